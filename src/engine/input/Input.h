@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// The keys that mean something to the game. Back is Escape on a keyboard.
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End };
+
+// One thing that the player did.
+struct InputEvent {
+  enum class Kind { Press, Move, Release, Cancel, Pinch, Key, Text };
+
+  Kind kind = Kind::Move;
+  Vec2 position{0, 0};  // of the pointer, whatever the kind
+  float pinch = 0;
+  Key key = Key::None;
+  std::string text = {};
+};
+
+// The one pointer and the keyboard. The window or a play script feeds events in; the next frame begins by handing them,
+// in order, to the widgets and then to the gestures. Positions are design pixels from the screen's lower left corner.
+class Input {
+ public:
+  static void Press(Vec2 position);
+  static void Move(Vec2 position);
+  static void Release(Vec2 position);
+  // Ends a press without a click, as when the window loses the focus.
+  static void Cancel();
+  // Two fingers moving apart by `pixels`, or together when negative. Over a scroll view it scrolls, as a wheel does.
+  static void Pinch(float pixels);
+  static void PressKey(Key key);
+  static void Type(std::string_view text);
+
+  // Delivers what was fed since the last frame. The frame loop calls it.
+  static void Dispatch();
+
+  static Vec2 PointerPosition();
+  static bool IsPointerHeld();
+  // Whether it happened in this frame. A key that a text input took does not count.
+  static bool PointerWentDown();
+  static bool PointerWentUp();
+  static bool KeyWentDown(Key key);
+};
+
+}  // namespace engine
