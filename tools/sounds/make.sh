@@ -28,7 +28,7 @@ effect() {
   local name
   name=$(grep -A1 -x "X:$1" effects.abc | sed -n 's/^T://p')
   perform effects.abc "$1" 0
-  sox -R "$work/take.wav" -C 3 "$out/$name.ogg" channels 1 pad 0 "$2" fade q 0 "$2" 0.1 norm "$3"
+  sox -R "$work/take.wav" -C 3 "$out/$name.ogg" channels 1 fade q 0 "$2" 0.1 norm "$3"
 }
 
 music BGM_Home 120 126
