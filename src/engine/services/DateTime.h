@@ -91,4 +91,13 @@ class DateTime {
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
 
+// Makes dates usable as described fields.
+template <class T>
+struct TextCodec;
+template <>
+struct TextCodec<DateTime> {
+  static DateTime Parse(std::string_view text) { return DateTime::Parse(text); }
+  static std::string Print(DateTime value) { return value.ToStoredText(); }
+};
+
 }  // namespace engine

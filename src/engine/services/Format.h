@@ -53,7 +53,9 @@ class FormatArg {
 //   F1, N0    that many decimals; N also groups thousands
 //   00, 0.#   0 is a digit always shown, # one shown when needed; a ',' groups thousands and a '%' multiplies by 100
 // Dates and spans take the patterns of their ToString.
-inline std::string ToText(const FormatArg& value, std::string_view pattern = {}) { return value.ToString(pattern); }
+inline std::string FormatValue(const FormatArg& value, std::string_view pattern = {}) {
+  return value.ToString(pattern);
+}
 
 enum class MissingArgument { Throws, StaysAsWritten };
 
@@ -61,7 +63,7 @@ enum class MissingArgument { Throws, StaysAsWritten };
 std::string FormatList(std::string_view format, std::span<const FormatArg> args,
                        MissingArgument missing = MissingArgument::Throws);
 
-// Fills each "{index[,width][:pattern]}" of `format` with ToText of that argument; "{{" and "}}" are braces.
+// Fills each "{index[,width][:pattern]}" of `format` with FormatValue of that argument; "{{" and "}}" are braces.
 // Throws FormatError for a malformed format or a missing argument.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

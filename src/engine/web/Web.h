@@ -21,9 +21,6 @@ class Web {
   // True while the answer to some request depends on real time passing.
   static bool IsWaitingForNetwork();
 
-  // Delivers the answers that have arrived. Runs by itself in every frame.
-  static void Update();
-
  private:
   friend class WebRequest;
   static void Start(const std::shared_ptr<Transfer>& transfer);
