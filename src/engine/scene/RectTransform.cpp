@@ -1,0 +1,83 @@
+#include "engine/scene/RectTransform.h"
+
+namespace engine {
+
+void RectTransform::Describe(Type<RectTransform>& type) {
+  type.Field("anchorMin", &RectTransform::anchorMin_)
+      .Field("anchorMax", &RectTransform::anchorMax_)
+      .Field("pivot", &RectTransform::pivot_)
+      .Field("size", &RectTransform::sizeDelta_);
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  if (anchorMin_ == min && anchorMax_ == max) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
+  Invalidate();
+}
+
+void RectTransform::Stretch() {
+  SetAnchors(Vec2(0), Vec2(1));
+  SetOffsets({}, {});
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+  if (std::exchange(pivot_, pivot) != pivot) Invalidate();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+  if (std::exchange(sizeDelta_, sizeDelta) != sizeDelta) Invalidate();
+}
+
+Vec2 RectTransform::AnchoredPosition() const { return GetNode().position_; }
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+  Node& node = GetNode();
+  node.position_ = Vec3(position, node.position_.z);
+  node.InvalidatePlacement();
+}
+
+void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
+  SetAnchoredPosition(min + (max - min) * pivot_);
+  SetSizeDelta(max - min);
+}
+
+Vec2 RectTransform::Size() const {
+  return anchorMin_ == anchorMax_ ? sizeDelta_ : sizeDelta_ + ParentRect().Size() * (anchorMax_ - anchorMin_);
+}
+
+void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchorMax_ - anchorMin_)); }
+
+Rect RectTransform::LocalRect() const {
+  const Vec2 size = Size();
+  return {-size * pivot_, size - size * pivot_};
+}
+
+std::array<Vec3, 4> RectTransform::WorldCorners() const {
+  const auto [min, max] = LocalRect();
+  const Node& node = GetNode();
+  return {node.TransformPoint({min.x, min.y, 0}), node.TransformPoint({min.x, max.y, 0}),
+          node.TransformPoint({max.x, max.y, 0}), node.TransformPoint({max.x, min.y, 0})};
+}
+
+Rect RectTransform::ParentRect() const {
+  const Node* parent = GetNode().parent_;
+  return parent && parent->rect_ ? parent->rect_->LocalRect() : Rect();
+}
+
+Vec2 RectTransform::AnchorPoint() const {
+  const Rect parent = ParentRect();
+  return parent.min + parent.Size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
+}
+
+void RectTransform::Invalidate() {
+  Node& node = GetNode();
+  node.InvalidatePlacement();
+  node.Notify("OnRectChanged", &Component::OnRectChanged);
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    RectTransform* child = node.children_[i]->rect_;
+    if (child && child->anchorMin_ != child->anchorMax_) child->Invalidate();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// The rectangle of an interface node, in design pixels. The anchors pick a region of the parent's rectangle, from
+// (0, 0) at its lower left to (1, 1); the rectangle is that region grown by `SizeDelta`, and the node's origin is its
+// pivot. The anchored position is the pivot's offset from the same point of the anchor region.
+class RectTransform final : public Component {
+ public:
+  static void Describe(Type<RectTransform>& type);
+
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  void SetAnchorMin(Vec2 min) { SetAnchors(min, anchorMax_); }
+  void SetAnchorMax(Vec2 max) { SetAnchors(anchorMin_, max); }
+  // Makes the rectangle cover its parent's exactly.
+  void Stretch();
+
+  Vec2 Pivot() const { return pivot_; }
+  void SetPivot(Vec2 pivot);
+
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 sizeDelta);
+
+  Vec2 AnchoredPosition() const;
+  void SetAnchoredPosition(Vec2 position);
+
+  // The corners' offsets from the corners of the anchor region.
+  Vec2 OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
+  Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
+  void SetOffsets(Vec2 min, Vec2 max);
+  void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
+  void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
+
+  Vec2 Size() const;
+  // Sets the size delta that gives this size under the present anchors.
+  void SetSize(Vec2 size);
+
+  // In the node's own space.
+  Rect LocalRect() const;
+  Rect WorldRect() const { return GetNode().LocalToWorld().Bounds(LocalRect()); }
+  // Lower left, upper left, upper right, lower right.
+  std::array<Vec3, 4> WorldCorners() const;
+
+ private:
+  friend class Node;
+
+  Rect ParentRect() const;
+  // The point of the parent's space that the anchored position counts from.
+  Vec2 AnchorPoint() const;
+  // Tells this node and those that hang on its rectangle that it changed.
+  void Invalidate();
+
+  Vec2 anchorMin_{0.5f};
+  Vec2 anchorMax_{0.5f};
+  Vec2 pivot_{0.5f};
+  Vec2 sizeDelta_{100};
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "engine/scene/RectTransform.h"
+
+void RegisterEngineScene() { engine::Register<engine::RectTransform>("RectTransform"); }
