@@ -22,7 +22,7 @@ class KeyedStore {
   enum class State {
     Found,
     Missing,
-    // The value is garbled, or the file has lost rows and this key may have been among them.
+    // The file has lost rows to damage, and this key may have been among them.
     Damaged,
   };
   struct Entry {
@@ -37,7 +37,7 @@ class KeyedStore {
     void Set(std::string key, std::string value) { changes_[std::move(key)] = std::move(value); }
     void Remove(std::string key) { changes_[std::move(key)].reset(); }
     // Drops everything stored so far, damage included, so that only what is set afterwards remains.
-    void RemoveAll() { *this = {}, removesAll_ = acceptsLosses_ = true; }
+    void RemoveAll();
     // Says that the owner has dealt with the rows lost to damage: absent keys read as Missing again. Until then they
     // read as Damaged, also after a restart.
     void AcceptLosses() { acceptsLosses_ = true; }
@@ -76,19 +76,14 @@ class KeyedStore {
   void KeepDamagedCopy();
 
  private:
-  struct Row {
-    std::string value;
-    std::string checksum;
-    bool intact = true;
-  };
   struct Contents {
-    std::map<std::string, Row, std::less<>> rows;
+    std::map<std::string, std::string, std::less<>> values;
     bool hasLostRows = false;
   };
 
   void Load();
-  void LoadFrom(Database& database);
-  void SalvageRows(Database& database);
+  // True when every row was intact.
+  bool LoadRows(Database& database);
   Contents ContentsAfter(const Batch& batch) const;
   void Update(const Batch& batch, const Contents& result);
   void Rebuild(const Contents& contents);
@@ -97,7 +92,8 @@ class KeyedStore {
   std::unique_ptr<Database> database_;
   Contents contents_;
   bool isUnreadable_ = false;
-  bool needsRebuild_ = false;
+  bool needsRebuild_ = false;  // the file is missing or damaged, so the next commit writes a new one
+  bool isDamaged_ = false;
   bool isCopyKept_ = false;
 };
 
