@@ -1,0 +1,140 @@
+#include "engine/backend/Display.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kMarginColor{0x4A, 0x2C, 0x22, 0xFF};
+constexpr int kSmallestHeight = 480;
+constexpr int kLargestFirstHeight = 1280;
+
+[[noreturn]] void Fail(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
+
+bool StartVideo() {
+  // Software OpenGL frees and takes megabytes every frame; kept in the process, they cost a fifth of the time.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// With no desktop SDL falls back on drivers that show nothing.
+bool HasDesktop() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+void ClearTo(SDL_Renderer* renderer, Pixel color) {
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+Display& Display::Instance() { return PerRun<Display>(); }
+
+Display::~Display() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+SDL_Window* Display::OpenWindow(const std::string& title) {
+  if (!StartVideo() || !HasDesktop()) throw Error("no display found: is DISPLAY or WAYLAND_DISPLAY set?");
+  SDL_Rect desktop{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const int height = std::clamp(desktop.h * 9 / 10, kSmallestHeight, kLargestFirstHeight) / 16 * 16;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 9 / 16, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_) Fail("cannot open a window");
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!renderer_) Fail("cannot draw in the window");
+  SDL_SetWindowMinimumSize(window_, kSmallestHeight * 9 / 16, kSmallestHeight);
+  SDL_ShowWindow(window_);
+  return window_;
+}
+
+void Display::OpenOffscreen() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (StartVideo()) window_ = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (renderer_) return;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) Fail("cannot draw");
+}
+
+void Display::Present(const DrawList& list) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const SDL_Rect picture{(width - list.Width()) / 2, (height - list.Height()) / 2, list.Width(), list.Height()};
+  const bool hasMargins = picture.w != width || picture.h != height;
+  ClearTo(renderer_, hasMargins ? kMarginColor : list.Background());
+  SDL_RenderSetViewport(renderer_, &picture);
+  if (hasMargins) {
+    SDL_SetRenderDrawColor(renderer_, list.Background().r, list.Background().g, list.Background().b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  Draw(list);
+  SDL_RenderPresent(renderer_);
+}
+
+Bitmap Display::Capture(const DrawList& list) {
+  if (!renderer_) OpenOffscreen();
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, list.Width(), list.Height()),
+      SDL_DestroyTexture);
+  if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("cannot draw to a texture");
+  ClearTo(renderer_, list.Background());
+  Draw(list);
+  Bitmap picture(list.Width(), list.Height());
+  const int failed =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Data(), list.Width() * sizeof(Pixel));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (failed) Fail("cannot read the picture");
+  return picture;
+}
+
+void Display::Draw(const DrawList& list) {
+  std::erase_if(uploads_, [](const auto& entry) {
+    if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
+    return entry.second.source.expired();
+  });
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
+    SDL_RenderGeometryRaw(renderer_, Uploaded(batch.texture), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          batch.vertexCount, &list.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+  }
+}
+
+SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture) {
+  auto upload = uploads_.find(texture.get());
+  if (upload == uploads_.end()) {
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
+                                          texture->Height());
+    if (!made) Fail("cannot make a texture");
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    upload = uploads_.emplace(texture.get(), Upload{texture, made}).first;
+  }
+  for (const auto& [x, y, pixels] : texture->TakePatches()) {
+    const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
+    SDL_UpdateTexture(upload->second.texture, &area, pixels.Data(), pixels.Width() * sizeof(Pixel));
+  }
+  return upload->second.texture;
+}
+
+}  // namespace engine

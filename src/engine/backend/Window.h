@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+// The game's window and its frame loop. The picture keeps 9:16 in a window of any shape; the mouse is a finger, the
+// wheel a pinch and Escape the back key.
+class Window {
+ public:
+  // Throws when there is no display.
+  Window(const std::string& title, const Sprite& icon);
+
+  // Runs frames at the target rate until the game quits, the window is closed or the process is told to end; then gives
+  // the quit notice.
+  void Run();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int event);
+  void SetMinimised(bool minimised);
+  Vec2 ToScreen(int x, int y) const;
+  void Draw();
+
+  SDL_Window* window_;
+  DrawList list_;
+  bool minimised_ = false;
+  float artScale_ = 0;
+  double resizedAt_ = 0;
+};
+
+}  // namespace engine

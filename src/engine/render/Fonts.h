@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+struct _PangoContext;
+struct _PangoFont;
+
+namespace engine {
+
+struct Glyph;
+
+// A glyph in white, and where its pixels lie about the pen position (y up).
+struct GlyphPicture {
+  Bitmap pixels;
+  Rect box;
+};
+
+// The game's own set of fonts: those of the content folder, then Noto for the scripts that they lack. The player's font
+// settings play no part, so a text measures the same everywhere.
+class Fonts {
+ public:
+  static Fonts& Instance();
+
+  Fonts();
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+  ~Fonts();
+
+  _PangoContext* Context() const { return context_; }
+  // The number by which a Glyph names a font of one size.
+  int IdOf(_PangoFont* font);
+  // Draws a glyph at `scale` pixels to the design pixel, widened by `outline` design pixels. A blank has no pixels.
+  GlyphPicture Rasterise(const Glyph& glyph, float scale, float outline) const;
+
+ private:
+  _PangoContext* context_;
+  std::vector<_PangoFont*> fonts_;
+};
+
+}  // namespace engine

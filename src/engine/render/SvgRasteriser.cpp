@@ -1,0 +1,103 @@
+#include "engine/render/SvgRasteriser.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Error.h"
+#include "engine/render/CairoImage.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kOutlineColor{0x4A, 0x2C, 0x22, 0xFF};
+// Fainter pixels, such as those of a ground shadow or a glow, get no outline.
+constexpr uint8_t kSolidAlpha = 96;
+
+void ThrowIfFailed(GError* error, const SpriteInfo& sprite) {
+  if (!error) return;
+  const std::string message = fmt::format("{}: {}", sprite.file, error->message);
+  g_error_free(error);
+  throw Error(message);
+}
+
+void Paint(const SpriteInfo& sprite, cairo_t* context) {
+  GError* error = nullptr;
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
+      rsvg_handle_new_from_file(sprite.file.c_str(), &error), g_object_unref);
+  ThrowIfFailed(error, sprite);
+  if (!sprite.currentColor.empty()) {
+    const std::string style = fmt::format(":root {{ color: {} !important; }}", sprite.currentColor);
+    rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+    ThrowIfFailed(error, sprite);
+  }
+  const RsvgRectangle viewport{0, 0, sprite.bounds.Width(), sprite.bounds.Height()};
+  rsvg_handle_render_document(svg.get(), context, &viewport, &error);
+  ThrowIfFailed(error, sprite);
+}
+
+// How much of each pixel lies within `radius` of the picture's solid shape.
+std::vector<float> Dilate(const Bitmap& bitmap, float radius) {
+  const int width = bitmap.Width(), height = bitmap.Height();
+  const int reach = static_cast<int>(std::ceil(radius));
+  const Pixel* pixels = bitmap.Data();
+  const auto isSolid = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && pixels[y * width + x].a >= kSolidAlpha;
+  };
+  std::vector<float> cover(static_cast<size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!isSolid(x, y)) continue;
+      if (isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1)) {
+        cover[y * width + x] = 1;
+        continue;
+      }
+      const float extent = radius + pixels[y * width + x].a / 255.f;
+      for (int v = std::max(y - reach, 0); v <= std::min(y + reach, height - 1); ++v) {
+        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, width - 1); ++u) {
+          const float distance = std::sqrt(static_cast<float>((u - x) * (u - x) + (v - y) * (v - y)));
+          cover[v * width + u] = std::clamp(extent - distance, cover[v * width + u], 1.f);
+        }
+      }
+    }
+  }
+  return cover;
+}
+
+void AddOutline(Bitmap& bitmap, float radius) {
+  Pixel* pixel = bitmap.Data();
+  for (const float cover : Dilate(bitmap, radius)) {
+    if (cover > 0 && pixel->a < 255) {
+      const float art = pixel->a / 255.f;
+      const float line = cover * (1 - art);
+      const auto mix = [&](uint8_t top, uint8_t under) {
+        return static_cast<uint8_t>((top * art + under * line) / (art + line) + 0.5f);
+      };
+      *pixel = {mix(pixel->r, kOutlineColor.r), mix(pixel->g, kOutlineColor.g), mix(pixel->b, kOutlineColor.b),
+                static_cast<uint8_t>((art + line) * 255 + 0.5f)};
+    }
+    ++pixel;
+  }
+}
+
+}  // namespace
+
+Bitmap RasteriseSvg(const SpriteInfo& sprite, float scale) {
+  const Vec2 size = sprite.bounds.Size() + 2 * sprite.outline;
+  const int width = std::max(static_cast<int>(std::lround(size.x * scale)), 1);
+  const int height = std::max(static_cast<int>(std::lround(size.y * scale)), 1);
+  const CairoImage image(width, height);
+  cairo_scale(image.Context(), width / size.x, height / size.y);
+  cairo_translate(image.Context(), sprite.outline, sprite.outline);
+  Paint(sprite, image.Context());
+
+  Bitmap bitmap = image.ToBitmap();
+  if (sprite.outline > 0) AddOutline(bitmap, sprite.outline * scale);
+  bitmap.BleedColors();
+  return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/render/TextLayout.h"
+
+#include <pango/pango.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/PerRun.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/RichText.h"
+
+namespace engine {
+namespace {
+
+// The baseline lies this many font sizes below the middle of its line, which centres capitals and digits.
+constexpr float kBaselineDrop = 0.35f;
+constexpr float kLargestFont = 1000;
+constexpr float kWidestLine = 100'000;
+
+// Keeps the layouts asked for since the last two turns; it turns whenever the newer half is full.
+struct LayoutCache {
+  static constexpr size_t kHalf = 1024;
+  using Layouts = std::map<std::pair<std::string, TextFormat>, std::shared_ptr<const TextLayout>>;
+
+  Layouts newer, older;
+  std::string language = "zh-CN";
+};
+
+float ToPixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
+
+std::string FamiliesFor(std::string_view language) {
+  const bool traditional = language == "zh-TW" || language == "zh-Hant";
+  const std::string region = language == "ja" ? "JP" : language == "ko" ? "KR" : traditional ? "TC" : "SC";
+  return "Fredoka,Noto Sans CJK " + region + ",Noto Sans Thai,Noto Sans";
+}
+
+}  // namespace
+
+// Has Pango break and shape one text, and sets its lines on the game's even line grid.
+class TextShaper {
+ public:
+  TextShaper(std::string_view text, const TextFormat& format, std::string_view language)
+      : text_(text, format.rich), format_(format), pango_(pango_layout_new(fonts_.Context()), g_object_unref) {
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, FamiliesFor(language).c_str());
+    pango_font_description_set_weight(font,
+                                      format.weight == FontWeight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_SEMIBOLD);
+    pango_font_description_set_absolute_size(font, std::clamp(format.size, 1.f, kLargestFont) * PANGO_SCALE);
+    pango_layout_set_font_description(pango_.get(), font);
+    pango_font_description_free(font);
+
+    if (format.wrapWidth > 0) {
+      // A pixel to spare, so that a text given exactly its own width is not wrapped by rounding.
+      const float width = std::min(format.wrapWidth, kWidestLine) + 1;
+      pango_layout_set_width(pango_.get(), static_cast<int>(width * PANGO_SCALE));
+      pango_layout_set_wrap(pango_.get(), PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(pango_.get(), text_.Plain().data(), static_cast<int>(text_.Plain().size()));
+  }
+
+  TextLayout Shape() {
+    const float lineHeight = format_.size * TextLayout::kLineHeight;
+    const float lineStep = lineHeight * format_.lineSpacing;
+    layout_.lineCount_ = pango_layout_get_line_count(pango_.get());
+    layout_.size_.y = lineHeight + lineStep * (layout_.lineCount_ - 1);
+    for (int i = 0; i < layout_.lineCount_; ++i) layout_.size_.x = std::max(layout_.size_.x, WidthOf(Line(i)));
+
+    const float share = format_.align == TextAlign::Left ? 0 : format_.align == TextAlign::Center ? 0.5f : 1;
+    for (int i = 0; i < layout_.lineCount_; ++i) {
+      PangoLayoutLine* line = Line(i);
+      Vec2 pen((layout_.size_.x - WidthOf(line)) * share, -lineStep * i);
+      for (GSList* run = line->runs; run; run = run->next) AddRun(*static_cast<PangoGlyphItem*>(run->data), pen);
+      layout_.carets_.push_back({static_cast<size_t>(line->start_index + line->length), pen});
+    }
+    return std::move(layout_);
+  }
+
+ private:
+  PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(pango_.get(), index); }
+
+  static float WidthOf(PangoLayoutLine* line) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return ToPixels(logical.width);
+  }
+
+  // `pen` moves along the top of the line.
+  void AddRun(const PangoGlyphItem& run, Vec2& pen) {
+    const float baseline = format_.size * (TextLayout::kLineHeight / 2 + kBaselineDrop);
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+      const size_t byte = run.item->offset + run.glyphs->log_clusters[i];
+      layout_.carets_.push_back({byte, pen});
+      if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+        layout_.isComplete_ = false;
+      } else if (info.glyph != PANGO_GLYPH_EMPTY && run.item->analysis.font) {
+        const Vec2 offset(ToPixels(info.geometry.x_offset), -baseline - ToPixels(info.geometry.y_offset));
+        layout_.glyphs_.push_back(
+            {fonts_.IdOf(run.item->analysis.font), info.glyph, pen + offset, text_.ColorAt(byte)});
+      }
+      pen.x += ToPixels(info.geometry.width);
+    }
+  }
+
+  Fonts& fonts_ = Fonts::Instance();
+  const RichText text_;
+  const TextFormat format_;
+  const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango_;
+  TextLayout layout_;
+};
+
+std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const TextFormat& format) {
+  LayoutCache& cache = PerRun<LayoutCache>();
+  if (cache.newer.size() >= LayoutCache::kHalf) cache.older = std::exchange(cache.newer, {});
+  const std::pair key(std::string(text), format);
+  std::shared_ptr<const TextLayout>& layout = cache.newer[key];
+  if (layout) return layout;
+  const auto old = cache.older.find(key);
+  return layout = old != cache.older.end()
+                      ? old->second
+                      : std::make_shared<TextLayout>(TextShaper(text, format, cache.language).Shape());
+}
+
+void TextLayout::SetLanguage(std::string_view tag) {
+  LayoutCache& cache = PerRun<LayoutCache>();
+  if (cache.language != tag) cache = {.language = std::string(tag)};
+}
+
+Vec2 TextLayout::CaretAt(size_t byte) const {
+  const auto caret = std::find_if(carets_.begin(), carets_.end(), [&](const Caret& c) { return c.byte >= byte; });
+  return (caret != carets_.end() ? *caret : carets_.back()).position;
+}
+
+}  // namespace engine
