@@ -35,6 +35,10 @@ const Entry* FindNamed(const std::vector<Entry>& entries, std::string_view name)
 const FieldInfo* TypeInfo::FindField(std::string_view name) const { return FindNamed(fields_, name); }
 const ActionInfo* TypeInfo::FindAction(std::string_view name) const { return FindNamed(actions_, name); }
 
+bool TypeInfo::IsA(const TypeInfo* other) const {
+  return this == other || std::any_of(bases_.begin(), bases_.end(), [&](auto* base) { return base->IsA(other); });
+}
+
 void TypeInfo::CopyFields(void* to, const void* from, const std::function<Object*(Object*)>& redirect) const {
   for (const FieldInfo& field : fields_) CopyValue(*field.type, field.In(to), field.In(from), redirect);
 }
@@ -50,6 +54,7 @@ void TypeInfo::AddField(const FieldInfo& field) { fields_.push_back(field); }
 void TypeInfo::AddAction(ActionInfo action) { actions_.push_back(std::move(action)); }
 
 void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
+  bases_.push_back(&base);
   for (FieldInfo field : base.fields_) {
     field.offset += offset;
     fields_.push_back(field);

@@ -36,6 +36,8 @@ class TypeInfo {
   const std::vector<FieldInfo>& Fields() const { return fields_; }
   const FieldInfo* FindField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
+  // True for `other` itself and for the types described with it as a base.
+  bool IsA(const TypeInfo* other) const;
   // True when a template element of this type is a node of its own rather than a component of the enclosing one.
   bool MakesNode() const { return makesNode_; }
   // True when the node of this component needs a rectangle.
@@ -55,6 +57,7 @@ class TypeInfo {
   void Inherit(const TypeInfo& base, std::ptrdiff_t offset);
 
   std::string name_;
+  std::vector<const TypeInfo*> bases_;
   std::vector<FieldInfo> fields_;
   std::vector<ActionInfo> actions_;
   Object* (*create_)() = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Content.h"
 #include "engine/scene/Stage.h"
-#include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/markup/TemplateBuilder.h"
 
 namespace engine::Scenes {
 namespace {
