@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SvgRasteriser.h"
+#include "engine/services/Device.h"
 
 namespace engine {
 namespace {
@@ -70,12 +71,23 @@ void SetIcon(SDL_Window* window, const Sprite& icon) {
   SDL_FreeSurface(surface);
 }
 
+void ConnectDevice(SDL_Window* window) {
+  Device::SetClipboardHook([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+  Device::SetLinkHook(Device::OpenInBrowser);
+  SDL_RendererInfo renderer;
+  if (SDL_GetRendererInfo(SDL_GetRenderer(window), &renderer) == 0) Device::Info().graphicsName = renderer.name;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+    Device::Info().refreshRate = mode.refresh_rate;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, const Sprite& icon) {
   CatchEndSignals();
   window_ = Display::Instance().OpenWindow(title);
   if (icon) SetIcon(window_, icon);
+  ConnectDevice(window_);
 }
 
 void Window::Run() {

@@ -1,0 +1,60 @@
+#include "app/Boot.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/core/Content.h"
+#include "engine/core/PerRun.h"
+#include "engine/scene/Scenes.h"
+#include "engine/services/DataFolder.h"
+#include "engine/storage/FolderLock.h"
+#include "engine/web/Web.h"
+
+void RegisterEngineTypes();
+void RegisterServerTypes();
+void RegisterGameTypes();
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+struct HeldLock {
+  std::optional<FolderLock> lock;
+};
+
+void RequireFolder(const std::filesystem::path& folder) {
+  if (!std::filesystem::is_directory(folder)) throw Error(fmt::format("no content folder at {}", folder.string()));
+}
+
+void ConnectServer(const std::string& url) {
+  if (url.empty()) {
+    // TODO(join): Web::UseHandler(<the server's handler, on DataFolder::Path()>)
+    return;
+  }
+  // TODO(join): make `url` the address that the game's requests go to
+  Web::UseNetwork();
+}
+
+}  // namespace
+
+void Prepare(const BootOptions& options) {
+  RequireFolder(Content::Root());
+  for (const std::filesystem::path& folder : options.extraContent) {
+    RequireFolder(folder);
+    Content::Mount(std::filesystem::absolute(folder));
+  }
+  RegisterEngineTypes();
+  RegisterServerTypes();
+  RegisterGameTypes();
+
+  if (!options.dataFolder.empty()) DataFolder::Set(options.dataFolder);
+  const std::filesystem::path& folder = DataFolder::Path();
+  PerRun<HeldLock>().lock.emplace(folder);
+  ConnectServer(options.serverUrl);
+}
+
+void Start(const BootOptions& options) { Scenes::Load(options.scene); }
+
+}  // namespace app

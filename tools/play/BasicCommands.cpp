@@ -1,0 +1,75 @@
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "play/Commands.h"
+#include "play/Runner.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLargestShotScale = 2;
+
+Vec2 PointAt(const Step& step, size_t index) {
+  const Vec2 point = FlipY({step.Number(index), step.Number(index + 1)});
+  if (!Screen::Bounds().Contains(point)) throw Error("the point is off the screen");
+  return point;
+}
+
+float Duration(const Step& step) {
+  if (step.Number(0) < 0) throw Error("time cannot run backwards");
+  return step.Number(0);
+}
+
+void Shoot(Session&, const Step& step) {
+  const std::filesystem::path file = step.Word(0);
+  const float scale = step.NumberOr(1, 1);
+  if (scale < 0.01f || scale > kLargestShotScale) throw Error("the scale must be from 0.01 to 2");
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  Camera::CaptureScreen(scale).SavePng(file);
+}
+
+void Spawn(Session& session, const Step& step) {
+  const Ref<Node> tree = Templates::Load(step.Word(0));
+  if (!tree) throw Error("no template is named " + step.Word(0));
+  const Ref<Node> node = tree->Clone(tree->GetRect() ? Scenes::FindNode("Canvas") : nullptr);
+  if (step.arguments.size() > 1) node->SetLocalPosition(Vec2(step.Number(1), step.Number(2)));
+  node->SetActive(true);
+  session.Step();
+}
+
+}  // namespace
+
+Vec2 FlipY(Vec2 point) { return {point.x, Screen::kHeight - point.y}; }
+
+void DefineBasicCommands(Runner& runner) {
+  runner.Define("wait SECONDS", [](Session& session, const Step& step) { session.Wait(Duration(step)); });
+  runner.Define("away HOURS", [](Session& session, const Step& step) { session.Away(Duration(step)); });
+  runner.Define("restart", [](Session& session, const Step&) { session.Restart(); });
+  runner.Define("tap X Y", [](Session& session, const Step& step) { session.Tap(PointAt(step, 0)); });
+  runner.Define("drag X1 Y1 X2 Y2",
+                [](Session& session, const Step& step) { session.Drag(PointAt(step, 0), PointAt(step, 2)); });
+  runner.Define("pinch DELTA", [](Session& session, const Step& step) {
+    Input::Move(Screen::Bounds().Center());
+    Input::Pinch(step.Number(0));
+    session.Step();
+  });
+  runner.Define("back", [](Session& session, const Step&) {
+    Input::PressKey(Key::Back);
+    session.Step();
+  });
+  runner.Define("type TEXT...", [](Session& session, const Step& step) {
+    Input::Type(step.text);
+    session.Step();
+  });
+  runner.Define("shot FILE.png [SCALE]", Shoot);
+  runner.Define("spawn TEMPLATE", Spawn);
+  runner.Define("spawn TEMPLATE X Y", Spawn);
+}
+
+}  // namespace play

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace play {
+
+class Runner;
+
+// Time, raw input, screenshots and the life of the process.
+void DefineBasicCommands(Runner& runner);
+// Those that find nodes and widgets: until, gone, tap NAME, tree and monkey.
+void DefineWidgetCommands(Runner& runner);
+
+// Scripts count design pixels as screenshots do, from the top left corner; the screen counts from the lower left.
+// This turns either kind of point into the other.
+engine::Vec2 FlipY(engine::Vec2 point);
+
+}  // namespace play

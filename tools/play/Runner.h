@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+
+#include "play/Script.h"
+#include "play/Session.h"
+
+namespace play {
+
+// Plays scripts. It knows the commands of Commands.h; Define teaches it more.
+class Runner {
+ public:
+  using Action = std::function<void(Session&, const Step&)>;
+
+  // What commands print goes to `output`.
+  Runner(Options options, std::ostream& output);
+
+  // `usage` is the command and its arguments, such as "until NAME [SECONDS]": optional ones are in brackets, and "..."
+  // after the last lets it take any number. A command may have several usages that differ in their number.
+  void Define(std::string usage, Action action);
+
+  // Checks that every line is a command, then boots the game, takes the steps and quits. Throws a StepError for the
+  // first that is wrong or fails, and leaves the game as it then stands.
+  void Run(const Script& script);
+
+  std::ostream& Output() const { return output_; }
+
+ private:
+  struct Command {
+    std::string usage;
+    size_t fewest = 0, most = 0;
+    Action action;
+  };
+
+  const Command& CommandFor(const Step& step) const;
+
+  Session session_;
+  std::ostream& output_;
+  std::multimap<std::string, Command> commands_;
+};
+
+}  // namespace play

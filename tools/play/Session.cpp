@@ -1,0 +1,116 @@
+#include "play/Session.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Error.h"
+#include "engine/core/Loop.h"
+#include "engine/core/PerRun.h"
+#include "engine/input/Input.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Device.h"
+#include "engine/web/Web.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / Session::kFramesPerSecond;
+constexpr int kTapFrames = 3;
+constexpr int kDragFrames = 18;
+
+int FramesIn(float seconds) { return RoundToInt(seconds * Session::kFramesPerSecond); }
+
+}  // namespace
+
+Session::Session(Options options) : options_(std::move(options)), random_(options_.seed) {
+  if (options_.boot.dataFolder.empty()) options_.boot.dataFolder = temporaryData_.emplace().Path();
+}
+
+Session::~Session() { Shutdown(); }
+
+void Session::Start() {
+  Log::OnMessage().Add({this, &Session::OnLog});
+  engine::Random::Seed(options_.seed + starts_++);
+  TimeZone::SetFixedOffset(TimeSpan());
+  Clock::Freeze(DateTime::Parse(options_.clock).ToUniversalTime());
+  Device::Info().language = LanguageOfLocale(options_.language);
+  if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
+  app::Boot(options_.boot);
+  Step();
+}
+
+void Session::Quit() {
+  options_.clock = Clock::UtcNow().ToStoredText();
+  Application::NotifyQuit();
+  Shutdown();
+  CheckFaults();
+}
+
+void Session::Restart() {
+  Quit();
+  Start();
+}
+
+void Session::Step(int frames) {
+  for (; frames > 0; --frames, ++frames_) {
+    if (Application::IsQuitting()) throw Error("the game has quit");
+    if (Web::IsWaitingForNetwork()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
+    // A frame is no whole number of ticks; sixty of them still make exactly a second.
+    const auto ticksAt = [](int64_t frame) { return frame * TimeSpan::kTicksPerSecond / kFramesPerSecond; };
+    Clock::Advance(TimeSpan::FromTicks(ticksAt(frames_ + 1) - ticksAt(frames_)));
+    Loop::Step(kFrameSeconds);
+    CheckFaults();
+  }
+}
+
+void Session::Wait(float seconds) { Step(FramesIn(seconds)); }
+
+bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Session::Away(float hours) {
+  Application::NotifyFocus(false);
+  Application::NotifyPause(true);
+  Clock::Advance(TimeSpan::FromHours(hours));
+  Application::NotifyPause(false);
+  Application::NotifyFocus(true);
+  Step();
+}
+
+void Session::Tap(Vec2 point) {
+  Input::Press(point);
+  Step(kTapFrames);
+  Input::Release(point);
+  Step();
+}
+
+void Session::Drag(Vec2 from, Vec2 to) {
+  Input::Press(from);
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    Step();
+    Input::Move(Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+  }
+  Step();
+  Input::Release(to);
+  Step();
+}
+
+void Session::CheckFaults() {
+  if (const auto fault = std::exchange(fault_, std::nullopt)) throw Error(*fault);
+}
+
+void Session::OnLog(LogKind kind, std::string_view message) {
+  if (kind >= LogKind::Missing && !fault_) fault_ = message;
+}
+
+}  // namespace play

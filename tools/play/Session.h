@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/Boot.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Random.h"
+
+namespace play {
+
+struct Options {
+  app::BootOptions boot;
+  uint64_t seed = 1;
+  std::string language = "en";
+  std::string clock = "2026-01-05T09:00:00Z";
+};
+
+// The game as a script plays it: no window, a fixed step, seeded chance and a clock that moves only with the frames.
+// Whatever lets a frame pass throws when the game logs a fault or quits.
+class Session : public engine::Object {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  explicit Session(Options options);
+  ~Session() override;
+
+  // Boots the game and runs its first frame.
+  void Start();
+  // Quits as closing the window does.
+  void Quit();
+  // Quits and starts again, on the same data and at the same hour.
+  void Restart();
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  // False when the time runs out first.
+  bool WaitUntil(const std::function<bool()>& condition, float seconds);
+  // Goes to the background for so long.
+  void Away(float hours);
+
+  // A finger, in screen points.
+  void Tap(engine::Vec2 point);
+  void Drag(engine::Vec2 from, engine::Vec2 to);
+
+  // Throws the first fault that was logged since the last check.
+  void CheckFaults();
+
+  // Both count on across restarts.
+  int64_t Frames() const { return frames_; }
+  double Seconds() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+  // Chance for the player's choices, which leaves the game's own streams alone.
+  engine::RandomStream& Random() { return random_; }
+
+ private:
+  void OnLog(engine::LogKind kind, std::string_view message);
+
+  Options options_;
+  std::optional<engine::TemporaryFolder> temporaryData_;
+  engine::RandomStream random_;
+  std::optional<std::string> fault_;
+  int64_t frames_ = 0;
+  int starts_ = 0;
+};
+
+}  // namespace play
