@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/core/TextCodec.h"
 
 namespace engine {
 
@@ -20,8 +23,8 @@ class Curve {
   explicit Curve(std::vector<Key> keys);
 
   static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-  // Reads "time:value time:value ...". The curve runs smoothly through the keys and never overshoots them.
-  // Throws std::invalid_argument for any other text.
+  // Reads keys written "time:value time:value ...", or bare values, which are spread evenly from time 0 to 1. The curve
+  // runs smoothly through them and never overshoots; one that ends where it began also joins up smoothly with itself.
   static Curve Parse(std::string_view text);
 
   // 0 for a curve without keys.
@@ -33,5 +36,10 @@ class Curve {
  private:
   std::vector<Key> keys_;
 };
+
+ENGINE_DECLARE_TEXT_CODEC(Curve);
+
+// The times and unread values of keys written as for Curve::Parse.
+std::vector<std::pair<float, std::string_view>> SplitKeys(std::string_view text);
 
 }  // namespace engine

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace engine {
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 // From InSine to InOutBounce the eases come in threes: one accelerating shape, played in one of three forms.
 enum class Family { Sine, Quad, Cubic, Quart, Quint, Expo, Circ, Elastic, Back, Bounce };

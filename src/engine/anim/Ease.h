@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/TextCodec.h"
+
 namespace engine {
 
 // The shape of a change over time. The numbers are stored in content, so they never change.
@@ -43,6 +45,10 @@ enum class Ease {
   INTERNAL_Zero = 36,    // always 1
   INTERNAL_Custom = 37,  // the caller samples a Curve instead
 };
+ENGINE_ENUM_NAMES(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+                  InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+                  InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                  OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, INTERNAL_Zero, INTERNAL_Custom)
 
 inline constexpr float kDefaultOvershoot = 1.7f;
 

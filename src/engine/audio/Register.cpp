@@ -1,0 +1,3 @@
+#include "engine/audio/AudioSource.h"
+
+void RegisterEngineAudio() { engine::Register<engine::AudioSource>("AudioSource"); }
