@@ -1,5 +1,7 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <chrono>
+
 #include "engine/assets/Sprite.h"
 #include "engine/core/Content.h"
 #include "engine/core/Loop.h"
@@ -110,8 +112,15 @@ AssetHandle AssetPackage::Open(std::string_view name, std::type_index type, Load
 }
 
 void AssetPackage::FinishLoads() {
-  Loop::On(Phase::Services).Remove({this, &AssetPackage::FinishLoads});
-  for (const AssetHandle& handle : std::exchange(loading_, {})) handle.claim_->Finish();
+  using std::chrono::steady_clock;
+  const auto start = steady_clock::now();
+  for (size_t due = loading_.size(); due > 0; --due) {
+    const AssetHandle handle = loading_.front();
+    loading_.erase(loading_.begin());
+    handle.claim_->Finish();
+    if (timeSlice_ && steady_clock::now() - start >= std::chrono::milliseconds(*timeSlice_)) break;
+  }
+  if (loading_.empty()) Loop::On(Phase::Services).Remove({this, &AssetPackage::FinishLoads});
 }
 
 }  // namespace engine

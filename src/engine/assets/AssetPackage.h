@@ -102,6 +102,9 @@ class AssetPackage : public Object {
   int ReferenceCount(std::string_view name) const;
   int LoadedCount() const { return static_cast<int>(entries_.size()); }
   void UnloadUnused();
+  // Limits the real time that asynchronous loads take of one frame; one load a frame always ends. Without a limit
+  // they all end on the next frame, which keeps runs repeatable.
+  void SetTimeSlice(int64_t milliseconds) { timeSlice_ = milliseconds; }
 
  private:
   using Loader = std::any (*)(std::string_view);
@@ -111,6 +114,7 @@ class AssetPackage : public Object {
 
   std::map<std::pair<std::string, std::type_index>, std::shared_ptr<AssetHandle::Entry>> entries_;
   std::vector<AssetHandle> loading_;
+  std::optional<int64_t> timeSlice_;
 };
 
 }  // namespace engine
