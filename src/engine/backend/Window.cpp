@@ -152,7 +152,8 @@ void Window::Draw() {
   SDL_GetWindowSizeInPixels(window_, &width, &height);
   const float scale = FitScale(Vec2(width, height));
   if (artScale_ == 0 || Time::RealNow() - resizedAt_ > kResizeSettleTime) artScale_ = scale;
-  list_.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale), artScale_);
+  list_.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale),
+              artScale_ * Application::GetSettings().resolutionScale);
   Camera::DrawAll(list_);
   Display::Instance().Present(list_);
 }

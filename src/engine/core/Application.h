@@ -11,6 +11,7 @@ struct Settings {
   int targetFrameRate = 60;
   bool runInBackground = true;
   bool neverSleep = false;
+  float resolutionScale = 1;  // below 1, art is drawn with fewer pixels than the window has
 };
 
 Settings& GetSettings();

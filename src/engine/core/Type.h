@@ -50,6 +50,7 @@ class Type : public TypeInfo {
                         (dynamic_cast<T&>(target).*method)(value);
                       }};
     if constexpr (HasTextCodec<Value>) action.checkArgument = [](std::string_view text) { FromText<Value>(text); };
+    action.takesArgument = true;
     AddAction(std::move(action));
     return *this;
   }

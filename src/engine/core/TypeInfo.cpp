@@ -82,6 +82,14 @@ const TypeInfo* FindType(const std::type_info& cppType) {
   return found == Types().byCppType.end() ? nullptr : found->second;
 }
 
+std::vector<const TypeInfo*> RegisteredTypes() {
+  std::vector<const TypeInfo*> types;
+  for (const auto& [name, type] : Types().byName) {
+    if (name == type->Name()) types.push_back(type);
+  }
+  return types;
+}
+
 std::string TypeName(const std::type_info& cppType) {
   if (const TypeInfo* type = FindType(cppType)) return type->Name();
   const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(cppType.name(), nullptr, nullptr, nullptr),

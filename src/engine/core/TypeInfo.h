@@ -26,6 +26,7 @@ struct ActionInfo {
   std::function<void(Object& target, const std::string* text, const std::any& eventArgument)> call;
   // Throws when the authored text does not suit the method.
   void (*checkArgument)(std::string_view text) = nullptr;
+  bool takesArgument = false;
 };
 
 // What `Describe` said about a type: its fields, those of its bases first, and its actions.
@@ -34,6 +35,8 @@ class TypeInfo {
   // The registered name; empty for a type that is not registered.
   const std::string& Name() const { return name_; }
   const std::vector<FieldInfo>& Fields() const { return fields_; }
+  const std::vector<ActionInfo>& Actions() const { return actions_; }
+  const std::vector<const TypeInfo*>& Bases() const { return bases_; }
   const FieldInfo* FindField(std::string_view name) const;
   const ActionInfo* FindAction(std::string_view name) const;
   // True for `other` itself and for the types described with it as a base.
@@ -69,6 +72,8 @@ class TypeInfo {
 void AddType(std::string_view name, const std::type_info& cppType, TypeInfo& type, Object* (*create)());
 const TypeInfo* FindType(std::string_view name);
 const TypeInfo* FindType(const std::type_info& cppType);
+// In the order of their names.
+std::vector<const TypeInfo*> RegisteredTypes();
 
 // The name of a type for messages: the registered one, else the compiler's.
 std::string TypeName(const std::type_info& cppType);

@@ -14,6 +14,7 @@ void ValueType::Parse(void*, std::string_view) const { ThrowWrongKind(); }
 std::string ValueType::Print(const void*) const { ThrowWrongKind(); }
 void ValueType::Assign(void*, const void*) const { ThrowWrongKind(); }
 const ValueType& ValueType::Item() const { ThrowWrongKind(); }
+const ValueType& ValueType::KeyType() const { ThrowWrongKind(); }
 void ValueType::Clear(void*) const { ThrowWrongKind(); }
 void* ValueType::Add(void*, std::string_view) const { ThrowWrongKind(); }
 void ValueType::ForEach(const void*, const Visitor&) const { ThrowWrongKind(); }

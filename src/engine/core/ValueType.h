@@ -50,6 +50,7 @@ class ValueType {
 
   // Containers: nullables, lists, maps and actions. Only maps use `key`, in its stored text form.
   virtual const ValueType& Item() const;
+  virtual const ValueType& KeyType() const;
   virtual void Clear(void* value) const;
   // Adds a default item and returns it.
   virtual void* Add(void* value, std::string_view key = {}) const;

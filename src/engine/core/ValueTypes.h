@@ -108,6 +108,7 @@ struct ValueTypeFor<std::vector<T>> final : ListType<std::vector<T>, T> {};
 template <class Key, class T>
 struct ValueTypeFor<OrderedMap<Key, T>> final : TypedValue<OrderedMap<Key, T>> {
   constexpr ValueTypeFor() : TypedValue<OrderedMap<Key, T>>(ValueType::Kind::Map) {}
+  const ValueType& KeyType() const override { return ValueTypeOf<Key>(); }
   const ValueType& Item() const override { return ValueTypeOf<T>(); }
   void Clear(void* value) const override { this->As(value).clear(); }
   void* Add(void* value, std::string_view key) const override { return &this->As(value)[FromText<Key>(key)]; }

@@ -1,0 +1,80 @@
+#include "framework/util/TimeTool.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/TextCodec.h"
+#include "engine/services/Format.h"
+#include "framework/util/TimeUtil.h"
+
+namespace TimeTool {
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::Format;
+using engine::TimeSpan;
+
+constexpr TimeSpan kGameClockOffset(8, 0, 0);
+
+}  // namespace
+
+int GetTimeStamp(DateTime dt) {
+  // TODO(join): GameTime::DateTimeToLongTimeStamp(dt), in place of kGameClockOffset
+  const TimeSpan offset = dt.Kind() == DateTimeKind::Unspecified ? kGameClockOffset : TimeSpan();
+  return engine::ClampToInt((dt - DateTime::UnixEpoch() - offset).WholeSeconds());
+}
+
+DateTime GetDateTime(int timeStamp) {
+  // TODO(join): GameTime::GetDateTime(int64_t{timeStamp} * 1000), in place of kGameClockOffset
+  return DateTime::FromUnixSeconds(timeStamp, DateTimeKind::Unspecified) + kGameClockOffset;
+}
+
+DateTime GetDateTime(std::string_view timeStamp) {
+  return DateTime::FromUnixSeconds(engine::FromText<int64_t>(timeStamp));
+}
+
+void FormatTime(int second, int& hour, int& min, int& sec) {
+  hour = second / TimeUtil::SecondOfHour;
+  min = second % TimeUtil::SecondOfHour / TimeUtil::SecondOfMinute;
+  sec = second % TimeUtil::SecondOfMinute;
+}
+
+void FormatTime(int second, int& hour, int& min, int& sec, int& milSec) {
+  FormatTime(second, hour, min, sec);
+  milSec = 0;
+}
+
+void FormatDayTime(int second, int& day, int& hour, int& min, int& sec) {
+  day = second / TimeUtil::SecondOfDay;
+  FormatTime(second % TimeUtil::SecondOfDay, hour, min, sec);
+}
+
+std::string FormatTimeStr(int second, bool showMilSec) {
+  const TimeSpan time(0, 0, second);
+  if (time.Days() > 0) {
+    return Format("{0:D2}:{1:D2}:{2:D2}:{3:D2}:00", time.Days(), time.Hours(), time.Minutes(), time.Seconds());
+  }
+  return FormatTimeDayStr(second) + (showMilSec ? ":00" : "");
+}
+
+std::string FormatTimeDayStr(int second) {
+  const TimeSpan time(0, 0, second);
+  const char* format = time.Days() > 0    ? "{0:D2}天{1:D2}:{2:D2}:{3:D2}"
+                       : time.Hours() > 0 ? "{1:D2}:{2:D2}:{3:D2}"
+                                          : "{2:D2}:{3:D2}";
+  return Format(format, time.Days(), time.Hours(), time.Minutes(), time.Seconds());
+}
+
+std::string FormatTimeStr2(int second, bool isChinese) {
+  if (second < TimeUtil::SecondOfDay) return TimeUtil::GetTimeStr(second, TimeStrEnum::Hour);
+  return Format("{0:D1}{1}{2}", second / TimeUtil::SecondOfDay, isChinese ? "天" : "D",
+                TimeUtil::GetTimeStr(second % TimeUtil::SecondOfDay, TimeStrEnum::Hour));
+}
+
+DateTime GetMonday(DateTime date) {
+  const int daysSinceMonday = (static_cast<int>(date.DayOfWeek()) + 6) % 7;
+  return date.Date().AddDays(-daysSinceMonday);
+}
+
+bool DatesAreInTheSameWeek(DateTime date1, DateTime date2) { return GetMonday(date1) == GetMonday(date2); }
+
+}  // namespace TimeTool

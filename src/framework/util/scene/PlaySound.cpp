@@ -1,0 +1,26 @@
+#include "framework/util/scene/PlaySound.h"
+
+namespace Korvel {
+
+void PlaySound::Describe(engine::Type<PlaySound>& type) {
+  type.Base<Component>()
+      .Required("m_clip", &PlaySound::m_clip)
+      .Field("m_trigger", &PlaySound::m_trigger)
+      .Field("m_bgMusic", &PlaySound::m_bgMusic)
+      .Field("m_loop", &PlaySound::m_loop)
+      .Action("Play", &PlaySound::Play);
+}
+
+void PlaySound::Play() {
+  // TODO(join): if (const auto audio = game::audio()) (m_bgMusic ? audio->Music() : audio->Sound())->Play(m_clip);
+}
+
+void PlaySound::OnEnable() {
+  if (m_trigger == Trigger::Enable) Play();
+}
+
+void PlaySound::OnDisable() {
+  if (m_trigger == Trigger::Disable) Play();
+}
+
+}  // namespace Korvel
