@@ -121,7 +121,6 @@ class Entity : public engine::Object,
  private:
   Entity* FindChild(const std::type_info& exactType, bool (*isKind)(Entity&), bool showLog) const;
   void LeaveParent();
-  void ReportBadId() const;
 
   int64_t _instanceId = -1;
   bool disposed_ = false;

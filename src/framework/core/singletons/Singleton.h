@@ -13,8 +13,9 @@ class SingletonHub {
    public:
     virtual void Destroy() = 0;
 
-   private:
-    friend SingletonHub;
+   protected:
+    // Silences a dropped singleton, and keeps its memory for the calls that may still be running in it.
+    static void Retire(std::unique_ptr<IDestroySingleton> singleton);
   };
 
   static SingletonHub& Instance() { return engine::PerRun<SingletonHub>(); }
@@ -23,9 +24,6 @@ class SingletonHub {
   // The newest goes first.
   void DestroyAll();
   int Count() const { return singletonList.Count(); }
-
-  // Silences a dropped singleton, and keeps its memory for the calls that may still be running in it.
-  void Retire(std::unique_ptr<IDestroySingleton> singleton);
 
  private:
   engine::List<engine::Ref<IDestroySingleton>> singletonList;
@@ -50,7 +48,7 @@ class Singleton : public SingletonHub::IDestroySingleton {
   static bool HasInstance() { return engine::PerRun<Slot>().instance != nullptr; }
 
   // The next use of Instance makes a fresh one.
-  void Destroy() override { SingletonHub::Instance().Retire(std::move(engine::PerRun<Slot>().instance)); }
+  void Destroy() override { Retire(std::move(engine::PerRun<Slot>().instance)); }
 
  protected:
   // Runs once Instance answers. Whatever sends events or calls other managers belongs here, not in the constructor.

@@ -1,0 +1,21 @@
+#include "framework/core/boot/ComponentBases.h"
+#include "framework/core/boot/GameManager.h"
+#include "framework/core/boot/GameSetting.h"
+#include "framework/core/boot/TimeInfo.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/flow/Procedure.h"
+#include "framework/core/pools/PoolCloneComponent.h"
+
+void RegisterFrameworkCore() {
+  using engine::Register;
+  Register<Core::GameFrameworkInit>("Core.GameFrameworkInit");
+  Register<Core::GameManager>("Core.GameManager");
+  Register<Core::GameSetting>("Core.GameSetting");
+  Register<Core::TimeInfo>("Core.TimeInfo");
+  Register<Core::ProcedureComponent>("Core.ProcedureComponent");
+  Register<Core::GameEnter>("Core.GameEnter");
+  Register<Core::CloneHolder>("Core.CloneHolder");
+  Register<Core::PoolCloneComponent>("Core.PoolCloneComponent");
+  Register<GameDebug>("GameDebug");
+  Register<SingletonManagerDebug>("SingletonManagerDebug");
+}

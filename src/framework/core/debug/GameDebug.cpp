@@ -1,0 +1,34 @@
+#include "framework/core/debug/GameDebug.h"
+
+void GameDebug::Describe(engine::Type<GameDebug>& type) {
+  type.Base<engine::Component>()
+      .Field("testAccount", &GameDebug::testAccount)
+      .Field("isCloseGuide", &GameDebug::isCloseGuide)
+      .Field("canGM", &GameDebug::canGM)
+      .Field("isShowLog", &GameDebug::isShowLog)
+      .Field("isOpenAllFunc", &GameDebug::isOpenAllFunc)
+      .Field("isRestoreNetData", &GameDebug::isRestoreNetData)
+      .Action("SaveGameData", &GameDebug::SaveGameData)
+      .Action("UploadServerData", &GameDebug::UploadServerData)
+      .Action("ClearTestAccount", &GameDebug::ClearTestAccount);
+}
+
+GameDebug& GameDebug::Instance() { return Find() ? *Find() : engine::PerRun<GameDebug>(); }
+
+void GameDebug::LogError(std::string_view text) {
+  if (Instance().isShowLog) engine::Log::Write(engine::LogKind::Error, text);
+}
+
+void GameDebug::OnGameStart() {
+  if (!isOpenAllFunc) return;
+  // TODO(join): FunctionMgr::Instance().OpenAllFunction();
+  // TODO(join): FuncManager::Instance().OpenAllByGm();
+}
+
+void GameDebug::SaveGameData() {
+  // TODO(join): GameData: write the whole save at once
+}
+
+void GameDebug::UploadServerData() {
+  // TODO(join): Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(true), forcing the upload
+}
