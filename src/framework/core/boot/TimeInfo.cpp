@@ -25,7 +25,9 @@ int64_t TimeInfo::ClientNowUtc() const { return engine::Clock::UnixMilliseconds(
 
 int64_t TimeInfo::ClientNow() const { return ClientNowUtc() + (IsUseLocalTime ? localUtcOffsetMillisecond : 0); }
 
-engine::DateTime TimeInfo::NowDateTime() const { return engine::DateTime::FromUnixSeconds(Now2Sec()); }
+engine::DateTime TimeInfo::NowDateTime() const {
+  return engine::DateTime::FromUnixSeconds(Now2Sec(), engine::DateTimeKind::Unspecified);
+}
 
 int64_t TimeInfo::Today() const { return Now() / kMillisecondsPerDay * kMillisecondsPerDay; }
 
