@@ -5,6 +5,7 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "engine/anim/FigureLibrary.h"
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
 #include "engine/core/PerRun.h"
@@ -45,11 +46,17 @@ bool IsColor(std::string_view text) {
   return text.size() == 7 && text.find_first_not_of("0123456789ABCDEFabcdef", 1) == std::string_view::npos;
 }
 
+std::shared_ptr<const SpriteInfo> Portrait(std::string_view name) {
+  std::optional<SpriteInfo> portrait = FigureLibrary::Instance().ComposePortrait(name);
+  return portrait ? std::make_shared<SpriteInfo>(std::move(*portrait)) : nullptr;
+}
+
 std::shared_ptr<const SpriteInfo> Load(std::string_view name) {
   const size_t hash = std::min(name.find('#'), name.size());
   const std::string_view color = name.substr(hash);
   const auto file = Content::Find("art", name.substr(0, hash));
-  if (!file || file->extension() != ".svg" || !(color.empty() || IsColor(color))) return nullptr;
+  if (!file) return Portrait(name);
+  if (file->extension() != ".svg" || !(color.empty() || IsColor(color))) return nullptr;
   SpriteInfo sprite{std::string(name), file->string(), std::string(color)};
   try {
     ReadMeasures(sprite);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/TextCodec.h"
 
@@ -17,12 +18,20 @@ struct Slices {
 
 // What a sprite's file says about it, short of the drawing itself.
 struct SpriteInfo {
+  struct Layer;
+
   std::string name;
   std::string file;
   std::string currentColor;  // "#RRGGBB", or empty
   Rect bounds;
   Slices slices;
   float outline = 0;
+  std::vector<Layer> layers;  // in place of a file, for a sprite that is put together from others
+};
+
+struct SpriteInfo::Layer {
+  SpriteInfo sprite;
+  Affine placement;
 };
 
 // A named piece of vector art: a cheap value that knows its measures. It gets pixels only when it is drawn.

@@ -24,7 +24,7 @@ void ThrowIfFailed(GError* error, const SpriteInfo& sprite) {
   throw Error(message);
 }
 
-void Paint(const SpriteInfo& sprite, cairo_t* context) {
+void PaintFile(const SpriteInfo& sprite, cairo_t* context) {
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
       rsvg_handle_new_from_file(sprite.file.c_str(), &error), g_object_unref);
@@ -37,6 +37,20 @@ void Paint(const SpriteInfo& sprite, cairo_t* context) {
   const RsvgRectangle viewport{0, 0, sprite.bounds.Width(), sprite.bounds.Height()};
   rsvg_handle_render_document(svg.get(), context, &viewport, &error);
   ThrowIfFailed(error, sprite);
+}
+
+// Paints from the sprite's top left corner, with y down.
+void Paint(const SpriteInfo& sprite, cairo_t* context) {
+  if (sprite.layers.empty()) return PaintFile(sprite, context);
+  const auto cornerToPivot = [](const Rect& bounds) { return Affine{{1, 0}, {0, -1}, {bounds.min.x, bounds.max.y}}; };
+  for (const auto& [layer, placement] : sprite.layers) {
+    const Affine to = cornerToPivot(sprite.bounds).Inverse() * placement * cornerToPivot(layer.bounds);
+    const cairo_matrix_t matrix{to.x.x, to.x.y, to.y.x, to.y.y, to.origin.x, to.origin.y};
+    cairo_save(context);
+    cairo_transform(context, &matrix);
+    Paint(layer, context);
+    cairo_restore(context);
+  }
 }
 
 // How much of each pixel lies within `radius` of the picture's solid shape.

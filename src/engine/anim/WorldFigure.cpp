@@ -1,0 +1,38 @@
+#include "engine/anim/WorldFigure.h"
+
+#include "engine/anim/FigureLibrary.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void WorldFigure::Describe(Type<WorldFigure>& type) {
+  type.Base<Renderer>().AsNode().Field("color", &WorldFigure::color).Field("effect", &WorldFigure::effect);
+  DescribeFigure(type);
+}
+
+Rect WorldFigure::WorldBounds() const { return PixelsToWorld().Bounds(FigureLibrary::Instance().rig.bounds); }
+
+void WorldFigure::Draw(DrawList& list) {
+  if (!visible) return;
+  list.SetEffect(effect);
+  Pose().Draw(list, PixelsToWorld(), color);
+}
+
+void FigureSnapshot::Describe(Type<FigureSnapshot>& type) {
+  type.Base<Renderer>().Field("color", &FigureSnapshot::color);
+}
+
+Rect FigureSnapshot::WorldBounds() const { return PixelsToWorld().Bounds(FigureLibrary::Instance().rig.bounds); }
+
+void BoneFollower::Describe(Type<BoneFollower>& type) {
+  type.Base<Component>().Required("figure", &BoneFollower::figure).Required("bone", &BoneFollower::bone);
+}
+
+void BoneFollower::OnLoaded() { FigureLibrary::Instance().rig.BoneIndex(bone); }
+
+void BoneFollower::LateUpdate() {
+  if (figure) GetNode().SetPosition(figure->BonePosition(bone));
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/anim/Figure.h"
+#include "engine/render/DrawEffect.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A person in the world, with its feet on the node: the template element <Figure look="chef_1" animation="cook"/>.
+class WorldFigure : public Renderer, public Figure {
+ public:
+  static void Describe(Type<WorldFigure>& type);
+
+  WorldFigure() : Figure(static_cast<Component&>(*this)) {}
+
+  using Renderer::GetNode;
+  Affine PoseToWorld() const override { return PixelsToWorld(); }
+  Rect WorldBounds() const override;
+  void Draw(DrawList& list) override;
+
+  Color color;
+  DrawEffect effect = DrawEffect::None;
+
+ protected:
+  void OnLoaded() override { CheckNames(); }
+  void OnEnable() override { StartRunning(); }
+  void OnDisable() override { StopRunning(); }
+};
+
+// A figure frozen in one pose, such as an after-image.
+class FigureSnapshot : public Renderer {
+ public:
+  static void Describe(Type<FigureSnapshot>& type);
+
+  Rect WorldBounds() const override;
+  void Draw(DrawList& list) override { pose.Draw(list, PixelsToWorld(), color); }
+
+  FigurePose pose;
+  Color color;
+};
+
+// Keeps its node on a bone of a figure: <BoneFollower figure="#body" bone="tray"/> carries dishes on a waiter's tray.
+class BoneFollower : public Component {
+ public:
+  static void Describe(Type<BoneFollower>& type);
+
+  Ref<Figure> figure;
+  std::string bone;
+
+ protected:
+  void OnLoaded() override;
+
+ private:
+  void LateUpdate() override;
+};
+
+}  // namespace engine
