@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Boot.h"
+#include "engine/audio/Audio.h"
 #include "engine/backend/Window.h"
 #include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
@@ -16,6 +17,7 @@ void Play(app::BootOptions options) {
   if (options.dataFolder.empty()) options.dataFolder = engine::DataFolder::UserDefault();
   app::Prepare(options);
   engine::Window window(kTitle, engine::Sprite::Find("bistro-street"));
+  engine::Audio::OpenDevice();
   app::Start(options);
   window.Run();
 }

@@ -166,6 +166,16 @@ std::map<std::string, Look, std::less<>> ReadLooks() {
   return looks;
 }
 
+Rect SquareAround(const std::vector<SpriteInfo::Layer>& layers) {
+  std::optional<Rect> box;
+  for (const auto& [sprite, placement] : layers) {
+    const Rect placed = placement.Bounds(sprite.bounds);
+    box = box.value_or(placed).Union(placed);
+  }
+  if (!box) throw Error("a portrait shows no art");
+  return Rect::FromCenter(box->Center(), Vec2(std::max(box->Width(), box->Height())));
+}
+
 }  // namespace
 
 FigureLibrary& FigureLibrary::Instance() { return PerRun<FigureLibrary>(); }
@@ -196,11 +206,14 @@ std::optional<SpriteInfo> FigureLibrary::ComposePortrait(std::string_view name) 
     if (!look) continue;
 
     const FigureAnimation& animation = Named(animations, portrait.animation);
-    const std::vector<Affine> bones = rig.Place(animation.PoseAt(0), {.origin = -portrait.frame.Center()});
-    SpriteInfo sprite{.name = std::string(name), .bounds = Rect::FromCenter({}, portrait.frame.Size())};
+    const std::vector<Affine> bones = rig.Place(animation.PoseAt(0), {});
+    SpriteInfo sprite{.name = std::string(name)};
     for (const Look::Piece& piece : look->Dress(rig, animation.StageAt(0), View::Front)) {
       if (rig.IsUnder(piece.bone, portrait.bone)) sprite.layers.push_back({piece.sprite.Info(), bones[piece.bone]});
     }
+    const Rect frame = portrait.frame.IsEmpty() ? SquareAround(sprite.layers) : portrait.frame;
+    for (SpriteInfo::Layer& layer : sprite.layers) layer.placement.origin -= frame.Center();
+    sprite.bounds = Rect::FromCenter({}, frame.Size());
     return sprite;
   }
   return std::nullopt;

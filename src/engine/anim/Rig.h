@@ -44,7 +44,7 @@ struct Rig {
     std::string prefix;
     std::string animation;
     int bone = 0;
-    Rect frame;
+    Rect frame;  // empty to fit the art
   };
 
   // Throws for an unknown name.
