@@ -1,5 +1,7 @@
 #include "engine/nav/PathFinder.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
