@@ -1,0 +1,21 @@
+#include "content/rules/Rules.h"
+
+namespace content {
+
+void CheckAll(Checker& check) {
+  CheckPositions(check);
+  CheckTexts(check);
+  CheckConstants(check);
+  CheckDishes(check);
+  CheckFacilities(check);
+  CheckGuests(check);
+  CheckGuides(check);
+  CheckItems(check);
+  CheckLevels(check);
+  CheckShop(check);
+  CheckSideGames(check);
+  CheckStaff(check);
+  CheckTasks(check);
+}
+
+}  // namespace content

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "content/Checker.h"
+
+// What the game relies on in its content. Whoever learns a rule adds it to the file of its topic.
+namespace content {
+
+// Runs every set of rules below.
+void CheckAll(Checker& check);
+
+void CheckPositions(Checker& check);
+void CheckTexts(Checker& check);
+void CheckConstants(Checker& check);
+void CheckDishes(Checker& check);
+void CheckFacilities(Checker& check);
+void CheckGuests(Checker& check);
+void CheckGuides(Checker& check);
+void CheckItems(Checker& check);
+void CheckLevels(Checker& check);
+void CheckShop(Checker& check);
+void CheckSideGames(Checker& check);
+void CheckStaff(Checker& check);
+void CheckTasks(Checker& check);
+
+// The staff whom the first draws give to every player, in order.
+inline constexpr std::array kFirstRecruits{101, 103, 108, 205, 301, 206, 104};
+
+// The player level that an unlock condition asks for.
+int LevelOf(const engine::List<int>& condition);
+// False for a feature that is kept shut by a level that nobody reaches.
+bool EverOpens(Checker& check, int feature);
+// How many posts of a job a player of that level can have open.
+int OpenPosts(Checker& check, int level, int job);
+
+}  // namespace content
