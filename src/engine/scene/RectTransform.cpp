@@ -6,7 +6,8 @@ void RectTransform::Describe(Type<RectTransform>& type) {
   type.Field("anchorMin", &RectTransform::anchorMin_)
       .Field("anchorMax", &RectTransform::anchorMax_)
       .Field("pivot", &RectTransform::pivot_)
-      .Field("size", &RectTransform::sizeDelta_);
+      .Field("size", &RectTransform::sizeDelta_)
+      .Field("given", &RectTransform::given_);
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
@@ -26,6 +27,22 @@ void RectTransform::SetPivot(Vec2 pivot) {
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+  given_ = glm::max(sizeDelta, 0.0f);
+  Drive(sizeDelta);
+}
+
+void RectTransform::SetLength(int axis, float length) {
+  Vec2 sizeDelta = sizeDelta_;
+  sizeDelta[axis] = length;
+  given_[axis] = std::max(length, 0.0f);
+  Drive(sizeDelta);
+}
+
+std::optional<float> RectTransform::GivenLength(int axis) const {
+  return given_[axis] < 0 || IsStretched(axis) ? std::nullopt : std::optional(given_[axis]);
+}
+
+void RectTransform::Drive(Vec2 sizeDelta) {
   if (std::exchange(sizeDelta_, sizeDelta) != sizeDelta) Invalidate();
 }
 

@@ -41,11 +41,21 @@ class RectTransform final : public Component {
   // Sets the size delta that gives this size under the present anchors.
   void SetSize(Vec2 size);
 
+  // Sets the size delta of one axis: 0 is x, 1 is y.
+  void SetLength(int axis, float length);
+  // The length that a template or code asked for. An axis without one is left to layout.
+  std::optional<float> GivenLength(int axis) const;
+  bool IsStretched(int axis) const { return anchorMin_[axis] != anchorMax_[axis]; }
+  // For layout: sets the size delta without making it a given length.
+  void Drive(Vec2 sizeDelta);
+
   // In the node's own space.
   Rect LocalRect() const;
   Rect WorldRect() const { return GetNode().LocalToWorld().Bounds(LocalRect()); }
   // Lower left, upper left, upper right, lower right.
   std::array<Vec3, 4> WorldCorners() const;
+
+  bool isPlaced = false;  // by a layout, which then owns its size
 
  private:
   friend class Node;
@@ -60,6 +70,7 @@ class RectTransform final : public Component {
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};
   Vec2 sizeDelta_{100};
+  Vec2 given_{-1};
 };
 
 }  // namespace engine

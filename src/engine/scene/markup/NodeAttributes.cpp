@@ -26,7 +26,7 @@ void SetAnchor(Node& node, std::string_view name) {
   RectTransform& rect = *node.GetRect();
   rect.SetAnchors(min, max);
   rect.SetPivot((min + max) / 2.0f);
-  rect.SetSizeDelta(rect.SizeDelta() * (1.0f - (max - min)));
+  rect.Drive(rect.SizeDelta() * (1.0f - (max - min)));
 }
 
 void SetMargin(Node& node, std::string_view text) {
@@ -46,7 +46,7 @@ void SetMargin(Node& node, std::string_view text) {
       position[axis] = -high[axis];
     }
   }
-  rect.SetSizeDelta(size);
+  rect.Drive(size);
   rect.SetAnchoredPosition(position);
 }
 
@@ -63,9 +63,7 @@ void SetScale(Node& node, std::string_view text) {
 
 template <int Axis>
 void SetLength(Node& node, std::string_view text) {
-  Vec2 size = node.GetRect()->SizeDelta();
-  size[Axis] = FromText<float>(text);
-  node.GetRect()->SetSizeDelta(size);
+  node.GetRect()->SetLength(Axis, FromText<float>(text));
 }
 
 template <void (RectTransform::*Setter)(Vec2)>

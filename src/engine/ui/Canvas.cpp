@@ -1,0 +1,107 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiSpace.h"
+
+namespace engine {
+namespace {
+
+struct RootCanvases {
+  List<Ref<Canvas>> enabled;
+};
+
+// Sorts what a root canvas holds into one list for each sorting order.
+class Collector {
+ public:
+  void Walk(const Node& node, WidgetContext context, std::vector<Canvas::Item>* items) {
+    const Vec3 scale = node.LocalScale();
+    if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return;
+    const size_t first = found_.size();
+    for (const auto& component : node.Components()) {
+      if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+        if (!widget->IsEnabled()) continue;
+        widget->Restyle(context);
+        found_.push_back({.widget = widget});
+      } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
+        const auto* canvas = dynamic_cast<Canvas*>(renderer);
+        if (canvas && !canvas->IsEnabled()) return found_.resize(first);
+        if (canvas && canvas->OverridesSorting()) items = &byOrder[canvas->SortingOrder()];
+        if (!canvas && renderer->IsEnabled()) found_.push_back({.renderer = renderer});
+      }
+    }
+    for (size_t i = first; i < found_.size(); ++i) items->emplace_back(found_[i]).context = context;
+    found_.resize(first);
+    if (context.clip.IsEmpty()) return;
+    for (const Node* child : node.ChildNodes()) Walk(*child, context, items);
+  }
+
+  std::map<int, std::vector<Canvas::Item>> byOrder;
+
+ private:
+  std::vector<Canvas::Item> found_;
+};
+
+}  // namespace
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Base<Sortable>().WithRect().Field("overrideSorting", &Canvas::overrideSorting_);
+}
+
+std::vector<Canvas::Item> Canvas::AllItems() {
+  Layout::Flush();
+  List<Ref<Canvas>> roots = PerRun<RootCanvases>().enabled.Where([](auto& canvas) { return canvas->IsRoot(); });
+  roots.Sort([](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Item> items;
+  for (const Ref<Canvas>& root : roots) root->Collect(items);
+  return items;
+}
+
+bool Canvas::IsRoot() const {
+  const Node* parent = GetNode().ParentNode();
+  return !parent || !parent->GetComponentInParent<Canvas>(true);
+}
+
+Rect Canvas::WorldBounds() const { return UiSpace::WorldBounds(); }
+
+void Canvas::Collect(std::vector<Item>& items) const {
+  Collector collector;
+  collector.Walk(GetNode(), {.clip = WorldBounds()}, &collector.byOrder[sortingOrder]);
+  for (const auto& [order, sorted] : collector.byOrder) items.insert(items.end(), sorted.begin(), sorted.end());
+}
+
+void Canvas::Draw(DrawList& list) {
+  std::vector<Item> items;
+  Collect(items);
+  std::optional<Rect> clip;
+  for (const auto& [widget, renderer, context] : items) {
+    if (context.alpha <= 0) continue;
+    if (clip != context.clip) {
+      if (std::exchange(clip, context.clip)) list.PopClip();
+      list.SetTransform({});
+      list.PushClip(context.clip);
+    }
+    if (widget) {
+      list.SetTransform(widget->GetNode().LocalToWorld());
+      widget->Draw(list, context);
+    } else {
+      list.SetEffect(context.effect);
+      renderer->Draw(list);
+    }
+  }
+  if (clip) list.PopClip();
+}
+
+void Canvas::OnEnable() {
+  if (!IsRoot()) return;
+  PerRun<RootCanvases>().enabled.emplace_back(this);
+  Node& node = GetNode();
+  node.SetLocalScale(Vec3(1 / UiSpace::kPixelsPerUnit));
+  node.GetRect()->SetSizeDelta(Screen::Size());
+  node.SetPosition(UiSpace::Center());
+}
+
+void Canvas::OnDisable() { PerRun<RootCanvases>().enabled.Remove(this); }
+
+}  // namespace engine

@@ -1,0 +1,209 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiSpace.h"
+
+namespace engine {
+namespace {
+
+using Items = std::vector<Canvas::Item>;
+
+constexpr float kDragDistance = 16;
+
+template <class Handler>
+List<Ref<Handler>> HandlersOn(const Node& node) {
+  return node.GetComponents<Handler>().Where(
+      [](const Ref<Handler>& handler) { return handler.template As<Component>()->IsActiveAndEnabled(); });
+}
+
+template <class Handler, class Accept>
+Ref<Node> Nearest(Ref<Node> node, Accept accept) {
+  while (node && !HandlersOn<Handler>(*node).Any(accept)) node = node->Parent();
+  return node;
+}
+
+template <class Handler>
+Ref<Node> Nearest(Ref<Node> node) {
+  return Nearest<Handler>(node, [](const auto&) { return true; });
+}
+
+template <class Handler, class Argument>
+void Send(Ref<Node> node, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+  if (!node) return;
+  for (const Ref<Handler>& handler : HandlersOn<Handler>(*node)) {
+    if (handler) Guard("Pointer", [&] { ((*handler).*method)(argument); });
+  }
+}
+
+Ref<Node> HitAmong(const Items& items, Vec2 screen) {
+  const auto letsThrough = [screen](const Ref<TapFilter>& filter) { return !filter->StopsTapAt(screen); };
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    const auto area = item->widget && item->context.takesTaps ? item->widget->TapArea() : std::nullopt;
+    if (!area || !item->context.clip.Contains(UiSpace::ToWorld(screen))) continue;
+    Node& node = item->widget->GetNode();
+    if (area->Contains(UiSpace::ToLocal(node, screen)) && !Nearest<TapFilter>(node, letsThrough)) return node;
+  }
+  return {};
+}
+
+// Follows the one pointer from press to release.
+class Tracker {
+ public:
+  void Press(Vec2 position) {
+    Release(false);
+    Move(position);
+    event_.pressPosition = position;
+    pressedOn_ = event_.hit;
+    pressed_ = Nearest<PressHandler>(pressedOn_);
+    clicking_ = Nearest<ClickHandler>(pressedOn_);
+    if (focused && clicking_ != &focused->GetNode()) EventSystem::Focus({});
+    Send(pressed_, &PressHandler::OnPointerDown, event_);
+  }
+
+  void Move(Vec2 position) {
+    event_.delta = position - std::exchange(event_.position, position);
+    event_.hit = EventSystem::HitTest(position);
+    if (const Ref<Node> hovered = Nearest<HoverHandler>(event_.hit); hovered != hovered_) {
+      Send(std::exchange(hovered_, hovered), &HoverHandler::OnPointerExit, event_);
+      Send(hovered, &HoverHandler::OnPointerEnter, event_);
+    }
+    if (pressedOn_ && glm::distance(position, event_.pressPosition) > kDragDistance) BeginDrag();
+    if (event_.delta != Vec2(0)) Send(dragged_, &DragHandler::OnDrag, event_);
+  }
+
+  void Release(bool mayClick) {
+    pressedOn_ = nullptr;
+    const Ref<Node> clicking = std::exchange(clicking_, {});
+    const bool clicks = mayClick && clicking == Nearest<ClickHandler>(event_.hit);
+    Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
+    if (clicks) Send(clicking, &ClickHandler::OnPointerClick, event_);
+    Send(std::exchange(dragged_, {}), &DragHandler::OnEndDrag, event_);
+  }
+
+  bool enabled = true;
+  Ref<TextInput> focused;
+
+ private:
+  // A drag of something above the pressed widget takes the press away from it.
+  void BeginDrag() {
+    const Vec2 direction = event_.position - event_.pressPosition;
+    dragged_ =
+        Nearest<DragHandler>(std::exchange(pressedOn_, {}), [&](const auto& h) { return h->WantsDrag(direction); });
+    if (!dragged_) return;
+    clicking_ = nullptr;
+    if (pressed_ != dragged_) Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
+    Send(dragged_, &DragHandler::OnBeginDrag, event_);
+  }
+
+  PointerEvent event_;
+  Ref<Node> pressedOn_, pressed_, clicking_, dragged_, hovered_;
+};
+
+Rect ShownPart(const Canvas::Item& item) {
+  return UiSpace::ToScreen(item.widget->GetRect().WorldRect().Intersection(item.context.clip));
+}
+
+// Tries the middle of the rectangle, then points all over it.
+template <class Accept>
+std::optional<Vec2> FindPoint(const Items& items, const Rect& rect, Accept accept) {
+  if (rect.IsEmpty()) return std::nullopt;
+  for (const float y : {0.5f, 0.2f, 0.8f}) {
+    for (const float x : {0.5f, 0.2f, 0.8f}) {
+      const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
+      if (const Ref<Node> hit = HitAmong(items, point); hit && accept(hit)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+Ref<Node> TapReceiver(Ref<Node> hit) {
+  const Ref<Node> clicked = Nearest<ClickHandler>(hit);
+  return clicked ? clicked : Nearest<PressHandler>(hit);
+}
+
+}  // namespace
+
+bool EventSystem::Handle(const InputEvent& event) {
+  using enum InputEvent::Kind;
+  Tracker& tracker = PerRun<Tracker>();
+  if (event.kind == Key || event.kind == Text) return tracker.enabled && Focused() && Focused()->Handle(event);
+
+  const Ref<Node> hit = HitTest(event.position);
+  if (!tracker.enabled) return static_cast<bool>(hit);
+  if (event.kind == Press) tracker.Press(event.position);
+  if (event.kind == Move || event.kind == Release) tracker.Move(event.position);
+  if (event.kind == Release || event.kind == Cancel) tracker.Release(event.kind == Release);
+  if (event.kind == Pinch) Send(Nearest<DragHandler>(hit), &DragHandler::OnWheel, event.pinch);
+  return static_cast<bool>(hit);
+}
+
+Ref<Node> EventSystem::HitTest(Vec2 screen) { return HitAmong(Canvas::AllItems(), screen); }
+
+bool EventSystem::IsPointerOverUI() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
+
+void EventSystem::SetEnabled(bool enabled) {
+  PerRun<Tracker>().enabled = enabled;
+  if (!enabled) PerRun<Tracker>().Release(false);
+}
+
+bool EventSystem::IsEnabled() { return PerRun<Tracker>().enabled; }
+
+Ref<TextInput> EventSystem::Focused() { return PerRun<Tracker>().focused; }
+
+void EventSystem::Focus(Ref<TextInput> input) {
+  const Ref<TextInput> before = std::exchange(PerRun<Tracker>().focused, input);
+  if (before && before != input) before->onEndEdit.Invoke(before->Text());
+}
+
+List<UiQuery::VisibleLabel> UiQuery::Labels() {
+  List<VisibleLabel> labels;
+  for (const Canvas::Item& item : Canvas::AllItems()) {
+    auto* label = dynamic_cast<Label*>(item.widget);
+    if (!label || label->Text().empty() || item.context.alpha * label->Alpha() <= 0) continue;
+    if (const Rect rect = ShownPart(item); !rect.IsEmpty()) labels.push_back({label, rect});
+  }
+  return labels;
+}
+
+List<UiQuery::Tappable> UiQuery::Tappables() {
+  const Items items = Canvas::AllItems();
+  List<Tappable> found;
+  for (const Canvas::Item& item : items) {
+    const Ref<Node> node = item.widget && item.widget->TapArea() ? TapReceiver(item.widget->GetNode()) : nullptr;
+    if (!node || found.Any([&](const Tappable& known) { return known.node == node; })) continue;
+    const Rect rect = ShownPart(item);
+    const auto point = FindPoint(items, rect, [&](Ref<Node> hit) { return TapReceiver(hit) == node; });
+    if (point) found.push_back({node, rect, *point});
+  }
+  return found;
+}
+
+std::optional<Vec2> UiQuery::TapPoint(const Node& node) {
+  const Items items = Canvas::AllItems();
+  const auto reaches = [&](Ref<Node> hit) {
+    const Ref<Node> receiver = TapReceiver(hit);
+    return hit->IsUnder(node) || (receiver && node.IsUnder(*receiver));
+  };
+  // Tap areas first, so that a cell is tapped on its button rather than on its picture.
+  for (const bool wantsArea : {true, false}) {
+    for (const Canvas::Item& item : items) {
+      if (!item.widget || item.widget->TapArea().has_value() != wantsArea) continue;
+      if (!item.widget->GetNode().IsUnder(node)) continue;
+      if (const auto point = FindPoint(items, ShownPart(item), reaches)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+bool UiQuery::IsVisible(const Node& node) {
+  const Items items = Canvas::AllItems();
+  return std::any_of(items.begin(), items.end(), [&](const Canvas::Item& item) {
+    return item.widget && item.context.alpha > 0 && item.widget->GetNode().IsUnder(node) && !ShownPart(item).IsEmpty();
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/ui/Label.h"
+
+#include "engine/core/Content.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Texts.h"
+
+namespace engine {
+namespace {
+
+constexpr float kShrinkStep = 0.9f;
+constexpr float kSmallestWrappedScale = 0.4f;
+constexpr float kOutlineShare = 0.1f;  // of the font size
+// Lines may overhang their rectangle by this share of their height: it is only the room above and below the letters.
+constexpr float kLineSlack = 1.15f;
+
+struct TextStyle {
+  static void Describe(Type<TextStyle>& type) {
+    type.Field("fontSize", &TextStyle::fontSize)
+        .Field("weight", &TextStyle::weight)
+        .Field("color", &TextStyle::color)
+        .Field("outlineColor", &TextStyle::outlineColor);
+  }
+
+  float fontSize = 32;
+  FontWeight weight = FontWeight::Bold;
+  Color color = kBlack;
+  Color outlineColor = kClear;
+};
+
+struct Theme {
+  static void Describe(Type<Theme>& type) { type.Field("style", &Theme::styles); }
+  Theme() {
+    if (const auto file = Content::Find("settings", "Theme")) Templates::ReadRecord(*file, TypeOf<Theme>(), this);
+  }
+
+  OrderedMap<std::string, TextStyle> styles{{"body", {}}};
+};
+
+}  // namespace
+
+void Label::Describe(Type<Label>& type) {
+  type.Base<Graphic>()
+      .AsNode()
+      .Field("text", &Label::text_)
+      .Field("textId", &Label::textId_)
+      .Field("style", &Label::style_)
+      .Field("fontSize", &Label::fontSize_)
+      .Field("weight", &Label::weight_)
+      .Field("outlineColor", &Label::outlineColor_)
+      .Field("outlineWidth", &Label::outlineWidth_)
+      .Field("align", &Label::align_)
+      .Field("valign", &Label::valign_)
+      .Field("wrap", &Label::wrap_)
+      .Field("rich", &Label::rich_)
+      .Field("maxWidth", &Label::maxWidth_);
+}
+
+void Label::OnLoaded() {
+  ApplyStyle();
+  if (text_.starts_with('@')) textId_ = FromText<int>(std::exchange(text_, {}).substr(1));
+  if (textId_ != 0 && !Texts::MayExist(textId_)) throw Error(fmt::format("there is no text {}", textId_));
+}
+
+void Label::ApplyStyle() {
+  const TextStyle* style = PerRun<Theme>().styles.Find(style_);
+  if (!style) throw Error(fmt::format("the theme has no style {}", style_));
+  if (fontSize_ == kUnset) fontSize_ = style->fontSize;
+  if (!weight_) weight_ = style->weight;
+  if (color_.a == kUnset) color_ = style->color;
+  if (outlineColor_.a == kUnset) outlineColor_ = style->outlineColor;
+  if (outlineWidth_ == kUnset) outlineWidth_ = fontSize_ * kOutlineShare;
+}
+
+const std::string& Label::Text() const {
+  if (textId_ != 0 && !std::exchange(translated_, true)) text_ = Texts::Get(textId_);
+  return text_;
+}
+
+void Label::SetText(std::string text) {
+  if (std::exchange(textId_, 0) == 0 && text == text_) return;
+  text_ = std::move(text);
+  Resize();
+}
+
+void Label::SetTextId(int id) {
+  textId_ = id;
+  text_.clear();
+  Retranslate();
+}
+
+void Label::Retranslate() {
+  translated_ = false;
+  Resize();
+}
+
+void Label::SetFontSize(float size) {
+  fontSize_ = size;
+  Resize();
+}
+
+void Label::SetWrap(bool wrap) {
+  wrap_ = wrap;
+  Resize();
+}
+
+void Label::Resize() { Layout::ContentChanged(GetNode()); }
+
+std::shared_ptr<const TextLayout> Label::Shape(float wrapWidth) const {
+  return TextLayout::Of(Text(), {.size = fontSize_,
+                                 .weight = weight_.value_or(FontWeight::Bold),
+                                 .wrapWidth = wrapWidth,
+                                 .align = align_,
+                                 .rich = rich_});
+}
+
+std::optional<float> Label::ContentWidth() const {
+  const float width = std::ceil(PreferredWidth());
+  return maxWidth_ > 0 ? std::min(width, maxWidth_) : width;
+}
+
+std::optional<float> Label::ContentHeight(float width) const {
+  if (wrap_ && width > 0) return Measure(width + 1).y;
+  return fontSize_ * TextLayout::kLineHeight * (1 + std::count(Text().begin(), Text().end(), '\n'));
+}
+
+Label::Fitted Label::Fit() const {
+  const Rect rect = GetRect().LocalRect();
+  const Vec2 room = glm::max(rect.Size(), 1.0f) * Vec2(1, kLineSlack) + 1.0f;
+  Fitted fitted{Shape(wrap_ ? room.x : 0)};
+  while (wrap_ && fitted.layout->Size().y * fitted.scale > room.y && fitted.scale > kSmallestWrappedScale) {
+    fitted.scale *= kShrinkStep;
+    fitted.layout = Shape(room.x / fitted.scale);
+  }
+  const Vec2 fit = room / glm::max(fitted.layout->Size(), 1.0f);
+  fitted.scale = std::min({fitted.scale, fit.x, fit.y});
+
+  const Vec2 spare = rect.Size() - fitted.layout->Size() * fitted.scale;
+  fitted.topLeft = {rect.min.x + spare.x * static_cast<int>(align_) / 2,
+                    rect.max.y - spare.y * static_cast<int>(valign_) / 2};
+  return fitted;
+}
+
+Vec2 Label::CaretAt(size_t byte) const {
+  const Fitted fitted = Fit();
+  return fitted.topLeft + fitted.layout->CaretAt(byte) * fitted.scale;
+}
+
+void Label::Paint(DrawList& list, float alpha) {
+  if (Text().empty() || !list.IsVisible(GetRect().LocalRect().Expanded(fontSize_))) return;
+  const Fitted fitted = Fit();
+  const Color color = Faded(alpha);
+  list.SetTransform(GetNode().LocalToWorld() * Affine::From(fitted.topLeft, 0, Vec2(fitted.scale)));
+  list.DrawText(*fitted.layout, {},
+                {color, outlineColor_.WithAlpha(outlineColor_.a * color.a), outlineColor_.a > 0 ? outlineWidth_ : 0});
+}
+
+}  // namespace engine

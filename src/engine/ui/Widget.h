@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/render/DrawEffect.h"
+#include "engine/scene/RectTransform.h"
+
+namespace engine {
+
+class DrawList;
+
+// What a node of the interface inherits from those above it.
+struct WidgetContext {
+  Rect clip;  // in the world
+  float alpha = 1;
+  DrawEffect effect = DrawEffect::None;
+  bool takesTaps = true;
+};
+
+// A component of the interface. Its node has a rectangle, and a canvas above it draws it and offers it the taps.
+class Widget : public Component {
+ public:
+  static void Describe(Type<Widget>& type) { type.Base<Component>().WithRect(); }
+
+  RectTransform& GetRect() const { return *GetNode().GetRect(); }
+
+  // Changes what this node and those below it inherit.
+  virtual void Restyle(WidgetContext& /*context*/) const {}
+  // In the node's own space, which is already the list's transform. It must not change the graph.
+  virtual void Draw(DrawList& /*list*/, const WidgetContext& /*context*/) {}
+  // Where, in the node's own space, the widget stops a tap; nothing when it lets all taps through.
+  virtual std::optional<Rect> TapArea() const { return std::nullopt; }
+
+  // The room that the content asks for; nothing when it has no wish.
+  virtual std::optional<float> ContentWidth() const { return std::nullopt; }
+  virtual std::optional<float> ContentHeight(float /*width*/) const { return std::nullopt; }
+  // False for a picture that would look wrong at another width than its own.
+  virtual bool CanStretch() const { return true; }
+};
+
+// A widget that shows something in one colour.
+class Graphic : public Widget {
+ public:
+  static void Describe(Type<Graphic>& type);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color color) { color_ = color; }
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { color_.a = alpha; }
+
+  DrawEffect Effect() const { return effect_; }
+  void SetEffect(DrawEffect effect) { effect_ = effect; }
+  bool IsGrey() const { return effect_ == DrawEffect::Grey; }
+  void SetGrey(bool grey) { effect_ = grey ? DrawEffect::Grey : DrawEffect::None; }
+
+  // Whether it stops taps. Off by default: buttons and scroll views take their own.
+  bool IsTapTarget() const { return tapTarget_; }
+  void SetTapTarget(bool tapTarget) { tapTarget_ = tapTarget; }
+
+  void Draw(DrawList& list, const WidgetContext& context) final;
+  std::optional<Rect> TapArea() const override;
+
+ protected:
+  // `alpha` is that of the groups above; the effect is set.
+  virtual void Paint(DrawList& list, float alpha) = 0;
+  Color Faded(float alpha) const { return color_.WithAlpha(color_.a * alpha); }
+
+  Color color_;
+
+ private:
+  DrawEffect effect_ = DrawEffect::None;
+  bool tapTarget_ = false;
+};
+
+// Fades or greys a whole subtree, or lets taps pass through it.
+class CanvasGroup : public Widget {
+ public:
+  static void Describe(Type<CanvasGroup>& type);
+  void Restyle(WidgetContext& context) const override;
+
+  float alpha = 1;
+  bool blocksTaps = true;
+  DrawEffect effect = DrawEffect::None;
+};
+
+// Shows its subtree, and takes taps for it, only within its rectangle.
+class RectMask : public Widget {
+ public:
+  void Restyle(WidgetContext& context) const override;
+};
+
+// An invisible rectangle that stops taps.
+class TapBlocker : public Widget {
+ public:
+  std::optional<Rect> TapArea() const override { return GetRect().LocalRect(); }
+};
+
+}  // namespace engine

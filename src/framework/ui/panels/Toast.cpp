@@ -1,0 +1,23 @@
+#include "framework/ui/panels/Toast.h"
+
+#include "data/localization/LocalizationManager.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+
+void Toast::Describe(engine::Type<Toast>& type) { type.Base<BaseUI>().Required("tip", &Toast::tip); }
+
+void Toast::Show(const std::string& tip) {
+  const auto toast = Korvel::UIManager::Instance().Show<Toast>(
+      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
+  engine::Node& line = toast->FreeLine();
+  line.GetComponentInChildren<engine::Label>(true)->SetText(tip);
+  line.SetAsLastSibling();
+  line.SetActive(true);
+}
+
+void Toast::Show(int tipId) { Show(Korvel::LocalizationManager::GetString(tipId)); }
+
+engine::Node& Toast::FreeLine() {
+  const auto idle = list.Find([](const auto& line) { return !line->IsActiveSelf(); });
+  return idle ? *idle : *list.emplace_back(tip->Clone(tip->Parent()));
+}
