@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/TextCodec.h"
+
 namespace engine {
 
 enum class SystemLanguage { Unknown, English, ChineseSimplified, ChineseTraditional, Japanese, Korean, Thai };
+ENGINE_ENUM_NAMES(SystemLanguage, Unknown, English, ChineseSimplified, ChineseTraditional, Japanese, Korean, Thai)
 
 // The member's name, such as "English".
 std::string_view LanguageName(SystemLanguage language);

@@ -1,5 +1,6 @@
 #include "framework/core/Game.h"
 
+#include "data/config/ConfigHelpers.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/GameSetting.h"
@@ -48,7 +49,7 @@ void SetDebug(bool debug) { flags().isDebug = debug; }
 
 void Init() {
   // TODO(join): WindowRegister::Init();
-  // TODO(join): GlobalCfg::LoadCfg();
+  GlobalCfg::LoadCfg();
   // TODO(join): Net::Init();
 }
 

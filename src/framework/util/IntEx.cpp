@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Error.h"
 
 namespace IntEx {
 
-// TODO(join): std::string Lang(int textId) { return Korvel::LocalizationManager::GetString(textId); }
+std::string Lang(int textId) { return Korvel::LocalizationManager::GetString(textId); }
 
 std::string ToBit(int value, int bitCount) {
   const auto bits = static_cast<uint32_t>(value);

@@ -1,0 +1,31 @@
+#include "data/config/ConfigHelpers.h"
+
+#include "data/config/ConfigMgr.h"
+#include "data/config/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+
+namespace {
+
+constexpr int kDailyVipMaxRow = 9;
+
+struct Globals {
+  int dailyVipMax = 0;
+};
+
+}  // namespace
+
+void GlobalCfg::LoadCfg() {
+  const auto row = game::cfg().GlobalConfig()[kDailyVipMaxRow];
+  if (!row) return Korvel::ConfigMgr::LogError<Korvel::GlobalConfig>(kDailyVipMaxRow);
+  engine::PerRun<Globals>().dailyVipMax = row->value;
+}
+
+int GlobalCfg::dailyVipMax() { return engine::PerRun<Globals>().dailyVipMax; }
+
+engine::Ptr<const Korvel::GiftConfig> GiftConfigHelp::GetGift(int type, int subType) {
+  const auto gift = Korvel::ConfigMgr::GetAll<Korvel::GiftConfig>().Find(
+      [&](auto row) { return row->type == type && row->sub == subType; });
+  if (!gift) engine::Log::Warning("在GiftConfig中 找不到配置表：  type:{0},  sub:{1}", type, subType);
+  return gift;
+}

@@ -1,0 +1,6 @@
+#include "data/localization/LocalizationManager.h"
+
+void RegisterDataLocalization() {
+  engine::Register<Korvel::LocalizationManager>("Korvel.LocalizationManager");
+  engine::Register<ExcelLocalizationLoader>("ExcelLocalizationLoader");
+}
