@@ -94,9 +94,9 @@ void ImageOverriderSpriteLoader::OnAssetLoad(const Sprite& sprite) {
   if (sprite && isSetNative_) target()->SetNativeSize();
 }
 
-void SpriteRenderLoader::Load(const std::string& name, bool isClear) { Replace(target()->GetSprite(), name, isClear); }
+void SpriteRenderLoader::Load(const std::string& name, bool isClear) { Replace(target()->sprite, name, isClear); }
 
-void SpriteRenderLoader::OnAssetLoad(const Sprite& sprite) { target()->SetSprite(sprite); }
+void SpriteRenderLoader::OnAssetLoad(const Sprite& sprite) { target()->sprite = sprite; }
 
 void IAsyncLoaderManager::Remove(int id) {
   engine::Ref<SpriteLoader> loader = data.Get(id);

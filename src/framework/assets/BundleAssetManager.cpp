@@ -1,5 +1,6 @@
 #include "framework/assets/BundleAssetManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "framework/assets/BuiltinFiles.h"
 #include "framework/assets/GamePath.h"
@@ -45,7 +46,7 @@ engine::Routine BundleAssetManager::Init() {
   GamePath::Init();
   InitBundleAsset();
   PackageResult result{false, "unknown play mode"};
-  if (auto operation = InitPackage()) result = co_await *operation;
+  if (auto operation = InitPackage()) result = co_await std::move(*operation);
   StopwatchTool::Stop();
   if (!result.succeeded) {
     Log::Error("资源包初始化失败：{}", result.text);

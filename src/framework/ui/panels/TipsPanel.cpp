@@ -1,7 +1,7 @@
 #include "framework/ui/panels/TipsPanel.h"
 
-#include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
 
 namespace {
@@ -11,14 +11,14 @@ constexpr int kDefaultOkLabel = 700;
 constexpr int kDefaultCloseLabel = 2302;
 
 std::string OrText(const std::string& text, int fallbackId) {
-  return text.empty() ? Korvel::LocalizationManager::GetString(fallbackId) : text;
+  return text.empty() ? engine::Texts::Get(fallbackId) : text;
 }
 
 }  // namespace
 
 void TipsModel::Set(std::optional<std::string> title, std::string desc, engine::Callback ok, engine::Callback cancel,
                     int layer, std::string okBtnDesc, std::string closeBtnDesc) {
-  TxtTitle = title ? *title : Korvel::LocalizationManager::GetString(kDefaultTitle);
+  TxtTitle = title ? *title : engine::Texts::Get(kDefaultTitle);
   TxtDes = std::move(desc);
   OkAction = std::move(ok);
   CloseAction = std::move(cancel);

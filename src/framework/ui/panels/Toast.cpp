@@ -1,7 +1,7 @@
 #include "framework/ui/panels/Toast.h"
 
-#include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
 
 void Toast::Describe(engine::Type<Toast>& type) { type.Base<BaseUI>().Required("tip", &Toast::tip); }
@@ -15,7 +15,7 @@ void Toast::Show(const std::string& tip) {
   line.SetActive(true);
 }
 
-void Toast::Show(int tipId) { Show(Korvel::LocalizationManager::GetString(tipId)); }
+void Toast::Show(int tipId) { Show(engine::Texts::Get(tipId)); }
 
 engine::Node& Toast::FreeLine() {
   const auto idle = list.Find([](const auto& line) { return !line->IsActiveSelf(); });
