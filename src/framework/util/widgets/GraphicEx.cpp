@@ -1,0 +1,7 @@
+#include "framework/util/widgets/GraphicEx.h"
+
+#include "engine/ui/Widget.h"
+
+void GraphicEx::SetGray(engine::Ref<engine::Graphic> graphic, bool gray) {
+  if (graphic) graphic->SetGrey(gray);
+}
