@@ -2,8 +2,11 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigTables.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -14,6 +17,19 @@ struct Globals {
 };
 
 }  // namespace
+
+void ConfigEx::SetItemName(engine::Label& label, int itemId) {
+  if (const auto item = game::cfg().ItemConfig()[itemId])
+    label.SetText(Korvel::LocalizationManager::GetString(item->name));
+}
+
+void ConfigEx::SetItemQuality(engine::Image& image, int itemId) {
+  if (const auto item = game::cfg().ItemConfig()[itemId]) image.SetSprite(engine::Sprite::Get(item->quality));
+}
+
+void ConfigEx::SetItemIcon(engine::Image& image, int itemId) {
+  if (const auto item = game::cfg().ItemConfig()[itemId]) image.SetSprite(engine::Sprite::Get(item->res));
+}
 
 void GlobalCfg::LoadCfg() {
   const auto row = game::cfg().GlobalConfig()[kDailyVipMaxRow];

@@ -2,9 +2,23 @@
 
 #include "engine/core/Ptr.h"
 
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
+
 namespace Korvel {
 struct GiftConfig;
 }
+
+// Shows an item on a widget. An id without an item row leaves the widget as it is.
+namespace ConfigEx {
+
+void SetItemName(engine::Label& label, int itemId);
+void SetItemQuality(engine::Image& image, int itemId);
+void SetItemIcon(engine::Image& image, int itemId);
+
+}  // namespace ConfigEx
 
 // The global settings that are read once, at start.
 class GlobalCfg {

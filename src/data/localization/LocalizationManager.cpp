@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Texts.h"
 
 namespace Korvel {
 namespace {
@@ -22,6 +24,16 @@ Language LanguageOfDevice(SystemLanguage device) {
   }
 }
 
+// Decides which forms of the Chinese characters are drawn.
+std::string_view ScriptOf(Language language) {
+  switch (language) {
+    case Language::ZH_TW: return "zh-TW";
+    case Language::JA: return "ja";
+    case Language::KO: return "ko";
+    default: return "zh-CN";
+  }
+}
+
 }  // namespace
 
 void LocalizationManager::LanguageMap::Describe(engine::Type<LanguageMap>& type) {
@@ -36,6 +48,7 @@ void LocalizationManager::Describe(engine::Type<LocalizationManager>& type) {
       .Field("language", &LocalizationManager::language)
       .Field("languageMap", &LocalizationManager::languageMap)
       .Field("loader", &LocalizationManager::loader)
+      .Field("initOnAwake", &LocalizationManager::initOnAwake)
       .Action("Test", &LocalizationManager::Test);
 }
 
@@ -45,6 +58,11 @@ std::optional<std::string> LocalizationManager::FindString(int id) {
   if (found != self.infos.end()) return found->second.at(static_cast<int>(self.curLanguage));
   engine::Log::Missing("多语言文本未配置 {}", id);
   return fmt::format("Localization_{}", id);
+}
+
+void LocalizationManager::Awake() {
+  ComponentSingleton::Awake();
+  if (initOnAwake) Init();
 }
 
 void LocalizationManager::Init() {
@@ -59,6 +77,14 @@ void LocalizationManager::Init() {
   if (!loader) return;
   infos.clear();
   loader->Load(infos);
+  ServeLabels();
+}
+
+// Labels that a template gave a text id take their words from here.
+void LocalizationManager::ServeLabels() {
+  engine::TextLayout::SetLanguage(ScriptOf(curLanguage));
+  engine::Texts::SetProvider(
+      {this, [this](int id) { return infos.contains(id) ? std::optional(GetString(id)) : std::nullopt; }});
 }
 
 void LocalizationManager::OnStart() {
@@ -76,6 +102,7 @@ bool LocalizationManager::Offers(Language wanted) const {
 void LocalizationManager::SetLanguage(Language newLanguage) {
   curLanguage = newLanguage;
   engine::Settings::SetInt(kLanguageSetting, static_cast<int>(newLanguage));
+  if (loader) ServeLabels();
   OnValueChange();
   for (const engine::Callback& listener : engine::List(onLanguageChange)) listener();
 }

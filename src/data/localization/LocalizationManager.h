@@ -61,13 +61,18 @@ class LocalizationManager : public ComponentSingleton<LocalizationManager> {
   static float GetFontSizeRate() { return 1; }
   void Test() { SetLanguage(test); }
 
+ protected:
+  void Awake() override;
+
  private:
+  void ServeLabels();
   bool Offers(Language wanted) const;
 
   Language test = Language::EN;
   Language language = Language::EN;
   engine::List<LanguageMap> languageMap;
   engine::Ref<LocalizationLoader> loader;
+  bool initOnAwake = false;  // for a scene without a login, which would call Init
 
   Language curLanguage = Language::EN;
   engine::List<engine::Callback> onLanguageChange;

@@ -2,6 +2,7 @@
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/GlobalRows.h"
+#include "engine/render/TextLayout.h"
 #include "engine/services/Format.h"
 
 namespace content {
@@ -32,6 +33,10 @@ void CheckTexts(Checker& check) {
   texts.Expect("English", "has malformed braces", [](auto& text) { return ArgumentCount(text.English) >= 0; });
   texts.Expect("ChineseSimplified", "should take the same arguments as the English text",
                [](auto& text) { return ArgumentCount(text.ChineseSimplified) == ArgumentCount(text.English); });
+  for (const char* language : {"English", "ChineseSimplified"}) {
+    texts[language].Each("has a character that the fonts lack",
+                         [](auto& text) { return engine::TextLayout::Of(text.text, {})->IsComplete(); });
+  }
 }
 
 }  // namespace content
