@@ -1,5 +1,6 @@
 #include "engine/services/Random.h"
 #include "framework/util/BitsSet.h"
+#include "framework/util/DictionaryData.h"
 #include "framework/util/DictionaryExtension.h"
 #include "framework/util/EnumerableUtility.h"
 #include "framework/util/IntEx.h"
@@ -27,6 +28,11 @@ TEST_F(UtilValuesTest, MapsKeepOrReplaceAsAsked) {
   engine::OrderedMap<int, engine::Shared<int>> records;
   *DictionaryEx::GetOrAdd(records, 3) = 7;
   EXPECT_EQ(*DictionaryEx::GetOrAdd(records, 3), 7);
+
+  Korvel::DictionaryData<int, engine::Shared<int>> data;
+  data.SetValue(0, records.At(3));
+  data.SetValue(0, nullptr);
+  EXPECT_EQ(data.GetValue(0), records.At(3));
 }
 
 TEST_F(UtilValuesTest, FastRemovalMovesTheLastItemIntoTheGap) {
