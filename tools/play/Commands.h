@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/core/Math.h"
 
 namespace play {
@@ -10,6 +13,9 @@ class Runner;
 void DefineBasicCommands(Runner& runner);
 // Those that find nodes and widgets: until, gone, tap NAME, tree and monkey.
 void DefineWidgetCommands(Runner& runner);
+
+// Where a tap reaches the first widget of that name that it can reach.
+std::optional<engine::Vec2> FindTapPoint(std::string_view name);
 
 // Scripts count design pixels as screenshots do, from the top left corner; the screen counts from the lower left.
 // This turns either kind of point into the other.

@@ -1,3 +1,9 @@
+#include <iostream>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -9,6 +15,9 @@ using namespace engine;
 namespace {
 
 constexpr float kDefaultPatience = 10;
+// A widget may still be sliding in when its turn comes.
+constexpr float kTapPatience = 2;
+constexpr int kLongestMonkeyPause = 20;  // frames
 
 void Until(Session& session, const Step& step) {
   const std::string& name = step.Word(0);
@@ -26,12 +35,66 @@ void Gone(Session& session, const Step& step) {
   }
 }
 
+void TapNamed(Session& session, const Step& step) {
+  const std::string& name = step.Word(0);
+  std::optional<Vec2> point;
+  if (!session.WaitUntil([&] { return (point = FindTapPoint(name)).has_value(); }, kTapPatience)) {
+    throw Error(name + (FindShown(name).empty() ? " is not there" : " cannot be reached by a tap"));
+  }
+  session.Tap(*point);
+}
+
+void PrintLine(const Node& node, std::string_view what, const Rect& rect) {
+  const Vec2 corner = FlipY({rect.min.x, rect.max.y});
+  std::cout << fmt::format("{} {} {:.0f} {:.0f} {:.0f} {:.0f}\n", PathOf(node), what, corner.x, corner.y, rect.Width(),
+                           rect.Height());
+}
+
+void Tree(Session&, const Step&) {
+  for (const auto& [label, rect] : UiQuery::Labels()) PrintLine(label->GetNode(), '"' + label->Text() + '"', rect);
+  for (const auto& [node, rect, point] : UiQuery::Tappables()) PrintLine(*node, "[tap]", rect);
+}
+
+bool Quits(Vec2 point) {
+  for (Ref<Node> node = EventSystem::HitTest(point); node; node = node->Parent()) {
+    if (node->Name().find("quit") != std::string::npos || node->Name().find("Quit") != std::string::npos) return true;
+  }
+  return false;
+}
+
+void MonkeyAround(Session& session) {
+  RandomStream& random = session.Random();
+  const auto anywhere = [&] { return Vec2{random.Range(0, Screen::kWidth), random.Range(0, Screen::kHeight)}; };
+  const List<UiQuery::Tappable> widgets = UiQuery::Tappables();
+  const int roll = random.Range(0, 100);
+  const Vec2 point = roll < 75 && !widgets.empty() ? widgets[random.Range(0, widgets.Count())].point : anywhere();
+  if (roll >= 94) {
+    Input::PressKey(Key::Back);
+  } else if (!Quits(point)) {
+    roll < 85 ? session.Tap(point) : session.Drag(point, anywhere());
+  }
+  session.Step(random.Range(1, kLongestMonkeyPause));
+}
+
+void Monkey(Session& session, const Step& step) {
+  for (int taps = ToInt(step.Number(0)); taps > 0; --taps) MonkeyAround(session);
+}
+
 }  // namespace
+
+std::optional<Vec2> FindTapPoint(std::string_view name) {
+  for (const Ref<Node>& node : FindShown(name)) {
+    if (const auto point = UiQuery::TapPoint(*node)) return point;
+  }
+  return std::nullopt;
+}
 
 void DefineWidgetCommands(Runner& runner) {
   runner.Define("until NAME [SECONDS]", Until);
   runner.Define("gone NAME [SECONDS]", Gone);
-  // TODO(join): tap NAME, tree and monkey, on engine/ui/UiQuery.h
+  runner.Define("tap NAME", TapNamed);
+  runner.Define("tree", Tree);
+  runner.Define("monkey TAPS", Monkey);
 }
 
 }  // namespace play
