@@ -72,6 +72,7 @@ class EnumNames {
   long long Parse(std::string_view text) const;
   // The name, or the number for a value that has none.
   std::string Print(long long value) const;
+  const std::vector<std::string_view>& Names() const { return names_; }
 
  private:
   std::vector<std::string_view> names_;

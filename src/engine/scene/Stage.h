@@ -22,6 +22,7 @@ class Stage : public Object {
   void DestroyLater(Node& node) { doomedNodes_.emplace_back(node); }
   void DestroyLater(Component& component) { doomedComponents_.emplace_back(component); }
   void DestroyNow(Node& node);
+  void DestroyNow(Component& component);
 
   // Makes the children of the dormant `content` the roots of a new scene.
   Ref<Scene> OpenScene(std::string name, Node& content, Scenes::Mode mode);
@@ -41,7 +42,6 @@ class Stage : public Object {
 
   void FinishSubtree(Node& node);
   void Bury(Node& node);
-  void DestroyNow(Component& component);
   void DestroyDoomed();
   void DestroyEverything();
 

@@ -7,31 +7,40 @@
 namespace ECS {
 
 void EventHandler::TryAdd(const IEventTarget* target, EventAction<IEvent> action, int sortPosition) {
-  if (listeners_.Any([target](const Listener& listener) { return listener.target == target; })) return;
-  listeners_.Insert(sortPosition < 0 ? listeners_.Count() : sortPosition, {target, std::move(action), ++lastSerial_});
+  if (IndexOf(target) >= 0) return;
+  const int index = sortPosition < 0 ? listeners_.Count() : sortPosition;
+  listeners_.Insert(index, {target, std::move(action)});
+  for (int& next : cursors_) next += index < next;
 }
 
 void EventHandler::Remove(const IEventTarget* target) {
-  listeners_.RemoveIf([target](const Listener& listener) { return listener.target == target; });
+  const int index = IndexOf(target);
+  if (index < 0) return;
+  listeners_.RemoveAt(index);
+  for (int& next : cursors_) next -= index < next;
+}
+
+int EventHandler::IndexOf(const IEventTarget* target) const {
+  for (int i = 0; i < listeners_.Count(); ++i) {
+    if (listeners_[i].target == target) return i;
+  }
+  return -1;
 }
 
 void EventHandler::HandleEvent(IEvent& event) {
   const int countAtStart = listeners_.Count();
-  for (int i = 0; i < listeners_.Count(); ++i) {
-    const int64_t called = listeners_[i].serial;
-    const auto name = [&] { return fmt::format("listener {} of {}", called, engine::TypeName(typeid(event))); };
+  for (cursors_.push_back(0); cursors_.back() < listeners_.Count();) {
+    const int index = cursors_.back()++;
+    const auto name = [&] { return fmt::format("listener {} of {}", index, engine::TypeName(typeid(event))); };
     try {
-      listeners_[i].action(event);
+      listeners_[index].action(event);
       if (listeners_.Count() > countAtStart) throw engine::Error("不允许在 监听中回调中添加新监听 ：" + name());
     } catch (const std::exception& error) {
       engine::Log::Write(engine::LogKind::Exception,
                          fmt::format("{} method:[HandleEvent] action:{}", error.what(), name()));
     }
-    // The walk goes on behind the listener, wherever it stands now, or at the place that it left.
-    const auto isCalled = [called](const Listener& listener) { return listener.serial == called; };
-    const auto found = std::find_if(listeners_.begin(), listeners_.end(), isCalled);
-    i = found == listeners_.end() ? i - 1 : static_cast<int>(found - listeners_.begin());
   }
+  cursors_.pop_back();
 }
 
 void EventSystem::Remove(const std::type_info& event, const IEventTarget* target) {

@@ -22,11 +22,12 @@ class EventHandler {
   struct Listener {
     const IEventTarget* target;
     EventAction<IEvent> action;
-    int64_t serial;
   };
 
+  int IndexOf(const IEventTarget* target) const;
+
   engine::List<Listener> listeners_;
-  int64_t lastSerial_ = 0;
+  engine::List<int> cursors_;  // for each delivery under way, the position of its next listener
 };
 
 // A world's own events, apart from the game's event bus.

@@ -91,4 +91,8 @@ void PoolCloneComponent::Describe(engine::Type<PoolCloneComponent>& type) {
   type.Base<engine::Component>().Field("group", &PoolCloneComponent::group);
 }
 
+void PoolCloneComponent::OnLoaded() {
+  for (ComponentCloneData& data : group.CloneItems) data.cloneItem = *data.cloneItem->GetNode().Components().back();
+}
+
 }  // namespace Core

@@ -108,6 +108,8 @@ class PoolCloneComponent : public engine::Component {
   CloneDataGroup group;
 
  protected:
+  // A template names a widget by its node, and means the last component there.
+  void OnLoaded() override;
   void Awake() override { group.HideCloneItems(); }
 };
 
