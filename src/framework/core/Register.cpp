@@ -3,6 +3,7 @@
 #include "framework/core/boot/GameSetting.h"
 #include "framework/core/boot/TimeInfo.h"
 #include "framework/core/debug/GameDebug.h"
+#include "framework/core/debug/AssetBenches.h"
 #include "framework/core/debug/LogHelp.h"
 #include "framework/core/debug/EventBenches.h"
 #include "framework/core/timers/TimerAbility.h"
@@ -27,6 +28,8 @@ void RegisterFrameworkCore() {
   Register<EventManagerComponent>("EventManagerComponent");
   Register<TestEvent>("TestEvent");
   Register<Korvel::LogHelp>("Korvel.LogHelp");
+  Register<TestAssets>("TestAssets");
+  Register<TestLoadImage>("TestLoadImage");
   Register<GameDebug>("GameDebug");
   Register<SingletonManagerDebug>("SingletonManagerDebug");
 }

@@ -39,6 +39,7 @@ TEST_F(CoreToolsTest, PolygonsAndCurves) {
 }
 
 TEST_F(CoreToolsTest, TheLogRefusesAFloodUntilItHasRested) {
+  engine::Log::SetPrintLevel(engine::LogKind::Missing);
   for (int i = 0; i < 300; ++i) Core::Log::Error("table", {}, i);
   const auto lines = TakeErrors();
   ASSERT_EQ(lines.Count(), 201);

@@ -33,8 +33,8 @@ void EventEntry::Add(EventInfo listener) {
     unsorted_ |= known->priority != listener.priority;
     *known = std::move(listener);
   } else {
-    const auto runsLater = [&](const auto& info) { return info->priority > listener.priority; };
-    const auto place = std::find_if(list.begin(), list.end(), runsLater);
+    const auto runsEarlier = [&](const auto& info) { return info->priority <= listener.priority; };
+    const auto place = std::find_if(list.rbegin(), list.rend(), runsEarlier).base();
     list.insert(place, std::make_unique<EventInfo>(std::move(listener)));
   }
   Sort();
