@@ -7,6 +7,7 @@
 #include "data/config/rows/GlobalRows.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StreetRows.h"
+#include "engine/core/Content.h"
 
 namespace content {
 namespace {
@@ -176,6 +177,21 @@ const Cells& Cells::Text() const {
   return Each("is no text id", [&](const Value& value) { return ids.contains(static_cast<int>(value.number)); });
 }
 
+const Cells& Cells::Sprite() const {
+  const auto isPortrait = [&](const std::string& name) {
+    return std::ranges::any_of(check_->FigureNames("Portrait", "prefix"), [&](const std::string& prefix) {
+      return name.starts_with(prefix) && check_->FigureNames("Look", "name").contains(name.substr(prefix.size()));
+    });
+  };
+  Keep([&](const Value& value, size_t) { return !isPortrait(value.text); }).Asset("sprite", {"art"});
+  return *this;
+}
+
+const Cells& Cells::Look() const {
+  return Each("is no look",
+              [&](const Value& value) { return check_->FigureNames("Look", "name").contains(value.text); });
+}
+
 const Cells& Cells::Asset(std::string_view kind, std::initializer_list<std::string_view> folders) const {
   return Each(fmt::format("is no {}", kind), [&](const Value& value) {
     const std::string name = value.text.substr(0, value.text.find('#'));  // a sprite's name may end in a colour
@@ -309,6 +325,23 @@ bool Checker::HasAsset(std::string_view folder, std::string_view name) {
     }
   }
   return names.contains(name);
+}
+
+const std::set<std::string>& Checker::FigureNames(const std::string& element, const std::string& attribute) {
+  const std::string opening = fmt::format("<{} {}=\"", element, attribute);
+  const auto [entry, isNew] = figureNames_.try_emplace(opening);
+  if (!isNew) return entry->second;
+
+  std::error_code noFolder;
+  for (const auto& file : fs::directory_iterator(contentDir_ / "figures", noFolder)) {
+    if (file.path().extension() != ".xml") continue;
+    const std::string xml = engine::Content::Read(file.path());
+    for (size_t at = xml.find(opening); at != std::string::npos; at = xml.find(opening, at)) {
+      at += opening.size();
+      entry->second.insert(xml.substr(at, xml.find('"', at) - at));
+    }
+  }
+  return entry->second;
 }
 
 const std::set<int>& Checker::Keys(std::string_view table, std::string_view column) {

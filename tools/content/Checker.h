@@ -78,7 +78,9 @@ class Cells {
   }
   const Cells& Row(std::string_view table, std::string_view column) const;
   const Cells& Text() const;
-  const Cells& Sprite() const { return Asset("sprite", {"art"}); }
+  // A file of art, or a portrait that the figures' rig cuts from a look.
+  const Cells& Sprite() const;
+  const Cells& Look() const;
   const Cells& Template() const { return Asset("template", {"templates", "figures"}); }
   const Cells& Sound() const { return Asset("sound", {"audio"}); }
   // Each value names a file in one of these content folders, by its stem or the end of its path.
@@ -195,6 +197,8 @@ class Checker {
 
   // Whether the content folder has a file of that stem, or whose path without its extension ends so.
   bool HasAsset(std::string_view folder, std::string_view name);
+  // The values of the first attribute of every such element in the figure files, as for `<Look name=`.
+  const std::set<std::string>& FigureNames(const std::string& element, const std::string& attribute);
   // The values in a column of a table.
   const std::set<int>& Keys(std::string_view table, std::string_view column);
 
@@ -206,6 +210,7 @@ class Checker {
   const Tables& tables_;
   Report& report_;
   std::map<std::string, std::set<std::string, std::less<>>> assetNames_;
+  std::map<std::string, std::set<std::string>> figureNames_;
   std::map<std::pair<std::string, std::string>, std::set<int>> keys_;
 };
 

@@ -24,7 +24,7 @@ void CheckPeople(Checker& check) {
   // TODO(join): for (const char* column : {"res", "res2"}) people[column].Template();
 
   const auto skins = check.Table<SkinConfig>();
-  skins["res"].NotEmpty();
+  skins["res"].Look();
   for (const char* column : {"icon", "role", "battleRole"}) skins[column].Sprite();
 }
 
