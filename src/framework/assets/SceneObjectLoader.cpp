@@ -1,7 +1,7 @@
 #include "framework/assets/SceneObjectLoader.h"
 
 #include "framework/assets/Assets.h"
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 using engine::Callback;
 using engine::Node;
@@ -44,7 +44,7 @@ void SceneObjectEntityLoader::SetParent(Ref<Node> parent, bool worldPositionStay
 }
 
 void SceneObjectEntityLoader::Place(Node& instance) {
-  if (_targetParent) Core::Util::ResetParent(instance, _targetParent);
+  if (_targetParent) TransformExtension::ResetParent(instance, _targetParent);
 }
 
 void SceneObjectEntityLoader::OnDestroy() {
@@ -66,6 +66,6 @@ void SceneObjectLoader::Init(Callback onLoad, Callback onUnload) {
 }
 
 void SceneObjectLoader::Place(Node& instance) {
-  Core::Util::ResetParent(instance, targetParent ? targetParent : GetNode());
+  TransformExtension::ResetParent(instance, targetParent ? targetParent : GetNode());
   instance.SetLocalPosition(localPos);
 }

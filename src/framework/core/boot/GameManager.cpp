@@ -3,7 +3,7 @@
 #include "engine/core/Application.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/singletons/SingletonBase.h"
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace Core {
 
@@ -51,7 +51,7 @@ void GameManager::RestartGame() {
 void GameManager::QuitGame() { engine::Application::Quit(); }
 
 void GameManager::ResetGameFrameworkComponent(IFrameworkComponent& component) {
-  Util::ResetParent(component.GetNode(), GetNode());
+  TransformExtension::ResetParent(component.GetNode(), GetNode());
 }
 
 }  // namespace Core

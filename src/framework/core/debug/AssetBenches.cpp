@@ -4,7 +4,7 @@
 #include "engine/ui/TextInput.h"
 #include "framework/assets/Assets.h"
 #include "framework/assets/SceneUtil.h"
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void AssetBench::SetSprite(const std::string& name) {
 
 engine::Ref<engine::Node> AssetBench::InstantiateHere(const std::string& path) {
   const engine::Ref<engine::Node> instance = Assets::Instantiate(path);
-  if (instance) Core::Util::ResetParent(*instance, GetNode());
+  if (instance) TransformExtension::ResetParent(*instance, GetNode());
   return instance;
 }
 

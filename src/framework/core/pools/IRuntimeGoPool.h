@@ -3,7 +3,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Node.h"
 #include "framework/core/pools/IObjectPool.h"
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace Core {
 
@@ -29,7 +29,7 @@ class IRuntimeGoPool : public engine::Component {
   }
   // Parks the node without telling its item.
   void Push(engine::Node& node) {
-    engine::Guard("IRuntimeGoPool Push", [&] { Util::ResetParent(node, GetNode()); });
+    engine::Guard("IRuntimeGoPool Push", [&] { TransformExtension::ResetParent(node, GetNode()); });
   }
 
   // The item keeps its own active flag.
@@ -38,7 +38,7 @@ class IRuntimeGoPool : public engine::Component {
     const engine::Ref<Item> item = idle == 0 ? CreateItem() : GetNode().Child(idle - 1)->template GetComponent<Item>();
     engine::Node& node = item->GetNode();
     node.SetParent(parent);
-    Util::ResetParent(node, parent);
+    TransformExtension::ResetParent(node, parent);
     node.SetEulerAngles({});
     return item;
   }

@@ -1,6 +1,6 @@
 #include "framework/core/pools/PoolCloneComponent.h"
 
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace Core {
 
@@ -23,7 +23,7 @@ ComponentCloneData::Copy ComponentCloneData::PopCopy() {
   } else {
     copy = caches.front();
     caches.RemoveAt(0);
-    Util::ResetParent(copy->GetNode(), popPanel);
+    TransformExtension::ResetParent(copy->GetNode(), popPanel);
   }
   popItems.push_back(copy);
   return copy;
@@ -33,10 +33,11 @@ ComponentCloneData::Copy ComponentCloneData::Instantiate() const {
   if (!cloneItem) return {};
   const engine::Node& source = cloneItem->GetNode();
   const engine::Ref<engine::Node> node = source.Clone(popPanel);
-  const Copy copy = node->GetComponents<engine::Component>()[source.GetComponents<engine::Component>().IndexOf(cloneItem)];
+  const Copy copy =
+      node->GetComponents<engine::Component>()[source.GetComponents<engine::Component>().IndexOf(cloneItem)];
   node->GetOrAddComponent<CloneHolder>()->SetData(copy, type);
   node->SetActive(true);
-  Util::ResetParent(*node, popPanel);
+  TransformExtension::ResetParent(*node, popPanel);
   return copy;
 }
 
@@ -44,7 +45,7 @@ void ComponentCloneData::Push(Copy copy) {
   if (!copy || caches.Contains(copy)) return;
   caches.push_back(copy);
   copy->GetNode().SetActive(false);
-  Util::ResetParent(copy->GetNode(), CachePanel());
+  TransformExtension::ResetParent(copy->GetNode(), CachePanel());
   popItems.Remove(copy);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace Korvel {
 
@@ -172,7 +172,7 @@ class UObjectPool : public CopyPool<T> {
  private:
   Item Reuse() {
     const Item copy = this->TakeOldestFree();
-    Core::Util::ResetParent(copy->GetNode(), this->CopyParent());
+    TransformExtension::ResetParent(copy->GetNode(), this->CopyParent());
     return copy;
   }
 };

@@ -2,6 +2,7 @@
 
 #include "framework/core/singletons/SingletonComponent.h"
 #include "framework/core/tools/Util.h"
+#include "framework/util/scene/TransformExtension.h"
 
 namespace Core {
 
@@ -28,7 +29,8 @@ void SingletonManager::Dispose() {
 
 void SingletonManager::SetSingletonParent(SingletonComponentBase* singleton, bool isSetChild) {
   if (!singleton) return;
-  isSetChild ? Util::ResetParent(singleton->GetNode(), singletonMono()) : singleton->GetNode().KeepAcrossScenes();
+  isSetChild ? TransformExtension::ResetParent(singleton->GetNode(), singletonMono())
+             : singleton->GetNode().KeepAcrossScenes();
 }
 
 engine::Node& SingletonManager::singletonMono() {

@@ -11,11 +11,4 @@ engine::Ref<engine::Node> FindOrCreate(std::string_view name, bool keepAcrossSce
   return node;
 }
 
-void ResetParent(engine::Node& node, engine::Ref<engine::Node> parent) {
-  if (parent) node.SetParent(parent, false);
-  node.SetLocalPosition(engine::Vec3(0));
-  node.SetLocalEulerAngles(engine::Vec3(0));
-  node.SetLocalScale(engine::Vec3(1));
-}
-
 }  // namespace Core::Util

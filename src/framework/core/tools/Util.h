@@ -15,9 +15,6 @@ namespace Core::Util {
 // The active node of that name, or a new empty one.
 engine::Ref<engine::Node> FindOrCreate(std::string_view name, bool keepAcrossScenes = false);
 
-// Moves the node under `parent`, when that lives, and resets its local position, rotation and scale.
-void ResetParent(engine::Node& node, engine::Ref<engine::Node> parent);
-
 template <class T, class... Parameters>
 constexpr bool IsHaveConstructor() {
   return std::is_scalar_v<T> || std::is_constructible_v<T, Parameters...>;
