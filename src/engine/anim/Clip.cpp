@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "engine/anim/WorldFigure.h"
 #include "engine/core/Content.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Widget.h"
 
 namespace engine {
 namespace {
@@ -52,6 +54,13 @@ void Paint(const ClipTrack& track, Node& node, const Blend& blend) {
                  blend(track.alpha, from.a)};
   };
   if (const auto sprite = node.GetComponent<SpriteRenderer>()) sprite->color = painted(sprite->color);
+  if (const auto figure = node.GetComponent<WorldFigure>()) figure->color = painted(figure->color);
+  const Ref<CanvasGroup> group = node.GetComponent<CanvasGroup>();
+  if (group) group->alpha = blend(track.alpha, group->alpha);
+  if (const auto graphic = node.GetComponent<Graphic>()) {
+    const Color color = painted(graphic->GetColor());
+    graphic->SetColor(group ? color.WithAlpha(graphic->Alpha()) : color);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/anim/Animator.h"
+#include "engine/anim/UiFigure.h"
 #include "engine/anim/WorldFigure.h"
 
 void RegisterEngineAnim() {
@@ -7,5 +8,6 @@ void RegisterEngineAnim() {
   Register<BoneFollower>("BoneFollower");
   Register<ClipPlayer>("ClipPlayer");
   Register<FigureSnapshot>("FigureSnapshot");
+  Register<UiFigure>("UiFigure");
   Register<WorldFigure>("Figure");
 }

@@ -1,7 +1,8 @@
 #include "engine/anim/Tweens.h"
 
-#include "engine/scene/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Widget.h"
 
 namespace engine::Tweens {
 namespace {
@@ -11,6 +12,13 @@ using Setter = void (Node::*)(Vec3);
 
 Tween Place(Node& node, Getter get, Setter set, Vec3 to, float duration) {
   return Property(node, get, set, to, duration);
+}
+
+// `value` is a field of `target`.
+template <class T>
+Tween Field(Object& target, T& value, T to, float duration) {
+  return Property(
+      target, [&value](Object&) { return value; }, [&value](Object&, T now) { value = now; }, to, duration);
 }
 
 Tween MoveAlong(int axis, Node& node, float to, float duration, bool snapping) {
@@ -60,6 +68,20 @@ std::vector<Vec3> ShakeOffsets(const Shake& shake, float duration) {
 }
 
 }  // namespace
+
+Tween Tint(Graphic& graphic, Color to, float duration) {
+  return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
+}
+
+Tween Tint(SpriteRenderer& sprite, Color to, float duration) { return Field(sprite, sprite.color, to, duration); }
+
+Tween Fade(Graphic& graphic, float to, float duration) {
+  return Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
+}
+
+Tween Fade(SpriteRenderer& sprite, float to, float duration) { return Field(sprite, sprite.color.a, to, duration); }
+
+Tween Fade(CanvasGroup& group, float to, float duration) { return Field(group, group.alpha, to, duration); }
 
 Tween Move(Node& node, Vec3 to, float duration) {
   return Place(node, &Node::Position, &Node::SetPosition, to, duration);

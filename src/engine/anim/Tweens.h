@@ -6,7 +6,10 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
 class Node;
+class SpriteRenderer;
 
 // How a shake goes: `vibrato` swings a second, each up to `randomness` degrees off the straight way back.
 struct Shake {
@@ -36,23 +39,11 @@ Tween Property(Target& target, Get get, Set set, T to, float duration) {
           }};
 }
 
-// For whatever has GetColor and SetColor.
-template <class Target>
-Tween Tint(Target& target, Color to, float duration) {
-  return Property(target, &Target::GetColor, &Target::SetColor, to, duration);
-}
-
-// For whatever has a colour, or Alpha and SetAlpha.
-template <class Target>
-Tween Fade(Target& target, float to, float duration) {
-  if constexpr (requires { target.SetAlpha(target.Alpha()); }) {
-    return Property(target, &Target::Alpha, &Target::SetAlpha, to, duration);
-  } else {
-    const auto get = [](Target& faded) { return faded.GetColor().a; };
-    const auto set = [](Target& faded, float alpha) { faded.SetColor(faded.GetColor().WithAlpha(alpha)); };
-    return Property(target, get, set, to, duration);
-  }
-}
+Tween Tint(Graphic& graphic, Color to, float duration);
+Tween Tint(SpriteRenderer& sprite, Color to, float duration);
+Tween Fade(Graphic& graphic, float to, float duration);
+Tween Fade(SpriteRenderer& sprite, float to, float duration);
+Tween Fade(CanvasGroup& group, float to, float duration);
 
 // In the world. `snapping` keeps to whole units.
 Tween Move(Node& node, Vec3 to, float duration);

@@ -11,12 +11,12 @@ void WorldFigure::Describe(Type<WorldFigure>& type) {
   DescribeFigure(type);
 }
 
-Rect WorldFigure::WorldBounds() const { return PixelsToWorld().Bounds(FigureLibrary::Instance().rig.bounds); }
+Rect WorldFigure::WorldBounds() const { return PoseToWorld().Bounds(FigureLibrary::Instance().rig.bounds); }
 
 void WorldFigure::Draw(DrawList& list) {
   if (!visible) return;
   list.SetEffect(effect);
-  Pose().Draw(list, PixelsToWorld(), color);
+  Pose().Draw(list, PoseToWorld(), color);
 }
 
 void FigureSnapshot::Describe(Type<FigureSnapshot>& type) {

@@ -91,6 +91,12 @@ TEST_F(FigureTest, TurnsAwayHoldsPropsAndCarriesOnItsTray) {
   EXPECT_LT(glm::distance(Vec2(node->Find("dish")->Position()), Vec2(4.35f, 0.85f)), 0.1f);
 }
 
+TEST_F(FigureTest, InTheInterfaceItFillsItsRectangle) {
+  const Ref<Figure> figure = Spawn(R"(<UiFigure look="guide" pos="50,0" size="300,460"/>)")->GetComponent<Figure>();
+  EXPECT_EQ(figure->BonePosition("ground"), Vec2(50, -200));
+  EXPECT_NEAR(figure->BonePosition("face").y, 44, 1);
+}
+
 TEST_F(FigureTest, AMalformedFileIsNamedWithItsLine) {
   AddContent("figures/looks.xml", "<Looks>\n<Look name='a' like='nobody'/></Looks>");
   EXPECT_THAT([] { Figure::HasLook("a"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("looks.xml:2")));
