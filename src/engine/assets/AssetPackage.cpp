@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/assets/Sprite.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Content.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
@@ -33,6 +34,11 @@ struct AssetHandle::Claim {
   std::shared_ptr<Entry> entry;
   bool done = false;
 };
+
+std::any AssetLoader<AudioClip>::Load(std::string_view name) {
+  const AudioClip clip = AudioClip::Find(name);
+  return clip ? clip : std::any();
+}
 
 std::any AssetLoader<Sprite>::Load(std::string_view name) {
   const Sprite sprite = Sprite::Find(name);

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class AudioClip;
 class Node;
 class Sprite;
 
@@ -34,6 +35,7 @@ struct AssetLoader;
     static std::any Load(std::string_view name); \
   }
 
+ENGINE_DECLARE_ASSET_LOADER(AudioClip);
 ENGINE_DECLARE_ASSET_LOADER(Sprite);
 ENGINE_DECLARE_ASSET_LOADER(TemplateAsset);
 ENGINE_DECLARE_ASSET_LOADER(RawFile);

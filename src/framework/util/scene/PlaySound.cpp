@@ -1,5 +1,7 @@
 #include "framework/util/scene/PlaySound.h"
 
+#include "framework/audio/AudioManager.h"
+
 namespace Korvel {
 
 void PlaySound::Describe(engine::Type<PlaySound>& type) {
@@ -12,7 +14,8 @@ void PlaySound::Describe(engine::Type<PlaySound>& type) {
 }
 
 void PlaySound::Play() {
-  // TODO(join): if (const auto audio = game::audio()) (m_bgMusic ? audio->Music() : audio->Sound())->Play(m_clip);
+  if (const auto audio = game::audio())
+    audio->Play(m_bgMusic ? Core::EAudioType::Music : Core::EAudioType::Sound, m_clip);
 }
 
 void PlaySound::OnEnable() {

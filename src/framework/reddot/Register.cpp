@@ -1,0 +1,8 @@
+#include "framework/reddot/RedDotItem.h"
+
+void RegisterFrameworkReddot() {
+  engine::Register<Core::AutoRegisterRedItem>("Core.AutoRegisterRedItem");
+  engine::Register<Core::RedDotItem>("Core.RedDotItem");
+  engine::Register<RedDotGroup>("RedDotGroup");
+  engine::Register<RedDotTest>("RedDotTest");
+}
