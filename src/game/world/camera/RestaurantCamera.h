@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/Node.h"
+#include "game/restaurant/facilities/FacilityEnums.h"
+
+namespace engine {
+class Collider;
+class VirtualCamera;
+}  // namespace engine
+
+// The view of one region. It pans and zooms a virtual camera, and keeps all that it shows inside a scroll area.
+class RestaurantCamera : public engine::Component {
+ public:
+  static void Describe(engine::Type<RestaurantCamera>& type);
+
+  RestaurantRegion Region() const { return region; }
+  float ZoomRate() const { return zoomRate; }
+
+  void Init(float designAspectRatio, float designSizeZoom);
+  // Back to the first position and zoom.
+  void ResetCamera();
+  // A larger rate shows less. `delta` is in the pixels of a pinch.
+  void AddZoomRate(float delta);
+  void SetupZoomRate(float rate);
+
+  // These get as near to the point as the scroll area allows.
+  void LookAt(engine::Vec3 point);
+  void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
+  // Asks the home screen to show a point, on whichever floor it lies.
+  void LookFloorMoveAt(engine::Vec3 point);
+
+  // Panning, by screen positions. The view stops when the finger does.
+  void OnScrollStart(engine::Vec2 position);
+  void OnScroll(engine::Vec2 position);
+  void OnScrollEnd(engine::Vec2 /*position*/) {}
+
+  int Layer = 0;
+
+ private:
+  void SetupCamera();
+  engine::Vec3 Limited(engine::Vec2 point) const;
+
+  RestaurantRegion region = RestaurantRegion::None;
+  engine::Ref<engine::VirtualCamera> virtualCamera;
+  engine::Ref<engine::Node> defaultPos;
+  engine::Ref<engine::Node> follow;
+  engine::Ref<engine::Collider> scrollRange;
+  float scrollRate = 0.01f;  // world units to the dragged pixel
+  float maxZoomRate = 1;
+  float minZoomRate = 1;
+  float defaultZoomRate = 1;
+
+  float zoomRate = 1;
+  float aspectRatio = 0;
+  float sizeZoom = 0;
+  engine::Rect followScrollRange{};  // inside out where the view is larger than the scroll area
+  bool isScroll = false;
+  engine::Vec2 scrollStartPosition{0};
+  engine::Vec2 followScrollBeginPos{0};
+};
+
+// The settings of a region's view as plain data.
+class RestaurantVcam : public engine::Component {
+ public:
+  static void Describe(engine::Type<RestaurantVcam>& type);
+
+  void SetLayer(int value) { layer = value; }
+
+  RestaurantRegion region = RestaurantRegion::None;
+  engine::Ref<engine::VirtualCamera> virtualCamera;
+  engine::Ref<engine::Node> defaultPos;
+  float scrollRate = 0.01f;
+  float zoom = 1;
+  int layer = 0;
+};

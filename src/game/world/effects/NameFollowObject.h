@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Camera;
+}
+
+// Keeps an interface node over a node of the world.
+class NameFollowObject : public engine::Component {
+ public:
+  engine::Ref<engine::Node> FollowTarget() const { return _followTarget; }
+  // Finds the cameras and moves there at once.
+  void SetFollowTarget(engine::Ref<engine::Node> target);
+  void Init();
+  // For a target that another camera than the restaurant's shows.
+  void SetMain(engine::Ref<engine::Camera> camera) { _MainCamera = camera; }
+  // Without a target or a camera, the node stays where it is.
+  void UpdatePos();
+
+ private:
+  // After the camera has moved, so that the node never trails a pan.
+  void LateUpdate() override { UpdatePos(); }
+
+  engine::Ref<engine::Node> _followTarget;
+  engine::Ref<engine::Camera> _MainCamera;
+  engine::Ref<engine::Camera> _UICamera;
+};
