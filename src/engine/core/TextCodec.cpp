@@ -100,6 +100,8 @@ Rect TextCodec<Rect>::Parse(std::string_view text) {
 std::string TextCodec<Rect>::Print(const Rect& value) { return ToText(value.min) + "," + ToText(value.max); }
 
 long long EnumNames::Parse(std::string_view text) const {
+  if (const size_t plus = text.find('+'); plus != text.npos)
+    return Parse(text.substr(0, plus)) | Parse(text.substr(plus + 1));
   std::string choices;
   for (size_t i = 0; i < names_.size(); ++i) {
     if (names_[i] == text) return values_[i];

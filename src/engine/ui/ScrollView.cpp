@@ -85,7 +85,7 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  if (!dragging_) return;
+  if (!dragging_ || !heedsDrags) return;
   const Vec2 moved =
       UiSpace::ToLocal(GetNode(), event.position) - UiSpace::ToLocal(GetNode(), event.position - event.delta);
   const int axis = Axis();

@@ -33,6 +33,7 @@ class ScrollView : public Widget, public DragHandler {
   void OnWheel(float pixels) override;
 
   bool horizontal = false;  // instead of vertical
+  bool heedsDrags = true;
   Event<Vec2> onValueChanged;
 
  protected:
