@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/core/Ptr.h"
+#include "engine/core/Type.h"
+
+// One account of this device. The password is sent at each login, so it is kept as it is; never log it.
+struct AccountInfo {
+  static void Describe(engine::Type<AccountInfo>& type);
+
+  std::string id;
+  std::optional<std::string> uId;  // a bound platform user; none for a guest
+  std::string password;
+};
+
+// The accounts of this device and the one that played last, in a file that only its owner can read.
+class AccountList {
+ public:
+  static void Describe(engine::Type<AccountList>& type);
+
+  static AccountList Load();
+  void Save() const;
+
+  engine::Shared<AccountInfo> GetPreLoginAccount();
+  engine::Shared<AccountInfo> GetAccount(const std::string& id) const;
+  // Stored at once.
+  void SetCurAccount(const std::string& id);
+  void DeletePreLoginRecord();
+
+  // An id that is already there keeps its account. None of these three stores the list.
+  engine::Shared<AccountInfo> AddGuest(const std::string& guestId, const std::string& password);
+  void AddAccount(const std::string& uId, const std::string& password);
+  void BindUId(const std::string& guestId, const std::string& uId);
+
+  void DeleteAccount(const std::string& id);
+
+  engine::List<engine::Shared<AccountInfo>> accountList;
+  std::string curId;
+};
