@@ -1,14 +1,14 @@
+#include "engine/core/Json.h"
 #include "framework/core/debug/Log.h"
 #include "framework/core/editor/EditorTools.h"
 #include "framework/core/math/MathBezier.h"
-#include "framework/core/tools/ActivateUIState.h"
 #include "framework/core/tools/AsyncTaskExtensions.h"
 #include "framework/core/tools/CachedMap.h"
 #include "framework/core/tools/DataAssets.h"
 #include "framework/core/tools/SerializableDictionary.h"
 #include "framework/core/tools/TempData.h"
 #include "framework/core/tools/VariableArrayTs.h"
-#include "engine/core/Json.h"
+#include "framework/ui/states/ActivateUIState.h"
 #include "support/EngineTest.h"
 
 namespace {
