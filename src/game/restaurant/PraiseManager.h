@@ -1,0 +1,69 @@
+#pragma once
+
+#include "data/save/PraiseRecord.h"
+#include "engine/core/Ptr.h"
+#include "framework/core/singletons/ComponentSingleton.h"
+
+namespace Korvel {
+struct PraiseConfig;
+struct PraiseInfoConfig;
+}  // namespace Korvel
+class Customer;
+class OrderForm;
+
+// What a review is about. Tables hold these numbers.
+enum class PraiseSubType : int { MissingRecipe = 7, Recipe, DefaultFirstReview, PatienceNotEnough };
+
+// Keeps the reviews that guests leave when they pay. Each earns a praise point towards a reward, and the share of good
+// ones is the restaurant's rating.
+class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
+ public:
+  enum class PraiseType { BadReview, Praise };
+
+  // --- Levels and rewards ---
+  int PraiseCfgId();
+  void SetPraiseCfgId(int id);
+  engine::Ptr<const Korvel::PraiseConfig> PraiseCfg();
+  // The rewards taken at this level. Setting a full count moves on to the next level.
+  int GetRewardCount() const;
+  void SetGetRewardCount(int count);
+  int MaxGetCount() const;
+  bool IsMaxGetReward() const;
+  bool CanGetReward();
+  bool CanFruitSlots();
+
+  // --- Reviews ---
+  // Has every guest of a paid order leave a review.
+  void CalcPraise(const OrderForm& order);
+  void GetPraise(Customer& customer, const OrderForm& order);
+  // Fills `dishIds` with the order's main dishes that are among the customer's favourites, and counts them.
+  static int GetPraiseNum(engine::List<int>& dishIds, const Customer& customer, const OrderForm& order);
+  // One of the reviews of that kind, at random.
+  static engine::Ptr<const Korvel::PraiseInfoConfig> GetPraiseInfoConfigByType(PraiseSubType type);
+  void AddPraiseSubTypeRecord(PraiseSubType type, engine::Ref<Customer> customer = {});
+  void AddRecord(const Korvel::PraiseInfoConfig& review, int foodId, engine::Ref<Customer> customer);
+  // Oldest first.
+  const engine::List<PraiseRecord>& Records() const { return records; }
+  void SaveData();
+  void RestoreRecords();
+
+  // --- The rating ---
+  // In percent.
+  int GetPraiseRate() const;
+  std::string GetPraiseRateStr() const;
+  // One of the complaints, as somebody would say it; empty when there is none.
+  std::string GetPraiseTalkStr() const;
+
+ protected:
+  void OnInitialize() override { RestoreRecords(); }
+  void OnUpdate(float deltaTime) override;
+
+ private:
+  void AddDishReview(PraiseSubType type, const engine::List<int>& dishIds, Customer& customer);
+  engine::List<PraiseRecord> RecordsOfType(PraiseType type) const;
+
+  int maxRecordLength = 20;
+  bool needSave = false;
+  engine::List<PraiseRecord> records;
+  int _praiseCfgId = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ptr.h"
+#include "engine/scene/Node.h"
+#include "game/restaurant/facilities/FacilityEnums.h"
+
+namespace engine {
+class Collider;
+}
+class Destination;
+
+// The map's regions, and the places where the staff of each post stand and rest.
+class RestaurantConfiguration : public engine::Component {
+ public:
+  struct RegionConfiguration {
+    static void Describe(engine::Type<RegionConfiguration>& type);
+
+    RestaurantRegion region = RestaurantRegion::None;
+    engine::Ref<engine::Collider> collider;
+  };
+
+  struct StaffStationConfig {
+    enum class StationType { Standby, Rest };
+
+    static void Describe(engine::Type<StaffStationConfig>& type);
+
+    int workConfigId = 0;
+    engine::Ref<Destination> stand;
+    engine::Ref<Destination> rest;
+  };
+
+  static void Describe(engine::Type<RestaurantConfiguration>& type);
+
+  // `None` outside all regions.
+  RestaurantRegion GetRegion(engine::Vec2 point) const;
+  engine::Ptr<const StaffStationConfig> GetStaffStationConfig(int workConfigId) const;
+  // Null, and logged, for a post without a station.
+  engine::Ref<Destination> GetStaffStationPosition(int workConfigId, StaffStationConfig::StationType type) const;
+  engine::Vec3 StaffBirthPoint() const { return staffBirthPoint->Position(); }
+
+ protected:
+  void OnLoaded() override;
+
+ private:
+  engine::List<RegionConfiguration> regionConfigurations;
+  engine::Ref<engine::Node> staffBirthPoint;
+  engine::List<StaffStationConfig> staffStationConfigs;
+};

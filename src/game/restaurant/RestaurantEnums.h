@@ -1,0 +1,30 @@
+#pragma once
+
+// Tables and saves hold these numbers, so none may change.
+
+enum class FloorType : int { None, FirstFloor, SecondFloor };
+
+// Which tables a post or a kitchen station works for.
+enum class WorkServiceRegion : int { None, Lobby, Room, SecondFloor };
+
+// Where a group wants to sit.
+enum class CustomerGroupType : int { Lobby = 1, Room, SecondFloor, Outdoor };
+
+// How far one visit to a table has come.
+enum class OrderState : int {
+  None,
+  AwaitOrder,
+  Ordering,
+  OrderPlaced,
+  AwaitMaking,
+  ServingDish,
+  DishServed,
+  Dining,
+  AwaitCheckout,
+  CheckingOut,
+  CheckedOut,
+  Cleaning,
+  Cleaned,
+  CheckpointSettle,
+  AwaitGuest,
+};

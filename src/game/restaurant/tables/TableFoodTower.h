@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/restaurant/OrderForm.h"
+
+class SceneItemFood;
+
+// The stack of an order's plates, on the serving pass or on a waiter's tray.
+class TableFoodTower : public engine::Component {
+ public:
+  static void Describe(engine::Type<TableFoodTower>& type);
+
+  void UpdateData(engine::Shared<OrderForm> newOrder);
+  void ClearFoodList();
+  // Stacks the plates anew, after the tower has moved.
+  void Refresh();
+  // Deals the plates onto the table, top first.
+  engine::Routine FlyToTable(engine::Ref<Table> table);
+  void SetFoodFlyToTable(engine::Ref<Table> table, SceneItemFood& food, engine::Ref<engine::Node> foodNode,
+                         engine::Shared<FoodData> foodData, float duration);
+
+  // Bottom first.
+  const OrderForm::FoodList& FoodDatas() const { return foodDatas; }
+
+ private:
+  float root_offset_y = -0.17f;
+  float offset_z = 0;  // the gap between two plates
+  float flyDuration = 0.1f;
+  float flyInterval = 0.02f;
+  engine::Shared<OrderForm> order;
+  OrderForm::FoodList foodDatas;
+  engine::List<engine::Ref<SceneItemFood>> foodList;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <any>
+
+#include "framework/core/singletons/ComponentSingleton.h"
+
+namespace engine {
+class IsoWorld;
+}
+class OfflineReward;
+enum class TaskType : int;
+
+// A piece of music that the settings offer.
+struct BGMOption {
+  static void Describe(engine::Type<BGMOption>& type);
+
+  std::string optionText;
+  std::string audioClip;
+};
+
+// Starts the game after the login, and then does what the clock calls for: it stores the time last seen online,
+// averages the income, and runs the resets of a new day and a new week.
+class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
+ public:
+  static void Describe(engine::Type<GameWorld>& type);
+
+  void Init();
+  // Works out how long the player was away, and counts the login.
+  void LoginCheck();
+  // Starts the managers, in the order in which they depend on one another.
+  void InitGame();
+  // Opens the restaurant once it has a lobby and a kitchen.
+  void CheckGameStart();
+  void GameStart();
+  // Gives every region its first furniture, once.
+  void CheckRegionInit();
+  void CheckNewGame();
+
+  void DayTimeCheck();
+  void CheckNextDay();
+  void OnEverydayEvent();
+  void OnEveryweekEvent();
+  void OnSecondEvent();
+
+  void SetPlotPlayFlag(bool playing) { isPlayingPlot = playing; }
+  // The sparkle and the click under the player's finger.
+  void PlayClickEff(engine::Vec2 screenPoint);
+  static engine::Vec3 WorldPositionToIsoPosition(engine::Vec3 position, float height = 0);
+
+  bool CanGM() const { return _canGM; }
+  bool IsPlayingPlot() const { return isPlayingPlot; }
+  // Gold a minute, over the last few minutes in which any came in.
+  int UnitIncome() const { return unitIncome; }
+  engine::Ref<engine::IsoWorld> GetIsoWorld() const { return isoWorld; }
+  engine::Ref<OfflineReward> GetOfflineReward() const { return offlineReward; }
+  const engine::List<BGMOption>& BgmOptions() const { return bgmOptions; }
+  const BGMOption& CurrentBgmOption() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAppPause(bool paused) override;
+
+ private:
+  void Update() override;
+  void SampleIncome();
+  void OnTaskEvent(TaskType type, std::string param, int value);
+  void OnOrderGold(int profit);
+
+  engine::Ref<engine::IsoWorld> isoWorld;
+  engine::Ref<OfflineReward> offlineReward;
+  engine::List<BGMOption> bgmOptions;
+  bool isInit = false;
+  double lastTime = 0;  // when the time last seen online is next stored
+  bool isPlayingPlot = false;
+  bool _canGM = false;
+  double goldT = 0;  // when the income is next sampled
+  int unitIncome = 0;
+  int64_t unitGold = 0;  // profit since the last sample
+  int64_t gold = 0;      // profit of the window's samples
+  int goldCount = 0;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/hud/BaseHudItem.h"
+
+class ItemGridCell;
+
+// What somebody says.
+class ChatHudItem : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<ChatHudItem>& type);
+
+  // With no time above 0, the bubble stays until its owner removes it.
+  void SetContent(const std::string& text, float seconds);
+  void OnUpdate() override;
+  void OnRestShow() override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::Label> contentText;
+  float duration = 0;
+  int _initTime = 0;
+  int _totleTime = 0;
+  bool autoRemoveByTime = false;
+};
+
+// The guide's bubble with the current story task. A tap leads to where it is done, or takes its reward.
+class TaskChatHudItem : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<TaskChatHudItem>& type);
+
+  void SetContent(const std::string& text);
+  void OnGoto();
+  void OnRestShow() override { RefreshProgress(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RefreshProgress();
+  void RefreshReward();
+
+  engine::Ref<engine::Label> slideText;
+  engine::Ref<engine::Label> contentText;
+  engine::Ref<engine::Node> itemGrid;
+  engine::Ref<engine::Node> completeNode;
+};
+
+// The dish that a guest asks for.
+class OrderTalkHudItem : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<OrderTalkHudItem>& type);
+
+  void Init(int nameId);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Update() override;
+  void OnLanguageChange();
+
+  engine::Ref<engine::Label> contentText;
+  float showTime = 2;
+  float t = 0;
+  int _nameId = 0;
+};
+
+// The face of a guest whose food is late.
+class CustomerEmoteHudItem : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<CustomerEmoteHudItem>& type);
+
+  void OnShowDissatisfied() { ShowFace(false); }
+  void OnShowAnger() { ShowFace(true); }
+
+ private:
+  void ShowFace(bool angry);
+
+  engine::Ref<engine::Node> dissatisfied;
+  engine::Ref<engine::Node> anger;
+};
