@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/save/SavedTypes.h"
+
+enum class CommissionState { NotDispatched, Dispatched, Completed, RewardClaimed };
+
+// A timed job that staff can be sent on. Times are Unix seconds.
+struct CommissionData {
+  static void Describe(engine::Type<CommissionData>& type);
+
+  int taskStartTime = 0;
+  int cfgId = 0;
+  int endTime = 0;
+  CommissionState taskState{};
+  IntList staffList;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/save/GameDataEntity.h"
+
+// Whose save this is, and how far it has come. It stays on the device.
+class VerifyData : public Section<VerifyData> {
+ public:
+  static void Describe(engine::Type<VerifyData>& type);
+
+  void SetLevel(int newLevel);
+  // These two take only the first id, and write at once.
+  void SetPid(int newPid);
+  void SetUserId(const std::string& newUserId);
+  bool IsHaveData() const { return userId || pid > 0; }
+  bool isUpload() const override { return false; }
+
+  int level = 0;
+  int pid = 0;
+  std::optional<std::string> userId;
+};
+
+// When the player was last online, in the game clock's seconds.
+class FrequencyData : public Section<FrequencyData> {
+ public:
+  static void Describe(engine::Type<FrequencyData>& type);
+
+  void SetLastOnlineTime(int t) { Store(lastOnlineTime, t); }
+  bool saveOffline() const override { return true; }
+  void OnOfflineSave() override;
+
+  int lastOnlineTime = 0;
+};
+
+struct AnyInfo {
+  static void Describe(engine::Type<AnyInfo>& type);
+
+  float number = 0;
+  std::optional<std::string> str;
+};
+
+// Free values by id. An id can hold a number and a text at once.
+class AnyData : public Section<AnyData> {
+ public:
+  static void Describe(engine::Type<AnyData>& type);
+
+  int GetInt(int id, int defaultValue = 0) const {
+    return items.Contains(id) ? engine::ToInt(GetFloat(id)) : defaultValue;
+  }
+  float GetFloat(int id, float defaultValue = 0) const { return items.Get(id, {defaultValue}).number; }
+  std::optional<std::string> GetString(int id, std::optional<std::string> defaultValue = {}) const {
+    return items.Get(id, {0, std::move(defaultValue)}).str;
+  }
+  void SetInt(int id, int number) { SetFloat(id, static_cast<float>(number)); }
+  void SetFloat(int id, float number) { Store(items[id].number, number); }
+  void SetString(int id, std::string text) { Store(items[id].str, std::move(text)); }
+  void TestValue(int v) { Store(value, v); }
+
+  engine::OrderedMap<int, AnyInfo> items;
+  int value = 0;
+};
+
+namespace Core::Data::AnyDataDefine {
+inline constexpr int Test = 1;
+}
