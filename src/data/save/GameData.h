@@ -118,6 +118,7 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   friend class GameDataEntity;
   friend class ProgressAccess;
   struct Kind;
+  enum class WriteMode { Section, Pass, Replace };
 
   static const engine::List<Kind>& Kinds();
   template <class T>
@@ -133,8 +134,7 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
 
   void AddData(const SectionPtr& section);
   void Bind(const SectionPtr& section);
-  void ForgetLostProgress();
-  bool Write(const engine::List<GameDataEntity*>& sections, bool replacesAll = false);
+  bool Write(const engine::List<GameDataEntity*>& sections, WriteMode mode);
   void OnApplicationPause(bool pause);
   void OnApplicationFocus(bool focus) { OnApplicationPause(!focus); }
   void SaveOnApplicationQuit();

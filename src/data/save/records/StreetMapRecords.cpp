@@ -8,7 +8,7 @@ void MonopolyEnemyRole::Describe(engine::Type<MonopolyEnemyRole>& type) {
 
 void MonopolyGridData::Describe(engine::Type<MonopolyGridData>& type) {
   type.Field("_cfgId", &MonopolyGridData::_cfgId)
-      .Field("_belongType{}", &MonopolyGridData::_belongType{})
+      .Field("_belongType", &MonopolyGridData::_belongType)
       .Field("_curBuyCount", &MonopolyGridData::_curBuyCount)
       .Field("_mapId", &MonopolyGridData::_mapId)
       .Field("_winCount", &MonopolyGridData::_winCount)

@@ -4,5 +4,5 @@ void TaskData::Describe(engine::Type<TaskData>& type) {
   type.Field("id", &TaskData::id)
       .Field("task_count", &TaskData::task_count)
       .Field("completeNum", &TaskData::completeNum)
-      .Field("taskState{}", &TaskData::taskState{});
+      .Field("taskState", &TaskData::taskState);
 }

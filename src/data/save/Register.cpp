@@ -1,0 +1,3 @@
+#include "data/save/GameDataManager.h"
+
+void RegisterDataSave() { engine::Register<GameDataManager>("GameDataManager"); }
