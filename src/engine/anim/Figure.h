@@ -54,6 +54,8 @@ class Figure {
   float Queue(std::string_view name, bool loop = false, float speed = 1, float mix = 0, Callback onEnd = {});
   // Drops the animation and the queue without callbacks; the figure stands at rest.
   void Stop();
+  // Moves the animation on, as the loop does every frame.
+  void Advance(float seconds);
 
   // Empty when there is none. One that has ended keeps its name and its last pose.
   std::string_view AnimationName() const;
@@ -104,7 +106,6 @@ class Figure {
   };
 
   void Begin(Playing playing);
-  void Advance(float seconds);
   // False when a callback has started something else, or destroyed the figure.
   bool Report(const AnimationEvent* event);
   const Look* GetLook() const;

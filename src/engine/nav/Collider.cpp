@@ -1,6 +1,7 @@
 #include "engine/nav/Collider.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Tiles.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -42,6 +43,15 @@ std::vector<Vec2> BoxCollider::LocalCorners() const {
 
 void PolygonCollider::Describe(Type<PolygonCollider>& type) {
   type.Base<Collider>().Required("points", &PolygonCollider::points);
+}
+
+void TileCollider::Describe(Type<TileCollider>& type) {
+  type.Base<Collider>().Field("size", &TileCollider::size).Field("fromCorner", &TileCollider::fromCorner);
+}
+
+std::vector<Vec2> TileCollider::LocalCorners() const {
+  const Vec2 from = fromCorner ? Vec2(0) : -size / 2.0f, to = from + size;
+  return {TilesToWorld(from), TilesToWorld({to.x, from.y}), TilesToWorld(to), TilesToWorld({from.x, to.y})};
 }
 
 }  // namespace engine

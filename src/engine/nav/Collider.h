@@ -54,4 +54,17 @@ class PolygonCollider : public Collider {
   std::vector<Vec2> LocalCorners() const override { return points; }
 };
 
+// A rectangle of isometric floor tiles, measured as an IsoObject's footprint is: <TileCollider size="1,2"/>.
+class TileCollider : public Collider {
+ public:
+  static void Describe(Type<TileCollider>& type);
+
+  Vec2 size{1};
+  // Puts its far corner on the node, in place of its middle.
+  bool fromCorner = false;
+
+ protected:
+  std::vector<Vec2> LocalCorners() const override;
+};
+
 }  // namespace engine

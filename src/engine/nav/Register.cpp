@@ -8,4 +8,5 @@ void RegisterEngineNav() {
   Register<PathAgent>("PathAgent");
   Register<PathGraph>("PathGraph");
   Register<PolygonCollider>("PolygonCollider");
+  Register<TileCollider>("TileCollider");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Tiles.h"
 #include "engine/render/IsoSort.h"
 #include "engine/render/Renderer.h"
 
@@ -9,7 +10,7 @@ namespace engine {
 // and one of z the height of a table.
 class IsoWorld : public Component {
  public:
-  static constexpr Vec2 kHalfTile{0.64f, 0.32f};
+  static constexpr Vec2 kHalfTile = engine::kHalfTile;
   static constexpr float kHeightUnit = 0.54f;
 
   // Between the isometric space and the plane of world x and y, in which a height must be known.

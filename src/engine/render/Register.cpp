@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TileRenderer.h"
 #include "engine/render/WorldText.h"
 
 void RegisterEngineRender() {
@@ -16,6 +17,7 @@ void RegisterEngineRender() {
   Register<ParticleSystem>("ParticleSystem");
   Register<SortingGroup>("SortingGroup");
   Register<SpriteRenderer>("Sprite");
+  Register<TileRenderer>("Tiles");
   Register<VirtualCamera>("VirtualCamera");
   Register<WorldText>("WorldText");
 }

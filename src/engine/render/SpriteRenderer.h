@@ -25,7 +25,7 @@ class SpriteRenderer : public Renderer {
   bool tiled = false;
   Vec2 textureOffset;
 
- private:
+ protected:
   Rect Area() const;
   Affine Placement() const;
 };

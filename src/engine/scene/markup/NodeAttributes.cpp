@@ -1,5 +1,7 @@
 #include "engine/scene/markup/NodeAttributes.h"
 
+#include "engine/core/Tiles.h"
+
 namespace engine::NodeAttributes {
 namespace {
 
@@ -56,6 +58,10 @@ void SetPosition(Node& node, std::string_view text) {
   if (node.GetRect()) node.GetRect()->SetAnchoredPosition(position);
 }
 
+void MoveByTiles(Node& node, std::string_view text) {
+  node.SetLocalPosition(Vec2(node.LocalPosition()) + TilesToWorld(FromText<Vec2>(text)));
+}
+
 void SetScale(Node& node, std::string_view text) {
   const Vec3 scale = FromText<Vec3>(text);
   node.SetLocalScale(ParseNumbers(text).size() == 2 ? Vec3(scale.x, scale.y, 1) : scale);
@@ -99,6 +105,7 @@ constexpr Attribute kAttributes[] = {
     {"width", true, SetLength<0>},
     {"height", true, SetLength<1>},
     {"pos", false, SetPosition},
+    {"tile", false, MoveByTiles},
     {"margin", true, SetMargin},
 };
 

@@ -45,6 +45,8 @@ class FacilityInstanceManager : public Korvel::ComponentManagerBase<FacilityInst
   void OnInitialize() override { ApplyFacilityInstances(true); }
 
  private:
+  // Drops the slots of floors that were destroyed.
+  void ForgetDestroyed();
   void ResetAnimationsEnabled();
   void OnSkinChange(std::string suitTag, int facilityId);
 

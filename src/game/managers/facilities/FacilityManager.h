@@ -64,6 +64,7 @@ class FacilityManager : public Korvel::Singleton<FacilityManager> {
   void Restore();
   void Own(const engine::Shared<FacilityData>& facility);
   void OpenRegion(const Korvel::RegionConfig& region);
+  void ShowLockTip(const Korvel::RegionConfig& region);
   bool IsOnSaleForGold(const Korvel::FacilityConfig& row) const;
 
   engine::OrderedMap<int, Row> cfgMap;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/Ptr.h"
@@ -21,7 +20,6 @@ class FacilityInstance : public engine::Component {
 
   static void Describe(engine::Type<FacilityInstance>& type);
   FacilityInstance();
-  ~FacilityInstance() override;
 
   const std::string& FacilityTag() const { return facilityTag; }
   RestaurantRegion Region() const { return region; }
@@ -69,5 +67,5 @@ class FacilityInstance : public engine::Component {
   Look currFacilityInfoConfig;
   engine::Ref<engine::Node> facilityGo;
   bool isPlayAnim = false;
-  std::unique_ptr<CompAttribute> compAttribute;
+  engine::Shared<CompAttribute> compAttribute;
 };

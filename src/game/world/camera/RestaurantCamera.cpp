@@ -1,0 +1,97 @@
+#include "game/world/camera/RestaurantCamera.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/nav/Collider.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/Screen.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/restaurant/RestaurantConfiguration.h"
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kZoomPerPinchPixel = 0.001f;
+
+}  // namespace
+
+void RestaurantCamera::Describe(engine::Type<RestaurantCamera>& type) {
+  type.Base<Component>()
+      .Field("region", &RestaurantCamera::region)
+      .Required("virtualCamera", &RestaurantCamera::virtualCamera)
+      .Required("defaultPos", &RestaurantCamera::defaultPos)
+      .Required("follow", &RestaurantCamera::follow)
+      .Required("scrollRange", &RestaurantCamera::scrollRange)
+      .Field("scrollRate", &RestaurantCamera::scrollRate)
+      .Field("maxZoomRate", &RestaurantCamera::maxZoomRate)
+      .Field("minZoomRate", &RestaurantCamera::minZoomRate)
+      .Field("defaultZoomRate", &RestaurantCamera::defaultZoomRate);
+}
+
+void RestaurantCamera::Init(float designAspectRatio, float designSizeZoom) {
+  aspectRatio = designAspectRatio;
+  sizeZoom = designSizeZoom;
+  ResetCamera();
+}
+
+void RestaurantCamera::ResetCamera() {
+  follow->SetPosition(defaultPos->Position());
+  SetupZoomRate(defaultZoomRate);
+}
+
+void RestaurantCamera::AddZoomRate(float delta) { SetupZoomRate(zoomRate + delta * kZoomPerPinchPixel); }
+
+void RestaurantCamera::SetupZoomRate(float rate) {
+  zoomRate = engine::Clamp(rate, minZoomRate, maxZoomRate);
+  SetupCamera();
+}
+
+void RestaurantCamera::SetupCamera() {
+  virtualCamera->orthographicSize = aspectRatio * sizeZoom / zoomRate;
+  const float height = 2 * virtualCamera->orthographicSize;
+  const Vec2 view(height * engine::Screen::kWidth / engine::Screen::kHeight, height);
+  const engine::Rect area = scrollRange->Bounds();
+  followScrollRange = engine::Rect::FromCenter(area.Center(), area.Size() - view);
+  LookAt(follow->Position());
+  virtualCamera->GetNode().SetPosition(follow->Position());
+}
+
+Vec3 RestaurantCamera::Limited(Vec2 point) const {
+  const auto& [low, high] = followScrollRange;
+  return {engine::Clamp(point.x, low.x, high.x), engine::Clamp(point.y, low.y, high.y), 0};
+}
+
+void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point)); }
+
+void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds) {
+  engine::Tweens::Move(*follow, Limited(point), seconds).SetEase(engine::Ease::Linear).OnComplete(std::move(onArrived));
+}
+
+void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
+  const auto restaurant = Restaurant::Find();
+  const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
+  game::event().Send(MsgType::HomeChangeSwitchRegion, upstairs ? RestaurantRegion::SecondFloor : RestaurantRegion::None,
+                     point);
+}
+
+void RestaurantCamera::OnScrollStart(Vec2 position) {
+  scrollStartPosition = position;
+  followScrollBeginPos = follow->Position();
+  isScroll = true;
+}
+
+void RestaurantCamera::OnScroll(Vec2 position) {
+  if (isScroll) follow->SetPosition(Limited(followScrollBeginPos - (position - scrollStartPosition) * scrollRate));
+}
+
+void RestaurantVcam::Describe(engine::Type<RestaurantVcam>& type) {
+  type.Base<Component>()
+      .Field("region", &RestaurantVcam::region)
+      .Field("virtualCamera", &RestaurantVcam::virtualCamera)
+      .Field("defaultPos", &RestaurantVcam::defaultPos)
+      .Field("scrollRate", &RestaurantVcam::scrollRate)
+      .Field("zoom", &RestaurantVcam::zoom);
+}

@@ -1,0 +1,66 @@
+#include "game/world/input/InputController.h"
+
+#include "engine/core/Application.h"
+#include "game/world/GameWorld.h"
+#include "game/world/camera/CameraController.h"
+
+using engine::Gesture;
+
+namespace {
+
+constexpr int kPlayingFrameRate = 60;
+constexpr int kIdleFrameRate = 30;
+
+}  // namespace
+
+void InputController::Describe(engine::Type<InputController>& type) {
+  type.Base<Component>().Field("leaveTime", &InputController::leaveTime);
+}
+
+void InputController::Update() {
+  touch_countdown += engine::Time::DeltaTime();
+  engine::Application::GetSettings().targetFrameRate =
+      touch_countdown >= leaveTime ? kIdleFrameRate : kPlayingFrameRate;
+}
+
+void InputController::Listen(bool on) {
+  using enum engine::GestureKind;
+  const std::pair<engine::GestureKind, void (InputController::*)(const Gesture&)> handlers[] = {
+      {TouchUp, &InputController::OnTouchUp},
+      {UITouchUp, &InputController::OnUIElementTouchUp},
+      {SwipeStart, &InputController::OnSwipeStart},
+      {Swipe, &InputController::OnSwipe},
+      {Drag, &InputController::OnSwipe},
+      {SwipeEnd, &InputController::OnSwipeEnd},
+      {Pinch, &InputController::OnPinch},
+  };
+  for (const auto& [kind, handler] : handlers) {
+    if (on) {
+      engine::Gestures::On(kind).Add({this, handler});
+    } else {
+      engine::Gestures::On(kind).Remove({this, handler});
+    }
+  }
+}
+
+void InputController::OnTouchUp(const Gesture& gesture) {
+  // TODO(merchant): SendPoint2Scene taps each travelling merchant whose "SceneInteractiveOfTap" collider is touched
+  // TODO(street): SendPoint2SceneMonopoly opens each branch store whose "BranchStoreBtn" collider is touched
+  OnUIElementTouchUp(gesture);
+}
+
+void InputController::OnUIElementTouchUp(const Gesture& gesture) {
+  touch_countdown = 0;
+  if (const auto world = GameWorld::Find()) world->PlayClickEff(gesture.position);
+}
+
+void InputController::OnSwipeStart(const Gesture& gesture) { CameraController::Instance().OnSwipeStart(gesture); }
+
+void InputController::OnSwipe(const Gesture& gesture) {
+  if (gesture.touchCount > 1) return OnSwipeEnd(gesture);
+  CameraController::Instance().OnSwipe(gesture);
+}
+
+void InputController::OnSwipeEnd(const Gesture& gesture) { CameraController::Instance().OnSwipeEnd(gesture); }
+
+void InputController::OnPinch(const Gesture& gesture) { CameraController::Instance().OnPinch(gesture); }
