@@ -10,6 +10,8 @@
 #include "engine/services/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/web/Web.h"
+#include "online/net/Net.h"
+#include "server/GameServer.h"
 
 void RegisterEngineTypes();
 void RegisterServerTypes();
@@ -20,6 +22,9 @@ namespace {
 
 using namespace engine;
 
+// The server inside the process hashes within a frame, and lies beside the account list that holds the password anyway.
+constexpr int kLocalPasswordRounds = 10'000;
+
 struct HeldLock {
   std::optional<FolderLock> lock;
 };
@@ -29,12 +34,14 @@ void RequireFolder(const std::filesystem::path& folder) {
 }
 
 void ConnectServer(const std::string& url) {
-  if (url.empty()) {
-    // TODO(join): Web::UseHandler(<the server's handler, on DataFolder::Path()>)
-    return;
+  if (!url.empty()) {
+    Net::UseServer(url);
+    return Web::UseNetwork();
   }
-  // TODO(join): make `url` the address that the game's requests go to
-  Web::UseNetwork();
+  const server::Options options{.dataFolder = DataFolder::Path(),
+                                .secrets = server::Secrets::OfThisBuild(),
+                                .passwordRounds = kLocalPasswordRounds};
+  Web::UseHandler(std::make_shared<server::GameServer>(options));
 }
 
 }  // namespace

@@ -53,12 +53,17 @@ AudioClip AudioClip::Find(std::string_view name) {
   if (const auto known = clips.find(name); known != clips.end()) return known->second;
   const auto file = Content::Find("audio", name);
   if (!file) return {};
+  return clips[std::string(name)] = Read(std::string(name), *file);
+}
 
-  const std::optional<float> length = VorbisLength(Content::Read(*file));
-  if (!length || *length <= 0) throw Error(file->string() + ": not a whole Ogg Vorbis sound");
+AudioClip AudioClip::FromFile(const std::filesystem::path& file) { return Read(file.stem().string(), file); }
+
+AudioClip AudioClip::Read(std::string name, const std::filesystem::path& file) {
+  const std::optional<float> length = VorbisLength(Content::Read(file));
+  if (!length || *length <= 0) throw Error(file.string() + ": not a whole Ogg Vorbis sound");
   AudioClip clip;
-  clip.info_ = std::make_shared<Info>(Info{std::string(name), file->string(), *length});
-  return clips[std::string(name)] = clip;
+  clip.info_ = std::make_shared<Info>(Info{std::move(name), file.string(), *length});
+  return clip;
 }
 
 }  // namespace engine

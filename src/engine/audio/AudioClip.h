@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ class AudioClip {
   AudioClip() = default;
   // None for an unknown name. Throws, naming the file, when that is not whole Ogg Vorbis.
   static AudioClip Find(std::string_view name);
+  // The same for a file outside the content, which must stay while the clip is in use.
+  static AudioClip FromFile(const std::filesystem::path& file);
 
   explicit operator bool() const { return info_ != nullptr; }
   bool operator==(const AudioClip&) const = default;
@@ -28,6 +31,8 @@ class AudioClip {
     std::string file;
     float length = 0;
   };
+
+  static AudioClip Read(std::string name, const std::filesystem::path& file);
 
   std::shared_ptr<const Info> info_;
 };

@@ -66,6 +66,19 @@ void Bitmap::MakeWhite() {
   for (Pixel& pixel : pixels_) pixel.r = pixel.g = pixel.b = 255;
 }
 
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1), SDL_FreeSurface);
+  if (!loaded) return std::nullopt;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  if (!surface) return std::nullopt;
+  Bitmap picture(surface->w, surface->h);
+  SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                    SDL_PIXELFORMAT_RGBA32, picture.Data(), surface->w * sizeof(Pixel));
+  return picture;
+}
+
 void Bitmap::SavePng(const std::filesystem::path& file) const {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), width_, height_, 32, width_ * sizeof(Pixel),

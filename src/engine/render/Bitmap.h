@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +20,8 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
+  // The picture in the bytes of an image file; nothing when they are none.
+  static std::optional<Bitmap> Decode(std::string_view bytes);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

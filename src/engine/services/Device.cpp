@@ -57,7 +57,7 @@ struct DeviceState {
 };
 
 bool IsWebAddress(std::string_view url) {
-  return (url.starts_with("http://") || url.starts_with("https://")) &&
+  return (url.starts_with("http://") || url.starts_with("https://") || url.starts_with(Device::kStoreLinkPrefix)) &&
          std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' '; });
 }
 

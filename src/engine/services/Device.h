@@ -53,7 +53,9 @@ class Device {
   // Connects the desktop's clipboard; without a hook, copied text stays inside the game.
   static void SetClipboardHook(TextHook hook);
 
-  // Hands an http or https address to the link hook; any other is logged and refused.
+  // Before an application's id, it names that application's page in the store.
+  static constexpr std::string_view kStoreLinkPrefix = "market://details?id=";
+  // Hands an http, https or store address to the link hook; any other is logged and refused.
   static bool OpenLink(const std::string& url);
   // Without a hook, links are only logged. The game's window sets OpenInBrowser.
   static void SetLinkHook(TextHook hook);

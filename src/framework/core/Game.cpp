@@ -9,6 +9,8 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/pools/PoolData.h"
 #include "framework/core/pools/PoolSceneObject.h"
+#include "online/analytics/Analytics.h"
+#include "online/net/Net.h"
 
 namespace game {
 namespace {
@@ -50,14 +52,14 @@ void SetDebug(bool debug) { flags().isDebug = debug; }
 void Init() {
   // TODO(join): WindowRegister::Init();
   GlobalCfg::LoadCfg();
-  // TODO(join): Net::Init();
+  Net::Init();
 }
 
 void SetFlowTag(std::string tag) { flags().flowTag = std::move(tag); }
 
 void LogFlowTag() {
   engine::Log::Warning("loginFlow:{}", flags().flowTag);
-  // TODO(join): Analytics::game_logFlow(flags().flowTag);
+  Analytics::game_logFlow(flags().flowTag);
 }
 
 }  // namespace game

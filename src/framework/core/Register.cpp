@@ -2,14 +2,14 @@
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameSetting.h"
 #include "framework/core/boot/TimeInfo.h"
-#include "framework/core/debug/GameDebug.h"
 #include "framework/core/debug/AssetBenches.h"
-#include "framework/core/debug/LogHelp.h"
 #include "framework/core/debug/EventBenches.h"
-#include "framework/core/timers/TimerAbility.h"
-#include "framework/core/tools/VariableArrayTs.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/debug/LogHelp.h"
 #include "framework/core/flow/Procedure.h"
 #include "framework/core/pools/PoolCloneComponent.h"
+#include "framework/core/timers/TimerAbility.h"
+#include "framework/core/tools/VariableArrayTs.h"
 
 void RegisterFrameworkCore() {
   using engine::Register;
@@ -21,7 +21,6 @@ void RegisterFrameworkCore() {
   Register<Core::GameEnter>("Core.GameEnter");
   Register<Core::CloneHolder>("Core.CloneHolder");
   Register<Core::PoolCloneComponent>("Core.PoolCloneComponent");
-  Register<Core::FlowNone>("Core.FlowNone");
   Register<Core::VariableArrayTs>("Core.VariableArrayTs");
   Register<Core::Timer::TimerManagerComponent>("Core.Timer.TimerManagerComponent");
   Register<Core::Timer::TimerManagerPhysicsComponent>("Core.Timer.TimerManagerPhysicsComponent");

@@ -4,6 +4,7 @@
 #include "engine/core/TextCodec.h"
 #include "engine/services/Format.h"
 #include "framework/util/TimeUtil.h"
+#include "online/GameTime.h"
 
 namespace TimeTool {
 namespace {
@@ -13,20 +14,11 @@ using engine::DateTimeKind;
 using engine::Format;
 using engine::TimeSpan;
 
-constexpr TimeSpan kGameClockOffset(8, 0, 0);
-
 }  // namespace
 
-int GetTimeStamp(DateTime dt) {
-  // TODO(join): GameTime::DateTimeToLongTimeStamp(dt), in place of kGameClockOffset
-  const TimeSpan offset = dt.Kind() == DateTimeKind::Unspecified ? kGameClockOffset : TimeSpan();
-  return engine::ClampToInt((dt - DateTime::UnixEpoch() - offset).WholeSeconds());
-}
+int GetTimeStamp(DateTime dt) { return engine::ClampToInt(GameTime::DateTimeToLongTimeStamp(dt) / 1000); }
 
-DateTime GetDateTime(int timeStamp) {
-  // TODO(join): GameTime::GetDateTime(int64_t{timeStamp} * 1000), in place of kGameClockOffset
-  return DateTime::FromUnixSeconds(timeStamp, DateTimeKind::Unspecified) + kGameClockOffset;
-}
+DateTime GetDateTime(int timeStamp) { return GameTime::GetDateTime(timeStamp); }
 
 DateTime GetDateTime(std::string_view timeStamp) {
   return DateTime::FromUnixSeconds(engine::FromText<int64_t>(timeStamp));

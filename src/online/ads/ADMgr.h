@@ -28,7 +28,4 @@ class ADMgr : public Korvel::ComponentManagerBase<ADMgr> {
   void SaveData();
   // A new day: full plays, and no cool-downs.
   void RestData();
-
- private:
-  engine::Shared<ADDataMap> _adMap;
 };

@@ -93,3 +93,8 @@ class Analytics : public Korvel::ComponentSingleton<Analytics> {
   bool debug = false;
   std::string channel;
 };
+
+// What is added to every tracked event: the build, the device and, once the game has started, the player's progress.
+struct AnalyticsDynamicProp {
+  static AnalyticsProperties GetDynamicSuperProperties();
+};

@@ -1,6 +1,7 @@
 #include "framework/core/boot/TimeInfo.h"
 
 #include "engine/services/Clock.h"
+#include "online/net/RPCSenders.h"
 
 namespace Core {
 namespace {
@@ -55,7 +56,7 @@ int TimeInfo::ServerTime() {
   if (_serverTime != 0 && serverNow - int64_t{_serverTime} * 1000 <= kSyncFreshMilliseconds) {
     return static_cast<int>(serverNow / 1000);
   }
-  // TODO(join): Core::RPCCommon::ReqSyncTime();
+  RPCCommon::ReqSyncTime();
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
 #include "framework/core/Game.h"
+#include "online/GameTime.h"
 
 namespace Core {
 
@@ -24,8 +25,7 @@ int64_t IdGenerator::GenerateInstanceId() {
 uint32_t IdGenerator::TimeSince2022() {
   constexpr int64_t kTicksPerStamp = 1000;
   if (!game::isPlaying()) return static_cast<uint32_t>(engine::Time::FrameCount());
-  // TODO(join): GameTime::UtcNow() in place of the device's clock
-  return static_cast<uint32_t>(engine::Clock::UtcNow().Ticks() / kTicksPerStamp);
+  return static_cast<uint32_t>(GameTime::UtcNow().Ticks() / kTicksPerStamp);
 }
 
 }  // namespace Core

@@ -6,11 +6,6 @@ void ProcedureBase::Enter() {
   if (workFlow) workFlow->Restart();
 }
 
-void FlowNone::Enter() {
-  game::Init();
-  engine::Log::Info("LoginFlow enter");
-}
-
 void ProcedureComponent::Describe(engine::Type<ProcedureComponent>& type) {
   type.Base<engine::Component>().Required("procedure", &ProcedureComponent::m_EntranceProcedureTypeName);
 }

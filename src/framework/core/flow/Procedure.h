@@ -17,13 +17,6 @@ class ProcedureBase : public engine::Object {
   engine::Ref<WorkFlow> workFlow;
 };
 
-// An entrance for developers' scenes: it starts the framework and logs nobody in.
-// TODO(join): derive from Core::LoginWorkFlow::LoginFlow (move it beside that class), whose flow it builds but never runs
-class FlowNone : public ProcedureBase {
- public:
-  void Enter() override;
-};
-
 // Makes the procedure that it names when it wakes, and enters it when it starts.
 class ProcedureComponent : public IFrameworkComponent {
  public:

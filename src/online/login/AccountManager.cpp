@@ -1,0 +1,55 @@
+#include "online/login/AccountManager.h"
+
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
+#include "engine/services/Device.h"
+#include "engine/services/Random.h"
+#include "online/GameTime.h"
+#include "online/net/CryptographHelper.h"
+
+using engine::Shared;
+
+namespace {
+
+constexpr size_t kGuestIdLength = 15;
+constexpr size_t kGuestPasswordLength = 7;
+
+}  // namespace
+
+void AccountManager::Init() {
+  if (_account) return;
+  _accountList = AccountList::Load();
+  _account = _accountList.GetPreLoginAccount();
+  if (!_account) {
+    _account = CreateGuestAccount();
+    _accountList.Save();
+  }
+  GameData::Instance().SetUser(_account->id);
+  _verifyData = GameData::LoadData<VerifyData>(_account->id, {});
+  _verifyData->SetUserId(_account->id);
+}
+
+Shared<VerifyData> AccountManager::verifyData() const {
+  return GameData::Instance().IsLoaded(_account->id) ? GameData::VerifyData() : _verifyData;
+}
+
+Shared<AccountInfo> AccountManager::CreateGuestAccount() {
+  const int draw = engine::Random::Side().Range(1, 10000);
+  const std::string digest =
+      CryptographHelper::Md5String(fmt::format("{}:{}:{}", draw, engine::Device::Id(), GameTime::GetCurrentTime()));
+  return AddAccount(digest.substr(0, kGuestIdLength), digest.substr(digest.size() - kGuestPasswordLength));
+}
+
+Shared<AccountInfo> AccountManager::AddAccount(const std::string& userName, const std::string& pwd) {
+  const Shared<AccountInfo> added = _accountList.AddGuest(userName, pwd);
+  _accountList.SetCurAccount(userName);
+  return added;
+}
+
+void AccountManager::CreateNewGuest() {
+  _accountList.DeletePreLoginRecord();
+  _account = nullptr;
+  Init();
+}
+
+void AccountManager::SetAccountSign(int pId) { verifyData()->SetPid(pId); }

@@ -1,0 +1,110 @@
+#include "online/login/LoginFlow.h"
+
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Templates.h"
+#include "framework/assets/BundleAssetManager.h"
+#include "framework/core/boot/GameModule.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/world/GameWorld.h"
+#include "online/launcher/GameRestart.h"
+#include "online/launcher/LauncherTasks.h"
+#include "online/login/AccountManager.h"
+#include "online/login/LoginManager.h"
+#include "online/net/Net.h"
+
+using namespace engine;
+
+namespace Core::LoginWorkFlow {
+namespace {
+
+constexpr const char* kHomePanel = "HomePanel";
+
+}  // namespace
+
+void FrameworkBuildIn::OnEnter() {
+  game::SetState(GameState::InitFramework);
+  Log::Info("Enter GameBuildIn");
+  StartRoutine(StartFramework(), this);
+}
+
+Routine FrameworkBuildIn::StartFramework() {
+  GameModule::Add<GameRestart>();
+  co_await NextFrame();
+  co_await BundleAssetManager::Init();
+  Korvel::LocalizationManager::Instance().Init();
+  // TODO(join): WindowRegister::Init();
+  Net::Init();
+  // TODO(join): WindowRegister::OpenStaticViews();
+  Finish();
+}
+
+void LoginUI::OnEnter() {
+  Log::Info("Enter LoginUI");
+  Finish();
+}
+
+void LoginRequest::OnEnter() {
+  Log::Info("Enter LoginRequest");
+  const Ref<GameLogic::LoginManager> login = GameModule::Get<GameLogic::LoginManager>();
+  login->ResetData();
+  login->RequestLogin({this, &LoginRequest::Finish});
+}
+
+void GlobalComponents::OnEnter() {
+  Log::Info("Enter GlobalComponents");
+  GameData::Instance().LoadGameData(AccountManager::Instance().account()->id);
+  Finish();
+}
+
+void StartLogic::OnEnter() { StartRoutine(StartGame(), this); }
+
+Routine StartLogic::StartGame() {
+  co_await GameModule::Get<GameEnter>()->EnableLogicObjects();
+  // TODO(join): GameWorld::Instance().Init(), once the main scene has its world
+  if (const Ref<GameWorld> world = GameWorld::Find()) world->Init();
+  // TODO(join): show it without asking, once the template is there
+  if (Templates::Exists(kHomePanel)) Korvel::UIManager::Instance().Show(kHomePanel, {.useMask = false});
+  LauncherGame::SetMainSceneLoadFinish();
+  game::SetState(GameState::Playing);
+  StartRoutine(AwaitStartLogic(), this);
+  Finish();
+}
+
+bool StartLogic::IsHomePanelOpen() {
+  const Korvel::UIInfo* top = nullptr;
+  for (const Korvel::UIInfo& info : Korvel::UIManager::Instance().ShowingList()) {
+    if (info.ui->PanelName() == kHomePanel && info.ui->isFocus) return true;
+    if (info.ui->PanelName() != "Toast" && (!top || info.layer >= top->layer)) top = &info;
+  }
+  return top && top->ui->PanelName() == kHomePanel;
+}
+
+Routine StartLogic::AwaitStartLogic() {
+  while (!IsHomePanelOpen()) co_await NextFrame();
+  // TODO(join): LoginAutoPopUp::Play(); Core::GuideTargetManager::CheckGameStartGuide();
+  if (!GameData::Instance().IsFirstLoginInDay()) co_return;
+  // TODO(sign-in): show the sign-in panel when its feature is open
+  GameData::Instance().SetHaveLoginInDay();
+}
+
+void LoginFlow::InitFlow() {
+  workFlow = Entity::Pop<WorkFlow>();
+  workFlow->AddState<FrameworkBuildIn>();
+  workFlow->AddState<LoginUI>();
+  workFlow->AddState<LoginRequest>();
+  workFlow->AddState<GlobalComponents>();
+  workFlow->AddState<StartLogic>();
+}
+
+void LoginFlow::Enter() {
+  ProcedureBase::Enter();
+  Log::Info("LoginFlow enter");
+}
+
+}  // namespace Core::LoginWorkFlow
+
+void Core::FlowNone::Enter() {
+  game::Init();
+  Log::Info("LoginFlow enter");
+}

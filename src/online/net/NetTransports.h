@@ -1,0 +1,58 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/core/Task.h"
+#include "online/net/ProtoBase.h"
+
+namespace Core::Network {
+
+// Turns requests into text, and answer lines into records.
+class IMessageParse {
+ public:
+  virtual ~IMessageParse() = default;
+  virtual engine::Shared<Korvel::ProtoBase> DeserializeObject(std::string_view message) const = 0;
+  virtual std::string SerializeObject(const Korvel::ProtoBase& pb) const = 0;
+};
+
+// A request is scrambled JSON behind five check digits; an answer line is plain JSON in Base64.
+class NetMessageParse : public IMessageParse {
+ public:
+  // Null, with an error in the log, for JSON that is no known answer. A line that is not Base64 throws.
+  engine::Shared<Korvel::ProtoBase> DeserializeObject(std::string_view message) const override;
+  std::string SerializeObject(const Korvel::ProtoBase& pb) const override;
+};
+
+// Carries requests to the server, and hands their answers to `RPC::OnResponse`.
+class INet : public engine::Object {
+ public:
+  // Must be done with `req` when it returns.
+  virtual void Send(const std::string& api, const Korvel::ReqProtoBase& req, int requestId, int timeout) = 0;
+  virtual void Cancel(int requestId) = 0;
+  // Decodes one line of an answer.
+  virtual engine::Shared<Korvel::ProtoBase> OnResponse(std::string_view line) { return _parse.DeserializeObject(line); }
+
+ protected:
+  NetMessageParse _parse;
+};
+
+// Posts each request as a web form.
+class NetHttp : public INet {
+ public:
+  void Send(const std::string& api, const Korvel::ReqProtoBase& req, int requestId, int timeout) override;
+  void Cancel(int requestId) override;
+
+ private:
+  engine::Routine Post(std::string url, std::string cmd, std::string body, int requestId, int timeout);
+
+  std::unordered_map<int, int64_t> cancelIds;
+};
+
+// A transport that sends nothing, so every request times out.
+class NetClient : public INet {
+ public:
+  void Send(const std::string&, const Korvel::ReqProtoBase&, int, int) override {}
+  void Cancel(int) override {}
+};
+
+}  // namespace Core::Network

@@ -1,0 +1,155 @@
+#include "server/GameServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/services/Clock.h"
+#include "engine/services/Strings.h"
+
+namespace server {
+namespace {
+
+using engine::Clock;
+using namespace Wire;
+
+// There is one gate and one game.
+constexpr int kGate = 1;
+constexpr int kGameId = 1;
+constexpr size_t kMaxCredentialLength = 64;
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+
+std::string Field(const engine::HttpRequest& request, std::string_view name) {
+  std::optional<std::string> value = request.FormField(name);
+  if (!value) throw Refusal(kBadRequest, "a form field is missing");
+  return std::move(*value);
+}
+
+std::string Credential(const Json& request, const char* name) {
+  std::string text = Text(request, name);
+  if (text.empty() || text.size() > kMaxCredentialLength)
+    throw Refusal(kBadRequest, "an id or password has no fit length");
+  return text;
+}
+
+bool Flag(const Json& request, const char* name) { return request.contains(name) && request[name] == true; }
+
+// "http://host" and the port of an address.
+std::pair<std::string, int> SplitAddress(const std::string& url) {
+  const size_t schemeEnd = url.find("://");
+  if (schemeEnd == std::string::npos) throw Refusal(kBadRequest, "the address has no scheme");
+  const std::string origin = url.substr(0, url.find('/', schemeEnd + 3));
+  const size_t colon = origin.rfind(':');
+  if (const auto port = engine::ParseInt(origin.substr(colon + 1))) return {origin.substr(0, colon), *port};
+  return {origin, url.starts_with("https") ? 443 : 80};
+}
+
+}  // namespace
+
+engine::HttpResponse GameServer::Handle(const engine::HttpRequest& request) {
+  try {
+    return {.body = Route(request)};
+  } catch (const Refusal& refusal) {
+    return {.status = refusal.status, .body = refusal.what()};
+  } catch (const std::exception& error) {
+    engine::Log::Error("The server failed: {}", error.what());
+    return {.status = kServerFault, .body = "the server failed"};
+  }
+}
+
+std::string GameServer::Route(const engine::HttpRequest& request) {
+  if (request.body.size() > kMaxRequestBytes) throw Refusal(kTooLarge, "the request is too large");
+  const std::string route = request.method + " " + request.Path();
+  if (route == "GET /time") return std::to_string(Clock::UnixMilliseconds());
+  if (route == "POST /gop") return WriteAnswerLine(Gateway(ReadCommand(request), request.url));
+  if (route == "POST /op") return WriteAnswerLine(Operate(ReadCommand(request)));
+  if (route != "POST /check" && route != "POST /remoteCfg") throw Refusal(kNotFound, "no such route");
+
+  const std::string& key = options_.secrets.requestKey;
+  const Json call = ReadWebCall(Field(request, "data"), key);
+  if (route == "POST /check") return WriteWebAnswer(CheckVersion(call), key);
+  return WriteWebAnswer({{"succeed", true}, {"cfg", options_.remoteConfig}, {"error", ""}}, key);
+}
+
+Json GameServer::ReadCommand(const engine::HttpRequest& request) const {
+  Json command = ReadRequest(Field(request, "data"), options_.secrets.bodyKey);
+  if (Text(command, "cmd") != Field(request, "cmd")) throw Refusal(kBadRequest, "the two commands differ");
+  return command;
+}
+
+Json GameServer::CheckVersion(const Json& call) const {
+  const std::string latest = options_.latestVersion.empty() ? Text(call, "version") : options_.latestVersion;
+  return {{"succeed", true}, {"latest", latest}, {"error", ""}, {"updateURL", options_.updateUrl}};
+}
+
+// Sign-up and login are one act: a player who lost their save signs up again, and a server that lost its file meets
+// logins that it has never seen.
+Json GameServer::Gateway(const Json& request, const std::string& requestUrl) {
+  const std::string command = Text(request, "cmd");
+  if (command != "login" && command != "sign_up") throw Refusal(kBadRequest, "no such command");
+  const std::string openId = Credential(request, "openid");
+  if (OpenToken(Text(request, "token"), options_.secrets.salt) != std::vector{openId}) {
+    throw Refusal(kForbidden, "the token is another account's");
+  }
+  const auto [host, port] = SplitAddress(options_.publicUrl.empty() ? requestUrl : options_.publicUrl);
+
+  const std::optional<int> pid = Players().Admit(openId, Credential(request, "passwd"));
+  if (!pid) return {{"cmd", command}, {"rlt", kRefused}, {"msg", "wrong password"}};
+  const char* gameIdName = command == "login" ? "gameid" : "game_id";
+  return {{"cmd", command}, {"rlt", kDone}, {"pid", *pid},   {"openid", openId},
+          {"ip", host},     {"port", port}, {"gate", kGate}, {gameIdName, kGameId}};
+}
+
+Json GameServer::Operate(const Json& request) {
+  const int pid = Authorise(request);
+  const std::string command = Text(request, "cmd");
+  if (command == "server_time") return {{"cmd", "sync_stime"}, {"time", Clock::UnixSeconds()}};
+  if (command == "upload_data") return Upload(pid, request);
+  if (command == "load_data") return Download(pid, request);
+  if (command != "data_info") throw Refusal(kBadRequest, "no such command");
+
+  const Backup backup = Players().FindBackup(pid).value_or(Backup());
+  return {{"cmd", command},
+          {"pid", pid},
+          {"archive_time", backup.time},
+          {"star", backup.star},
+          {"archive_version", backup.version}};
+}
+
+int GameServer::Authorise(const Json& request) {
+  enum { kOpenIdField, kGateField, kGameField, kPidField, kFieldCount };
+  const std::vector<std::string> fields = OpenToken(Text(request, "token"), options_.secrets.salt);
+  const int pid = Integer(request, "pid");
+  if (fields.size() != kFieldCount || fields[kPidField] != std::to_string(pid) ||
+      !Players().Owns(fields[kOpenIdField], pid)) {
+    throw Refusal(kForbidden, "the token is another player's");
+  }
+  return pid;
+}
+
+Json GameServer::Upload(int pid, const Json& request) {
+  const Backup backup{Text(request, "data"), Integer(request, "star"), Clock::UnixSeconds(), Text(request, "version")};
+  if (backup.archive.empty()) throw Refusal(kBadRequest, "the backup is empty");
+  const std::optional<Backup> stored = Players().FindBackup(pid);
+  if (stored && stored->star > backup.star && !Flag(request, "abs_upload"))
+    return {{"cmd", "upload_data"}, {"rlt", kRefused}};
+  Players().StoreBackup(pid, backup);
+  return {{"cmd", "upload_data"}, {"rlt", kDone}, {"archive_time", backup.time}, {"version", backup.version}};
+}
+
+Json GameServer::Download(int pid, const Json& request) {
+  const std::optional<Backup> backup = Players().FindBackup(pid);
+  Json answer = {{"cmd", "load_data"}, {"rlt", backup ? kDone : kRefused}, {"auto_load", Flag(request, "auto_load")}};
+  if (backup)
+    answer["data"] = {
+        {"archive", backup->archive}, {"archive_time", backup->time}, {"archive_version", backup->version}};
+  return answer;
+}
+
+PlayerStore& GameServer::Players() {
+  if (!players_) players_.emplace(options_.dataFolder / "server.db", options_.passwordRounds);
+  return *players_;
+}
+
+}  // namespace server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/web/Http.h"
+#include "server/PlayerStore.h"
+#include "server/Secrets.h"
+#include "server/Wire.h"
+
+namespace server {
+
+struct Options {
+  std::filesystem::path dataFolder;
+  Secrets secrets;
+  int passwordRounds = 600'000;
+  // The version that players should have; empty for whichever they have.
+  std::string latestVersion;
+  std::string updateUrl;
+  std::string remoteConfig = "{}";
+  // Where players reach this server, when a proxy stands between; else wherever their request was addressed.
+  std::string publicUrl;
+};
+
+// The whole server: the time, the version check, accounts, and one backup for each player. Not thread-safe.
+class GameServer : public engine::HttpHandler {
+ public:
+  static constexpr size_t kMaxRequestBytes = 8 << 20;
+
+  explicit GameServer(Options options) : options_(std::move(options)) {}
+
+  // Never throws: whatever is malformed or not allowed gets an error status.
+  engine::HttpResponse Handle(const engine::HttpRequest& request) override;
+
+ private:
+  using Json = Wire::Json;
+
+  std::string Route(const engine::HttpRequest& request);
+  Json ReadCommand(const engine::HttpRequest& request) const;
+  Json CheckVersion(const Json& call) const;
+
+  Json Gateway(const Json& request, const std::string& requestUrl);
+  Json Operate(const Json& request);
+  // The player id that the request's token proves.
+  int Authorise(const Json& request);
+  Json Upload(int pid, const Json& request);
+  Json Download(int pid, const Json& request);
+
+  // Opened on first use, so that a bad file costs logins and not the game's start.
+  PlayerStore& Players();
+
+  Options options_;
+  std::optional<PlayerStore> players_;
+};
+
+}  // namespace server

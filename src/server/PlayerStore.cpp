@@ -1,0 +1,76 @@
+#include "server/PlayerStore.h"
+
+#include <openssl/evp.h>
+
+#include "engine/core/Error.h"
+#include "engine/services/Crypto.h"
+
+namespace server {
+namespace {
+
+namespace Crypto = engine::Crypto;
+
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+constexpr int kFirstPlayerId = 100'000'000;
+constexpr int kPlayerIdRange = 900'000'000;
+
+std::string HashPassword(const std::string& password, const std::string& salt, int rounds) {
+  std::string hash(kHashBytes, '\0');
+  if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
+                         EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(hash.data()))) {
+    throw engine::Error("could not hash a password");
+  }
+  return Crypto::ToHex(hash);
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(const std::filesystem::path& file, int passwordRounds)
+    : database_(file), passwordRounds_(passwordRounds) {
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS accounts (pid INTEGER PRIMARY KEY, open_id TEXT NOT NULL UNIQUE, "
+      "salt TEXT NOT NULL, rounds INTEGER NOT NULL, hash TEXT NOT NULL)");
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS backups (pid INTEGER PRIMARY KEY, archive TEXT NOT NULL, "
+      "star INTEGER NOT NULL, time INTEGER NOT NULL, version TEXT NOT NULL)");
+}
+
+std::optional<int> PlayerStore::Admit(const std::string& openId, const std::string& password) {
+  if (auto account = database_.Query("SELECT pid, salt, rounds, hash FROM accounts WHERE open_id = ?", openId);
+      account.Step()) {
+    const std::string hash = HashPassword(password, account.Text(1), static_cast<int>(account.Integer(2)));
+    if (!Crypto::SecretsEqual(hash, account.Text(3))) return std::nullopt;
+    return static_cast<int>(account.Integer(0));
+  }
+  const int pid = FreePlayerId(openId);
+  const std::string salt = Crypto::ToHex(Crypto::SecureRandomBytes(kSaltBytes));
+  database_.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", pid, openId, salt, passwordRounds_,
+                HashPassword(password, salt, passwordRounds_));
+  return pid;
+}
+
+int PlayerStore::FreePlayerId(const std::string& openId) {
+  const uint64_t digest = std::stoull(Crypto::ToHex(Crypto::Sha256(openId)).substr(0, 15), nullptr, 16);
+  int pid = kFirstPlayerId + static_cast<int>(digest % kPlayerIdRange);
+  while (database_.Query("SELECT 1 FROM accounts WHERE pid = ?", pid).Step()) ++pid;
+  return pid;
+}
+
+bool PlayerStore::Owns(const std::string& openId, int pid) {
+  return database_.Query("SELECT 1 FROM accounts WHERE open_id = ? AND pid = ?", openId, pid).Step();
+}
+
+std::optional<Backup> PlayerStore::FindBackup(int pid) {
+  engine::Statement row = database_.Query("SELECT archive, star, time, version FROM backups WHERE pid = ?", pid);
+  if (!row.Step()) return std::nullopt;
+  return Backup{row.Text(0), static_cast<int>(row.Integer(1)), row.Integer(2), row.Text(3)};
+}
+
+void PlayerStore::StoreBackup(int pid, const Backup& backup) {
+  database_.Run("INSERT OR REPLACE INTO backups VALUES (?, ?, ?, ?, ?)", pid, backup.archive, backup.star, backup.time,
+                backup.version);
+}
+
+}  // namespace server

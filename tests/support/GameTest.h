@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Error.h"
+#include "framework/core/Game.h"
+#include "online/launcher/Launcher.h"
+#include "play/Runner.h"
+#include "play/Session.h"
+
+// The base of the tests that need the real game: launched on an empty data folder, signed up at the server inside the
+// process, and in the main scene with its save loaded. Whatever lets a frame pass throws when the game logs a fault.
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Boot(); }
+
+  // Starts the game, also after `session.Quit()`, and waits for the loading screen to go.
+  void Boot() {
+    session.Start();
+    AwaitPlaying();
+  }
+  void Restart() {
+    session.Quit();
+    Boot();
+  }
+  void AwaitPlaying() {
+    const auto isPlaying = [] { return game::state() == GameState::Playing && !Launcher::Find(); };
+    if (!session.WaitUntil(isPlaying, 15)) throw engine::Error("the game did not get past its loading screen");
+  }
+  void Step(int frames = 1) { session.Step(frames); }
+  void RunFor(float seconds) { session.Wait(seconds); }
+
+  play::Session session{play::Options()};
+};
