@@ -1,5 +1,6 @@
 #include "online/net/Net.h"
 
+#include "data/save/backup/GameDataServer.h"
 #include "engine/core/Application.h"
 #include "engine/services/Strings.h"
 #include "framework/core/Game.h"
@@ -62,7 +63,7 @@ engine::Ptr<const UrlConfig> Net::GetUrlConfig(EPlayMode mode) const {
 void Net::Init() {
   RPC& rpc = RPC::Instance();
   rpc.Register<NetResponse>();
-  // TODO(join): rpc.Register<GameDataServer>();
+  rpc.Register<GameDataServer>();
   rpc.Init(std::make_unique<Core::Network::NetHttp>(), std::make_unique<NetHandleConfig>());
 }
 
