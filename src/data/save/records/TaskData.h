@@ -2,7 +2,7 @@
 
 #include "data/save/SavedTypes.h"
 
-enum class TaskCategory { Normal = 1, Daily, Story, Breaking };
+enum class TaskCategory { None, Normal, Daily, Story, Breaking };
 enum class TaskState : int;
 
 // The progress of one task.

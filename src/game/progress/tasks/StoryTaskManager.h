@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+#include "framework/core/singletons/SingletonBase.h"
+
+class GuideRole;
+namespace Korvel {
+struct StoryConfig;
+}
+
+// The guide character who hands out the story tasks, and the dialogues before and after each. Which task is in hand is
+// TaskManager's business.
+class StoryTaskManager : public SingletonBase<StoryTaskManager> {
+ public:
+  // Makes the character, hidden until the first walk. With guides switched off there is none, and no story goes on.
+  void Init();
+  void OnUpdate(float dt);
+
+  // Shows the character and walks to {x, y}.
+  void GuideRoleMove(const engine::List<float>& pos);
+  // Glides the camera to the character and plays the dialogue. A story without pages takes effect at once.
+  void OnOpenTaskStory(int storyId);
+  // The camera has arrived.
+  void OnLookMoveEnd();
+
+  engine::Ref<GuideRole> guideRole;
+  engine::List<engine::Ptr<const Korvel::StoryConfig>> storyConfigs;  // the pages of the story being shown
+  engine::Vec2 mPos{};                                                // where the character was last sent
+
+ private:
+  void LoadGuidePerson();
+  void CheckAddStoryTask();
+};

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "framework/core/singletons/Singleton.h"
+#include "game/progress/tasks/RuntimeTaskData.h"
+
+struct InteractiveMsg;
+
+// The live tasks of all categories. It counts reports against them, completes, pays and saves them, keeps track of the
+// story task in hand, and takes the player to where a task can be done.
+class TaskManager : public Korvel::Singleton<TaskManager> {
+ public:
+  using LiveTask = engine::Shared<RuntimeTaskData>;
+  using Tasks = engine::List<LiveTask>;
+  using Pairs = engine::List<int>;  // item id, amount, ...
+
+  // --- Looking up ---
+
+  LiveTask GetTaskData(int taskId) const { return tasks.Get(taskId); }
+  // In saved order.
+  Tasks GetTaskList(TaskCategory category) const { return taskDataMap.Get(category); }
+  // Refills `list` with the daily or normal tasks that the player sees; with `subFilter`, one open task per group.
+  void GetTaskListByCategory(TaskCategory category, Tasks& list, bool subFilter = false) const;
+  // The id of the first daily task that can be claimed, or -1.
+  int AnyTaskCanComplete(TaskCategory taskCategory = TaskCategory::None, bool functionOpenCheck = true) const;
+  // How many story tasks are still to do, up to and including this one.
+  int GetStoryTaskList(int taskId) const;
+
+  // --- Progress ---
+
+  // Counts one report. The game makes them with TaskUtil::Send.
+  void AddTaskData(TaskType taskType, const std::string& param = {}, int num = 1);
+  // The first completes a task that has reached its target, the second any task. Neither pays.
+  void CompleteTask(int id);
+  void SetTaskComplete(LiveTask task);
+  // Completes and pays. A story task is paid after its end story.
+  void GetTaskReward(LiveTask task);
+  // Draws the day's tasks anew.
+  void FormatDailyTask();
+  // Brings the travelling merchant while the task that introduces him is open.
+  void CheckTaskAddEvent();
+
+  void SaveData(TaskCategory category);
+  // Saves every category that has changed in this run.
+  void SavaData();
+  void OnSaveBreakingTask() { SaveData(TaskCategory::Breaking); }
+
+  // --- Going there ---
+
+  // False when nothing happened.
+  bool OnGoto(LiveTask task);
+  // Looks at the facility that the message names.
+  void OnTabGo(const engine::Shared<InteractiveMsg>& message);
+
+  // --- The story task in hand ---
+
+  // Picks one when there is none.
+  void CheckStoryTaskGet();
+  // Whether its start story is due.
+  bool IsGetStoryTask() const;
+  // Sends the guide character to it, if that is still to do.
+  void GoGetStoryTask();
+  // Plays its end story, if that is due.
+  void StoryTaskEnd();
+  // A dialogue is over; `rewards` are those of the choices made in it.
+  void GetStoryReward(int storyId, const Pairs& rewards = {});
+  // Pays and finishes it, when `storyId` is its end story.
+  void OnGetStoryTaskReward(int storyId);
+  // Grants rewards from where the guide character stands.
+  void OnAddReward(const Pairs& rewards);
+  // Lets the first bubble that the task is about show its pointing finger.
+  void CheckShowFingerHud(LiveTask task);
+  void RestStoryTask() { curStoryTaskData = nullptr; }
+  bool IsNoStoryTask() const;
+  void InitStoryTaskEnd();
+
+  LiveTask curStoryTaskData;
+  bool isGoStoryPos = false;    // the guide character has yet to walk to it
+  bool isStoryTaskEnd = false;  // it is done, and its end story is due
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  using Row = engine::Ptr<const Korvel::TaskConfig>;
+
+  void Restore(TaskCategory category);
+  void AddTask(TaskCategory category, const TaskData& data);
+  void AddNewTask(TaskCategory category, int id);
+  void InitTaskGroup();
+  void OnCounted(const LiveTask& task);
+  void Mark(TaskCategory category) { modify |= 1 << static_cast<int>(category); }
+  static void AnnounceFinish(int taskId);
+
+  engine::OrderedMap<int, LiveTask> tasks;
+  engine::OrderedMap<TaskType, Tasks> taskGroup;
+  engine::OrderedMap<TaskCategory, Tasks> taskDataMap;
+  engine::OrderedMap<int, Row> taskCfgMap;
+  engine::OrderedMap<TaskCategory, engine::List<Row>> taskCfgGroupMap;
+  int modify = 0;  // a bit for each category that has changed
+};
