@@ -26,6 +26,7 @@ TaskField FieldOf(TaskCategory category) {
     case TaskCategory::Daily: return &SerializationGameData::dailyTaskDatas;
     case TaskCategory::Story: return &SerializationGameData::storyTaskDatas;
     case TaskCategory::Breaking: return &SerializationGameData::breakOutTaskDatas;
+    case TaskCategory::None: break;
   }
   return nullptr;
 }
