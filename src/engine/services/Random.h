@@ -27,6 +27,11 @@ class Random {
   // From min to max, both included.
   static float Range(float min, float max) { return Main().Range(min, max); }
   static float Value() { return Range(0.0f, 1.0f); }
+  // One item of a `List`, each as likely as the next; throws for an empty one.
+  template <class Items>
+  static auto Pick(const Items& items) {
+    return items[Range(0, items.Count())];
+  }
 
   // The stream behind Range and Value, on which the rules draw.
   static RandomStream& Main();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/save/PraiseRecord.h"
+#include "data/save/records/PraiseRecord.h"
 #include "engine/core/Ptr.h"
 #include "framework/core/singletons/ComponentSingleton.h"
 
@@ -20,17 +20,20 @@ class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
  public:
   enum class PraiseType { BadReview, Praise };
 
+  // Until the player has opened the feature, guests have no end of patience and leave neither tips nor reviews.
+  static bool IsOpen();
+
   // --- Levels and rewards ---
-  int PraiseCfgId();
+  int PraiseCfgId() const;
   void SetPraiseCfgId(int id);
-  engine::Ptr<const Korvel::PraiseConfig> PraiseCfg();
+  engine::Ptr<const Korvel::PraiseConfig> PraiseCfg() const;
   // The rewards taken at this level. Setting a full count moves on to the next level.
   int GetRewardCount() const;
   void SetGetRewardCount(int count);
   int MaxGetCount() const;
   bool IsMaxGetReward() const;
-  bool CanGetReward();
-  bool CanFruitSlots();
+  bool CanGetReward() const;
+  bool CanFruitSlots() const;
 
   // --- Reviews ---
   // Has every guest of a paid order leave a review.
@@ -65,5 +68,4 @@ class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
   int maxRecordLength = 20;
   bool needSave = false;
   engine::List<PraiseRecord> records;
-  int _praiseCfgId = 0;
 };

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "game/restaurant/facilities/FacilityEnums.h"
+
 // Tables and saves hold these numbers, so none may change.
 
 enum class FloorType : int { None, FirstFloor, SecondFloor };
+
+inline FloorType FloorOf(RestaurantRegion region) {
+  return region == RestaurantRegion::SecondFloor ? FloorType::SecondFloor : FloorType::FirstFloor;
+}
+
+inline bool IsPrivateRoom(RestaurantRegion region) {
+  return region >= RestaurantRegion::Room1 && region <= RestaurantRegion::Room3;
+}
 
 // Which tables a post or a kitchen station works for.
 enum class WorkServiceRegion : int { None, Lobby, Room, SecondFloor };

@@ -7,6 +7,7 @@
 #include "game/restaurant/RestaurantEnums.h"
 
 namespace Korvel {
+struct AttributeConfig;
 struct CustomerGroupConfig;
 }
 class Customer;
@@ -48,6 +49,8 @@ class RoleManager : public Korvel::ComponentSingleton<RoleManager> {
   engine::List<int> GetCustomerDefaultStoryIds(int customerId) const { return customerDefaultStoryMap.Get(customerId); }
   engine::List<int> GetCustomerStoryIds(int customerId) const { return customerStoryMap.Get(customerId); }
   int TotalFavoLv() const { return totalFavoLv; }
+  // The bonus that this total has earned, or null.
+  engine::Ptr<const Korvel::AttributeConfig> FavourTierAttribute() const;
 
   void OnUpdate();
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <any>
-
 #include "framework/core/singletons/ComponentSingleton.h"
 
 namespace engine {
@@ -64,6 +62,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
  private:
   void Update() override;
   void SampleIncome();
+  void OnRegionUnlock();
   void OnTaskEvent(TaskType type, std::string param, int value);
   void OnOrderGold(int profit);
 

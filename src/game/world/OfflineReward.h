@@ -4,7 +4,7 @@
 
 #include "framework/core/singletons/ComponentSingleton.h"
 
-class OfflineHud;
+class BaseHudItem;
 
 // Pays for the time in which the game was not running. The gold piles up, to a cap, until the player collects it.
 class OfflineReward : public Korvel::ComponentManagerBase<OfflineReward> {
@@ -46,5 +46,5 @@ class OfflineReward : public Korvel::ComponentManagerBase<OfflineReward> {
   int currReward = 0;
   engine::Ref<engine::Node> hudPos;
   bool isDebug = false;
-  engine::Ref<OfflineHud> hud;
+  engine::Lease<BaseHudItem> hud;
 };

@@ -2,8 +2,6 @@
 
 #include "ui/hud/BaseHudItem.h"
 
-class ItemGridCell;
-
 // What somebody says.
 class ChatHudItem : public BaseHudItem {
  public:
@@ -13,9 +11,7 @@ class ChatHudItem : public BaseHudItem {
   void SetContent(const std::string& text, float seconds);
   void OnUpdate() override;
   void OnRestShow() override;
-
- protected:
-  void OnDisable() override;
+  void OnHide() override;
 
  private:
   engine::Ref<engine::Label> contentText;

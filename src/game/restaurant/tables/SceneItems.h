@@ -13,6 +13,8 @@ struct FoodConfig;
 // A piece of tableware that stands in the isometric world.
 class SceneItem : public engine::Component {
  public:
+  static constexpr float kTableTop = 1;
+
   static void Describe(engine::Type<SceneItem>& type);
 
   // Puts it at a world point that lies `z` table heights above the floor.
@@ -39,7 +41,7 @@ class SceneItemFood : public SceneItem {
   void SetFoodData(const Korvel::FoodConfig& foodConfig);
   void SetEmpty();
   // Flies there, and vanishes.
-  void Fly(const engine::Node& foodNode, float duration);
+  void Fly(const engine::Node& foodNode, float duration, engine::Callback onLanded = {});
 
  private:
   engine::Ref<engine::SpriteRenderer> foodRenderer;

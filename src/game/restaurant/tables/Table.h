@@ -31,6 +31,10 @@ class Table : public FacilityInstance, public IHudAddProgress {
   // --- For the staff and the player ---
   void SetStaffOrderTime(engine::Ref<Staff> staff = {});
   void OnBilling(engine::Ref<Staff> staff = {});
+  bool IsBillOpen() const {
+    return GetOrderState() == OrderState::AwaitCheckout || GetOrderState() == OrderState::CheckingOut;
+  }
+  // Does nothing unless the bill is open: the player and a cashier may both have a hand on it.
   void PayTheBill();
   // Returns the seconds it will take, or 0 when the table is not waiting to be cleaned. A waiter's `stateClean` shows
   // its own bar.

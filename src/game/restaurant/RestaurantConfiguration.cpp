@@ -1,0 +1,51 @@
+#include "game/restaurant/RestaurantConfiguration.h"
+
+#include "engine/core/Log.h"
+#include "engine/nav/Collider.h"
+#include "game/restaurant/facilities/Destination.h"
+
+void RestaurantConfiguration::RegionConfiguration::Describe(engine::Type<RegionConfiguration>& type) {
+  type.Required("region", &RegionConfiguration::region).Required("collider", &RegionConfiguration::collider);
+}
+
+void RestaurantConfiguration::StaffStationConfig::Describe(engine::Type<StaffStationConfig>& type) {
+  type.Required("workConfigId", &StaffStationConfig::workConfigId)
+      .Required("stand", &StaffStationConfig::stand)
+      .Field("rest", &StaffStationConfig::rest);
+}
+
+void RestaurantConfiguration::Describe(engine::Type<RestaurantConfiguration>& type) {
+  type.Base<Component>()
+      .Field("regionConfigurations", &RestaurantConfiguration::regionConfigurations)
+      .Required("staffBirthPoint", &RestaurantConfiguration::staffBirthPoint)
+      .Field("staffStationConfigs", &RestaurantConfiguration::staffStationConfigs);
+}
+
+void RestaurantConfiguration::OnLoaded() {
+  for (const StaffStationConfig& station : staffStationConfigs) {
+    if (GetStaffStationConfig(station.workConfigId).Get() != &station) {
+      throw std::invalid_argument(fmt::format("post {} has two stations", station.workConfigId));
+    }
+  }
+}
+
+RestaurantRegion RestaurantConfiguration::GetRegion(engine::Vec2 point) const {
+  return regionConfigurations.Find([=](const auto& area) { return area.collider->Contains(point); }).region;
+}
+
+auto RestaurantConfiguration::GetStaffStationConfig(int workConfigId) const -> engine::Ptr<const StaffStationConfig> {
+  for (const StaffStationConfig& station : staffStationConfigs) {
+    if (station.workConfigId == workConfigId) return &station;
+  }
+  return nullptr;
+}
+
+engine::Ref<Destination> RestaurantConfiguration::GetStaffStationPosition(int workConfigId,
+                                                                          StaffStationConfig::StationType type) const {
+  const auto station = GetStaffStationConfig(workConfigId);
+  if (!station) {
+    engine::Log::Error("GetStaffStationPosition Is Null: {}", workConfigId);
+    return nullptr;
+  }
+  return type == StaffStationConfig::StationType::Rest ? station->rest : station->stand;
+}

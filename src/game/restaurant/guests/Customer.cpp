@@ -1,0 +1,135 @@
+#include "game/restaurant/guests/Customer.h"
+
+#include "data/config/rows/CustomerRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/anim/Figure.h"
+#include "engine/core/Time.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/services/Random.h"
+#include "game/world/StateMachine.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TalkHudItems.h"
+
+namespace {
+
+constexpr float kChatSeconds = 3;
+
+// Null for a state in which guests keep quiet.
+const engine::List<Korvel::TextId>* LinesFor(const Korvel::CustomerConfig& kind, CustomerGroupState state) {
+  using enum CustomerGroupState;
+  switch (state) {
+    case GroupGoToRestaurantState: return &kind.walk;
+    case GroupWaitState: return &kind.wait;
+    case GroupWaitOrderState: return &kind.order;
+    case GroupWaitFoodState: return &kind.serve;
+    case GroupEatingState: return &kind.eat;
+    case GroupWaitBillState: return &kind.bill;
+    case GroupLeaveState: return &kind.leave;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void Customer::SetConfigData(engine::Ptr<const Korvel::CustomerConfig> customerConfig) {
+  config = customerConfig;
+  SetAiPathEnable(false);
+  // A pooled customer would otherwise seem to have arrived already.
+  destinationNode.reset();
+  destinationNodeList.clear();
+  isOrder = false;
+  _unlockFavoFoodIds.clear();
+  skeletonAnim->GetNode().SetActive(false);
+  SetEnabled(false);
+}
+
+void Customer::Appear() {
+  SetEnabled(true);
+  skeletonAnim->GetNode().SetActive(true);
+}
+
+void Customer::InitStateMachine() {
+  stateMachine = GetNode().GetOrAddComponent<StateMachine>();
+  stateMachine->Reload(CustomerState::CustomerIdleState, CustomerState::CustomerExitState);
+  stateMachine->Begin();
+}
+
+void Customer::OnUpdate() {
+  RoleBase::OnUpdate();
+  const float dt = engine::Time::DeltaTime();
+  if (talkcd > 0) {
+    talkcd -= dt;
+  } else if (!wantTalk) {
+    wantTalk = CheckWantTalk();
+    if (!wantTalk) ResetTalkInterval();
+  }
+  if (isOrder) SetEmote(dt);
+}
+
+void Customer::SwitchState(CustomerState state) {
+  if (!stateMachine) return;
+  stateMachine->SetEnabled(true);
+  stateMachine->TryEnter(engine::ToText(state));
+  UpdateAiSpeed();
+}
+
+CustomerState Customer::CurrentState() const {
+  return stateMachine ? engine::FromText<CustomerState>(stateMachine->currentType()) : CustomerState::CustomerNoneState;
+}
+
+void Customer::UpdateAiSpeed() {
+  // TODO(street): multiply by the street's buff on walking speed
+  aiPath->maxSpeed = baseSpeed;
+}
+
+bool Customer::StartNextWalk() {
+  if (destinationNodeList.empty()) return false;
+  const DestinationNode next = destinationNodeList.front();
+  destinationNodeList.RemoveAt(0);
+  SetDestinationNode(next);
+  GetNode().SetActive(true);
+  return true;
+}
+
+void Customer::SetSeatUsing(engine::Ref<Seat> newSeat) {
+  seat = newSeat;
+  seat->SetUsing(true);
+}
+
+void Customer::SetSeatFree() {
+  if (seat) seat->SetUsing(false);
+  seat = nullptr;
+}
+
+bool Customer::CheckWantTalk() const {
+  return talkcd <= 0 && config && engine::Random::Range(0, 101) <= config->talkFlunency;
+}
+
+void Customer::ResetTalkInterval() {
+  wantTalk = false;
+  talkcd = config ? config->talkInterval : 0;
+}
+
+bool Customer::Talk(CustomerGroupState groupState, int praiseLeaveId) {
+  const auto* lines = LinesFor(*config, groupState);
+  if (!lines || (praiseLeaveId <= 0 && lines->empty())) return false;
+
+  const int line = praiseLeaveId > 0 ? praiseLeaveId : int{engine::Random::Pick(*lines)};
+  HudManager::Instance().AddHud<ChatHudItem>(chatHudHolder)->SetContent(Korvel::LocalizationManager::GetString(line),
+                                                                        kChatSeconds);
+  ResetTalkInterval();
+  return true;
+}
+
+void Customer::SetEmote(float t) {
+  dissatisfiedTime -= t;
+  angerTime -= t;
+  if (!_emoteHud && dissatisfiedTime <= 0) {
+    _emoteHud = HudManager::Instance().AddHud<CustomerEmoteHudItem>(GetNode());
+    _emoteHud->OnShowDissatisfied();
+  } else if (_emoteHud && angerTime < 0) {
+    _emoteHud->OnShowAnger();
+  }
+}
+
+void Customer::HideEmoteHud() { HudManager::RemoveAndClear(_emoteHud); }

@@ -1,0 +1,146 @@
+#include "game/restaurant/guests/CustomerGroup.h"
+
+#include "data/config/ConfigMgr.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/CustomerRows.h"
+#include "data/save/GameData.h"
+#include "engine/services/Random.h"
+#include "framework/core/update/UpdateSystem.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/restaurant/facilities/WaitPew.h"
+#include "game/restaurant/guests/Customer.h"
+#include "game/restaurant/tables/Table.h"
+#include "game/roles/RoleManager.h"
+#include "game/world/GameWorld.h"
+#include "game/world/StateMachine.h"
+
+namespace {
+
+bool LeadsToSeat(const DestinationNode& walk) { return static_cast<bool>(walk.GetDestination().As<Seat>()); }
+
+// Gets a guest up from its pew, or stops it from going there.
+void LeavePew(Customer& customer) {
+  if (customer.CurrentState() == CustomerState::CustomerSeatState && customer.GetSeat()) {
+    customer.SetPosition(customer.GetSeat()->WayFindPoint()->Position());
+  }
+  if (const auto& walk = customer.GetDestinationNode(); walk && LeadsToSeat(*walk)) {
+    customer.SetAiPathEnable(false);
+    customer.SwitchState(CustomerState::CustomerIdleState);
+  }
+  customer.DestinationNodeList().RemoveIf(LeadsToSeat);
+  customer.SetSeatFree();
+}
+
+}  // namespace
+
+void CustomerGroup::Init(engine::Ptr<const Korvel::CustomerGroupConfig> groupConfig) {
+  config = groupConfig;
+  game::update().Add(this);
+  InitScore();
+  for (const int customerId : config->res_ID) AddCustomer(customerId);
+
+  stateMachine = GetNode().GetOrAddComponent<StateMachine>();
+  stateMachine->Reload(CustomerGroupState::GroupGoToRestaurantState, CustomerGroupState::GroupSpecialSeatState);
+  stateMachine->Begin();
+}
+
+void CustomerGroup::AddCustomer(int customerId) {
+  const auto kind = GameDataHelp::Instance().GetCustomerConfigById(customerId);
+  if (!kind) return Korvel::ConfigMgr::LogError<Korvel::CustomerConfig>(customerId);
+  const engine::Ref<Customer> customer = RoleManager::Instance().SpawnCustomer(kind->res_id);
+  if (!customer) return;
+
+  customer->GetNode().SetParent(GetNode());
+  customer->SetConfigData(kind);
+  customers.push_back(customer);
+  waitTime = std::max<float>(waitTime, kind->waitTime);
+  orderTime = std::max<float>(orderTime, kind->orderTime);
+  eatTime = std::max<float>(eatTime, kind->eatTime);
+  billTime = std::max<float>(billTime, kind->billTime);
+}
+
+engine::List<engine::Ref<Customer>> CustomerGroup::Disband() {
+  game::update().Remove(this);
+  Destroy();
+  return std::exchange(customers, {});
+}
+
+void CustomerGroup::OnUpdate() {
+  if (stateMachine) stateMachine->OnUpdate();
+}
+
+void CustomerGroup::TryEnter(CustomerGroupState state) { stateMachine->TryEnter(engine::ToText(state)); }
+
+CustomerGroupState CustomerGroup::CurrentState() const {
+  return engine::FromText<CustomerGroupState>(stateMachine->currentType());
+}
+
+void CustomerGroup::SetUsherStaffScore(engine::Ref<Staff> staff) {
+  if (staff) _usherStaffScore = 0;  // TODO(join): staff->GetStaffScore()
+}
+
+engine::List<engine::Ref<WaitPew>> CustomerGroup::GetAllFreePews() {
+  return FacilityInstanceManager::Instance().GetAllWaitPews().Where(
+      [](const auto& pew) { return pew->State() == FacilityState::Free && pew->TakeASeat(); });
+}
+
+bool CustomerGroup::TakeWaitPew() {
+  const auto pews = GetAllFreePews();
+  if (pews.Count() < CustomerCount()) return false;
+
+  for (int i = 0; i < CustomerCount(); ++i) {
+    pews[i]->SetState(FacilityState::Using);
+    const engine::Ref<Seat> seat = pews[i]->TakeASeat();
+    customers[i]->AddDestinationNode(*seat);
+    customers[i]->SetSeatUsing(seat);
+    usedPews.push_back(pews[i]);
+  }
+  return true;
+}
+
+void CustomerGroup::GivebackPew() {
+  if (usedPews.empty()) return;
+  for (const auto& customer : customers) LeavePew(*customer);
+  for (const auto& pew : std::exchange(usedPews, {})) pew->SetState(FacilityState::Free);
+}
+
+void CustomerGroup::SetTable(engine::Ref<Table> newTable) {
+  table = newTable;
+  if (table) table->SetState(FacilityState::Using, this);
+}
+
+void CustomerGroup::CreateOrder() { order = table->CreateOrder(); }
+
+void CustomerGroup::OnOrder(engine::Ref<Staff> staff) {
+  order->SetOrderCompletedTime(staff);
+  order->SetState(OrderState::Ordering);
+  table->OnOrder();
+  TryEnter(CustomerGroupState::GroupOrderState);
+}
+
+void CustomerGroup::PayTheBill() {
+  GameData::Instance().AddCustomerGroupConsumeCount(config->id);
+  TryEnter(CustomerGroupState::GroupLeaveState);
+}
+
+bool CustomerGroup::CheckCanPlot(Stories& storyConfigs) const {
+  storyConfigs.clear();
+  GameData& save = GameData::Instance();
+  const int told = save.GetCustomerGroupStoryCount(config->id);
+  if (config->storyID.empty() || config->storyID.front() == 0 || !config->storyLimit.HasIndex(told)) return false;
+
+  const int draw = engine::Random::Range(0, 101);
+  if (save.GetCustomerGroupConsumeCount(config->id) < config->storyLimit[told] || draw > config->storyPr[told]) {
+    return false;
+  }
+  GameDataHelp::Instance().GetStoryConfigsBySubId(config->storyID[told], storyConfigs);
+  return true;
+}
+
+void CustomerGroup::OnPlot(const Stories& /*storyConfigs*/) {
+  if (GameWorld::Instance().IsPlayingPlot()) return;
+  GameWorld::Instance().SetPlotPlayFlag(true);
+  isPloting = true;
+  // TODO(join): PlotPanelModel.SetData(storyConfigs, no speed button, no guide step, this); Show<PlotPanel>()
+  GameData::Instance().AddCustomerGroupStoryCount(config->id);
+}

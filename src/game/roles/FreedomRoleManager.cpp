@@ -1,0 +1,19 @@
+#include "game/roles/FreedomRoleManager.h"
+
+#include "game/restaurant/PraiseManager.h"
+#include "game/roles/GuideRole.h"
+
+void FreedomRoleManager::Describe(engine::Type<FreedomRoleManager>& type) {
+  type.Base<Component>().Field("moveT", &FreedomRoleManager::moveT).Field("isShowChat", &FreedomRoleManager::isShowChat);
+}
+
+void FreedomRoleManager::OnUpdate(float deltaTime) {
+  // TODO(join): return while the global GuideManager runs a guide; guide = the story-task manager's guide role
+  const engine::Ref<GuideRole> guide;
+  if (!guide || !guide->GetNode().IsActiveSelf() || moveT <= 0) return;
+  if (!guide->ReachedEndOfPath()) return guide->SetWalkAnimation();
+
+  if (std::exchange(isShowChat, false)) guide->Talk(moveT, PraiseManager::Instance().GetPraiseTalkStr());
+  if (!guide->IsHappyPlay()) guide->SetPlayAnimation("idle");
+  moveT -= deltaTime;
+}

@@ -1,0 +1,5 @@
+#include "game/roles/patrol/PatrolManager.h"
+
+void RegisterGameRolesPatrol() {
+  engine::Register<PatrolManager>("PatrolManager");
+}

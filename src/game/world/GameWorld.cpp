@@ -1,0 +1,244 @@
+#include "game/world/GameWorld.h"
+
+#include "data/config/GameConstant.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/RegionRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/render/IsoObject.h"
+#include "engine/ui/Canvas.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotManager.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/facilities/SuitManager.h"
+#include "game/restaurant/PraiseManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/world/InitEx.h"
+#include "game/world/InteractiveChecker.h"
+#include "game/world/OfflineReward.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/effects/DepthSorting.h"
+#include "game/world/effects/EffectHelp.h"
+#include "online/GameTime.h"
+#include "online/ads/ADMgr.h"
+#include "online/analytics/Analytics.h"
+
+namespace {
+
+constexpr double kMinute = 60;
+constexpr int kIncomeWindow = 10;  // samples
+constexpr int kSignInDays = 7;
+constexpr float kClickEffectSeconds = 1;
+
+void ResetSavedDay(GameData& save) {
+  save.SetPraiseGetRewardCount(0);
+  save.SetMaxPraiseRewardGetCount(0);
+  save.ResetDailyShopFruitSlotsPlayCount();
+  save.ResetIsSignDaily();
+  save.ResetHaveLoginInDay();
+  save.ResetDailyData();
+  save.RestAllRandomEventRewardMap();
+  save.ResetAllShopItemBuyCount();
+  save.SetCommissionRefreshCount(0);
+  save.SetCommissionFreeRefreshCount(0);
+  save.OnDailyResetData();
+  save.ResetWeekTaskPoint();
+  save.ResetWeekTaskRewardRecord();
+}
+
+}  // namespace
+
+void BGMOption::Describe(engine::Type<BGMOption>& type) {
+  type.Required("optionText", &BGMOption::optionText).Required("audioClip", &BGMOption::audioClip);
+}
+
+void GameWorld::Describe(engine::Type<GameWorld>& type) {
+  type.Base<Component>()
+      .Field("isoWorld", &GameWorld::isoWorld)
+      .Field("offlineReward", &GameWorld::offlineReward)
+      .Field("bgmOptions", &GameWorld::bgmOptions);
+}
+
+void GameWorld::OnEnable() {
+  game::event().Add(this, MsgType::RegionUnlock, {this, &GameWorld::OnRegionUnlock});
+  game::event().Add(this, MsgType::TaskEvent, {this, &GameWorld::OnTaskEvent});
+  game::event().Add(this, MsgType::AddOrderGold, {this, &GameWorld::OnOrderGold});
+}
+
+void GameWorld::OnDisable() { game::event().RemoveAll(this); }
+
+// --- The start ---
+
+void GameWorld::Init() {
+  LoginCheck();
+  InitGame();
+  isInit = true;
+  CheckGameStart();
+  DayTimeCheck();
+}
+
+void GameWorld::LoginCheck() {
+  GameData& save = GameData::Instance();
+  const bool isFirstStart = save.GetLastOnlineTime() < 1;
+  save.OfflineTime = isFirstStart ? 0 : GameTime::CurrentTimeToSeconds() - save.GetLastOnlineTime();
+  if (isFirstStart) Korvel::LocalizationManager::Instance().OnStart();
+  Analytics::Instance().LoginUserProperty();
+  save.SetLoginCount();
+}
+
+void GameWorld::InitGame() {
+  _canGM = GameDebug::Instance().canGM;
+  game::Init();
+  CheckRegionInit();
+  CheckNewGame();
+  // TODO(join): StaffManager::Instance().Init();
+  Restaurant::Instance().Init();
+  Restaurant::Instance().Begin();
+
+  IsoWorldHelp::Instance().Initialize();
+  // TODO(join): GameDataManager::Instance().Initialize();
+  FacilityInstanceManager::Instance().Initialize();
+  PraiseManager::Instance().Initialize();
+  // TODO(merchant): initialise the travelling merchant's shop
+  InteractiveChecker::Instance().Initialize();
+
+  // TODO(gifts): initialise the feature gifts
+  // TODO(join): FunctionManager::Instance().Initialize();
+  // TODO(gifts): initialise the ad gifts
+  // TODO(street): initialise the dice
+  // TODO(join): RedDotDataManager::Instance().Initialize();
+  // TODO(join): StoryTaskManager::Instance().Initialize();
+  InitEx::Init();
+  game::event().Send(Core::Event::EventId::OnEnterGame);
+  // TODO(street): initialise the branch stores
+
+  if (!offlineReward) return;
+  offlineReward->Initialize();
+  offlineReward->UpdateReward(GameData::Instance().OfflineTime, /*isAppPause=*/false);
+}
+
+void GameWorld::CheckRegionInit() {
+  GameData& save = GameData::Instance();
+  for (const auto region : GameDataHelp::Instance().GetAllRegionConfig()) {
+    if (save.GetRegionIsInit(region->id)) continue;
+    SuitManager::Instance().ApplySuit(region->initialSuit);
+    save.SetRegionInitFlag(region->id);
+  }
+}
+
+void GameWorld::CheckNewGame() {
+  if (GameData::Instance().IsFirstLogin()) GameData::Instance().AddGold(GameConstant::InitGold);
+}
+
+void GameWorld::CheckGameStart() {
+  game::SetInitialized(true);
+  GameDebug::Instance().OnGameStart();
+  const FacilityManager& facilities = FacilityManager::Instance();
+  if (Restaurant::Instance().CurrentState() == RestaurantState::RestaurantClosedState &&
+      facilities.IsUnlockRegion(RestaurantRegion::Lobby) && facilities.IsUnlockRegion(RestaurantRegion::Kitchen)) {
+    GameStart();
+  }
+}
+
+void GameWorld::GameStart() { Restaurant::Instance().Open(); }
+
+void GameWorld::OnRegionUnlock() {
+  if (isInit) CheckGameStart();
+}
+
+// --- The clock ---
+
+void GameWorld::Update() {
+  if (!game::isInitialized()) return;
+  DayTimeCheck();
+  // TODO(street): update the street's buffs
+  // TODO(join): TipsItemMoveManager::Instance().OnUpdate(engine::Time::DeltaTime());
+  // TODO(join): StoryTaskManager::Instance().OnUpdate(engine::Time::DeltaTime());
+}
+
+void GameWorld::OnAppPause(bool paused) {
+  if (paused || !isInit) return;
+  LoginCheck();
+  // Or leaving again before the next tick would pay the same absence twice.
+  OnSecondEvent();
+  if (offlineReward) offlineReward->UpdateReward(GameData::Instance().OfflineTime, /*isAppPause=*/true);
+}
+
+void GameWorld::DayTimeCheck() {
+  if (!isInit) return;
+  const double now = engine::Time::Now();
+  if (lastTime < now) {
+    lastTime = now + kMinute;
+    OnSecondEvent();
+  }
+  if (goldT < now) {
+    goldT = now + kMinute;
+    SampleIncome();
+  }
+  CheckNextDay();
+}
+
+void GameWorld::OnSecondEvent() { GameData::Data()->SetLastOnlineTime(GameTime::CurrentTimeToSeconds()); }
+
+void GameWorld::SampleIncome() {
+  if (unitGold < 1) return;
+  gold += std::exchange(unitGold, 0);
+  unitIncome = engine::ClampToInt(gold / ++goldCount);
+  if (goldCount >= kIncomeWindow) gold = goldCount = 0;
+}
+
+void GameWorld::CheckNextDay() {
+  GameData& save = GameData::Instance();
+  const bool isNextWeek = save.IsNextWeek();
+  if (save.IsNextDay()) {
+    save.SetLastLoginTime();
+    OnEverydayEvent();
+  }
+  if (isNextWeek) OnEveryweekEvent();
+}
+
+void GameWorld::OnEverydayEvent() {
+  GameData& save = GameData::Instance();
+  // TODO(join): TaskManager::Instance().FormatDailyTask();
+  // TODO(market): reset the daily craft limits
+  // TODO(street): reset the reward counts of the street's tasks
+  // TODO(breaking tasks): reset their count
+  ADMgr::Instance().ResetDailyData();
+  ResetSavedDay(save);
+  // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
+  game::red().RefreshAll();
+  if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
+  game::event().Send(MsgType::EverydayEvent);
+}
+
+void GameWorld::OnEveryweekEvent() { GameData::Instance().ResetTravelMerchantDayCount(); }
+
+// --- Services ---
+
+void GameWorld::OnTaskEvent(TaskType /*type*/, std::string /*param*/, int /*value*/) {
+  // TODO(join): TaskManager::Instance().AddTaskData(type, param, value);
+}
+
+void GameWorld::OnOrderGold(int profit) { unitGold += profit; }
+
+void GameWorld::PlayClickEff(engine::Vec2 screenPoint) {
+  const engine::Ref<Restaurant> restaurant = Restaurant::Find();
+  if (!restaurant || restaurant->clickEffPath.empty()) return;
+
+  engine::Node& layer = Korvel::UIManager::Instance().GetLayer(Korvel::PanelLayer::kTop)->GetNode();
+  const engine::Vec2 point = CameraController::Instance().ScreenToWorldPoint(CameraType::UI, screenPoint);
+  EffectHelp::Instance().PlayEffect(restaurant->clickEffPath, {point, layer.Position().z}, layer, kClickEffectSeconds);
+  Core::PlayUISound("s_click_normal");
+}
+
+engine::Vec3 GameWorld::WorldPositionToIsoPosition(engine::Vec3 position, float height) {
+  return engine::IsoWorld::ScreenToIso(position, height);
+}
+
+const BGMOption& GameWorld::CurrentBgmOption() const { return bgmOptions[GameData::Instance().GetBgmIndex()]; }

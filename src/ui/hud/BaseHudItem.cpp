@@ -1,0 +1,58 @@
+#include "ui/hud/BaseHudItem.h"
+
+#include "framework/core/update/UpdateSystem.h"
+#include "ui/hud/HudAddProgressUI.h"
+#include "ui/hud/HudManager.h"
+
+namespace {
+
+bool IsStoryTaskAbout(HudItemType /*type*/) {
+  // TODO(join): task = TaskManager::Instance().CurStoryTaskData(); return task && its config's guide.Contains(type)
+  return false;
+}
+
+}  // namespace
+
+void BaseHudItem::Describe(engine::Type<BaseHudItem>& type) {
+  type.Base<UIBind>()
+      .Field("hudItemType", &BaseHudItem::hudItemType)
+      .Field("fingerHudPos", &BaseHudItem::fingerHudPos);
+}
+
+void BaseHudItem::OnShow(engine::Ref<engine::Node> followTarget) {
+  game::update().Add(this);
+  if (hudItemType == HudItemType::None) return;
+  _followTarget = followTarget;
+  RefreshUI();
+}
+
+void BaseHudItem::OnHide() {
+  game::update().Remove(this);
+  HudManager::RemoveAndClear(_hud);
+}
+
+void BaseHudItem::RemoveSelf() { HudManager::Instance().Remove(this); }
+
+void BaseHudItem::SetAddProgressHud(engine::Ref<IHudAddProgress> work, ProgressKind type) {
+  _hudAddProgress = work;
+  // An item that has not been active yet has not heard from its button.
+  if (!_hudAddProgressUI) _hudAddProgressUI = GetComponent<HudAddProgressUI>();
+  if (_hudAddProgressUI) _hudAddProgressUI->SetType(type);
+}
+
+void BaseHudItem::RefreshUI() {
+  if (_hud || !IsStoryTaskAbout(hudItemType)) return;
+  _hud = HudManager::Instance().AddHud<FingerHudItem>(fingerHudPos ? fingerHudPos : _followTarget, !fingerHudPos);
+  _hud->GetNode().SetSiblingIndex(GetNode().SiblingIndex() + 1);
+  UpdatePos();
+}
+
+void BaseHudItem::UpdatePos() {
+  if (!_followTarget || !fingerHudPos || !_hud) return;
+  _hud->GetNode().SetPosition((fingerHudPos->Position() + GetNode().Position()) / 2.0f);
+  _hud->GetNode().SetActive(fingerHudPos->IsActiveInHierarchy());
+}
+
+void BaseHudItem::ResetOriginParent() {
+  if (originParent && GetNode().Parent() != originParent) GetNode().SetParent(originParent, false);
+}

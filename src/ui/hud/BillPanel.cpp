@@ -1,0 +1,93 @@
+#include "ui/hud/BillPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/FoodRows.h"
+#include "data/config/rows/RegionRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/managers/facilities/FacilityData.h"
+#include "game/managers/food/FoodData.h"
+#include "game/restaurant/guests/CustomerGroup.h"
+#include "game/restaurant/tables/Table.h"
+#include "online/GameTime.h"
+
+using Korvel::LocalizationManager;
+
+namespace {
+
+// The region's name, then the table's.
+constexpr int kPlaceText = 2030001;
+
+}  // namespace
+
+void BillPanel::Describe(engine::Type<BillPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("tableText", &BillPanel::tableText)
+      .Required("pNumText", &BillPanel::pNumText)
+      .Required("billNumText", &BillPanel::billNumText)
+      .Required("billDateText", &BillPanel::billDateText)
+      .Required("dishList", &BillPanel::dishList)
+      .Required("costText", &BillPanel::costText)
+      .Required("totalPriceText", &BillPanel::totalPriceText)
+      .Required("gratuityText", &BillPanel::gratuityText)
+      .Action("OnBill", &BillPanel::OnBill);
+}
+
+void BillPanel::OnShow(const std::any& arg) {
+  order = std::any_cast<engine::Shared<OrderForm>>(arg);
+  order->SetState(OrderState::CheckingOut);
+  order->UpdateBill();
+
+  WriteHeading();
+  dataIds = order->FoodDatas().Keys();
+  dishList->Init(dataIds.Count(), {this, &BillPanel::FillLine});
+  costText->SetText(std::to_string(order->TotalPrice()));
+  totalPriceText->SetText(std::to_string(order->TotalPrice()));
+  gratuityText->SetText(std::to_string(order->FoodPraise()));
+}
+
+void BillPanel::WriteHeading() {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const Table& table = *order->GetTable();
+  const auto region = tables.GetRegionConfigById(static_cast<int>(table.Region()));
+  const auto area = tables.GetFacilityAreaMap(table.GetFacilityData()->Config()->sub_id);
+  tableText->SetText(engine::Format(LocalizationManager::GetString(kPlaceText),
+                                    LocalizationManager::GetString(region->localization),
+                                    LocalizationManager::GetString(area->name)));
+  pNumText->SetText(std::to_string(order->GetCustomerGroup()->CustomerCount()));
+  billNumText->SetText(std::to_string(order->BillNumber()));
+  billDateText->SetText(GameTime::Now().ToString("yyyy-MM-dd HH:mm"));
+}
+
+void BillPanel::FillLine(const engine::ListCell& cell) {
+  const int dishId = dataIds[cell.index];
+  const OrderForm::FoodList& copies = order->FoodDatas().At(dishId);
+  cell.Get<BillDishItem>()->SetFoodData(*copies.front(), order->PriceDetails().At(dishId), copies.Count());
+}
+
+void BillPanel::OnBill() {
+  if (!order) return;
+  order->GetTable()->PayTheBill();
+  TaskUtil::Send(TaskType::ManualBill, {}, 1);
+  Hide();
+}
+
+void BillDishItem::Describe(engine::Type<BillDishItem>& type) {
+  type.Base<Component>()
+      .Required("iconImage", &BillDishItem::iconImage)
+      .Required("nameText", &BillDishItem::nameText)
+      .Required("numText", &BillDishItem::numText)
+      .Required("priceText", &BillDishItem::priceText);
+}
+
+void BillDishItem::SetFoodData(const FoodData& dish, int price, int count) {
+  EngineEx::SetSprite(iconImage, dish.Config()->icon);
+  nameText->SetText(LocalizationManager::GetString(dish.Config()->name));
+  numText->SetText(std::to_string(count));
+  priceText->SetText(std::to_string(price));
+}

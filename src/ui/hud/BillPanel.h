@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Ptr.h"
+#include "engine/scene/Node.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/UIBind.h"
+
+namespace engine {
+class ListView;
+struct ListCell;
+}  // namespace engine
+class FoodData;
+class OrderForm;
+
+// The receipt of one table, shown with its `engine::Shared<OrderForm>`. Once it has been opened, cashiers leave the bill
+// to the player.
+class BillPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<BillPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  void OnHide() override { order = nullptr; }
+  // Settles the bill and closes.
+  void OnBill();
+
+ private:
+  void WriteHeading();
+  void FillLine(const engine::ListCell& cell);
+
+  engine::Ref<engine::Label> tableText;
+  engine::Ref<engine::Label> pNumText;
+  engine::Ref<engine::Label> billNumText;
+  engine::Ref<engine::Label> billDateText;
+  engine::Ref<engine::ListView> dishList;
+  engine::Ref<engine::Label> costText;
+  engine::Ref<engine::Label> totalPriceText;
+  engine::Ref<engine::Label> gratuityText;
+  engine::Shared<OrderForm> order;
+  engine::List<int> dataIds;  // the dish of each line
+};
+
+// One line of the receipt.
+class BillDishItem : public engine::Component {
+ public:
+  static void Describe(engine::Type<BillDishItem>& type);
+
+  void SetFoodData(const FoodData& dish, int price, int count);
+
+ private:
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Label> numText;
+  engine::Ref<engine::Label> priceText;
+};

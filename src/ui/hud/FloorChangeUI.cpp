@@ -1,0 +1,52 @@
+#include "ui/hud/FloorChangeUI.h"
+
+#include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "game/restaurant/facilities/FacilityEnums.h"
+
+namespace {
+
+bool HasSecondFloor() { return FunctionManager::Instance().IsOpen(FunctionOpenId::SecondFloor); }
+
+}  // namespace
+
+void FloorChangeUI::Describe(engine::Type<FloorChangeUI>& type) {
+  type.Base<Component>()
+      .Required("showObj", &FloorChangeUI::showObj)
+      .Required("hideObj", &FloorChangeUI::hideObj)
+      .Required("firstFloorArrow", &FloorChangeUI::firstFloorArrow)
+      .Required("floorText", &FloorChangeUI::floorText)
+      .Field("floorTextList", &FloorChangeUI::floorTextList)
+      .Action("OnClickShow", &FloorChangeUI::OnClickShow)
+      .Action("OnClickHide", &FloorChangeUI::OnClickHide);
+}
+
+void FloorChangeUI::OnEnable() {
+  firstFloorArrow->SetActive(HasSecondFloor());
+  game::event().Add(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen});
+}
+
+void FloorChangeUI::OnDisable() { game::event().Remove(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen}); }
+
+void FloorChangeUI::OnFuncOpen(int featureId) {
+  if (featureId == static_cast<int>(FunctionOpenId::SecondFloor)) firstFloorArrow->SetActive(true);
+}
+
+void FloorChangeUI::OnUpdate(RestaurantRegion region) {
+  const int current = region == RestaurantRegion::SecondFloor ? 1 : 0;
+  floorText->SetText(std::to_string(current + 1));
+  for (int floor = 0; floor < floorTextList.Count() / 2; ++floor) {
+    floorTextList[2 * floor]->SetActive(floor != current);
+    floorTextList[2 * floor + 1]->SetActive(floor == current);
+  }
+}
+
+void FloorChangeUI::OnClickShow() {
+  if (HasSecondFloor()) SetListOpen(true);
+}
+
+void FloorChangeUI::SetListOpen(bool open) {
+  showObj->SetActive(open);
+  hideObj->SetActive(!open);
+}

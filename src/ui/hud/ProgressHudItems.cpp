@@ -1,0 +1,113 @@
+#include "ui/hud/ProgressHudItems.h"
+
+#include "data/config/rows/FoodRows.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/util/TimeTool.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/managers/food/FoodData.h"
+#include "game/restaurant/kitchen/CookData.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/WashSink.h"
+#include "online/GameTime.h"
+#include "ui/hud/HudManager.h"
+
+namespace {
+
+CookData::ProgressType PhaseAt(bool stove) { return stove ? CookData::ProgressType::Cook : CookData::ProgressType::Prep; }
+
+}  // namespace
+
+void SliderHudItem::Describe(engine::Type<SliderHudItem>& type) {
+  type.Base<BaseHudItem>().Required("slider", &SliderHudItem::slider);
+}
+
+engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds, engine::Ref<IHudAddProgress> work,
+                                                   ProgressKind kind) {
+  const engine::Ref<SliderHudItem> bar = HudManager::Instance().AddHud<SliderHudItem>(target);
+  bar->SetAddProgressHud(work, kind);
+  bar->Init(seconds);
+  return bar;
+}
+
+void SliderHudItem::Init(float max) {
+  _initTime = TimeTool::GetTimeStamp(GameTime::UtcNow());
+  _max = max;
+  _cur = 0;
+  slider->SetMaxValue(max);
+  slider->SetValue(0);
+}
+
+void SliderHudItem::OnRestShow() { _cur = std::max<float>(_cur, TimeTool::GetTimeStamp(GameTime::UtcNow()) - _initTime); }
+
+void SliderHudItem::Update() {
+  _cur += engine::Time::DeltaTime();
+  slider->SetValue(_cur);
+  if (_cur >= _max) RemoveSelf();
+}
+
+void DishProgressHudItem::Describe(engine::Type<DishProgressHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("iconImage", &DishProgressHudItem::iconImage)
+      .Required("slider", &DishProgressHudItem::slider);
+}
+
+void DishProgressHudItem::RefreshUI(engine::Shared<CookData> dish) {
+  GetNode().SetActive(dish != nullptr);
+  if (!dish) return;
+  if (const std::string& icon = dish->GetFoodData()->Config()->icon; icon != currentIconPath) {
+    currentIconPath = icon;
+    EngineEx::SetSprite(iconImage, icon);
+  }
+  cookData = std::move(dish);
+  slider->SetValue(cookData->GetProgressValue(PhaseAt(IsAtStove())));
+}
+
+void DishProgressHudItem::AddProgress(float progress) {
+  if (cookData) cookData->Cooking(cookData->GetMaxTime(PhaseAt(IsAtStove())) * progress);
+}
+
+void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("numText", &WashHudItem::numText)
+      .Required("washImg", &WashHudItem::washImg)
+      .Required("bgImg", &WashHudItem::bgImg)
+      .Action("OnWashing", &WashHudItem::OnWashing);
+}
+
+void WashHudItem::Init(FloorType floor) {
+  _floorType = floor;
+  _isWashing = false;
+  RefreshCount();
+}
+
+void WashHudItem::RefreshCount() {
+  const KitchenManager& kitchen = KitchenManager::Instance();
+  _isDirtyDishMax = kitchen.IsDirtyDishMax(_floorType);
+  washImg->SetActive(!_isDirtyDishMax);
+  bgImg->SetActive(_isDirtyDishMax);
+  if (_isDirtyDishMax) return;
+  numText->SetText(fmt::format("{0}/{1}", kitchen.DirtyDishCount(_floorType), KitchenManager::kMaxDirtyDishes));
+}
+
+void WashHudItem::OnWashing() {
+  if (!_isDirtyDishMax || _isWashing) return;
+  KitchenManager& kitchen = KitchenManager::Instance();
+  _isWashing = true;
+  _t = maxTime = kitchen.Washing(nullptr, _floorType);
+  kitchen.GetWashSink(_floorType)->AddOrderSlider(_t, this, ProgressKind::Wash);
+  bgImg->SetActive(false);
+  washImg->SetActive(false);
+}
+
+void WashHudItem::Update() {
+  if (!_isWashing) return RefreshCount();
+  _t -= engine::Time::DeltaTime();
+  if (_t > 0) return;
+  KitchenManager& kitchen = KitchenManager::Instance();
+  kitchen.ClearWashing(/*stop=*/true, _floorType);
+  if (const auto sink = kitchen.GetWashSink(_floorType)) sink->ShowWashHudItem();
+  Init(_floorType);
+}

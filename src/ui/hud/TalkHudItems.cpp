@@ -1,0 +1,109 @@
+#include "ui/hud/TalkHudItems.h"
+
+#include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/TimeTool.h"
+#include "online/GameTime.h"
+
+void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
+  type.Base<BaseHudItem>().Required("contentText", &ChatHudItem::contentText);
+}
+
+void ChatHudItem::SetContent(const std::string& text, float seconds) {
+  duration = seconds;
+  autoRemoveByTime = seconds > 0;
+  _totleTime = engine::ToInt(seconds);
+  _initTime = TimeTool::GetTimeStamp(GameTime::UtcNow());
+  contentText->SetText(text);
+}
+
+void ChatHudItem::OnUpdate() {
+  BaseHudItem::OnUpdate();
+  if (!autoRemoveByTime) return;
+  duration -= engine::Time::DeltaTime();
+  if (duration <= 0) RemoveSelf();
+}
+
+void ChatHudItem::OnRestShow() {
+  duration = std::min<float>(duration, _initTime + _totleTime - TimeTool::GetTimeStamp(GameTime::UtcNow()));
+}
+
+void ChatHudItem::OnHide() {
+  BaseHudItem::OnHide();
+  contentText->SetText({});
+}
+
+void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("slideText", &TaskChatHudItem::slideText)
+      .Required("contentText", &TaskChatHudItem::contentText)
+      .Required("itemGrid", &TaskChatHudItem::itemGrid)
+      .Required("completeNode", &TaskChatHudItem::completeNode)
+      .Action("OnGoto", &TaskChatHudItem::OnGoto);
+}
+
+void TaskChatHudItem::OnEnable() {
+  game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+}
+
+void TaskChatHudItem::OnDisable() {
+  game::event().Remove(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+}
+
+void TaskChatHudItem::SetContent(const std::string& text) {
+  contentText->SetText(text);
+  RefreshProgress();
+  RefreshReward();
+}
+
+void TaskChatHudItem::RefreshProgress() {
+  // TODO(join): with TaskManager.CurStoryTaskData: slideText = "{task_count}/{num}"; completeNode active iff CanComplete
+}
+
+void TaskChatHudItem::RefreshReward() {
+  // TODO(join): itemGrid active iff the task's reward has two values; ItemGridCell.UpdateData(reward[0], reward[1])
+}
+
+void TaskChatHudItem::OnGoto() {
+  // TODO(join): with the current story task: when done == 1 and it is Completed, the guide role's HideStoryTalk and
+  // TaskManager.OnGetStoryTaskReward(end_story); else TaskManager.OnGoto(task)
+}
+
+void OrderTalkHudItem::Describe(engine::Type<OrderTalkHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("contentText", &OrderTalkHudItem::contentText)
+      .Field("showTime", &OrderTalkHudItem::showTime);
+}
+
+void OrderTalkHudItem::Awake() {
+  Korvel::LocalizationManager::Instance().AddListener({this, &OrderTalkHudItem::OnLanguageChange});
+}
+
+void OrderTalkHudItem::OnLanguageChange() {
+  if (_nameId != 0) Init(_nameId);
+}
+
+void OrderTalkHudItem::Init(int nameId) {
+  _nameId = nameId;
+  contentText->SetText(Korvel::LocalizationManager::GetString(nameId));
+  t = showTime;
+}
+
+void OrderTalkHudItem::Update() {
+  t -= engine::Time::DeltaTime();
+  if (t <= 0) RemoveSelf();
+}
+
+void CustomerEmoteHudItem::Describe(engine::Type<CustomerEmoteHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("dissatisfied", &CustomerEmoteHudItem::dissatisfied)
+      .Required("anger", &CustomerEmoteHudItem::anger);
+}
+
+void CustomerEmoteHudItem::ShowFace(bool angry) {
+  dissatisfied->SetActive(!angry);
+  anger->SetActive(angry);
+}

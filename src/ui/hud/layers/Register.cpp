@@ -1,0 +1,7 @@
+#include "ui/hud/layers/HudsPanel.h"
+
+void RegisterUiHudLayers() {
+  engine::Register<ChatHudUI>("ChatHudUI");
+  engine::Register<HudsPanel>("HudsPanel");
+  engine::Register<TestHud>("TestHud");
+}
