@@ -11,6 +11,8 @@
 #include "framework/util/TimeUtil.h"
 #include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "game/restaurant/PraiseManager.h"
 
 namespace {
 
@@ -177,17 +179,16 @@ void ProgressAccess::AddCustomerGroupStoryCount(int groupId) {
 
 void ProgressAccess::UnlockCustomer(int customerId) {
   if (IsUnlockCustomer(customerId)) return;
-  // TODO(join): Record().unlockCustomerList.push_back(engine::MakeShared<CustomerData>(customerId));
+  Record().unlockCustomerList.push_back(engine::MakeShared<CustomerData>(customerId));
   SetDirty();
 }
 
 engine::Shared<CustomerData> ProgressAccess::GetUnlockCustomerData(int customerId) const {
-  // TODO(join): return Record().unlockCustomerList.Find([&](const auto& kind) { return kind->Id() == customerId; });
-  return customerId ? nullptr : nullptr;
+  return Record().unlockCustomerList.Find([&](const auto& kind) { return kind->Id() == customerId; });
 }
 
 void ProgressAccess::AddPraisePoint(int p) {
-  const int limit = 100;  // TODO(join): PraiseManager::Instance().PraiseCfg()->num;
+  const int limit = PraiseManager::Instance().PraiseCfg()->num;
   // TODO(challenges): count the praise for the rush task
   const int points = std::min(engine::ClampToInt(int64_t{Record().praisePoint} + p), limit);
   Announce(Record().praisePoint, points, false, MsgType::PraisePointChange);

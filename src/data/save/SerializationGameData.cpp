@@ -8,6 +8,8 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SmallSections.h"
 #include "game/managers/facilities/FacilityData.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "data/save/records/PraiseRecord.h"
 
 int SerializationGameData::lastOnlineTime() const { return GameData::NormalData()->lastOnlineTime; }
 
@@ -39,7 +41,7 @@ void SerializationGameData::Describe(engine::Type<SerializationGameData>& type) 
       .Field("randomEventRewardMap", &SerializationGameData::randomEventRewardMap)
       .Field("customerGroupConsumeCount", &SerializationGameData::customerGroupConsumeCount)
       .Field("customerGroupStoryCount", &SerializationGameData::customerGroupStoryCount)
-      // TODO(join): .Field("unlockCustomerList", &SerializationGameData::unlockCustomerList)
+      .Field("unlockCustomerList", &SerializationGameData::unlockCustomerList)
       .Field("CreateCustomerCount", &SerializationGameData::CreateCustomerCount)
       .Field("marketCellDatas", &SerializationGameData::marketCellDatas)
       .Field("propsDatas", &SerializationGameData::propsDatas)
@@ -80,7 +82,7 @@ void SerializationGameData::Describe(engine::Type<SerializationGameData>& type) 
       .Field("monopolyEventList", &SerializationGameData::monopolyEventList)
       .Field("offlineReward", &SerializationGameData::offlineReward)
       .Field("praisePoint", &SerializationGameData::praisePoint)
-      // TODO(join): .Field("praiseRecords", &SerializationGameData::praiseRecords)
+      .Field("praiseRecords", &SerializationGameData::praiseRecords)
       .Field("praiseCfgId", &SerializationGameData::praiseCfgId)
       .Field("praiseGetRewardCount", &SerializationGameData::praiseGetRewardCount)
       .Field("maxPraiseRewardGetCount", &SerializationGameData::maxPraiseRewardGetCount)

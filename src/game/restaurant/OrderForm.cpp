@@ -18,17 +18,28 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/RoleManager.h"
+#include "game/restaurant/kitchen/CookData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/managers/staff/StaffSkillMgr.h"
+#include "game/roles/staff/Staff.h"
+#include "game/managers/staff/StaffData.h"
+#include "data/config/rows/StaffRows.h"
 
 namespace {
 
 constexpr int kCertain = 10000;
 
-float StaffSum(IndivAttributeType type) { return StaffManager::Instance().GetAllStaffAttributeValue(type); }
+float StaffSum(IndivAttributeType type) { return StaffManager::Instance().GetAllStaffWorkAttrVal(type); }
 
 // What the guests' total favour adds to an attribute: its tier gives a bonus to one attribute only.
 float FavourTierBonus(IndivAttributeType type) {
   const auto bonus = RoleManager::Instance().FavourTierAttribute();
   return bonus && bonus->type == static_cast<int>(type) ? static_cast<float>(bonus->attribute) / bonus->percent : 0;
+}
+
+float PatienceSkill(const StaffData& waiter) {
+  return StaffSkillMgr::Instance().GetStaffManageSkillVal(&waiter, IndivAttributeType::PatienceBonus, waiter.StaffConfig()->id,
+                                                          FoodStyleType::None, /*isShowProp=*/false);
 }
 
 // What a guest who praises a dish leaves for it: never a mere fraction of a coin.
@@ -73,7 +84,7 @@ void OrderForm::AddFoodData(const FoodData& dish) {
 }
 
 void OrderForm::AddOneFoodData(const FoodData& dish) {
-  const engine::Shared<FoodData> copy = FoodManager::Instance().CreateFoodData(dish);
+  const engine::Shared<FoodData> copy = FoodManager::CreateFoodData(dish.Id(), dish.Level());
   foodDatas[copy->Id()].push_back(copy);
   if (copy->MainType() == FoodData::FoodType::MainDish) foods.push_back(copy);
 }
@@ -82,7 +93,7 @@ void OrderForm::AddStaffScore(engine::Shared<StaffData> staff) {
   const engine::Ref<Staff> worker = staff ? Restaurant::Instance().GetStaffListByWork(staff->WorkConfigId()) : nullptr;
   if (!worker) return;
   for (const auto& [dishId, copies] : foodDatas) {
-    for (const auto& copy : copies) copy->AddStaffScore(staff->JobType(), worker->GetStaffScore());
+    for (const auto& copy : copies) copy->AddStaffScore(worker->GetStaffScore(), static_cast<int>(staff->JobType()));
   }
 }
 
@@ -104,7 +115,7 @@ void OrderForm::ServerFood(bool showfood) {
 void OrderForm::SetOrderCompletedTime(engine::Ref<Staff> staff) {
   if (!PraiseManager::IsOpen()) return;
 
-  const float rate = (staff ? staff->GetPatienceBonus() : 0) + Restaurant::Instance().GetCompAttribute(_floorType).patienceBonus;
+  const float rate = (staff ? PatienceSkill(*staff->GetStaffData()) : 0) + Restaurant::Instance().GetCompAttribute(_floorType).PatienceBonus();
   const engine::List<int>& patience = customerGroup->Config()->patience_time;
   _orderCompletedTime = 0;
   _dissatisfiedTime = (rate + 1) * patience[0];
@@ -130,7 +141,7 @@ void OrderForm::SetPrice() {
 
   const float staffTip = StaffSum(IndivAttributeType::Tip);
   const int chance = engine::ToInt(_basePraiseBonus * kCertain +
-                                   Restaurant::Instance().GetCompAttribute(_floorType).customerRatingIncrease);
+                                   Restaurant::Instance().GetCompAttribute(_floorType).CustomerRatingIncrease());
   float tips = 0;
   engine::List<int> favourites;
   for (const auto& customer : customerGroup->Customers()) {
@@ -146,26 +157,26 @@ float OrderForm::CheckoutTipRate() const {
   using enum IndivAttributeType;
   const CompAttribute& floor = Restaurant::Instance().GetCompAttribute(_floorType);
   float rate = StaffSum(CheckoutBonus);
-  float bonus = floor.settleBonus + FavourTierBonus(CheckoutBonus);
+  float bonus = floor.SettleBonus() + FavourTierBonus(CheckoutBonus);
   if (_floorType == FloorType::FirstFloor) {
     rate += StaffSum(FirstFloorCheckoutBonus);
-    bonus += floor.firstFloorBonus + FavourTierBonus(FirstFloorCheckoutBonus);
-    if (IsPrivateRoom(table->Region())) bonus += floor.roomBonus + FavourTierBonus(RoomTip);
+    bonus += floor.FirstFloorBonus() + FavourTierBonus(FirstFloorCheckoutBonus);
+    if (IsPrivateRoom(table->Region())) bonus += floor.RoomBonus() + FavourTierBonus(RoomTip);
   } else if (_floorType == FloorType::SecondFloor) {
     rate += StaffSum(SecondFloorCheckoutBonus);
-    bonus += floor.secondFloorBonus + FavourTierBonus(SecondFloorCheckoutBonus);
+    bonus += floor.SecondFloorBonus() + FavourTierBonus(SecondFloorCheckoutBonus);
   }
   return rate + bonus;
 }
 
 float OrderForm::EarningsShare() const {
   const CompAttribute& floor = Restaurant::Instance().GetCompAttribute(_floorType);
-  const float everywhere = floor.customerCheckoutEarningsBonus;
+  const float everywhere = floor.CustomerCheckoutEarningsBonus();
   switch (table->Region()) {
-    case RestaurantRegion::Room1: return everywhere + floor.room1CheckoutEarningsBonus;
-    case RestaurantRegion::Room2: return everywhere + floor.room2CheckoutEarningsBonus;
-    case RestaurantRegion::Room3: return everywhere + floor.room3CheckoutEarningsBonus;
-    default: return everywhere + floor.checkoutEarningsBonus;
+    case RestaurantRegion::Room1: return everywhere + floor.Room1CheckoutEarningsBonus();
+    case RestaurantRegion::Room2: return everywhere + floor.Room2CheckoutEarningsBonus();
+    case RestaurantRegion::Room3: return everywhere + floor.Room3CheckoutEarningsBonus();
+    default: return everywhere + floor.CheckoutEarningsBonus();
   }
 }
 

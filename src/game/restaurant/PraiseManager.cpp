@@ -15,6 +15,8 @@
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "online/GameTime.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 
 using engine::Random;
 using Korvel::LocalizationManager;
@@ -27,7 +29,7 @@ int LevelCount() { return GameDataHelp::Instance().GetAllPraiseConfig().Count();
 
 }  // namespace
 
-bool PraiseManager::IsOpen() { return FunctionManager::Instance().IsOpen(FunctionOpenId::Praise); }
+bool PraiseManager::IsOpen() { return FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Praise); }
 
 // --- Levels and rewards ---
 
@@ -65,7 +67,7 @@ bool PraiseManager::CanGetReward() const {
 
 bool PraiseManager::CanFruitSlots() const {
   const auto& cost = PraiseCfg()->cost;
-  return PropsManager::Instance().GetPropsNum(cost[0]) >= cost[1];
+  return PropsManager::Instance().GetPropsCount(cost[0]) >= cost[1];
 }
 
 // --- Reviews ---
@@ -97,7 +99,7 @@ void PraiseManager::GetPraise(Customer& customer, const OrderForm& order) {
 int PraiseManager::GetPraiseNum(engine::List<int>& dishIds, const Customer& customer, const OrderForm& order) {
   dishIds.clear();
   for (const auto& dish : order.Foods()) {
-    if (dish->IsPraisedBy(customer)) dishIds.push_back(dish->Id());
+    if (!dish->GetPraise(customer).empty()) dishIds.push_back(dish->Id());
   }
   return dishIds.Count();
 }

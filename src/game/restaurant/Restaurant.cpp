@@ -18,6 +18,10 @@
 #include "game/roles/GraphsManager.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/StateMachine.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/roles/staff/Staff.h"
+#include "game/managers/staff/StaffData.h"
 
 namespace {
 
@@ -32,7 +36,7 @@ struct Statics {
 
 bool AwaitsFirstGuests() {
   const auto task = TaskManager::Instance().GetTaskData(kFirstGuestsTask);
-  return task && task->State() <= TaskState::StoryPlayed;
+  return task && task->GetTaskState() <= TaskState::StoryPlayed;
 }
 
 engine::List<RestaurantRegion> RegionsFor(CustomerGroupType type) {
@@ -142,7 +146,7 @@ void Restaurant::OnUpdate() {
 // --- Staff ---
 
 void Restaurant::UpdateWorkStaffs() {
-  for (const auto& data : StaffManager::Instance().GetWorkStaffDatas()) AddStaff(data);
+  for (const auto& data : StaffManager::Instance().GetAllStaffOfWork()) AddStaff(data);
 }
 
 void Restaurant::AddStaff(engine::Shared<StaffData> data) {
@@ -191,7 +195,7 @@ engine::Vec3 Restaurant::NextSpawnPoint() const {
 }
 
 void Restaurant::CreateCustomerGroup(CustomerGroupType groupType) {
-  if (!FoodManager::Instance().HasUnlockedFood()) return;
+  if (FoodManager::Instance().GetFoodDataList().empty()) return;
   const auto row = ChooseGroup(groupType);
   if (!row) return;
 

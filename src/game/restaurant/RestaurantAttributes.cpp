@@ -8,6 +8,11 @@
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/RoleManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/managers/talents/TalentMgr.h"
+#include "data/save/GameData.h"
+#include "data/save/records/PrivilegeRecords.h"
 
 using Attribute = IndivAttributeType;
 
@@ -45,8 +50,8 @@ CompAttribute& Restaurant::GetCompAttribute(FloorType floor) {
 }
 
 int Restaurant::FavoWeight() {
-  const float bonus = StaffManager::Instance().GetAllStaffAttributeValue(Attribute::CustomerPraiseIncrease) +
-                      GetCompAttribute(FloorType::FirstFloor).customerRatingIncrease;
+  const float bonus = StaffManager::Instance().GetAllStaffWorkAttrVal(Attribute::CustomerPraiseIncrease) +
+                      GetCompAttribute(FloorType::FirstFloor).CustomerRatingIncrease();
   return favoWeight + engine::ToInt(bonus * 10000);
 }
 
@@ -68,18 +73,18 @@ void Restaurant::UpdateAttributes() {
 
 CompAttribute Restaurant::SumCommonAttributes() const {
   CompAttribute sum;
-  sum += LevelManager::Instance().GetCompAttribute();
+  sum += *LevelManager::Instance().compAttribute;
   // TODO(illusion): add the bonuses of the facility skins
-  sum += TalentMgr::Instance().GetCompAttribute();
-  // TODO(join): add the special rights of type StoreProperty
+  sum += TalentMgr::Instance().CompAttribute();
+  sum += GameData::Instance().rightsData().GetStoreProperty();
 
   FacilityManager::Facilities owned;
   FacilityManager::Instance().GetAllFacility(owned);
   for (const auto& facility : owned) {
-    if (const IndivAttribute bonus = facility->AttributeUnit(); CountsWhenOwned(bonus.Type())) sum.Add(bonus);
+    if (const IndivAttribute bonus = facility->AttributeUnit(); CountsWhenOwned(bonus.AttributeType())) sum.Add(bonus);
   }
   if (const auto tier = RoleManager::Instance().FavourTierAttribute()) {
-    sum.Add(IndivAttribute(tier), Attribute::CustomerCheckoutEarningsBonus);
+    sum.Add(IndivAttribute(tier->id), Attribute::CustomerCheckoutEarningsBonus);
   }
   return sum;
 }
@@ -88,9 +93,9 @@ void Restaurant::AddFacilityInUse(const FacilityData& facility) {
   const FacilityArea area = facility.Area();
   const IndivAttribute bonus = facility.AttributeUnit();
   // A table's bonus helps only its own guests.
-  if (area == FacilityArea::TableChair || CountsWhenOwned(bonus.Type())) return;
+  if (area == FacilityArea::TableChair || CountsWhenOwned(bonus.AttributeType())) return;
 
-  const Attribute roomType = InRoom(bonus.Type(), facility.Region());
+  const Attribute roomType = InRoom(bonus.AttributeType(), facility.Region());
   CompAttribute& ownFloor = GetCompAttribute(FloorOf(facility.Region()));
   if (roomType == Attribute::None && area == FacilityArea::ColdDishCounter) {
     ownFloor.Add(bonus, Attribute::ColdDishCookingEfficiency);

@@ -6,6 +6,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/UtilTool.h"
 #include "game/restaurant/attributes/CompAttribute.h"
+#include "game/roles/staff/Staff.h"
 
 void RestaurantBaseState::Init(StateMachine& owner) {
   OpenState::Init(owner);
@@ -52,12 +53,12 @@ void RestaurantOpeningState::UpdateGroupWeights() {
 
 float RestaurantOpeningState::ArrivalInterval() const {
   const CompAttribute& bonus = restaurant->GetCompAttribute(FloorType::FirstFloor);
-  float speed = 1 + bonus.customerArrivalSpeed;
+  float speed = 1 + bonus.CustomerArrivalSpeed();
   float interval = restaurant->spawnInterval;
   if (const engine::Ref<Staff> usher = restaurant->UsherStaff()) {
     speed += usher->GetStaffAttributeValue(IndivAttributeType::CustomerArrivalSpeed);
     const float usherTime = usher->GetStaffAttributeValue(IndivAttributeType::CustomerArrivalTime);
-    if (usherTime > 0) interval = usherTime - bonus.comeTime;
+    if (usherTime > 0) interval = usherTime - bonus.ComeTime();
   }
   // TODO(street): multiply the speed by the street's buff on arrivals
   return std::max(interval / speed, restaurant->minSpawnInterval);

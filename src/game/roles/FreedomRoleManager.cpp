@@ -2,14 +2,15 @@
 
 #include "game/restaurant/PraiseManager.h"
 #include "game/roles/GuideRole.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 
 void FreedomRoleManager::Describe(engine::Type<FreedomRoleManager>& type) {
   type.Base<Component>().Field("moveT", &FreedomRoleManager::moveT).Field("isShowChat", &FreedomRoleManager::isShowChat);
 }
 
 void FreedomRoleManager::OnUpdate(float deltaTime) {
-  // TODO(join): return while the global GuideManager runs a guide; guide = the story-task manager's guide role
-  const engine::Ref<GuideRole> guide;
+  // TODO(join): return while the global GuideManager runs a guide
+  const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole;
   if (!guide || !guide->GetNode().IsActiveSelf() || moveT <= 0) return;
   if (!guide->ReachedEndOfPath()) return guide->SetWalkAnimation();
 

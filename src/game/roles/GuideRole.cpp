@@ -3,6 +3,8 @@
 #include "data/localization/LocalizationManager.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "data/config/rows/TaskRows.h"
 
 namespace {
 
@@ -27,9 +29,10 @@ void GuideRole::Talk(float talkTime, const std::string& talkStr) {
 
 void GuideRole::StoryTalk() {
   HudManager::RemoveAndClear(_chatHudItem);
-  // TODO(join): const auto task = TaskManager::Instance().CurStoryTaskData(); if (!task) return; text = GetString(info)
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task) return;
   if (!_taskChatHudItem) _taskChatHudItem = HudManager::Instance().AddHud<TaskChatHudItem>(chatHudHolder);
-  _taskChatHudItem->SetContent({});
+  _taskChatHudItem->SetContent(Korvel::LocalizationManager::GetString(task->cfg->info));
 }
 
 void GuideRole::HideStoryTalk() {

@@ -12,6 +12,10 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleUtil.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/roles/staff/Staff.h"
+#include "game/managers/staff/StaffData.h"
+#include "data/config/rows/PersonRows.h"
 
 using engine::Node;
 using engine::Ref;
@@ -93,7 +97,7 @@ void RoleManager::CreateCustomer(Customer& customer) { customer.GetNode().SetPar
 Ref<GuideRole> RoleManager::SpawnGuideRole() { return SpawnRole("GuideRole").As<GuideRole>(); }
 
 Ref<Staff> RoleManager::SpawnStaff(engine::Shared<StaffData> data) {
-  const Ref<Staff> staff = SpawnPerson<Staff>(data->PersonId());
+  const Ref<Staff> staff = SpawnPerson<Staff>(data->PersonConfig()->id);
   if (!staff) return nullptr;
   staff->SetEnabled(true);
   staff->SetAiPathEnable(true);
@@ -113,8 +117,9 @@ void RoleManager::RecycleRole(Ref<RoleBase> role) {
 
 void RoleManager::OnAddPhantomList(engine::List<Ref<Staff>>& phantoms, int count, Staff& staff) {
   for (int index = 0; index < count; ++index) {
-    const Ref<Staff> clone = SpawnStaff(staff.Data());
-    clone->MarkAsClone(index);
+    const Ref<Staff> clone = SpawnStaff(staff.GetStaffData());
+    clone->StaffType = EnumStaffType::Clone;
+    clone->PhantomIndex = index;
     clone->SetPosition(staff.GetNode().Position());
     phantoms.push_back(clone);
   }

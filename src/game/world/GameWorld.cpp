@@ -5,6 +5,7 @@
 #include "data/config/rows/RegionRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/GameDataManager.h"
 #include "engine/render/IsoObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/audio/AudioManager.h"
@@ -28,6 +29,12 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/features/FuncManager.h"
+#include "game/progress/items/TipsItemMoveManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "data/save/sections/SmallSections.h"
 
 namespace {
 
@@ -97,23 +104,23 @@ void GameWorld::InitGame() {
   game::Init();
   CheckRegionInit();
   CheckNewGame();
-  // TODO(join): StaffManager::Instance().Init();
+  StaffManager::Instance().Init();
   Restaurant::Instance().Init();
   Restaurant::Instance().Begin();
 
   IsoWorldHelp::Instance().Initialize();
-  // TODO(join): GameDataManager::Instance().Initialize();
+  GameDataManager::Instance().Initialize();
   FacilityInstanceManager::Instance().Initialize();
   PraiseManager::Instance().Initialize();
   // TODO(merchant): initialise the travelling merchant's shop
   InteractiveChecker::Instance().Initialize();
 
   // TODO(gifts): initialise the feature gifts
-  // TODO(join): FunctionManager::Instance().Initialize();
+  FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   // TODO(street): initialise the dice
   // TODO(join): RedDotDataManager::Instance().Initialize();
-  // TODO(join): StoryTaskManager::Instance().Initialize();
+  StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
   // TODO(street): initialise the branch stores
@@ -158,8 +165,8 @@ void GameWorld::Update() {
   if (!game::isInitialized()) return;
   DayTimeCheck();
   // TODO(street): update the street's buffs
-  // TODO(join): TipsItemMoveManager::Instance().OnUpdate(engine::Time::DeltaTime());
-  // TODO(join): StoryTaskManager::Instance().OnUpdate(engine::Time::DeltaTime());
+  TipsItemMoveManager::Instance().Update(engine::Time::DeltaTime());
+  StoryTaskManager::Instance().OnUpdate(engine::Time::DeltaTime());
 }
 
 void GameWorld::OnAppPause(bool paused) {
@@ -184,7 +191,7 @@ void GameWorld::DayTimeCheck() {
   CheckNextDay();
 }
 
-void GameWorld::OnSecondEvent() { GameData::Data()->SetLastOnlineTime(GameTime::CurrentTimeToSeconds()); }
+void GameWorld::OnSecondEvent() { GameData::NormalData()->SetLastOnlineTime(GameTime::CurrentTimeToSeconds()); }
 
 void GameWorld::SampleIncome() {
   if (unitGold < 1) return;
@@ -205,11 +212,11 @@ void GameWorld::CheckNextDay() {
 
 void GameWorld::OnEverydayEvent() {
   GameData& save = GameData::Instance();
-  // TODO(join): TaskManager::Instance().FormatDailyTask();
+  TaskManager::Instance().FormatDailyTask();
   // TODO(market): reset the daily craft limits
   // TODO(street): reset the reward counts of the street's tasks
   // TODO(breaking tasks): reset their count
-  ADMgr::Instance().ResetDailyData();
+  ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
   game::red().RefreshAll();
@@ -221,8 +228,8 @@ void GameWorld::OnEveryweekEvent() { GameData::Instance().ResetTravelMerchantDay
 
 // --- Services ---
 
-void GameWorld::OnTaskEvent(TaskType /*type*/, std::string /*param*/, int /*value*/) {
-  // TODO(join): TaskManager::Instance().AddTaskData(type, param, value);
+void GameWorld::OnTaskEvent(TaskType type, std::string param, int value) {
+  TaskManager::Instance().AddTaskData(type, param, value);
 }
 
 void GameWorld::OnOrderGold(int profit) { unitGold += profit; }

@@ -7,6 +7,7 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/restaurant/tables/Table.h"
 #include "online/GameTime.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 
 using Korvel::LocalizationManager;
 using MsgKind = InteractiveChecker::InteractiveMsgType;
@@ -31,7 +32,7 @@ constexpr TableTip kTableTips[] = {
 };
 
 bool IsAnyOrderReady() {
-  return KitchenManager::Instance().OrderForms().Any([](const auto& order) {
+  return KitchenManager::Instance().OrderList().Any([](const auto& order) {
     return order->Food_CookRecord()->IsCooked() && !order->Food_CookRecord()->IsServing();
   });
 }
@@ -53,7 +54,7 @@ engine::Shared<InteractiveMsg> TipFor(const Table& table, const TableTip& tip) {
 bool InteractiveMsg::IsAlive() const {
   switch (msgType) {
     case MsgKind::DishMade: return IsAnyOrderReady();
-    case MsgKind::Dishwashing: return KitchenManager::Instance().IsDirtyDishMax();
+    case MsgKind::Dishwashing: return KitchenManager::Instance().IsDirtyHaveDishMax();
     case MsgKind::AwaitOrder: return order->State() == OrderState::AwaitOrder;
     case MsgKind::AwaitCheckout: return order->State() == OrderState::AwaitCheckout;
     case MsgKind::CheckedOut: return order->State() == OrderState::CheckedOut;
@@ -94,7 +95,7 @@ engine::Shared<InteractiveMsg> InteractiveChecker::CheckInteractiveOfKitchen(Fac
     return KitchenTip(kDishMadeText, FacilityArea::ServingTable, MsgKind::DishMade);
   }
   KitchenManager& kitchen = KitchenManager::Instance();
-  if (area == FacilityArea::ServingTable || !kitchen.IsDirtyDishMax() || kitchen.IsWashing()) return nullptr;
+  if (area == FacilityArea::ServingTable || !kitchen.IsDirtyHaveDishMax() || kitchen.IsWashing()) return nullptr;
   return KitchenTip(kDishwashingText, FacilityArea::WashSink, MsgKind::Dishwashing);
 }
 

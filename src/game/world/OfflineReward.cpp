@@ -7,6 +7,8 @@
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "ui/hud/HudManager.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "game/progress/features/FunctionMgr.h"
 
 namespace {
 
@@ -48,13 +50,13 @@ void OfflineReward::OnAttributesChange() {
 }
 
 void OfflineReward::UpdateMaxValidTime() {
-  maxValidTime = baseMaxValidTime + engine::ToInt(Bonuses().offlineCapIncrease);
+  maxValidTime = baseMaxValidTime + engine::ToInt(Bonuses().OfflineCapIncrease());
   if (isDebug) engine::Log::Info("OfflineReward UpdateMaxValidTime ==> MaxValidTime: {}", maxValidTime);
 }
 
 void OfflineReward::UpdateAdditionReward() {
-  additionReward = engine::ToInt(Bonuses().offlineEarningsIncrease);
-  additionRewardRate = Bonuses().offlineEarningsBonus;
+  additionReward = engine::ToInt(Bonuses().OfflineEarningsIncrease());
+  additionRewardRate = Bonuses().OfflineEarningsBonus();
 }
 
 int OfflineReward::UnitReward() const { return engine::ToInt((1 + additionRewardRate) * (baseReward + additionReward)); }
@@ -70,7 +72,7 @@ void OfflineReward::UpdateReward(float offlineSeconds, bool /*isAppPause*/) {
 }
 
 int OfflineReward::AddReward(int minutes) {
-  if (!FunctionManager::Instance().IsOpen(FunctionOpenId::Offline)) return 0;
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Offline)) return 0;
 
   const int64_t unit = UnitReward();
   const int64_t cap = unit * (maxValidTime / 60);
@@ -89,7 +91,7 @@ void OfflineReward::OnReward(std::optional<engine::Vec3> flyFrom, float rate) {
   GameData::Instance().AddGold(engine::ToInt(currReward * rate), flyFrom);
   currReward = 0;
   SaveData();
-  TaskUtil::Send(TaskType::GetOfflineReward, {}, 1);
+  TaskUtil::Send(TaskType::GetOfflineReward);
 }
 
 void OfflineReward::SaveData() { GameData::Instance().SetOfflineReward(currReward); }

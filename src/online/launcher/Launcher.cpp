@@ -49,7 +49,6 @@ void LastingServices::Awake() {
 }
 
 void GameLogicStart::Start() {
-  if (!Templates::Exists("HudsPanel")) return;  // TODO(join): drop this line once the HudsPanel template is there
   Korvel::UIManager::Instance().Show("HudsPanel",
                                      {.layer = Korvel::PanelLayer::kHud, .useMask = false, .exclusive = false});
 }

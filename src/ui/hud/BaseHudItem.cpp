@@ -3,12 +3,14 @@
 #include "framework/core/update/UpdateSystem.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "data/config/rows/TaskRows.h"
 
 namespace {
 
-bool IsStoryTaskAbout(HudItemType /*type*/) {
-  // TODO(join): task = TaskManager::Instance().CurStoryTaskData(); return task && its config's guide.Contains(type)
-  return false;
+bool IsStoryTaskAbout(HudItemType type) {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task && task->cfg->guide.Contains(static_cast<int>(type));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "online/GameTime.h"
+#include "game/progress/tasks/TaskUtil.h"
 
 using Korvel::LocalizationManager;
 
@@ -73,7 +74,7 @@ void BillPanel::FillLine(const engine::ListCell& cell) {
 void BillPanel::OnBill() {
   if (!order) return;
   order->GetTable()->PayTheBill();
-  TaskUtil::Send(TaskType::ManualBill, {}, 1);
+  TaskUtil::Send(TaskType::ManualBill);
   Hide();
 }
 

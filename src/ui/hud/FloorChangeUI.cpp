@@ -4,10 +4,11 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
+#include "game/progress/features/FunctionMgr.h"
 
 namespace {
 
-bool HasSecondFloor() { return FunctionManager::Instance().IsOpen(FunctionOpenId::SecondFloor); }
+bool HasSecondFloor() { return FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::SecondFloor); }
 
 }  // namespace
 

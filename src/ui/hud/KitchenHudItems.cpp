@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/restaurant/OrderForm.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/progress/tasks/TaskUtil.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void FoodHudItem::OnOrder() {
   if (!ready || ready->Food_CookRecord()->IsServed()) return;
   KitchenManager::Instance().ServerOrder(ready);
   ready->ServerFood(/*showfood=*/true);
-  TaskUtil::Send(TaskType::ManualServerFood, {}, 1);
+  TaskUtil::Send(TaskType::ManualServerFood);
 }
 
 void TextTipsHudItem::Describe(engine::Type<TextTipsHudItem>& type) {

@@ -5,6 +5,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/BillPanel.h"
+#include "game/progress/tasks/TaskUtil.h"
 
 void OrderHudItem::Describe(engine::Type<OrderHudItem>& type) {
   type.Base<BaseHudItem>().Action("OnOrder", &OrderHudItem::OnOrder);
@@ -13,7 +14,7 @@ void OrderHudItem::Describe(engine::Type<OrderHudItem>& type) {
 void OrderHudItem::OnOrder() {
   if (!table || table->GetOrderState() != OrderState::AwaitOrder) return;
   table->GetCustomerGroup()->OnOrder();
-  TaskUtil::Send(TaskType::ManualOrder, {}, 1);
+  TaskUtil::Send(TaskType::ManualOrder);
 }
 
 void PayBillHudItem::Describe(engine::Type<PayBillHudItem>& type) {
@@ -31,7 +32,7 @@ void CleanHudItem::Describe(engine::Type<CleanHudItem>& type) {
 void CleanHudItem::OnClean() {
   if (!table || table->GetOrderState() != OrderState::CheckedOut) return;
   table->Clean();
-  TaskUtil::Send(TaskType::ManualClean, {}, 1);
+  TaskUtil::Send(TaskType::ManualClean);
 }
 
 void CheckPayHudItem::Describe(engine::Type<CheckPayHudItem>& type) {

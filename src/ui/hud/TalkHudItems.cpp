@@ -7,6 +7,12 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
 #include "online/GameTime.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "data/config/rows/TaskRows.h"
+#include "game/roles/GuideRole.h"
+#include "engine/ui/Image.h"
+#include "framework/util/widgets/EngineEx.h"
 
 void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
   type.Base<BaseHudItem>().Required("contentText", &ChatHudItem::contentText);
@@ -60,16 +66,32 @@ void TaskChatHudItem::SetContent(const std::string& text) {
 }
 
 void TaskChatHudItem::RefreshProgress() {
-  // TODO(join): with TaskManager.CurStoryTaskData: slideText = "{task_count}/{num}"; completeNode active iff CanComplete
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task) return;
+  slideText->SetText(fmt::format("{0}/{1}", task->TaskCount(), task->cfg->num));
+  completeNode->SetActive(task->CanComplete());
 }
 
 void TaskChatHudItem::RefreshReward() {
-  // TODO(join): itemGrid active iff the task's reward has two values; ItemGridCell.UpdateData(reward[0], reward[1])
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  itemGrid->SetActive(task && task->cfg->reward.Count() > 1);
+  if (!itemGrid->IsActiveSelf()) return;
+  // TODO(join): ItemGridCell::UpdateData(reward[0], reward[1]) in place of these two lines
+  ImageEx::SetSprite(itemGrid->Find("icon")->GetComponent<engine::Image>(), task->cfg->reward[0]);
+  itemGrid->Find("count")->GetComponent<engine::Label>()->SetText(std::to_string(task->cfg->reward[1]));
 }
 
 void TaskChatHudItem::OnGoto() {
-  // TODO(join): with the current story task: when done == 1 and it is Completed, the guide role's HideStoryTalk and
-  // TaskManager.OnGetStoryTaskReward(end_story); else TaskManager.OnGoto(task)
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = tasks.curStoryTaskData;
+  if (!task) return;
+  const bool rewardsOnTap = task->cfg->done == 1;
+  if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {
+    tasks.OnGoto(task);
+    return;
+  }
+  if (const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole) guide->HideStoryTalk();
+  tasks.OnGetStoryTaskReward(task->cfg->end_story);
 }
 
 void OrderTalkHudItem::Describe(engine::Type<OrderTalkHudItem>& type) {

@@ -5,6 +5,7 @@
 #include "data/save/GameData.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/items/PropsManager.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool CustomerData::CanGetReward() const { return markLv < favoLv && Level(markLv
 
 bool CustomerData::GetReward() {
   if (!CanGetReward()) return false;
-  // TODO(join): PropsManager::Instance().AddProps(Level(markLv + 1)->reward, Level(markLv + 1)->rewardNum);
+  PropsManager::Instance().AddProps(Level(markLv + 1)->reward, Level(markLv + 1)->rewardNum);
   ++markLv;
   GameData::SetDirty();
   return true;

@@ -13,6 +13,7 @@
 #include "game/roles/RoleManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/StateMachine.h"
+#include "game/roles/staff/Staff.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ CustomerGroupState CustomerGroup::CurrentState() const {
 }
 
 void CustomerGroup::SetUsherStaffScore(engine::Ref<Staff> staff) {
-  if (staff) _usherStaffScore = 0;  // TODO(join): staff->GetStaffScore()
+  if (staff) _usherStaffScore = staff->GetStaffScore();
 }
 
 engine::List<engine::Ref<WaitPew>> CustomerGroup::GetAllFreePews() {

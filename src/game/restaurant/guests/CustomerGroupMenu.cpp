@@ -15,6 +15,8 @@
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/progress/levels/LevelManager.h"
 
 using engine::Random;
 
@@ -30,9 +32,8 @@ int WeightOf(const Korvel::FoodConfig& dish, int groupType) {
 // The player's dishes of a type that the kitchen can make and groups of this type order.
 OrderForm::FoodList GetAllFoodDatas(FoodData::FoodType type, int groupType) {
   OrderForm::FoodList menu;
-  OrderForm::FoodList ofTechnique;
   for (const auto technique : KitchenManager::Instance().FoodSubTypes()) {
-    FoodManager::Instance().GetUnlockFoodDatas(ofTechnique, type, technique);
+    const OrderForm::FoodList ofTechnique = FoodManager::Instance().GetUnlockFoodDatas(type, technique);
     menu.Append(ofTechnique.Where([=](const auto& dish) { return WeightOf(*dish->Config(), groupType) > 0; }));
   }
   return menu;
@@ -55,7 +56,7 @@ void CustomerGroup::PlaceOrder() {
 }
 
 void CustomerGroup::PlaceCheckOrder() {
-  for (const auto& dish : FoodManager::Instance().GetCheckFoodDatas()) order->AddFoodData(*dish);
+  // TODO(checkpoint): add the dishes of the current challenge to the order
 }
 
 void CustomerGroup::FirstTablePlaceFood() {

@@ -11,6 +11,7 @@
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
+#include "game/progress/levels/LevelManager.h"
 
 using Stage = CustomerGroupState;
 
@@ -25,10 +26,10 @@ float OrderingReduction(const Table& table) {
   Restaurant& restaurant = Restaurant::Instance();
   const CompAttribute& rooms = restaurant.GetCompAttribute(FloorType::FirstFloor);
   switch (table.Region()) {
-    case RestaurantRegion::Room1: return rooms.room1OrderingTimeReduction;
-    case RestaurantRegion::Room2: return rooms.room2OrderingTimeReduction;
-    case RestaurantRegion::Room3: return rooms.room3OrderingTimeReduction;
-    default: return restaurant.GetCompAttribute(table.Order()->GetFloorType()).orderingTimeReduction;
+    case RestaurantRegion::Room1: return rooms.Room1OrderingTimeReduction();
+    case RestaurantRegion::Room2: return rooms.Room2OrderingTimeReduction();
+    case RestaurantRegion::Room3: return rooms.Room3OrderingTimeReduction();
+    default: return restaurant.GetCompAttribute(table.Order()->GetFloorType()).OrderingTimeReduction();
   }
 }
 
@@ -104,7 +105,7 @@ void GroupWaitState::DidEnter(State*) {
   ++restaurant.WaitCustomGroupCount;
   t = level.PlayerLevel() < restaurant.customerWaitNeedLevel
           ? kBriefWait
-          : group->WaitTime() + restaurant.GetCompAttribute(FloorType::FirstFloor).queueTimeIncrease;
+          : group->WaitTime() + restaurant.GetCompAttribute(FloorType::FirstFloor).QueueTimeIncrease();
 }
 
 void GroupWaitState::Update(float dt) {
@@ -155,7 +156,7 @@ void GroupOrderState::DidEnter(State*) {
 
   const Table& table = *group->GetTable();
   const float speed =
-      1 + table.GetCompAttribute().orderingTimeReduction + table.StaffOrderTime() + OrderingReduction(table);
+      1 + table.GetCompAttribute().OrderingTimeReduction() + table.StaffOrderTime() + OrderingReduction(table);
   const float seconds = std::max(group->OrderTime() / speed, Restaurant::Instance().minCustomerOrderTime);
   StartTimer(std::min(seconds, interval * foodDatas.Count()), ProgressKind::Order);
 }
@@ -205,8 +206,8 @@ void GroupEatingState::DidEnter(State*) {
 
   Restaurant& restaurant = Restaurant::Instance();
   // TODO(street): multiply by the street's buff on dining time
-  const float reduction = restaurant.GetCompAttribute(group->Order()->GetFloorType()).diningTimeReduction +
-                          table.GetCompAttribute().diningTimeReduction;
+  const float reduction = restaurant.GetCompAttribute(group->Order()->GetFloorType()).DiningTimeReduction() +
+                          table.GetCompAttribute().DiningTimeReduction();
   StartTimer(std::max(group->EatTime() / (reduction + 1), restaurant.minEatFoodTime), ProgressKind::Eat);
 }
 

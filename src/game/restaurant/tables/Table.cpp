@@ -21,6 +21,9 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/TableHudItems.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "game/roles/staff/Staff.h"
 
 namespace {
 
@@ -32,10 +35,10 @@ void NoteService() {
 float CleaningEfficiency(RestaurantRegion region) {
   const CompAttribute& bonus = Restaurant::Instance().GetCompAttribute(FloorOf(region));
   switch (region) {
-    case RestaurantRegion::Room1: return bonus.room1CleaningEfficiency;
-    case RestaurantRegion::Room2: return bonus.room2CleaningEfficiency;
-    case RestaurantRegion::Room3: return bonus.room3CleaningEfficiency;
-    default: return bonus.cleaningEfficiency;
+    case RestaurantRegion::Room1: return bonus.Room1CleaningEfficiency();
+    case RestaurantRegion::Room2: return bonus.Room2CleaningEfficiency();
+    case RestaurantRegion::Room3: return bonus.Room3CleaningEfficiency();
+    default: return bonus.CleaningEfficiency();
   }
 }
 
@@ -185,12 +188,11 @@ void Table::PayTheBill() {
   const int profit = orderForm->Profit();
   GameData::Instance().AddGold(profit, GetNode().Position(), /*flag=*/1, /*isFood=*/true);
   PraiseManager::Instance().CalcPraise(*orderForm);
-  food.RecycledFoodDatas(orderForm->Foods());
   KitchenManager::Instance().AddDirtyDiskCount(FloorOf(Region()));
   UpdateHud();
 
   game::event().Send(MsgType::AddOrderGold, profit);
-  TaskUtil::Send(TaskType::ServeTable, {}, 1);
+  TaskUtil::Send(TaskType::ServeTable);
   TaskUtil::Send(TaskType::ServeCustomer, {}, customerGroup->CustomerCount());
 }
 
@@ -206,7 +208,7 @@ float Table::CleaningTime(engine::Ref<Staff> staff) const {
   Restaurant& restaurant = Restaurant::Instance();
   const float staffTime = staff ? staff->GetStaffAttributeValue(IndivAttributeType::CleaningTime) : 0;
   const float seconds = (staffTime > 0 ? staffTime : GameConstant::GetWaiterClearTime(Region())) -
-                        restaurant.GetCompAttribute(FloorOf(Region())).clearTime;
+                        restaurant.GetCompAttribute(FloorOf(Region())).ClearTime();
   const float speed = CleaningEfficiency(Region()) + 1 + (staff ? staff->GetCleanAttributeValue() : 0);
   return std::max(seconds / speed, restaurant.minClearTime);
 }
