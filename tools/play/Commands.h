@@ -13,6 +13,8 @@ class Runner;
 void DefineBasicCommands(Runner& runner);
 // Those that find nodes and widgets: until, gone, tap NAME, tree and monkey.
 void DefineWidgetCommands(Runner& runner);
+// Those that read the player's progress: state and expect.
+void DefineGameCommands(Runner& runner);
 
 // Where a tap reaches the first widget of that name that it can reach.
 std::optional<engine::Vec2> FindTapPoint(std::string_view name);

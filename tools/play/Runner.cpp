@@ -9,6 +9,7 @@ namespace play {
 Runner::Runner(Options options, std::ostream& output) : session_(std::move(options)), output_(output) {
   DefineBasicCommands(*this);
   DefineWidgetCommands(*this);
+  DefineGameCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {

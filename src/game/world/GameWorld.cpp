@@ -13,7 +13,6 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/reddot/RedDotManager.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -219,7 +218,7 @@ void GameWorld::OnEverydayEvent() {
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
-  game::red().RefreshAll();
+  // TODO(join): RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
 }
@@ -232,7 +231,7 @@ void GameWorld::OnTaskEvent(TaskType type, std::string param, int value) {
   TaskManager::Instance().AddTaskData(type, param, value);
 }
 
-void GameWorld::OnOrderGold(int profit) { unitGold += profit; }
+void GameWorld::OnOrderGold(int profit) { unitGold += profit; ++billsPaid_; }
 
 void GameWorld::PlayClickEff(engine::Vec2 screenPoint) {
   const engine::Ref<Restaurant> restaurant = Restaurant::Find();

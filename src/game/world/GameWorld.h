@@ -49,6 +49,8 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   bool IsPlayingPlot() const { return isPlayingPlot; }
   // Gold a minute, over the last few minutes in which any came in.
   int UnitIncome() const { return unitIncome; }
+  // Since the game was started.
+  int BillsPaid() const { return billsPaid_; }
   engine::Ref<engine::IsoWorld> GetIsoWorld() const { return isoWorld; }
   engine::Ref<OfflineReward> GetOfflineReward() const { return offlineReward; }
   const engine::List<BGMOption>& BgmOptions() const { return bgmOptions; }
@@ -78,4 +80,5 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   int64_t unitGold = 0;  // profit since the last sample
   int64_t gold = 0;      // profit of the window's samples
   int goldCount = 0;
+  int billsPaid_ = 0;
 };

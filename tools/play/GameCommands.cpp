@@ -1,0 +1,66 @@
+// The commands that look at the player's progress.
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "data/save/GameData.h"
+#include "engine/core/Time.h"
+#include "framework/core/Game.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/world/GameWorld.h"
+#include "play/Commands.h"
+#include "play/Runner.h"
+
+namespace play {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ReadState() {
+  if (game::state() != GameState::Playing) throw engine::Error("the game has not got past the login yet");
+
+  GameData& save = GameData::Instance();
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return {
+      {"level", save.GetPlayerLevel()},
+      {"gold", save.GetGold()},
+      {"diamonds", save.GetDiamond()},
+      {"bills", GameWorld::Instance().BillsPaid()},
+      {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
+      {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
+      {"task", task ? task->ID : 0},
+      {"panels", std::vector<std::string>(Korvel::UIManager::Instance().GetCurrentShowPanel())},
+      {"seconds", engine::ToInt(engine::Time::Now())},
+      {"frames", engine::Time::FrameCount()},
+  };
+}
+
+bool Compare(double actual, const std::string& op, double wanted) {
+  if (op == "==") return actual == wanted;
+  if (op == ">=") return actual >= wanted;
+  if (op == "<=") return actual <= wanted;
+  throw engine::Error("'" + op + "' is none of ==, >= and <=");
+}
+
+void Expect(Session&, const Step& step) {
+  const Json state = ReadState();
+  const std::string& key = step.Word(0);
+  if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");
+
+  const Json& value = state[key];
+  if (!Compare(value.is_array() ? value.size() : value.get<double>(), step.Word(1), step.Number(2))) {
+    throw engine::Error(key + " is " + value.dump());
+  }
+}
+
+}  // namespace
+
+void DefineGameCommands(Runner& runner) {
+  runner.Define("state", [&runner](Session&, const Step&) { runner.Output() << ReadState().dump() << '\n'; });
+  runner.Define("expect KEY OP VALUE", Expect);
+}
+
+}  // namespace play
