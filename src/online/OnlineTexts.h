@@ -28,5 +28,6 @@ inline constexpr int kLater = 2010005;
 inline constexpr int kUploadFailed = 2010006;
 inline constexpr int kOpening = 2010007;
 inline constexpr int kRewardIn = 2010030;
+inline constexpr int kBackTomorrow = 2010040;
 
 }  // namespace OnlineTexts

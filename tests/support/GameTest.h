@@ -6,7 +6,8 @@
 #include "engine/core/Error.h"
 #include "framework/core/Game.h"
 #include "online/launcher/Launcher.h"
-#include "play/Runner.h"
+#include "play/Commands.h"
+#include "play/NodeNames.h"
 #include "play/Session.h"
 
 // The base of the tests that need the real game: launched on an empty data folder, signed up at the server inside the
@@ -27,6 +28,18 @@ class GameTest : public ::testing::Test {
   void AwaitPlaying() {
     const auto isPlaying = [] { return game::state() == GameState::Playing && !Launcher::Find(); };
     if (!session.WaitUntil(isPlaying, 15)) throw engine::Error("the game did not get past its loading screen");
+  }
+  // These take a node's name as play scripts write it, and throw when it does not show in time.
+  void Await(const std::string& name) {
+    if (!session.WaitUntil([&] { return !play::FindShown(name).empty(); }, 10))
+      throw engine::Error(name + " did not appear");
+  }
+  void Tap(const std::string& name) {
+    Await(name);
+    RunFor(0.5f);
+    const std::optional<engine::Vec2> point = play::FindTapPoint(name);
+    if (!point) throw engine::Error(name + " cannot be reached by a tap");
+    session.Tap(*point);
   }
   void Step(int frames = 1) { session.Step(frames); }
   void RunFor(float seconds) { session.Wait(seconds); }

@@ -33,14 +33,16 @@ Session::Session(Options options) : options_(std::move(options)), random_(option
 
 Session::~Session() { Shutdown(); }
 
-void Session::Start() {
+void Session::Start(const std::function<void()>& prepared) {
   Log::OnMessage().Add({this, &Session::OnLog});
   engine::Random::Seed(options_.seed + starts_++);
   TimeZone::SetFixedOffset(TimeSpan());
   Clock::Freeze(DateTime::Parse(options_.clock).ToUniversalTime());
   Device::Info().language = LanguageOfLocale(options_.language);
   if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
-  app::Boot(options_.boot);
+  app::Prepare(options_.boot);
+  if (prepared) prepared();
+  app::Start(options_.boot);
   Step();
 }
 

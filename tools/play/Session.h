@@ -28,8 +28,8 @@ class Session : public engine::Object {
   explicit Session(Options options);
   ~Session() override;
 
-  // Boots the game and runs its first frame.
-  void Start();
+  // Boots the game and runs its first frame. `prepared` runs just before the first scene loads.
+  void Start(const std::function<void()>& prepared = {});
   // Quits as closing the window does.
   void Quit();
   // Quits and starts again, on the same data and at the same hour.

@@ -3,6 +3,9 @@
 #include "data/save/GameData.h"
 #include "data/save/records/PrivilegeRecords.h"
 #include "framework/ui/panels/Toast.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskType.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/world/GameWorld.h"
 #include "online/OnlineTexts.h"
 #include "online/ads/MediationAdManager.h"
@@ -11,9 +14,11 @@ using Korvel::MediationAdManager;
 
 namespace {
 
+constexpr int kSkipTicket = 20;
+
 bool SkipsForFree(ADId adId) {
   const engine::Ref<GameWorld> world = GameWorld::Find();
-  return (world && world->CanGM()) || GameData::Data()->specialRightsData.GetADSkip(static_cast<int>(adId));
+  return (world && world->CanGM()) || GameData::Data()->rightsData.GetADSkip(static_cast<int>(adId));
 }
 
 }  // namespace
@@ -26,7 +31,10 @@ bool AD::CanVideoAd(const std::string& key) const {
 
 void AD::ShowVideo(const std::string& key, ADId adId, ADResult callback) {
   if (SkipsForFree(adId)) return ShowVideoEnd(callback, true, adId);
-  // TODO(join): if PropsManager::GetPropsCount(20) > 0: ShowVideoEnd(callback, true, adId), then CostProps(20, 1);
+  if (PropsManager::Instance().GetPropsCount(kSkipTicket) > 0) {
+    ShowVideoEnd(callback, true, adId);
+    return PropsManager::Instance().CostProps(kSkipTicket, 1);
+  }
   // return
   if (!CanVideoAd(key)) return Toast::Show(OnlineTexts::kAdNotReady);
   MediationAdManager::Instance().ShowRewardAd(UnitOf(key), key, adId,
@@ -34,7 +42,7 @@ void AD::ShowVideo(const std::string& key, ADId adId, ADResult callback) {
 }
 
 void AD::ShowVideoEnd(const ADResult& callback, bool ok, ADId adId) {
-  // TODO(join): if (ok) TaskUtil::Send(TaskType::PlayAdCount, {}, 1);
+  if (ok) TaskUtil::Send(TaskType::PlayAdCount, "", 1);
   callback(ok, adId);
 }
 

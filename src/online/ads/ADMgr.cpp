@@ -1,6 +1,5 @@
 #include "online/ads/ADMgr.h"
 
-#include "data/config/ConfigMgr.h"
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/config/rows/ShopRows.h"
@@ -9,6 +8,11 @@
 #include "framework/core/Game.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/FunctionOpenId.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskType.h"
 #include "online/OnlineTexts.h"
 #include "online/analytics/Analytics.h"
 #include "ui/ads/ADPanel.h"
@@ -17,7 +21,6 @@ using engine::Shared;
 
 namespace {
 
-constexpr int kGoldItem = 1;
 constexpr float kBasisPoints = 10000;
 
 }  // namespace
@@ -25,11 +28,11 @@ constexpr float kBasisPoints = 10000;
 ADDataMap& ADMgr::AdMap() {
   ADDataMap& ads = GameData::Instance().GetADData();
   const int stored = ads.Count();
-  for (const auto& row : game::cfg().ADConfig()) {
-    Shared<ADData>& record = ads[row.id];
+  for (const auto& row : game::cfg().ADConfig().DataList()) {
+    Shared<ADData>& record = ads[row->id];
     if (record) continue;
     record = engine::MakeShared<ADData>();
-    record->Init(row.id);
+    record->Init(row->id);
   }
   if (ads.Count() != stored) GameData::Instance().AddADData(ads);
   return ads;
@@ -80,23 +83,35 @@ float ADMgr::PlayADOver(ADId adId, bool isGetReward) {
   }
   SaveData();
   Analytics::game_get_ad(static_cast<int>(adId));
-  GameData::Data()->shopVipData.AddVipExp(row.vipPoint, EVipScoreType::Ad);
+  GameData::Instance().shop().vip.AddVipExp(row.vipPoint, EVipScoreType::Ad);
   GameData::ADGiftData()->AddDailyData(TaskType::PlayAdCount, 1);
   return multiplier;
 }
 
 int ADMgr::RewardAmount(int itemId, int listedAmount) {
-  if (itemId != kGoldItem) return listedAmount;
-  return Korvel::ConfigMgr::Get<Korvel::PlayerLevelConfig>(GameData::Instance().GetPlayerLevel())->ad_money[0];
+  if (itemId != PropsManager::ItemId::Cash) return listedAmount;
+  return LevelManager::Instance().PlayerLevelConfig()->ad_money[0];
 }
 
 void ADMgr::AddReward(const engine::List<int>& reward) {
-  // TODO(join): for each pair PropsManager::AddProps(id, RewardAmount(id, amount)); then the reward pop-up
-  (void)reward;
+  engine::List<int> paid = reward;
+  for (int i = 0; i + 1 < paid.Count(); i += 2) paid[i + 1] = RewardAmount(paid[i], paid[i + 1]);
+  GrantAndShow(paid);
+}
+
+void ADMgr::GrantAndShow(const engine::List<int>& items) {
+  PropsManager& props = PropsManager::Instance();
+  bool isAnyShown = false;
+  for (int i = 0; i + 1 < items.Count(); i += 2) {
+    props.AddProps(items[i], items[i + 1]);
+    isAnyShown |= props.GetEverythingItemData(items[i], items[i + 1]).isShow;
+  }
+  if (!isAnyShown) return props.ShowItemListPanel();
+  props.ShowGetEverythingPanel(items, /*isShowPanel=*/true, /*isAddReward=*/false);
 }
 
 void ADMgr::OnOpenAdPanel(ADId adId) {
-  // TODO(join): if (adId == ADId::Cash && !FunctionMgr::GetFunctionOpenState(FunctionOpenId::Shop, false)) return;
+  if (adId == ADId::Cash && !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop)) return;
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   panels.Hide<ADPanel>();
   panels.Show<ADPanel>({.useMask = false, .param = adId});

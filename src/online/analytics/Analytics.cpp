@@ -9,6 +9,9 @@
 #include "engine/services/Strings.h"
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/roles/RoleManager.h"
 #include "online/GameTime.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "online/net/Net.h"
@@ -31,7 +34,14 @@ void AddProgress(AnalyticsProperties& properties) {
   properties["current_money"] = save.GetGold();
   properties["current_diamond"] = save.GetDiamond();
   properties["current_level"] = save.GetCurCheckpointLevel();
-  // TODO(join): current_staff, current_food, current_store, current_favorability, current_tili, current_touzi
+  LevelManager& levels = LevelManager::Instance();
+  properties["current_staff"] = levels.GetLevelScore(ScoreType::Staff);
+  properties["current_food"] = levels.GetLevelScore(ScoreType::Recipe);
+  properties["current_store"] = levels.GetLevelScore(ScoreType::Decor);
+  properties["current_favorability"] = RoleManager::Instance().TotalFavoLv();
+  // TODO(market): take the energy item from the market's settings
+  properties["current_tili"] = PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Power);
+  properties["current_touzi"] = PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice);
 }
 
 Routine RegisterSuperProperties() {

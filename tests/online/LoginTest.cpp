@@ -1,0 +1,231 @@
+#include "data/save/GameData.h"
+#include "data/save/GameDataUploadServer.h"
+#include "data/save/sections/SmallSections.h"
+#include "engine/core/Application.h"
+#include "engine/core/Content.h"
+#include "engine/services/Crypto.h"
+#include "engine/web/Web.h"
+#include "framework/core/boot/GameModule.h"
+#include "online/GameTime.h"
+#include "online/analytics/AnalyticsLog.h"
+#include "online/login/AccountManager.h"
+#include "online/net/Net.h"
+#include "online/net/NetData.h"
+#include "server/GameServer.h"
+#include "server/HttpListener.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+
+// The real server, except for the routes and commands that are given an answer of their own.
+struct FlakyServer : HttpHandler {
+  explicit FlakyServer(const std::filesystem::path& folder)
+      : real({.dataFolder = folder, .secrets = server::Secrets::OfThisBuild(), .passwordRounds = 10}) {}
+
+  HttpResponse Handle(const HttpRequest& request) override {
+    const std::string name = request.FormField("cmd").value_or(request.Path());
+    ++calls[name];
+    if (isDown) return {.status = 503};
+    return answers.contains(name) ? answers[name] : real.Handle(request);
+  }
+  void Answer(const std::string& name, std::string_view json) { answers[name] = {.body = Crypto::ToBase64(json)}; }
+
+  server::GameServer real;
+  std::map<std::string, HttpResponse> answers;
+  std::map<std::string, int> calls;
+  bool isDown = false;
+};
+
+class LoginTest : public GameTest {
+ protected:
+  void SetUp() override {}
+
+  // Starts the game against `server_`, which gets every request from the first on.
+  void Launch() {
+    session.Start([this] { Web::UseHandler(server_); });
+  }
+  void Relaunch() {
+    session.Quit();
+    Launch();
+  }
+
+  static void BackUp() {
+    GameData::Instance().SaveAll(false);
+    Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(true, true);
+  }
+
+  // Leaves a backup of level 3 with 777 diamonds on the server, and no save on the device.
+  void LoseTheSave() {
+    AwaitPlaying();
+    GameData& save = GameData::Instance();
+    save.SetPlayerLevel(3);
+    save.AddDiamond(777 - save.GetDiamond());
+    BackUp();
+    RunFor(0.5f);
+    const std::string id = AccountManager::Instance().account()->id;
+    const std::filesystem::path folder = DataFolder::Path();
+    session.Quit();
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      if (file.path().filename().string().find(id) != std::string::npos) std::filesystem::remove(file);
+    }
+  }
+
+  TemporaryFolder serverData_;
+  std::shared_ptr<FlakyServer> server_ = std::make_shared<FlakyServer>(serverData_.Path());
+};
+
+TEST_F(LoginTest, TheFirstStartSignsUpAndTheSecondLogsIn) {
+  Launch();
+  AwaitPlaying();
+  const AccountInfo guest = *AccountManager::Instance().account();
+  EXPECT_THAT(guest.id + " " + guest.password, testing::MatchesRegex("[0-9a-f]{15} [0-9a-f]{7}"));
+  EXPECT_GT(GameData::VerifyData()->pid, 0);
+  EXPECT_TRUE(GameTime::isValid());
+  EXPECT_THAT(Content::Read(AnalyticsLog::File()),
+              HasSubstr(R"("kind":"attribution","name":"login_sign","properties":{})"));
+
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_EQ(AccountManager::Instance().account()->id, guest.id);
+  EXPECT_EQ(server_->calls["sign_up"], 1);
+  EXPECT_EQ(server_->calls["login"], 1);
+}
+
+TEST_F(LoginTest, AReturningPlayerPlaysOnWhileAFailedLoginIsRetried) {
+  Launch();
+  AwaitPlaying();
+  for (const HttpResponse& answer : {HttpResponse{.status = 500}, HttpResponse{.body = Crypto::ToBase64("<html>")},
+                                     HttpResponse{.body = Crypto::ToBase64(R"({"cmd":"login","rlt":3,"pid":5})")}}) {
+    server_->answers["login"] = answer;
+    Relaunch();
+    AwaitPlaying();
+    EXPECT_FALSE(NetData::Instance().Connected);
+    server_->answers.clear();
+    RunFor(4);
+    EXPECT_TRUE(NetData::Instance().Connected);
+    EXPECT_EQ(game::state(), GameState::Playing);
+    const int logins = server_->calls["login"];
+    RunFor(7);
+    EXPECT_EQ(server_->calls["login"], logins);
+  }
+}
+
+TEST_F(LoginTest, TheLauncherOffersItsRetriesUntilTheServerIsBack) {
+  server_->isDown = true;
+  Launch();
+  Tap("tip/retry");
+  Await("tip/retry");
+  EXPECT_EQ(server_->calls["/check"], 2);
+
+  server_->isDown = false;
+  server_->answers["/time"] = {.body = "99999999999999999"};
+  Tap("tip/retry");
+  Await("tip/retry");
+  EXPECT_FALSE(GameTime::isValid());
+  server_->answers.clear();
+  Tap("tip/retry");
+  AwaitPlaying();
+}
+
+TEST_F(LoginTest, FailedSignUpsStopAfterThreeUntilThePlayerAsksAgain) {
+  server_->Answer("sign_up", R"({"cmd":"sign_up","rlt":0,"pid":0})");
+  Launch();
+  RunFor(5);
+  EXPECT_EQ(server_->calls["sign_up"], 3);
+  server_->answers.clear();
+  Tap("ConfirmPanel/ok");
+  AwaitPlaying();
+}
+
+TEST_F(LoginTest, ALostSaveComesBackOverHttp) {
+  const server::HttpListener listener(server_, "127.0.0.1", 0);
+  const auto overHttp = [&] {
+    Net::UseServer(fmt::format("http://127.0.0.1:{}", listener.Port()));
+    Web::UseNetwork();
+  };
+  session.Start(overHttp);
+  LoseTheSave();
+  session.Start(overHttp);
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/cancel");
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+  EXPECT_EQ(GameData::Instance().GetDiamond(), 777);
+  session.Quit();
+}
+
+TEST_F(LoginTest, KeepingTheLocalSaveReplacesTheBackup) {
+  Launch();
+  LoseTheSave();
+  Launch();
+  Tap("ArchiveSelectPanel/local/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_LT(GameData::Instance().GetPlayerLevel(), 3);
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_LT(NetData::Instance().ServerStarLevel, 3);
+}
+
+// The player id is known again, but the login that would offer the backup only gets through during play.
+class LateChoiceTest : public LoginTest {
+ protected:
+  void SetUp() override {
+    Launch();
+    LoseTheSave();
+    Launch();
+    Await("ArchiveSelectPanel");
+    server_->answers["login"] = {.status = 500};
+    Relaunch();
+    AwaitPlaying();
+    GameData::Instance().AddDiamond(55 - GameData::Instance().GetDiamond());
+    server_->answers.clear();
+  }
+};
+
+TEST_F(LateChoiceTest, TheLocalSaveKeepsItsUnwrittenChanges) {
+  const auto progress = GameData::Data();
+  Tap("ArchiveSelectPanel/local/open");
+  Tap("TipsPanel/ok");
+  EXPECT_EQ(GameData::Data(), progress);
+  EXPECT_EQ(GameData::Instance().GetDiamond(), 55);
+}
+
+TEST_F(LateChoiceTest, TheBackupSurvivesTheQuitThatFollowsItsRestore) {
+  Tap("ArchiveSelectPanel/server/open");
+  EXPECT_THROW((Tap("TipsPanel/ok"), Step()), Error);
+  EXPECT_TRUE(Application::IsQuitting());
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetDiamond(), 777);
+}
+
+TEST_F(LoginTest, AnotherPlayerIdsBackupIsAskedAboutOnlyOnce) {
+  Launch();
+  AwaitPlaying();
+  BackUp();
+  RunFor(0.5f);
+  const int pid = std::exchange(GameData::VerifyData()->pid, 0);
+  GameData::VerifyData()->SetPid(pid + 1);
+
+  server_->Answer("load_data", R"({"cmd":"load_data","rlt":1})");
+  Relaunch();
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::VerifyData()->pid, pid + 1);
+
+  server_->answers.clear();
+  Relaunch();
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_EQ(GameData::VerifyData()->pid, pid);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "online/net/Net.h"
+
+#include "engine/services/Clock.h"
+#include "engine/services/Crypto.h"
+#include "engine/web/Web.h"
+#include "online/GameTime.h"
+#include "online/net/Crypt.h"
+#include "online/net/RPC.h"
+#include "online/net/RemoteConfig.h"
+#include "online/net/TokenManager.h"
+#include "online/net/records/Records.h"
+#include "server/Secrets.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using namespace Core::Network;
+using testing::ElementsAre;
+
+struct CannedServer : HttpHandler {
+  HttpResponse Handle(const HttpRequest& request) override {
+    last = request;
+    return answer;
+  }
+
+  HttpRequest last;
+  HttpResponse answer;
+};
+
+class NetTest : public EngineTest {
+ protected:
+  NetTest() {
+    Clock::Freeze(DateTime::FromUnixSeconds(1'700'000'000));
+    Web::UseHandler(server_);
+    Spawn(R"(<Node><Net><urls mode="Release" url="http://web"/></Net></Node>)");
+    Net::Init();
+    Net::instance().pid = 7;
+    Net::instance().SetOpenId("ann");
+    Net::instance().SetUrl("http://game:1/", Net::EUrlType::GameServer);
+    Step();
+  }
+
+  static std::string Line(std::string_view json) { return Crypto::ToBase64(json) + "\n"; }
+
+  int AskForInfo() {
+    Korvel::req_data_info request;
+    return Net::Send(request, [this](ERpcResult ending, int, Shared<Korvel::ProtoBase> msg) {
+      endings_.push_back(ending);
+      info_ = std::dynamic_pointer_cast<Korvel::res_data_info>(msg);
+    });
+  }
+
+  std::shared_ptr<CannedServer> server_ = std::make_shared<CannedServer>();
+  std::vector<ERpcResult> endings_;
+  Shared<Korvel::res_data_info> info_;
+};
+
+TEST_F(NetTest, ARequestIsIndentedSignedScrambledAndPrefixed) {
+  Korvel::req_load_data request;
+  Net::Send(request);
+  Step(2);
+  EXPECT_EQ(server_->last.url, "http://game:1/op");
+  EXPECT_EQ(server_->last.FormField("cmd"), "load_data");
+
+  const server::Secrets& secrets = server::Secrets::OfThisBuild();
+  const std::string data = server_->last.FormField("data").value();
+  const std::string json = Korvel::Crypt::XOR(Crypto::FromBase64(data.substr(5)).value(), secrets.bodyKey);
+  const std::string fields = "1700003600:ann:0:0:7";
+  EXPECT_EQ(json, "{\n  \"auto_load\": false,\n  \"token\": \"" + Crypto::Md5Hex(fields + ":" + secrets.salt) + ":" +
+                      fields + "\",\n  \"exp\": 0,\n  \"pid\": 7,\n  \"cmd\": \"load_data\"\n}");
+  std::string abc = "abc";
+  EXPECT_THAT(Korvel::Crypt::EncryptBytes(abc, "k"), testing::MatchesRegex("294[0-9]{2}CgkI"));
+}
+
+TEST_F(NetTest, TheCallbackGetsTheFirstAnswerOfItsClassWhateverElseCame) {
+  server_->answer.body = Line(R"({"cmd":"unheard_of"})") + Line("{") + "\n" +
+                         Line(R"({"cmd":"data_info","star":4,"extra":1})") + Line(R"({"cmd":"data_info","star":9})");
+  AskForInfo();
+  RunFor(6);
+  EXPECT_THAT(endings_, ElementsAre(ERpcResult::Finish));
+  EXPECT_EQ(info_->star, 4);
+  EXPECT_EQ(TakeErrors().Count(), 2);
+}
+
+TEST_F(NetTest, EachKindOfFailureEndsTheRequestOnce) {
+  server_->answer.status = 500;
+  AskForInfo();
+  RunFor(6);
+  Net::Cancel(AskForInfo());
+  RunFor(6);
+  server_->answer = {.body = "*** no Base64 ***"};
+  AskForInfo();
+  RunFor(6);
+  EXPECT_EQ(TakeFaults().Count(), 1);
+  Net::instance().pid = 0;
+  EXPECT_EQ(AskForInfo(), -1);
+  EXPECT_THAT(endings_, ElementsAre(ERpcResult::FinishNoResult, ERpcResult::Cancel, ERpcResult::Timeout,
+                                    ERpcResult::UnknownError));
+}
+
+TEST_F(NetTest, ACallbackThatThrowsIsNotRunAgainByTheTimeOut) {
+  int calls = 0;
+  Korvel::req_data_info request;
+  Net::Send(request, [&] { throw Error(std::to_string(++calls)); });
+  RunFor(6);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(TakeFaults().Count(), 1);
+}
+
+TEST_F(NetTest, ATokenIsRenewedOnlyAfterItsLastSecondAndKeepsItsIdentity) {
+  TokenManager& tokens = TokenManager::Instance();
+  const std::string first = tokens.GetToken();
+  Net::instance().pid = 8;
+  Clock::Advance(TimeSpan::FromSeconds(3600));
+  EXPECT_EQ(tokens.GetToken(), first);
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":1700007201:ann:0:0:7"));
+  tokens.ClearToken();
+  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":8"));
+}
+
+TEST_F(NetTest, TheGameClockFollowsTheServerAndIgnoresTheDevicesDate) {
+  server_->answer.body = " 1800000000000\n";
+  Spawn("<Node><GameTime/></Node>");
+  EXPECT_FALSE(GameTime::isValid());
+  Step(3);
+  ASSERT_TRUE(GameTime::isValid());
+  Clock::SetUtcNow(DateTime(2050, 1, 1));
+  Clock::Advance(TimeSpan::FromSeconds(2));
+  EXPECT_EQ(GameTime::Now().ToString(), "2027-01-15 16:00:02");
+  EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::Now()), 1'800'000'002);
+  EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::UtcNow()), 1'800'000'002);
+}
+
+TEST_F(NetTest, VersionsBecomeComparableNumbers) {
+  const std::pair<const char*, int64_t> cases[] = {{"", 0},
+                                                   {"1.2.3", 1'002'003},
+                                                   {"1..2", 1'002'000},
+                                                   {"1.2.3.4", 1'002'003'004},
+                                                   {"1.0.0.0.0", 999'999'995'904},
+                                                   {"1.2b", 0},
+                                                   {"9999999999999999.0", 0},
+                                                   {"1.1.1.1.1.1.1.1.1", 0}};
+  for (const auto& [text, number] : cases) EXPECT_EQ(Net::ToVersion(text), number) << text;
+}
+
+TEST_F(NetTest, RemoteSettingsAreReplacedWhole) {
+  RemoteConfig::SetData(R"({"unselected":9})");
+  RemoteConfig::SetData(R"({"shopAdInterval":30,"cdkItems":[{"cdkey":"a","num":[2]}]})");
+  EXPECT_EQ(RemoteConfig::Instance().ShopAdInterval(), 30);
+  EXPECT_EQ(RemoteConfig::Instance().Unselected(), 3);
+  EXPECT_EQ(RemoteConfig::Instance().CDKItems()[0].Num()[0], 2);
+}
+
+}  // namespace
