@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
+#include "game/restaurant/attributes/IndivAttribute.h"
 
 void FacilityData::Describe(engine::Type<FacilityData>& type) {
   type.Field("id", &FacilityData::id).Field("isUsing", &FacilityData::isUsing);
@@ -12,7 +13,7 @@ engine::Ptr<const Korvel::FacilityConfig> FacilityData::Config() const {
   return config;
 }
 
-// TODO(join): IndivAttribute FacilityData::AttributeUnit() const { return IndivAttribute(Config()->attributeId); }
+IndivAttribute FacilityData::AttributeUnit() const { return IndivAttribute(Config()->attributeId); }
 
 RestaurantRegion FacilityData::Region() const { return static_cast<RestaurantRegion>(Config()->areaType); }
 

@@ -10,8 +10,12 @@
 #include "framework/core/events/MsgType.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/SuitManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "online/analytics/Analytics.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/regions/RegionLockTipsHud.h"
 
 using Korvel::FacilityConfig;
 using Korvel::RegionConfig;
@@ -23,10 +27,7 @@ constexpr int kPriceless = 999999999;
 // The middle of the interface, which is where an item was when it was won.
 const engine::Vec3 kWonItemPosition(3000, -0.5f, 100);
 
-bool IsMet([[maybe_unused]] const Korvel::UnlockCondition& condition) {
-  // TODO(join): return LevelManager::Instance().IsLock(condition);
-  return true;
-}
+bool IsMet(const Korvel::UnlockCondition& condition) { return LevelManager::Instance().IsLock(condition); }
 
 std::string KeyOf(const FacilityConfig& row) {
   return FacilityManager::GetGroupKey(static_cast<RestaurantRegion>(row.areaType),
@@ -55,9 +56,9 @@ void FacilityManager::OnCreate() {
     cfgGroup[KeyOf(*row)].push_back(row);
   }
   Restore();
-  [[maybe_unused]] int decor = 0;
+  int decor = 0;
   for (const auto& facility : facilityList) decor += facility->Config()->score;
-  // TODO(join): LevelManager::Instance().AddLevelScore(ScoreType::Decor, decor);
+  LevelManager::Instance().AddLevelScore(ScoreType::Decor, decor);
 }
 
 void FacilityManager::Restore() {
@@ -103,16 +104,16 @@ FacilityManager::Row FacilityManager::GetMinGoldFacilityConfig() const {
   return cheapest;
 }
 
-void FacilityManager::Buy(int facilityId, bool save, [[maybe_unused]] FlyFrom flyFrom) {
+void FacilityManager::Buy(int facilityId, bool save, FlyFrom flyFrom) {
   const Row row = cfgMap.Get(facilityId);
   if (!row || IsUnlockFacility(facilityId)) return;
   const auto facility = engine::MakeShared<FacilityData>(facilityId);
   Own(facility);
-  // TODO(join): LevelManager::Instance().SetLevelScore(ScoreType::Decor, row->score, true, flyFrom);
-  // TODO(join): LevelManager::Instance().AddPlayerExp(row->exp, flyFrom, true);
+  LevelManager::Instance().SetLevelScore(ScoreType::Decor, row->score, true, flyFrom);
+  LevelManager::Instance().AddPlayerExp(row->exp, flyFrom, true);
   if (save) SaveData();
-  // TODO(join): TaskUtil::Send(TaskType::UnlockFacility, std::to_string(facilityId), 1);
-  // TaskUtil::Send(TaskType::BuyFacility, 1);
+  TaskUtil::Send(TaskType::UnlockFacility, std::to_string(facilityId));
+  TaskUtil::Send(TaskType::BuyFacility);
   game::event().Send(MsgType::FacilityUnlock, facility);
   Analytics::game_facility(facilityId);
 }
@@ -174,7 +175,7 @@ void FacilityManager::UnlockItemFacility(int facilityId) {
 void FacilityManager::CheckRegionLockTipsHud() {
   for (const auto& region : GameDataHelp::Instance().GetAllRegionConfig()) {
     if (IsUnlockRegion(region->number)) {
-      // TODO(join): HudManager::RemoveAndClear(_regionLockTipsHudMap[region->number]);
+      HudManager::RemoveAndClear(_regionLockTipsHudMap[region->number]);
     } else if (!_regionLockTipsHudMap.Get(region->number)) {
       ShowLockTip(*region);
     }
@@ -185,6 +186,7 @@ void FacilityManager::ShowLockTip(const RegionConfig& region) {
   const auto floor = FacilityInstanceManager::Instance().GetFacilityInstance(
       static_cast<RestaurantRegion>(region.number), FacilityArea::Flooring);
   if (!floor) return;
-  // TODO(join): const auto tip = HudManager::Instance().AddHud<RegionLockTipsHud>(floor->GetNode());
-  // tip->OnShow(region.level); _regionLockTipsHudMap[region.number] = tip;
+  const auto tip = HudManager::Instance().AddHud<RegionLockTipsHud>(floor->GetNode());
+  tip->OnShow(region.level);
+  _regionLockTipsHudMap[region.number] = tip;
 }

@@ -10,6 +10,7 @@
 #include "framework/core/update/UpdateSystem.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/world/effects/EffectHelp.h"
 
 namespace {
@@ -37,9 +38,7 @@ void FacilityInstance::Describe(engine::Type<FacilityInstance>& type) {
       .Field("createNode", &FacilityInstance::createNode);
 }
 
-FacilityInstance::FacilityInstance() {
-  // TODO(join): compAttribute = engine::MakeShared<CompAttribute>();
-}
+FacilityInstance::FacilityInstance() : compAttribute(engine::MakeShared<CompAttribute>()) {}
 
 bool FacilityInstance::IsCheck() const { return facilityTag == kCheckpointTag; }
 
@@ -85,8 +84,8 @@ void FacilityInstance::SetSkin(Look newInfoConfig, bool isNew) {
 }
 
 void FacilityInstance::OnInstanceChange() {
-  // TODO(join): compAttribute->Clear();
-  // TODO(join): if (currFacilityData) compAttribute->Add(currFacilityData->AttributeUnit());
+  compAttribute->Clear();
+  if (currFacilityData) compAttribute->Add(currFacilityData->AttributeUnit());
 }
 
 void FacilityInstance::RemoveModel() {

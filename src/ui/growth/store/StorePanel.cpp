@@ -1,0 +1,142 @@
+#include "ui/growth/store/StorePanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Texts.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/tasks/TaskType.h"
+#include "ui/growth/store/FacilityCells.h"
+#include "ui/growth/store/PriceTag.h"
+#include "ui/growth/store/StoreRules.h"
+
+using Korvel::AreaConfig;
+using Korvel::FacilityConfig;
+using Korvel::RegionConfig;
+
+namespace {
+
+constexpr int kDownstairsTab = 0;
+constexpr int kUpstairsTab = 1;
+constexpr int kUpstairs = static_cast<int>(RestaurantRegion::SecondFloor);
+constexpr int kRegionInfoTexts = 330100;  // plus the region
+
+struct Highlight {
+  std::optional<StorePanel::TipsData> tips;
+};
+
+template <class Row>
+engine::Ptr<const Row> RowOf(const StorePanel::Target& target) {
+  const auto* row = std::get_if<engine::Ptr<const Row>>(&target);
+  return row ? *row : nullptr;
+}
+
+}  // namespace
+
+void StorePanel::Describe(engine::Type<StorePanel>& type) {
+  type.Base<BaseUI>()
+      .Required("floorTabs", &StorePanel::floorTabs)
+      .Required("regionTabs", &StorePanel::regionTabs)
+      .Required("areaList", &StorePanel::areaList)
+      .Required("lockGroup", &StorePanel::lockGroup)
+      .Required("tips", &StorePanel::tips)
+      .Required("regionPicture", &StorePanel::regionPicture)
+      .Required("regionName", &StorePanel::regionName)
+      .Required("regionInfo", &StorePanel::regionInfo)
+      .Required("conditionText", &StorePanel::conditionText)
+      .Required("regionPrice", &StorePanel::regionPrice)
+      .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion);
+}
+
+void StorePanel::Open(Target target) { Korvel::UIManager::Instance().Show<StorePanel>({.param = target}); }
+
+std::optional<StorePanel::TipsData>& StorePanel::TipsObj() { return engine::PerRun<Highlight>().tips; }
+
+void StorePanel::OnEnable() {
+  game::event().Add(this, MsgType::FacilityUnlock, {this, &StorePanel::Hide});
+  game::event().Add(this, MsgType::FacilityDataChange, {this, &StorePanel::OnFacilityDataChange});
+}
+
+void StorePanel::OnDisable() { game::event().RemoveAll(this); }
+
+void StorePanel::OnShow(const std::any& target) {
+  // Not before now, since the tabs also report when they wake.
+  floorTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  TipsObj().reset();
+  floorTabs->Selected(kDownstairsTab);
+  if (target.has_value()) GoTo(std::any_cast<Target>(target));
+}
+
+void StorePanel::GoTo(const Target& target) {
+  auto area = RowOf<AreaConfig>(target);
+  if (const auto facility = RowOf<FacilityConfig>(target)) {
+    area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+    TipsObj() = {TaskType::UnlockFacility, facility->id};
+  } else if (area) {
+    TipsObj() = {TaskType::UnlockArea, area->id};
+  } else {
+    TipsObj() = {TaskType::UnlockRegion, RowOf<RegionConfig>(target)->id};
+  }
+
+  const int region = area ? area->regionType : RowOf<RegionConfig>(target)->number;
+  if (region == kUpstairs) return floorTabs->Selected(kUpstairsTab);
+  const auto& tabs = regionTabs->TabItems();
+  for (int i = 0; i < tabs.Count(); ++i) {
+    if (tabs[i]->TabTag() == std::to_string(region)) regionTabs->Selected(i);
+  }
+  if (areas_.Contains(area)) areaList->ScrollToIndex(areas_.IndexOf(area));
+}
+
+void StorePanel::OnTabSelected() {
+  // TODO(skins): a third floor tab shows the skin list, once that feature is open
+  region_ = floorTabs->SelectedIndex() == kUpstairsTab ? kUpstairs : std::stoi(regionTabs->SelectedItemTag());
+  RefreshAreas();
+}
+
+void StorePanel::RefreshAreas() {
+  areas_ = GameDataHelp::Instance().GetAreaConfigsByRegion(region_)->Where(
+      [](const auto& area) { return area->ifShow > 0; });
+  RefreshHeader();
+  areaList->Init(areas_.Count(), {this, &StorePanel::FillArea});
+}
+
+void StorePanel::FillArea(const engine::ListCell& cell) { cell.Get<FacilityAreaCell>()->Fill(areas_[cell.index]); }
+
+void StorePanel::RefreshHeader() {
+  const bool isOpen = FacilityManager::Instance().IsUnlockRegion(region_);
+  areaList->GetNode().SetActive(isOpen);
+  lockGroup->SetActive(!isOpen);
+  if (isOpen) return;
+
+  const auto region = GameDataHelp::Instance().GetRegionConfigById(region_);
+  EngineEx::SetSprite(regionPicture, fmt::format("store_region_{}", region_));
+  regionName->SetText(engine::Texts::Get(region->localization));
+  regionInfo->SetText(engine::Texts::Get(kRegionInfoTexts + region_));
+  conditionText->SetText(fmt::format("<color={}>{}</color>", StoreRules::IsMet(region->level) ? "#F4DF82" : "#E05566",
+                                     StoreRules::ConditionText(region->level)));
+  regionPrice->Show({StoreRules::kGoldItem, region->gold});
+  tips->SetActive(TipsObj() == TipsData{TaskType::UnlockRegion, region_});
+}
+
+void StorePanel::OnUnlockRegion() {
+  const auto region = GameDataHelp::Instance().GetRegionConfigById(region_);
+  if (!StoreRules::IsMet(region->level)) return Toast::Show(StoreRules::ConditionText(region->level));
+  if (!StoreRules::CheckPrice({StoreRules::kGoldItem, region->gold}, /*showWays=*/false)) return;
+  GameData::Instance().AddGold(-region->gold);
+  FacilityManager::Instance().UnlockRegion(region_, tips->Position());
+  RefreshAreas();
+}
+
+void StorePanel::OnFacilityDataChange() {
+  TipsObj().reset();
+  areaList->Refresh();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/RegionRows.h"
+#include "framework/ui/panels/BaseUI.h"
+
+class PriceTag;
+class TabController;
+enum class TaskType : int;
+namespace engine {
+class Image;
+class Label;
+class ListView;
+struct ListCell;
+}  // namespace engine
+
+// The store: a tab for each region, which offers the region itself while it is locked, and its areas once it is open.
+class StorePanel : public Korvel::BaseUI {
+ public:
+  // The panel's optional parameter: what it opens at.
+  using Target = std::variant<engine::Ptr<const Korvel::RegionConfig>, engine::Ptr<const Korvel::AreaConfig>,
+                              engine::Ptr<const Korvel::FacilityConfig>>;
+  // What the store points at: a region, an area or a facility, by the type of the task that asks for one.
+  struct TipsData {
+    bool operator==(const TipsData&) const = default;
+
+    TaskType Type;
+    int Id;
+  };
+
+  static void Describe(engine::Type<StorePanel>& type);
+  // Opens the store at a row, and points at it.
+  static void Open(Target target);
+  static std::optional<TipsData>& TipsObj();
+
+  void OnShow(const std::any& target) override;
+  void OnUnlockRegion();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void GoTo(const Target& target);
+  void OnTabSelected();
+  void RefreshAreas();
+  void RefreshHeader();
+  void FillArea(const engine::ListCell& cell);
+  void OnFacilityDataChange();
+
+  engine::Ref<TabController> floorTabs, regionTabs;
+  engine::Ref<engine::ListView> areaList;
+  engine::Ref<engine::Node> lockGroup, tips;
+  engine::Ref<engine::Image> regionPicture;
+  engine::Ref<engine::Label> regionName, regionInfo, conditionText;
+  engine::Ref<PriceTag> regionPrice;
+
+  int region_ = 0;  // none until the panel shows
+  Korvel::RowList<Korvel::AreaConfig> areas_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/hud/BaseHudItem.h"
+
+namespace engine {
+class Label;
+}
+
+// The padlock over a locked region, with what it takes to open it.
+class RegionLockTipsHud : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<RegionLockTipsHud>& type);
+
+  using BaseHudItem::OnShow;
+  void OnShow(const engine::List<int>& level);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void WriteText();
+
+  engine::Ref<engine::Label> tipsText;
+  engine::List<int> _level;
+};

@@ -1,0 +1,3 @@
+#include "ui/hud/regions/RegionLockTipsHud.h"
+
+void RegisterUiHudRegions() { engine::Register<RegionLockTipsHud>("RegionLockTipsHud"); }

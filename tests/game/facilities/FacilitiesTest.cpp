@@ -1,0 +1,145 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/RegionRows.h"
+#include "data/save/GameData.h"
+#include "engine/nav/PathGraph.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/facilities/FloorManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/facilities/WaitPew.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Vec2;
+using ::testing::StartsWith;
+
+constexpr int kGarden = 1, kDiningRoom = 2, kUpstairs = 7;
+constexpr int kFirstTableArea = 201, kSecondTableArea = 202, kFifthTableArea = 205, kPewArea = 103;
+
+// An area's facilities are numbered from its own id.
+int Tier(int area, int tier) { return area * 10 + tier; }
+
+class FacilitiesTest : public GameTest {
+ protected:
+  static FacilityManager& Facilities() { return FacilityManager::Instance(); }
+
+  static Ref<FacilityInstance> SlotOf(int facilityId) {
+    const FacilityData facility(facilityId);
+    return FacilityInstanceManager::Instance().GetFacilityInstance(facility.Region(), facility.Area(), facility.Tag());
+  }
+
+  static void Install(int facilityId) {
+    Facilities().Buy(facilityId, true);
+    Facilities().Use(facilityId, false, true);
+  }
+
+  // Without opening the regions, so that no guests come.
+  void InstallEverything(int tier) {
+    FloorManager::Instance().CreateFloorObject(kUpstairs);
+    for (const auto& area : GameDataHelp::Instance().GetAllAreaConfig()) {
+      Install(area->facilityConfig[std::min(tier, area->facilityConfig.Count()) - 1]->id);
+    }
+    Step(2);
+  }
+};
+
+TEST_F(FacilitiesTest, ARegionOpensWithItsFreeAreasAndLosesItsDustSheets) {
+  const auto dustSheet = engine::Scenes::FindNode("DiningRoom/shut")->Child(0);
+  ASSERT_TRUE(dustSheet->IsActiveInHierarchy());
+
+  Facilities().UnlockRegion(kDiningRoom);
+
+  EXPECT_TRUE(Facilities().IsUnlockRegion(kDiningRoom));
+  EXPECT_TRUE(GameData::Instance().IsUnlockWorkId(1));
+  EXPECT_TRUE(SlotOf(Tier(kFirstTableArea, 1))->FacilityGo());
+  EXPECT_FALSE(SlotOf(Tier(kSecondTableArea, 1))->FacilityGo());
+  EXPECT_FALSE(GameData::Instance().GetAreaUnlock(kSecondTableArea));
+  EXPECT_FALSE(dustSheet->IsActiveInHierarchy());
+  EXPECT_EQ(Facilities().GetMinGoldFacilityConfig()->preID, 0);
+}
+
+TEST_F(FacilitiesTest, APurchaseCountsOnceAndTheOneInUseSurvivesARestart) {
+  const int plain = Tier(kFirstTableArea, 1), better = Tier(kFirstTableArea, 2);
+  Install(plain);
+  Install(better);
+  const int score = LevelManager::Instance().GetLevelScore(ScoreType::Decor);
+  Facilities().Buy(better, true);
+  Facilities().Use(Tier(kFirstTableArea, 3), false, true);
+  EXPECT_EQ(LevelManager::Instance().GetLevelScore(ScoreType::Decor), score);
+
+  Restart();
+
+  FacilityManager::Facilities owned;
+  Facilities().GetAllFacility(owned);
+  ASSERT_EQ(owned.Count(), 2);
+  EXPECT_EQ(owned[0]->Id(), better);
+  EXPECT_FALSE(owned[1]->IsUsing());
+  EXPECT_EQ(SlotOf(plain)->GetFacilityData()->Id(), better);
+  EXPECT_EQ(LevelManager::Instance().GetLevelScore(ScoreType::Decor), score);
+}
+
+TEST_F(FacilitiesTest, AWonFacilityOpensItsRegionAndArea) {
+  Facilities().UnlockItemFacility(Tier(kPewArea, 2));
+
+  EXPECT_TRUE(Facilities().IsUnlockRegion(kGarden));
+  EXPECT_TRUE(GameData::Instance().GetAreaUnlock(kPewArea));
+  EXPECT_THAT(SlotOf(Tier(kPewArea, 2))->FacilityGo()->Name(), StartsWith("Pew2"));
+}
+
+TEST_F(FacilitiesTest, ABusySlotKeepsItsModelUntilItIsFreeAndThenShowsTheWornSkin) {
+  Install(Tier(kPewArea, 1));
+  Step();
+  const auto pew = SlotOf(Tier(kPewArea, 1)).As<WaitPew>();
+  pew->SetState(FacilityState::Using);
+  pew->TakeASeat()->SetUsing(true);
+  EXPECT_FALSE(pew->TakeASeat());
+
+  Install(Tier(kPewArea, 2));
+  GameData::Instance().SetWearIllusionId(pew->GetFacilityData()->Config()->suitTag, Tier(kPewArea, 3));
+  Step();
+  EXPECT_THAT(pew->FacilityGo()->Name(), StartsWith("Pew1"));
+
+  pew->SetState(FacilityState::Free);
+  Step();
+  EXPECT_THAT(pew->FacilityGo()->Name(), StartsWith("Pew3"));
+  EXPECT_TRUE(pew->TakeASeat());
+}
+
+TEST_F(FacilitiesTest, AModelReusedInAnotherSlotBlocksTheWayThere) {
+  Install(Tier(kFirstTableArea, 1));
+  Step(2);
+  const auto model = SlotOf(Tier(kFirstTableArea, 1))->FacilityGo();
+  Install(Tier(kFirstTableArea, 2));
+  Step(2);
+  const auto slot = SlotOf(Tier(kFifthTableArea, 1));
+  ASSERT_TRUE(engine::PathGraph::Active()->IsWalkable(slot->GetNode().Position()));
+
+  Install(Tier(kFifthTableArea, 1));
+  Step(2);
+
+  ASSERT_EQ(slot->FacilityGo(), model);
+  EXPECT_FALSE(engine::PathGraph::Active()->IsWalkable(slot->GetNode().Position()));
+}
+
+TEST_F(FacilitiesTest, EveryFacilityHasASlotAndEveryDestinationStaysInReach) {
+  for (const int tier : {1, 2, 3}) {
+    InstallEverything(tier);
+    for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
+      ASSERT_TRUE(SlotOf(facility->id) && SlotOf(facility->id)->FacilityGo()) << facility->id;
+    }
+    const Vec2 gate = engine::Scenes::FindNode("entrance")->Position();
+    const Vec2 landing = engine::Scenes::FindNode("stairsTop")->Position();
+    for (const auto& destination : engine::Scenes::FindComponents<Destination>()) {
+      const Vec2 goal = destination->GetNode().Position();
+      const bool isUpstairs = glm::distance(goal, landing) < glm::distance(goal, gate);
+      const Vec2 end = engine::PathGraph::Active()->FindPath(isUpstairs ? landing : gate, goal).back();
+      // Guests cover the last step onto a chair by sitting down.
+      EXPECT_LT(glm::distance(end, goal), destination.As<Seat>() ? 0.5f : 0.15f) << destination->GetNode().Path();
+    }
+  }
+}
+
+}  // namespace

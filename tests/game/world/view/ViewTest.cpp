@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Application.h"
+#include "engine/nav/Collider.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Layout.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/effects/DepthSorting.h"
+#include "game/world/effects/EffectHelp.h"
+#include "game/world/input/TapManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::Gesture;
+using engine::GestureKind;
+using engine::Vec2;
+using ::testing::ElementsAre;
+
+class ViewTest : public EngineTest {
+ protected:
+  static void Send(const Gesture& gesture) {
+    engine::Gestures::On(gesture.kind).Invoke(gesture);
+    Step();
+  }
+  static void Swipe(Vec2 by) {
+    Send({.kind = GestureKind::SwipeStart});
+    Send({.kind = GestureKind::Swipe, .position = by});
+  }
+  static engine::Rect View() { return CameraController::Instance().Main()->ViewRect(); }
+};
+
+TEST_F(ViewTest, TheViewFollowsTheFingerAndNeverLeavesItsArea) {
+  const auto area =
+      Spawn("<RestaurantCameras/>")->FindDeep("downstairsArea")->GetComponent<engine::Collider>()->Bounds();
+  Step(2);
+  const Vec2 start = View().Center();
+  Swipe({100, 200});
+  EXPECT_LT(glm::distance(View().Center(), start + Vec2(-1, -2)), 1e-3f);
+
+  Swipe({9000, 9000});
+  Send({.kind = GestureKind::Pinch, .deltaPinch = -5000});
+  EXPECT_GT(View().Height(), 19);
+  EXPECT_LT(glm::distance(View().min, area.min), 1e-3f);
+  EXPECT_LE(View().max.y, area.max.y);
+}
+
+TEST_F(ViewTest, EachRegionKeepsItsOwnViewAndTheRoomsShareOne) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  CameraController& cameras = CameraController::Instance();
+  Swipe({300, 0});
+  const Vec2 left = View().Center();
+
+  cameras.SwitchCameraByRegion(RestaurantRegion::Room3);
+  cameras.SwitchCameraByRegion(RestaurantRegion::Kitchen);
+  EXPECT_EQ(cameras.CurrentRegion(), RestaurantRegion::Room1);
+  cameras.SwitchCameraByRegion(RestaurantRegion::SecondFloor);
+  RunFor(0.5);
+  EXPECT_GT(View().min.x, 30);
+  cameras.SwitchCameraByRegion(RestaurantRegion::None);
+  RunFor(0.5);
+  EXPECT_LT(glm::distance(View().Center(), left), 1e-3f);
+}
+
+TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {
+  Spawn(R"(<RestaurantCameras><InputController leaveTime="1"/></RestaurantCameras>)");
+  RunFor(1.1);
+  EXPECT_EQ(engine::Application::GetSettings().targetFrameRate, 30);
+  Send({.kind = GestureKind::UITouchUp});
+  EXPECT_EQ(engine::Application::GetSettings().targetFrameRate, 60);
+}
+
+TEST_F(ViewTest, ATapGoesToTheNewestEnabledActionOrToAllWhenItPenetrates) {
+  const auto root = Spawn(R"(<Node><TapManager/><Camera name="camera"/>
+      <Node name="a"><BoxCollider/><ITouchAction/></Node>
+      <Node name="b"><BoxCollider/><BoxCollider offset="0.1,0"/><ITouchAction layer="Room"/></Node></Node>)");
+  std::string taps;
+  for (const auto& action : root->GetComponentsInChildren<ITouchAction>()) {
+    action->onTap.Add([&taps, action] { taps += action->GetNode().Name(); });
+  }
+  const auto tap = [&](bool overUI = false) {
+    Send({.kind = GestureKind::SingleTap, .position = engine::Screen::Size() / 2.f, .isOverUI = overUI});
+    return std::exchange(taps, "");
+  };
+  const auto manager = root->GetComponent<TapManager>();
+
+  EXPECT_EQ(tap(true), "");
+  EXPECT_EQ(tap(), "b");
+  manager->penetrate = true;
+  EXPECT_EQ(tap(), "ba");
+  manager->DisableLayer(TapLayer::Room);
+  EXPECT_EQ(tap(), "a");
+}
+
+TEST_F(ViewTest, AnEffectEndedEarlyDoesNotCutShortTheNextUseOfItsNode) {
+  EffectHelp& effects = EffectHelp::Instance();
+  effects.Recycle(effects.PlayEffect("P_Effect_Washing_01", engine::Vec3(0), 0.2f));
+  const engine::Lease<engine::Node> second = effects.PlayEffect("P_Effect_Washing_01", engine::Vec3(1, 2, 0), 1);
+  RunFor(0.5);
+  ASSERT_TRUE(second && second->IsActiveInHierarchy());
+  EXPECT_EQ(second->Position(), engine::Vec3(1, 2, 0));
+  RunFor(0.6);
+  EXPECT_FALSE(second);
+}
+
+TEST_F(ViewTest, WhatIsHigherOnTheScreenIsDrawnFirst) {
+  const auto root = Spawn(R"(<Node><Node pos="0,5"><SortingGroup/><SortingElement/></Node>
+      <Node pos="0,3"><SortingGroup/><SortingElement offsetPoint="0,-5"/></Node>
+      <Node pos="0,1"><SortingGroup/><SortingElement/></Node></Node>)");
+  Step(2);
+  std::vector<int> orders;
+  for (const auto& element : root->GetComponentsInChildren<SortingElement>()) orders.push_back(element->SortingOrder());
+  EXPECT_THAT(orders, ElementsAre(1, 3, 2));
+}
+
+TEST_F(ViewTest, ChildrenAreSpreadOverACircleOrAnArc) {
+  const std::pair<const char*, std::vector<float>> cases[] = {
+      {R"(initAngle="90")", {90, -150, -30}},
+      {R"(mode="Sector")", {0, 45, 90}},
+      {R"(mode="Sector" sectorAlignCenter="true")", {22.5f, 45, 67.5f}},
+      {R"(mode="Sector" sectorAlignCenter="true" sectorClockwise="false" keepRadLen="true" keepRadLenVal="17.4533")",
+       {-35, -45, -55}},
+  };
+  for (const auto& [settings, expected] : cases) {
+    const auto root = Spawn(fmt::format(R"(<CircleLayoutGroup radius="100" sectorAngle="90" {}>
+        <Repeat count="3"><Rect size="10"/></Repeat></CircleLayoutGroup>)",
+                                        settings));
+    engine::Layout::Flush();
+    std::vector<float> angles;
+    for (const auto& child : root->Children())
+      angles.push_back(std::atan2(child->LocalPosition().y, child->LocalPosition().x) * engine::kRadToDeg);
+    EXPECT_THAT(angles, ::testing::Pointwise(::testing::FloatNear(0.01f), expected)) << settings;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "data/config/GameDataHelp.h"
+#include "data/save/GameData.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "support/GameTest.h"
+#include "ui/growth/store/FacilityCells.h"
+#include "ui/growth/store/StoreDetailPanel.h"
+#include "ui/growth/store/StorePanel.h"
+
+namespace {
+
+constexpr int kDiningRoom = 2, kRoseRoom = 4;
+constexpr int kSecondTableArea = 202, kFarDownArea = 218;
+constexpr int kLinenTable = 2012, kMarbleTable = 2013;
+
+class StoreTest : public GameTest {
+ protected:
+  static GameDataHelp& Rows() { return GameDataHelp::Instance(); }
+  static int Gold() { return GameData::Instance().GetGold(); }
+  static void SetGold(int gold) { GameData::Instance().AddGold(gold - Gold()); }
+  template <class Panel>
+  static engine::Ref<Panel> Showing() {
+    return Korvel::UIManager::Instance().FindUI<Panel>();
+  }
+  static engine::Ref<engine::Node> Cell(int id) {
+    return Showing<StorePanel>()->GetNode().FindDeep(std::to_string(id));
+  }
+};
+
+TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
+  const auto room = Rows().GetRegionConfigById(kRoseRoom);
+  const auto unlockWith = [&](int level, int gold) {
+    LevelManager::Instance().SetPlayerLevel(level);
+    SetGold(gold);
+    StorePanel::Open(room);
+    Showing<StorePanel>()->OnUnlockRegion();
+    return FacilityManager::Instance().IsUnlockRegion(kRoseRoom);
+  };
+
+  EXPECT_FALSE(unlockWith(room->level[0] - 1, room->gold));
+  EXPECT_EQ(Gold(), room->gold);
+  EXPECT_FALSE(unlockWith(room->level[0], room->gold - 1));
+  EXPECT_EQ(Gold(), room->gold - 1);
+  EXPECT_TRUE(unlockWith(room->level[0], room->gold + 5));
+  EXPECT_EQ(Gold(), 5);
+}
+
+TEST_F(StoreTest, AnAreaIsPaidForOnceAndClosesTheStore) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  const auto area = Rows().GetAreaConfigById(kSecondTableArea);
+  SetGold(area->facilityConfig[0]->gold[1] + 5);
+  StorePanel::Open(area);
+  Step();
+
+  Cell(kSecondTableArea)->GetComponent<FacilityAreaCell>()->OnUnlockArea();
+
+  EXPECT_TRUE(FacilityManager::Instance().GetFacilityData(area->facilityConfig[0]->id)->IsUsing());
+  EXPECT_EQ(Gold(), 5);
+  EXPECT_FALSE(Showing<StorePanel>());
+  EXPECT_FALSE(StorePanel::TipsObj());
+}
+
+TEST_F(StoreTest, ItOpensWithItsTargetInViewAndPointedAt) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  StorePanel::Open(Rows().GetAreaConfigById(kFarDownArea));
+  Step();
+  EXPECT_TRUE(Cell(kFarDownArea)->FindDeep("tips")->IsActiveInHierarchy());
+}
+
+TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  const auto linen = Rows().GetFacilityConfigById(kLinenTable), marble = Rows().GetFacilityConfigById(kMarbleTable);
+  LevelManager::Instance().SetPlayerLevel(marble->lv[0]);
+  SetGold(linen->gold[1] + marble->gold[1]);
+  const auto buy = [](engine::Ptr<const Korvel::FacilityConfig> facility) {
+    StoreDetailPanel::Open(facility, StoreSource::Decor);
+    const auto panel = Showing<StoreDetailPanel>();
+    panel->OnUnlock();
+    panel->Hide();
+    return FacilityManager::Instance().IsUnlockFacility(facility->id);
+  };
+
+  EXPECT_FALSE(buy(marble));
+  EXPECT_TRUE(buy(linen));
+  EXPECT_TRUE(buy(marble));
+  EXPECT_EQ(Gold(), 0);
+}
+
+}  // namespace
