@@ -8,6 +8,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "online/GameTime.h"
 #include "online/analytics/AnalyticsLog.h"
+#include "online/launcher/GameRestart.h"
 #include "online/login/AccountManager.h"
 #include "online/net/Net.h"
 #include "online/net/NetData.h"
@@ -170,6 +171,18 @@ TEST_F(LoginTest, KeepingTheLocalSaveReplacesTheBackup) {
   Relaunch();
   AwaitPlaying();
   EXPECT_LT(NetData::Instance().ServerStarLevel, 3);
+}
+
+TEST_F(LoginTest, ARestartWithinTheProcessRunsTheLauncherAgain) {
+  Launch();
+  AwaitPlaying();
+  RestartGameController::Instance().RestartGame();
+  RestartGameController::Instance().RestartGame();
+  Await("Launcher");
+  AwaitPlaying();
+  EXPECT_EQ(server_->calls["/check"], 2);
+  EXPECT_EQ(server_->calls["login"], 1);
+  EXPECT_EQ(Scenes::FindComponents<Net>().Count(), 1);
 }
 
 // The player id is known again, but the login that would offer the backup only gets through during play.

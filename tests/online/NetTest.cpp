@@ -1,5 +1,6 @@
 #include "online/net/Net.h"
 
+#include "data/protocol/Records.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Crypto.h"
 #include "engine/web/Web.h"
@@ -8,7 +9,6 @@
 #include "online/net/RPC.h"
 #include "online/net/RemoteConfig.h"
 #include "online/net/TokenManager.h"
-#include "online/net/records/Records.h"
 #include "server/Secrets.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "online/net/records/AccountRecords.h"
-#include "online/net/records/MailRecords.h"
+#include "data/protocol/AccountRecords.h"
+#include "data/protocol/MailRecords.h"
 
 // The player as the game server knows them: their id, and what they have done with the server's mails.
 class Player {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/protocol/Records.h"
 #include "framework/core/flow/WorkFlow.h"
 #include "online/net/RpcResult.h"
-#include "online/net/records/Records.h"
 
 namespace GameLogic {
 class LoginManager;

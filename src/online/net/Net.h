@@ -6,7 +6,7 @@
 #include "online/net/RpcResult.h"
 #include "online/net/UrlConfig.h"
 #include "online/net/WebCodec.h"
-#include "online/net/records/WebRecords.h"
+#include "online/net/WebRecords.h"
 
 namespace Korvel {
 struct ReqProtoBase;

@@ -1,12 +1,12 @@
 #include "online/net/NetResponse.h"
 
+#include "data/protocol/AccountRecords.h"
 #include "data/save/GameDataUploadServer.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/TimeInfo.h"
 #include "framework/ui/panels/Toast.h"
 #include "online/OnlineTexts.h"
 #include "online/net/Net.h"
-#include "online/net/records/AccountRecords.h"
 
 bool NetHandleConfig::IsLockScreen(std::string_view reqName) const {
   constexpr std::string_view kUnlockScreen[] = {"NetHandleConfig", "req_upload_data", "req_login", "req_sign_up"};

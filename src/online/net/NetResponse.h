@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/protocol/Records.h"
 #include "online/net/RPC.h"
-#include "online/net/records/Records.h"
 
 // Which answer each request waits for, and which requests leave the screen free.
 class NetHandleConfig : public Core::Network::IMessageLockScreen {

@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "data/protocol/ProtoBase.h"
 #include "engine/core/Task.h"
-#include "online/net/ProtoBase.h"
 
 namespace Core::Network {
 

@@ -3,9 +3,9 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "data/protocol/AnswerClasses.h"
+#include "data/protocol/INetResponse.h"
 #include "framework/core/singletons/SingletonBase.h"
-#include "online/net/AnswerClasses.h"
-#include "online/net/INetResponse.h"
 #include "online/net/NetState.h"
 #include "online/net/NetTransports.h"
 #include "online/net/RpcResult.h"

@@ -1,5 +1,6 @@
 #include "online/net/RPCSenders.h"
 
+#include "data/protocol/Records.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Application.h"
@@ -8,7 +9,6 @@
 #include "online/net/NetData.h"
 #include "online/net/RPC.h"
 #include "online/net/TokenManager.h"
-#include "online/net/records/Records.h"
 
 namespace Core {
 namespace {

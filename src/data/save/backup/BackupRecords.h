@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/net/ProtoBase.h"
+#include "data/protocol/ProtoBase.h"
 
 // The records in which the save travels to and from the game server.
 namespace Core::Data {

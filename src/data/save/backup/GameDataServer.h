@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/protocol/INetResponse.h"
 #include "data/save/backup/BackupRecords.h"
-#include "online/net/INetResponse.h"
 
 // Tells the server which sections the save has, and of when. The backup itself does not go this way.
 class GameDataServer : public Core::Network::INetResponse {

@@ -1,4 +1,4 @@
-#include "online/net/records/WebRecords.h"
+#include "online/net/WebRecords.h"
 
 namespace WebApi {
 

@@ -1,4 +1,4 @@
-#include "online/net/records/Records.h"
+#include "data/protocol/Records.h"
 
 namespace Korvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/protocol/ProtoBase.h"
 #include "engine/core/List.h"
-#include "online/net/ProtoBase.h"
 
 // The messages of server-side mail. The game keeps its mail in the save, and sends none of them.
 namespace Korvel {

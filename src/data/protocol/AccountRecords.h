@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/protocol/ProtoBase.h"
 #include "engine/core/List.h"
 #include "engine/core/OrderedMap.h"
-#include "online/net/ProtoBase.h"
 
 // Messages about accounts that the protocol has, but the game neither sends nor handles.
 namespace Korvel {

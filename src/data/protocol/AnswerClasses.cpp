@@ -1,10 +1,10 @@
-#include "online/net/AnswerClasses.h"
+#include "data/protocol/AnswerClasses.h"
 
+#include "data/protocol/AccountRecords.h"
+#include "data/protocol/MailRecords.h"
+#include "data/protocol/Records.h"
 #include "data/save/backup/BackupRecords.h"
 #include "framework/core/TypeNames.h"
-#include "online/net/records/AccountRecords.h"
-#include "online/net/records/MailRecords.h"
-#include "online/net/records/Records.h"
 
 namespace Korvel {
 namespace {

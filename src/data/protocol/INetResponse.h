@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/protocol/ProtoBase.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/List.h"
 #include "framework/core/TypeNames.h"
-#include "online/net/ProtoBase.h"
 
 namespace Core::Network {
 

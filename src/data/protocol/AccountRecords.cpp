@@ -1,4 +1,4 @@
-#include "online/net/records/AccountRecords.h"
+#include "data/protocol/AccountRecords.h"
 
 namespace Korvel {
 

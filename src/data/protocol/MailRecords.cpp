@@ -1,4 +1,4 @@
-#include "online/net/records/MailRecords.h"
+#include "data/protocol/MailRecords.h"
 
 namespace Korvel {
 

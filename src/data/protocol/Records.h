@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/net/ProtoBase.h"
+#include "data/protocol/ProtoBase.h"
 
 // The messages of the login, the server time and the backup.
 namespace Korvel {

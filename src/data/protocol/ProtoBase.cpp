@@ -1,6 +1,6 @@
-#include "online/net/ProtoBase.h"
+#include "data/protocol/ProtoBase.h"
 
-#include "online/net/AnswerClasses.h"
+#include "data/protocol/AnswerClasses.h"
 
 namespace Korvel {
 

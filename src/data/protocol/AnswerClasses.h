@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/protocol/ProtoBase.h"
 #include "engine/core/List.h"
-#include "online/net/ProtoBase.h"
 
 namespace Korvel {
 
