@@ -1,8 +1,12 @@
+#include "data/config/rows/PraiseRows.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "engine/core/Content.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Templates.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/restaurant/PraiseManager.h"
 #include "online/ads/ADMgr.h"
 #include "online/ads/MediationAdManager.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -77,6 +81,33 @@ TEST_F(AdTest, AButtonWaitsOutItsCoolDown) {
   EXPECT_EQ(paid, 1);
   session.Away(1);
   Await("RewardAdButton/watch");
+}
+
+TEST_F(AdTest, ThePanelSellsTheRewardWithoutCountingAPlay) {
+  const Shared<ADData> ad = ADMgr::Instance().GetADData(ADId::Power);
+  const Korvel::ADConfig& row = *ad->Cfg();
+  GameData& save = GameData::Instance();
+  const int owned = PropsManager::Instance().GetPropsCount(row.reward[0]);
+  save.AddDiamond(row.diamond - 1 - save.GetDiamond());
+  ADMgr::Instance().OnOpenAdPanel(ADId::Power);
+  Tap("ADPanel/buy");
+  EXPECT_EQ(save.GetDiamond(), row.diamond - 1);
+
+  save.AddDiamond(1);
+  Tap("ADPanel/buy");
+  EXPECT_EQ(save.GetDiamond(), 0);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(row.reward[0]), owned + row.reward[1]);
+  EXPECT_EQ(ad->Limit(), row.limit);
+}
+
+TEST_F(AdTest, AWatchedAdMultipliesThePraiseReward) {
+  const Korvel::ItemPairs& reward = PraiseManager::Instance().PraiseCfg()->reward;
+  const int owned = PropsManager::Instance().GetPropsCount(reward[0]);
+  Korvel::UIManager::Instance().Show("GetPraisePanel");
+  Tap("GetPraisePanel/watch");
+  RunFor(6);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(reward[0]), owned + 2 * reward[1]);
+  EXPECT_EQ(GameData::Instance().GetMaxPraiseRewardGetCount(), 1);
 }
 
 // A provider whose loads all fail.

@@ -5,6 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/services/Crypto.h"
 #include "engine/web/Web.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "online/GameTime.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -183,6 +184,7 @@ TEST_F(LoginTest, ARestartWithinTheProcessRunsTheLauncherAgain) {
   EXPECT_EQ(server_->calls["/check"], 2);
   EXPECT_EQ(server_->calls["login"], 1);
   EXPECT_EQ(Scenes::FindComponents<Net>().Count(), 1);
+  EXPECT_EQ(Scenes::FindComponents<Core::GameManager>().Count(), 1);
 }
 
 // The player id is known again, but the login that would offer the backup only gets through during play.

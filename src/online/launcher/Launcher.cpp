@@ -44,6 +44,7 @@ void LastingServices::Awake() {
   };
   if (PerRun<Made>().byName[templateName]) return;
   const Ref<Node> services = Templates::Instantiate(templateName);
+  services->SetName(templateName);
   services->KeepAcrossScenes();
   PerRun<Made>().byName[templateName] = services;
 }
