@@ -4,12 +4,15 @@
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/CommissionData.h"
+#include "data/save/records/PraiseRecord.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SmallSections.h"
 #include "game/managers/facilities/FacilityData.h"
+#include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/talents/TalentMgr.h"
 #include "game/restaurant/guests/CustomerData.h"
-#include "data/save/records/PraiseRecord.h"
 
 int SerializationGameData::lastOnlineTime() const { return GameData::NormalData()->lastOnlineTime; }
 
@@ -27,11 +30,11 @@ void SerializationGameData::Describe(engine::Type<SerializationGameData>& type) 
       .Field("facilityDatas", &SerializationGameData::facilityDatas)
       .Field("ResearchLv", &SerializationGameData::ResearchLv)
       .Field("wearIllusionMap", &SerializationGameData::wearIllusionMap)
-      // TODO(join): .Field("foodDatas", &SerializationGameData::foodDatas)
+      .Field("foodDatas", &SerializationGameData::foodDatas)
       .Field("firstTable", &SerializationGameData::firstTable)
-      // TODO(join): .Field("foodResearchData", &SerializationGameData::foodResearchData)
+      .Field("foodResearchData", &SerializationGameData::foodResearchData)
       .Field("staffIdCount", &SerializationGameData::staffIdCount)
-      // TODO(join): .Field("staffDatas", &SerializationGameData::staffDatas)
+      .Field("staffDatas", &SerializationGameData::staffDatas)
       .Field("recruitLevel", &SerializationGameData::recruitLevel)
       .Field("recruitExp", &SerializationGameData::recruitExp)
       .Field("unlockWorkIds", &SerializationGameData::unlockWorkIds)
@@ -115,7 +118,7 @@ void SerializationGameData::Describe(engine::Type<SerializationGameData>& type) 
       .Field("commissionEndTime", &SerializationGameData::commissionEndTime)
       .Field("commissionRefreshCount", &SerializationGameData::commissionRefreshCount)
       .Field("commissionFreeRefreshCount", &SerializationGameData::commissionFreeRefreshCount)
-      // TODO(join): .Field("talentDatas", &SerializationGameData::talentDatas)
+      .Field("talentDatas", &SerializationGameData::talentDatas)
       .Field("giftData", &SerializationGameData::giftData)
       .Field("giftNewbie", &SerializationGameData::giftNewbie)
       .Field("shopData", &SerializationGameData::shopData)

@@ -8,6 +8,7 @@
 #include "engine/services/Clock.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "online/GameTime.h"
 
 namespace {
@@ -97,7 +98,11 @@ engine::OrderedMap<int, IntList> SpecialRightsData::GetCommissionProbability() c
   return chances;
 }
 
-// TODO(join): GetStoreProperty adds, for each of AllValues(StoreProperty), the attribute of that row to a CompAttribute
+CompAttribute SpecialRightsData::GetStoreProperty() const {
+  CompAttribute bonuses;
+  for (const int attrId : AllValues(ESpecialRightType::StoreProperty)) bonuses.Add(IndivAttribute(attrId));
+  return bonuses;
+}
 
 IntList SpecialRightsData::GetStreetBattleRate() const {
   IntList rates;

@@ -10,6 +10,7 @@ class Customer;
 
 // Tables hold the numbers of these enumerations.
 enum class FoodType : int { None, MainDish, Drink, Snack };
+ENGINE_ENUM_NAMES(FoodType, None, MainDish, Drink, Snack)
 enum class FoodSubType : int {
   None,
   // The techniques of main dishes

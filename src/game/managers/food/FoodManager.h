@@ -3,7 +3,7 @@
 #include "data/save/SavedTypes.h"
 #include "framework/core/singletons/Singleton.h"
 #include "game/managers/food/FoodData.h"
-// ITEMDATA
+#include "game/progress/items/RewardItemData.h"
 
 namespace Korvel {
 struct FoodScroreConfig;
@@ -71,7 +71,10 @@ class FoodManager : public Korvel::Singleton<FoodManager> {
   int GetLotteryFoodId(const IntList& foodRange) const;
   // Results that wait for the research notice, oldest first.
   engine::List<ResearchFoodResult>& FoodShowList() { return _foodShowList; }
-  // REWARDS
+  // Uses `num` recipe items, each of which yields a dish of one of its qualities.
+  void GetFoodWeightByQuality(const Korvel::ItemConfig& itemConfig, engine::List<RewardItemData>& items, int num,
+                              FoodType foodType);
+  static RewardItemData GetFoodItemData(const ResearchFoodResult& result);
 
   // A dish for an order.
   static engine::Shared<FoodData> CreateFoodData(int cfgId, int lv) { return engine::MakeShared<FoodData>(cfgId, lv); }

@@ -3,11 +3,12 @@
 #include "data/save/SavedTypes.h"
 #include "framework/core/singletons/Singleton.h"
 #include "game/managers/staff/StaffData.h"
-// ITEMDATA
+#include "game/progress/items/RewardItemData.h"
 
 namespace Korvel {
+struct AttributeConfig;
 struct RecruitConfig;
-}
+}  // namespace Korvel
 
 // The player's staff: who is hired, who works where, what they are worth, and recruiting.
 class StaffManager : public Korvel::Singleton<StaffManager> {
@@ -62,6 +63,13 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   StaffJobType GetStaffMaxScoreJob() const { return DrawJob(true); }
 
   // --- Attributes and scores (StaffScores.cpp). Without a record they go by row, level and star alone. ---
+  struct SlotAmount {
+    int attrId;
+    float amount;
+  };
+  // For each attribute slot, a column of its rows, scaled by level, quality and star.
+  static engine::List<SlotAmount> GetSlotAmounts(int staffId, int level, int star,
+                                                 int Korvel::AttributeConfig::*column);
   static engine::List<IndivAttribute> GetStaffAttr(int staffId, int level, int star);
   static float GetStaffAttrVal(IndivAttributeType type, int staffId, int level, int star, Record record = {});
   // With skills and talents. `isEfficient` divides a time by its efficiency; `isShowProp` counts triggered skills.
@@ -91,7 +99,11 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   static int GetShardsNum(engine::Ptr<const Korvel::StaffLevelConfig> levelCfg, int quality);
 
   // --- Recruiting (StaffRecruiting.cpp) ---
-  // REWARDS
+  engine::List<RewardItemData> Recruit(int n, int lotteryId);
+  // Hires the drawn staff member; one who is owned turns into shards, which are granted.
+  RewardItemData GetStaffItemData(RewardItemData record);
+  // The same for a staff item, `count` times. Shards that are to be shown go into `rewards`.
+  void AddStaffList(int configId, int count, engine::List<RewardItemData>* rewards = nullptr);
   //  The rows that recruiting can yield.
   static IntList GetLotteryStaffList();
   // Who came since the recruit screen last closed.
@@ -108,12 +120,16 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   void GetRecruitReward();
 
  private:
+  static constexpr int kGeneratedType = 2;
+  static constexpr int kTopQuality = 3;
+
   void RestoreAllStaff();
   void ConstructStaffWorkList();
   void Enrol(const StaffPtr& staff);
   Staffs OfJob(StaffJobType job) const;
   StaffJobType DrawJob(bool strongest) const;
   static int GetFixedLottery();
+  std::optional<RewardItemData> GrantShards(int configId);
 
   int id_count = 0;
   SavedList<StaffPtr> _staffList = engine::MakeShared<Staffs>();

@@ -12,6 +12,7 @@ class StaffSkillMgr : public Korvel::Singleton<StaffSkillMgr> {
   // --- Who has which ---
   // Null, with an error in the log, for an id without a row.
   static engine::Shared<StaffSkill> CreateSkill(int skillId);
+  static Skills CreateSkills(const IntList& skillIds);
   // The attribute skills that the level has unlocked.
   static IntList GetSkillIds(const Korvel::StaffConfig& row, int level);
   static int GetSpecialSkillId(const Korvel::StaffConfig& row, int level);

@@ -2,8 +2,8 @@
 
 #include "data/save/SavedTypes.h"
 #include "framework/core/singletons/Singleton.h"
+#include "game/progress/items/RewardItemData.h"
 #include "game/restaurant/attributes/CompAttribute.h"
-// ITEMDATA
 
 namespace Korvel {
 struct ItemConfig;
@@ -65,7 +65,10 @@ class TalentMgr : public Korvel::Singleton<TalentMgr> {
   void CheckAutoActivation();
   void UpdateAttributes();
   void OnSave();
-  // REWARDS
+
+  // Opens card packs, grants the cards and adds a line for each kind to `entries`.
+  void GetNewCard(const Korvel::ItemConfig& pack, engine::List<RewardItemData>& entries, int packs);
+  static RewardItemData GetTalentItemData(int talentId, int count);
 
  protected:
   void OnCreate() override { UpdateAttributes(); }
