@@ -9,10 +9,13 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/TimeUtil.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "game/restaurant/PraiseManager.h"
+#include "game/restaurant/guests/CustomerData.h"
 #include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
-#include "game/restaurant/guests/CustomerData.h"
-#include "game/restaurant/PraiseManager.h"
 
 namespace {
 
@@ -75,7 +78,7 @@ void ProgressAccess::Append(IntList& list, int id) {
 void ProgressAccess::SetPlayerLevel(int level) {
   Record().playerLevel = level;
   GameData::VerifyData()->SetLevel(level);
-  // TODO(join): FunctionMgr::Instance().CheckFunctionOpen();
+  FunctionMgr::Instance().CheckFunctionOpen();
   game::event().Send(MsgType::PlayerLevelChange, level);
   game::event().Send(MsgType::RestBtnState);
   SetDirty();
@@ -90,24 +93,23 @@ void ProgressAccess::SetPlayerExp(int exp, std::optional<engine::Vec3> flypos, b
   int64_t gained = int64_t{exp} - Record().playerExp;
   Store(Record().playerExp, exp);
   if (!isChange) return;
-  // TODO(join): if (gained <= 0) gained += levels.GetUpLevelNeedExp(levels.PlayerLevel() - 1);
+  if (gained <= 0) gained += LevelManager::Instance().GetUpLevelNeedExp(GetPlayerLevel() - 1);
   game::event().Send(MsgType::PlayerExpChange, flypos.value_or(engine::Vec3{}), engine::ClampToInt(gained));
 }
 
 void ProgressAccess::SetLoginCount() { Analytics::game_login(++Record().loginCount); }
 
-void ProgressAccess::AddGold(int gold, std::optional<engine::Vec3> flypos, int flag, [[maybe_unused]] bool isFood) {
+void ProgressAccess::AddGold(int gold, std::optional<engine::Vec3> flypos, int flag, bool isFood) {
   Repaired(Record().gold);
-  [[maybe_unused]] const int added =
-      ChangeBalance(Record().gold, gold, flypos.value_or(engine::Vec3{}), flag, MsgType::GoldChange);
-  // TODO(join): if (gold > 0 && isFood) report TaskType::GetGold with no key and `added`
+  const int added = ChangeBalance(Record().gold, gold, flypos.value_or(engine::Vec3{}), flag, MsgType::GoldChange);
+  if (gold > 0 && isFood) TaskUtil::Send(TaskType::GetGold, {}, added);
   game::event().Send(MsgType::ItemNumChange, kGoldItem);
 }
 
 void ProgressAccess::AddDiamond(int diamond, std::optional<engine::Vec3> flypos, int flag) {
   Repaired(Record().diamond);
   ChangeBalance(Record().diamond, diamond, flypos.value_or(engine::Vec3{}), flag, MsgType::DiamondChange);
-  // TODO(join): if (diamond < 0) report TaskType::ExpendDiamond with no key and engine::ClampToInt(-int64_t{diamond})
+  if (diamond < 0) TaskUtil::Send(TaskType::ExpendDiamond, {}, engine::ClampToInt(-int64_t{diamond}));
   game::event().Send(MsgType::ItemNumChange, kDiamondItem);
 }
 
@@ -125,14 +127,14 @@ void ProgressAccess::SetRestaurantTitle(std::string title) {
 
 void ProgressAccess::SetRegionUnlock(int regionId) {
   Record().regionUnlock[regionId] = true;
-  // TODO(join): report TaskType::UnlockRegion with std::to_string(regionId) and 1
+  TaskUtil::Send(TaskType::UnlockRegion, std::to_string(regionId));
   game::event().Send(MsgType::RegionUnlock, regionId);
   SetDirty();
 }
 
 void ProgressAccess::SetAreaUnlock(int areaId, bool isAuto) {
   Record().areaUnlock[areaId] = true;
-  // TODO(join): report TaskType::UnlockArea with std::to_string(areaId) and 1
+  TaskUtil::Send(TaskType::UnlockArea, std::to_string(areaId));
   game::event().Send(MsgType::AreaUnlock, isAuto);
   SetDirty();
 }

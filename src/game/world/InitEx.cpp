@@ -3,6 +3,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/triggers/FuncTriggerManager.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class OnHomePanelFocus : public Core::IFrameworkModule {
 }  // namespace
 
 void InitEx::Init() {
-  // TODO(join): InitFunc(Core::FuncTriggerManager): register the task, game-start, battle-end and function-open
-  // triggers, then add the window-open and the guide trigger receivers, each with 1
+  Core::FuncTriggerManager::Instance().RegisterGameTriggers();
   // TODO(join): register the guide behaviours
   Core::GameModule::Add<OnHomePanelFocus>();
 }

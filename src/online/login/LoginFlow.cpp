@@ -6,6 +6,7 @@
 #include "framework/assets/BundleAssetManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/triggers/LoginAutoPopUp.h"
 #include "game/world/GameWorld.h"
 #include "online/launcher/GameRestart.h"
 #include "online/launcher/LauncherTasks.h"
@@ -82,7 +83,8 @@ bool StartLogic::IsHomePanelOpen() {
 
 Routine StartLogic::AwaitStartLogic() {
   while (!IsHomePanelOpen()) co_await NextFrame();
-  // TODO(join): LoginAutoPopUp::Play(); Core::GuideTargetManager::CheckGameStartGuide();
+  GameModule::Get<LoginAutoPopUp>()->Play();
+  // TODO(join): Core::GuideTargetManager::CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
   // TODO(sign-in): show the sign-in panel when its feature is open
   GameData::Instance().SetHaveLoginInDay();

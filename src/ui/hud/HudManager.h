@@ -23,6 +23,9 @@ class HudManager : public Korvel::ComponentSingleton<HudManager> {
     if (const auto manager = held ? Find() : nullptr) manager->Remove(held);
   }
 
+  // The items on the map, oldest first.
+  engine::List<engine::Ref<BaseHudItem>> LiveItems() const;
+
   void ShowAllHud();
   void HideAllHud();
   void OnRestShow();
@@ -38,7 +41,6 @@ class HudManager : public Korvel::ComponentSingleton<HudManager> {
   engine::Ref<BaseHudItem> AddHud(const std::string& className, engine::Ref<engine::Node> followTarget, bool follow,
                                   bool dontActive);
   HudPanel& Panel();
-  engine::List<engine::Ref<BaseHudItem>> LiveItems() const;
   void SetMainHudShown(bool shown);
 
   engine::Ref<HudPanel> hudPanel;

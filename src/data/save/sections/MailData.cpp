@@ -5,6 +5,8 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/reddot/RedDotManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
 
 namespace {
@@ -33,9 +35,10 @@ void MailData::Describe(engine::Type<MailData>& type) {
 }
 
 void MailData::CheckMailRedDot() const {
-  // TODO(join): return unless FunctionMgr's GetFunctionOpenState(FunctionOpenId::Mail), asked without the tip
   const bool wantsAttention = std::ranges::any_of(
       playerMails, [](const auto& entry) { return !entry.second.hasRead || HasItemsLeft(entry.second); });
+  // Asked last, since it starts the task manager and this also runs while the save is being read.
+  if (wantsAttention && !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Mail)) return;
   game::red().SetRed(RedDotFuncId::NoneReadOrGetMail, wantsAttention ? 1 : 0);
 }
 
@@ -80,7 +83,7 @@ void MailData::GetAllMailReward(IntList& rewardItemIds, IntList& rewardItemNums)
   for (const MailInfo& mail : waiting) {
     MailInfo& stored = playerMails.At(mail.id);
     stored.hasGet = stored.hasRead = true;
-    // TODO(join): PropsManager::Instance().GetReward(mail.its);
+    PropsManager::Instance().GetReward(mail.its);
     AddRewardShowData(mail.its, rewardItemIds, rewardItemNums);
   }
   Changed();

@@ -1,5 +1,8 @@
 #include "framework/core/debug/GameDebug.h"
 
+#include "game/progress/features/FuncManager.h"
+#include "game/progress/features/FunctionMgr.h"
+
 void GameDebug::Describe(engine::Type<GameDebug>& type) {
   type.Base<engine::Component>()
       .Field("testAccount", &GameDebug::testAccount)
@@ -21,8 +24,8 @@ void GameDebug::LogError(std::string_view text) {
 
 void GameDebug::OnGameStart() {
   if (!isOpenAllFunc) return;
-  // TODO(join): FunctionMgr::Instance().OpenAllFunction();
-  // TODO(join): FuncManager::Instance().OpenAllByGm();
+  FunctionMgr::Instance().OpenAllFunction();
+  FuncManager::Instance().OpenAllByGm();
 }
 
 void GameDebug::SaveGameData() {

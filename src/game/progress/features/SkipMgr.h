@@ -30,4 +30,6 @@ class SkipMgr : public Korvel::ComponentManagerBase<SkipMgr> {
   bool OpenPanel(SkipEnumId id);
   // Clears the screen and looks at the checkpoint table, if there is one.
   void OnOpenCheckPanel();
+  // False when there is no such table.
+  static bool LookAtCheckpoint();
 };

@@ -161,9 +161,10 @@ class PropsManager : public Korvel::Singleton<PropsManager> {
  private:
   // Null, with an error in the log, when there is none.
   Row RowOf(int id) const;
+  int CutToCap(const Korvel::ItemConfig& item, int num) const;
   void ApplyChange(const Korvel::ItemConfig& item, int num);
   void AddItemNum(int id, int num);
-  void ShowRewards(const Rewards& rewards);
+  void ShowRewards(const Rewards& lines, int layer);
 
   engine::OrderedMap<int, Row> cfgMap;
   engine::OrderedMap<int, engine::Shared<PropsData>> propsDataMap;

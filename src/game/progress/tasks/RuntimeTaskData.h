@@ -31,6 +31,7 @@ class RuntimeTaskData {
   bool IsClaimable() const { return CanComplete() && !Complete(); }
   // Its start story is still to come.
   bool IsUntold() const { return data.taskState == TaskState::NotAccepted || data.taskState == TaskState::Accepted; }
+  bool HasStory(int storyId) const;
   // Its place in a list: claimable tasks first, then unfinished ones, then completed ones.
   int Sort() const;
 

@@ -32,7 +32,7 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   // The first completes a task that has reached its target, the second any task. Neither pays.
   void CompleteTask(int id);
   void SetTaskComplete(LiveTask task);
-  // Completes and pays. A story task is paid after its end story.
+  // Completes and pays a claimable task. A story task is paid after its end story.
   void GetTaskReward(LiveTask task);
   // Draws the day's tasks anew.
   void FormatDailyTask();
@@ -44,14 +44,14 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void SavaData();
   void OnSaveBreakingTask() { SaveData(TaskCategory::Breaking); }
 
-  // --- Going there ---
+  // --- Going there (TaskGoto.cpp) ---
 
   // False when nothing happened.
   bool OnGoto(LiveTask task);
   // Looks at the facility that the message names.
   void OnTabGo(const engine::Shared<InteractiveMsg>& message);
 
-  // --- The story task in hand ---
+  // --- The story task in hand (TaskStory.cpp) ---
 
   // Picks one when there is none.
   void CheckStoryTaskGet();
@@ -83,13 +83,17 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
  private:
   using Row = engine::Ptr<const Korvel::TaskConfig>;
 
-  void Restore(TaskCategory category);
+  // False when the save held nothing of the category.
+  bool Restore(TaskCategory category);
+  // These two leave a task that is already live alone.
   void AddTask(TaskCategory category, const TaskData& data);
   void AddNewTask(TaskCategory category, int id);
+  void DrawDailyTasks();
   void InitTaskGroup();
   void OnCounted(const LiveTask& task);
-  void Mark(TaskCategory category) { modify |= 1 << static_cast<int>(category); }
-  static void AnnounceFinish(int taskId);
+  void Mark(TaskCategory category) { modify |= BitOf(category); }
+  static int BitOf(TaskCategory category) { return 1 << static_cast<int>(category); }
+  static void Finish(RuntimeTaskData& task);
 
   engine::OrderedMap<int, LiveTask> tasks;
   engine::OrderedMap<TaskType, Tasks> taskGroup;

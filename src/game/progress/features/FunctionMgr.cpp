@@ -1,0 +1,111 @@
+#include "game/progress/features/FunctionMgr.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/services/Format.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
+
+using Korvel::FunctionConfig;
+using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr int kNeedTasksText = 9002;
+
+FunctionOpenType KindOf(const FunctionConfig& row) { return static_cast<FunctionOpenType>(row.type); }
+
+// A story task counts only once its end story has been told.
+bool IsFinished(int taskId) {
+  const auto task = TaskManager::Instance().GetTaskData(taskId);
+  if (!task) return false;
+  return task->taskCategory == TaskCategory::Story ? task->GetTaskState() == TaskState::RewardClaimed
+                                                   : task->Complete();
+}
+
+void ExplainLock(const FunctionConfig& row) {
+  if (KindOf(row) == FunctionOpenType::StoreLevel)
+    return Toast::Show(LevelManager::Instance().ShowLevelTipsStr(row.param));
+  const auto task = TaskManager::Instance().GetTaskData(row.param);
+  if (!task) return;
+  const std::string format = LocalizationManager::GetString(kNeedTasksText);
+  if (KindOf(row) == FunctionOpenType::TaskId) {
+    Toast::Show(engine::Format(format, TaskManager::Instance().GetStoryTaskList(row.param)));
+  } else if (KindOf(row) == FunctionOpenType::StreetId) {
+    Toast::Show(engine::Format(format, LocalizationManager::GetString(task->cfg->info)));
+  }
+}
+
+}  // namespace
+
+void FunctionMgr::OnCreate() {
+  for (const Row row : GameDataHelp::Instance().GetAllFunctionConfig()) {
+    openMap.TryAdd(static_cast<FunctionOpenId>(row->function), row);
+  }
+}
+
+FunctionMgr::Flags& FunctionMgr::OpenFlags() {
+  if (!isOpenMap) {
+    Flags flags;
+    for (const FunctionOpenId id : openMap.Keys()) flags[id] = IsOpenFunction(id);
+    // Asking about a task may have started the tasks, whose listeners may have come here first.
+    if (!isOpenMap) isOpenMap = std::move(flags);
+  }
+  return *isOpenMap;
+}
+
+bool FunctionMgr::GetFunctionOpenState(FunctionOpenId id, bool isShowTips) {
+  const bool isOpen = OpenFlags().Get(id);
+  if (isOpen || !isShowTips) return isOpen;
+  const Row row = openMap.Get(id);
+  if (row) ExplainLock(*row);
+  return !row;
+}
+
+bool FunctionMgr::IsOpenFunction(FunctionOpenId id) const {
+  const Row row = openMap.Get(id);
+  if (!row) return true;
+  switch (KindOf(*row)) {
+    case FunctionOpenType::StoreLevel: return GameData::Instance().GetPlayerLevel() >= row->param;
+    case FunctionOpenType::TaskId: return IsFinished(row->param);
+    case FunctionOpenType::StreetId: return IsOnStreetOf(*row);
+    default: return false;
+  }
+}
+
+bool FunctionMgr::IsOnStreetOf(const FunctionConfig& /*row*/) {
+  // TODO(street): true in the street scene on map `param`, unless the guide with the feature's id has ended
+  return false;
+}
+
+void FunctionMgr::CheckFunctionOpen() {
+  for (const auto& [id, row] : openMap) {
+    if (OpenFlags().Get(id) || !IsOpenFunction(id)) continue;
+    OpenFlags()[id] = true;
+    // TODO(sign-in): when it is SignIn that opens, show its panel
+    // TODO(merchant): when it is Event that opens, bring the travelling merchant
+    game::event().Send(MsgType::FuncOpen, row->id);
+  }
+}
+
+void FunctionMgr::OpenAllFunction() {
+  for (const FunctionOpenId id : openMap.Keys()) {
+    OpenFlags()[id] = true;
+    game::event().Send(MsgType::FuncOpen, static_cast<int>(id));
+  }
+  game::event().Send(MsgType::RestBtnState);
+}
+
+void FunctionMgr::OpenFunction(Row cfg) {
+  if (KindOf(*cfg) == FunctionOpenType::TaskId) {
+    const auto task = TaskManager::Instance().GetTaskData(cfg->param);
+    if (task && !task->Complete()) TaskManager::Instance().SetTaskComplete(task);
+  } else if (KindOf(*cfg) == FunctionOpenType::StoreLevel && GameData::Instance().GetPlayerLevel() < cfg->param) {
+    LevelManager::Instance().SetPlayerLevel(cfg->param);
+  }
+  game::event().Send(MsgType::RestBtnState);
+}

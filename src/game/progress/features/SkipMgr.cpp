@@ -1,0 +1,64 @@
+#include "game/progress/features/SkipMgr.h"
+
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/restaurant/tables/Table.h"
+#include "game/world/camera/CameraController.h"
+
+namespace {
+
+std::optional<FunctionOpenId> FeatureOf(SkipEnumId id) {
+  switch (id) {
+    case SkipEnumId::Supermarket: return FunctionOpenId::Supermarket;
+    case SkipEnumId::Checkpoint: return FunctionOpenId::Checkpoint;
+    case SkipEnumId::Street: return FunctionOpenId::Street;
+    case SkipEnumId::Praise: return FunctionOpenId::Praise;
+    case SkipEnumId::Shop:
+    case SkipEnumId::Vip: return FunctionOpenId::Shop;
+    case SkipEnumId::Task: return FunctionOpenId::Task;
+    case SkipEnumId::Research:
+    case SkipEnumId::GourmetTicketShop: return FunctionOpenId::Research;
+    case SkipEnumId::Commission: return FunctionOpenId::Commission;
+    case SkipEnumId::Breaking: return FunctionOpenId::BreakingTask;
+    case SkipEnumId::Recruit: return FunctionOpenId::Recruit;
+    case SkipEnumId::SignIn: return FunctionOpenId::SignIn;
+    case SkipEnumId::Staff: return FunctionOpenId::Staff;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool SkipMgr::OpenPanel(SkipEnumId id) {
+  const auto feature = FeatureOf(id);
+  if (feature && !FunctionMgr::Instance().GetFunctionOpenState(*feature, /*isShowTips=*/true)) return false;
+  switch (id) {
+    case SkipEnumId::MainScreen: Korvel::UIManager::Instance().HideAllPanel(); return true;
+    case SkipEnumId::Checkpoint: OnOpenCheckPanel(); return true;
+    // TODO(market): Supermarket opens the market
+    // TODO(street): Street hides all panels and opens the street map
+    // TODO(praise): Praise opens the praise panel
+    // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
+    // TODO(handbook): CustomerCodex opens the handbook
+    // TODO(task panel): Task opens it
+    // TODO(research): Research opens the research panel
+    // TODO(commissions): Commission opens their panel
+    // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
+    // TODO(staff panels): Recruit opens the recruit panel, and Staff the staff panel on its staff page
+    // TODO(sign-in): SignIn opens its panel
+    // TODO(gifts): NewbieGift opens the gift of the player's newbie level
+    default: return false;
+  }
+}
+
+void SkipMgr::OnOpenCheckPanel() {
+  if (LookAtCheckpoint()) Korvel::UIManager::Instance().HideAllPanel();
+}
+
+bool SkipMgr::LookAtCheckpoint() {
+  const auto table = FacilityInstanceManager::Instance().GetAllTables().Find(
+      [](const engine::Ref<Table>& candidate) { return candidate && candidate->IsCheck(); });
+  if (table) CameraController::Instance().CurrentVirtualCamera()->LookAt(table->GetNode().Position());
+  return table != nullptr;
+}

@@ -1,0 +1,82 @@
+#include "game/progress/tasks/StoryTaskManager.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/roles/GuideRole.h"
+#include "game/roles/RoleManager.h"
+#include "game/world/camera/CameraController.h"
+
+namespace {
+
+constexpr float kGlideSeconds = 0.3f;
+constexpr float kSpotTolerance = 0.1f;
+
+void GlideTo(const GuideRole& guide, engine::Callback onArrived = {}) {
+  CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(guide.GetNode().Position(), std::move(onArrived),
+                                                                  kGlideSeconds);
+}
+
+}  // namespace
+
+void StoryTaskManager::Init() {
+  if (!GameDebug::Instance().isCloseGuide) LoadGuidePerson();
+}
+
+void StoryTaskManager::LoadGuidePerson() {
+  guideRole = RoleManager::Instance().SpawnGuideRole();
+  guideRole->SetPlayAnimation("idle");
+  guideRole->SetPosition(Restaurant::Instance().roleSpawnPoints[0]->Position());
+  guideRole->GetNode().SetActive(false);
+}
+
+void StoryTaskManager::OnUpdate(float /*dt*/) {
+  if (guideRole && !GameDebug::Instance().isCloseGuide) CheckAddStoryTask();
+}
+
+void StoryTaskManager::CheckAddStoryTask() {
+  // TODO(guide): wait while a guide is open, and while the guide flags are exactly Guide
+  if (Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1 || guideRole->IsHappyPlay()) return;
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = tasks.curStoryTaskData;
+  if (!task) return tasks.CheckStoryTaskGet();
+  if (!guideRole->ReachedEndOfPath()) return;
+
+  guideRole->SetPlayAnimation("idle");
+  if (tasks.IsGetStoryTask()) {
+    OnOpenTaskStory(task->cfg->start_story);
+    guideRole->StoryTalk();
+  } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
+    guideRole->StoryTalk();
+  }
+  // TODO(guide): add Story to the guide flags
+}
+
+void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
+  mPos = {pos[0], pos[1]};
+  if (!guideRole) return;
+  guideRole->GetNode().SetActive(true);
+  const engine::Vec2 way = glm::abs(engine::Vec2(guideRole->GetNode().Position()) - mPos);
+  if (way.x < kSpotTolerance && way.y < kSpotTolerance) return;
+  guideRole->SetDestinationNode(DestinationNode(engine::Vec3(mPos, 0)));
+  guideRole->SetPlayAnimation("move");
+}
+
+void StoryTaskManager::OnOpenTaskStory(int storyId) {
+  GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task || !task->HasStory(storyId)) return;
+  if (storyConfigs.empty()) {
+    TaskManager::Instance().GetStoryReward(storyId);
+    if (guideRole) GlideTo(*guideRole);
+  } else if (guideRole) {
+    GlideTo(*guideRole, {this, &StoryTaskManager::OnLookMoveEnd});
+  }
+}
+
+void StoryTaskManager::OnLookMoveEnd() {
+  // TODO(plot panel): hand its model `storyConfigs`, with the speed button and no guide step, and open it
+}

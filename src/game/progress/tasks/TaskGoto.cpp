@@ -1,0 +1,117 @@
+// TaskManager's "go" button: where a task of each type can be done.
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
+#include "engine/services/Strings.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/SkipMgr.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
+#include "ui/growth/store/StorePanel.h"
+
+namespace {
+
+constexpr float kGlideSeconds = 0.3f;
+
+// The feature that has to be open for the player to be taken anywhere.
+std::optional<FunctionOpenId> FeatureOf(TaskType type) {
+  switch (type) {
+    case TaskType::UnlockFoodByCategory:
+    case TaskType::UnlockFood:
+    case TaskType::DevelopmentFood: return FunctionOpenId::Research;
+    case TaskType::EmployCount: return FunctionOpenId::Recruit;
+    case TaskType::GetGood:
+    case TaskType::CaishenReward: return FunctionOpenId::Praise;
+    case TaskType::StaffWorkCountByJob: return FunctionOpenId::Assign;
+    case TaskType::StaffLevelUp:
+    case TaskType::HasLevelStaffCount: return FunctionOpenId::Staff;
+    case TaskType::FusionCount: return FunctionOpenId::Supermarket;
+    case TaskType::MonopolyRoll:
+    case TaskType::MonopolyIdBossBattleCount:
+    case TaskType::CompleteIDMonopoly:
+    case TaskType::MonopolyIDGrid: return FunctionOpenId::Street;
+    case TaskType::GetBranchReward: return FunctionOpenId::Branch;
+    case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
+    default: return {};
+  }
+}
+
+// What waits for the player's hand, of the kind that the task counts; null when nothing does.
+engine::Shared<InteractiveMsg> FindChore(TaskType type) {
+  const InteractiveChecker& checker = InteractiveChecker::Instance();
+  const auto ofGuests = [&](OrderState state) {
+    return checker.CheckInteractiveOfGroup(RestaurantRegion::None, state);
+  };
+  switch (type) {
+    case TaskType::ManualBill: return ofGuests(OrderState::AwaitCheckout);
+    case TaskType::ManualOrder: return ofGuests(OrderState::AwaitOrder);
+    case TaskType::ManualClean: return ofGuests(OrderState::CheckedOut);
+    case TaskType::ManualServerFood: return checker.CheckInteractiveOfKitchen(FacilityArea::ServingTable);
+    default: return checker.CheckAnyInteractive();
+  }
+}
+
+// Opens the store at the row that the task's param names, or anywhere for a task that takes any.
+template <class Row>
+bool OpenStoreAt(const RuntimeTaskData& task, engine::Ptr<const Row> (GameDataHelp::*findRow)(int)) {
+  const std::optional<int> id = engine::ParseInt(task.cfg->param);
+  if (const auto row = id ? (GameDataHelp::Instance().*findRow)(*id) : nullptr) {
+    StorePanel::Open(row);
+  } else {
+    Korvel::UIManager::Instance().Show<StorePanel>();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TaskManager::OnGoto(LiveTask task) {
+  const TaskType type = task->GetTaskType();
+  const auto feature = FeatureOf(type);
+  if (feature && !FunctionMgr::Instance().GetFunctionOpenState(*feature, /*isShowTips=*/true)) return false;
+  switch (type) {
+    case TaskType::UnlockRegion: return OpenStoreAt(*task, &GameDataHelp::GetRegionConfigById);
+    case TaskType::UnlockArea: return OpenStoreAt(*task, &GameDataHelp::GetAreaConfigById);
+    case TaskType::UnlockFacility: return OpenStoreAt(*task, &GameDataHelp::GetFacilityConfigById);
+    case TaskType::GetGold:  // TODO(shop): the gold shop instead, once the shop is open
+    case TaskType::ServeTable:
+    case TaskType::ManualBill:
+    case TaskType::ManualOrder:
+    case TaskType::ManualClean:
+    case TaskType::ManualServerFood: OnTabGo(FindChore(type)); return true;
+    case TaskType::ServeCustomer: return true;
+    case TaskType::CleanStage: SkipMgr::LookAtCheckpoint(); return true;
+    // TODO(level panels): UpToLevel, StoreScore, FoodScore and StaffScore open the level panel
+    // TODO(research): UnlockFoodByCategory, UnlockFood and DevelopmentFood open the research panel
+    // TODO(menu): UpgradeFood opens the menu
+    // TODO(staff panels): EmployCount opens the recruit panel, StaffWorkCountByJob the staff panel's assignment page,
+    // and StaffLevelUp and HasLevelStaffCount its staff page
+    // TODO(praise): GetGood and CaishenReward open the praise panel
+    // TODO(market): FusionCount opens the market
+    // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there
+    // TODO(commissions): GetCommissionCount opens their panel
+    // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
+    // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
+    // branch `param`
+    default: return false;
+  }
+}
+
+void TaskManager::OnTabGo(const engine::Shared<InteractiveMsg>& message) {
+  if (!message) return;
+  const auto facility =
+      FacilityInstanceManager::Instance().GetFacilityInstance(message->region, message->area, message->facilityTag);
+  if (!facility) return;
+  const engine::Vec3 point = facility->GetNode().Position();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const auto isUpstairs = [](RestaurantRegion region) { return region == RestaurantRegion::SecondFloor; };
+  if (isUpstairs(message->region) == isUpstairs(camera->Region())) {
+    camera->LookMoveAt(point, {}, kGlideSeconds);
+  } else {
+    camera->LookFloorMoveAt(point);
+  }
+}

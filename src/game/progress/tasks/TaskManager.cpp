@@ -1,0 +1,210 @@
+#include "game/progress/tasks/TaskManager.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
+#include "data/save/GameData.h"
+#include "engine/services/Random.h"
+#include "engine/services/Strings.h"
+#include "framework/core/events/MsgType.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/roles/GuideRole.h"
+#include "online/analytics/Analytics.h"
+
+namespace {
+
+constexpr TaskCategory kCategories[] = {TaskCategory::Normal, TaskCategory::Daily, TaskCategory::Story,
+                                        TaskCategory::Breaking};
+constexpr int kMerchantTask = 1000028;
+
+int PlayerLevel() { return GameData::Instance().GetPlayerLevel(); }
+
+template <class T>
+int RandomIndex(const engine::List<T>& list) {
+  return engine::Random::Range(0, list.Count());
+}
+
+}  // namespace
+
+// --- Starting ---
+
+void TaskManager::OnCreate() {
+  for (const Row row : GameDataHelp::Instance().GetAllTaskConfig()) {
+    taskCfgMap[row->id] = row;
+    taskCfgGroupMap[static_cast<TaskCategory>(row->task_class)].push_back(row);
+  }
+  engine::List<TaskCategory> fresh;
+  for (const TaskCategory category : kCategories) {
+    if (!Restore(category)) fresh.push_back(category);
+  }
+  InitTaskGroup();
+  // Saving sends an event, whose listeners must find every category in place.
+  for (const TaskCategory category : fresh) SaveData(category);
+}
+
+bool TaskManager::Restore(TaskCategory category) {
+  const auto saved = GameData::Instance().GetTaskDatas(category);
+  const bool wasSaved = saved && !saved->empty();
+  for (const TaskData& data : wasSaved ? *saved : engine::List<TaskData>()) {
+    const Row row = taskCfgMap.Get(data.id);
+    if (row && row->task_class == static_cast<int>(category)) AddTask(category, data);
+  }
+  if (category != TaskCategory::Daily) {
+    for (const Row row : taskCfgGroupMap.Get(category)) AddNewTask(category, row->id);
+  } else if (!wasSaved) {
+    DrawDailyTasks();
+  }
+  return wasSaved;
+}
+
+void TaskManager::AddTask(TaskCategory category, const TaskData& data) {
+  if (tasks.Contains(data.id)) return;
+  const auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = data.id;
+  task->cfg = taskCfgMap.At(data.id);
+  task->taskCategory = category;
+  task->data = data;
+  tasks[data.id] = task;
+  taskDataMap[category].push_back(task);
+}
+
+void TaskManager::AddNewTask(TaskCategory category, int id) {
+  AddTask(category,
+          {.id = id, .taskState = taskCfgMap.At(id)->auto_ == 0 ? TaskState::Accepted : TaskState::NotAccepted});
+}
+
+void TaskManager::InitTaskGroup() {
+  taskGroup.clear();
+  for (const auto& [id, task] : tasks) taskGroup[task->GetTaskType()].push_back(task);
+}
+
+void TaskManager::FormatDailyTask() {
+  DrawDailyTasks();
+  InitTaskGroup();
+  SaveData(TaskCategory::Daily);
+}
+
+void TaskManager::DrawDailyTasks() {
+  for (const LiveTask& task : std::exchange(taskDataMap[TaskCategory::Daily], {})) tasks.Remove(task->ID);
+  engine::OrderedMap<int, engine::List<Row>> rowsByGroup;
+  for (const Row row : taskCfgGroupMap.Get(TaskCategory::Daily)) {
+    if (row->level <= PlayerLevel()) rowsByGroup[row->sub_id].push_back(row);
+  }
+  for (auto groups = rowsByGroup.Values(); !groups.empty();) {
+    const int group = RandomIndex(groups);
+    AddNewTask(TaskCategory::Daily, groups[group][RandomIndex(groups[group])]->id);
+    groups.RemoveAt(group);
+  }
+}
+
+// --- Looking up ---
+
+void TaskManager::GetTaskListByCategory(TaskCategory category, Tasks& list, bool subFilter) const {
+  list.clear();
+  if (category == TaskCategory::Daily) {
+    list = GetTaskList(category);
+    list.Sort([](const LiveTask& a, const LiveTask& b) { return a->Sort() < b->Sort(); });
+  } else if (category == TaskCategory::Normal) {
+    list = GetTaskList(category).Where([](const LiveTask& task) { return task->cfg->level <= PlayerLevel(); });
+  }
+  if (!subFilter) return;
+  engine::OrderedMap<int, LiveTask> firstOpenOfGroup;
+  for (const LiveTask& task : list) {
+    if (!task->Complete()) firstOpenOfGroup.TryAdd(task->cfg->sub_id, task);
+  }
+  list = firstOpenOfGroup.Values();
+  list.Sort([](const LiveTask& a, const LiveTask& b) { return a->cfg->sub_id < b->cfg->sub_id; });
+}
+
+int TaskManager::AnyTaskCanComplete(TaskCategory taskCategory, bool functionOpenCheck) const {
+  if (taskCategory != TaskCategory::None && taskCategory != TaskCategory::Daily) return -1;
+  if (functionOpenCheck && !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::DailyTask)) return -1;
+  Tasks daily;
+  GetTaskListByCategory(TaskCategory::Daily, daily);
+  const LiveTask claimable = daily.Find([](const LiveTask& task) { return task->IsClaimable(); });
+  return claimable ? claimable->ID : -1;
+}
+
+int TaskManager::GetStoryTaskList(int taskId) const {
+  int toDo = 0;
+  for (const LiveTask& task : GetTaskList(TaskCategory::Story)) {
+    if (task->GetTaskState() <= TaskState::StoryPlayed) ++toDo;
+    if (task->ID == taskId) break;
+  }
+  return toDo;
+}
+
+// --- Progress ---
+
+void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int num) {
+  const std::optional<int> reported = param.empty() ? 0 : engine::ParseInt(param);
+  for (const LiveTask& task : taskGroup.Get(taskType)) {
+    if (!task->Count(reported, num)) continue;
+    Mark(task->taskCategory);
+    OnCounted(task);
+  }
+  SavaData();
+}
+
+void TaskManager::OnCounted(const LiveTask& task) {
+  if (task->taskCategory == TaskCategory::Breaking) {
+    game::event().Send(MsgType::BreakingTaskValChange);
+    // TODO(breaking tasks): open their panel when the task is claimable
+  } else if (task->taskCategory == TaskCategory::Story && task->GetTaskState() == TaskState::StoryPlayed) {
+    game::event().Send(MsgType::StoryTaskValChange);
+    GetTaskReward(task);
+  }
+}
+
+void TaskManager::CompleteTask(int id) {
+  const LiveTask task = GetTaskData(id);
+  if (task && task->CanComplete()) SetTaskComplete(task);
+}
+
+void TaskManager::SetTaskComplete(LiveTask task) {
+  task->CompleteTask();
+  Mark(task->taskCategory);
+  if (task->taskCategory != TaskCategory::Story) Finish(*task);
+  SavaData();
+}
+
+void TaskManager::Finish(RuntimeTaskData& task) {
+  task.SetTaskState(TaskState::RewardClaimed);
+  FunctionMgr::Instance().CheckFunctionOpen();
+  game::event().Send(MsgType::TaskFinish, task.ID);
+  game::event().Send(MsgType::RestBtnState);
+}
+
+void TaskManager::GetTaskReward(LiveTask task) {
+  // A screen may still hold a task that is paid, or one of yesterday's.
+  if (!task->IsClaimable() || task != GetTaskData(task->ID)) return;
+  CompleteTask(task->ID);
+  if (task->taskCategory == TaskCategory::Story) {
+    isStoryTaskEnd = true;
+    if (const auto guide = StoryTaskManager::Instance().guideRole) guide->PlayHappy();
+  } else if (!task->cfg->reward.empty()) {
+    PropsManager::Instance().ShowGetEverythingPanel(task->cfg->reward);
+  }
+  Analytics::game_task(task->ID);
+}
+
+void TaskManager::CheckTaskAddEvent() {
+  const LiveTask task = GetTaskData(kMerchantTask);
+  if (!task || (task->GetTaskState() != TaskState::Accepted && task->GetTaskState() != TaskState::StoryPlayed)) return;
+  // TODO(merchant): bring the travelling merchant
+}
+
+// --- Saving ---
+
+void TaskManager::SaveData(TaskCategory category) {
+  const auto records = engine::MakeShared<engine::List<TaskData>>();
+  for (const LiveTask& task : taskDataMap[category]) records->push_back(task->data);
+  GameData::Instance().SetTaskDatas(category, records);
+}
+
+void TaskManager::SavaData() {
+  for (const TaskCategory category : kCategories) {
+    if (modify & BitOf(category)) SaveData(category);
+  }
+}

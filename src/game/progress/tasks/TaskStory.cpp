@@ -1,0 +1,106 @@
+// TaskManager's story task in hand: picked, told, done, told again and paid.
+
+#include "data/config/rows/TaskRows.h"
+#include "data/save/GameData.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/PraiseManager.h"
+#include "game/roles/GuideRole.h"
+#include "game/world/camera/CameraController.h"
+#include "ui/hud/HudManager.h"
+
+void TaskManager::CheckStoryTaskGet() {
+  if (curStoryTaskData) return;
+  curStoryTaskData = taskDataMap[TaskCategory::Story].Find([](const LiveTask& task) {
+    if (task->IsUntold()) return GameData::Instance().GetPlayerLevel() >= task->cfg->level;
+    return task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed;
+  });
+  if (!curStoryTaskData) return;
+  if (curStoryTaskData->IsUntold()) {
+    isGoStoryPos = true;
+    CheckShowFingerHud(curStoryTaskData);
+  } else if (curStoryTaskData->GetTaskState() == TaskState::Completed) {
+    InitStoryTaskEnd();
+  } else {
+    StoryTaskManager::Instance().GuideRoleMove(curStoryTaskData->cfg->position);
+  }
+}
+
+void TaskManager::InitStoryTaskEnd() {
+  isGoStoryPos = isStoryTaskEnd = true;
+  GoGetStoryTask();
+}
+
+bool TaskManager::IsGetStoryTask() const {
+  return curStoryTaskData && curStoryTaskData->IsUntold() && !isGoStoryPos &&
+         !Korvel::UIManager::Instance().FindUI("PlotPanel");
+}
+
+bool TaskManager::IsNoStoryTask() const {
+  return CameraController::Instance().IsFacilityUnlockOver() && !curStoryTaskData;
+}
+
+void TaskManager::GoGetStoryTask() {
+  if (!curStoryTaskData || !std::exchange(isGoStoryPos, false)) return;
+  StoryTaskManager::Instance().GuideRoleMove(curStoryTaskData->cfg->position);
+}
+
+void TaskManager::StoryTaskEnd() {
+  if (!curStoryTaskData || !std::exchange(isStoryTaskEnd, false)) return;
+  StoryTaskManager::Instance().OnOpenTaskStory(curStoryTaskData->cfg->end_story);
+}
+
+void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
+  const LiveTask task = curStoryTaskData;
+  if (!task || !task->HasStory(storyId)) return;
+  if (task->GetTaskState() == TaskState::Completed && task->cfg->done == 0) {
+    if (const auto guide = StoryTaskManager::Instance().guideRole) guide->OnRoutineHidePlayHappy();
+    OnGetStoryTaskReward(storyId);
+  } else if (task->IsUntold() && storyId == task->cfg->start_story) {
+    task->SetTaskState(TaskState::StoryPlayed);
+    GetTaskReward(task);
+  }
+  OnAddReward(rewards);
+  SaveData(TaskCategory::Story);
+}
+
+void TaskManager::OnGetStoryTaskReward(int storyId) {
+  const LiveTask task = curStoryTaskData;
+  if (!task || storyId != task->cfg->end_story) return;
+  OnAddReward(task->cfg->reward);
+  Finish(*task);
+  // TODO(guide): clear the guide flags
+  curStoryTaskData = nullptr;
+  // A task that ends at the bubble may leave this set, and the next one's end story would be told at once.
+  isStoryTaskEnd = false;
+  SaveData(TaskCategory::Story);
+}
+
+void TaskManager::OnAddReward(const Pairs& rewards) {
+  const auto guide = StoryTaskManager::Instance().guideRole;
+  const engine::Vec3 from = guide ? guide->GetNode().Position() : engine::Vec3(0);
+  for (int i = 0; i + 1 < rewards.Count(); i += 2) {
+    const int itemId = rewards[i];
+    const int amount = rewards[i + 1];
+    if (itemId == PropsManager::ItemId::PraisePoint) {
+      PraiseManager::Instance().AddPraiseSubTypeRecord(PraiseSubType::DefaultFirstReview);
+    } else if (itemId == PropsManager::ItemId::Cash) {
+      GameData::Instance().AddGold(amount, from);
+    } else {
+      PropsManager::Instance().AddProps(itemId, amount);
+      game::event().Send(MsgType::StoryTaskItemAdd, from, itemId, amount);
+    }
+  }
+}
+
+void TaskManager::CheckShowFingerHud(LiveTask task) {
+  const auto hud = task->cfg->guide.empty() ? nullptr : HudManager::Find();
+  if (!hud) return;
+  const auto item = hud->LiveItems().Find([&](const engine::Ref<BaseHudItem>& candidate) {
+    return task->cfg->guide.Contains(static_cast<int>(candidate->GetHudItemType()));
+  });
+  if (item) item->RefreshUI();
+}

@@ -1,0 +1,79 @@
+#include "game/progress/triggers/LoginAutoPopUp.h"
+
+#include "data/config/ConfigTables.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/GuideGameData.h"
+#include "engine/core/Log.h"
+#include "framework/core/boot/GameModule.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/world/GameWorld.h"
+#include "game/world/OfflineReward.h"
+
+namespace {
+
+Core::TaskQueue::TaskQueueManager& Queue() { return *Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>(); }
+
+}  // namespace
+
+void WindowQueue::OnAddEvents() { game::event().Add(this, MsgType::ClosePanel, {this, &WindowQueue::OnClosePanel}); }
+
+void WindowQueue::OnPlay() {
+  if (!Korvel::UIManager::Instance().Show(panelName)) DoEnd();
+}
+
+void WindowQueue::OnClosePanel(std::string closedName) {
+  if (closedName == panelName) DoEnd();
+}
+
+void GuideTaskQueue::OnAddEvents() {
+  game::event().Add(this, Core::Event::EventId::GuideEnd, {this, &GuideTaskQueue::OnGuideEnd});
+}
+
+void GuideTaskQueue::OnPlay() {
+  if (!GameDebug::Instance().isCloseGuide) {
+    Korvel::UIManager::Instance().HideAllPanel();
+    // TODO(guide): start `guideId` at `stepId` with `isInterrupt`, and return if that guide is now running
+  }
+  if (state == ETaskState::Doing) DoEnd();
+}
+
+void GuideTaskQueue::OnGuideEnd(int endedId) {
+  if (endedId == guideId) DoEnd();
+}
+
+void LoginAutoPopUp::Play() {
+  OnAddAutoPopUp();
+  Queue().Play();
+}
+
+void LoginAutoPopUp::OnAddAutoPopUp() {
+  AddWindowAutoOpen();
+  AddGuideTask();
+}
+
+void LoginAutoPopUp::Add(engine::Ref<Core::TaskQueue::ITaskQueue> task) { Queue().AddTask(task); }
+
+void LoginAutoPopUp::AddWindowAutoOpen() {
+  if (!GameWorld::Instance().GetOfflineReward()->IsShowHud()) return;
+  WindowQueue* window = Core::Entity::Pop<WindowQueue>();
+  window->panelName = "OfflinePanel";
+  Add(window);
+}
+
+void LoginAutoPopUp::AddGuideTask() {
+  const auto progress = GameData::GuideGameData();
+  const int guideId = progress->GetUnfinishedGuideId();
+  if (guideId <= 0) return;
+  const int saved = progress->GetStepId(guideId);
+  const int stepId =
+      saved != 0 ? game::cfg().GuideStepConfig()[saved]->nextId : game::cfg().GuideConfig()[guideId]->stepId;
+  engine::Log::Error("guide id： {} stepId: {}", guideId, stepId);
+  GuideTaskQueue* guide = Core::Entity::Pop<GuideTaskQueue>();
+  guide->guideId = guideId;
+  guide->stepId = stepId;
+  guide->isInterrupt = true;
+  Add(guide);
+}

@@ -1,0 +1,70 @@
+#include "game/progress/triggers/TriggerReceivers.h"
+
+#include "data/config/ConfigTables.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/GuideGameData.h"
+#include "framework/core/boot/GameModule.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/EventId.h"
+#include "game/progress/triggers/FuncTriggerManager.h"
+
+namespace Core {
+namespace {
+
+constexpr int kPastLastStep = -1;
+constexpr int kPlaysOnce = 0;  // a guide's `type`
+
+TaskQueue::TaskQueueManager& Windows() { return *GameModule::Get<TaskQueue::TaskQueueManager>(); }
+
+}  // namespace
+
+void ITriggerReceiverBase::EnterFunc(TriggerRow row) {
+  cfg = row;
+  state = ETaskState::Doing;
+  OnEnterFunc();
+}
+
+void ITriggerReceiverBase::Init(FuncTriggerManager& owner) {
+  manager = &owner;
+  OnInit();
+}
+
+void ITriggerReceiverBase::Close() {
+  state = ETaskState::Done;
+  OnClose();
+  manager->Finish(*this);
+}
+
+bool WindowOpenTriggerReceiver::IsCanEnter(TriggerRow) const { return Windows().IsHaveTask(); }
+
+void WindowOpenTriggerReceiver::OnInit() {
+  game::event().Add(this, Event::EventId::OnTaskQueueOver, {this, &WindowOpenTriggerReceiver::Close});
+}
+
+void WindowOpenTriggerReceiver::OnEnterFunc() { Windows().Play(); }
+
+bool GuideTriggerReceiver::IsCanEnter(TriggerRow row) const {
+  const auto guide = game::cfg().GuideConfig()[row->funcCfgId];
+  if (GameDebug::Instance().isCloseGuide || !guide) return false;
+  const auto progress = GameData::GuideGameData();
+  const int stepId = progress->GetStepId(guide->id);
+  if (progress->GetStepState(guide->id, stepId) == EGuideStepState::End) return false;
+  return stepId != kPastLastStep || guide->type != kPlaysOnce;
+}
+
+void GuideTriggerReceiver::OnInit() {
+  game::event().Add(this, Event::EventId::GuideEnd, {this, &GuideTriggerReceiver::Close});
+}
+
+void GuideTriggerReceiver::OnEnterFunc() {
+  // TODO(guide): start guide `funcCfgId`, not as an interruption, at its saved step or else at its first
+}
+
+void GuideTriggerReceiver::OnDestroy() { game::event().RemoveAll(this); }
+
+void StoryTriggerManager::Play(int storyId) {
+  if (!game::cfg().StoryGuideConfig()[storyId]) return;
+  // TODO(story): have the story player play it from the row's `stepId`
+}
+
+}  // namespace Core
