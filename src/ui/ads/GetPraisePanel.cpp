@@ -2,12 +2,8 @@
 
 #include "data/config/rows/PraiseRows.h"
 #include "data/save/GameData.h"
-#include "engine/scene/Templates.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/util/widgets/EngineEx.h"
 #include "game/restaurant/PraiseManager.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -19,16 +15,7 @@ void GetPraisePanel::Describe(engine::Type<GetPraisePanel>& type) {
       .Action("OnReward", &GetPraisePanel::OnReward);
 }
 
-void GetPraisePanel::OnShow(const std::any&) {
-  // TODO(join): make itemList a CheckList, and fill it with Show2(reward)
-  for (const auto& count : itemList->GetComponentsInChildren<engine::Label>()) count->GetNode().Parent()->Destroy();
-  const Korvel::ItemPairs& reward = PraiseManager::Instance().PraiseCfg()->reward;
-  for (int i = 0; i + 1 < reward.Count(); i += 2) {
-    const engine::Ref<engine::Node> cell = engine::Templates::Instantiate("ItemFrame", itemList);
-    ImageEx::SetSprite(cell->Find("icon")->GetComponent<engine::Image>(), reward[i]);
-    cell->GetComponentInChildren<engine::Label>()->SetText(std::to_string(reward[i + 1]));
-  }
-}
+void GetPraisePanel::OnShow(const std::any&) { itemList->Show2(PraiseManager::Instance().PraiseCfg()->reward); }
 
 void GetPraisePanel::OnRewardAd() {
   ADMgr::Instance().OnRewardAd(ADId::Praise, "video_praise", {this, &GetPraisePanel::OnResult});

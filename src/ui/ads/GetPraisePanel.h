@@ -2,6 +2,7 @@
 
 #include "data/ads/ADData.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/CheckList.h"
 
 // Pays the reward of the present praise level, as it is or multiplied by a watched ad, and then closes for good.
 class GetPraisePanel : public Korvel::BaseUI {
@@ -15,5 +16,5 @@ class GetPraisePanel : public Korvel::BaseUI {
  private:
   void OnResult(bool ok, ADId adId);
 
-  engine::Ref<engine::Node> itemList;
+  engine::Ref<CheckList> itemList;
 };

@@ -1,0 +1,27 @@
+#include "framework/ui/display/CountingTexts.h"
+#include "framework/ui/display/DisplayWidgets.h"
+#include "framework/ui/display/ListItemCell.h"
+#include "framework/ui/display/MouseTrail.h"
+#include "framework/ui/display/RollAndFly.h"
+
+using engine::Register;
+
+void RegisterFrameworkUiDisplay() {
+  Register<AnyCountListener>("AnyCountListener");
+  Register<DynamicFitText>("DynamicFitText");
+  Register<ItemGroup>("ItemGroup");
+  Register<Korvel::MeshRenderLayer>("Korvel.MeshRenderLayer");
+  Register<Korvel::StarLevelSlider>("Korvel.StarLevelSlider");
+  Register<MouseTrail>("MouseTrail");
+  Register<NumberRolling>("NumberRolling");
+  Register<ObjectPosUIBind>("ObjectPosUIBind");
+  Register<ObjectPosViewUI>("ObjectPosViewUI");
+  Register<PadUIModifier>("PadUIModifier");
+  Register<QualityIcon>("QualityIcon");
+  Register<RollAndFly>("RollAndFly");
+  Register<SliderWithProcess>("SliderWithProcess");
+  Register<TapShowTip>("TapShowTip");
+  Register<UIGray>("UIGray");
+  Register<UIGrayGroup>("UIGrayGroup");
+  Register<UITextCountDown>("UITextCountDown");
+}

@@ -1,0 +1,172 @@
+#include "framework/ui/display/RollAndFly.h"
+
+#include "engine/core/Time.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/UITextExtension.h"
+#include "game/world/effects/EffectHelp.h"
+
+namespace {
+
+float AngleTo(engine::Vec2 from, engine::Vec2 to) {
+  return std::atan2(to.y - from.y, to.x - from.x) * engine::kRadToDeg;
+}
+
+float Draw(engine::Vec2 range) { return engine::Random::Range(range.x, range.y); }
+
+}  // namespace
+
+void RollAndFly::Flying::Describe(engine::Type<Flying>& type) {
+  type.Field("_randomWait", &Flying::_randomWait)
+      .Field("_randomAngle", &Flying::_randomAngle)
+      .Field("_randomSpeed", &Flying::_randomSpeed)
+      .Required("_curve", &Flying::_curve)
+      .Field("_boomTime", &Flying::_boomTime)
+      .Field("_deadDistance", &Flying::_deadDistance)
+      .Field("rotate", &Flying::rotate)
+      .Required("template", &Flying::template_);
+}
+
+void RollAndFly::Describe(engine::Type<RollAndFly>& type) {
+  type.Field("flyIcon", &RollAndFly::flyIcon)
+      .Field("text", &RollAndFly::text)
+      .Field("icon", &RollAndFly::icon)
+      .Field("rollTimes", &RollAndFly::rollTimes)
+      .Field("maxCount", &RollAndFly::maxCount)
+      .Field("targetNode", &RollAndFly::targetNode)
+      .Field("flyEndEffect", &RollAndFly::flyEndEffect)
+      .Field("effectTime", &RollAndFly::effectTime)
+      .Field("flySound", &RollAndFly::flySound)
+      .Field("fly", &RollAndFly::fly);
+}
+
+void RollAndFly::Init() {
+  if (std::exchange(isInit, true)) return;
+  origSize = icon->Size();
+  pool.Init(fly.template_);
+  icon->GetNode().SetActive(true);
+}
+
+void RollAndFly::OnDisable() {
+  pool.Clear();
+  _flyDatas.clear();
+  StopAllRoutines();
+  if (icon) icon->SetSize(origSize);
+}
+
+void RollAndFly::Show(int value) { UITextExtension::SetText(text, UtilTool::GetGoldStr(value)); }
+
+void RollAndFly::Set(int value) {
+  isRolling = false;
+  curValue = target = std::max(value, 0);
+  Show(target);
+}
+
+void RollAndFly::Roll(int value) {
+  target = value;
+  speed = std::max(minStep, (target - curValue) / rollTimes);
+  isRolling = true;
+}
+
+void RollAndFly::Fly(int value, engine::Vec3 fromPosition, std::string sprite) {
+  if (!CanFly()) return;
+  const int gain = engine::ClampToInt(int64_t{value} - std::exchange(target, value));
+  Play(gain, fromPosition, std::move(sprite));
+  if (gain > 0 && IsFlying()) minStep = static_cast<double>((int64_t{target} - CurValue()) / Count());
+}
+
+void RollAndFly::Play(int count, engine::Vec3 fromPosition, std::string sprite) {
+  count = std::min(count, maxCount);
+  if (!isInit || !CanFly() || count <= 0) return;
+  flyIcon = std::move(sprite);
+  Launch(count, fromPosition);
+  if (!flySound.empty()) Core::PlayUISound(flySound);
+}
+
+void RollAndFly::Launch(int count, engine::Vec3 from) {
+  const engine::Vec3 end = targetNode->Position();
+  for (int i = 0; i < count; ++i) {
+    const engine::Ref<engine::Node> copy = pool.Add();
+    copy->SetPosition(from);
+    if (!flyIcon.empty()) EngineEx::SetSprite(copy->GetComponent<engine::Image>(), flyIcon);
+    const float angle = Draw(fly._randomAngle) + AngleTo(from, end);
+    copy->SetLocalRotation(fly.rotate ? angle : 0);
+    _flyDatas.push_back({copy, end, angle, Draw(fly._randomWait), Draw(fly._randomSpeed)});
+  }
+}
+
+bool RollAndFly::FlyData::Update(const Flying& style, float deltaTime) {
+  engine::Vec3 position = _flyObj->Position();
+  float angle = _randomAngle;
+  if (t > style._boomTime) {
+    t2 += deltaTime;
+    angle = std::lerp(_randomAngle, AngleTo(position, _endPos), std::min(t2, 1.0f));
+  }
+  if (style.rotate) _flyObj->SetLocalRotation(angle);
+
+  t += deltaTime;
+  if (t > style._boomTime && _randomWait > 0) {
+    _randomWait -= deltaTime;
+  } else {
+    const float step = style._curve.Evaluate(t) * _randomSpeed * deltaTime;
+    const engine::Vec3 heading(std::cos(angle * engine::kDegToRad), std::sin(angle * engine::kDegToRad), 0);
+    position = glm::distance(position, _endPos) <= step ? _endPos : position + heading * step;
+    _flyObj->SetPosition(position);
+  }
+  return glm::distance(engine::Vec2(position), engine::Vec2(_endPos)) <= style._deadDistance;
+}
+
+void RollAndFly::OnUpdate() {
+  if (IsFlying()) return StepFlight();
+  if (isRolling) return StepRoll();
+  if (target == CurValue()) return;
+  curValue = target;
+  Show(target);
+}
+
+void RollAndFly::StepRoll() {
+  curValue += speed;
+  // An arrival's step may be 0, which would never get there.
+  if (curValue >= target || speed <= 0) {
+    curValue = target;
+    isRolling = false;
+  }
+  Show(CurValue());
+}
+
+void RollAndFly::StepFlight() {
+  // A listener of an arrival may end the flight.
+  for (int i = Count() - 1; i >= 0; i = std::min(i, Count()) - 1) {
+    if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) continue;
+    pool.Remove(_flyDatas[i]._flyObj);
+    _flyDatas.RemoveAt(i);
+    OnReach(!IsFlying());
+  }
+}
+
+void RollAndFly::OnReach(bool end) {
+  curValue = end ? target : std::min<double>(curValue + minStep, std::numeric_limits<int>::max());
+  Show(CurValue());
+  const engine::Ref<RollAndFly> self = this;
+  if (end) game::event().Send(MsgType::FlyEffectEnd, self);
+  if (!flyEndEffect.empty()) EffectHelp::Instance().PlayEffect(flyEndEffect, targetNode->Position(), effectTime);
+  game::event().Send(MsgType::FlyEffectOver, self);
+  if (GetNode().IsActiveInHierarchy()) StartRoutine(ScaleAnimalte());
+}
+
+engine::Routine RollAndFly::ScaleAnimalte() {
+  constexpr float kHalfPulse = 0.075f;
+  for (const float startScale : {0.8f, 1.2f}) {
+    for (float elapsed = 0; elapsed < kHalfPulse; elapsed += engine::Time::DeltaTime()) {
+      icon->SetSize(origSize * std::lerp(startScale, 2 - startScale, elapsed / kHalfPulse));
+      co_await engine::NextFrame();
+    }
+  }
+  icon->SetSize(origSize);
+}
