@@ -13,7 +13,20 @@ void Graphic::Describe(Type<Graphic>& type) {
 
 void Graphic::Draw(DrawList& list, const WidgetContext& context) {
   list.SetEffect(effect_ == DrawEffect::None ? context.effect : effect_);
-  Paint(list, context.alpha);
+  if (!context.hole) return Paint(list, context.alpha);
+
+  const Vec2 a = GetNode().InverseTransformPoint(Vec3(context.hole->min, 0));
+  const Vec2 b = GetNode().InverseTransformPoint(Vec3(context.hole->max, 0));
+  const Rect hole{glm::min(a, b), glm::max(a, b)};
+  const Rect all = GetRect().LocalRect();
+  for (const Rect& side : {Rect{all.min, {all.max.x, hole.min.y}}, Rect{{all.min.x, hole.max.y}, all.max},
+                           Rect{{all.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                           Rect{{hole.max.x, hole.min.y}, {all.max.x, hole.max.y}}}) {
+    if (side.min.x >= side.max.x || side.min.y >= side.max.y) continue;
+    list.PushClip(side);
+    Paint(list, context.alpha);
+    list.PopClip();
+  }
 }
 
 std::optional<Rect> Graphic::TapArea() const {

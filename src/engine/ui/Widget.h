@@ -9,7 +9,8 @@ class DrawList;
 
 // What a node of the interface inherits from those above it.
 struct WidgetContext {
-  Rect clip;  // in the world
+  Rect clip;                      // in the world
+  std::optional<Rect> hole = {};  // in the world: graphics show only outside it
   float alpha = 1;
   DrawEffect effect = DrawEffect::None;
   bool takesTaps = true;

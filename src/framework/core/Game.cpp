@@ -9,6 +9,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/pools/PoolData.h"
 #include "framework/core/pools/PoolSceneObject.h"
+#include "framework/ui/windows/WinConfigs.h"
 #include "online/analytics/Analytics.h"
 #include "online/net/Net.h"
 
@@ -50,7 +51,7 @@ bool isDebug() { return flags().isDebug; }
 void SetDebug(bool debug) { flags().isDebug = debug; }
 
 void Init() {
-  // TODO(join): WindowRegister::Init();
+  WindowRegister::Init();
   GlobalCfg::LoadCfg();
   Net::Init();
 }

@@ -6,6 +6,7 @@
 #include "framework/assets/BundleAssetManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/ui/windows/WinConfigs.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 #include "game/world/GameWorld.h"
 #include "online/launcher/GameRestart.h"
@@ -34,9 +35,8 @@ Routine FrameworkBuildIn::StartFramework() {
   co_await NextFrame();
   co_await BundleAssetManager::Init();
   Korvel::LocalizationManager::Instance().Init();
-  // TODO(join): WindowRegister::Init();
+  WindowRegister::Init();
   Net::Init();
-  // TODO(join): WindowRegister::OpenStaticViews();
   Finish();
 }
 

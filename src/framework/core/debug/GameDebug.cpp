@@ -1,5 +1,8 @@
 #include "framework/core/debug/GameDebug.h"
 
+#include "data/save/GameData.h"
+#include "data/save/GameDataUploadServer.h"
+#include "framework/core/boot/GameModule.h"
 #include "game/progress/features/FuncManager.h"
 #include "game/progress/features/FunctionMgr.h"
 
@@ -28,10 +31,8 @@ void GameDebug::OnGameStart() {
   FuncManager::Instance().OpenAllByGm();
 }
 
-void GameDebug::SaveGameData() {
-  // TODO(join): GameData: write the whole save at once
-}
+void GameDebug::SaveGameData() { GameData::Instance().SaveAll(/*isUpload=*/false); }
 
 void GameDebug::UploadServerData() {
-  // TODO(join): Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(true), forcing the upload
+  Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(/*force=*/true, /*verifyLevel=*/true);
 }

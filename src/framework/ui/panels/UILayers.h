@@ -7,6 +7,7 @@
 #include "framework/core/Game.h"
 #include "framework/core/boot/IFramework.h"
 #include "framework/ui/panels/IViewModel.h"
+#include "framework/ui/windows/Windows.h"
 
 namespace engine {
 class Canvas;
@@ -31,8 +32,9 @@ ENGINE_ENUM_NAMES(UIlayer, None, Scene, Main, UI0, UI, UI2, Tip, Notice, Guide, 
 
 namespace Core::UI {
 
-// The module behind `game::ui()`: the layer canvases that panels and windows are drawn in, and the view models.
-class UIManager : public IFrameworkModule {
+// The module behind `game::ui()`: the layer canvases that panels and windows are drawn in, the windows, and the
+// view models.
+class UIManager : public IFrameworkModule, public Windows {
  public:
   UIManager() { Init(); }
   void Init();

@@ -1,0 +1,3 @@
+#include "framework/ui/windows/TestWindow.h"
+
+void RegisterFrameworkUiWindows() { engine::Register<TestUI>("TestUI"); }
