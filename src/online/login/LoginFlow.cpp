@@ -62,8 +62,7 @@ void StartLogic::OnEnter() { StartRoutine(StartGame(), this); }
 
 Routine StartLogic::StartGame() {
   co_await GameModule::Get<GameEnter>()->EnableLogicObjects();
-  // TODO(join): GameWorld::Instance().Init(), once the main scene has its world
-  if (const Ref<GameWorld> world = GameWorld::Find()) world->Init();
+  GameWorld::Instance().Init();
   // TODO(join): show it without asking, once the template is there
   if (Templates::Exists(kHomePanel)) Korvel::UIManager::Instance().Show(kHomePanel, {.useMask = false});
   LauncherGame::SetMainSceneLoadFinish();
