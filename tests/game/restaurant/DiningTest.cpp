@@ -1,0 +1,119 @@
+#include "data/config/rows/CustomerRows.h"
+#include "game/managers/food/FoodData.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/PraiseManager.h"
+#include "game/restaurant/facilities/WaitPew.h"
+#include "game/restaurant/guests/Customer.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/roles/RoleManager.h"
+#include "play/Commands.h"
+#include "support/RestaurantTest.h"
+#include "ui/hud/TalkHudItems.h"
+
+namespace {
+
+class DiningTest : public RestaurantTest {
+ protected:
+  void TapWhenShown(std::string_view name) {
+    Await([=] { return play::FindTapPoint(name).has_value(); });
+    session.Tap(*play::FindTapPoint(name));
+  }
+
+  void ServeAndSettle(const engine::Shared<OrderForm>& order) {
+    KitchenManager::Instance().ServerOrder(order);
+    order->ServerFood(true);
+    AwaitOrderState(OrderState::AwaitCheckout);
+    FirstTable().OnBilling();
+    FirstTable().PayTheBill();
+  }
+};
+
+TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
+  TapWhenShown("OrderHudItem/bubble");
+  const engine::Shared<OrderForm> order = FirstTable().Order();
+  const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
+  TapWhenShown("FoodHudItem/bubble");
+  TapWhenShown("PayBillHudItem/bubble");
+
+  int margin = 0;
+  for (const auto& dish : order->Foods()) margin += dish->SalePrice() - dish->BuyPrice();
+  const int goldBefore = GameData::Instance().GetGold();
+  TapWhenShown("BillPanel/pay");
+  EXPECT_THAT(order->FoodDatas().Keys(), testing::ElementsAre(10001, 10002));
+  EXPECT_GT(margin, 0);
+  EXPECT_EQ(GameData::Instance().GetGold() - goldBefore, margin + order->FoodPraise() + order->Gratuity());
+
+  TapWhenShown("CleanHudItem/bubble");
+  AwaitOrderState(OrderState::AwaitOrder);
+  EXPECT_EQ(order->State(), OrderState::Cleaned);
+  Await([&] { return !group; });
+}
+
+TEST_F(DiningTest, ABillIsPaidOnlyOnce) {
+  ServeAndSettle(CookNextOrder());
+  const int gold = GameData::Instance().GetGold();
+  FirstTable().PayTheBill();
+  EXPECT_EQ(GameData::Instance().GetGold(), gold);
+}
+
+TEST_F(DiningTest, AnOrderWithNothingToCookIsServedAtOnce) {
+  Restaurant::Instance().firstTableFoods = {};
+  AwaitOrderState(OrderState::AwaitOrder);
+  FirstTable().GetCustomerGroup()->OnOrder();
+  AwaitOrderState(OrderState::AwaitCheckout);
+  EXPECT_TRUE(KitchenManager::Instance().OrderList().empty());
+}
+
+TEST_F(DiningTest, AGroupWithoutMembersEndsAtOnce) {
+  const Korvel::CustomerGroupConfig nobody;
+  const engine::Ref<CustomerGroup> group = RoleManager::Instance().CreateCustomerGroup(&nobody);
+  Step(3);
+  EXPECT_FALSE(group);
+}
+
+TEST_F(DiningTest, GuestsWhoWaitedTooLongComplainAndTakeTheirFacesWithThem) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  RunFor(2.0f * order->GetCustomerGroup()->Config()->patience_time[1]);
+  EXPECT_TRUE(engine::Scenes::FindComponent<CustomerEmoteHudItem>(false));
+
+  ServeAndSettle(order);
+  EXPECT_EQ(order->BasePraiseBonus(), 0);
+  EXPECT_EQ(PraiseManager::Instance().GetPraiseRate(), 0);
+  EXPECT_FALSE(engine::Scenes::FindComponent<CustomerEmoteHudItem>(false));
+
+  const int guests = order->GetCustomerGroup()->CustomerCount();
+  Step();
+  Restart();
+  EXPECT_EQ(PraiseManager::Instance().Records().Count(), guests);
+  EXPECT_EQ(GameData::Instance().GetUnlockCustomerList().Count(), guests);
+}
+
+TEST_F(DiningTest, TheQueueKeepsItsLimitAndGivesEveryPewBack) {
+  LevelManager::Instance().SetPlayerLevel(6);
+  for (const int pewArea : {102, 103, 104}) FacilityManager::Instance().UnlockArea(pewArea, /*isAuto=*/true);
+  Step(5);
+  const int pews = CustomerGroup::GetAllFreePews().Count();
+  Restaurant& restaurant = Restaurant::Instance();
+  restaurant.spawnInterval = 3;
+
+  int longestQueue = 0;
+  int fewestFreePews = pews;
+  for (int second = 0; second < 120; ++second) {
+    RunFor(1);
+    longestQueue = std::max(longestQueue, restaurant.WaitCustomGroupCount);
+    fewestFreePews = std::min(fewestFreePews, CustomerGroup::GetAllFreePews().Count());
+  }
+  EXPECT_EQ(longestQueue, 2);
+  EXPECT_LT(fewestFreePews, pews);
+
+  restaurant.spawnInterval = 1000;
+  RunFor(120);
+  EXPECT_EQ(restaurant.WaitCustomGroupCount, 0);
+  EXPECT_EQ(CustomerGroup::GetAllFreePews().Count(), pews);
+  EXPECT_EQ(restaurant.CustomerGroups().Count(), 1) << "only those at the table stay";
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "game/world/GameWorld.h"
+
+#include "data/save/GameData.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/world/OfflineReward.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using GameWorldTest = GameTest;
+
+TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
+  FunctionMgr::Instance().OpenAllFunction();
+  OfflineReward& offline = OfflineReward::Instance();
+  const int halfHour = 30 * offline.UnitReward();
+  ASSERT_GT(halfHour, 0);
+
+  session.Away(0.5f);
+  EXPECT_EQ(offline.CurrReward(), halfHour);
+  session.Away(0.001f);
+  EXPECT_EQ(offline.CurrReward(), halfHour);
+
+  Restart();
+  OfflineReward& afterRestart = OfflineReward::Instance();
+  EXPECT_EQ(afterRestart.CurrReward(), halfHour);
+  session.Away(5);
+  const int cap = afterRestart.UnitReward() * (afterRestart.MaxValidTime() / 60);
+  const int gold = GameData::Instance().GetGold();
+  afterRestart.OnReward({}, 2);
+  afterRestart.OnReward({}, 2);
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 2 * cap);
+}
+
+TEST_F(GameWorldTest, TheDaysAndTheWeeksResetsRunOnce) {
+  int days = 0;
+  game::event().Add(&session, MsgType::EverydayEvent, {&session, [&] { ++days; }});
+  GameData& save = GameData::Instance();
+  save.AddTravelMerchantDayCount();
+  save.AddSignDayCount(7);
+
+  session.Away(24);
+  RunFor(2);
+  EXPECT_EQ(days, 1);
+  EXPECT_EQ(save.GetSignDayCount(), 0);
+  EXPECT_EQ(save.GetTravelMerchantDayCount(), 1);
+
+  session.Away(7 * 24);
+  RunFor(2);
+  EXPECT_EQ(days, 2);
+  EXPECT_EQ(save.GetTravelMerchantDayCount(), 0);
+  save.AddTravelMerchantDayCount();
+  RunFor(2);
+  EXPECT_EQ(save.GetTravelMerchantDayCount(), 1);
+}
+
+TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
+  for (const auto& [profit, average] : {std::pair{100, 100}, {0, 100}, {200, 150}}) {
+    game::event().Send(MsgType::AddOrderGold, profit);
+    RunFor(60.1f);
+    EXPECT_EQ(GameWorld::Instance().UnitIncome(), average);
+  }
+}
+
+}  // namespace

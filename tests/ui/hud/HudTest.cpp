@@ -1,0 +1,78 @@
+#include "engine/render/Camera.h"
+#include "game/world/camera/CameraController.h"
+#include "support/GameTest.h"
+#include "ui/hud/HudAddProgressUI.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/ProgressHudItems.h"
+#include "ui/hud/TalkHudItems.h"
+#include "ui/hud/layers/HudsPanel.h"
+
+namespace {
+
+class HudTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    spot = engine::Node::Create("spot");
+  }
+
+  engine::Ref<engine::Node> spot;
+};
+
+struct Work : engine::Object, IHudAddProgress {
+  void AddProgress(float progress) override { done += progress; }
+  float done = 0;
+};
+
+TEST_F(HudTest, TapsHurryBarAndWorkAlikeButNotFasterThanTheirPause) {
+  const auto& settings = *AddProgressCfg::Instance().Get(ProgressKind::Clean);
+  Work work;
+  const engine::Lease<SliderHudItem> bar = SliderHudItem::ShowOver(*spot, 10, work, ProgressKind::Clean);
+  HudAddProgressUI& button = *bar->GetComponent<HudAddProgressUI>();
+  button.OnClick();
+  button.OnClick();
+  RunFor(1);
+  button.OnClick();
+  EXPECT_FLOAT_EQ(work.done, 2 * settings.percent);
+
+  RunFor(10 * (1 - work.done) - 1.1f);
+  EXPECT_TRUE(bar);
+  RunFor(0.2f);
+  EXPECT_FALSE(bar);
+}
+
+TEST_F(HudTest, AHolderNeverRemovesTheNextLifeOfItsBubble) {
+  HudManager& huds = HudManager::Instance();
+  engine::Lease<ChatHudItem> earlier = huds.AddHud<ChatHudItem>(spot);
+  const engine::Ref<ChatHudItem> pooled = earlier;
+  earlier->SetContent("Hello", 1);
+  RunFor(1.1f);
+
+  ASSERT_EQ(huds.AddHud<ChatHudItem>(spot), pooled);
+  pooled->SetContent("I am staying", -1);
+  HudManager::RemoveAndClear(earlier);
+  RunFor(5);
+  EXPECT_TRUE(pooled->GetNode().IsActiveSelf());
+}
+
+TEST_F(HudTest, AnEntryFollowsItsNodeHidesWithItsLayerAndEndsWithItsTime) {
+  HudMgr& layers = HudMgr::Instance();
+  const engine::Lease<ChatHud> entry = layers.Add<ChatHud>(*spot, HudTag::Bubble);
+  EXPECT_EQ(layers.Add<ChatHud>(*spot, HudTag::Battle).Get(), entry.Get());
+  entry->SetContent("Hello", 2);
+  entry->StartFollow({0, 50, 0});
+  spot->SetPosition(engine::Vec2(-3, 2));
+  Step();
+  const CameraController& cameras = CameraController::Instance();
+  EXPECT_NEAR(cameras.UI()->WorldToScreenPoint(entry->hud()->GetNode().Position()).y,
+              cameras.Main()->WorldToScreenPoint(spot->Position()).y + 50, 0.5f);
+
+  layers.HideLayer(HudTag::Bubble);
+  EXPECT_TRUE(entry->hud());
+  layers.HideLayer(HudTag::Battle);
+  EXPECT_FALSE(entry->hud());
+  RunFor(2);
+  EXPECT_FALSE(entry);
+}
+
+}  // namespace
