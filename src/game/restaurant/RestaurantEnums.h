@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/restaurant/facilities/FacilityEnums.h"
+#include "engine/core/TextCodec.h"
 
 // Tables and saves hold these numbers, so none may change.
 
 enum class FloorType : int { None, FirstFloor, SecondFloor };
+ENGINE_ENUM_NAMES(FloorType, None, FirstFloor, SecondFloor)
 
 inline FloorType FloorOf(RestaurantRegion region) {
   return region == RestaurantRegion::SecondFloor ? FloorType::SecondFloor : FloorType::FirstFloor;

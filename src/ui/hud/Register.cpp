@@ -5,6 +5,7 @@
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/KitchenHudItems.h"
 #include "ui/hud/ProgressHudItems.h"
+#include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 
@@ -27,6 +28,9 @@ void RegisterUiHud() {
   engine::Register<PayBillHudItem>("PayBillHudItem");
   engine::Register<PrepareHudItem>("PrepareHudItem");
   engine::Register<SliderHudItem>("SliderHudItem");
+  engine::Register<StaffBillHudItem>("StaffBillHudItem");
+  engine::Register<StaffSkillHudItem>("StaffSkillHudItem");
+  engine::Register<StaffUseSkillHudItem>("StaffUseSkillHudItem");
   engine::Register<TableCheckHudItem>("TableCheckHudItem");
   engine::Register<TaskChatHudItem>("TaskChatHudItem");
   engine::Register<TextTipsHudItem>("TextTipsHudItem");

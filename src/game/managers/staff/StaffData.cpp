@@ -208,7 +208,7 @@ float StaffData::GetSkillIndivAttributeVal(StaffSkill::SkillScope scope) const {
   float sum = 0;
   for (const auto& skill : _staffSkills) {
     if (skill->Scope() != scope) continue;
-    for (const auto& attribute : skill->IndivAttributes()) sum += attribute->Value();
+    for (const auto& attribute : skill->IndivAttributes()) sum += attribute.Value();
   }
   return sum;
 }

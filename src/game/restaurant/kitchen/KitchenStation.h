@@ -6,6 +6,8 @@ class DishProgressHudItem;
 
 // A spot on a station where one dish at a time is worked on. It belongs to one post, and works with or without staff.
 struct WorkPlace {
+  static void Describe(engine::Type<WorkPlace>& type);
+
   // Takes the dish away, with its bubble and effect.
   void Clear();
   const engine::Shared<CookData>& GetCookData() const { return _cookData; }

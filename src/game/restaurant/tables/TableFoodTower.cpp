@@ -58,3 +58,13 @@ void TableFoodTower::SetFoodFlyToTable(engine::Ref<Table> table, SceneItemFood& 
                                        engine::Shared<FoodData> foodData, float duration) {
   food.Fly(*foodNode, duration, {table.Get(), [=] { table->SetFoodDataToNode(*foodNode, foodData); }});
 }
+
+engine::Ref<TableFoodTower> TableFoodTower::Spawn(engine::Node& holder, engine::Shared<OrderForm> order) {
+  const engine::Ref<engine::Node> node = Assets::Instantiate("TableFoodTower");
+  node->SetParent(holder, /*keepWorldPlacement=*/false);
+  node->SetLocalPosition(engine::Vec3(0));
+  node->SetActive(true);
+  const engine::Ref<TableFoodTower> tower = node->GetComponent<TableFoodTower>();
+  tower->UpdateData(std::move(order));
+  return tower;
+}

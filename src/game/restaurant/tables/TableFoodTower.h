@@ -10,6 +10,9 @@ class TableFoodTower : public engine::Component {
  public:
   static void Describe(engine::Type<TableFoodTower>& type);
 
+  // A tower of the order's plates, at `holder`. Give it back with `Assets::Destroy`.
+  static engine::Ref<TableFoodTower> Spawn(engine::Node& holder, engine::Shared<OrderForm> order);
+
   void UpdateData(engine::Shared<OrderForm> newOrder);
   void ClearFoodList();
   // Stacks the plates anew, after the tower has moved.

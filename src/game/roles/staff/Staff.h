@@ -43,7 +43,7 @@ ENGINE_ENUM_NAMES(StaffState, StaffStateNone, StaffStateIdle, StaffStateRest, St
                   StaffStateCook, StaffStateLeave)
 
 // A hired staff member on the map. It holds what its job's states work with: the order in hand, the route ahead and the
-// plates on its tray. The search for work is in StaffChecks.cpp, and the show of its skills in StaffSkillEffects.cpp.
+// plates on its tray. Its search for work, its attributes and the show of its skills each have a source file.
 class Staff : public RoleBase {
  public:
   static void Describe(engine::Type<Staff>& type);

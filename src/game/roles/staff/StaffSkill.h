@@ -4,12 +4,11 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Ptr.h"
+#include "game/restaurant/attributes/IndivAttribute.h"
 
 namespace Korvel {
 struct StaffSkillConfig;
 }
-class IndivAttribute;
-enum class IndivAttributeType : int;
 
 // One skill of a staff member, with its clocks, charges and chance rolls. Held as `engine::Shared<StaffSkill>`.
 class StaffSkill {
@@ -100,7 +99,7 @@ class StaffSkill {
   // The sum of its attributes of a type. Times of cleaning, checkout and washing count negative: skills shorten them.
   float GetAttrBeanVal(IndivAttributeType attrId) const;
   bool IsAttrId(IndivAttributeType attrId) const;
-  const engine::List<engine::Shared<IndivAttribute>>& IndivAttributes() const { return _indivAttributes; }
+  const engine::List<IndivAttribute>& IndivAttributes() const { return _indivAttributes; }
   // The staff that a skill with drawn targets affects while it is in use.
   engine::List<int>& PropStaffIds() { return _propStaffIds; }
   const engine::List<int>& PropStaffIds() const { return _propStaffIds; }
@@ -124,7 +123,7 @@ class StaffSkill {
   Row skillConfig;
   SkillType type = SkillType::None;
   SkillScope _scope = SkillScope::None;
-  engine::List<engine::Shared<IndivAttribute>> _indivAttributes;
+  engine::List<IndivAttribute> _indivAttributes;
   int _prepareTriggerCount = 0;
   float _cdTime = 0;
   float _time = 0;

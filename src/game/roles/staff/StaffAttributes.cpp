@@ -1,0 +1,70 @@
+#include "game/restaurant/attributes/CompAttribute.h"
+#include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/roles/staff/Staff.h"
+
+namespace {
+
+using enum IndivAttributeType;
+
+std::optional<IndivAttributeType> BonusOf(FoodSubType technique) {
+  switch (technique) {
+    case FoodSubType::StirFrying:
+      return StirFryingBonus;
+    case FoodSubType::BraisingAndSimmering:
+      return BraisingAndSimmeringBonus;
+    case FoodSubType::StewingAndBoiling:
+      return StewingAndBoilingBonus;
+    case FoodSubType::PanFryingAndDeepFrying:
+      return PanFryingAndDeepFryingBonus;
+    case FoodSubType::SteamingAndRoasting:
+      return SteamingAndRoastingBonus;
+    case FoodSubType::ColdTossing:
+      return ColdTossingBonus;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+float Staff::GetStaffAttributeValue(IndivAttributeType type, FoodStyleType foodStyle, bool isEfficient) const {
+  // TODO(street): add the street board's bonus to every type but Ability
+  return StaffManager::GetAttrBeanVal(type, *staffData, foodStyle, isEfficient, /*isShowProp=*/true);
+}
+
+float Staff::GetSpeedUpAttributeValue() const {
+  return GetStaffAttributeValue(MovementSpeed) +
+         Restaurant::Instance().GetCompAttribute(FloorType::FirstFloor).MovementSpeed();
+}
+
+float Staff::GetCleanAttributeValue() const { return GetStaffAttributeValue(CleaningEfficiency); }
+
+float Staff::GetPrepareFoodAttributeValue(FoodStyleType style) const {
+  return GetStaffAttributeValue(PrepEfficiency, style);
+}
+
+float Staff::GetCookingFoodAttributeValue(FoodStyleType style) const {
+  return GetStaffAttributeValue(CookingEfficiency, style);
+}
+
+float Staff::GetOrderAttributeValue() const { return GetStaffAttributeValue(OrderingTimeReduction); }
+
+float Staff::GetWashAttributeValue() const { return GetStaffAttributeValue(DishwashingEfficiency); }
+
+float Staff::GetComeCustomerAttributeValue() const { return GetStaffAttributeValue(CustomerArrivalSpeed); }
+
+float Staff::GetComeCustomerTimeValue() const { return GetStaffAttributeValue(CustomerArrivalTime); }
+
+float Staff::GetStaffScore() const { return GetStaffAttributeValue(Ability); }
+
+float Staff::GetFoodScore(FoodSubType type, int foodScore) const {
+  const auto bonus = BonusOf(type);
+  return (GetStaffAttributeValue(FlavorBonus) + (bonus ? GetStaffAttributeValue(*bonus) : 0)) * foodScore;
+}
+
+int Staff::GetScore(FoodSubType type, int foodScore) const {
+  return static_cast<int>(GetStaffScore() + GetFoodScore(type, foodScore));
+}

@@ -1,0 +1,121 @@
+#include "data/config/rows/StaffRows.h"
+#include "engine/core/Time.h"
+#include "framework/assets/Assets.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffSkillMgr.h"
+#include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
+#include "game/roles/staff/StaffSkill.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/StaffHudItems.h"
+
+using engine::Ref;
+using engine::Shared;
+using SkillScope = StaffSkill::SkillScope;
+using SkillType = StaffSkill::SkillType;
+
+namespace {
+
+// Rows without an effect may hold a single mark in its place.
+bool HasEffect(const StaffSkill& skill) { return skill.SkillConfig()->effect.size() >= 2; }
+
+bool DrawsTargets(const StaffSkill& skill) {
+  return skill.Scope() == SkillScope::SameFloorJobRandomCount ||
+         skill.Scope() == SkillScope::SameFloorSelfAndJobRandomCount;
+}
+
+}  // namespace
+
+void Staff::CheckSkill() {
+  const float dt = engine::Time::DeltaTime();
+  _talkTime -= dt;
+  UpdataSkill();
+  UpdateAiSpeed(dt);
+}
+
+void Staff::UpdataSkill() {
+  if (StaffType == EnumStaffType::Clone) return;
+  for (const Shared<StaffSkill>& skill : staffData->GetStaffSkills(SkillType::None)) {
+    skill->Update();
+    if (skill->IsUse()) {
+      ShowSkill(*skill);
+    } else {
+      HideSkill(*skill);
+    }
+    RefreshUseSkillHud(skill);
+  }
+}
+
+void Staff::ShowSkill(StaffSkill& skill) {
+  const Korvel::StaffSkillConfig& row = *skill.SkillConfig();
+  if (HasEffect(skill)) OnAddSkillEffDic(row.effect);
+  if (skill.IsShowSkillName()) {
+    SkillTalk(row.talk, row.icon, skill.Name());
+    skill.SetShowSkillName();
+  }
+  if (skill.Type() == SkillType::Burst) OnAddActorSnap();
+  if (skill.Type() == SkillType::Clone && _phantomList.empty()) {
+    RoleManager::Instance().OnAddPhantomList(_phantomList, row.parameter1, *this);
+  }
+  OnAddSkillScopeStaffId(skill);
+}
+
+void Staff::HideSkill(StaffSkill& skill) {
+  if (HasEffect(skill)) OnRemoveSkillEffDic(skill.SkillConfig()->effect);
+  if (skill.Type() == SkillType::Burst) OnRemoveActorSnap();
+  if (skill.Type() == SkillType::Clone) RoleManager::Instance().OnRemovePhantomList(_phantomList);
+  if (DrawsTargets(skill)) skill.PropStaffIds().clear();
+}
+
+void Staff::StopSkills() {
+  IsUseSkill = false;
+  RemoveUseSkillHud();
+  if (StaffType == EnumStaffType::Clone) return;
+  for (const Shared<StaffSkill>& skill : staffData->GetStaffSkills(SkillType::None)) HideSkill(*skill);
+}
+
+void Staff::OnAddSkillScopeStaffId(StaffSkill& skill) {
+  if (!DrawsTargets(skill) || !skill.PropStaffIds().empty()) return;
+  if (skill.Scope() == SkillScope::SameFloorSelfAndJobRandomCount) skill.PropStaffIds().push_back(staffData->Id());
+  StaffSkillMgr::OnAddSkillJobToScopeStaffIds(skill, WorkFloor());
+}
+
+void Staff::OnAddSkillEffDic(const std::string& effName) {
+  Ref<engine::Node>& effect = skillEffDictionary[effName];
+  if (!effect) effect = Assets::Instantiate(effName, GetNode());
+}
+
+void Staff::OnRemoveSkillEffDic(const std::string& effName) {
+  if (const Ref<engine::Node> effect = skillEffDictionary.Get(effName)) Assets::Destroy(effect);
+  skillEffDictionary.Remove(effName);
+}
+
+void Staff::OnAddActorSnap() {
+  if (_actorSnap) return;
+  // TODO(join): _actorSnap = GetNode().GetOrAddComponent<SkeletonAfterImage>(), and switch it on
+}
+
+void Staff::OnRemoveActorSnap() {
+  // TODO(join): switch _actorSnap off
+  _actorSnap = nullptr;
+}
+
+void Staff::SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr) {
+  if (_talkTime > 0) return;
+  _talkTime = talkTime;
+  if (talkStr.empty()) return;
+  _staffSkillHudItem = HudManager::Instance().AddHud<StaffSkillHudItem>(chatHudHolder);
+  _staffSkillHudItem->SetContent(talkStr, skillIcon, talkTime);
+}
+
+void Staff::RefreshUseSkillHud(const Shared<StaffSkill>& skill) {
+  if (skill->Type() != SkillType::AddCustomer) return RemoveUseSkillHud();
+  if (!_staffUseSkillHud) {
+    _staffUseSkillHud = HudManager::Instance().AddHud<StaffUseSkillHudItem>(chatHudHolder);
+  } else if (_staffUseSkillHud->Skill()->SkillConfig() == skill->SkillConfig()) {
+    return;
+  }
+  _staffUseSkillHud->OnRefreshUI(skill);
+}
+
+void Staff::RemoveUseSkillHud() { HudManager::RemoveAndClear(_staffUseSkillHud); }
