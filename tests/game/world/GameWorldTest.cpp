@@ -25,6 +25,7 @@ TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
   Restart();
   OfflineReward& afterRestart = OfflineReward::Instance();
   EXPECT_EQ(afterRestart.CurrReward(), halfHour);
+  FunctionMgr::Instance().OpenAllFunction();
   session.Away(5);
   const int cap = afterRestart.UnitReward() * (afterRestart.MaxValidTime() / 60);
   const int gold = GameData::Instance().GetGold();

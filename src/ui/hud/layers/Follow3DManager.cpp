@@ -17,7 +17,7 @@ void UIFollow3DEntity::Init(engine::Node& moved, Ref<engine::Node> target, Ref<e
 void UIFollow3DEntity::UpdatePos() const {
   if (!follow || !ts) return;
   const engine::Vec3 screen = worldCamera->WorldToScreenPoint(follow->Position());
-  const bool isBehindCamera = screen.z <= 0;
+  const bool isBehindCamera = screen.z < 0;  // the cameras stand in the plane of the map
   if (isBehindCamera) return ts->SetLocalPosition(engine::Vec3(-1000));
   ts->SetPosition(engine::Vec2(uiCamera->ScreenToWorldPoint(screen + offset)));
 }
