@@ -1,0 +1,100 @@
+#include "ProgressTest.h"
+#include "data/save/sections/GuideGameData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "framework/core/boot/GameModule.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/EventId.h"
+#include "game/progress/triggers/FuncTriggerManager.h"
+#include "game/progress/triggers/LoginAutoPopUp.h"
+
+namespace {
+
+using Core::Event::EventId::GuideEnd;
+
+// Writes down every trigger that it is offered.
+class Listener : public Core::ITriggerReceiverBase {
+ public:
+  int GetSortId() const override { return 9; }
+  bool IsCanEnter(Core::TriggerRow row) const override {
+    offered.push_back(row->id);
+    return false;
+  }
+  mutable engine::List<int> offered;
+
+ private:
+  void OnEnterFunc() override {}
+};
+
+// Stays open until the test ends it.
+class Window : public Core::TaskQueue::ITaskQueue {
+  void OnAddEvents() override {}
+  void OnPlay() override {}
+};
+
+class TriggersTest : public ProgressTest {
+ protected:
+  TriggersTest() {
+    ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n1,2,70,1\n2,3,9,2\n3,2,70,2\n4,4,1,");
+    ProvideTable<Korvel::GuideConfig>("id,stepId\n1,11\n2,21");
+    triggers.RegisterGameTriggers();
+    listener = triggers.Add<Listener>(/*isExclusive=*/true);
+  }
+
+  static Window& QueueWindow() {
+    Window* window = Core::Entity::Pop<Window>();
+    Core::GameModule::Get<LoginAutoPopUp>()->Add(window);
+    return *window;
+  }
+  template <class Receiver>
+  bool IsRunning() const {
+    return triggers.GetPlayingFunc().Get() == triggers.Get<Receiver>().Get();
+  }
+
+  Core::FuncTriggerManager& triggers = Core::FuncTriggerManager::Instance();
+  engine::Ref<Listener> listener;
+};
+
+TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
+  Window& window = QueueWindow();
+  game::event().Send(MsgType::TaskFinish, 70);
+  game::event().Send(MsgType::FuncOpen, 9);
+  EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
+  EXPECT_EQ(window.state, ETaskState::None);
+
+  game::event().Send(GuideEnd, 1);
+  EXPECT_EQ(window.state, ETaskState::Doing);
+  EXPECT_THAT(listener->offered, ElementsAre(1));
+
+  window.DoEnd();
+  EXPECT_THAT(listener->offered, ElementsAre(1, 2));
+  EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
+}
+
+TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
+  for (const int id : {1, 4, 99, 2}) triggers.Trigger(id);
+  game::event().Send(GuideEnd, 1);
+  EXPECT_THAT(listener->offered, ElementsAre(1, 4, 2));
+  game::event().Send(GuideEnd, 2);
+  EXPECT_FALSE(triggers.GetPlayingFunc());
+}
+
+TEST_F(TriggersTest, AFinishedGuideAndAWonBattleStartNothing) {
+  GameData::GuideGameData()->SaveGuide(1, 11, Core::EGuideStepState::End);
+  triggers.Trigger(1);
+  EXPECT_FALSE(triggers.GetPlayingFunc());
+
+  GameData::MonopolyData()->SetBattleLoseCount();
+  game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
+  game::event().Send(MsgType::MonopolyBattleEnd, false, 1);
+  EXPECT_THAT(listener->offered, ElementsAre(1, 4));
+}
+
+TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
+  GameDebug::Instance().isCloseGuide = true;
+  Core::GameModule::Get<LoginAutoPopUp>()->Add(Core::Entity::Pop<GuideTaskQueue>());
+  const Window& window = QueueWindow();
+  triggers.Trigger(1);
+  EXPECT_EQ(window.state, ETaskState::Doing);
+}
+
+}  // namespace
