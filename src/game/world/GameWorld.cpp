@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataManager.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/render/IsoObject.h"
 #include "engine/ui/Canvas.h"
 #include "framework/audio/AudioManager.h"
@@ -17,6 +18,11 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/SuitManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FuncManager.h"
+#include "game/progress/items/TipsItemMoveManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/world/InitEx.h"
@@ -28,12 +34,6 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "game/progress/tasks/StoryTaskManager.h"
-#include "game/progress/features/FuncManager.h"
-#include "game/progress/items/TipsItemMoveManager.h"
-#include "game/managers/staff/StaffManager.h"
-#include "data/save/sections/SmallSections.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ void GameWorld::OnRegionUnlock() {
 // --- The clock ---
 
 void GameWorld::Update() {
-  if (!game::isInitialized()) return;
+  if (!isInit) return;
   DayTimeCheck();
   // TODO(street): update the street's buffs
   TipsItemMoveManager::Instance().Update(engine::Time::DeltaTime());
@@ -231,7 +231,10 @@ void GameWorld::OnTaskEvent(TaskType type, std::string param, int value) {
   TaskManager::Instance().AddTaskData(type, param, value);
 }
 
-void GameWorld::OnOrderGold(int profit) { unitGold += profit; ++billsPaid_; }
+void GameWorld::OnOrderGold(int profit) {
+  unitGold += profit;
+  ++billsPaid_;
+}
 
 void GameWorld::PlayClickEff(engine::Vec2 screenPoint) {
   const engine::Ref<Restaurant> restaurant = Restaurant::Find();

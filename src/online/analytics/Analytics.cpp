@@ -56,8 +56,8 @@ AnalyticsProperties AnalyticsDynamicProp::GetDynamicSuperProperties() {
                                     {"os_version", Device::Info().operatingSystem},
                                     {"app_version", std::string(Application::Version())},
                                     {"channel", Analytics::Instance().Channel()}};
-  // The login's events come before there is a save to read.
-  if (game::isInitialized()) AddProgress(properties);
+  // The login's events, also those after a restart, come before there is a save to read.
+  if (game::isInitialized() && GameData::Data() && RoleManager::Find()) AddProgress(properties);
   return properties;
 }
 
