@@ -134,8 +134,9 @@ TEST_F(FacilitiesTest, EveryFacilityHasASlotAndEveryDestinationStaysInReach) {
     const Vec2 landing = engine::Scenes::FindNode("stairsTop")->Position();
     for (const auto& destination : engine::Scenes::FindComponents<Destination>()) {
       const Vec2 goal = destination->GetNode().Position();
-      const bool isUpstairs = glm::distance(goal, landing) < glm::distance(goal, gate);
-      const Vec2 end = engine::PathGraph::Active()->FindPath(isUpstairs ? landing : gate, goal).back();
+      const Vec2 start = glm::distance(goal, landing) < glm::distance(goal, gate) ? landing : gate;
+      const auto path = engine::PathGraph::Active()->FindPath(start, goal);
+      const Vec2 end = path.empty() ? start : path.back();
       // Guests cover the last step onto a chair by sitting down.
       EXPECT_LT(glm::distance(end, goal), destination.As<Seat>() ? 0.5f : 0.15f) << destination->GetNode().Path();
     }

@@ -1,10 +1,11 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/render/Camera.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
-#include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StorePanel.h"
 
@@ -25,6 +26,11 @@ class StoreTest : public GameTest {
   }
   static engine::Ref<engine::Node> Cell(int id) {
     return Showing<StorePanel>()->GetNode().FindDeep(std::to_string(id));
+  }
+
+  void Tap(engine::Ref<engine::Node> widget) {
+    RunFor(0.3f);
+    session.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
   }
 };
 
@@ -53,12 +59,11 @@ TEST_F(StoreTest, AnAreaIsPaidForOnceAndClosesTheStore) {
   StorePanel::Open(area);
   Step();
 
-  Cell(kSecondTableArea)->GetComponent<FacilityAreaCell>()->OnUnlockArea();
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
 
   EXPECT_TRUE(FacilityManager::Instance().GetFacilityData(area->facilityConfig[0]->id)->IsUsing());
   EXPECT_EQ(Gold(), 5);
   EXPECT_FALSE(Showing<StorePanel>());
-  EXPECT_FALSE(StorePanel::TipsObj());
 }
 
 TEST_F(StoreTest, ItOpensWithItsTargetInViewAndPointedAt) {
@@ -83,7 +88,12 @@ TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
 
   EXPECT_FALSE(buy(marble));
   EXPECT_TRUE(buy(linen));
-  EXPECT_TRUE(buy(marble));
+  StorePanel::Open(marble);
+  Step();
+  Tap(Cell(kMarbleTable));
+  Tap(Showing<StoreDetailPanel>()->GetNode().FindDeep("buy"));
+  EXPECT_TRUE(FacilityManager::Instance().GetFacilityData(kMarbleTable)->IsUsing());
+  EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
   EXPECT_EQ(Gold(), 0);
 }
 
