@@ -2,20 +2,20 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
+#include "data/config/rows/PersonRows.h"
 #include "data/save/GameData.h"
 #include "framework/assets/Assets.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleUtil.h"
-#include "game/progress/levels/LevelManager.h"
 #include "game/roles/staff/Staff.h"
-#include "game/managers/staff/StaffData.h"
-#include "data/config/rows/PersonRows.h"
 
 using engine::Node;
 using engine::Ref;
@@ -126,7 +126,10 @@ void RoleManager::OnAddPhantomList(engine::List<Ref<Staff>>& phantoms, int count
 }
 
 void RoleManager::OnRemovePhantomList(engine::List<Ref<Staff>>& phantoms) {
-  for (const Ref<Staff>& clone : std::exchange(phantoms, {})) RecycleRole(clone);
+  for (const Ref<Staff>& clone : std::exchange(phantoms, {})) {
+    clone->AbandonWork();
+    RecycleRole(clone);
+  }
 }
 
 // --- The kinds of guests ---

@@ -32,9 +32,15 @@ void TableFoodTower::ClearFoodList() {
   }
 }
 
-void TableFoodTower::Refresh() {
+void TableFoodTower::Refresh() { Stack(SceneItem::kTableTop); }
+
+void TableFoodTower::RefreshAbove(float floorY) {
+  Stack((GetNode().Position().y + root_offset_y - floorY) / engine::IsoWorld::kHeightUnit);
+}
+
+void TableFoodTower::Stack(float height) {
   for (int i = 0; i < foodList.Count(); ++i) {
-    foodList[i]->SetPosition(GetNode().Position() + engine::Vec3(0, root_offset_y, 0), SceneItem::kTableTop);
+    foodList[i]->SetPosition(GetNode().Position() + engine::Vec3(0, root_offset_y, 0), height);
     engine::IsoObject& box = *foodList[i]->isoObject;
     box.SetPosition(box.Position() + engine::Vec3(0, 0, (box.size.z + offset_z) * i));
   }
@@ -54,8 +60,9 @@ engine::Routine TableFoodTower::FlyToTable(engine::Ref<Table> table) {
   co_await engine::WaitSeconds(flyDuration);
 }
 
-void TableFoodTower::SetFoodFlyToTable(engine::Ref<Table> table, SceneItemFood& food, engine::Ref<engine::Node> foodNode,
-                                       engine::Shared<FoodData> foodData, float duration) {
+void TableFoodTower::SetFoodFlyToTable(engine::Ref<Table> table, SceneItemFood& food,
+                                       engine::Ref<engine::Node> foodNode, engine::Shared<FoodData> foodData,
+                                       float duration) {
   food.Fly(*foodNode, duration, {table.Get(), [=] { table->SetFoodDataToNode(*foodNode, foodData); }});
 }
 

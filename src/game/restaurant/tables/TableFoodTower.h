@@ -17,6 +17,8 @@ class TableFoodTower : public engine::Component {
   void ClearFoodList();
   // Stacks the plates anew, after the tower has moved.
   void Refresh();
+  // The same for a tower on a tray, which is sorted as if it stood on the floor at that world y.
+  void RefreshAbove(float floorY);
   // Deals the plates onto the table, top first.
   engine::Routine FlyToTable(engine::Ref<Table> table);
   void SetFoodFlyToTable(engine::Ref<Table> table, SceneItemFood& food, engine::Ref<engine::Node> foodNode,
@@ -26,6 +28,8 @@ class TableFoodTower : public engine::Component {
   const OrderForm::FoodList& FoodDatas() const { return foodDatas; }
 
  private:
+  void Stack(float height);
+
   float root_offset_y = -0.17f;
   float offset_z = 0;  // the gap between two plates
   float flyDuration = 0.1f;

@@ -4,9 +4,9 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/WorkRows.h"
 #include "data/localization/LocalizationManager.h"
-#include "engine/services/Random.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/services/Random.h"
 #include "framework/assets/Assets.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/restaurant/Restaurant.h"
@@ -25,6 +25,8 @@ using engine::Shared;
 
 namespace {
 
+// How far before the feet the plates are sorted, which keeps them in front of the tray.
+constexpr float kTrayReach = 0.3f;
 constexpr float kTalkSeconds = 3;
 constexpr float kSpeedUpdateInterval = 1;
 
@@ -169,7 +171,9 @@ void Staff::TakeFoodOrder(Shared<OrderForm> cooked) {
 }
 
 void Staff::ShowFoodTower(Shared<OrderForm> carried) {
-  if (!foodTower) foodTower = TableFoodTower::Spawn(*foodTowerNode, std::move(carried));
+  if (foodTower) return;
+  foodTower = TableFoodTower::Spawn(*foodTowerNode, std::move(carried));
+  foodTower->RefreshAbove(GetNode().Position().y - kTrayReach);
 }
 
 void Staff::HideFoodTower() {

@@ -1,6 +1,8 @@
 #include "data/config/rows/StaffRows.h"
+#include "engine/anim/WorldFigure.h"
 #include "engine/core/Time.h"
 #include "framework/assets/Assets.h"
+#include "framework/render/SkeletonAfterImage.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/roles/RoleManager.h"
@@ -92,12 +94,13 @@ void Staff::OnRemoveSkillEffDic(const std::string& effName) {
 
 void Staff::OnAddActorSnap() {
   if (_actorSnap) return;
-  // TODO(join): _actorSnap = GetNode().GetOrAddComponent<SkeletonAfterImage>(), and switch it on
+  _actorSnap = GetNode().GetOrAddComponent<SkeletonAfterImage>();
+  _actorSnap->bakeMesh = skeletonAnim.As<engine::WorldFigure>();
+  _actorSnap->enableAfterImage = true;
 }
 
 void Staff::OnRemoveActorSnap() {
-  // TODO(join): switch _actorSnap off
-  _actorSnap = nullptr;
+  if (_actorSnap) std::exchange(_actorSnap, nullptr)->enableAfterImage = false;
 }
 
 void Staff::SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr) {

@@ -1,0 +1,120 @@
+#include "game/restaurant/RestaurantConfiguration.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/roles/staff/StaffSkill.h"
+#include "game/staff/StaffedRestaurantTest.h"
+#include "ui/hud/ProgressHudItems.h"
+
+namespace {
+
+using engine::Ref;
+
+constexpr int kWaiter = 101, kCashier = 103, kWasher = 105, kChef = 107;
+constexpr int kWaiterPost = 1, kStovePost = 2, kCashierPost = 4, kWasherPost = 5, kFryerPost = 8;
+
+class StaffTest : public StaffedRestaurantTest {
+ protected:
+  void AwaitState(Ref<Staff> staff, StaffState state) {
+    Await([=] { return staff->CurrentState() == state; });
+  }
+
+  void AwaitCheckout() {
+    const auto order = CookNextOrder();
+    KitchenManager::Instance().ServerOrder(order);
+    order->ServerFood(true);
+    AwaitOrderState(OrderState::AwaitCheckout);
+  }
+};
+
+TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  for (int i = 0; i < KitchenManager::kMaxDirtyDishes; ++i) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+  Employ(kWaiter, kWaiterPost);
+  AwaitOrderState(OrderState::AwaitMaking);
+  RunFor(60);
+  EXPECT_EQ(FirstTable().Order()->Food_CookRecord()->GetCookCount(), 0);
+
+  Employ(kWasher, kWasherPost);
+  AwaitOrderState(OrderState::AwaitCheckout);
+  EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), 0);
+  EXPECT_TRUE(engine::Scenes::FindComponent<WashHudItem>(false));
+}
+
+TEST_F(StaffTest, AWaiterReleasesTheOrderThatThePlayerServesFirst) {
+  const auto order = CookNextOrder();
+  const Ref<Staff> waiter = Employ(kWaiter, kWaiterPost);
+  AwaitState(waiter, StaffState::StaffStateGetFood);
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+  AwaitState(waiter, StaffState::StaffStateIdle);
+  EXPECT_FALSE(order->ServerStaff());
+}
+
+TEST_F(StaffTest, ACashierDismissedInMidBillSettlesItAndLeaves) {
+  AwaitCheckout();
+  Employ(kCashier, kCashierPost);
+  AwaitOrderState(OrderState::CheckingOut);
+  Dismiss(kCashierPost);
+  AwaitOrderState(OrderState::CheckedOut);
+  Await([] { return StaffOnMap().empty(); });
+}
+
+TEST_F(StaffTest, ACloneThatVanishesInMidBillLeavesItPaid) {
+  const Ref<Staff> cashier = Employ(kCashier, kCashierPost);
+  cashier->SetEnabled(false);
+  engine::List<Ref<Staff>> clones;
+  RoleManager::Instance().OnAddPhantomList(clones, 1, *cashier);
+  AwaitCheckout();
+  AwaitOrderState(OrderState::CheckingOut);
+  RoleManager::Instance().OnRemovePhantomList(clones);
+  EXPECT_EQ(FirstTable().GetOrderState(), OrderState::CheckedOut);
+  EXPECT_FALSE(FirstTable().Order()->ServerStaff());
+}
+
+TEST_F(StaffTest, AChefWhoIsMovedTakesUpTheNewStationAndTechnique) {
+  const Ref<Staff> chef = Employ(kChef, kStovePost);
+  RunFor(30);
+  EXPECT_EQ(Employ(kChef, kFryerPost), chef);
+  RunFor(10);
+  const auto station = Restaurant::Instance().configuration->GetStaffStationConfig(kFryerPost)->stand;
+  EXPECT_LT(glm::distance(engine::Vec2(chef->GetNode().Position()), engine::Vec2(station->GetNode().Position())), 0.2f);
+  EXPECT_EQ(static_cast<int>(chef->CookType()), GameDataHelp::Instance().GetWorkConfigById(kFryerPost)->technique);
+}
+
+Korvel::StaffSkillConfig SkillRow(StaffSkill::SkillTriggerType trigger, int cooldown) {
+  Korvel::StaffSkillConfig row;
+  row.trigger_type = static_cast<int>(trigger);
+  row.cd = cooldown;
+  return row;
+}
+
+TEST(StaffSkillTest, AChanceSkillLastsItsTimeAndCoolsDownFromItsFiring) {
+  auto row = SkillRow(StaffSkill::SkillTriggerType::Trigger, 30);
+  row.prop = 10000;
+  row.time = 10;
+  StaffSkill skill(&row);
+  for (int second = 0; second < 35; ++second) {
+    skill.CheckSkillState(1);
+    EXPECT_EQ(skill.IsUse(), second % 30 < 9) << second;
+  }
+
+  const auto permanent = SkillRow(StaffSkill::SkillTriggerType::Permanent, 0);
+  skill.Init(&permanent);
+  EXPECT_FALSE(skill.IsUse());
+  EXPECT_EQ(skill.CDTime(), 0);
+}
+
+TEST(StaffSkillTest, ChargesStartFullAndComeBackOnlyAfterUse) {
+  auto row = SkillRow(StaffSkill::SkillTriggerType::TriggerAddUses, 20);
+  row.parameter1 = 1;
+  row.parameter2 = 2;
+  StaffSkill skill(&row);
+  skill.CheckSkillState(100);
+  EXPECT_TRUE(skill.UseSkill());
+  EXPECT_TRUE(skill.UseSkill());
+  skill.CheckSkillState(19);
+  EXPECT_FALSE(skill.UseSkill());
+  skill.CheckSkillState(1);
+  EXPECT_EQ(skill.PrepareTriggerCount(), 1);
+}
+
+}  // namespace
