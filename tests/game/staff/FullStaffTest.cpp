@@ -1,0 +1,145 @@
+#include <cstdlib>
+#include <map>
+
+#include "engine/services/Random.h"
+#include "game/managers/facilities/FloorManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/staff/StaffedRestaurantTest.h"
+
+namespace {
+
+using engine::Ref;
+
+// Longer than any wait in a restaurant that works, however crowded.
+constexpr int kStuckSeconds = 600;
+
+// There is one post more than there are waiters: the second of those for the private rooms alone.
+constexpr int kSparePost = 13;
+
+// Notes when a value last changed.
+struct Watch {
+  int SecondsAt(int64_t current, int now) {
+    if (std::exchange(value, current) != current) since = now;
+    return now - since;
+  }
+
+  int64_t value = -1;
+  int since = 0;
+};
+
+// Everything is open and bought, the posts are held, and nobody taps. BISTRO_SOAK_MINUTES sets the length of a run.
+class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    StaffedRestaurantTest::SetUp();
+    engine::Random::Seed(GetParam());
+    GameDataHelp& tables = GameDataHelp::Instance();
+    LevelManager::Instance().SetPlayerLevel(tables.GetAllPlayerLevelConfig().Count());
+    FunctionMgr::Instance().OpenAllFunction();
+    for (int region = 1; region <= static_cast<int>(RestaurantRegion::SecondFloor); ++region) {
+      if (!FacilityManager::Instance().IsUnlockRegion(region)) FacilityManager::Instance().UnlockRegion(region);
+    }
+    FloorManager::Instance().CreateFloorObject(static_cast<int>(RestaurantRegion::SecondFloor));
+    for (const auto facility : tables.GetAllFacilityConfig()) Furnish(facility->id);
+    for (const auto dish : tables.GetAllFoodConfig()) FoodManager::Instance().UnlockFood(dish->id);
+    for (const auto row : tables.GetAllStaffConfig()) {
+      if (row->type == 1) StaffManager::Instance().AddOneStaffData(row->id);
+    }
+    FillPosts();
+  }
+
+  static int Seconds() {
+    const char* minutes = std::getenv("BISTRO_SOAK_MINUTES");
+    return 60 * (minutes ? std::atoi(minutes) : 12);
+  }
+
+  static void Furnish(int facilityId) {
+    FacilityManager& facilities = FacilityManager::Instance();
+    if (!facilities.IsUnlockFacility(facilityId)) facilities.UnlockItemFacility(facilityId);
+    facilities.Use(facilityId, /*isAuto=*/true, /*save=*/false);
+  }
+
+  // The best people first, since they have the skills.
+  static void FillPosts() {
+    StaffManager& roster = StaffManager::Instance();
+    for (const auto post : GameDataHelp::Instance().GetAllWorkConfig()) {
+      if (post->id == kSparePost || roster.GetStaffByWork(post->id)) continue;
+      const auto free = roster.GetStaffList(static_cast<StaffJobType>(post->job)).Where([](const auto& staff) {
+        return !staff->IsWork();
+      });
+      if (!free.empty()) roster.SetStaffToWork(free.back(), post->id, /*isAuto=*/true);
+    }
+  }
+
+  template <class Items>
+  auto Draw(const Items& items) {
+    return items[session.Random().Range(0, items.Count())];
+  }
+
+  // Moves somebody, dismisses somebody and replaces some furniture; the vacancies last until the next time.
+  void Meddle() {
+    FillPosts();
+    const auto& posts = GameDataHelp::Instance().GetAllWorkConfig();
+    const auto post = Draw(posts);
+    const auto moved = Draw(StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(post->job)));
+    StaffManager::Instance().SetStaffToWork(moved, post->id, /*isAuto=*/true);
+    Dismiss(Draw(posts)->id);
+    for (int i = 0; i < 10; ++i) Furnish(Draw(GameDataHelp::Instance().GetAllFacilityConfig())->id);
+  }
+
+  void Run(int meddleInterval) {
+    for (int now = 1; now <= Seconds(); ++now) {
+      if (meddleInterval > 0 && now % meddleInterval == 0) Meddle();
+      RunFor(1);
+      ASSERT_NO_FATAL_FAILURE(CheckTables(now));
+      ASSERT_NO_FATAL_FAILURE(CheckPeople(now));
+    }
+    std::cout << "orders placed: " << lastBill_ << " at " << tables_.size() << " tables\n";
+    EXPECT_GE(tables_.size(), 14u);
+  }
+
+ private:
+  void CheckTables(int now) {
+    for (const Ref<Table>& table : FacilityInstanceManager::Instance().GetAllTables()) {
+      if (table->IsCheck()) continue;
+      const bool hasPaid = table->GetOrderState() >= OrderState::CheckedOut;
+      Watch& bills = tables_[table->InstanceId()];
+      if (hasPaid) lastBill_ = std::max(lastBill_, table->Order()->BillNumber());
+      ASSERT_LT(bills.SecondsAt(hasPaid ? table->Order()->BillNumber() : bills.value, now), kStuckSeconds)
+          << "no bill at " << table->GetNode().Path() << ", order state " << static_cast<int>(table->GetOrderState())
+          << ", second " << now;
+    }
+  }
+
+  void CheckPeople(int now) {
+    for (const Ref<CustomerGroup>& group : Restaurant::Instance().CustomerGroups()) {
+      ASSERT_LT(people_[group->InstanceId()].SecondsAt(0, now), 2 * kStuckSeconds) << "a group stays for ever";
+    }
+    for (const Ref<Staff>& staff : StaffOnMap()) {
+      const StaffState state = staff->CurrentState();
+      const bool mayLast = staff->HasPost() && !staff->HasChangedPost() && staff->IsWorkByPosToFloor() &&
+                           (state == StaffState::StaffStateIdle || state == StaffState::StaffStatePrepare ||
+                            state == StaffState::StaffStateCook);
+      const int64_t errand = reinterpret_cast<intptr_t>(staff->Order().Get()) + static_cast<int>(state);
+      Watch& watch = people_[staff->InstanceId()];
+      if (now - std::exchange(lastSeen_[staff->InstanceId()], now) > 1) watch = {};  // back from the pool
+      ASSERT_LT(watch.SecondsAt(mayLast ? -now : errand, now), 120)
+          << staff->GetStaffData()->Name() << " is stuck in " << engine::ToText(state) << ", second " << now;
+    }
+  }
+
+  std::map<int, Watch> tables_;
+  std::map<int, Watch> people_;
+  std::map<int, int> lastSeen_;
+  int lastBill_ = 0;
+};
+
+TEST_P(FullStaffTest, BillsKeepComingAtEveryTable) { Run(/*meddleInterval=*/0); }
+
+TEST_P(FullStaffTest, NothingSticksWhileStaffAndFurnitureChange) { Run(/*meddleInterval=*/17); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FullStaffTest, testing::Range(1, std::getenv("BISTRO_SOAK_MINUTES") ? 4 : 2));
+
+}  // namespace
