@@ -14,7 +14,9 @@ int GraphVersion() {
 
 }  // namespace
 
-void PathAgent::Describe(Type<PathAgent>& type) { type.Base<Component>().Field("maxSpeed", &PathAgent::maxSpeed); }
+void PathAgent::Describe(Type<PathAgent>& type) {
+  type.Base<Component>().Field("maxSpeed", &PathAgent::maxSpeed).Action("SetDestination", &PathAgent::SetDestination);
+}
 
 void PathAgent::OnEnable() { Loop::On(Phase::Paths).Add({this, &PathAgent::Step}); }
 

@@ -62,7 +62,7 @@ void PropItemUI::SetItem(int itemId) {
   const PropsManager::Row row = cfg();
   if (!row) engine::Log::Error("There is no item {} to show", itemId);
   ShowIcon(row ? row->res : "", row ? row->quality : "");
-  SetText(_txtName, row ? PropsManager::Instance().GetItemName(itemId) : "");
+  if (_txtName) _txtName->SetText(row ? PropsManager::Instance().GetItemName(itemId) : "");
   if (_itemType) _itemType->GetNode().SetActive(row && row->itemType == kPrivilegeItem);
 }
 

@@ -1,0 +1,251 @@
+#include <fstream>
+
+#include "data/save/GameDataUploadServer.h"
+#include "data/save/SaveTest.h"
+#include "data/save/backup/BackupRecords.h"
+#include "data/save/sections/ADGiftData.h"
+#include "data/save/sections/FlagSections.h"
+#include "data/save/sections/FuncData.h"
+#include "data/save/sections/GuideGameData.h"
+#include "data/save/sections/IapSections.h"
+#include "data/save/sections/MailData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "data/save/sections/SmallSections.h"
+#include "engine/storage/KeyedStore.h"
+#include "framework/core/boot/GameModule.h"
+#include "framework/core/boot/TimeInfo.h"
+#include "online/net/NetData.h"
+#include "support/FullDisk.h"
+
+namespace {
+
+using Core::Data::C_UploadDB;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr const char* kProgressKey = "SerializationGameData_";
+
+class SaveStoreTest : public SaveTest {
+ protected:
+  static engine::KeyedStore& File() { return engine::KeyedStore::Open(kUser); }
+
+  static void ChangeEverySection() {
+    Save().SetPlayerLevel(12);
+    Save().AddGold(700);
+    Save().SetRestaurantTitle("Chez \"小\" Zoé");
+    for (const int area : {9, 2, 5}) Save().SetAreaUnlock(area);
+    Save().SetResearchLvMap(engine::MakeShared<IntMap>());
+    Save().UnlockCustomer(3);
+    Save().passportData().SetCondition(1, 5);
+    GameData::Any()->SetString(2, "");
+    GameData::Any()->SetFloat(1, 0.1f);
+    GameData::NormalData()->SetLastOnlineTime(77);
+    GameData::MarketData()->SetMarketBoxData(engine::MakeShared<MarketBoxData>());
+    GameData::MonopolyData()->SetBattleStaffSelect({101, 0, 103});
+    GameData::IapLimitData()->AddIapId("pack", 1);
+    GameData::IapData()->AddBuyCount("pack", 2);
+    GameData::ADGiftData()->ObtainReward(4, 1);
+    GameData::FuncData()->SetObtain(1);
+    GameData::ActivityPropData()->EnableRecord(6);
+    GameData::FlagData()->SetFlag(FlagDefine::GoldCat, 3, 1);
+    GameData::BoudsData()->AddRewardClaim(1, 2, 3);
+    GameData::GuideGameData()->SaveGuide(3, 305, Core::EGuideStepState::Done);
+    GameData::MailData()->GMTestRewadMail();
+  }
+
+  static void ExpectEveryChange() {
+    EXPECT_EQ(Save().GetGold(), 700);
+    EXPECT_EQ(Save().GetRestaurantTitle(), "Chez \"小\" Zoé");
+    EXPECT_EQ(GameData::Data()->areaUnlock.Keys(), (IntList{9, 2, 5}));
+    EXPECT_TRUE(Save().GetResearchLvMap() && Save().GetResearchLvMap()->empty());
+    EXPECT_FALSE(Save().GetStreetLevelMap());
+    EXPECT_TRUE(Save().IsUnlockCustomer(3));
+    EXPECT_EQ(Save().passportData().GetConditionValue(1), 5);
+    EXPECT_EQ(GameData::Any()->GetString(2), "");
+    EXPECT_EQ(GameData::Any()->GetString(1), std::nullopt);
+    EXPECT_EQ(GameData::Any()->GetFloat(1), 0.1f);
+    EXPECT_EQ(Save().GetLastOnlineTime(), 77);
+    EXPECT_TRUE(GameData::MarketData()->GetMarketBoxData());
+    EXPECT_EQ(GameData::MonopolyData()->StaffIds(), (IntList{101, 0, 103}));
+    EXPECT_TRUE(GameData::IapLimitData()->iapIds.Contains("pack"));
+    EXPECT_EQ(GameData::IapData()->GetHistoryBuyCount("pack"), 2);
+    EXPECT_TRUE(GameData::ADGiftData()->IsObtained(4, 1));
+    EXPECT_TRUE(GameData::FuncData()->Get(1)->isObtain());
+    EXPECT_TRUE(GameData::ActivityPropData()->items.Contains(6));
+    EXPECT_TRUE(GameData::FlagData()->IsFlag(FlagDefine::GoldCat, 3));
+    EXPECT_EQ(GameData::BoudsData()->GetClaimValue(1, 2), 8);
+    EXPECT_EQ(GameData::GuideGameData()->GetStepState(3, 305), Core::EGuideStepState::Done);
+    EXPECT_EQ(GameData::MailData()->GetMailInfo(10000)->its, (IntList{1, 10000, 2, 500}));
+    EXPECT_EQ(GameData::VerifyData()->level, 12);
+  }
+
+  static std::string EditedBackup(const std::function<void(C_UploadDB&)>& edit) {
+    C_UploadDB backup;
+    EXPECT_TRUE(backup.Read(Save().SaveNetData()));
+    edit(backup);
+    return backup.Write({});
+  }
+};
+
+TEST_F(SaveStoreTest, EverySectionGoesThroughSaveLoadBackupAndRestoreUnchanged) {
+  EXPECT_TRUE(Save().IsFirstLogin());
+  ChangeEverySection();
+  const std::string backup = Save().SaveNetData();
+  Save().SaveAll(false);
+
+  Relaunch();
+  EXPECT_FALSE(Save().IsFirstLogin());
+  ExpectEveryChange();
+  EXPECT_EQ(Save().SaveNetData(), backup);
+
+  Relaunch([&] {
+    ASSERT_TRUE(File().Delete());
+    Save().SetUser(kUser);
+    EXPECT_TRUE(Save().RestoreNetData(kUser, 41, backup));
+  });
+  ExpectEveryChange();
+  EXPECT_EQ(Save().SaveNetData(), backup);
+  EXPECT_EQ(GameData::VerifyData()->pid, 41);
+  EXPECT_THAT(backup, testing::Not(HasSubstr("VerifyData")));
+  EXPECT_THAT(backup, testing::StartsWith("{\n  \"uId\": null,\n  \"tables\": [\n    {\n      \"key\": \"AnyData_\""));
+}
+
+TEST_F(SaveStoreTest, AForcedChangeIsWrittenWithinSixFramesAndAnotherAfterAMinute) {
+  Save().AddGold(5);
+  Step(6);
+  Save().SetBgmIndex(2);
+  RunFor(50);
+  Relaunch();
+  EXPECT_EQ(Save().GetGold(), 5);
+  EXPECT_EQ(Save().GetBgmIndex(), 0);
+
+  Save().SetBgmIndex(2);
+  RunFor(62);
+  Relaunch();
+  EXPECT_EQ(Save().GetBgmIndex(), 2);
+}
+
+TEST_F(SaveStoreTest, AFullDiskLeavesTheLastSaveWholeAndTheNextPassTriesAgain) {
+  Save().AddGold(5);
+  Save().SaveAll(false);
+  const std::string lastGood = File().Read(kProgressKey).value;
+
+  Save().AddGold(1);
+  GameData::Any()->SetString(1, std::string(100'000, 'x'));
+  {
+    const FullDisk full(40'000);
+    Save().SaveAll(false);
+  }
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_EQ(File().Read(kProgressKey).value, lastGood);
+  EXPECT_FALSE(File().Has("AnyData_"));
+
+  Save().SaveAll(false);
+  Relaunch();
+  EXPECT_EQ(Save().GetGold(), 6);
+  EXPECT_TRUE(GameData::Any()->GetString(1));
+}
+
+TEST_F(SaveStoreTest, UnreadableProgressSparesTheRestAndIsNeverUploaded) {
+  for (const char* garbage : {"{\"gold\": [", "{\"gold\": \"much\"}", "null", ""}) {
+    SCOPED_TRACE(garbage);
+    Save().SetPlayerLevel(12);
+    GameData::FlagData()->SetFlag(1, 1, 1);
+    Save().SaveAll(false);
+    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, garbage)); });
+
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(kProgressKey)));
+    EXPECT_EQ(Save().GetPlayerLevel(), 1);
+    EXPECT_TRUE(GameData::FlagData()->IsFlag(1, 1));
+    Relaunch();
+    EXPECT_EQ(GameData::VerifyData()->level, 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(File().File().string() + ".damaged-1"));
+}
+
+TEST_F(SaveStoreTest, ACutOffFileKeepsWhatIsReadableAndItsLevelOnlyWithItsProgress) {
+  ChangeEverySection();
+  GameData::Any()->SetString(5, std::string(60'000, 'x'));
+  Save().SaveAll(false);
+  const std::filesystem::path file = File().File();
+  Relaunch([&] { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); });
+
+  EXPECT_FALSE(TakeErrors().empty());
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+  EXPECT_EQ(GameData::VerifyData()->level, Save().GetGold() == 700 ? 12 : 0);
+  Save().AddDiamond(3);
+  Save().SaveAll(false);
+  Relaunch();
+  EXPECT_EQ(Save().GetDiamond(), 3);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SaveStoreTest, ABackupWithoutReadableProgressChangesNothing) {
+  Save().AddGold(9);
+  Save().SaveAll(false);
+  const std::string texts[] = {
+      "",
+      "{}",
+      "{\"tables\": 3",
+      EditedBackup([](C_UploadDB& backup) { backup.tables[2].data = Core::Data::Blob("{\"gold\":"); }),
+      EditedBackup([](C_UploadDB& backup) { backup.tables[2].data.reset(); }),
+      EditedBackup([](C_UploadDB& backup) { backup.tables[2].key = "VerifyData_"; }),
+  };
+  for (const std::string& text : texts) EXPECT_FALSE(Save().RestoreNetData(kUser, 1, text)) << text;
+  EXPECT_FALSE(Save().IsAwaitingRestart());
+  Relaunch();
+  EXPECT_EQ(Save().GetGold(), 9);
+}
+
+TEST_F(SaveStoreTest, ARestoreDuringPlaySkipsBadEntriesAndHoldsAllWritesUntilTheRestart) {
+  ChangeEverySection();
+  const std::string backup = EditedBackup([](C_UploadDB& edited) {
+    edited.tables[0].name = "NoSuchClass";
+    edited.tables.push_back({"VerifyData_", "VerifyData", 0, {{"{\"level\": 99}"}}});
+  });
+  ASSERT_TRUE(Save().RestoreNetData(kUser, 1, backup));
+  EXPECT_EQ(TakeErrors().Count(), 2);
+  Save().AddGold(1);
+  Step(12);
+
+  Relaunch();
+  EXPECT_EQ(Save().GetGold(), 700);
+  EXPECT_EQ(GameData::VerifyData()->level, 12);
+  EXPECT_TRUE(GameData::Any()->items.empty());
+}
+
+TEST_F(SaveStoreTest, AnAccountIdCannotLeaveTheDataFolder) {
+  EXPECT_FALSE(GameData::LoadData<VerifyData>("../other", {})->IsHaveData());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("../other")));
+}
+
+TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes) {
+  const auto gate = Core::GameModule::Get<GameDataUploadServer>();
+  Core::GameModule::Init(*Spawn("<Node><Core.TimeInfo/></Node>"));
+  game::time()->SetServerTime(1'800'000'000);
+  Save().SetPlayerLevel(11);
+  Save().SaveAll(true);
+  const int saved = Save().saveTime();
+  ASSERT_GT(saved, 0);
+  EXPECT_FALSE(gate->CheckSave(0, false));
+
+  NetData::Instance().Connected = true;
+  EXPECT_FALSE(gate->CheckSave(saved - 299, false));
+  EXPECT_TRUE(gate->CheckSave(saved - 300, false));
+  NetData::Instance().ServerStarLevel = 12;
+  EXPECT_FALSE(gate->CheckSave(0, false));
+  EXPECT_TRUE(gate->CheckSave(0, true));
+}
+
+TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {
+  Save().AddGold(GameData::goldMaximum - 2);
+  Save().AddGold(5);
+  EXPECT_EQ(Save().GetGold(), GameData::goldMaximum);
+  Save().AddDiamond(3);
+  Save().AddDiamond(std::numeric_limits<int>::min());
+  EXPECT_EQ(Save().GetDiamond(), 0);
+  GameData::Data()->diamond = -5;
+  EXPECT_EQ(Save().GetDiamond(), 0);
+}
+
+}  // namespace

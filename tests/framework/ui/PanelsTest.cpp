@@ -1,0 +1,163 @@
+#include "data/localization/LocalizationManager.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/core/Content.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/assets/Assets.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/ui/StageTest.h"
+#include "framework/ui/panels/TipsPanel.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/windows/TestWindow.h"
+#include "framework/ui/windows/WindowNode.h"
+#include "framework/util/widgets/EngineEx.h"
+
+class GalleryPanel : public Korvel::BaseUI {};
+
+namespace {
+
+using engine::Ref;
+using Korvel::BaseUI;
+using testing::HasSubstr;
+
+class PanelsTest : public StageTest {
+ protected:
+  PanelsTest() { engine::Register<GalleryPanel>("GalleryPanel"); }
+
+  static Ref<BaseUI> Open(int layer) {
+    return Panels().Show("GalleryPanel", {.layer = layer, .useInstance = false, .exclusive = false});
+  }
+  static bool Shows(std::string_view text) {
+    return engine::UiQuery::Labels().Any([&](const auto& shown) { return shown.label->Text() == text; });
+  }
+  static int CornerBrightness() { return engine::Camera::CaptureScreen(0.1f).At(1, 1).r; }
+  void Back() {
+    engine::Input::PressKey(engine::Key::Back);
+    session.Wait(1);
+  }
+};
+
+TEST_F(PanelsTest, StackedPanelsDimTakeTheFocusAndCloseFromTheTopByTheBackKey) {
+  const int bright = CornerBrightness();
+  const Ref<BaseUI> high = Open(13);
+  const Ref<BaseUI> first = Open(11);
+  const Ref<BaseUI> second = Open(11);
+  session.Wait(1);
+  EXPECT_LT(CornerBrightness(), bright * 3 / 4);
+
+  for (const Ref<BaseUI>& top : {high, second, first}) {
+    for (const Ref<BaseUI>& panel : {high, second, first})
+      EXPECT_EQ(panel->isFocus && panel->GetNode().IsActiveInHierarchy(), panel == top);
+    Back();
+    EXPECT_EQ(Panels().FindUILayerInfo(top), Korvel::UIManager::kNotShowing);
+  }
+  EXPECT_EQ(CornerBrightness(), bright);
+}
+
+TEST_F(PanelsTest, AToastComesAndGoes) {
+  Toast::Show("Soup is ready");
+  session.Wait(0.5f);
+  EXPECT_TRUE(Shows("Soup is ready"));
+  session.Wait(3);
+  EXPECT_FALSE(Shows("Soup is ready"));
+}
+
+TEST_F(PanelsTest, AChangeOfLanguageRewritesAnOpenPanelAndNoTextIsCutOrOverlaps) {
+  Open(11);
+  for (const auto& [language, caption] :
+       {std::pair{Korvel::Language::EN, "Upgrade"}, {Korvel::Language::ZH_CN, "升级"}}) {
+    Korvel::LocalizationManager::Instance().SetLanguage(language);
+    session.Wait(1);
+    EXPECT_TRUE(Shows(caption));
+    const auto labels = engine::UiQuery::Labels();
+    for (const auto& [label, rect] : labels) {
+      EXPECT_GT(label->FitScale(), 0.6f) << label->Text();
+      for (const auto& other : labels) {
+        const engine::Vec2 shared = glm::min(rect.max, other.rect.max) - glm::max(rect.min, other.rect.min);
+        EXPECT_TRUE(other.label == label || shared.x < 1 || shared.y < 1) << label->Text() << other.label->Text();
+      }
+    }
+  }
+}
+
+TEST_F(PanelsTest, OpeningAndClosingAThousandTimesLeaksNothing) {
+  const auto cycle = [this](bool forGood) {
+    BaseUI& panel = *Panels().Show("GalleryPanel");
+    session.Step();
+    forGood ? panel.DestroySelf() : panel.Hide();
+    session.Step();
+  };
+  const auto counts = [this] {
+    session.Wait(1);
+    int listeners = 0;
+    for (const auto& [id, entry] : game::event().Entries()) listeners += entry.usedCount();
+    const engine::AssetPackage& assets = engine::AssetPackage::Default();
+    return std::tuple(engine::Scenes::NodeCount(), listeners, assets.LoadedCount(),
+                      assets.ReferenceCount("GalleryPanel"));
+  };
+  cycle(true);
+  const auto before = counts();
+  for (int i = 1; i <= 1000; ++i) cycle(i % 10 == 0);
+  EXPECT_EQ(counts(), before);
+}
+
+TEST_F(PanelsTest, WhatIsMissingIsLoggedByNameAndTheGameGoesOn) {
+  const auto expectFault = [this](const char* name) {
+    EXPECT_THAT([this] { session.Step(3); }, testing::ThrowsMessage<std::exception>(HasSubstr(name)));
+  };
+  EXPECT_FALSE(Panels().Show("NoSuchPanel"));
+  expectFault("NoSuchPanel");
+  EngineEx::SetSprite(Place("<Image/>").GetComponent<engine::Image>(), "no_such_sprite");
+  expectFault("no_such_sprite");
+  engine::Templates::Instantiate("Audio");
+  session.Step();
+  Core::PlayUISound("no_such_sound");
+  expectFault("no_such_sound");
+
+  EXPECT_EQ(Panels().ShowCount(), 0);
+  EXPECT_TRUE(Open(11));
+  session.Step();
+}
+
+TEST_F(PanelsTest, TheTopWindowHasTheFocusAndBackClosesItOnlyTheFirstTime) {
+  WindowRegister::Init();
+  WindowRegister::AddOld<TestUI>({.res = "TestWindow"});
+  Core::UI::UIManager& ui = game::ui();
+  ASSERT_TRUE(ui.Open<TestWindow>()->ui());
+  ASSERT_TRUE(ui.Show<TestUI>());
+  EXPECT_TRUE(ui.IsFocusView("TestUI"));
+  ui.MoveToTop("TestWindow");
+  EXPECT_TRUE(ui.IsFocusView("TestWindow"));
+
+  EXPECT_TRUE(ui.Back());
+  EXPECT_FALSE(ui.IsLoad("TestWindow"));
+  EXPECT_TRUE(ui.IsFocusView("TestUI"));
+  ui.Open<TestWindow>();
+  EXPECT_FALSE(ui.Back());
+  ui.CloseAll();
+  EXPECT_FALSE(ui.IsOpen("TestWindow") || ui.IsOpen("TestUI"));
+  EXPECT_FALSE(ui.Open("Unknown"));
+  session.Step(3);
+}
+
+TEST_F(PanelsTest, EveryTemplateLoads) {
+  const auto files = engine::Content::Files("templates");
+  ASSERT_GT(files.Count(), 50);
+  for (const auto& file : files) {
+    try {
+      engine::Templates::Load(file.stem().string());
+    } catch (const std::exception& error) {
+      // One with a required parameter is loaded by the templates that use it.
+      EXPECT_THAT(error.what(), HasSubstr("parameter")) << file;
+    }
+  }
+  session.CheckFaults();
+}
+
+}  // namespace

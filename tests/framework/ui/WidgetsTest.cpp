@@ -1,0 +1,169 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/reddot/RedDotManager.h"
+#include "framework/render/Quality.h"
+#include "framework/render/SkeletonAfterImage.h"
+#include "framework/ui/StageTest.h"
+#include "framework/ui/display/CountingTexts.h"
+#include "framework/ui/display/DisplayWidgets.h"
+#include "framework/ui/display/PageCurl.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "ui/widgets/PropItemUI.h"
+
+namespace {
+
+using KitTest = StageTest;
+
+const std::string& TextOf(const engine::Node& node) { return node.GetComponentInChildren<engine::Label>()->Text(); }
+
+TEST_F(KitTest, CoinsFlyToACounterThatEndsOnTheExactAmount) {
+  engine::Node& node = Place("<FlyingCounter anchor='top' sound=''/>");
+  RollAndFly& counter = *node.GetComponent<RollAndFly>();
+  const engine::Vec3 table(engine::UiSpace::ToWorld({200, 300}), 0);
+  counter.Fly(1005, table, "ui_coin");
+  EXPECT_EQ(counter.Count(), 10);
+  ASSERT_TRUE(session.WaitUntil([&] { return counter.CurValue() > 0; }, 4));
+  EXPECT_EQ(counter.CurValue() % 100, 0);
+  counter.Fly(1010, table, "ui_coin");
+  ASSERT_TRUE(session.WaitUntil([&] { return !counter.IsFlying(); }, 4));
+  EXPECT_EQ(counter.CurValue(), 1010);
+
+  // Neither a flight that is cut short nor a huge amount leaves it stuck.
+  counter.Fly(2000, table, "ui_coin");
+  node.SetActive(false);
+  node.SetActive(true);
+  session.Step(2);
+  EXPECT_EQ(counter.CurValue(), 2000);
+  counter.Set(std::numeric_limits<int>::max() - 30);
+  counter.Roll(std::numeric_limits<int>::max());
+  session.Step(61);
+  EXPECT_EQ(counter.CurValue(), std::numeric_limits<int>::max());
+}
+
+TEST_F(KitTest, ACountdownPausesResumesAndEndsOnce) {
+  engine::Node& node = Place("<Countdown/>");
+  UITextCountDown& countdown = *node.GetComponent<UITextCountDown>();
+  int ends = 0;
+  countdown.Play(120, 0, {}, [&] { ++ends; });
+  EXPECT_EQ(TextOf(node), "02:00");
+  session.Wait(10.5f);
+  countdown.Pause();
+  session.Wait(30);
+  EXPECT_EQ(TextOf(node), "01:50");
+  countdown.Resume();
+  session.Wait(109);
+  EXPECT_EQ(ends, 0);
+  session.Wait(5);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(KitTest, ANewRollDropsTheEndOfTheOldOne) {
+  engine::Node& node = Place("<Label><NumberRolling formatStr='x{0}'/></Label>");
+  std::string ended;
+  node.GetComponent<NumberRolling>()->Play(0, 50, [&] { ended += "old"; });
+  session.Wait(0.5f);
+  node.GetComponent<NumberRolling>()->Play(0, 80, [&] { ended += "new"; });
+  session.Wait(2);
+  EXPECT_EQ(TextOf(node), "x80");
+  EXPECT_EQ(ended, "new");
+}
+
+TEST_F(KitTest, StarsFillInPart) {
+  engine::Node& node = Place("<Stars/>");
+  node.GetComponent<Korvel::StarLevelSlider>()->SetValue(0.5f);
+  engine::List<float> fills;
+  for (const auto& star : node.Children()) fills.push_back(star->Child(0)->GetComponent<engine::Image>()->FillAmount());
+  EXPECT_THAT(fills, testing::ElementsAre(1, 1, 0.5f, 0, 0));
+}
+
+TEST_F(KitTest, ARowOfItemsReusesItsCellsInOrderAndSurvivesAnUnknownItem) {
+  engine::Node& node = Place("<ItemRow/>");
+  CheckList& row = *node.GetComponent<CheckList>();
+  row.Show2({1, 10, 2, 20, 4, 30});
+  row.Show2({2, 5});
+  row.Show2({1, 7, 987654, 8});
+  std::string counts;
+  for (const auto& cell : node.Children()) counts += cell->IsActiveSelf() ? TextOf(*cell) : "";
+  EXPECT_EQ(counts, "78");
+  EXPECT_EQ(node.ChildCount(), 4);
+  EXPECT_FALSE(row.ItemList()[1]->GetNode().Find("icon")->GetComponent<engine::Image>()->GetSprite());
+}
+
+TEST_F(KitTest, AGridOfItemsHasCellsOnlyForWhatShows) {
+  engine::Node& node = Place("<ItemGrid size='700,340'/>");
+  ItemList& grid = *node.GetComponent<ItemList>();
+  grid.isShopType = true;
+  engine::List<int> items;
+  for (int i = 0; i < 200; ++i) items.Append({1, 25'000});
+  grid.SetData(items);
+  session.Step();
+  EXPECT_THAT(node.GetComponentsInChildren<PropItemUI>().Count(), testing::AllOf(testing::Ge(8), testing::Le(16)));
+  EXPECT_EQ(TextOf(node), "25.0K");
+}
+
+TEST_F(KitTest, ABadgeFollowsItsCounter) {
+  const engine::Node& dot = *Place("<Rect><Badge id='106'/></Rect>").FindDeep("dot");
+  session.Step();
+  EXPECT_FALSE(dot.IsActiveSelf());
+  game::red().AddRed(RedDotFuncId::NoneReadOrGetMail, 2);
+  game::red().RemoveRed(RedDotFuncId::NoneReadOrGetMail);
+  EXPECT_TRUE(dot.IsActiveSelf());
+  game::red().SetManualHide(RedDotFuncId::NoneReadOrGetMail);
+  EXPECT_FALSE(dot.IsActiveSelf());
+  game::red().AddRed(RedDotFuncId::NoneReadOrGetMail);
+  EXPECT_TRUE(dot.IsActiveSelf());
+}
+
+TEST_F(KitTest, AnInvertedMaskLeavesAHoleForLightAndTaps) {
+  Place(R"(<Rect size="200"><MaskInverter/>
+             <Image mode="Solid" color="#000000" size="1000" tapTarget="true"><MaskInverterNormal/></Image></Rect>)");
+  session.Step();
+  const engine::Bitmap screen = engine::Camera::CaptureScreen(0.1f);
+  EXPECT_GT(screen.At(54, 96).r, 200);
+  EXPECT_EQ(screen.At(54, 70).r, 0);
+  EXPECT_FALSE(engine::EventSystem::HitTest({540, 960}));
+  EXPECT_TRUE(engine::EventSystem::HitTest({540, 1200}));
+}
+
+TEST_F(KitTest, ATurningPageHidesTheChangeBeneathIt) {
+  engine::Node& page =
+      Place("<Image mode='Solid' color='#FF0000' anchor='fill'><PageCurl name='curl' anchor='fill'/></Image>");
+  engine::List<int> heard;
+  page.GetComponentInChildren<PageCurl>()->TurnPage([&](int step) {
+    heard.push_back(step);
+    page.GetComponent<engine::Image>()->SetColor({0, 0, 1, 1});
+  });
+  session.Wait(0.25f);
+  const engine::Bitmap screen = engine::Camera::CaptureScreen(0.1f);
+  EXPECT_EQ(screen.At(5, 96), (engine::Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(screen.At(103, 96), (engine::Pixel{0, 0, 255, 255}));
+  session.Wait(1);
+  EXPECT_THAT(heard, testing::ElementsAre(0, 1));
+}
+
+TEST_F(KitTest, AfterImagesFollowOnlyAMovingFigureAndGoWithIt) {
+  engine::Node& runner =
+      *engine::Templates::Parse(
+           "<Figure look='chef_1'><SkeletonAfterImage bakeMesh='#self' enableAfterImage='true'/></Figure>")
+           ->Clone();
+  const auto shown = [] { return engine::Scenes::FindComponents<engine::FigureSnapshot>().Count(); };
+  session.Wait(1);
+  EXPECT_EQ(shown(), 0);
+  for (int frame = 1; frame <= 30; ++frame, session.Step()) runner.SetPosition(engine::Vec2(frame, 0));
+  EXPECT_NEAR(shown(), 4, 1);
+  runner.SetActive(false);
+  EXPECT_EQ(shown(), 0);
+}
+
+TEST(QualityTest, DevicesAreRatedIntoTiers) {
+  using namespace Core::Quality;
+  EXPECT_EQ(PerformanceEvaluator::EvaluateDevicePerformance({8, 2500, "Adreno 1", 2048, 8000, {1920, 1080}}), 95);
+  EXPECT_EQ(PerformanceEvaluator::GetQualityByDevice({4, 1800, "other", 512, 3000, {720, 1280}}), EQuality::Low);
+  EXPECT_EQ(PerformanceEvaluator::GetQualityByDevice({6, 2000, "Tegra", 1024, 4000, {1280, 720}}), EQuality::Medium);
+}
+
+}  // namespace

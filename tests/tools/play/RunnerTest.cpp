@@ -1,0 +1,50 @@
+#include "play/Runner.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/services/Clock.h"
+#include "engine/storage/Settings.h"
+
+namespace play {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Options InPreview() { return {.boot = {.scene = "Preview"}}; }
+
+TEST(RunnerTest, AWrongOrFailingLineIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"fault\n\n# note\njump 3", "test:4: unknown command \"jump\""},
+      {"drag 1 2", "test:1: usage: drag X1 Y1 X2 Y2"},
+      {"wait 1\nwait soon", "test:2: \"soon\" is not a number"},
+      {"tap 5000 1", "test:1: the point is off the screen"},
+      {"until Nowhere 0.1", "test:1: Nowhere did not appear"},
+      {"gone \"Main Camera\" 0.1", "test:1: Main Camera is still there"},
+      {"tap Nowhere", "test:1: Nowhere is not there"},
+      {"restart\nfault\nwait 1", "test:2: no row 7"},
+  };
+  for (const auto& [source, message] : cases) {
+    std::ostringstream output;
+    Runner runner(InPreview(), output);
+    runner.Define("fault", [](Session&, const Step&) { engine::Log::Missing("no row 7"); });
+    const Script script = Script::Parse("test", source);
+    EXPECT_THAT([&] { runner.Run(script); }, ThrowsMessage<StepError>(HasSubstr(message)));
+  }
+}
+
+TEST(RunnerTest, ClockAndDataCarryOverARestart) {
+  Session session(InPreview());
+  session.Start();
+  engine::Settings::SetInt("visits", 3);
+  session.Wait(2);
+  session.Away(5);
+  session.Restart();
+  EXPECT_EQ(engine::Clock::UnixSeconds(), engine::DateTime::Parse("2026-01-05T14:00:02Z").UnixSeconds());
+  EXPECT_EQ(engine::Settings::GetInt("visits"), 3);
+}
+
+}  // namespace
+}  // namespace play
