@@ -4,11 +4,12 @@
 #include "engine/core/Log.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
+#include "ui/home/OfflinePanel.h"
 #include "ui/hud/HudManager.h"
-#include "game/progress/tasks/TaskUtil.h"
-#include "game/progress/features/FunctionMgr.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void OfflineReward::OnDisable() {
 
 void OfflineReward::OnUpdate(float) {
   if (hud) return hud->GetNode().SetActive(IsShowHud());
-  // TODO(join): hud = HudManager::Instance().AddHud<OfflineHud>(hudPos), then UpdateData(currReward)
+  hud = HudManager::Instance().AddHud<OfflineHud>(hudPos, /*follow=*/true, /*dontActive=*/true);
 }
 
 void OfflineReward::OnAttributesChange() {
@@ -59,7 +60,9 @@ void OfflineReward::UpdateAdditionReward() {
   additionRewardRate = Bonuses().OfflineEarningsBonus();
 }
 
-int OfflineReward::UnitReward() const { return engine::ToInt((1 + additionRewardRate) * (baseReward + additionReward)); }
+int OfflineReward::UnitReward() const {
+  return engine::ToInt((1 + additionRewardRate) * (baseReward + additionReward));
+}
 
 bool OfflineReward::IsShowHud() const { return UnitReward() != 0 && currReward / UnitReward() >= _showMin; }
 

@@ -2,7 +2,6 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
-#include "engine/scene/Templates.h"
 #include "framework/assets/BundleAssetManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/ui/panels/UIManager.h"
@@ -63,8 +62,7 @@ void StartLogic::OnEnter() { StartRoutine(StartGame(), this); }
 Routine StartLogic::StartGame() {
   co_await GameModule::Get<GameEnter>()->EnableLogicObjects();
   GameWorld::Instance().Init();
-  // TODO(join): show it without asking, once the template is there
-  if (Templates::Exists(kHomePanel)) Korvel::UIManager::Instance().Show(kHomePanel, {.useMask = false});
+  Korvel::UIManager::Instance().Show(kHomePanel, {.useMask = false});
   LauncherGame::SetMainSceneLoadFinish();
   game::SetState(GameState::Playing);
   StartRoutine(AwaitStartLogic(), this);
@@ -83,7 +81,7 @@ bool StartLogic::IsHomePanelOpen() {
 Routine StartLogic::AwaitStartLogic() {
   while (!IsHomePanelOpen()) co_await NextFrame();
   GameModule::Get<LoginAutoPopUp>()->Play();
-  // TODO(join): Core::GuideTargetManager::CheckGameStartGuide();
+  // TODO(guide): start or resume the first guide
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
   // TODO(sign-in): show the sign-in panel when its feature is open
   GameData::Instance().SetHaveLoginInDay();

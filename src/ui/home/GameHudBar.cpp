@@ -1,0 +1,159 @@
+#include "ui/home/GameHudBar.h"
+
+#include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/display/DisplayWidgets.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/PraiseManager.h"
+#include "ui/home/LevelPanels.h"
+
+namespace {
+
+// Positions beyond this are in the interface already.
+constexpr float kWorldReach = 100;
+
+LevelManager& Levels() { return LevelManager::Instance(); }
+
+}  // namespace
+
+// TODO(shop): the plus buttons of gold and diamonds
+void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
+  type.Required("levelText", &GameHudBar::levelText)
+      .Required("levelSlider", &GameHudBar::levelSlider)
+      .Field("levelIcon", &GameHudBar::levelIcon)
+      .Required("levelBgIcon", &GameHudBar::levelBgIcon)
+      .Required("star", &GameHudBar::star)
+      .Required("praiseText", &GameHudBar::praiseText)
+      .Required("goldText", &GameHudBar::goldText)
+      .Required("diamondText", &GameHudBar::diamondText)
+      .Required("praiseRoll", &GameHudBar::praiseRoll)
+      .Required("expRoll", &GameHudBar::expRoll)
+      .Field("filter", &GameHudBar::filter)
+      .Action("OnLevelPanel", &GameHudBar::OnLevelPanel);
+}
+
+void GameHudBar::OnEnable() {
+  RefreshUI();
+  Core::Event::EventManager& events = game::event();
+  events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
+  events.Add(this, MsgType::PlayerExpChange, {this, &GameHudBar::OnExpChange});
+  events.Add(this, MsgType::GoldChange, {this, &GameHudBar::OnGoldChange});
+  events.Add(this, MsgType::DiamondChange, {this, &GameHudBar::OnDiamondChange});
+  events.Add(this, MsgType::PraiseChange, {this, &GameHudBar::RefreshPraise});
+  events.Add(this, MsgType::PraisePointChange, {this, &GameHudBar::RefreshPraise});
+  events.Add(this, MsgType::PraiseRollChange, {this, &GameHudBar::OnPraiseRoll});
+  events.Add(this, MsgType::FlyEffectOver, {this, &GameHudBar::OnFlyEffectOver});
+  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::RefreshPraise});
+}
+
+void GameHudBar::OnDisable() {
+  game::event().RemoveAll(this);
+  if (const auto texts = Korvel::LocalizationManager::Find()) texts->RemoveListener({this, &GameHudBar::RefreshPraise});
+}
+
+void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
+
+void GameHudBar::RefreshUI() {
+  RefreshPlayerLevel();
+  diamondText->Set(GameData::Instance().GetDiamond());
+  goldText->Set(GameData::Instance().GetGold());
+  RefreshPraise();
+}
+
+void GameHudBar::RefreshPlayerLevel() {
+  const Korvel::PlayerLevelConfig& row = *Levels().PlayerLevelConfig();
+  ShowRank(row, levelIcon, star);
+  EngineEx::SetSprite(levelBgIcon, row.icon_bg);
+  ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
+  expRoll->Set(Levels().PlayerExp());
+}
+
+void GameHudBar::RefreshPraise() { praiseText->SetText(PraiseManager::Instance().GetPraiseRateStr()); }
+
+void GameHudBar::ShowExp(int level, int exp) {
+  const int need = Levels().GetUpLevelNeedExp(level);
+  levelText->SetText(std::to_string(level));
+  levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
+}
+
+std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {
+  if (code > 0 && !filter.empty() && !filter.Contains(code)) return {};
+  if (std::abs(position.x) >= kWorldReach || std::abs(position.y) >= kWorldReach) return position;
+  if (!engine::Screen::Bounds().Contains(engine::Camera::Main()->WorldToScreenPoint(position))) return {};
+  return UtilTool::GetScreenToUIPos(position, GetNode());
+}
+
+void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const {
+  const auto start = FlightStart(position, code);
+  start ? counter.Fly(amount, *start, {}) : counter.Set(amount);
+}
+
+void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
+  // TODO(street): no flight while the street's panel shows
+  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
+}
+
+void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
+  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
+}
+
+void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {
+  const auto start = FlightStart(position, count);
+  start ? praiseRoll->Play(count, *start, {}) : RefreshPraise();
+}
+
+void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
+  const auto from = FlightStart(position, gained);
+  if (!from) return RefreshPlayerLevel();
+  int level = Levels().PlayerLevel();
+  int start = Levels().PlayerExp() - gained;
+  if (start < 0 && level > 1) start += Levels().GetUpLevelNeedExp(--level);
+  ShowExp(level, start);
+  expRoll->Set(start);
+  expRoll->Fly(start + gained, *from, {});
+}
+
+// While the icons of a level-up arrive, the bar first fills the old level and then wraps.
+void GameHudBar::OnFlyEffectOver(engine::Ref<RollAndFly> counter) {
+  if (counter != expRoll) return;
+  if (!expRoll->IsFlying()) return RefreshPlayerLevel();
+  const int level = Levels().PlayerLevel();
+  const int shown = expRoll->CurValue();
+  if (shown <= Levels().PlayerExp() || level == 1) return ShowExp(level, shown);
+  const int oldNeed = Levels().GetUpLevelNeedExp(level - 1);
+  shown < oldNeed ? ShowExp(level - 1, shown) : ShowExp(level, shown - oldNeed);
+}
+
+void FunctionCheck::FunctionItem::Describe(engine::Type<FunctionItem>& fields) {
+  fields.Required("type", &FunctionItem::type)
+      .Field("node", &FunctionItem::node)
+      .Field("isShow", &FunctionItem::isShow);
+}
+
+void FunctionCheck::Describe(engine::Type<FunctionCheck>& type) { type.Field("items", &FunctionCheck::items); }
+
+void FunctionCheck::OnEnable() {
+  Refresh();
+  game::event().Add(this, MsgType::RestBtnState, {this, &FunctionCheck::Refresh});
+}
+
+void FunctionCheck::OnDisable() { game::event().RemoveAll(this); }
+
+void FunctionCheck::Refresh() {
+  for (const FunctionItem& item : items) {
+    if (item.node) item.node->SetActive(FunctionMgr::Instance().GetFunctionOpenState(item.type) == item.isShow);
+  }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/ui/panels/UIBind.h"
+#include "game/progress/features/FunctionOpenId.h"
+
+class RollAndFly;
+namespace Korvel {
+class StarLevelSlider;
+}
+
+// The strip at the top of the home screen: level, gold, diamonds and rating. A gain that has a place in the world flies
+// from there to its counter.
+class GameHudBar : public engine::Component {
+ public:
+  static void Describe(engine::Type<GameHudBar>& type);
+
+  void RefreshUI();
+  void OnLevelPanel();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void RefreshPlayerLevel();
+  void RefreshPraise();
+  void ShowExp(int level, int exp);
+  // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
+  std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;
+  void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
+  void OnGoldChange(engine::Vec3 position, int code);
+  void OnDiamondChange(engine::Vec3 position, int code);
+  void OnPraiseRoll(engine::Vec3 position, int count);
+  void OnExpChange(engine::Vec3 position, int gained);
+  void OnFlyEffectOver(engine::Ref<RollAndFly> counter);
+
+  engine::Ref<engine::Label> levelText;
+  engine::Ref<engine::Slider> levelSlider;
+  engine::Ref<engine::Image> levelIcon;
+  engine::Ref<engine::Image> levelBgIcon;
+  engine::Ref<Korvel::StarLevelSlider> star;
+  engine::Ref<engine::Label> praiseText;
+  engine::Ref<RollAndFly> goldText;
+  engine::Ref<RollAndFly> diamondText;
+  engine::Ref<RollAndFly> praiseRoll;
+  engine::Ref<RollAndFly> expRoll;
+  engine::List<int> filter;  // the codes that may fly; empty is all
+};
+
+// Shows or hides buttons by whether their features are open.
+class FunctionCheck : public engine::Component {
+ public:
+  struct FunctionItem {
+    static void Describe(engine::Type<FunctionItem>& fields);
+
+    FunctionOpenId type{};
+    engine::Ref<engine::Node> node;
+    bool isShow = true;  // while the feature is open, or while it is closed
+  };
+
+  static void Describe(engine::Type<FunctionCheck>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Refresh();
+
+  engine::List<FunctionItem> items;
+};

@@ -1,0 +1,150 @@
+#include "ui/home/HomePanel.h"
+
+#include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Label.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/core/update/UpdateSystem.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/facilities/FloorManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/world/GameWorld.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
+#include "ui/growth/store/StorePanel.h"
+#include "ui/home/LevelPanels.h"
+#include "ui/hud/FloorChangeUI.h"
+
+namespace {
+
+constexpr int kMinuteText = 9020;
+constexpr int kSecondFloor = static_cast<int>(RestaurantRegion::SecondFloor);
+
+Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+
+// A toast tells what opens a locked feature.
+bool MayEnter(FunctionOpenId feature) { return FunctionMgr::Instance().GetFunctionOpenState(feature, true); }
+
+void LookAt(engine::Vec3 position, float seconds) {
+  CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(position, {}, seconds);
+}
+
+}  // namespace
+
+// TODO(menu): the buttons of the menu, research, the recipe book, tasks, praise, the handbook, the bag and the settings
+// TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
+// TODO(street): the street's button and its list of buffs
+// TODO(commissions): their button, and finishing those whose time is up
+// TODO(breaking tasks): their button
+// TODO(idle tip): the bubble that points at what waits
+// TODO(debug panel): its button
+void HomePanel::Describe(engine::Type<HomePanel>& type) {
+  type.Base<BaseUI>()
+      .Required("uGoldText", &HomePanel::uGoldText)
+      .Required("happyRoll", &HomePanel::happyRoll)
+      .Required("floorChangeUI", &HomePanel::floorChangeUI)
+      .Action("OnFacility", &HomePanel::OnFacility)
+      .Action("OnStaff", &HomePanel::OnStaff)
+      .Action("OnRecruit", &HomePanel::OnRecruit)
+      .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
+}
+
+void HomePanel::Start() {
+  if (GameData::Instance().GetRegionUnlock(kSecondFloor)) FloorManager::Instance().CreateFloorObject(kSecondFloor);
+}
+
+void HomePanel::OnEnable() {
+  game::event().Add(this, MsgType::PlayerScoreChange, {this, &HomePanel::OnScoreChange});
+  game::event().Add(this, MsgType::HappyChange, {this, &HomePanel::OnHappyChange});
+  game::event().Add(this, MsgType::HomeChangeSwitchRegion, {this, &HomePanel::OnChangeSwitchRegion});
+  // TODO(bag): fly a story task's items into it
+}
+
+void HomePanel::OnDisable() { game::event().RemoveAll(this); }
+
+void HomePanel::OnShow(const std::any&) {
+  game::update().Add(this);
+  floorChangeUI->OnUpdate(_region);
+  game::audio()->Music()->Play("BGM_Home");
+  FoodManager::Instance();  // making it sets the recipe score
+  OnScoreChange();
+  if (_isUpLevel) _isAutoOpenLevelPanel = true;
+  FacilityManager::Instance().CheckRegionLockTipsHud();
+}
+
+void HomePanel::OnHide() { game::update().Remove(this); }
+
+void HomePanel::OnFocus() { game::event().Send(MsgType::HomePanelShow); }
+
+void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
+
+void HomePanel::OnUpdate() {
+  uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
+                                 Korvel::LocalizationManager::GetString(kMinuteText)));
+  CheckTaskAddEvent();
+
+  if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
+  if (!CameraController::Instance().IsFacilityUnlockOver()) return;
+  if (std::exchange(_isUpLevel, false)) return LevelUp();
+  if (!StoryTaskManager::Instance().guideRole) return;
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
+}
+
+void HomePanel::CheckTaskAddEvent() {
+  if (_checkTaskAddEventTime < 0) return;
+  _checkTaskAddEventTime -= engine::Time::DeltaTime();
+  if (_checkTaskAddEventTime < 0) TaskManager::Instance().CheckTaskAddEvent();
+}
+
+void HomePanel::LevelUp() {
+  if (std::exchange(_isAutoOpenLevelPanel, false)) return LevelManager::Instance().SetPlayerUpLevel(1);
+  Panels().Show<PlayerLevelupPanel>();
+}
+
+void HomePanel::OnScoreChange() { _isUpLevel = LevelManager::Instance().IsCheckUpLevel(); }
+
+void HomePanel::OnHappyChange(engine::Vec3 position, int amount) {
+  happyRoll->Play(amount, UtilTool::GetScreenToUIPos(position, GetNode()), "ui_common_likeability_a");
+}
+
+void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
+
+void HomePanel::OnStaff() {
+  if (MayEnter(FunctionOpenId::Staff)) Panels().Show("StaffPanel");
+}
+
+void HomePanel::OnRecruit() {
+  if (MayEnter(FunctionOpenId::Recruit)) Panels().Show("StaffRecruitPanel");
+}
+
+void HomePanel::OnAdvertisement() {
+  GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);
+}
+
+void HomePanel::OnSwitchRegion(RestaurantRegion region) {
+  if (region == _region) return;
+  if (region != RestaurantRegion::SecondFloor || MayEnter(FunctionOpenId::SecondFloor)) {
+    _region = region;
+    FloorManager::Instance().Enter(static_cast<int>(region));
+  }
+  floorChangeUI->OnUpdate(_region);
+}
+
+void HomePanel::OnChangeSwitchRegion(RestaurantRegion region, engine::Vec3 position) {
+  if (region == _region) return LookAt(position, 0.2f);
+  OnSwitchRegion(region);
+  game::timer().Delay(this, 0.3f, {this, [position] { LookAt(position, 0.1f); }});
+}
