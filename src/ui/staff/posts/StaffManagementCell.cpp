@@ -1,0 +1,82 @@
+#include "ui/staff/posts/StaffManagementCell.h"
+
+#include "data/config/GameConstant.h"
+#include "data/save/GameData.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "ui/staff/StaffFace.h"
+#include "ui/staff/posts/StaffWorkPanel.h"
+
+namespace {
+
+constexpr int kGuidePost = 1;
+constexpr int kOpenRegionFirstText = 304;
+constexpr int kNotUnlockedText = 9012;
+
+}  // namespace
+
+void StaffManagementCell::Describe(engine::Type<StaffManagementCell>& type) {
+  type.Required("emptyNode", &StaffManagementCell::emptyNode)
+      .Required("holderFace", &StaffManagementCell::holderFace)
+      .Required("descriptionText", &StaffManagementCell::descriptionText)
+      .Required("flyAnchor", &StaffManagementCell::flyAnchor)
+      .Required("redDot", &StaffManagementCell::redDot)
+      .Field("lockNode", &StaffManagementCell::lockNode)
+      .Field("lockIcon", &StaffManagementCell::lockIcon)
+      .Field("lockTipsText", &StaffManagementCell::lockTipsText)
+      .Field("idleIcon", &StaffManagementCell::idleIcon)
+      .Field("detailButton", &StaffManagementCell::detailButton)
+      .Action("OnWorkPanel", &StaffManagementCell::OnWorkPanel);
+}
+
+void StaffManagementCell::UpdateData(engine::Ptr<const Korvel::WorkConfig> post) {
+  post_ = post;
+  SetGuide();
+  RefreshUI();
+}
+
+void StaffManagementCell::SetGuide() {
+  if (post_->id == kGuidePost && detailButton) UtilTool::AddGuideTargetCollect("StaffPanel_btn_Position", *detailButton);
+}
+
+void StaffManagementCell::RefreshUI() {
+  const bool isOpen = GameData::Instance().IsUnlockWorkId(post_->id);
+  const auto holder = StaffManager::Instance().GetStaffByWork(post_->id);
+  if (lockNode) lockNode->SetActive(!isOpen);
+  emptyNode->SetActive(isOpen && !holder);
+  holderFace->GetNode().SetActive(isOpen && holder);
+  descriptionText->SetText(engine::Texts::Get(post_->name));
+  if (!isOpen) {
+    StaffFace::ShowJobIcon(lockIcon, post_->job);
+    ShowLockTips();
+  } else if (holder) {
+    holderFace->Show(*holder);
+  } else {
+    StaffFace::ShowJobIcon(idleIcon, post_->job);
+    // TODO(red dots): `redDot` shows StaffPostVacant for the post
+  }
+}
+
+void StaffManagementCell::ShowLockTips() {
+  if (!lockTipsText || !GameConstant::WorkUnlockConditions().Contains(post_->id)) return;
+  const auto region = static_cast<RestaurantRegion>(GameConstant::WorkUnlockConditions().Get(post_->id));
+  lockTipsText->SetText(
+      FacilityManager::Instance().IsUnlockRegion(region)
+          ? LevelManager::Instance().GetLevelByStreetTipsStr(post_->unlock)
+          : engine::Format(engine::Texts::Get(kOpenRegionFirstText), Restaurant::GetRestaurantRegionName(region)));
+}
+
+void StaffManagementCell::OnWorkPanel() {
+  if (!GameData::Instance().IsUnlockWorkId(post_->id)) return Toast::Show(kNotUnlockedText);
+  Korvel::UIManager::Instance().Show<StaffWorkPanel>({.param = StaffWorkPanel::Post{post_->id, flyAnchor->Position()}});
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "data/config/rows/WorkRows.h"
+#include "framework/ui/panels/BaseUI.h"
+
+class StaffData;
+class StaffFace;
+class StaffManagementCell;
+namespace engine {
+class ListView;
+struct ListCell;
+}  // namespace engine
+
+// The choice of who works at one post.
+class StaffWorkPanel : public Korvel::BaseUI {
+ public:
+  using Staffs = engine::List<engine::Shared<StaffData>>;
+  // The panel's parameter.
+  struct Post {
+    int workId;
+    std::optional<engine::Vec3> flyPos;  // where the score that is gained flies from
+  };
+
+  static void Describe(engine::Type<StaffWorkPanel>& type);
+  // The hired staff of the post's job, best first.
+  static Staffs CandidatesFor(const Korvel::WorkConfig& post);
+
+  void OnShow(const std::any& post) override;
+  void OnSelected(int index);
+  // Posts the selected one. When they leave another post for an occupied one, the two swap.
+  void OnWork();
+  void UpdateList();
+
+ private:
+  void OnGetItemByRowColumn(const engine::ListCell& entry);
+
+  engine::Ref<engine::ListView> grid;
+  engine::Ref<StaffManagementCell> header;
+  Post post_{};
+  Staffs candidates_;
+  int selected_ = -1;
+};
+
+// One candidate for a post.
+class StaffWorkCell : public engine::Component {
+ public:
+  static void Describe(engine::Type<StaffWorkCell>& type);
+
+  void UpdateData(const StaffData& staff, int index, bool selected, engine::Delegate<void(int)> onSelected);
+  void OnSelected() { onSelected_(index_); }
+
+ private:
+  engine::Ref<StaffFace> face;
+  engine::Ref<engine::Node> selectedNode;
+  engine::Ref<engine::Button> detailButton;
+  int index_ = 0;
+  engine::Delegate<void(int)> onSelected_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/ui/panels/UIManager.h"
+
+class StaffFace;
+namespace engine {
+class UiFigure;
+}
+
+// Introduces the staff who have just joined, one after the other.
+class StaffNoticePanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<StaffNoticePanel>& type);
+  // Opens when somebody waits to be introduced.
+  static void ShowIfAny(int layer = Korvel::PanelLayer::kMain);
+
+  void OnShow(const std::any&) override { RefshUI(); }
+  // Goes on to the next one, and closes after the last.
+  void OnHidePanel();
+
+ private:
+  void RefshUI();
+
+  engine::Ref<StaffFace> face;
+  engine::Ref<engine::UiFigure> figure;
+  engine::Ref<engine::Label> descriptionText, jobText;
+  engine::Ref<engine::Node> newTitle, knownTitle;
+};

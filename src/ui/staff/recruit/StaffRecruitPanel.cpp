@@ -1,0 +1,147 @@
+#include "ui/staff/recruit/StaffRecruitPanel.h"
+
+#include "data/config/ConfigMgr.h"
+#include "data/config/rows/GlobalRows.h"
+#include "data/config/rows/StaffRows.h"
+#include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "ui/ads/ADButton.h"
+#include "ui/items/ItemGridCell.h"
+#include "ui/staff/recruit/StaffNoticePanel.h"
+#include "ui/staff/recruit/StaffPreviewPanel.h"
+
+namespace {
+
+constexpr int kOrdinaryLottery = 1;
+constexpr int kManyDraws = 5;
+constexpr int kGuaranteeConstant = 8;
+constexpr int kCertainCountEntry = 3;
+constexpr int kNotEnoughText = 9000;
+
+void ShowProgress(engine::Slider& bar, engine::Label& text, int value, int max) {
+  bar.SetMaxValue(static_cast<float>(max));
+  bar.SetValue(static_cast<float>(value));
+  text.SetText(engine::Format("{0}/{1}", value, max));
+}
+
+}  // namespace
+
+void StaffRecruitPanel::Describe(engine::Type<StaffRecruitPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("expBar", &StaffRecruitPanel::expBar)
+      .Required("expText", &StaffRecruitPanel::expText)
+      .Required("guaranteeBar", &StaffRecruitPanel::guaranteeBar)
+      .Required("guaranteeText", &StaffRecruitPanel::guaranteeText)
+      .Required("rewardCell", &StaffRecruitPanel::rewardCell)
+      .Required("rewardRedDot", &StaffRecruitPanel::rewardRedDot)
+      .Required("singleCost", &StaffRecruitPanel::singleCost)
+      .Required("fiveCost", &StaffRecruitPanel::fiveCost)
+      .Required("adButton", &StaffRecruitPanel::adButton)
+      .Required("stage", &StaffRecruitPanel::stage)
+      .Required("flash", &StaffRecruitPanel::flash)
+      .Required("preview", &StaffRecruitPanel::preview)
+      .Field("skeletonPlayTime", &StaffRecruitPanel::skeletonPlayTime)
+      .Field("whitePlayTime", &StaffRecruitPanel::whitePlayTime)
+      .Action("OnRecruit", &StaffRecruitPanel::OnRecruit)
+      .Action("OnRecruitX5", &StaffRecruitPanel::OnRecruitX5)
+      .Action("GetReward", &StaffRecruitPanel::GetReward)
+      .Action("OnShowShopRecruitPanel", &StaffRecruitPanel::OnShowShopRecruitPanel);
+}
+
+void StaffRecruitPanel::OnShow(const std::any&) {
+  preview->GetNode().SetActive(false);
+  flash->GetNode().SetActive(false);
+  adButton->Init({this, &StaffRecruitPanel::AdBackCell}, /*isGetReward=*/false);
+  RestStage();
+  OnUpdate();
+}
+
+void StaffRecruitPanel::OnHide() {
+  game::event().Send(MsgType::OpenRecruitGift);
+  StaffManager::Instance().StaffShowList().clear();
+}
+
+void StaffRecruitPanel::OnUpdate() {
+  const StaffManager& roster = StaffManager::Instance();
+  singleCost->OnShow2(PropsManager::ItemId::RecruitTicket, 1);
+  fiveCost->OnShow2(PropsManager::ItemId::RecruitTicket, kManyDraws);
+  ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
+  rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
+  // TODO(red dots): `rewardRedDot` shows RecruitRewardClaim
+  ShowProgress(*guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
+               Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kGuaranteeConstant)->list[kCertainCountEntry]);
+}
+
+void StaffRecruitPanel::OnRecruit() {
+  if (canDraw_) OnRecruitStaff(1);
+}
+
+void StaffRecruitPanel::OnRecruitX5() {
+  if (canDraw_) OnRecruitStaff(kManyDraws);
+}
+
+void StaffRecruitPanel::OnRecruitStaff(int n) {
+  const ItemGridCell4& cost = n == 1 ? *singleCost : *fiveCost;
+  PropsManager& items = PropsManager::Instance();
+  if (items.GetPropsCount(cost.ItemId()) < cost.Need()) {
+    Toast::Show(engine::Format(engine::Texts::Get(kNotEnoughText), items.GetItemName(cost.ItemId())));
+    return OnShowShopRecruitPanel();
+  }
+  items.AddProps(cost.ItemId(), -cost.Need());
+  ShowRecruit(n);
+}
+
+void StaffRecruitPanel::ShowRecruit(int n) {
+  engine::List<RewardItemData> drawn = StaffManager::Instance().Recruit(n, kOrdinaryLottery);
+  StaffManager::Instance().AddExp(n);
+  game::event().Send(MsgType::StaffRecruit);
+  OnUpdate();
+  StartRoutine(ShowRecruitPanel(std::move(drawn)));
+}
+
+engine::Routine StaffRecruitPanel::ShowRecruitPanel([[maybe_unused]] engine::List<RewardItemData> drawn) {
+  canDraw_ = false;
+  stage->Restart();
+  co_await engine::WaitSeconds(skeletonPlayTime);
+
+  RestStage();
+  flash->GetNode().SetActive(true);
+  flash->Restart();
+  co_await engine::WaitSeconds(whitePlayTime);
+
+  flash->GetNode().SetActive(false);
+  // TODO(join): GetEverythingPanel::ShowPanel(drawn, {}, Korvel::PanelLayer::kMain);
+  StaffNoticePanel::ShowIfAny();
+}
+
+void StaffRecruitPanel::RestStage() {
+  canDraw_ = true;
+  stage->Stop();
+  stage->Sample();
+}
+
+void StaffRecruitPanel::GetReward() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecruitChest, /*isShowTips=*/true)) return;
+  StaffManager& roster = StaffManager::Instance();
+  if (roster.RecruitExp() < roster.RecruitLevelCfg()->exp) {
+    return PropsManager::Instance().OnOpenTipsPanel(roster.RecruitRewardId(), roster.RecruitRewardVal(),
+                                                    ItemSource::ItemNotEnough);
+  }
+  roster.GetRecruitReward();
+  game::event().Send(MsgType::StaffRecruitRewardGet);
+  OnUpdate();
+}
+
+void StaffRecruitPanel::OnShowShopRecruitPanel() {
+  // TODO(shop): show ShopZhaopinPanel, and give the ticket counter a plus button that comes here
+}
