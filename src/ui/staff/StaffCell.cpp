@@ -92,7 +92,7 @@ void StaffJobTagCell::SetData(const Korvel::StaffMarkingConfig& marking, engine:
 }
 
 void StaffJobTagCell::OnShowTips() {
-  const bool wasShown = tips->ActiveSelf();
+  const bool wasShown = tips->IsActiveSelf();
   if (onToggle_) onToggle_();
   if (!wasShown) tips->SetActive(true);
 }

@@ -9,5 +9,7 @@ void UtilTool::RefreshListView(engine::ListView& listView, int itemCount) {
   }
 }
 
-// TODO(join): define UtilTool::AddGuideTargetCollect(str, btn): get or add the button's Core::GuideTargetCollect,
-// remove the target registered as `str` from the guide-target registry, then set the component's target to (str, btn).
+void UtilTool::AddGuideTargetCollect(const std::string& /*str*/, engine::Button& /*btn*/) {
+  // TODO(guide): get or add the button's Core::GuideTargetCollect, remove the target registered as `str` from the
+  // guide-target registry, then set the component's target to (str, btn)
+}

@@ -34,6 +34,7 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   StaffPtr AddOneStaffData(int configId);
   // Lowest quality first.
   Staffs GetStaffList(StaffJobType job) const;
+  Staffs GetHaveWorkStaffList(StaffJobType job) const { return GetStaffList(job); }
   Staffs GetStaffList(StaffJobType job1, StaffJobType job2) const;
   // Highest score first.
   Staffs GetHaveBranchStaffList(StaffJobType job) const;

@@ -5,6 +5,8 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/staff/StaffPanel.h"
+#include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
   switch (id) {
     case SkipEnumId::MainScreen: Korvel::UIManager::Instance().HideAllPanel(); return true;
     case SkipEnumId::Checkpoint: OnOpenCheckPanel(); return true;
+    case SkipEnumId::Recruit: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
+    case SkipEnumId::Staff: StaffPanel::Open(StaffPanelType::Staff); return true;
     // TODO(market): Supermarket opens the market
     // TODO(street): Street hides all panels and opens the street map
     // TODO(praise): Praise opens the praise panel
@@ -45,7 +49,6 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     // TODO(research): Research opens the research panel
     // TODO(commissions): Commission opens their panel
     // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
-    // TODO(staff panels): Recruit opens the recruit panel, and Staff the staff panel on its staff page
     // TODO(sign-in): SignIn opens its panel
     // TODO(gifts): NewbieGift opens the gift of the player's newbie level
     default: return false;

@@ -18,6 +18,8 @@
 #include "game/progress/tasks/TaskUtil.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/staff/detail/StaffDetailPanel.h"
+#include "ui/staff/recruit/StaffNoticePanel.h"
 
 using Korvel::ItemConfig;
 using Korvel::LocalizationManager;
@@ -365,7 +367,7 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
   });
   if (!lines.empty()) ShowRewards(lines, layer);
   if (!checkOther) return;
-  // TODO(staff notice): open it on `layer` when StaffManager's StaffShowList is not empty
+  StaffNoticePanel::ShowIfAny(layer);
   // TODO(research notice): open it on `layer` when FoodManager's FoodShowList is not empty
 }
 
@@ -375,12 +377,12 @@ void PropsManager::ShowRewards(const Rewards& /*lines*/, int /*layer*/) {
   // TODO(reward pop-up): show the lines on the layer; when it closes, it calls ShowItemListPanel
 }
 
-void PropsManager::OnOpenTipsPanel(int itemId, int /*itemNum*/, ItemSource /*type*/, bool /*isShowWay*/,
-                                   int /*uiLayer*/) {
+void PropsManager::OnOpenTipsPanel(int itemId, int /*itemNum*/, ItemSource /*type*/, bool /*isShowWay*/, int uiLayer) {
   const Row item = RowOf(itemId);
   if (!item) return;
   if (TypeOf(*item) == ItemType::Staff) {
-    // TODO(staff details): open them on `uiLayer` for the staff row `itemId`, with source Item
+    Core::UI::GetModel<StaffDetailModel>().SetData(itemId, /*staffLevel=*/1, StaffSource::Item, /*star=*/0);
+    Korvel::UIManager::Instance().Show<StaffDetailPanel>({.layer = uiLayer});
   } else {
     // TODO(item details): fill their model with the id, amount, source and `isShowWay`, and open them on `uiLayer`
   }

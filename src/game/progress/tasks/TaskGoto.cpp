@@ -12,6 +12,8 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/staff/StaffPanel.h"
+#include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
 
@@ -85,11 +87,13 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::ManualServerFood: OnTabGo(FindChore(type)); return true;
     case TaskType::ServeCustomer: return true;
     case TaskType::CleanStage: SkipMgr::LookAtCheckpoint(); return true;
+    case TaskType::EmployCount: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
+    case TaskType::StaffWorkCountByJob: StaffPanel::Open(StaffPanelType::Assign); return true;
+    case TaskType::StaffLevelUp:
+    case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
     // TODO(level panels): UpToLevel, StoreScore, FoodScore and StaffScore open the level panel
     // TODO(research): UnlockFoodByCategory, UnlockFood and DevelopmentFood open the research panel
     // TODO(menu): UpgradeFood opens the menu
-    // TODO(staff panels): EmployCount opens the recruit panel, StaffWorkCountByJob the staff panel's assignment page,
-    // and StaffLevelUp and HasLevelStaffCount its staff page
     // TODO(praise): GetGood and CaishenReward open the praise panel
     // TODO(market): FusionCount opens the market
     // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there

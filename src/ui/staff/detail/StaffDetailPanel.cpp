@@ -69,7 +69,7 @@ void StaffDetailPanel::OnStaffGrown() {
   RefreshUI();
 }
 
-void StaffDetailPanel::SetStaffScoreUIShow() { scoreAdd->GetNode().SetActive(!scoreAdd->GetNode().ActiveSelf()); }
+void StaffDetailPanel::SetStaffScoreUIShow() { scoreAdd->GetNode().SetActive(!scoreAdd->GetNode().IsActiveSelf()); }
 
 void StaffDetailPanel::OnOpenStaffStarPanel() { Korvel::UIManager::Instance().Show<StaffDetailStarPanel>(); }
 

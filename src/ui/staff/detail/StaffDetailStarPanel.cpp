@@ -40,7 +40,7 @@ void StaffDetailStarUIBind::Describe(engine::Type<StaffDetailStarUIBind>& type) 
 void StaffDetailStarUIBind::ShowStaffData() {
   const auto staff = Model().Record();
   GetNode().SetActive(staff && Model().IsOwnView());
-  if (!GetNode().ActiveSelf()) return;
+  if (!GetNode().IsActiveSelf()) return;
   maxNode->SetActive(staff->IsMaxStar());
   notMaxNode->SetActive(!staff->IsMaxStar());
   if (const auto star = staff->StaffStarCfg()) costList->Show2(star->cost);

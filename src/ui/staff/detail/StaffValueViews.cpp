@@ -31,7 +31,8 @@ std::string StaffDetailAttributeCell::ValueText(const IndivAttribute& attribute,
   using enum IndivAttributeType;
   const bool isTimeSaved = attribute.AttributeType() == CookingTime || attribute.AttributeType() == PrepTime;
   switch (engine::ToInt(attribute.Percent())) {
-    case kTimeDivisor: return engine::Format("{0}{1:f2}{2}", isTimeSaved ? "-" : "", value, engine::Texts::Get(kSecondsText));
+    case kTimeDivisor:
+      return engine::Format("{0}{1:f2}{2}", isTimeSaved ? "-" : "", value, engine::Texts::Get(kSecondsText));
     case kRateDivisor: return engine::Format("{0:f2}%", value * 100);
     default: return std::to_string(engine::ToInt(value));
   }
@@ -45,7 +46,7 @@ void StaffDetailAttributeCell::RefreshUI(const IndivAttribute& attribute, const 
 
   const bool isAbility = attribute.AttributeType() == IndivAttributeType::Ability;
   float val = StaffManager::GetAttrBeanVal(attribute.AttributeType(), model.Row().id, model.StaffLevel, model.Star, {},
-                                           model.Record(), /*isEfficient=*/isAbility, /*isShowProp=*/!isAbility);
+                                           model.Record().get(), /*isEfficient=*/isAbility, /*isShowProp=*/!isAbility);
   if (isAbility) val = std::trunc(val);
   valueText->SetText(ValueText(attribute, val));
   addText->SetText(ValueText(attribute, val - std::exchange(oldVal, val)));

@@ -46,7 +46,8 @@ void StaffManagementCell::UpdateData(engine::Ptr<const Korvel::WorkConfig> post)
 }
 
 void StaffManagementCell::SetGuide() {
-  if (post_->id == kGuidePost && detailButton) UtilTool::AddGuideTargetCollect("StaffPanel_btn_Position", *detailButton);
+  if (post_->id == kGuidePost && detailButton)
+    UtilTool::AddGuideTargetCollect("StaffPanel_btn_Position", *detailButton);
 }
 
 void StaffManagementCell::RefreshUI() {
@@ -68,8 +69,8 @@ void StaffManagementCell::RefreshUI() {
 }
 
 void StaffManagementCell::ShowLockTips() {
-  if (!lockTipsText || !GameConstant::WorkUnlockConditions().Contains(post_->id)) return;
-  const auto region = static_cast<RestaurantRegion>(GameConstant::WorkUnlockConditions().Get(post_->id));
+  if (!lockTipsText || !GameConstant::Instance().WorkUnlockConditions().Contains(post_->id)) return;
+  const auto region = static_cast<RestaurantRegion>(GameConstant::Instance().WorkUnlockConditions().Get(post_->id));
   lockTipsText->SetText(
       FacilityManager::Instance().IsUnlockRegion(region)
           ? LevelManager::Instance().GetLevelByStreetTipsStr(post_->unlock)

@@ -120,7 +120,7 @@ engine::Routine StaffRecruitPanel::ShowRecruitPanel([[maybe_unused]] engine::Lis
   co_await engine::WaitSeconds(whitePlayTime);
 
   flash->GetNode().SetActive(false);
-  // TODO(join): GetEverythingPanel::ShowPanel(drawn, {}, Korvel::PanelLayer::kMain);
+  // TODO(reward pop-up): list what was `drawn`
   StaffNoticePanel::ShowIfAny();
 }
 
