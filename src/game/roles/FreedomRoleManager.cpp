@@ -1,15 +1,17 @@
 #include "game/roles/FreedomRoleManager.h"
 
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/roles/GuideRole.h"
-#include "game/progress/tasks/StoryTaskManager.h"
 
 void FreedomRoleManager::Describe(engine::Type<FreedomRoleManager>& type) {
-  type.Base<Component>().Field("moveT", &FreedomRoleManager::moveT).Field("isShowChat", &FreedomRoleManager::isShowChat);
+  type.Base<Component>()
+      .Field("moveT", &FreedomRoleManager::moveT)
+      .Field("isShowChat", &FreedomRoleManager::isShowChat);
 }
 
 void FreedomRoleManager::OnUpdate(float deltaTime) {
-  // TODO(join): return while the global GuideManager runs a guide
+  // TODO(guide): return while a guide is running
   const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole;
   if (!guide || !guide->GetNode().IsActiveSelf() || moveT <= 0) return;
   if (!guide->ReachedEndOfPath()) return guide->SetWalkAnimation();

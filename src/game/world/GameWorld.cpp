@@ -118,7 +118,7 @@ void GameWorld::InitGame() {
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   // TODO(street): initialise the dice
-  // TODO(join): RedDotDataManager::Instance().Initialize();
+  // TODO(red dots): initialise their counts
   StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
@@ -218,7 +218,7 @@ void GameWorld::OnEverydayEvent() {
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
-  // TODO(join): RedDotDataManager::Instance().RefreshAll();
+  // TODO(red dots): count them all anew
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
 }

@@ -25,6 +25,6 @@ class OnHomePanelFocus : public Core::IFrameworkModule {
 
 void InitEx::Init() {
   Core::FuncTriggerManager::Instance().RegisterGameTriggers();
-  // TODO(join): register the guide behaviours
+  // TODO(guide): register the guide behaviours
   Core::GameModule::Add<OnHomePanelFocus>();
 }

@@ -1,18 +1,18 @@
 #include "ui/hud/TalkHudItems.h"
 
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
-#include "online/GameTime.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "game/progress/tasks/StoryTaskManager.h"
-#include "data/config/rows/TaskRows.h"
-#include "game/roles/GuideRole.h"
-#include "engine/ui/Image.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/roles/GuideRole.h"
+#include "online/GameTime.h"
 
 void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
   type.Base<BaseHudItem>().Required("contentText", &ChatHudItem::contentText);
@@ -76,7 +76,6 @@ void TaskChatHudItem::RefreshReward() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   itemGrid->SetActive(task && task->cfg->reward.Count() > 1);
   if (!itemGrid->IsActiveSelf()) return;
-  // TODO(join): ItemGridCell::UpdateData(reward[0], reward[1]) in place of these two lines
   ImageEx::SetSprite(itemGrid->Find("icon")->GetComponent<engine::Image>(), task->cfg->reward[0]);
   itemGrid->Find("count")->GetComponent<engine::Label>()->SetText(std::to_string(task->cfg->reward[1]));
 }

@@ -11,9 +11,9 @@
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "game/world/GameWorld.h"
 #include "game/world/StateMachine.h"
-#include "game/roles/staff/Staff.h"
 
 namespace {
 
@@ -142,6 +142,6 @@ void CustomerGroup::OnPlot(const Stories& /*storyConfigs*/) {
   if (GameWorld::Instance().IsPlayingPlot()) return;
   GameWorld::Instance().SetPlotPlayFlag(true);
   isPloting = true;
-  // TODO(join): PlotPanelModel.SetData(storyConfigs, no speed button, no guide step, this); Show<PlotPanel>()
+  // TODO(story): show the stories in the plot panel, for this group, without a speed button or a guide step
   GameData::Instance().AddCustomerGroupStoryCount(config->id);
 }

@@ -4,14 +4,14 @@
 #include "data/config/rows/LevelRows.h"
 #include "engine/services/Random.h"
 #include "game/managers/food/FoodData.h"
-#include "game/restaurant/attributes/CompAttribute.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
-#include "game/progress/levels/LevelManager.h"
 
 using Stage = CustomerGroupState;
 
@@ -45,7 +45,8 @@ void GroupBaseState::Init(StateMachine& owner) {
 
 void GroupBaseState::Update(float) {
   const auto& members = group->Customers();
-  if (!members.Any([&](const auto& member) { return member->WantTalk() && member->Talk(group->CurrentState()); })) return;
+  if (!members.Any([&](const auto& member) { return member->WantTalk() && member->Talk(group->CurrentState()); }))
+    return;
   for (const auto& member : members) member->ResetTalkInterval();
 }
 
@@ -214,7 +215,7 @@ void GroupEatingState::DidEnter(State*) {
 void GroupEatingState::OfferStory() {
   CustomerGroup::Stories stories;
   if (!group->CheckCanPlot(stories)) return;
-  // TODO(join): plotHudItem = AddHud<PlotHudItem>(table); Init(group, stories, {group->OnPlot(stories); remove the item})
+  // TODO(story): add the story bubble over the table; a tap calls the group's OnPlot and removes it
 }
 
 void GroupEatingState::Update(float dt) {
