@@ -14,6 +14,8 @@ using engine::Ref;
 
 // Longer than any wait in a restaurant that works, however crowded.
 constexpr int kStuckSeconds = 600;
+// Guests take the first table that fits, so the last one may stand empty through a quiet spell.
+constexpr int kLongestSpellWithoutBill = 1800;
 
 // There is one post more than there are waiters: the second of those for the private rooms alone.
 constexpr int kSparePost = 13;
@@ -27,6 +29,11 @@ struct Watch {
 
   int64_t value = -1;
   int since = 0;
+};
+
+struct TableWatch {
+  Watch progress;
+  Watch bills;
 };
 
 // Everything is open and bought, the posts are held, and nobody taps. BISTRO_SOAK_MINUTES sets the length of a run.
@@ -98,18 +105,22 @@ class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInt
     }
     std::cout << "orders placed: " << lastBill_ << " at " << tables_.size() << " tables\n";
     EXPECT_GE(tables_.size(), 14u);
+    for (const auto& [id, table] : tables_) EXPECT_GE(table.bills.value, 0) << "a table never had a bill";
   }
 
  private:
   void CheckTables(int now) {
     for (const Ref<Table>& table : FacilityInstanceManager::Instance().GetAllTables()) {
       if (table->IsCheck()) continue;
-      const bool hasPaid = table->GetOrderState() >= OrderState::CheckedOut;
-      Watch& bills = tables_[table->InstanceId()];
+      const OrderState state = table->GetOrderState();
+      const bool hasPaid = state >= OrderState::CheckedOut;
+      auto& [progress, bills] = tables_[table->InstanceId()];
+      ASSERT_LT(progress.SecondsAt(table->State() == FacilityState::Free ? -now : static_cast<int>(state), now),
+                kStuckSeconds)
+          << table->GetNode().Path() << " is stuck in order state " << static_cast<int>(state) << ", second " << now;
+      ASSERT_LT(bills.SecondsAt(hasPaid ? table->Order()->BillNumber() : bills.value, now), kLongestSpellWithoutBill)
+          << "no bill at " << table->GetNode().Path() << ", second " << now;
       if (hasPaid) lastBill_ = std::max(lastBill_, table->Order()->BillNumber());
-      ASSERT_LT(bills.SecondsAt(hasPaid ? table->Order()->BillNumber() : bills.value, now), kStuckSeconds)
-          << "no bill at " << table->GetNode().Path() << ", order state " << static_cast<int>(table->GetOrderState())
-          << ", second " << now;
     }
   }
 
@@ -130,7 +141,7 @@ class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInt
     }
   }
 
-  std::map<int, Watch> tables_;
+  std::map<int, TableWatch> tables_;
   std::map<int, Watch> people_;
   std::map<int, int> lastSeen_;
   int lastBill_ = 0;

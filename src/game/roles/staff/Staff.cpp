@@ -48,7 +48,7 @@ void Staff::Init(Shared<StaffData> data) {
   staffData = std::move(data);
   StaffType = EnumStaffType::Original;
   PhantomIndex = 0;
-  // TODO(join): _flyGoldCell = GetComponent<FlyCell>();
+  // TODO(reward flights): take the role's FlyCell
   ResetTalkInterval();
 
   AbandonWork();

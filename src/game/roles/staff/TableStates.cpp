@@ -4,9 +4,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/tables/Table.h"
@@ -24,18 +24,14 @@ namespace {
 constexpr const char* kFlyLineEffect = "P_Effect_Fly_Line";
 constexpr float kFlyLineSeconds = 0.2f;
 constexpr int kGoldItemId = 1;
-constexpr FlyType kStaffCheckout{7};  // TODO(join): FlyType::StaffCheckout
+constexpr FlyType kStaffCheckout{7};
 
 float CheckoutEfficiency(const CompAttribute& bonus, RestaurantRegion region) {
   switch (region) {
-    case RestaurantRegion::Room1:
-      return bonus.Room1CheckoutEfficiency();
-    case RestaurantRegion::Room2:
-      return bonus.Room2CheckoutEfficiency();
-    case RestaurantRegion::Room3:
-      return bonus.Room3CheckoutEfficiency();
-    default:
-      return bonus.CheckoutEfficiency();
+    case RestaurantRegion::Room1: return bonus.Room1CheckoutEfficiency();
+    case RestaurantRegion::Room2: return bonus.Room2CheckoutEfficiency();
+    case RestaurantRegion::Room3: return bonus.Room3CheckoutEfficiency();
+    default: return bonus.CheckoutEfficiency();
   }
 }
 
@@ -163,7 +159,7 @@ void StaffStateBill::Work(Table&, float dt) {
 
 void StaffStateBill::PlayGoldAnim() {
   if (!staff->FlyGoldCell()) return OnImgMoveEnd();
-  // TODO(join): staff->FlyGoldCell()->Play(staff->GetNode(), the table's position, the gold item's res, 10)
+  // TODO(reward flights): fly ten gold icons from the table to the cashier
 }
 
 void StaffStateBill::OnItemFlyOver(FlyType flyType, Ref<FlyCell> cell) {
