@@ -1,0 +1,153 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StaffRows.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "support/GameTest.h"
+#include "ui/staff/StaffPanel.h"
+#include "ui/staff/detail/StaffDetailModel.h"
+#include "ui/staff/recruit/StaffRecruitPanel.h"
+
+namespace {
+
+constexpr int kWaiter = 101, kOtherWaiter = 102;
+constexpr int kWaiterBadge = 20101;
+constexpr int kFirstWaiterPost = 1, kSecondWaiterPost = 7, kThirdWaiterPost = 12;
+constexpr int kTicket = PropsManager::ItemId::RecruitTicket;
+constexpr int kDiamond = PropsManager::ItemId::Diamond;
+constexpr int kCash = PropsManager::ItemId::Cash;
+
+class StaffScreensTest : public GameTest {
+ protected:
+  static StaffManager& Roster() { return StaffManager::Instance(); }
+  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+  static void Set(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Count(itemId)); }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static std::string Text(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+  static StaffManager::StaffPtr Hire(int staffId) {
+    const auto staff = Roster().AddOneStaffData(staffId);
+    Roster().StaffShowList().clear();
+    return staff;
+  }
+  static int Shown() { return Core::UI::GetModel<StaffDetailModel>().StaffId; }
+};
+
+TEST_F(StaffScreensTest, ADrawIsChargedOnceAndIntroducesEachNewcomer) {
+  Set(kTicket, 4);
+  Set(kDiamond, 0);
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  Tap("StaffRecruitPanel/five");
+  EXPECT_EQ(Count(kTicket), 4);
+  EXPECT_EQ(Roster().RecruitExp(), 0);
+
+  Set(kTicket, 6);
+  Tap("StaffRecruitPanel/five");
+  Tap("StaffRecruitPanel/one");  // while the door is still opening
+  EXPECT_EQ(Count(kTicket), 1);
+  EXPECT_EQ(Roster().RecruitExp(), 5);
+
+  ASSERT_EQ(Roster().StaffList().Count(), 5);
+  for (const auto& staff : Roster().StaffList()) {
+    Await("StaffNoticePanel");
+    EXPECT_EQ(Text("StaffNoticePanel/plate/name"), staff->Name());
+    Tap("StaffNoticePanel/welcome");
+  }
+  EXPECT_FALSE(Shows("StaffNoticePanel"));
+}
+
+TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
+  Set(kDiamond, 60);
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/one");
+  EXPECT_EQ(Count(kDiamond), 10);
+  EXPECT_EQ(Roster().StaffList().Count(), 1);
+}
+
+TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("StaffPanel/posts");
+  EXPECT_TRUE(Shows("recruitPage"));
+  EXPECT_FALSE(Shows("postsPage"));
+}
+
+TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
+  FunctionMgr::Instance().OpenAllFunction();
+  for (const int post : {kFirstWaiterPost, kSecondWaiterPost, kThirdWaiterPost})
+    GameData::Instance().UnlockWorkId(post);
+  const auto weak = Hire(kWaiter);
+  const auto strong = Hire(kOtherWaiter);
+  strong->OnUpLevel(10);
+  Roster().SetStaffToWork(weak, kThirdWaiterPost);
+
+  StaffPanel::Open(StaffPanelType::Assign);
+  Tap("StaffPanel/auto");
+  EXPECT_EQ(strong->WorkConfigId(), kFirstWaiterPost);
+  EXPECT_EQ(weak->WorkConfigId(), kSecondWaiterPost);
+  EXPECT_EQ(Text("postsPage/total/text"), std::to_string(weak->Score() + strong->Score()));
+
+  Tap("StaffPanel/post1");
+  Tap("StaffWorkPanel/assign");  // the holder is preselected, and there is nothing to do
+  Tap("StaffWorkPanel/cell1");
+  Tap("StaffWorkPanel/assign");
+  EXPECT_EQ(weak->WorkConfigId(), kFirstWaiterPost);
+  EXPECT_EQ(strong->WorkConfigId(), kSecondWaiterPost);
+  EXPECT_EQ(Text("post1/held/name"), weak->Name());
+}
+
+TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
+  Hire(kOtherWaiter);
+  const int price = GameDataHelp::Instance().GetStaffConfigById(kWaiter)->recruit[1];
+  Set(kWaiterBadge, price - 1);
+  StaffPanel::Open(StaffPanelType::Staff);
+  Tap("teamPage/cell1");
+  Tap("StaffDetailPanel/hire");
+  EXPECT_FALSE(Roster().IsUnlock(kWaiter));
+
+  Set(kWaiterBadge, price);
+  Tap("StaffDetailPanel/hire");
+  Tap("StaffNoticePanel/welcome");
+  EXPECT_EQ(Count(kWaiterBadge), 0);
+
+  const auto staff = Roster().GetStaffData(kWaiter);
+  Set(kCash, staff->StaffLevelCfg()->cost[1]);
+  Tap("StaffDetailPanel/levelUp");
+  EXPECT_EQ(Count(kCash), 0);
+  EXPECT_TRUE(Shows("attributes/gain"));
+
+  Tap("StaffDetailPanel/next");
+  EXPECT_EQ(Shown(), kOtherWaiter);
+  Tap("StaffDetailPanel/previous");
+  EXPECT_EQ(Text("StaffDetailPanel/rank"), "Lv 2");
+
+  Set(kWaiterBadge, staff->StaffStarCfg()->cost[1]);
+  Tap("StaffDetailPanel/promote");
+  Tap("StaffDetailStarPanel/promote");
+  EXPECT_EQ(staff->Star(), 1);
+  EXPECT_EQ(Text("StaffDetailStarPanel/bonus"), "10.00%");
+}
+
+TEST_F(StaffScreensTest, AnApplicantHasNobodyToPageTo) {
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/applicants");
+  Tap("preview/cell0");
+  const int shown = Shown();
+  Tap("StaffDetailPanel/next");
+  Tap("StaffDetailPanel/previous");
+  EXPECT_EQ(Shown(), shown);
+}
+
+TEST_F(StaffScreensTest, AStaffItemOffersNoWayToChangeThem) {
+  Hire(kWaiter);
+  PropsManager::Instance().OnOpenTipsPanel(kWaiter, 1, ItemSource::Other);
+  Await("StaffDetailPanel");
+  for (const std::string control : {"next", "promote", "levelUp", "hire"}) {
+    EXPECT_FALSE(Shows("StaffDetailPanel/" + control)) << control;
+  }
+}
+
+}  // namespace
