@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/GameData.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -8,19 +9,23 @@
 #include "game/restaurant/tables/Table.h"
 #include "support/GameTest.h"
 
-// The base of the tests that need guests: the game with its first three regions open, so one table, a kitchen and no staff.
+// The base of the tests that need guests: the game with its first three regions open, so one table, a kitchen and no
+// staff.
 class RestaurantTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // The story goes on only behind the home panel, and would take the camera away.
+    Korvel::UIManager::Instance().Hide("HomePanel");
     for (const auto region : {RestaurantRegion::Outdoor, RestaurantRegion::Lobby, RestaurantRegion::Kitchen}) {
       FacilityManager::Instance().UnlockRegion(static_cast<int>(region));
     }
   }
 
   static Table& FirstTable() {
-    return *FacilityInstanceManager::Instance().GetTablesByArea(RestaurantRegion::Lobby).Find(
-        [](const auto& table) { return table->TotalSeat() > 0; });
+    return *FacilityInstanceManager::Instance().GetTablesByArea(RestaurantRegion::Lobby).Find([](const auto& table) {
+      return table->TotalSeat() > 0;
+    });
   }
 
   // Throws when it takes longer.

@@ -8,6 +8,7 @@
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/roles/RoleManager.h"
+#include "game/world/camera/CameraController.h"
 #include "play/Commands.h"
 #include "support/RestaurantTest.h"
 #include "ui/hud/TalkHudItems.h"
@@ -31,6 +32,9 @@ class DiningTest : public RestaurantTest {
 };
 
 TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
+  AwaitOrderState(OrderState::AwaitOrder);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  RunFor(2);
   TapWhenShown("OrderHudItem/bubble");
   const engine::Shared<OrderForm> order = FirstTable().Order();
   const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
