@@ -5,6 +5,7 @@
 
 #include "engine/core/Error.h"
 #include "framework/core/Game.h"
+#include "framework/core/debug/GameDebug.h"
 #include "online/launcher/Launcher.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
@@ -20,6 +21,7 @@ class GameTest : public ::testing::Test {
   void Boot() {
     session.Start();
     AwaitPlaying();
+    GameDebug::Instance().isCloseGuide = true;  // or her stories would take the camera and the taps
   }
   void Restart() {
     session.Quit();

@@ -39,6 +39,7 @@ Routine RestartGameController::Restart() {
   if (main && main->Name() == kMainScene) {
     const Ref<Scene> login = Scenes::Load(kLoginScene, Scenes::Mode::Additive);
     co_await NextFrame();
+    Korvel::UIManager::Instance().DestroyAll();  // their canvas outlives the scene
     for (const Ref<Node>& root : main->Roots()) root->SetActive(false);
     co_await NextFrame();
     SingletonHub::Instance().DestroyAll();

@@ -91,6 +91,7 @@ void HomePanel::OnFocus() { game::event().Send(MsgType::HomePanelShow); }
 void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
 
 void HomePanel::OnUpdate() {
+  if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
   CheckTaskAddEvent();

@@ -25,7 +25,7 @@ void GuideGameData::Describe(engine::Type<GuideGameData>& type) {
 }
 
 void GuideGameData::OnLoad() {
-  // TODO(join): game::guide().Init(this);
+  // TODO(guide): hand this section to the guide manager
 }
 
 void GuideGameData::SaveGuide(int guideId, int stepId, Core::EGuideStepState state) {

@@ -9,6 +9,7 @@
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -78,5 +79,6 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 }
 
 void StoryTaskManager::OnLookMoveEnd() {
-  // TODO(plot panel): hand its model `storyConfigs`, with the speed button and no guide step, and open it
+  Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
 }

@@ -6,6 +6,7 @@
 #include "data/save/GameData.h"
 #include "engine/services/Random.h"
 #include "framework/core/update/UpdateSystem.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/restaurant/facilities/WaitPew.h"
 #include "game/restaurant/guests/Customer.h"
@@ -14,6 +15,7 @@
 #include "game/roles/staff/Staff.h"
 #include "game/world/GameWorld.h"
 #include "game/world/StateMachine.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -138,10 +140,11 @@ bool CustomerGroup::CheckCanPlot(Stories& storyConfigs) const {
   return true;
 }
 
-void CustomerGroup::OnPlot(const Stories& /*storyConfigs*/) {
+void CustomerGroup::OnPlot(const Stories& storyConfigs) {
   if (GameWorld::Instance().IsPlayingPlot()) return;
   GameWorld::Instance().SetPlotPlayFlag(true);
   isPloting = true;
-  // TODO(story): show the stories in the plot panel, for this group, without a speed button or a guide step
+  Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/false, 0, this);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
   GameData::Instance().AddCustomerGroupStoryCount(config->id);
 }

@@ -1,0 +1,188 @@
+#include "ui/story/PlotPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/anim/UiFigure.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/guests/CustomerGroup.h"
+#include "game/world/GameWorld.h"
+#include "online/ads/ADMgr.h"
+
+using Korvel::LocalizationManager;
+
+namespace {
+
+// Where the letter that starts at `at` ends. A tagged part counts as one letter.
+size_t EndOfLetter(std::string_view text, size_t at) {
+  if (text[at] == '<') {
+    const size_t closed = text.find('>', text.find('/', at));
+    if (closed != text.npos) return closed + 1;
+  }
+  const auto continuesALetter = [](char byte) { return (byte & 0xC0) == 0x80; };
+  do {
+    ++at;
+  } while (at < text.size() && continuesALetter(text[at]));
+  return at;
+}
+
+}  // namespace
+
+void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId,
+                             engine::Ref<::CustomerGroup> group) {
+  StoryConfigs = std::move(pages);
+  IsShowSpeedBtn = showsSpeed;
+  GuideStepId = guideStepId;
+  CustomerGroup = group;
+}
+
+void PlotRole::Describe(engine::Type<PlotRole>& type) { type.Required("skeletonAnim", &PlotRole::skeletonAnim); }
+
+void PlotRole::Init(int personId, const std::string& look, const std::string& act) {
+  const bool isNew = std::exchange(_roleId, personId) != personId;
+  if (isNew) skeletonAnim->SetLook(look);
+  if (isNew || !act.empty()) skeletonAnim->Play(act.empty() ? "idle" : act, /*loop=*/true);
+}
+
+void PlotOptionCell::Describe(engine::Type<PlotOptionCell>& type) {
+  type.Required("optionImage", &PlotOptionCell::optionImage).Required("optionText", &PlotOptionCell::optionText);
+}
+
+void PlotOptionCell::OnUpdate(const Korvel::StoryConfig& page, int index) {
+  optionText->SetTextId(page.option[index]);
+  const bool hasImage = page.optine_image.HasIndex(index) && !page.optine_image[index].empty();
+  optionImage->GetNode().SetActive(hasImage);
+  if (hasImage) EngineEx::SetSprite(optionImage, page.optine_image[index]);
+}
+
+void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
+  using Self = PlotPanel;
+  type.Base<BaseUI>()
+      .Required("titleText", &Self::titleText)
+      .Required("contentText", &Self::contentText)
+      .Required("speedText", &Self::speedText)
+      .Required("tipsText", &Self::tipsText)
+      .Required("choose", &Self::choose)
+      .Required("adBtn", &Self::adBtn)
+      .Required("adDoubleBtn", &Self::adDoubleBtn)
+      .Required("speedBtn", &Self::speedBtn)
+      .Required("paseBtn", &Self::paseBtn)
+      .Required("optionList", &Self::optionList)
+      .Required("roleAnimsList", &Self::roleAnimsList)
+      .Field("talkRate", &Self::talkRate)
+      .Field("talkSpeedRate", &Self::talkSpeedRate)
+      .Action("OnNext", &Self::OnNext)
+      .Action("OnSwitchSpeed", &Self::OnSwitchSpeed)
+      .Action("OnSkip", &Self::OnClosePanel)
+      .Action("GetReward", &Self::GetReward)
+      .Action("GetAdReward", &Self::GetAdReward);
+}
+
+void PlotPanel::OnShow(const std::any&) {
+  const PlotPanelModel& model = GetModel<PlotPanelModel>();
+  storyConfigs = model.StoryConfigs;
+  if (storyConfigs.empty()) return OnClosePanel();
+  currentPage = 0;
+  SetTalkSpeed(0);
+  RefreshUI();
+
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const bool canHurry = model.IsShowSpeedBtn && !(task && task->HasStory(Page().sub_id));
+  speedBtn->SetActive(canHurry);
+  paseBtn->SetActive(canHurry);
+}
+
+void PlotPanel::RefreshUI() {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  std::string names;
+  roleAnimsList->Show2(Page().roleID, [&](int personId, int index, CheckListItem& cell) {
+    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
+    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
+    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, Page().role_action);
+  });
+  titleText->SetText(names);
+  tipsText->GetNode().SetActive(Page().tips > 0);
+  if (Page().tips > 0) tipsText->SetTextId(Page().tips);
+  choose->SetActive(false);
+  adDoubleBtn->SetActive(false);
+  talkStr = LocalizationManager::GetString(Page().talk);
+  TypeUpTo(0);
+}
+
+void PlotPanel::Update() {
+  if (t > 0) {
+    t -= engine::Time::DeltaTime() * static_cast<float>(talkSpeedRate[currentSpeedIndex]);
+  } else if (charIndex < talkStr.size()) {
+    TypeUpTo(EndOfLetter(talkStr, charIndex));
+    t = talkRate;
+  }
+}
+
+void PlotPanel::TypeUpTo(size_t length) {
+  charIndex = length;
+  contentText->SetText(talkStr.substr(0, length));
+  if (length == talkStr.size()) ShowOpention();
+}
+
+void PlotPanel::ShowOpention() {
+  choose->SetActive(!Page().option.empty());
+  adBtn->SetActive(Page().ad > 0);
+  adDoubleBtn->SetActive(Page().ad_double > 0);
+  for (int i = 0; i < optionList.Count(); ++i) {
+    optionList[i]->GetNode().SetActive(Page().option.HasIndex(i));
+    if (Page().option.HasIndex(i)) optionList[i]->OnUpdate(Page(), i);
+  }
+}
+
+void PlotPanel::OnNext() {
+  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  if (storyConfigs.HasIndex(currentPage + 1)) {
+    ++currentPage;
+    RefreshUI();
+  } else if (Page().option.empty()) {
+    Conclude({});
+  }
+}
+
+void PlotPanel::SetTalkSpeed(int index) {
+  currentSpeedIndex = index;
+  speedText->SetText(fmt::format("{}x", talkSpeedRate[index]));
+}
+
+void PlotPanel::GetReward(int option) {
+  Conclude({Page().option_reward[2 * option], Page().option_reward[2 * option + 1]});
+}
+
+void PlotPanel::GetAdReward() {
+  const auto onEnd = [this](bool watched, ADId) {
+    if (!watched) return;
+    engine::List<int> rewards = Page().option_reward;
+    for (int i = 1; Page().ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
+    Conclude(rewards);
+  };
+  ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
+}
+
+void PlotPanel::Conclude(const engine::List<int>& rewards) {
+  TaskManager::Instance().GetStoryReward(Page().sub_id, rewards);
+  OnClosePanel();
+}
+
+void PlotPanel::OnClosePanel() {
+  PlotPanelModel& model = GetModel<PlotPanelModel>();
+  if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
+  GameWorld::Instance().SetPlotPlayFlag(false);
+  const bool isAwaited = model.GuideStepId > 0;
+  model.OnReset();
+  roleAnimsList->ClearDishess();
+  Hide();
+  if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
+  // TODO(street): go on to the map's end or to its battle
+}

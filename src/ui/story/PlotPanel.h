@@ -1,0 +1,90 @@
+#pragma once
+
+#include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/CheckList.h"
+
+namespace engine {
+class UiFigure;
+}
+namespace Korvel {
+struct StoryConfig;
+}
+class CustomerGroup;
+
+using StoryPage = engine::Ptr<const Korvel::StoryConfig>;
+
+// The conversation that `PlotPanel` is to show.
+class PlotPanelModel : public Core::UI::IViewModel {
+ public:
+  void SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId = 0,
+               engine::Ref<::CustomerGroup> group = {});
+  void OnReset() override { SetData({}, false); }
+
+  engine::List<StoryPage> StoryConfigs;
+  bool IsShowSpeedBtn = false;
+  int GuideStepId = 0;  // of a step that waits for the panel to close
+  engine::Ref<::CustomerGroup> CustomerGroup;
+};
+
+// One speaker.
+// TODO(street): let it walk along destination nodes, for the battles
+class PlotRole : public CheckListItem {
+ public:
+  static void Describe(engine::Type<PlotRole>& type);
+
+  // Without `act` a new speaker idles, and the same one goes on as before.
+  void Init(int personId, const std::string& look, const std::string& act);
+
+ private:
+  engine::Ref<engine::UiFigure> skeletonAnim;
+  int _roleId = 0;
+};
+
+// One answer on a conversation's last page.
+class PlotOptionCell : public engine::Component {
+ public:
+  static void Describe(engine::Type<PlotOptionCell>& type);
+
+  void OnUpdate(const Korvel::StoryConfig& page, int index);
+
+ private:
+  engine::Ref<engine::Image> optionImage;
+  engine::Ref<engine::Label> optionText;
+};
+
+// A conversation: pages typed out beneath their speakers, and at the end perhaps a choice of rewards.
+class PlotPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<PlotPanel>& type);
+
+  void OnShow(const std::any&) override;
+  // Finishes the typing, or else turns the page.
+  void OnNext();
+  void OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
+  void GetReward(int option);
+  void GetAdReward();
+  void OnClosePanel();
+
+ private:
+  void Update() override;
+  const Korvel::StoryConfig& Page() const { return *storyConfigs[currentPage]; }
+  void RefreshUI();
+  void TypeUpTo(size_t length);
+  void ShowOpention();
+  void SetTalkSpeed(int index);
+  void Conclude(const engine::List<int>& rewards);
+
+  engine::Ref<engine::Label> titleText, contentText, speedText, tipsText;
+  engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn;
+  engine::List<engine::Ref<PlotOptionCell>> optionList;
+  engine::Ref<CheckList> roleAnimsList;
+  float talkRate = 0.1f;  // seconds for each letter
+  engine::List<int> talkSpeedRate{1};
+
+  engine::List<StoryPage> storyConfigs;
+  int currentPage = 0;
+  int currentSpeedIndex = 0;
+  std::string talkStr;
+  size_t charIndex = 0;  // bytes shown
+  float t = 0;           // until the next letter
+};
