@@ -95,5 +95,7 @@ inline engine::Vec2 RatioZoom(engine::Vec2 a, engine::Vec2 b) { return a * (a.x 
 
 // Redraws the list in place when the count is the same; else sets the count and scrolls back to the start.
 void RefreshListView(engine::ListView& listView, int itemCount);
+// Makes the button the guide's target of that name, in place of any other.
+void AddGuideTargetCollect(const std::string& str, engine::Button& btn);
 
 }  // namespace UtilTool
