@@ -11,7 +11,9 @@ using testing::StartsWith;
 constexpr auto kLevel = MsgType::PlayerLevelChange;
 
 template <class Key, class... Values>
-concept Sendable = requires(Key key, Values... values) { game::event().Send(key, values...); };
+concept Sendable = requires(Key key, Values... values) {
+  game::event().Send(key, values...);
+};
 static_assert(Sendable<decltype(kLevel), int> && Sendable<int>);
 static_assert(!Sendable<decltype(kLevel)> && !Sendable<decltype(kLevel), std::string> && !Sendable<int, int>);
 
@@ -89,6 +91,20 @@ TEST_F(EventBusTest, NobodyIsCalledTwiceOrAfterRemovalWhileTheListChanges) {
   EXPECT_EQ(Send(), "acl");
   a->then = nullptr;
   EXPECT_EQ(Send(), "ecla");
+}
+
+TEST_F(EventBusTest, AOnceListenerRenewsItselfOnlyByRemovingItselfFirst) {
+  a->then = [&] {
+    game::event().RemoveAll(a);
+    Listen(a, 0, 1);
+  };
+  b->then = [&] { Listen(b, 0, 1); };
+  Listen(a, 0, 1);
+  Listen(b, 0, 1);
+  EXPECT_EQ(Send(), "ab");
+  EXPECT_EQ(Send(), "a");
+  game::event().Remove(kLevel, {a, &Ear::Hear});
+  EXPECT_EQ(Send(), "");
 }
 
 TEST_F(EventBusTest, SendsNestAndTheBusMayBeClearedInsideOne) {

@@ -31,7 +31,14 @@ void EventEntry::Add(EventInfo listener) {
 
   if (EventInfo* known = getEventInfo(listener.action)) {
     unsorted_ |= known->priority != listener.priority;
-    *known = std::move(listener);
+    if (known->count == 0) {
+      // Its call may be the one that is running, which must not use up the new count. So a new record takes its place.
+      known->action = nullptr;
+      const auto place = std::find_if(list.begin(), list.end(), [&](const auto& info) { return info.get() == known; });
+      list.insert(place, std::make_unique<EventInfo>(std::move(listener)));
+    } else {
+      *known = std::move(listener);
+    }
   } else {
     const auto runsEarlier = [&](const auto& info) { return info->priority <= listener.priority; };
     const auto place = std::find_if(list.rbegin(), list.rend(), runsEarlier).base();
