@@ -87,7 +87,8 @@ std::string StrFormatValColor(int val, Ref<Label> txt, StrColorType colorType) {
 }
 
 std::string GetColorFormatStr(std::string_view val, Ref<Label> txt, StrColorType colorType) {
-  if (txt) txt->SetOutlineColor(colorType == StrColorType::Red ? kRedOutline : kGreenOutline);
+  const bool isOutlined = txt && txt->OutlineColor().a > 0;
+  if (isOutlined) txt->SetOutlineColor(colorType == StrColorType::Red ? kRedOutline : kGreenOutline);
   return Tagged(val, ColorOf(colorType));
 }
 

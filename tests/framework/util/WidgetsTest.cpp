@@ -46,6 +46,10 @@ TEST_F(UtilWidgetsTest, AmountsShortenPastTheirThresholds) {
 TEST_F(UtilWidgetsTest, AShortfallTurnsTextAndOutlineRed) {
   const Ref<engine::Label> label = Make<engine::Label>();
   EXPECT_EQ(UtilTool::StrNeedFormat2(5, 10), "<color=#C04626>5</color>/10");
+  UtilTool::StrNeedFormat2(5, 10, label);
+  EXPECT_EQ(label->OutlineColor().a, 0) << "plain text must not gain an outline";
+
+  label->SetOutlineColor(engine::kWhite);
   EXPECT_EQ(UtilTool::StrNeedFormat2(10, 10, label, StrColorType::Green), "<color=#37A566>10/10</color>");
   EXPECT_GT(label->OutlineColor().g, label->OutlineColor().r);
   EXPECT_EQ(UtilTool::StrNeedFormat(5, 10, label, StrColorType::Green), "<color=#FF8181>10</color>");
