@@ -79,7 +79,7 @@ TEST_F(AdTest, AButtonWaitsOutItsCoolDown) {
   Tap("RewardAdButton/watch");
   Await("RewardAdButton/wait");
   EXPECT_EQ(paid, 1);
-  session.Away(1);
+  playthrough.Away(1);
   Await("RewardAdButton/watch");
 }
 

@@ -47,10 +47,10 @@ class LoginTest : public GameTest {
 
   // Starts the game against `server_`, which gets every request from the first on.
   void Launch() {
-    session.Start([this] { Web::UseHandler(server_); });
+    playthrough.Start([this] { Web::UseHandler(server_); });
   }
   void Relaunch() {
-    session.Quit();
+    playthrough.Quit();
     Launch();
   }
 
@@ -69,7 +69,7 @@ class LoginTest : public GameTest {
     RunFor(0.5f);
     const std::string id = AccountManager::Instance().account()->id;
     const std::filesystem::path folder = DataFolder::Path();
-    session.Quit();
+    playthrough.Quit();
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
       if (file.path().filename().string().find(id) != std::string::npos) std::filesystem::remove(file);
     }
@@ -148,9 +148,9 @@ TEST_F(LoginTest, ALostSaveComesBackOverHttp) {
     Net::UseServer(fmt::format("http://127.0.0.1:{}", listener.Port()));
     Web::UseNetwork();
   };
-  session.Start(overHttp);
+  playthrough.Start(overHttp);
   LoseTheSave();
-  session.Start(overHttp);
+  playthrough.Start(overHttp);
   Tap("ArchiveSelectPanel/server/open");
   Tap("TipsPanel/cancel");
   Tap("ArchiveSelectPanel/server/open");
@@ -158,7 +158,7 @@ TEST_F(LoginTest, ALostSaveComesBackOverHttp) {
   AwaitPlaying();
   EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
   EXPECT_EQ(GameData::Instance().GetDiamond(), 777);
-  session.Quit();
+  playthrough.Quit();
 }
 
 TEST_F(LoginTest, KeepingTheLocalSaveReplacesTheBackup) {

@@ -9,7 +9,7 @@
 #include "online/launcher/Launcher.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
-#include "play/Session.h"
+#include "play/Playthrough.h"
 
 // The base of the tests that need the real game: launched on an empty data folder, signed up at the server inside the
 // process, and in the main scene with its save loaded. Whatever lets a frame pass throws when the game logs a fault.
@@ -17,23 +17,23 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override { Boot(); }
 
-  // Starts the game, also after `session.Quit()`, and waits for the loading screen to go.
+  // Starts the game, also after `playthrough.Quit()`, and waits for the loading screen to go.
   void Boot() {
-    session.Start();
+    playthrough.Start();
     AwaitPlaying();
     GameDebug::Instance().isCloseGuide = true;  // or her stories would take the camera and the taps
   }
   void Restart() {
-    session.Quit();
+    playthrough.Quit();
     Boot();
   }
   void AwaitPlaying() {
     const auto isPlaying = [] { return game::state() == GameState::Playing && !Launcher::Find(); };
-    if (!session.WaitUntil(isPlaying, 15)) throw engine::Error("the game did not get past its loading screen");
+    if (!playthrough.WaitUntil(isPlaying, 15)) throw engine::Error("the game did not get past its loading screen");
   }
   // These take a node's name as play scripts write it, and throw when it does not show in time.
   void Await(const std::string& name) {
-    if (!session.WaitUntil([&] { return !play::FindShown(name).empty(); }, 10))
+    if (!playthrough.WaitUntil([&] { return !play::FindShown(name).empty(); }, 10))
       throw engine::Error(name + " did not appear");
   }
   void Tap(const std::string& name) {
@@ -41,10 +41,10 @@ class GameTest : public ::testing::Test {
     RunFor(0.5f);
     const std::optional<engine::Vec2> point = play::FindTapPoint(name);
     if (!point) throw engine::Error(name + " cannot be reached by a tap");
-    session.Tap(*point);
+    playthrough.Tap(*point);
   }
-  void Step(int frames = 1) { session.Step(frames); }
-  void RunFor(float seconds) { session.Wait(seconds); }
+  void Step(int frames = 1) { playthrough.Step(frames); }
+  void RunFor(float seconds) { playthrough.Wait(seconds); }
 
-  play::Session session{play::Options()};
+  play::Playthrough playthrough{play::Options()};
 };

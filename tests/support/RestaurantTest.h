@@ -30,7 +30,7 @@ class RestaurantTest : public GameTest {
 
   // Throws when it takes longer.
   void Await(const std::function<bool()>& condition, float seconds = 90) {
-    if (!session.WaitUntil(condition, seconds)) throw engine::Error("the restaurant did not get there in time");
+    if (!playthrough.WaitUntil(condition, seconds)) throw engine::Error("the restaurant did not get there in time");
   }
   void AwaitOrderState(OrderState state) {
     Await([=] { return FirstTable().GetOrderState() == state; });

@@ -26,7 +26,7 @@ float Duration(const Step& step) {
   return step.Number(0);
 }
 
-void Shoot(Session&, const Step& step) {
+void Shoot(Playthrough&, const Step& step) {
   const std::filesystem::path file = step.Word(0);
   const float scale = step.NumberOr(1, 1);
   if (scale < 0.01f || scale > kLargestShotScale) throw Error("the scale must be from 0.01 to 2");
@@ -34,13 +34,13 @@ void Shoot(Session&, const Step& step) {
   Camera::CaptureScreen(scale).SavePng(file);
 }
 
-void Spawn(Session& session, const Step& step) {
+void Spawn(Playthrough& playthrough, const Step& step) {
   const Ref<Node> tree = Templates::Load(step.Word(0));
   if (!tree) throw Error("no template is named " + step.Word(0));
   const Ref<Node> node = tree->Clone(tree->GetRect() ? Scenes::FindNode("Canvas") : nullptr);
   if (step.arguments.size() > 1) node->SetLocalPosition(Vec2(step.Number(1), step.Number(2)));
   node->SetActive(true);
-  session.Step();
+  playthrough.Step();
 }
 
 }  // namespace
@@ -48,24 +48,25 @@ void Spawn(Session& session, const Step& step) {
 Vec2 FlipY(Vec2 point) { return {point.x, Screen::kHeight - point.y}; }
 
 void DefineBasicCommands(Runner& runner) {
-  runner.Define("wait SECONDS", [](Session& session, const Step& step) { session.Wait(Duration(step)); });
-  runner.Define("away HOURS", [](Session& session, const Step& step) { session.Away(Duration(step)); });
-  runner.Define("restart", [](Session& session, const Step&) { session.Restart(); });
-  runner.Define("tap X Y", [](Session& session, const Step& step) { session.Tap(PointAt(step, 0)); });
-  runner.Define("drag X1 Y1 X2 Y2",
-                [](Session& session, const Step& step) { session.Drag(PointAt(step, 0), PointAt(step, 2)); });
-  runner.Define("pinch DELTA", [](Session& session, const Step& step) {
+  runner.Define("wait SECONDS", [](Playthrough& playthrough, const Step& step) { playthrough.Wait(Duration(step)); });
+  runner.Define("away HOURS", [](Playthrough& playthrough, const Step& step) { playthrough.Away(Duration(step)); });
+  runner.Define("restart", [](Playthrough& playthrough, const Step&) { playthrough.Restart(); });
+  runner.Define("tap X Y", [](Playthrough& playthrough, const Step& step) { playthrough.Tap(PointAt(step, 0)); });
+  runner.Define("drag X1 Y1 X2 Y2", [](Playthrough& playthrough, const Step& step) {
+    playthrough.Drag(PointAt(step, 0), PointAt(step, 2));
+  });
+  runner.Define("pinch DELTA", [](Playthrough& playthrough, const Step& step) {
     Input::Move(Screen::Bounds().Center());
     Input::Pinch(step.Number(0));
-    session.Step();
+    playthrough.Step();
   });
-  runner.Define("back", [](Session& session, const Step&) {
+  runner.Define("back", [](Playthrough& playthrough, const Step&) {
     Input::PressKey(Key::Back);
-    session.Step();
+    playthrough.Step();
   });
-  runner.Define("type TEXT...", [](Session& session, const Step& step) {
+  runner.Define("type TEXT...", [](Playthrough& playthrough, const Step& step) {
     Input::Type(step.text);
-    session.Step();
+    playthrough.Step();
   });
   runner.Define("shot FILE.png [SCALE]", Shoot);
   runner.Define("spawn TEMPLATE", Spawn);

@@ -45,7 +45,7 @@ bool Compare(double actual, const std::string& op, double wanted) {
   throw engine::Error("'" + op + "' is none of ==, >= and <=");
 }
 
-void Expect(Session&, const Step& step) {
+void Expect(Playthrough&, const Step& step) {
   const Json state = ReadState();
   const std::string& key = step.Word(0);
   if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");
@@ -59,7 +59,7 @@ void Expect(Session&, const Step& step) {
 }  // namespace
 
 void DefineGameCommands(Runner& runner) {
-  runner.Define("state", [&runner](Session&, const Step&) { runner.Output() << ReadState().dump() << '\n'; });
+  runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << ReadState().dump() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
 }
 

@@ -6,7 +6,7 @@
 
 namespace play {
 
-Runner::Runner(Options options, std::ostream& output) : session_(std::move(options)), output_(output) {
+Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(options)), output_(output) {
   DefineBasicCommands(*this);
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
@@ -28,13 +28,13 @@ void Runner::Run(const Script& script) {
       CommandFor(step);
     }
     line = 0;
-    session_.Start();
+    playthrough_.Start();
     for (const Step& step : script.steps) {
       line = step.line;
-      CommandFor(step).action(session_, step);
-      session_.CheckFaults();
+      CommandFor(step).action(playthrough_, step);
+      playthrough_.CheckFaults();
     }
-    session_.Quit();
+    playthrough_.Quit();
   } catch (const std::exception& error) {
     throw StepError(script.name, line, error.what());
   }

@@ -4,15 +4,15 @@
 #include <iosfwd>
 #include <map>
 
+#include "play/Playthrough.h"
 #include "play/Script.h"
-#include "play/Session.h"
 
 namespace play {
 
 // Plays scripts. It knows the commands of Commands.h; Define teaches it more.
 class Runner {
  public:
-  using Action = std::function<void(Session&, const Step&)>;
+  using Action = std::function<void(Playthrough&, const Step&)>;
 
   // What commands print goes to `output`.
   Runner(Options options, std::ostream& output);
@@ -36,7 +36,7 @@ class Runner {
 
   const Command& CommandFor(const Step& step) const;
 
-  Session session_;
+  Playthrough playthrough_;
   std::ostream& output_;
   std::multimap<std::string, Command> commands_;
 };

@@ -19,29 +19,29 @@ constexpr float kDefaultPatience = 10;
 constexpr float kTapPatience = 2;
 constexpr int kLongestMonkeyPause = 20;  // frames
 
-void Until(Session& session, const Step& step) {
+void Until(Playthrough& playthrough, const Step& step) {
   const std::string& name = step.Word(0);
   const float seconds = step.NumberOr(1, kDefaultPatience);
-  if (!session.WaitUntil([&] { return !FindShown(name).empty(); }, seconds)) {
+  if (!playthrough.WaitUntil([&] { return !FindShown(name).empty(); }, seconds)) {
     throw Error(fmt::format("{} did not appear within {} s", name, seconds));
   }
 }
 
-void Gone(Session& session, const Step& step) {
+void Gone(Playthrough& playthrough, const Step& step) {
   const std::string& name = step.Word(0);
   const float seconds = step.NumberOr(1, kDefaultPatience);
-  if (!session.WaitUntil([&] { return FindShown(name).empty(); }, seconds)) {
+  if (!playthrough.WaitUntil([&] { return FindShown(name).empty(); }, seconds)) {
     throw Error(fmt::format("{} is still there after {} s", name, seconds));
   }
 }
 
-void TapNamed(Session& session, const Step& step) {
+void TapNamed(Playthrough& playthrough, const Step& step) {
   const std::string& name = step.Word(0);
   std::optional<Vec2> point;
-  if (!session.WaitUntil([&] { return (point = FindTapPoint(name)).has_value(); }, kTapPatience)) {
+  if (!playthrough.WaitUntil([&] { return (point = FindTapPoint(name)).has_value(); }, kTapPatience)) {
     throw Error(name + (FindShown(name).empty() ? " is not there" : " cannot be reached by a tap"));
   }
-  session.Tap(*point);
+  playthrough.Tap(*point);
 }
 
 void PrintLine(const Node& node, std::string_view what, const Rect& rect) {
@@ -50,7 +50,7 @@ void PrintLine(const Node& node, std::string_view what, const Rect& rect) {
                            rect.Height());
 }
 
-void Tree(Session&, const Step&) {
+void Tree(Playthrough&, const Step&) {
   for (const auto& [label, rect] : UiQuery::Labels()) PrintLine(label->GetNode(), '"' + label->Text() + '"', rect);
   for (const auto& [node, rect, point] : UiQuery::Tappables()) PrintLine(*node, "[tap]", rect);
 }
@@ -62,8 +62,8 @@ bool Quits(Vec2 point) {
   return false;
 }
 
-void MonkeyAround(Session& session) {
-  RandomStream& random = session.Random();
+void MonkeyAround(Playthrough& playthrough) {
+  RandomStream& random = playthrough.Random();
   const auto anywhere = [&] { return Vec2{random.Range(0, Screen::kWidth), random.Range(0, Screen::kHeight)}; };
   const List<UiQuery::Tappable> widgets = UiQuery::Tappables();
   const int roll = random.Range(0, 100);
@@ -71,13 +71,13 @@ void MonkeyAround(Session& session) {
   if (roll >= 94) {
     Input::PressKey(Key::Back);
   } else if (!Quits(point)) {
-    roll < 85 ? session.Tap(point) : session.Drag(point, anywhere());
+    roll < 85 ? playthrough.Tap(point) : playthrough.Drag(point, anywhere());
   }
-  session.Step(random.Range(1, kLongestMonkeyPause));
+  playthrough.Step(random.Range(1, kLongestMonkeyPause));
 }
 
-void Monkey(Session& session, const Step& step) {
-  for (int taps = ToInt(step.Number(0)); taps > 0; --taps) MonkeyAround(session);
+void Monkey(Playthrough& playthrough, const Step& step) {
+  for (int taps = ToInt(step.Number(0)); taps > 0; --taps) MonkeyAround(playthrough);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/config/rows/AttributeRows.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/FoodRows.h"
+#include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
@@ -11,19 +12,18 @@
 #include "framework/core/events/MsgType.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/managers/staff/StaffSkillMgr.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
+#include "game/restaurant/kitchen/CookData.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/RoleManager.h"
-#include "game/restaurant/kitchen/CookData.h"
-#include "game/managers/staff/StaffManager.h"
-#include "game/managers/staff/StaffSkillMgr.h"
 #include "game/roles/staff/Staff.h"
-#include "game/managers/staff/StaffData.h"
-#include "data/config/rows/StaffRows.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ float FavourTierBonus(IndivAttributeType type) {
 }
 
 float PatienceSkill(const StaffData& waiter) {
-  return StaffSkillMgr::Instance().GetStaffManageSkillVal(&waiter, IndivAttributeType::PatienceBonus, waiter.StaffConfig()->id,
-                                                          FoodStyleType::None, /*isShowProp=*/false);
+  return StaffSkillMgr::Instance().GetStaffManageSkillVal(
+      &waiter, IndivAttributeType::PatienceBonus, waiter.StaffConfig()->id, FoodStyleType::None, /*isShowProp=*/false);
 }
 
 // What a guest who praises a dish leaves for it: never a mere fraction of a coin.
@@ -56,7 +56,8 @@ OrderForm::CookRecord::CookRecord(const FoodList& dishes, FloorType floor, WorkS
 }
 
 int OrderForm::CookRecord::GetCookCount() const {
-  return static_cast<int>(std::count_if(cookDatas.begin(), cookDatas.end(), [](const auto& dish) { return dish->IsCooked(); }));
+  return static_cast<int>(
+      std::count_if(cookDatas.begin(), cookDatas.end(), [](const auto& dish) { return dish->IsCooked(); }));
 }
 
 OrderForm::OrderForm(engine::Ref<CustomerGroup> group, engine::Ref<Table> atTable)
@@ -115,7 +116,8 @@ void OrderForm::ServerFood(bool showfood) {
 void OrderForm::SetOrderCompletedTime(engine::Ref<Staff> staff) {
   if (!PraiseManager::IsOpen()) return;
 
-  const float rate = (staff ? PatienceSkill(*staff->GetStaffData()) : 0) + Restaurant::Instance().GetCompAttribute(_floorType).PatienceBonus();
+  const float rate = (staff ? PatienceSkill(*staff->GetStaffData()) : 0) +
+                     Restaurant::Instance().GetCompAttribute(_floorType).PatienceBonus();
   const engine::List<int>& patience = customerGroup->Config()->patience_time;
   _orderCompletedTime = 0;
   _dissatisfiedTime = (rate + 1) * patience[0];

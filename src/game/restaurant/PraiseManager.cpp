@@ -11,12 +11,12 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/managers/food/FoodData.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "online/GameTime.h"
-#include "game/progress/features/FunctionMgr.h"
-#include "game/progress/items/PropsManager.h"
 
 using engine::Random;
 using Korvel::LocalizationManager;

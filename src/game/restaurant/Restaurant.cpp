@@ -11,17 +11,17 @@
 #include "framework/core/update/UpdateSystem.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/GraphsManager.h"
 #include "game/roles/RoleManager.h"
-#include "game/world/StateMachine.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "game/managers/staff/StaffManager.h"
 #include "game/roles/staff/Staff.h"
-#include "game/managers/staff/StaffData.h"
+#include "game/world/StateMachine.h"
 
 namespace {
 

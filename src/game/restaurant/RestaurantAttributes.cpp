@@ -1,18 +1,18 @@
 // How the restaurant sums its bonuses.
 
 #include "data/config/rows/AttributeRows.h"
+#include "data/save/GameData.h"
+#include "data/save/records/PrivilegeRecords.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/managers/talents/TalentMgr.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/RoleManager.h"
-#include "game/progress/levels/LevelManager.h"
-#include "game/managers/staff/StaffManager.h"
-#include "game/managers/talents/TalentMgr.h"
-#include "data/save/GameData.h"
-#include "data/save/records/PrivilegeRecords.h"
 
 using Attribute = IndivAttributeType;
 

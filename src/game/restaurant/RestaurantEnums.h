@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/restaurant/facilities/FacilityEnums.h"
 #include "engine/core/TextCodec.h"
+#include "game/restaurant/facilities/FacilityEnums.h"
 
 // Tables and saves hold these numbers, so none may change.
 

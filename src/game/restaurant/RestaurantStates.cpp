@@ -37,7 +37,9 @@ void RestaurantOpeningState::CreateCustomer() {
 
 void RestaurantOpeningState::UpdateGroupWeights() {
   using enum RestaurantRegion;
-  const auto isOpen = [](RestaurantRegion region) { return GameData::Instance().GetRegionUnlock(static_cast<int>(region)); };
+  const auto isOpen = [](RestaurantRegion region) {
+    return GameData::Instance().GetRegionUnlock(static_cast<int>(region));
+  };
   const auto invite = [this](CustomerGroupType type, int weight) {
     groupTypes.push_back(type);
     groupWeights.push_back(weight);
@@ -47,7 +49,8 @@ void RestaurantOpeningState::UpdateGroupWeights() {
   groupTypes.clear();
   groupWeights.clear();
   if (isOpen(Lobby) && isOpen(Outdoor) && isOpen(Kitchen)) invite(CustomerGroupType::Lobby, weights[0]);
-  if (const int rooms = isOpen(Room1) + isOpen(Room2) + isOpen(Room3)) invite(CustomerGroupType::Room, weights[1] * rooms / 3);
+  if (const int rooms = isOpen(Room1) + isOpen(Room2) + isOpen(Room3))
+    invite(CustomerGroupType::Room, weights[1] * rooms / 3);
   if (isOpen(SecondFloor)) invite(CustomerGroupType::SecondFloor, weights[2]);
 }
 

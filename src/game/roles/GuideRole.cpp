@@ -1,10 +1,10 @@
 #include "game/roles/GuideRole.h"
 
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "data/config/rows/TaskRows.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 namespace Korvel {
 struct AttributeConfig;
 struct CustomerGroupConfig;
-}
+}  // namespace Korvel
 class Customer;
 class CustomerGroup;
 class GuideRole;

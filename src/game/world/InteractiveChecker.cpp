@@ -5,9 +5,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/services/Format.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/tables/Table.h"
 #include "online/GameTime.h"
-#include "game/restaurant/kitchen/KitchenManager.h"
 
 using Korvel::LocalizationManager;
 using MsgKind = InteractiveChecker::InteractiveMsgType;
@@ -32,14 +32,15 @@ constexpr TableTip kTableTips[] = {
 };
 
 bool IsAnyOrderReady() {
-  return KitchenManager::Instance().OrderList().Any([](const auto& order) {
-    return order->Food_CookRecord()->IsCooked() && !order->Food_CookRecord()->IsServing();
-  });
+  return KitchenManager::Instance().OrderList().Any(
+      [](const auto& order) { return order->Food_CookRecord()->IsCooked() && !order->Food_CookRecord()->IsServing(); });
 }
 
 engine::Shared<InteractiveMsg> KitchenTip(int text, FacilityArea area, MsgKind kind) {
-  return engine::MakeShared<InteractiveMsg>(InteractiveMsg{
-      .tipStr = LocalizationManager::GetString(text), .region = RestaurantRegion::Kitchen, .area = area, .msgType = kind});
+  return engine::MakeShared<InteractiveMsg>(InteractiveMsg{.tipStr = LocalizationManager::GetString(text),
+                                                           .region = RestaurantRegion::Kitchen,
+                                                           .area = area,
+                                                           .msgType = kind});
 }
 
 engine::Shared<InteractiveMsg> TipFor(const Table& table, const TableTip& tip) {

@@ -1,10 +1,10 @@
 #include "ui/hud/BaseHudItem.h"
 
+#include "data/config/rows/TaskRows.h"
 #include "framework/core/update/UpdateSystem.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "data/config/rows/TaskRows.h"
 
 namespace {
 
@@ -16,9 +16,7 @@ bool IsStoryTaskAbout(HudItemType type) {
 }  // namespace
 
 void BaseHudItem::Describe(engine::Type<BaseHudItem>& type) {
-  type.Base<UIBind>()
-      .Field("hudItemType", &BaseHudItem::hudItemType)
-      .Field("fingerHudPos", &BaseHudItem::fingerHudPos);
+  type.Base<UIBind>().Field("hudItemType", &BaseHudItem::hudItemType).Field("fingerHudPos", &BaseHudItem::fingerHudPos);
 }
 
 void BaseHudItem::OnShow(engine::Ref<engine::Node> followTarget) {

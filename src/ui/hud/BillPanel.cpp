@@ -12,10 +12,10 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/food/FoodData.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "online/GameTime.h"
-#include "game/progress/tasks/TaskUtil.h"
 
 using Korvel::LocalizationManager;
 

@@ -12,8 +12,8 @@ struct ListCell;
 class FoodData;
 class OrderForm;
 
-// The receipt of one table, shown with its `engine::Shared<OrderForm>`. Once it has been opened, cashiers leave the bill
-// to the player.
+// The receipt of one table, shown with its `engine::Shared<OrderForm>`. Once it has been opened, cashiers leave the
+// bill to the player.
 class BillPanel : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<BillPanel>& type);

@@ -3,8 +3,8 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "game/restaurant/facilities/FacilityEnums.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/restaurant/facilities/FacilityEnums.h"
 
 namespace {
 

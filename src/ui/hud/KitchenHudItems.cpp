@@ -2,9 +2,9 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/OrderForm.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
-#include "game/progress/tasks/TaskUtil.h"
 
 namespace {
 

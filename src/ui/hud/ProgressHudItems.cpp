@@ -16,7 +16,9 @@
 
 namespace {
 
-CookData::ProgressType PhaseAt(bool stove) { return stove ? CookData::ProgressType::Cook : CookData::ProgressType::Prep; }
+CookData::ProgressType PhaseAt(bool stove) {
+  return stove ? CookData::ProgressType::Cook : CookData::ProgressType::Prep;
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ void SliderHudItem::Describe(engine::Type<SliderHudItem>& type) {
   type.Base<BaseHudItem>().Required("slider", &SliderHudItem::slider);
 }
 
-engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds, engine::Ref<IHudAddProgress> work,
-                                                   ProgressKind kind) {
+engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds,
+                                                   engine::Ref<IHudAddProgress> work, ProgressKind kind) {
   const engine::Ref<SliderHudItem> bar = HudManager::Instance().AddHud<SliderHudItem>(target);
   bar->SetAddProgressHud(work, kind);
   bar->Init(seconds);
@@ -40,7 +42,9 @@ void SliderHudItem::Init(float max) {
   slider->SetValue(0);
 }
 
-void SliderHudItem::OnRestShow() { _cur = std::max<float>(_cur, TimeTool::GetTimeStamp(GameTime::UtcNow()) - _initTime); }
+void SliderHudItem::OnRestShow() {
+  _cur = std::max<float>(_cur, TimeTool::GetTimeStamp(GameTime::UtcNow()) - _initTime);
+}
 
 void SliderHudItem::Update() {
   _cur += engine::Time::DeltaTime();

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/BillPanel.h"
-#include "game/progress/tasks/TaskUtil.h"
 
 void OrderHudItem::Describe(engine::Type<OrderHudItem>& type) {
   type.Base<BaseHudItem>().Action("OnOrder", &OrderHudItem::OnOrder);

@@ -114,7 +114,8 @@ TEST_F(PoolTest, CloneTemplatesPreferTheExactTypeAndComeBackInactive) {
     </group></Core.PoolCloneComponent>
     <Rect name="wide"><PoolTestWideCell/></Rect><Rect name="plain"><PoolTestCell/></Rect>
     <Rect name="shown"/><Rect name="idle"/>
-  </Rect>)")->GetComponent<Core::PoolCloneComponent>();
+  </Rect>)")
+                        ->GetComponent<Core::PoolCloneComponent>();
   const Ref<Cell> copy = pool->Pop<Cell>();
   EXPECT_EQ(copy->GetComponent<Core::CloneHolder>()->type, 2);
   EXPECT_TRUE(copy->GetNode().IsActiveSelf());

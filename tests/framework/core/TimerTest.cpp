@@ -106,7 +106,8 @@ TEST_F(TimerTest, AFullListRefusesAndIdsInUseAreSkipped) {
 }
 
 TEST_F(TimerTest, AStepsErrorIsLoggedAndTheLoopGoesOn) {
-  timers.Loop({}, 1, [] { throw std::runtime_error("burnt"); }, 2, Mark('A'));
+  timers.Loop(
+      {}, 1, [] { throw std::runtime_error("burnt"); }, 2, Mark('A'));
   Pass(1, 2);
   EXPECT_EQ(trace, ".A.");
   EXPECT_THAT(TakeFaults(), SizeIs(2));

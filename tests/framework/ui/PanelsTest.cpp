@@ -39,7 +39,7 @@ class PanelsTest : public StageTest {
   static int CornerBrightness() { return engine::Camera::CaptureScreen(0.1f).At(1, 1).r; }
   void Back() {
     engine::Input::PressKey(engine::Key::Back);
-    session.Wait(1);
+    playthrough.Wait(1);
   }
 };
 
@@ -48,7 +48,7 @@ TEST_F(PanelsTest, StackedPanelsDimTakeTheFocusAndCloseFromTheTopByTheBackKey) {
   const Ref<BaseUI> high = Open(13);
   const Ref<BaseUI> first = Open(11);
   const Ref<BaseUI> second = Open(11);
-  session.Wait(1);
+  playthrough.Wait(1);
   EXPECT_LT(CornerBrightness(), bright * 3 / 4);
 
   for (const Ref<BaseUI>& top : {high, second, first}) {
@@ -62,9 +62,9 @@ TEST_F(PanelsTest, StackedPanelsDimTakeTheFocusAndCloseFromTheTopByTheBackKey) {
 
 TEST_F(PanelsTest, AToastComesAndGoes) {
   Toast::Show("Soup is ready");
-  session.Wait(0.5f);
+  playthrough.Wait(0.5f);
   EXPECT_TRUE(Shows("Soup is ready"));
-  session.Wait(3);
+  playthrough.Wait(3);
   EXPECT_FALSE(Shows("Soup is ready"));
 }
 
@@ -73,7 +73,7 @@ TEST_F(PanelsTest, AChangeOfLanguageRewritesAnOpenPanelAndNoTextIsCutOrOverlaps)
   for (const auto& [language, caption] :
        {std::pair{Korvel::Language::EN, "Upgrade"}, {Korvel::Language::ZH_CN, "升级"}}) {
     Korvel::LocalizationManager::Instance().SetLanguage(language);
-    session.Wait(1);
+    playthrough.Wait(1);
     EXPECT_TRUE(Shows(caption));
     const auto labels = engine::UiQuery::Labels();
     for (const auto& [label, rect] : labels) {
@@ -89,12 +89,12 @@ TEST_F(PanelsTest, AChangeOfLanguageRewritesAnOpenPanelAndNoTextIsCutOrOverlaps)
 TEST_F(PanelsTest, OpeningAndClosingAThousandTimesLeaksNothing) {
   const auto cycle = [this](bool forGood) {
     BaseUI& panel = *Panels().Show("GalleryPanel");
-    session.Step();
+    playthrough.Step();
     forGood ? panel.DestroySelf() : panel.Hide();
-    session.Step();
+    playthrough.Step();
   };
   const auto counts = [this] {
-    session.Wait(1);
+    playthrough.Wait(1);
     int listeners = 0;
     for (const auto& [id, entry] : game::event().Entries()) listeners += entry.usedCount();
     const engine::AssetPackage& assets = engine::AssetPackage::Default();
@@ -109,20 +109,20 @@ TEST_F(PanelsTest, OpeningAndClosingAThousandTimesLeaksNothing) {
 
 TEST_F(PanelsTest, WhatIsMissingIsLoggedByNameAndTheGameGoesOn) {
   const auto expectFault = [this](const char* name) {
-    EXPECT_THAT([this] { session.Step(3); }, testing::ThrowsMessage<std::exception>(HasSubstr(name)));
+    EXPECT_THAT([this] { playthrough.Step(3); }, testing::ThrowsMessage<std::exception>(HasSubstr(name)));
   };
   EXPECT_FALSE(Panels().Show("NoSuchPanel"));
   expectFault("NoSuchPanel");
   EngineEx::SetSprite(Place("<Image/>").GetComponent<engine::Image>(), "no_such_sprite");
   expectFault("no_such_sprite");
   engine::Templates::Instantiate("Audio");
-  session.Step();
+  playthrough.Step();
   Core::PlayUISound("no_such_sound");
   expectFault("no_such_sound");
 
   EXPECT_EQ(Panels().ShowCount(), 0);
   EXPECT_TRUE(Open(11));
-  session.Step();
+  playthrough.Step();
 }
 
 TEST_F(PanelsTest, TheTopWindowHasTheFocusAndBackClosesItOnlyTheFirstTime) {
@@ -143,7 +143,7 @@ TEST_F(PanelsTest, TheTopWindowHasTheFocusAndBackClosesItOnlyTheFirstTime) {
   ui.CloseAll();
   EXPECT_FALSE(ui.IsOpen("TestWindow") || ui.IsOpen("TestUI"));
   EXPECT_FALSE(ui.Open("Unknown"));
-  session.Step(3);
+  playthrough.Step(3);
 }
 
 TEST_F(PanelsTest, EveryTemplateLoads) {
@@ -157,7 +157,7 @@ TEST_F(PanelsTest, EveryTemplateLoads) {
       EXPECT_THAT(error.what(), HasSubstr("parameter")) << file;
     }
   }
-  session.CheckFaults();
+  playthrough.CheckFaults();
 }
 
 }  // namespace

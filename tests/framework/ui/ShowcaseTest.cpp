@@ -8,8 +8,8 @@
 namespace {
 
 TEST(ShowcaseTest, AFigureWalksRoundTheSinkFromBehindItToBeforeIt) {
-  play::Session session({.boot = {.scene = "Showcase", .extraContent = {TEST_CONTENT_DIR}}});
-  session.Start();
+  play::Playthrough playthrough({.boot = {.scene = "Showcase", .extraContent = {TEST_CONTENT_DIR}}});
+  playthrough.Start();
   engine::Node& walker = *engine::Scenes::FindNode("yard/walker");
   engine::Node& sink = *engine::Scenes::FindNode("yard/sink");
   // Whether the figure changes the picture at a point of the world.
@@ -24,13 +24,13 @@ TEST(ShowcaseTest, AFigureWalksRoundTheSinkFromBehindItToBeforeIt) {
   };
 
   walker.SetPosition(engine::Vec2(0.2f, 0.5f));
-  session.Step();
+  playthrough.Step();
   EXPECT_FALSE(covers({0.2f, 0.75f}));
   EXPECT_TRUE(covers({0.2f, 1.7f}));
 
   engine::PathAgent& agent = *walker.GetComponent<engine::PathAgent>();
   agent.SetDestination({-0.2f, -0.7f});
-  ASSERT_TRUE(session.WaitUntil(
+  ASSERT_TRUE(playthrough.WaitUntil(
       [&] {
         EXPECT_FALSE(sink.GetComponent<engine::Collider>()->Contains(walker.Position()));
         return agent.ReachedEndOfPath();

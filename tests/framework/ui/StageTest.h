@@ -2,7 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "framework/ui/panels/UIManager.h"
-#include "play/Session.h"
+#include "play/Playthrough.h"
 
 // The interface on an empty stage, with texts, cameras and sound but no save.
 class StageTest : public ::testing::Test {
@@ -14,10 +14,10 @@ class StageTest : public ::testing::Test {
     return options;
   }
 
-  void SetUp() override { session.Start(); }
+  void SetUp() override { playthrough.Start(); }
   static Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
   // An instance of a template given as text, on the canvas.
   static engine::Node& Place(std::string_view xml) { return *engine::Templates::Parse(xml)->Clone(Panels().GetNode()); }
 
-  play::Session session{StageOptions()};
+  play::Playthrough playthrough{StageOptions()};
 };

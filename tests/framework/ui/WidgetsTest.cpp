@@ -26,21 +26,21 @@ TEST_F(KitTest, CoinsFlyToACounterThatEndsOnTheExactAmount) {
   const engine::Vec3 table(engine::UiSpace::ToWorld({200, 300}), 0);
   counter.Fly(1005, table, "ui_coin");
   EXPECT_EQ(counter.Count(), 10);
-  ASSERT_TRUE(session.WaitUntil([&] { return counter.CurValue() > 0; }, 4));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return counter.CurValue() > 0; }, 4));
   EXPECT_EQ(counter.CurValue() % 100, 0);
   counter.Fly(1010, table, "ui_coin");
-  ASSERT_TRUE(session.WaitUntil([&] { return !counter.IsFlying(); }, 4));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !counter.IsFlying(); }, 4));
   EXPECT_EQ(counter.CurValue(), 1010);
 
   // Neither a flight that is cut short nor a huge amount leaves it stuck.
   counter.Fly(2000, table, "ui_coin");
   node.SetActive(false);
   node.SetActive(true);
-  session.Step(2);
+  playthrough.Step(2);
   EXPECT_EQ(counter.CurValue(), 2000);
   counter.Set(std::numeric_limits<int>::max() - 30);
   counter.Roll(std::numeric_limits<int>::max());
-  session.Step(61);
+  playthrough.Step(61);
   EXPECT_EQ(counter.CurValue(), std::numeric_limits<int>::max());
 }
 
@@ -50,14 +50,14 @@ TEST_F(KitTest, ACountdownPausesResumesAndEndsOnce) {
   int ends = 0;
   countdown.Play(120, 0, {}, [&] { ++ends; });
   EXPECT_EQ(TextOf(node), "02:00");
-  session.Wait(10.5f);
+  playthrough.Wait(10.5f);
   countdown.Pause();
-  session.Wait(30);
+  playthrough.Wait(30);
   EXPECT_EQ(TextOf(node), "01:50");
   countdown.Resume();
-  session.Wait(109);
+  playthrough.Wait(109);
   EXPECT_EQ(ends, 0);
-  session.Wait(5);
+  playthrough.Wait(5);
   EXPECT_EQ(ends, 1);
 }
 
@@ -65,9 +65,9 @@ TEST_F(KitTest, ANewRollDropsTheEndOfTheOldOne) {
   engine::Node& node = Place("<Label><NumberRolling formatStr='x{0}'/></Label>");
   std::string ended;
   node.GetComponent<NumberRolling>()->Play(0, 50, [&] { ended += "old"; });
-  session.Wait(0.5f);
+  playthrough.Wait(0.5f);
   node.GetComponent<NumberRolling>()->Play(0, 80, [&] { ended += "new"; });
-  session.Wait(2);
+  playthrough.Wait(2);
   EXPECT_EQ(TextOf(node), "x80");
   EXPECT_EQ(ended, "new");
 }
@@ -100,14 +100,14 @@ TEST_F(KitTest, AGridOfItemsHasCellsOnlyForWhatShows) {
   engine::List<int> items;
   for (int i = 0; i < 200; ++i) items.Append({1, 25'000});
   grid.SetData(items);
-  session.Step();
+  playthrough.Step();
   EXPECT_THAT(node.GetComponentsInChildren<PropItemUI>().Count(), testing::AllOf(testing::Ge(8), testing::Le(16)));
   EXPECT_EQ(TextOf(node), "25.0K");
 }
 
 TEST_F(KitTest, ABadgeFollowsItsCounter) {
   const engine::Node& dot = *Place("<Rect><Badge id='106'/></Rect>").FindDeep("dot");
-  session.Step();
+  playthrough.Step();
   EXPECT_FALSE(dot.IsActiveSelf());
   game::red().AddRed(RedDotFuncId::NoneReadOrGetMail, 2);
   game::red().RemoveRed(RedDotFuncId::NoneReadOrGetMail);
@@ -121,7 +121,7 @@ TEST_F(KitTest, ABadgeFollowsItsCounter) {
 TEST_F(KitTest, AnInvertedMaskLeavesAHoleForLightAndTaps) {
   Place(R"(<Rect size="200"><MaskInverter/>
              <Image mode="Solid" color="#000000" size="1000" tapTarget="true"><MaskInverterNormal/></Image></Rect>)");
-  session.Step();
+  playthrough.Step();
   const engine::Bitmap screen = engine::Camera::CaptureScreen(0.1f);
   EXPECT_GT(screen.At(54, 96).r, 200);
   EXPECT_EQ(screen.At(54, 70).r, 0);
@@ -137,11 +137,11 @@ TEST_F(KitTest, ATurningPageHidesTheChangeBeneathIt) {
     heard.push_back(step);
     page.GetComponent<engine::Image>()->SetColor({0, 0, 1, 1});
   });
-  session.Wait(0.25f);
+  playthrough.Wait(0.25f);
   const engine::Bitmap screen = engine::Camera::CaptureScreen(0.1f);
   EXPECT_EQ(screen.At(5, 96), (engine::Pixel{255, 0, 0, 255}));
   EXPECT_EQ(screen.At(103, 96), (engine::Pixel{0, 0, 255, 255}));
-  session.Wait(1);
+  playthrough.Wait(1);
   EXPECT_THAT(heard, testing::ElementsAre(0, 1));
 }
 
@@ -151,9 +151,9 @@ TEST_F(KitTest, AfterImagesFollowOnlyAMovingFigureAndGoWithIt) {
            "<Figure look='chef_1'><SkeletonAfterImage bakeMesh='#self' enableAfterImage='true'/></Figure>")
            ->Clone();
   const auto shown = [] { return engine::Scenes::FindComponents<engine::FigureSnapshot>().Count(); };
-  session.Wait(1);
+  playthrough.Wait(1);
   EXPECT_EQ(shown(), 0);
-  for (int frame = 1; frame <= 30; ++frame, session.Step()) runner.SetPosition(engine::Vec2(frame, 0));
+  for (int frame = 1; frame <= 30; ++frame, playthrough.Step()) runner.SetPosition(engine::Vec2(frame, 0));
   EXPECT_NEAR(shown(), 4, 1);
   runner.SetActive(false);
   EXPECT_EQ(shown(), 0);

@@ -1,14 +1,24 @@
 #include "ProgressTest.h"
+#include "engine/ui/Label.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/LotteryManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
-#include "engine/ui/Label.h"
 
 namespace {
 
-enum : int { kCash = 1, kTicket = 8, kShelf = 20, kFlour = 21, kStaffBox = 30, kFlourBox, kEmptyBox, kDish, kShards = 20101 };
+enum : int {
+  kCash = 1,
+  kTicket = 8,
+  kShelf = 20,
+  kFlour = 21,
+  kStaffBox = 30,
+  kFlourBox,
+  kEmptyBox,
+  kDish,
+  kShards = 20101
+};
 constexpr int kWaiter = 101;
 constexpr int kFirstDish = 10001;
 

@@ -12,7 +12,7 @@ TEST_F(StoryGuideTest, TheGuideWalksToASpotThatIsInLineWithHer) {
     story.GuideRoleMove({spot.x, spot.y});
     const engine::Node& guide = story.guideRole->GetNode();
     EXPECT_TRUE(guide.IsActiveSelf());
-    return session.WaitUntil([&] { return glm::distance(engine::Vec2(guide.Position()), spot) < 0.3f; }, 60);
+    return playthrough.WaitUntil([&] { return glm::distance(engine::Vec2(guide.Position()), spot) < 0.3f; }, 60);
   };
   ASSERT_TRUE(walkTo({-5.82f, -4.82f}));
   EXPECT_TRUE(walkTo({story.guideRole->GetNode().Position().x, -5.6f}));

@@ -22,26 +22,20 @@ class TasksTest : public ProgressTest {
 TEST_F(TasksTest, EachTypeCountsInItsOwnWay) {
   ProvideTable<Korvel::TaskConfig>(
       "id,task_class,type,param,num,auto\n"
-      "1,1,9,,1000,\n2,1,34,,1000,\n3,1,3,5,9,\n4,1,7,5,9,\n5,1,5,8,9,\n6,1,11,1,3,\n7,1,4,,9,1\n8,1,27,,9,\n9,1,1,x,9,");
+      "1,1,9,,1000,\n2,1,34,,1000,\n3,1,3,5,9,\n4,1,7,5,9,\n5,1,5,8,9,\n6,1,11,1,3,\n7,1,4,,9,1\n8,1,27,,9,\n9,1,1,x,"
+      "9,");
   const struct {
     int task;
     Report report;
     int count;
   } steps[] = {
-      {1, {TaskType::GetGold, "", 300}, 300},
-      {1, {TaskType::GetGold, "", INT32_MAX}, 1000},
-      {2, {TaskType::StoreScore, "", 400}, 400},
-      {2, {TaskType::StoreScore, "", 1500}, 1500},
-      {3, {TaskType::UpToLevel, "4", 1}, 0},
-      {3, {TaskType::UpToLevel, "7", 1}, 1},
-      {4, {TaskType::UnlockFacility, "7", 1}, 0},
-      {4, {TaskType::UnlockFacility, "five", 1}, 0},
-      {4, {TaskType::UnlockFacility, "5", 1}, 1},
-      {5, {TaskType::UnlockFoodByCategory, "8", 1}, 9},
-      {6, {TaskType::StaffWorkCountByJob, "1", 5}, 3},
-      {6, {TaskType::StaffWorkCountByJob, "1", 2}, 2},
-      {7, {TaskType::ServeTable, "", 1}, 0},
-      {8, {TaskType::GetTheItem, "soup", 1}, 1},
+      {1, {TaskType::GetGold, "", 300}, 300},          {1, {TaskType::GetGold, "", INT32_MAX}, 1000},
+      {2, {TaskType::StoreScore, "", 400}, 400},       {2, {TaskType::StoreScore, "", 1500}, 1500},
+      {3, {TaskType::UpToLevel, "4", 1}, 0},           {3, {TaskType::UpToLevel, "7", 1}, 1},
+      {4, {TaskType::UnlockFacility, "7", 1}, 0},      {4, {TaskType::UnlockFacility, "five", 1}, 0},
+      {4, {TaskType::UnlockFacility, "5", 1}, 1},      {5, {TaskType::UnlockFoodByCategory, "8", 1}, 9},
+      {6, {TaskType::StaffWorkCountByJob, "1", 5}, 3}, {6, {TaskType::StaffWorkCountByJob, "1", 2}, 2},
+      {7, {TaskType::ServeTable, "", 1}, 0},           {8, {TaskType::GetTheItem, "soup", 1}, 1},
       {9, {TaskType::UnlockRegion, "x", 1}, 0},
   };
   for (const auto& [task, report, count] : steps) {
@@ -51,7 +45,8 @@ TEST_F(TasksTest, EachTypeCountsInItsOwnWay) {
 }
 
 TEST_F(TasksTest, ATaskPaysOnceAndOnlyWhenItIsDone) {
-  ProvideTable<Korvel::TaskConfig>("id,sub_id,task_class,type,num,reward,active\n1,2,1,4,1,1|50,7\n2,2,1,4,5,,\n3,1,1,4,5,,");
+  ProvideTable<Korvel::TaskConfig>(
+      "id,sub_id,task_class,type,num,reward,active\n1,2,1,4,1,1|50,7\n2,2,1,4,5,,\n3,1,1,4,5,,");
   const auto task = Tasks().GetTaskData(1);
   Tasks().GetTaskReward(task);
   EXPECT_EQ(Save().GetGold(), 0);

@@ -19,7 +19,7 @@ class DiningTest : public RestaurantTest {
  protected:
   void TapWhenShown(std::string_view name) {
     Await([=] { return play::FindTapPoint(name).has_value(); });
-    session.Tap(*play::FindTapPoint(name));
+    playthrough.Tap(*play::FindTapPoint(name));
   }
 
   void ServeAndSettle(const engine::Shared<OrderForm>& order) {

@@ -25,9 +25,9 @@ TEST_F(MoversTest, ALineMoverEndsExactlyOnItsLastNodeAndSaysSoOnce) {
 
 TEST_F(MoversTest, PassersByLeaveAtTheEndOfTheirPathAndOthersFollow) {
   const auto walking = [] { return PatrolManager::Instance().GetNode().GetComponentsInChildren<Customer>(); };
-  ASSERT_TRUE(session.WaitUntil([&] { return !walking().empty(); }, 20));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !walking().empty(); }, 20));
   const engine::Lease<Customer> first = walking().front();
-  EXPECT_TRUE(session.WaitUntil([&] { return !first; }, 60));
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return !first; }, 60));
   EXPECT_FALSE(walking().empty());
 
   PatrolManager::Instance().StopPlay();

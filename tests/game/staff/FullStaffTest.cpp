@@ -82,7 +82,7 @@ class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInt
 
   template <class Items>
   auto Draw(const Items& items) {
-    return items[session.Random().Range(0, items.Count())];
+    return items[playthrough.Random().Range(0, items.Count())];
   }
 
   // Moves somebody, dismisses somebody and replaces some furniture; the vacancies last until the next time.

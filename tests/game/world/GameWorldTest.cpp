@@ -17,16 +17,16 @@ TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
   const int halfHour = 30 * offline.UnitReward();
   ASSERT_GT(halfHour, 0);
 
-  session.Away(0.5f);
+  playthrough.Away(0.5f);
   EXPECT_EQ(offline.CurrReward(), halfHour);
-  session.Away(0.001f);
+  playthrough.Away(0.001f);
   EXPECT_EQ(offline.CurrReward(), halfHour);
 
   Restart();
   OfflineReward& afterRestart = OfflineReward::Instance();
   EXPECT_EQ(afterRestart.CurrReward(), halfHour);
   FunctionMgr::Instance().OpenAllFunction();
-  session.Away(5);
+  playthrough.Away(5);
   const int cap = afterRestart.UnitReward() * (afterRestart.MaxValidTime() / 60);
   const int gold = GameData::Instance().GetGold();
   afterRestart.OnReward({}, 2);
@@ -36,18 +36,18 @@ TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
 
 TEST_F(GameWorldTest, TheDaysAndTheWeeksResetsRunOnce) {
   int days = 0;
-  game::event().Add(&session, MsgType::EverydayEvent, {&session, [&] { ++days; }});
+  game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
   GameData& save = GameData::Instance();
   save.AddTravelMerchantDayCount();
   save.AddSignDayCount(7);
 
-  session.Away(24);
+  playthrough.Away(24);
   RunFor(2);
   EXPECT_EQ(days, 1);
   EXPECT_EQ(save.GetSignDayCount(), 0);
   EXPECT_EQ(save.GetTravelMerchantDayCount(), 1);
 
-  session.Away(7 * 24);
+  playthrough.Away(7 * 24);
   RunFor(2);
   EXPECT_EQ(days, 2);
   EXPECT_EQ(save.GetTravelMerchantDayCount(), 0);

@@ -29,19 +29,19 @@ TEST(RunnerTest, AWrongOrFailingLineIsNamed) {
   for (const auto& [source, message] : cases) {
     std::ostringstream output;
     Runner runner(InPreview(), output);
-    runner.Define("fault", [](Session&, const Step&) { engine::Log::Missing("no row 7"); });
+    runner.Define("fault", [](Playthrough&, const Step&) { engine::Log::Missing("no row 7"); });
     const Script script = Script::Parse("test", source);
     EXPECT_THAT([&] { runner.Run(script); }, ThrowsMessage<StepError>(HasSubstr(message)));
   }
 }
 
 TEST(RunnerTest, ClockAndDataCarryOverARestart) {
-  Session session(InPreview());
-  session.Start();
+  Playthrough playthrough(InPreview());
+  playthrough.Start();
   engine::Settings::SetInt("visits", 3);
-  session.Wait(2);
-  session.Away(5);
-  session.Restart();
+  playthrough.Wait(2);
+  playthrough.Away(5);
+  playthrough.Restart();
   EXPECT_EQ(engine::Clock::UnixSeconds(), engine::DateTime::Parse("2026-01-05T14:00:02Z").UnixSeconds());
   EXPECT_EQ(engine::Settings::GetInt("visits"), 3);
 }

@@ -38,14 +38,14 @@ TEST_F(HomeTest, TimeAwayIsCollectedOnce) {
   LevelManager::Instance().SetPlayerLevel(5);
   RunFor(61);
   const int before = GameData::Instance().GetGold();
-  session.Away(1);
+  playthrough.Away(1);
   RunFor(1);
   const int earned = GameWorld::Instance().GetOfflineReward()->CurrReward();
   ASSERT_GT(earned, 0);
   ASSERT_FALSE(play::FindShown("OfflineHud").empty());
   Korvel::UIManager::Instance().Show("OfflinePanel");
   Tap("OfflinePanel/collect");
-  session.Away(0.001f);
+  playthrough.Away(0.001f);
   RunFor(1);
   EXPECT_EQ(GameData::Instance().GetGold(), before + earned);
   EXPECT_TRUE(play::FindShown("OfflineHud").empty());

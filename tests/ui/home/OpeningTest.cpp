@@ -15,7 +15,7 @@ class OpeningTest : public GameTest {
 
   bool TapIfReachable(const std::string& name) {
     const auto point = play::FindShown(name).empty() ? std::nullopt : play::FindTapPoint(name);
-    if (point) session.Tap(*point);
+    if (point) playthrough.Tap(*point);
     return point.has_value();
   }
 
@@ -23,8 +23,8 @@ class OpeningTest : public GameTest {
     const std::string targets[] = {"PlotPanel/page",        "GetEverythingPanel/close", "PlayerLevelupPanel/confirm",
                                    "BillPanel/pay",         "OrderHudItem/bubble",      "FoodHudItem/bubble",
                                    "PayBillHudItem/bubble", "CleanHudItem/bubble"};
-    for (const double limit = session.Seconds() + 300; !isDone(); RunFor(0.5f)) {
-      if (session.Seconds() > limit) throw engine::Error("the opening is stuck");
+    for (const double limit = playthrough.Seconds() + 300; !isDone(); RunFor(0.5f)) {
+      if (playthrough.Seconds() > limit) throw engine::Error("the opening is stuck");
       std::ranges::any_of(targets, [this](const std::string& name) { return TapIfReachable(name); });
     }
   }

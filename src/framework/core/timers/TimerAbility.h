@@ -39,7 +39,7 @@ class TimerAbility : public Entity {
   float interval = 0;
   float remainInterval = 0;
   int loopCount = 1;
-  int count = 0;  // loops left
+  int count = 0;         // loops left
   bool isReady = false;  // finished
   bool isPause = false;
 

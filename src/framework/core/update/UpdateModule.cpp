@@ -68,7 +68,8 @@ void UpdateAgent::TakeOut(size_t index) {
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
   if (const auto entry = map.find(item->target); entry != map.end() && entry->second == item) map.erase(entry);
   if (!item->life.IsAlive()) return;
-  if (auto* tracking = dynamic_cast<ISetUpdateModule*>(item->target)) tracking->RemoveUpdateAgent(_manager, _updateType);
+  if (auto* tracking = dynamic_cast<ISetUpdateModule*>(item->target))
+    tracking->RemoveUpdateAgent(_manager, _updateType);
 }
 
 void Test::UpdateModule::Destroy() {

@@ -26,7 +26,8 @@ enum class FoodSubType : int {
   Liquor,
 };
 enum class FoodStyleType : int { None, Sichuan, Shandong, Cantonese, Fujian, Jiangsu, Zhejiang, Hunan, Anhui, Common };
-ENGINE_ENUM_NAMES(FoodSubType, None, StirFrying, BraisingAndSimmering, StewingAndBoiling, PanFryingAndDeepFrying, SteamingAndRoasting, ColdTossing, All)
+ENGINE_ENUM_NAMES(FoodSubType, None, StirFrying, BraisingAndSimmering, StewingAndBoiling, PanFryingAndDeepFrying,
+                  SteamingAndRoasting, ColdTossing, All)
 ENGINE_ENUM_NAMES(FoodStyleType, None, Sichuan, Shandong, Cantonese, Fujian, Jiangsu, Zhejiang, Hunan, Anhui, Common)
 enum class FoodQuality : int { None, Blue, Purple, Orange };
 

@@ -115,8 +115,9 @@ bool Customer::Talk(CustomerGroupState groupState, int praiseLeaveId) {
   if (!lines || (praiseLeaveId <= 0 && lines->empty())) return false;
 
   const int line = praiseLeaveId > 0 ? praiseLeaveId : int{engine::Random::Pick(*lines)};
-  HudManager::Instance().AddHud<ChatHudItem>(chatHudHolder)->SetContent(Korvel::LocalizationManager::GetString(line),
-                                                                        kChatSeconds);
+  HudManager::Instance()
+      .AddHud<ChatHudItem>(chatHudHolder)
+      ->SetContent(Korvel::LocalizationManager::GetString(line), kChatSeconds);
   ResetTalkInterval();
   return true;
 }

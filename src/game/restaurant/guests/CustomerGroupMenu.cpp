@@ -10,13 +10,13 @@
 #include "framework/util/UtilTool.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/restaurant/guests/CustomerGroup.h"
-#include "game/restaurant/tables/Table.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
-#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/tables/Table.h"
 
 using engine::Random;
 
@@ -79,7 +79,8 @@ void CustomerGroup::LobbyPlaceFood(bool isUseFoodCount) {
   engine::List<int> weights;
   for (const auto& dish : menu) weights.push_back(WeightOf(*dish->Config(), config->room));
   for (int i = 0; i < count; ++i) {
-    if (!IsFavorite(*customers[i % CustomerCount()], favoWeight)) order->AddFoodData(*menu[UtilTool::RandomIndex(weights)]);
+    if (!IsFavorite(*customers[i % CustomerCount()], favoWeight))
+      order->AddFoodData(*menu[UtilTool::RandomIndex(weights)]);
   }
 }
 

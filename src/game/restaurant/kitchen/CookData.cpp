@@ -6,9 +6,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/services/Format.h"
 #include "framework/core/debug/GameDebug.h"
-#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/managers/food/FoodData.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/staff/Staff.h"
 
 using engine::Ref;
@@ -55,10 +55,8 @@ float CookData::GetProgressValue(ProgressType type) const {
 
 float CookData::GetMaxTime(ProgressType type) const {
   switch (type) {
-    case ProgressType::Prep:
-      return prepareTime;
-    case ProgressType::Cook:
-      return cookTime;
+    case ProgressType::Prep: return prepareTime;
+    case ProgressType::Cook: return cookTime;
   }
   return 0;
 }
@@ -75,8 +73,8 @@ void CookData::SetPrepareTime(float efficiency, bool isComplete, Ref<Staff> staf
     prepareTime = std::max(work / (efficiency + 1 + bonus.PrepEfficiency()), restaurant.minPrepareFoodTime);
   }
   GameDebug::Log(fmt::format("{},备菜时间:{},员工加成:{}装修加成:{}",
-                                Korvel::LocalizationManager::GetString(foodData->Config()->name), prepareTime,
-                                efficiency, bonus.PrepEfficiency()));
+                             Korvel::LocalizationManager::GetString(foodData->Config()->name), prepareTime, efficiency,
+                             bonus.PrepEfficiency()));
 }
 
 void CookData::SetCookTime(float efficiency, Ref<Staff> staff) {

@@ -6,10 +6,10 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
-#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/managers/food/FoodData.h"
 #include "game/restaurant/OrderForm.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/CompAttribute.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/restaurant/kitchen/Cooktop.h"
 #include "game/restaurant/kitchen/ServingTable.h"
@@ -119,8 +119,7 @@ void KitchenManager::OnFacilityInstanceChange(Ref<FacilityInstance> facility) {
       if (category == FacilityArea::WashSink) upstairsSink_ = model.GetComponentInChildren<WashSink>();
       if (category == FacilityArea::ServingTable) SetServingTable(FloorType::SecondFloor, model);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -23,14 +23,15 @@ Ref<Staff> StaffAt(int workId) {
 }
 
 bool IsOpen(FloorType floor) {
-  return floor == FloorType::FirstFloor ||
-         FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::SecondFloor);
+  return floor == FloorType::FirstFloor || FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::SecondFloor);
 }
 
 }  // namespace
 
 void WorkPlace::Describe(engine::Type<WorkPlace>& type) {
-  type.Required("hudFollow", &WorkPlace::hudFollow).Field("effect", &WorkPlace::effect).Field("workId", &WorkPlace::workId);
+  type.Required("hudFollow", &WorkPlace::hudFollow)
+      .Field("effect", &WorkPlace::effect)
+      .Field("workId", &WorkPlace::workId);
 }
 
 void WorkPlace::Clear() {

@@ -17,7 +17,8 @@ void WashSink::Describe(engine::Type<WashSink>& type) {
 // is put in its slot.
 void WashSink::Update() {
   if (std::exchange(isAnnounced_, true)) return;
-  if (const auto slot = GetComponentInParent<FacilityInstance>()) game::event().Send(MsgType::FacilityInstanceChange, slot);
+  if (const auto slot = GetComponentInParent<FacilityInstance>())
+    game::event().Send(MsgType::FacilityInstanceChange, slot);
   ShowWashHudItem();
 }
 

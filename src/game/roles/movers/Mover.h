@@ -18,7 +18,8 @@ class Mover {
   void SetDestination(const DestinationNode& destination, engine::Callback onEnd = {}) {
     SetPath({destination}, std::move(onEnd));
   }
-  void SetDestination(engine::Vec3 position, DestinationDir facing = DestinationDir::None, engine::Callback onEnd = {}) {
+  void SetDestination(engine::Vec3 position, DestinationDir facing = DestinationDir::None,
+                      engine::Callback onEnd = {}) {
     SetDestination(DestinationNode(position, facing), std::move(onEnd));
   }
   // Starts the leg to a node; false when the path has no such node.

@@ -50,7 +50,8 @@ void PatrolManager::StopPlay() {
   for (const auto& path : paths) path->StopPlay();
 }
 
-void PatrolManager::FixedPathGenerator::Init(engine::Ptr<const Korvel::CustomerPassbyConfig> row, PatrolManager& owner) {
+void PatrolManager::FixedPathGenerator::Init(engine::Ptr<const Korvel::CustomerPassbyConfig> row,
+                                             PatrolManager& owner) {
   cfg = row;
   manager = owner;
 }

@@ -1,5 +1,3 @@
 #include "game/roles/patrol/PatrolManager.h"
 
-void RegisterGameRolesPatrol() {
-  engine::Register<PatrolManager>("PatrolManager");
-}
+void RegisterGameRolesPatrol() { engine::Register<PatrolManager>("PatrolManager"); }

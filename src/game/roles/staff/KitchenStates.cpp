@@ -46,7 +46,8 @@ void StaffStationState::DidEnter(State*) {
   isCooking = false;
   if (!staff->HasPost()) return;
   Destination& station = *Station();
-  if (glm::distance(engine::Vec2(staff->GetNode().Position()), engine::Vec2(station.GetNode().Position())) > kSameSpot) {
+  if (glm::distance(engine::Vec2(staff->GetNode().Position()), engine::Vec2(station.GetNode().Position())) >
+      kSameSpot) {
     staff->SetDestinationNode(station);
   }
 }

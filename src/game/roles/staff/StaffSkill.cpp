@@ -4,8 +4,8 @@
 
 #include "data/config/rows/StaffRows.h"
 #include "data/localization/LocalizationManager.h"
-#include "engine/services/Random.h"
 #include "engine/core/Time.h"
+#include "engine/services/Random.h"
 #include "game/restaurant/attributes/IndivAttribute.h"
 
 namespace {
@@ -77,7 +77,8 @@ bool StaffSkill::UseSkill() {
     return true;
   }
   if (_cdTime > 0) return false;
-  if (TriggerType() == SkillTriggerType::TriggerOnce) return skillConfig->parameter1 > 0 && Roll(skillConfig->parameter1);
+  if (TriggerType() == SkillTriggerType::TriggerOnce)
+    return skillConfig->parameter1 > 0 && Roll(skillConfig->parameter1);
   if (!IsProp()) return false;
 
   _cdTime = skillConfig->cd;
@@ -119,7 +120,9 @@ StaffSkill::SkillTriggerType StaffSkill::TriggerType() const {
 
 StaffSkill::SkillUseType StaffSkill::UseType() const { return static_cast<SkillUseType>(skillConfig->skill_type); }
 
-StaffSkill::SkillEnterType StaffSkill::EnterType() const { return static_cast<SkillEnterType>(skillConfig->enter_type); }
+StaffSkill::SkillEnterType StaffSkill::EnterType() const {
+  return static_cast<SkillEnterType>(skillConfig->enter_type);
+}
 
 StaffSkill::TriggerPos StaffSkill::TriggerSkillPos() const { return static_cast<TriggerPos>(skillConfig->trigger_pos); }
 

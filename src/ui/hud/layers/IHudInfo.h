@@ -28,8 +28,8 @@ class IHudUI : public UIBind {
   void OnDestroy() override { Remove(); }
 };
 
-// An entry of `HudMgr`: something shown over one world node, perhaps for a set time. It has widgets only between Show and
-// Hide. Derive from `IHudInfoOf`.
+// An entry of `HudMgr`: something shown over one world node, perhaps for a set time. It has widgets only between Show
+// and Hide. Derive from `IHudInfoOf`.
 class IHudInfo : public Core::Entity {
  public:
   void Init(HudMgr& owner, engine::Node& target, HudTag layer, std::string resource);

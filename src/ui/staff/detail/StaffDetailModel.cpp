@@ -12,7 +12,9 @@ void StaffDetailModel::SetData(int staffId, int staffLevel, StaffSource type, in
   StaffDatas = std::move(staffDatas);
 }
 
-void StaffDetailModel::TurnTo(const StaffData& staff) { SetData(staff.Id(), staff.Level(), Type, staff.Star(), StaffDatas); }
+void StaffDetailModel::TurnTo(const StaffData& staff) {
+  SetData(staff.Id(), staff.Level(), Type, staff.Star(), StaffDatas);
+}
 
 engine::Shared<StaffData> StaffDetailModel::Record() const { return StaffManager::Instance().GetStaffData(StaffId); }
 

@@ -33,7 +33,8 @@ void StaffSkillFace::Show(const Korvel::StaffSkillConfig& skill, bool isLocked) 
 }
 
 void StaffDetailSkillCell2::Describe(engine::Type<StaffDetailSkillCell2>& type) {
-  type.Required("face", &StaffDetailSkillCell2::face).Action("OnOpenSkillTips", &StaffDetailSkillCell2::OnOpenSkillTips);
+  type.Required("face", &StaffDetailSkillCell2::face)
+      .Action("OnOpenSkillTips", &StaffDetailSkillCell2::OnOpenSkillTips);
 }
 
 void StaffDetailSkillCell2::Fill(CheckList& list, const engine::List<engine::Shared<StaffSkill>>& skills,

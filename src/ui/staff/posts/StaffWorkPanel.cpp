@@ -26,7 +26,8 @@ void StaffWorkPanel::OnShow(const std::any& post) {
   const auto row = GameDataHelp::Instance().GetWorkConfigById(post_.workId);
   candidates_ = CandidatesFor(*row);
   const auto holder = StaffManager::Instance().GetStaffByWork(post_.workId);
-  selected_ = candidates_.IndexOf(holder ? holder : candidates_.Find([](const auto& staff) { return !staff->IsWork(); }));
+  selected_ =
+      candidates_.IndexOf(holder ? holder : candidates_.Find([](const auto& staff) { return !staff->IsWork(); }));
   header->UpdateData(row);
   grid->Init(candidates_.Count(), {this, &StaffWorkPanel::OnGetItemByRowColumn});
 }
@@ -67,7 +68,8 @@ void StaffWorkCell::Describe(engine::Type<StaffWorkCell>& type) {
       .Action("OnSelected", &StaffWorkCell::OnSelected);
 }
 
-void StaffWorkCell::UpdateData(const StaffData& staff, int index, bool selected, engine::Delegate<void(int)> onSelected) {
+void StaffWorkCell::UpdateData(const StaffData& staff, int index, bool selected,
+                               engine::Delegate<void(int)> onSelected) {
   index_ = index;
   onSelected_ = std::move(onSelected);
   if (index == 0 && detailButton) UtilTool::AddGuideTargetCollect("StaffWorkPanel_btn_Cell", *detailButton);

@@ -30,7 +30,7 @@ class StoreTest : public GameTest {
 
   void Tap(engine::Ref<engine::Node> widget) {
     RunFor(0.3f);
-    session.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
+    playthrough.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
   }
 };
 

@@ -21,12 +21,12 @@ struct Options {
 
 // The game as a script plays it: no window, a fixed step, seeded chance and a clock that moves only with the frames.
 // Whatever lets a frame pass throws when the game logs a fault or quits.
-class Session : public engine::Object {
+class Playthrough : public engine::Object {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  explicit Session(Options options);
-  ~Session() override;
+  explicit Playthrough(Options options);
+  ~Playthrough() override;
 
   // Boots the game and runs its first frame. `prepared` runs just before the first scene loads.
   void Start(const std::function<void()>& prepared = {});

@@ -1,4 +1,4 @@
-#include "play/Session.h"
+#include "play/Playthrough.h"
 
 #include <chrono>
 #include <thread>
@@ -19,22 +19,22 @@ using namespace engine;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / Session::kFramesPerSecond;
+constexpr double kFrameSeconds = 1.0 / Playthrough::kFramesPerSecond;
 constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 18;
 
-int FramesIn(float seconds) { return RoundToInt(seconds * Session::kFramesPerSecond); }
+int FramesIn(float seconds) { return RoundToInt(seconds * Playthrough::kFramesPerSecond); }
 
 }  // namespace
 
-Session::Session(Options options) : options_(std::move(options)), random_(options_.seed) {
+Playthrough::Playthrough(Options options) : options_(std::move(options)), random_(options_.seed) {
   if (options_.boot.dataFolder.empty()) options_.boot.dataFolder = temporaryData_.emplace().Path();
 }
 
-Session::~Session() { Shutdown(); }
+Playthrough::~Playthrough() { Shutdown(); }
 
-void Session::Start(const std::function<void()>& prepared) {
-  Log::OnMessage().Add({this, &Session::OnLog});
+void Playthrough::Start(const std::function<void()>& prepared) {
+  Log::OnMessage().Add({this, &Playthrough::OnLog});
   engine::Random::Seed(options_.seed + starts_++);
   TimeZone::SetFixedOffset(TimeSpan());
   Clock::Freeze(DateTime::Parse(options_.clock).ToUniversalTime());
@@ -46,19 +46,19 @@ void Session::Start(const std::function<void()>& prepared) {
   Step();
 }
 
-void Session::Quit() {
+void Playthrough::Quit() {
   options_.clock = Clock::UtcNow().ToStoredText();
   Application::NotifyQuit();
   Shutdown();
   CheckFaults();
 }
 
-void Session::Restart() {
+void Playthrough::Restart() {
   Quit();
   Start();
 }
 
-void Session::Step(int frames) {
+void Playthrough::Step(int frames) {
   for (; frames > 0; --frames, ++frames_) {
     if (Application::IsQuitting()) throw Error("the game has quit");
     if (Web::IsWaitingForNetwork()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
@@ -70,9 +70,9 @@ void Session::Step(int frames) {
   }
 }
 
-void Session::Wait(float seconds) { Step(FramesIn(seconds)); }
+void Playthrough::Wait(float seconds) { Step(FramesIn(seconds)); }
 
-bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
+bool Playthrough::WaitUntil(const std::function<bool()>& condition, float seconds) {
   for (int frames = FramesIn(seconds); !condition(); --frames) {
     if (frames <= 0) return false;
     Step();
@@ -80,7 +80,7 @@ bool Session::WaitUntil(const std::function<bool()>& condition, float seconds) {
   return true;
 }
 
-void Session::Away(float hours) {
+void Playthrough::Away(float hours) {
   Application::NotifyFocus(false);
   Application::NotifyPause(true);
   Clock::Advance(TimeSpan::FromHours(hours));
@@ -89,14 +89,14 @@ void Session::Away(float hours) {
   Step();
 }
 
-void Session::Tap(Vec2 point) {
+void Playthrough::Tap(Vec2 point) {
   Input::Press(point);
   Step(kTapFrames);
   Input::Release(point);
   Step();
 }
 
-void Session::Drag(Vec2 from, Vec2 to) {
+void Playthrough::Drag(Vec2 from, Vec2 to) {
   Input::Press(from);
   for (int frame = 1; frame <= kDragFrames; ++frame) {
     Step();
@@ -107,11 +107,11 @@ void Session::Drag(Vec2 from, Vec2 to) {
   Step();
 }
 
-void Session::CheckFaults() {
+void Playthrough::CheckFaults() {
   if (const auto fault = std::exchange(fault_, std::nullopt)) throw Error(*fault);
 }
 
-void Session::OnLog(LogKind kind, std::string_view message) {
+void Playthrough::OnLog(LogKind kind, std::string_view message) {
   if (kind >= LogKind::Missing && !fault_) fault_ = message;
 }
 
