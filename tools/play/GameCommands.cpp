@@ -1,4 +1,4 @@
-// The commands that look at the player's progress.
+// The commands that look at the player's progress, or reach ahead of it.
 
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -56,11 +56,17 @@ void Expect(Playthrough&, const Step& step) {
   }
 }
 
+void ShowPanel(Playthrough& playthrough, const Step& step) {
+  if (!Korvel::UIManager::Instance().Show(step.Word(0))) throw engine::Error(step.Word(0) + " is not a panel");
+  playthrough.Wait(0.5f);
+}
+
 }  // namespace
 
 void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << ReadState().dump() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
+  runner.Define("show PANEL", ShowPanel);
 }
 
 }  // namespace play
