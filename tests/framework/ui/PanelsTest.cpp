@@ -146,6 +146,21 @@ TEST_F(PanelsTest, TheTopWindowHasTheFocusAndBackClosesItOnlyTheFirstTime) {
   playthrough.Step(3);
 }
 
+TEST_F(PanelsTest, AWindowLosesTheFocusWithItsLayerAndClosesOnAReset) {
+  WindowRegister::Init();
+  Core::UI::UIManager& ui = game::ui();
+  ui.Open<TestWindow>();
+  ui.HideLayer(UIlayer::UI);
+  EXPECT_FALSE(ui.IsFocusView("TestWindow"));
+  ui.ShowLayer(UIlayer::UI);
+  EXPECT_TRUE(ui.IsFocusView("TestWindow"));
+
+  ui.Reset();
+  EXPECT_FALSE(ui.IsLoad("TestWindow"));
+  EXPECT_FALSE(ui.IsFocusView("TestWindow"));
+  playthrough.Step(3);
+}
+
 TEST_F(PanelsTest, EveryTemplateLoads) {
   const auto files = engine::Content::Files("templates");
   ASSERT_GT(files.Count(), 50);

@@ -39,6 +39,7 @@ void UIManager::Init() {
 
 void UIManager::Reset() {
   isInit = false;
+  ResetWindows();
   for (const auto& [type, model] : std::exchange(_models, {})) model->OnReset();
   UIMask::Dispose();
 }
@@ -62,6 +63,7 @@ void UIManager::SetLayerActive(UIlayer layers, bool isShow) {
   for (const UIlayer layer : layers_.Keys()) {
     if (Bits(layer) & Bits(layers)) layers_.At(layer)->GetNode().SetActive(isShow);
   }
+  OnLayersSwitched(layers, isShow);
 }
 
 void UIManager::SortLayer(Node& newLayer, int sortLayer) {

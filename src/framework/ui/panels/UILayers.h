@@ -38,7 +38,7 @@ class UIManager : public IFrameworkModule, public Windows {
  public:
   UIManager() { Init(); }
   void Init();
-  // Resets and drops the models, and releases the input masks.
+  // Closes the windows, resets and drops the models, and releases the input masks.
   void Reset() override;
 
   // Made on first use; a value that is no layer gives the main layer.

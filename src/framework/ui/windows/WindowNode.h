@@ -25,6 +25,7 @@ class WindowNode : public engine::Object {
   const std::unique_ptr<UI::IWindow> winLogic;
   engine::Ref<engine::Node> node;
   UIlayer layer = UIlayer::None;
+  bool layerActive = false;
   WinState state = WinState::Closed;
   bool isShow = false;
   bool isOpen = false;
@@ -40,7 +41,6 @@ class WindowNode : public engine::Object {
 
   engine::Ref<engine::Image> mask;
   engine::Ref<engine::Button> btnFrame;
-  bool layerActive = false;
 };
 
 }  // namespace Core

@@ -68,6 +68,20 @@ void Windows::CloseAll() {
   RefreshFocus();
 }
 
+void Windows::ResetWindows() {
+  for (const auto& window : std::exchange(wins, {}).Values()) {
+    if (window->isOpen) window->Close();
+  }
+  RefreshFocus();
+}
+
+void Windows::OnLayersSwitched(UIlayer layers, bool isActive) {
+  for (const auto& [name, window] : wins) {
+    if (static_cast<int>(window->layer) & static_cast<int>(layers)) window->layerActive = isActive;
+  }
+  RefreshFocus();
+}
+
 bool Windows::Back() {
   if (!focused_ || (focused_->enableBack && focused_->winLogic->ConfigBack())) return false;
   Close(focused_->config.name);

@@ -56,6 +56,12 @@ class Windows {
   UIlayer GetWinLayer(const std::string& name) const;
   bool IsFocusView(std::string_view name) const;
 
+ protected:
+  // Closes every window, also those that `CloseAll` spares.
+  void ResetWindows();
+  // The windows on `layers` can hold the focus only while those are active.
+  void OnLayersSwitched(UIlayer layers, bool isActive);
+
  private:
   engine::Ref<WindowNode> GetOrCreate(const std::string& name);
   engine::Ref<IUI> ShowView(const std::string& name, std::any param);
