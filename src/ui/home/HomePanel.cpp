@@ -25,6 +25,8 @@
 #include "game/world/camera/RestaurantCamera.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/home/SceneLoadingPanel.h"
+#include "ui/home/SettingPanel.h"
 #include "ui/hud/FloorChangeUI.h"
 
 namespace {
@@ -43,7 +45,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(menu): the buttons of the menu, research, the recipe book, tasks, praise, the handbook, the bag and the settings
+// TODO(menu): the buttons of the menu, research, the recipe book, tasks, praise, the handbook and the bag
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
@@ -58,6 +60,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnStaff", &HomePanel::OnStaff)
       .Action("OnRecruit", &HomePanel::OnRecruit)
+      .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -131,15 +134,20 @@ void HomePanel::OnRecruit() {
   if (MayEnter(FunctionOpenId::Recruit)) Panels().Show("StaffRecruitPanel");
 }
 
+void HomePanel::OnSetting() { Panels().Show<SettingPanel>(); }
+
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);
 }
 
 void HomePanel::OnSwitchRegion(RestaurantRegion region) {
   if (region == _region) return;
-  if (region != RestaurantRegion::SecondFloor || MayEnter(FunctionOpenId::SecondFloor)) {
+  if (region != RestaurantRegion::SecondFloor) {
     _region = region;
-    FloorManager::Instance().Enter(static_cast<int>(region));
+    SceneLoadingPanel::Open(static_cast<int>(region));
+  } else if (MayEnter(FunctionOpenId::SecondFloor)) {
+    _region = region;
+    FloorManager::Instance().Enter(kSecondFloor);
   }
   floorChangeUI->OnUpdate(_region);
 }

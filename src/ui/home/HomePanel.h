@@ -23,6 +23,7 @@ class HomePanel : public Korvel::BaseUI {
   void OnFacility();
   void OnStaff();
   void OnRecruit();
+  void OnSetting();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

@@ -2,6 +2,8 @@
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/OfflinePanel.h"
+#include "ui/home/SceneLoadingPanel.h"
+#include "ui/home/SettingPanel.h"
 
 using engine::Register;
 
@@ -13,5 +15,8 @@ void RegisterUiHome() {
   Register<OfflinePanel>("OfflinePanel");
   Register<PlayerLevelPanel>("PlayerLevelPanel");
   Register<PlayerLevelupPanel>("PlayerLevelupPanel");
+  Register<NamePanel>("NamePanel");
+  Register<SceneLoadingPanel>("SceneLoadingPanel");
   Register<ScoreCell>("ScoreCell");
+  Register<SettingPanel>("SettingPanel");
 }

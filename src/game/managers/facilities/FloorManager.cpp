@@ -7,11 +7,11 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/home/SceneLoadingPanel.h"
 
 void FloorManager::Enter(int region) {
-  // TODO(join): SceneLoadingPanel::Open(region);
+  SceneLoadingPanel::Open(region);
   CreateFloorObject(region);
-  CameraController::Instance().SwitchCameraByRegion(static_cast<RestaurantRegion>(region));
 }
 
 void FloorManager::CreateFloorObject(int region) {

@@ -18,6 +18,7 @@
 #include "game/progress/tasks/TaskUtil.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
 
@@ -373,8 +374,8 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
 
 void PropsManager::ShowItemPanel(const Rewards& /*items*/) { ShowItemListPanel(); }
 
-void PropsManager::ShowRewards(const Rewards& /*lines*/, int /*layer*/) {
-  // TODO(reward pop-up): show the lines on the layer; when it closes, it calls ShowItemListPanel
+void PropsManager::ShowRewards(const Rewards& lines, int layer) {
+  if (Korvel::UIManager::Find()) GetEverythingPanel::ShowPanel(lines, {}, layer);
 }
 
 void PropsManager::OnOpenTipsPanel(int itemId, int /*itemNum*/, ItemSource /*type*/, bool /*isShowWay*/, int uiLayer) {

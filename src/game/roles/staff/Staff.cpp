@@ -19,6 +19,7 @@
 #include "game/world/StateMachine.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
+#include "ui/rewards/FlyCell.h"
 
 using engine::Ref;
 using engine::Shared;
@@ -48,7 +49,7 @@ void Staff::Init(Shared<StaffData> data) {
   staffData = std::move(data);
   StaffType = EnumStaffType::Original;
   PhantomIndex = 0;
-  // TODO(reward flights): take the role's FlyCell
+  _flyGoldCell = GetComponent<FlyCell>();
   ResetTalkInterval();
 
   AbandonWork();

@@ -1,5 +1,7 @@
 #include "game/roles/staff/TableStates.h"
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/ItemRows.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/events/EventManager.h"
@@ -15,6 +17,7 @@
 #include "game/world/effects/EffectHelp.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/StaffHudItems.h"
+#include "ui/rewards/FlyCell.h"
 
 using engine::Ref;
 namespace Tweens = engine::Tweens;
@@ -24,7 +27,7 @@ namespace {
 constexpr const char* kFlyLineEffect = "P_Effect_Fly_Line";
 constexpr float kFlyLineSeconds = 0.2f;
 constexpr int kGoldItemId = 1;
-constexpr FlyType kStaffCheckout{7};
+constexpr int kFlyingCoins = 10;
 
 float CheckoutEfficiency(const CompAttribute& bonus, RestaurantRegion region) {
   switch (region) {
@@ -159,11 +162,12 @@ void StaffStateBill::Work(Table&, float dt) {
 
 void StaffStateBill::PlayGoldAnim() {
   if (!staff->FlyGoldCell()) return OnImgMoveEnd();
-  // TODO(reward flights): fly ten gold icons from the table to the cashier
+  const std::string& coin = GameDataHelp::Instance().GetItemConfigById(kGoldItemId)->res;
+  staff->FlyGoldCell()->Play(staff->GetNode(), staff->Order()->GetTable()->GetNode().Position(), coin, kFlyingCoins);
 }
 
 void StaffStateBill::OnItemFlyOver(FlyType flyType, Ref<FlyCell> cell) {
-  if (flyType == kStaffCheckout && cell == staff->FlyGoldCell()) OnImgMoveEnd();
+  if (flyType == FlyType::StaffCheckout && cell == staff->FlyGoldCell()) OnImgMoveEnd();
 }
 
 void StaffStateBill::OnImgMoveEnd() {

@@ -17,6 +17,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "ui/ads/ADButton.h"
 #include "ui/items/ItemGridCell.h"
+#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
 #include "ui/staff/recruit/StaffPreviewPanel.h"
 
@@ -109,7 +110,7 @@ void StaffRecruitPanel::ShowRecruit(int n) {
   StartRoutine(ShowRecruitPanel(std::move(drawn)));
 }
 
-engine::Routine StaffRecruitPanel::ShowRecruitPanel([[maybe_unused]] engine::List<RewardItemData> drawn) {
+engine::Routine StaffRecruitPanel::ShowRecruitPanel(engine::List<RewardItemData> drawn) {
   canDraw_ = false;
   stage->Restart();
   co_await engine::WaitSeconds(skeletonPlayTime);
@@ -120,7 +121,7 @@ engine::Routine StaffRecruitPanel::ShowRecruitPanel([[maybe_unused]] engine::Lis
   co_await engine::WaitSeconds(whitePlayTime);
 
   flash->GetNode().SetActive(false);
-  // TODO(reward pop-up): list what was `drawn`
+  GetEverythingPanel::ShowPanel(std::move(drawn), {}, Korvel::PanelLayer::kMain);
   StaffNoticePanel::ShowIfAny();
 }
 

@@ -1,0 +1,162 @@
+#include "ui/home/SettingPanel.h"
+
+#include "data/config/GameConstant.h"
+#include "data/save/GameData.h"
+#include "engine/core/Application.h"
+#include "engine/services/Device.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/ui/panels/Toast.h"
+#include "game/world/GameWorld.h"
+#include "online/analytics/Analytics.h"
+#include "online/net/Net.h"
+
+using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr int kRenamePrice = 50;
+constexpr int kDefaultNameText = 1903;
+constexpr int kCopiedText = 9007;
+constexpr int kTooFewDiamondsText = 9008;
+
+void CutToLength(engine::TextInput& input) {
+  if (std::string name = GameConstant::GetFixedName(input.Text()); name != input.Text()) {
+    input.SetTextWithoutNotify(std::move(name));
+  }
+}
+
+}  // namespace
+
+void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
+  using Self = SettingPanel;
+  type.Base<BaseUI>()
+      .Required("nameText", &Self::nameText)
+      .Required("musicToggle", &Self::musicToggle)
+      .Required("soundToggle", &Self::soundToggle)
+      .Required("bgmDropdown", &Self::bgmDropdown)
+      .Required("langDropdown", &Self::langDropdown)
+      .Required("langTips", &Self::langTips)
+      .Required("versionText", &Self::versionText)
+      .Required("udidText", &Self::udidText)
+      .Required("channelText", &Self::channelText)
+      .Required("rnTrans", &Self::rnTrans)
+      .Required("rnInputField", &Self::rnInputField)
+      .Field("url", &Self::url)
+      .Action("MusicSwtich", &Self::MusicSwtich)
+      .Action("SoundSwtich", &Self::SoundSwtich)
+      .Action("OnBgmChanged", &Self::OnBgmChanged)
+      .Action("OnLanguageChange", &Self::OnLanguageChange)
+      .Action("ShowRenamePanel", &Self::ShowRenamePanel)
+      .Action("HideRenamePanel", &Self::HideRenamePanel)
+      .Action("OnNameValueChange", &Self::OnNameValueChange)
+      .Action("ApplyNewName", &Self::ApplyNewName)
+      .Action("OnCopyUdid", &Self::OnCopyUdid)
+      .Action("OnOpenUrl", &Self::OnOpenUrl)
+      .Action("OnQuit", &Self::OnQuit);
+}
+
+void SettingPanel::OnShow(const std::any&) {
+  nameText->SetText(GameData::Instance().GetRestaurantTitle());
+  musicToggle->SetOnWithoutNotify(game::audio()->Music()->Enable());
+  soundToggle->SetOnWithoutNotify(game::audio()->Sound()->Enable());
+  versionText->SetText(std::string(engine::Application::Version()));
+  udidText->SetText(std::to_string(Net::instance().pid));
+  channelText->SetText(Analytics::Instance().Channel());
+  ListMusic();
+  ListLanguages();
+}
+
+void SettingPanel::ListMusic() {
+  engine::List<std::string> titles;
+  for (const BGMOption& option : GameWorld::Instance().BgmOptions()) {
+    titles.push_back(LocalizationManager::GetString(std::stoi(option.optionText)));
+  }
+  bgmDropdown->SetOptions(std::move(titles));
+  bgmDropdown->SetValue(GameData::Instance().GetBgmIndex());
+}
+
+void SettingPanel::ListLanguages() {
+  languages = LocalizationManager::Instance().GetLanguages();
+  engine::List<std::string> names;
+  int current = 0;
+  for (const auto& [name, language] : languages) {
+    if (language == LocalizationManager::Instance().Current()) current = names.Count();
+    names.push_back(name);
+  }
+  langDropdown->SetOptions(std::move(names));
+  langDropdown->SetValueWithoutNotify(current);
+}
+
+void SettingPanel::MusicSwtich(bool on) { game::audio()->Music()->SetEnable(on); }
+
+void SettingPanel::SoundSwtich(bool on) {
+  game::audio()->UI()->SetEnable(on);
+  game::audio()->Sound()->SetEnable(on);
+}
+
+void SettingPanel::OnBgmChanged() {
+  GameData::Instance().SetBgmIndex(bgmDropdown->Value());
+  game::audio()->Music()->Play(GameWorld::Instance().CurrentBgmOption().audioClip);
+}
+
+void SettingPanel::OnLanguageChange() {
+  LocalizationManager::Instance().SetLanguage(languages[langDropdown->Value()].second);
+  langTips->SetActive(true);
+}
+
+void SettingPanel::ShowRenamePanel() {
+  rnInputField->SetText("");
+  rnTrans->SetActive(true);
+}
+
+void SettingPanel::HideRenamePanel() { rnTrans->SetActive(false); }
+
+void SettingPanel::OnNameValueChange() { CutToLength(*rnInputField); }
+
+void SettingPanel::ApplyNewName() {
+  const std::string name = rnInputField->Text();
+  if (!GameConstant::IsVerifyName(name)) return;
+  GameData& save = GameData::Instance();
+  if (save.GetDiamond() < kRenamePrice) return Toast::Show(kTooFewDiamondsText);
+  save.AddDiamond(-kRenamePrice);
+  save.SetRestaurantTitle(name);
+  nameText->SetText(name);
+  HideRenamePanel();
+}
+
+void SettingPanel::OnCopyUdid() {
+  engine::Device::CopyToClipboard(engine::Device::Id());
+  Toast::Show(kCopiedText);
+}
+
+void SettingPanel::OnOpenUrl() { engine::Device::OpenLink(url); }
+
+void SettingPanel::OnQuit() { engine::Application::Quit(); }
+
+void NamePanel::Describe(engine::Type<NamePanel>& type) {
+  type.Base<BaseUI>()
+      .Required("nameInput", &NamePanel::nameInput)
+      .Required("rNameArr", &NamePanel::rNameArr)
+      .Action("OnNameValueChange", &NamePanel::OnNameValueChange)
+      .Action("OnRandomName", &NamePanel::OnRandomName)
+      .Action("OnApplyName", &NamePanel::OnApplyName);
+}
+
+void NamePanel::OnShow(const std::any&) { nameInput->SetText(LocalizationManager::GetString(kDefaultNameText)); }
+
+void NamePanel::OnNameValueChange() { CutToLength(*nameInput); }
+
+void NamePanel::OnRandomName() {
+  nameInput->SetText(LocalizationManager::GetString(rNameArr[engine::Random::Range(0, rNameArr.Count())]));
+}
+
+void NamePanel::OnApplyName() {
+  if (!GameConstant::IsVerifyName(nameInput->Text())) return;
+  GameData::Instance().SetRestaurantTitle(nameInput->Text());
+  DestroySelf();
+}

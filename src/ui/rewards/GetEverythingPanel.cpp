@@ -1,0 +1,128 @@
+#include "ui/rewards/GetEverythingPanel.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/progress/items/PropsManager.h"
+
+namespace {
+
+constexpr int kInitialHeight = 776;
+constexpr int kLinesPerRow = 3;
+constexpr int kLinesInView = 6;
+
+struct Request {
+  GetEverythingPanel::Rewards rewards;
+  engine::Callback callback;
+};
+
+}  // namespace
+
+void GetEverythingItem::Describe(engine::Type<GetEverythingItem>& type) {
+  using Self = GetEverythingItem;
+  type.Required("iconImage", &Self::iconImage)
+      .Required("qualityImage", &Self::qualityImage)
+      .Required("nameText", &Self::nameText)
+      .Required("numText", &Self::numText)
+      .Action("OnOpenItemDetailPanel", &Self::OnOpenItemDetailPanel);
+}
+
+void GetEverythingItem::UpdateData(const ItemData& data) {
+  _data = data;
+  EngineEx::SetSprite(iconImage, data.iconPath);
+  EngineEx::SetSprite(qualityImage, data.qualityUrl);
+  nameText->SetText(data.name);
+  numText->SetText(std::to_string(data.num));
+}
+
+void GetEverythingItem::OnOpenItemDetailPanel() {
+  PropsManager::Instance().OnOpenTipsPanel(_data.itemId, _data.num, ItemSource::Other);
+}
+
+void GetEverythingPanel::Describe(engine::Type<GetEverythingPanel>& type) {
+  using Self = GetEverythingPanel;
+  type.Base<BaseUI>()
+      .Required("template", &Self::template_)
+      .Field("showDelay", &Self::showDelay)
+      .Field("showInterval", &Self::showInterval)
+      .Field("btnShowDelay", &Self::btnShowDelay)
+      .Field("closePanelDelay", &Self::closePanelDelay)
+      .Required("getBtn", &Self::getBtn)
+      .Field("itemHeight", &Self::itemHeight)
+      .Required("content", &Self::content)
+      .Action("OnShowAllItem", &Self::OnShowAllItem)
+      .Action("OnHidePanel", &Self::OnHidePanel);
+}
+
+void GetEverythingPanel::ShowPanel(Rewards rewards, engine::Callback callback, int layer) {
+  Korvel::UIManager::Instance().Show<GetEverythingPanel>(
+      {.layer = layer, .param = Request{std::move(rewards), std::move(callback)}});
+}
+
+void GetEverythingPanel::ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer) {
+  ShowPanel(Rewards{reward}, std::move(callback), layer);
+}
+
+void GetEverythingPanel::Awake() { itemPool.CreatePool(template_); }
+
+void GetEverythingPanel::OnShow(const std::any& arg) {
+  const Request request = arg.has_value() ? std::any_cast<Request>(arg) : Request();
+  _itemDatas = request.rewards;
+  _callback = request.callback;
+  _isShowAll = false;
+  _isClosePanel = false;
+  SetContentHeight(kInitialHeight);
+
+  // Free routines, since a panel on a higher layer may switch this one off before they end.
+  engine::StopRoutines(*this);
+  engine::StartRoutine(AllowClosingLater(), this);
+  engine::StartRoutine(ShowLines(), this);
+}
+
+void GetEverythingPanel::OnHidePanel() {
+  if (!_isClosePanel) return;
+  const engine::Callback callback = std::exchange(_callback, {});
+  Hide();
+  if (callback) callback();
+  PropsManager::Instance().ShowItemListPanel();
+}
+
+engine::Routine GetEverythingPanel::AllowClosingLater() {
+  co_await engine::WaitSeconds(closePanelDelay);
+  _isClosePanel = true;
+}
+
+engine::Routine GetEverythingPanel::ShowLines() {
+  for (const auto& line : items) {
+    itemPool.Recycle(line);
+    line->GetNode().SetActive(false);
+  }
+  items.clear();
+  getBtn->GetNode().SetActive(false);
+  co_await engine::WaitSeconds(showDelay);
+
+  const int count = _itemDatas.Count();
+  for (int i = 0; i < count; ++i) {
+    if (i > 0 && !_isShowAll) co_await engine::WaitSeconds(showInterval);
+    AddLine(i);
+  }
+  co_await engine::WaitSeconds(btnShowDelay);
+
+  getBtn->GetNode().SetActive(true);
+  if (count > kLinesInView) SetContentHeight(itemHeight * (count / kLinesPerRow + 1));
+}
+
+void GetEverythingPanel::AddLine(int index) {
+  const auto line = itemPool.Spawn();
+  line->GetNode().SetSiblingIndex(index);
+  line->UpdateData(_itemDatas[index]);
+  line->GetNode().SetActive(true);
+  items.push_back(line);
+}
+
+void GetEverythingPanel::SetContentHeight(int height) {
+  content->SetSizeDelta({content->SizeDelta().x, static_cast<float>(height)});
+}

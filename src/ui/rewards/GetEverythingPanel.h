@@ -1,0 +1,71 @@
+#pragma once
+
+#include "framework/core/pools/UObjectPool.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "game/progress/items/RewardItemData.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+}  // namespace engine
+
+// One line of the reward pop-up.
+class GetEverythingItem : public engine::Component {
+ public:
+  using ItemData = RewardItemData;
+
+  static void Describe(engine::Type<GetEverythingItem>& type);
+
+  void UpdateData(const ItemData& data);
+  void OnOpenItemDetailPanel();
+
+ private:
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Image> qualityImage;
+  engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Label> numText;
+  ItemData _data;
+};
+
+// The reward pop-up: lists what the player has just been given, line after line. It grants nothing.
+class GetEverythingPanel : public Korvel::BaseUI {
+ public:
+  using Rewards = engine::List<RewardItemData>;
+
+  static void Describe(engine::Type<GetEverythingPanel>& type);
+
+  // `callback` runs when the pop-up closes. While it is showing, a further call shows nothing.
+  static void ShowPanel(Rewards rewards, engine::Callback callback, int layer);
+  static void ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer);
+
+  void OnShow(const std::any& arg) override;
+  void OnShowAllItem() { _isShowAll = true; }
+  void OnHidePanel();
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Routine AllowClosingLater();
+  engine::Routine ShowLines();
+  void AddLine(int index);
+  void SetContentHeight(int height);
+
+  engine::Ref<GetEverythingItem> template_;
+  float showDelay = 0;
+  float showInterval = 0;
+  float btnShowDelay = 0;
+  float closePanelDelay = 2;
+  engine::Ref<engine::Button> getBtn;
+  int itemHeight = 335;
+  engine::Ref<engine::RectTransform> content;
+
+  Rewards _itemDatas;
+  engine::Callback _callback;
+  engine::List<engine::Ref<GetEverythingItem>> items;
+  Korvel::UObjectPool<GetEverythingItem> itemPool;
+  bool _isShowAll = false;
+  bool _isClosePanel = false;
+};
