@@ -19,7 +19,7 @@ void FoodHudItem::Describe(engine::Type<FoodHudItem>& type) {
 void FoodHudItem::OnOrder() {
   // Serving removes this item, and may hand it the next order.
   const engine::Shared<OrderForm> ready = order;
-  if (!ready || ready->Food_CookRecord()->IsServed()) return;
+  if (!ready || ready->Food_CookRecord()->IsServed() || ready->Food_CookRecord()->IsServing()) return;
   KitchenManager::Instance().ServerOrder(ready);
   ready->ServerFood(/*showfood=*/true);
   TaskUtil::Send(TaskType::ManualServerFood);

@@ -4,6 +4,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/KitchenHudItems.h"
+#include "ui/hud/PlotHudItem.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TableHudItems.h"
@@ -26,6 +27,7 @@ void RegisterUiHud() {
   engine::Register<OrderHudItem>("OrderHudItem");
   engine::Register<OrderTalkHudItem>("OrderTalkHudItem");
   engine::Register<PayBillHudItem>("PayBillHudItem");
+  engine::Register<PlotHudItem>("PlotHudItem");
   engine::Register<PrepareHudItem>("PrepareHudItem");
   engine::Register<SliderHudItem>("SliderHudItem");
   engine::Register<StaffBillHudItem>("StaffBillHudItem");

@@ -12,6 +12,7 @@
 #include "play/Commands.h"
 #include "support/RestaurantTest.h"
 #include "ui/hud/TalkHudItems.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -118,6 +119,26 @@ TEST_F(DiningTest, TheQueueKeepsItsLimitAndGivesEveryPewBack) {
   EXPECT_EQ(restaurant.WaitCustomGroupCount, 0);
   EXPECT_EQ(CustomerGroup::GetAllFreePews().Count(), pews);
   EXPECT_EQ(restaurant.CustomerGroups().Count(), 1) << "only those at the table stay";
+}
+
+TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
+  const auto order = CookNextOrder();
+  const auto kind = order->GetCustomerGroup()->Config();
+  ASSERT_FALSE(kind->storyID.empty());
+  for (int i = 0; i < kind->storyLimit[0]; ++i) GameData::Instance().AddCustomerGroupConsumeCount(kind->id);
+  const_cast<Korvel::CustomerGroupConfig&>(*kind).storyPr[0] = 100;
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  Tap("PlotHudItem");
+  RunFor(order->GetCustomerGroup()->EatTime() + 1);
+  EXPECT_EQ(order->State(), OrderState::Dining);
+  EXPECT_TRUE(play::FindShown("PlotHudItem").empty());
+  EXPECT_EQ(GameData::Instance().GetCustomerGroupStoryCount(kind->id), 1);
+
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+  AwaitOrderState(OrderState::AwaitCheckout);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
 #include "ui/hud/ProgressHudItems.h"
+#include "ui/hud/StaffHudItems.h"
 
 namespace {
 
@@ -78,6 +79,20 @@ TEST_F(StaffTest, AChefWhoIsMovedTakesUpTheNewStationAndTechnique) {
   const auto station = Restaurant::Instance().configuration->GetStaffStationConfig(kFryerPost)->stand;
   EXPECT_LT(glm::distance(engine::Vec2(chef->GetNode().Position()), engine::Vec2(station->GetNode().Position())), 0.2f);
   EXPECT_EQ(static_cast<int>(chef->CookType()), GameDataHelp::Instance().GetWorkConfigById(kFryerPost)->technique);
+}
+
+TEST_F(StaffTest, TheUshersButtonStillRechargesAfterALevelUp) {
+  constexpr int kCaller = 304, kUsherPost = 6;
+  const auto record = Employ(kCaller, kUsherPost)->GetStaffData();
+  Await([] { return static_cast<bool>(engine::Scenes::FindComponent<StaffUseSkillHudItem>(false)); });
+  record->OnUpLevel(2, {});
+  Step(2);
+
+  const auto button = engine::Scenes::FindComponent<StaffUseSkillHudItem>(false);
+  button->OnUseSkill();
+  const float cooldown = button->Skill()->CDTime();
+  RunFor(2);
+  EXPECT_NEAR(button->Skill()->CDTime(), cooldown - 2, 0.1f);
 }
 
 Korvel::StaffSkillConfig SkillRow(StaffSkill::SkillTriggerType trigger, int cooldown) {

@@ -1,9 +1,11 @@
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
+#include "game/world/camera/CameraController.h"
 #include "support/RestaurantTest.h"
 #include "ui/home/HomePanel.h"
 
@@ -49,6 +51,43 @@ TEST_F(HomeTest, TimeAwayIsCollectedOnce) {
   RunFor(1);
   EXPECT_EQ(GameData::Instance().GetGold(), before + earned);
   EXPECT_TRUE(play::FindShown("OfflineHud").empty());
+}
+
+TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
+  const auto view = [] { return CameraController::Instance().Main()->ViewRect(); };
+  const auto goTo = [&](const std::string& floor) {
+    Tap("floors/" + floor);
+    RunFor(3);
+  };
+  Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
+  Tap("floors/closed");
+  Step(2);
+  EXPECT_TRUE(play::FindShown("floors/list").empty());
+
+  GameData::Instance().SetPlayerLevel(15);
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::SecondFloor));
+  RunFor(3);
+  const engine::Rect downstairs = view();
+  Tap("floors/closed");
+  goTo("second");
+  ASSERT_EQ(CameraController::Instance().CurrentRegion(), RestaurantRegion::SecondFloor);
+  const engine::Rect upstairs = view();
+  EXPECT_TRUE(
+      FacilityInstanceManager::Instance().GetTablesByArea(RestaurantRegion::SecondFloor).Any([&](const auto& table) {
+        return table->TotalSeat() > 0 && upstairs.Contains(engine::Vec2(table->GetNode().Position()));
+      }));
+
+  engine::Input::Move({600, 1300});  // off the switch, which would take the pinch
+  engine::Input::Pinch(300);
+  RunFor(0.5f);
+  EXPECT_LT(view().Height(), upstairs.Height() - 1);
+  const float zoomedX = view().Center().x;
+  playthrough.Drag({600, 1300}, {450, 1300});
+  RunFor(0.5f);
+  EXPECT_GT(view().Center().x, zoomedX + 0.5f);
+
+  goTo("first");
+  EXPECT_LT(glm::distance(view().min, downstairs.min) + glm::distance(view().max, downstairs.max), 0.01f);
 }
 
 }  // namespace

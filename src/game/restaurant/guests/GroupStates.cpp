@@ -11,6 +11,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/PlotHudItem.h"
 #include "ui/hud/TalkHudItems.h"
 
 using Stage = CustomerGroupState;
@@ -215,7 +216,12 @@ void GroupEatingState::DidEnter(State*) {
 void GroupEatingState::OfferStory() {
   CustomerGroup::Stories stories;
   if (!group->CheckCanPlot(stories)) return;
-  // TODO(story): add the story bubble over the table; a tap calls the group's OnPlot and removes it
+  const auto bubble = HudManager::Instance().AddHud<PlotHudItem>(group->GetTable()->GetNode());
+  bubble->Init(group, std::move(stories), {this, [this](CustomerGroup& guests, const CustomerGroup::Stories& pages) {
+                                             guests.OnPlot(pages);
+                                             HudManager::RemoveAndClear(plotHudItem);
+                                           }});
+  plotHudItem = bubble;
 }
 
 void GroupEatingState::Update(float dt) {

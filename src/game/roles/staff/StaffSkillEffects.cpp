@@ -115,7 +115,8 @@ void Staff::RefreshUseSkillHud(const Shared<StaffSkill>& skill) {
   if (skill->Type() != SkillType::AddCustomer) return RemoveUseSkillHud();
   if (!_staffUseSkillHud) {
     _staffUseSkillHud = HudManager::Instance().AddHud<StaffUseSkillHudItem>(chatHudHolder);
-  } else if (_staffUseSkillHud->Skill()->SkillConfig() == skill->SkillConfig()) {
+  } else if (_staffUseSkillHud->Skill() == skill) {
+    // Not by the row: a level-up makes the same skills anew, and only the new ones recharge.
     return;
   }
   _staffUseSkillHud->OnRefreshUI(skill);
