@@ -13,12 +13,14 @@
 #include "engine/services/Random.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/Restaurant.h"
 #include "online/analytics/Analytics.h"
+#include "ui/rewards/GetEverythingPanel.h"
 
 namespace {
 
@@ -258,4 +260,10 @@ RewardItemData FoodManager::GetFoodItemData(const ResearchFoodResult& result) {
     reward.isShow = false;
   }
   return reward;
+}
+
+void FoodManager::ShowFoodItemPanel(const IntList& foodIds) {
+  engine::List<RewardItemData> dishes;
+  for (const int id : foodIds) dishes.push_back(GetFoodItemData({id, ResearchFoodResult::ResultType::NoConversion}));
+  GetEverythingPanel::ShowPanel(std::move(dishes), {}, Korvel::PanelLayer::kMain);
 }

@@ -75,6 +75,8 @@ class FoodManager : public Korvel::Singleton<FoodManager> {
   void GetFoodWeightByQuality(const Korvel::ItemConfig& itemConfig, engine::List<RewardItemData>& items, int num,
                               FoodType foodType);
   static RewardItemData GetFoodItemData(const ResearchFoodResult& result);
+  // Lists the dishes in the reward pop-up, and grants nothing.
+  static void ShowFoodItemPanel(const IntList& foodIds);
 
   // A dish for an order.
   static engine::Shared<FoodData> CreateFoodData(int cfgId, int lv) { return engine::MakeShared<FoodData>(cfgId, lv); }
