@@ -26,6 +26,18 @@ TEST_F(FirstStartTest, AnEmptyDataFolderEndsOnTheHomePanelAndItsStartRoutineRuns
   Await("StorePanel");
 }
 
+TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
+  playthrough.Quit();
+  playthrough.Start();
+  ASSERT_TRUE(playthrough.WaitUntil([] { return GameData::Data() != nullptr; }, 10));
+  ASSERT_NE(game::state(), GameState::Playing);
+  GameData::Instance().ResetHaveLoginInDay();
+  Toast::Show("Welcome");
+  AwaitPlaying();
+  Step(2);
+  EXPECT_FALSE(GameData::Instance().IsFirstLoginInDay());
+}
+
 TEST_F(FirstStartTest, GoldAndTheRestaurantsNameSurviveARestart) {
   GameData::Instance().AddGold(321, engine::Vec3(3000, 0, 0));
   GameData::Instance().SetRestaurantTitle("Chez Zoé");
