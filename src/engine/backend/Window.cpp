@@ -45,10 +45,12 @@ Key KeyOf(SDL_Keycode code) {
       {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
       {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
       {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
-  for (const auto& [known, key] : kKeys) {
-    if (known == code) return key;
-  }
-  return Key::None;
+  {SDLK_RIGHT, Key::Right}, {SDLK_HOME, Key::Home}, { SDLK_SPACE, Key::Space }
+};
+for (const auto& [known, key] : kKeys) {
+  if (known == code) return key;
+}
+return Key::None;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 // The keys that mean something to the game. Back is Escape on a keyboard.
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Space };
 
 // One thing that the player did.
 struct InputEvent {

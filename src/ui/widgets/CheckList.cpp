@@ -26,10 +26,14 @@ int CheckList::Fill(int count, const std::function<void(CheckListItem&, int)>& s
 }
 
 void CheckList::Show(const Ints& ids, bool isIndex) {
+  foodDatas = ids;
+  isIndex_ = isIndex;
   _itemCount = Fill(ids.Count(), [&](CheckListItem& item, int k) { item.OnShow(ids[k], isIndex ? k : 0); });
 }
 
 void CheckList::Show2(const Ints& ids, const Ints& foodNums) {
+  foodDatas = ids;
+  _foodNums = foodNums;
   _itemCount = Fill(ids.Count(), [&](CheckListItem& item, int k) { item.OnShow2(ids[k], foodNums[k]); });
 }
 

@@ -51,6 +51,10 @@ class CheckList : public engine::Component {
     _itemCount = Fill(objs.Count(), [&](CheckListItem& item, int k) { item.OnShow3(objs[k]); });
   }
   void OnStaffSkillShow(const Ints& skillIds, const Korvel::StaffConfig& staffConfig, int staffLevel);
+  // Fills it again from the last ids and amounts that it was given.
+  void RefreshDishesUI() { Show(foodDatas, isIndex_); }
+  void RefreshDishesUI2() { Show2(foodDatas, _foodNums); }
+  void RefreshDishesUI3() { RefreshDishesUI2(); }
   void ClearDishess() { foodPool.Clear(); }
 
   const engine::List<engine::Ref<CheckListItem>>& ItemList() const { return foodPool.Items(); }
@@ -67,5 +71,8 @@ class CheckList : public engine::Component {
   engine::Ref<CheckListItem> foodUI;  // the template
   int columnCount = 1;
   ShownCopies<CheckListItem> foodPool;
+  Ints foodDatas;
+  Ints _foodNums;
+  bool isIndex_ = false;
   int _itemCount = 0;
 };

@@ -1,0 +1,3 @@
+#include "game/restaurant/attributes/AttributeSystemTest.h"
+
+void RegisterGameRestaurantAttributes() { engine::Register<AttributeSystemTest>("AttributeSystemTest"); }
