@@ -41,16 +41,15 @@ void CatchEndSignals() {
 }
 
 Key KeyOf(SDL_Keycode code) {
-  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
-  {SDLK_RIGHT, Key::Right}, {SDLK_HOME, Key::Home}, { SDLK_SPACE, Key::Space }
-};
-for (const auto& [known, key] : kKeys) {
-  if (known == code) return key;
-}
-return Key::None;
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},    {SDLK_RETURN, Key::Enter},
+                                                   {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace},
+                                                   {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},
+                                                   {SDLK_RIGHT, Key::Right},    {SDLK_HOME, Key::Home},
+                                                   {SDLK_END, Key::End},        {SDLK_SPACE, Key::Space}};
+  for (const auto& [known, key] : kKeys) {
+    if (known == code) return key;
+  }
+  return Key::None;
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {

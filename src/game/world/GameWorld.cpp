@@ -82,6 +82,7 @@ void GameWorld::OnDisable() { game::event().RemoveAll(this); }
 // --- The start ---
 
 void GameWorld::Init() {
+  hasBegun_ = true;
   LoginCheck();
   InitGame();
   isInit = true;

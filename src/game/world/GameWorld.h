@@ -45,6 +45,8 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   void PlayClickEff(engine::Vec2 screenPoint);
   static engine::Vec3 WorldPositionToIsoPosition(engine::Vec3 position, float height = 0);
 
+  // From the first line of `Init` on.
+  bool HasBegun() const { return hasBegun_; }
   bool CanGM() const { return _canGM; }
   bool IsPlayingPlot() const { return isPlayingPlot; }
   // Gold a minute, over the last few minutes in which any came in.
@@ -71,6 +73,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   engine::Ref<engine::IsoWorld> isoWorld;
   engine::Ref<OfflineReward> offlineReward;
   engine::List<BGMOption> bgmOptions;
+  bool hasBegun_ = false;
   bool isInit = false;
   double lastTime = 0;  // when the time last seen online is next stored
   bool isPlayingPlot = false;

@@ -35,7 +35,6 @@ void AD::ShowVideo(const std::string& key, ADId adId, ADResult callback) {
     ShowVideoEnd(callback, true, adId);
     return PropsManager::Instance().CostProps(kSkipTicket, 1);
   }
-  // return
   if (!CanVideoAd(key)) return Toast::Show(OnlineTexts::kAdNotReady);
   MediationAdManager::Instance().ShowRewardAd(UnitOf(key), key, adId,
                                               {this, [=, this](bool ok) { ShowVideoEnd(callback, ok, adId); }});

@@ -111,6 +111,7 @@ void ADMgr::GrantAndShow(const engine::List<int>& items) {
 }
 
 void ADMgr::OnOpenAdPanel(ADId adId) {
+  if (!GetADData(adId)) return;
   if (adId == ADId::Cash && !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop)) return;
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   panels.Hide<ADPanel>();

@@ -12,6 +12,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/roles/RoleManager.h"
+#include "game/world/GameWorld.h"
 #include "online/GameTime.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "online/net/Net.h"
@@ -57,7 +58,8 @@ AnalyticsProperties AnalyticsDynamicProp::GetDynamicSuperProperties() {
                                     {"app_version", std::string(Application::Version())},
                                     {"channel", Analytics::Instance().Channel()}};
   // The login's events, also those after a restart, come before there is a save to read.
-  if (game::isInitialized() && GameData::Data() && RoleManager::Find()) AddProgress(properties);
+  const auto world = GameWorld::Find();
+  if (world && world->HasBegun() && GameData::Data() && RoleManager::Find()) AddProgress(properties);
   return properties;
 }
 

@@ -4,6 +4,7 @@
 #include "data/save/GameData.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -31,9 +32,10 @@ void GetPraisePanel::OnReward(float rate) {
   engine::List<int> paid = row.reward;
   for (int i = 0; i + 1 < paid.Count(); i += 2) {
     paid[i + 1] = static_cast<int>(static_cast<float>(paid[i + 1]) * rate);
+    PropsManager::Instance().AddProps(paid[i], paid[i + 1]);
     Analytics::game_praise(paid[i], paid[i + 1]);
   }
-  ADMgr::GrantAndShow(paid);
+  PropsManager::Instance().ShowGetEverythingPanel(paid, /*isShowPanel=*/true, /*isAddReward=*/false);
 
   GameData& save = GameData::Instance();
   save.AddPraisePoint(-row.num);
