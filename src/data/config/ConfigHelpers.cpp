@@ -7,6 +7,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/util/widgets/EngineEx.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ void ConfigEx::SetItemName(engine::Label& label, int itemId) {
 }
 
 void ConfigEx::SetItemQuality(engine::Image& image, int itemId) {
-  if (const auto item = game::cfg().ItemConfig()[itemId]) image.SetSprite(engine::Sprite::Get(item->quality));
+  if (const auto item = game::cfg().ItemConfig()[itemId]) EngineEx::SetSprite(image, item->quality);
 }
 
 void ConfigEx::SetItemIcon(engine::Image& image, int itemId) {
-  if (const auto item = game::cfg().ItemConfig()[itemId]) image.SetSprite(engine::Sprite::Get(item->res));
+  if (const auto item = game::cfg().ItemConfig()[itemId]) EngineEx::SetSprite(image, item->res);
 }
 
 void GlobalCfg::LoadCfg() {

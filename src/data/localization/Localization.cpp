@@ -4,6 +4,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/util/widgets/EngineEx.h"
 
 namespace Core {
 
@@ -37,11 +38,11 @@ void Localization::OnLocalization() {
   if (auto* label = dynamic_cast<engine::Label*>(target.Get())) {
     label->SetText(content());
   } else if (auto* image = dynamic_cast<engine::Image*>(target.Get())) {
-    image->SetSprite(engine::Sprite::Get(content()));
+    EngineEx::SetSprite(*image, content());
   } else if (auto* sign = dynamic_cast<engine::WorldText*>(target.Get())) {
     sign->text = content();
   } else if (auto* renderer = dynamic_cast<engine::SpriteRenderer*>(target.Get())) {
-    renderer->sprite = engine::Sprite::Get(content());
+    EngineEx::SetSprite(*renderer, content());
   }
 }
 

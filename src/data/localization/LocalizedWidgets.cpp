@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/assets/BundleAssetManager.h"
+#include "framework/util/widgets/EngineEx.h"
 
 namespace Korvel {
 
@@ -27,9 +28,10 @@ void LocalizationText::Load() {
 
 void LocalizationImage::Load() {
   if (!Core::BundleAssetManager::IsInitialized()) return;
-  Target().SetSprite(engine::Sprite::Get(LocalizationManager::GetString(key)));
+  const std::string name = LocalizationManager::GetString(key);
+  name.empty() ? EngineEx::SetSpriteNull(Target()) : EngineEx::SetSprite(Target(), name);
 }
 
-void LocalizationRawImage::Load() { Target().SetSprite(engine::Sprite::Get(LocalizationManager::GetString(key))); }
+void LocalizationRawImage::Load() { Target().SetSprite(engine::Sprite::Find(LocalizationManager::GetString(key))); }
 
 }  // namespace Korvel

@@ -54,6 +54,7 @@ void TextInput::OnDisable() {
 bool TextInput::Handle(const InputEvent& event) {
   switch (event.key) {
     case Key::None: Insert(event.text); break;
+    case Key::Space: break;  // it also comes as text
     case Key::Backspace: Erase(Neighbour(-1), caretByte_); break;
     case Key::Delete: Erase(caretByte_, Neighbour(1)); break;
     case Key::Left: caretByte_ = Neighbour(-1); break;

@@ -10,6 +10,7 @@ void SkeletonAfterImageMgr::Describe(engine::Type<SkeletonAfterImageMgr>& type) 
 
 engine::Ref<engine::FigureSnapshot> SkeletonAfterImageMgr::Create() {
   const engine::Ref<engine::Node> node = Assets::Instantiate("AfterImage");
+  if (!node) return nullptr;
   node->SetActive(true);
   return node->GetOrAddComponent<engine::FigureSnapshot>();
 }
@@ -49,6 +50,7 @@ void SkeletonAfterImage::CreateAfterImage() {
   if (!bakeMesh) return;
   const engine::Node& figure = bakeMesh->GetNode();
   const auto snapshot = SkeletonAfterImageMgr::Create();
+  if (!snapshot) return;
   snapshot->pose = bakeMesh->Pose();
   snapshot->color = afterImageMaterial;
   engine::Node& node = snapshot->GetNode();

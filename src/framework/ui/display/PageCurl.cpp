@@ -13,12 +13,12 @@ void PageCurl::Describe(engine::Type<PageCurl>& type) {
       .Action("ExecuteTurnPage", &PageCurl::ExecuteTurnPage);
 }
 
-void PageCurl::TurnPage(Progress callback) { StartRoutine(Turn(true, std::move(callback))); }
+void PageCurl::TurnPage(Progress callback) { forwardTurn_ = StartRoutine(Turn(true, std::move(callback))); }
 
 void PageCurl::ReturnTurnPage(Progress callback) { StartRoutine(Turn(false, std::move(callback))); }
 
 void PageCurl::OnDisable() {
-  StopAllRoutines();
+  forwardTurn_.Stop();
   m_renderTexture.reset();
 }
 

@@ -30,5 +30,6 @@ class PageCurl : public engine::Widget {
   float m_turnTime = 1;
   float m_empty = 178;  // the height at the top that stays live
   std::shared_ptr<engine::Texture> m_renderTexture;
+  engine::RoutineHandle forwardTurn_;
   float ratio_ = 0;
 };

@@ -20,8 +20,8 @@ void WindowNode::Open() {
   ShowFrame();
   state = WinState::LoadRes;
   if (!winLogic->sceneObject) LoadView();
+  btnFrame->GetNode().SetActive(config.isFrameBtn && winLogic->sceneObject);
   if (!winLogic->sceneObject) return;
-  btnFrame->GetNode().SetActive(config.isFrameBtn);
   Animate(&UI::IUI::showAnim, WinState::OpenAnim, &WindowNode::OnOpened);
 }
 

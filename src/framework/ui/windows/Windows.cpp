@@ -35,17 +35,19 @@ Ref<IUI> Windows::ShowView(const std::string& name, std::any param) {
 
 void Windows::Hide(const std::string& name, bool doAnim) {
   if (!IsOpen(name)) return;
-  wins.At(name)->Hide(doAnim);
-  RefreshFocus();
+  const Ref<WindowNode> window = wins.At(name);
+  window->Hide(doAnim);
+  if (!focused_ || focused_->Priority() <= window->Priority()) RefreshFocus();
 }
 
 void Windows::Close(const std::string& name) {
   const Ref<WindowNode> window = GetWindowNode(name);
   if (!window || !window->isOpen) return;
+  const bool isBelowFocus = focused_ && focused_->Priority() > window->Priority();
   window->Close();
   game::event().Send(Event::EventId::WindowClose, name);
   if (!window->isOpen) wins.Remove(name);
-  RefreshFocus();
+  if (!isBelowFocus) RefreshFocus();
 }
 
 engine::List<Ref<WindowNode>> Windows::Closable() const {
@@ -105,8 +107,9 @@ void Windows::SetLayer(const std::string& name, UIlayer layer) {
 void Windows::SetSiblingIndex(const std::string& name, int index) {
   const Ref<WindowNode> window = GetWindowNode(name);
   if (!window || !window->isOpen) return;
+  const int before = window->node->SiblingIndex();
   window->node->SetSiblingIndex(index);
-  RefreshFocus();
+  if (window->node->SiblingIndex() != before) RefreshFocus();
 }
 
 Ref<IWindow> Windows::Get(const std::string& name) const {
