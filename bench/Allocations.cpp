@@ -12,7 +12,7 @@ bool failed = false;
 }  // namespace
 
 // The array and no-throw forms all lead here.
-void* operator new(size_t size) {
+[[gnu::noinline]] void* operator new(size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
