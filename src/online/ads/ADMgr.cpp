@@ -96,18 +96,9 @@ int ADMgr::RewardAmount(int itemId, int listedAmount) {
 void ADMgr::AddReward(const engine::List<int>& reward) {
   engine::List<int> paid = reward;
   for (int i = 0; i + 1 < paid.Count(); i += 2) paid[i + 1] = RewardAmount(paid[i], paid[i + 1]);
-  GrantAndShow(paid);
-}
-
-void ADMgr::GrantAndShow(const engine::List<int>& items) {
   PropsManager& props = PropsManager::Instance();
-  bool isAnyShown = false;
-  for (int i = 0; i + 1 < items.Count(); i += 2) {
-    props.AddProps(items[i], items[i + 1]);
-    isAnyShown |= props.GetEverythingItemData(items[i], items[i + 1]).isShow;
-  }
-  if (!isAnyShown) return props.ShowItemListPanel();
-  props.ShowGetEverythingPanel(items, /*isShowPanel=*/true, /*isAddReward=*/false);
+  props.AddPropsList(paid);
+  props.ShowGetEverythingPanel(paid, /*isShowPanel=*/true, /*isAddReward=*/false);
 }
 
 void ADMgr::OnOpenAdPanel(ADId adId) {

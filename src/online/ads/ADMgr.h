@@ -21,8 +21,6 @@ class ADMgr : public Korvel::ComponentManagerBase<ADMgr> {
   float PlayADOver(ADId adId, bool isGetReward = true);
   // Grants pairs of item id and amount, and shows them.
   void AddReward(const engine::List<int>& reward);
-  // The same, with every amount as it stands.
-  static void GrantAndShow(const engine::List<int>& items);
   // What one such pair pays: gold grows with the player's level.
   static int RewardAmount(int itemId, int listedAmount);
 

@@ -4,7 +4,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -21,9 +20,6 @@
 #include "ui/home/LevelPanels.h"
 
 namespace {
-
-// Positions beyond this are in the interface already.
-constexpr float kWorldReach = 100;
 
 LevelManager& Levels() { return LevelManager::Instance(); }
 
@@ -91,8 +87,8 @@ void GameHudBar::ShowExp(int level, int exp) {
 
 std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {
   if (code > 0 && !filter.empty() && !filter.Contains(code)) return {};
-  if (std::abs(position.x) >= kWorldReach || std::abs(position.y) >= kWorldReach) return position;
-  if (!engine::Screen::Bounds().Contains(engine::Camera::Main()->WorldToScreenPoint(position))) return {};
+  if (!UtilTool::IsScenePos(position)) return position;
+  if (!UtilTool::IsInScreen(*engine::Camera::Main(), position)) return {};
   return UtilTool::GetScreenToUIPos(position, GetNode());
 }
 

@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Time.h"
+#include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventId.h"
@@ -26,10 +27,7 @@ size_t EndOfLetter(std::string_view text, size_t at) {
     const size_t closed = text.find('>', text.find('/', at));
     if (closed != text.npos) return closed + 1;
   }
-  const auto continuesALetter = [](char byte) { return (byte & 0xC0) == 0x80; };
-  do {
-    ++at;
-  } while (at < text.size() && continuesALetter(text[at]));
+  engine::Utf8::Next(text, at);
   return at;
 }
 

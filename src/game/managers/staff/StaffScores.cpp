@@ -5,6 +5,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/managers/staff/TalentTerms.h"
+#include "game/managers/staff/TechniqueBonus.h"
 #include "game/managers/talents/TalentMgr.h"
 
 namespace {
@@ -32,18 +33,6 @@ IndivAttributeType EfficiencyOf(IndivAttributeType time) {
     case CleaningTime: return CleaningEfficiency;
     case CheckoutTime: return CheckoutEfficiency;
     case DishwashingTime: return DishwashingEfficiency;
-    default: return None;
-  }
-}
-
-IndivAttributeType BonusOf(FoodSubType technique) {
-  switch (technique) {
-    case FoodSubType::StirFrying: return StirFryingBonus;
-    case FoodSubType::BraisingAndSimmering: return BraisingAndSimmeringBonus;
-    case FoodSubType::StewingAndBoiling: return StewingAndBoilingBonus;
-    case FoodSubType::PanFryingAndDeepFrying: return PanFryingAndDeepFryingBonus;
-    case FoodSubType::SteamingAndRoasting: return SteamingAndRoastingBonus;
-    case FoodSubType::ColdTossing: return ColdTossingBonus;
     default: return None;
   }
 }
@@ -117,7 +106,7 @@ float StaffManager::GetAttrTypeVal(IndivAttributeType type, int staffId, int lev
 
 float StaffManager::GetFoodScore(FoodSubType subType, float dishScore, int staffId, int level, int star) {
   float flair = GetAttrBeanVal(FlavorBonus, staffId, level, star);
-  if (BonusOf(subType) != None) flair += GetAttrBeanVal(BonusOf(subType), staffId, level, star);
+  if (const auto bonus = BonusOf(subType)) flair += GetAttrBeanVal(*bonus, staffId, level, star);
   return flair * dishScore;
 }
 

@@ -1,6 +1,7 @@
 #include "game/managers/food/FoodData.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/managers/staff/TechniqueBonus.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/staff/Staff.h"
@@ -8,18 +9,6 @@
 namespace {
 
 using enum IndivAttributeType;
-
-std::optional<IndivAttributeType> BonusOf(FoodSubType technique) {
-  switch (technique) {
-    case FoodSubType::StirFrying: return StirFryingBonus;
-    case FoodSubType::BraisingAndSimmering: return BraisingAndSimmeringBonus;
-    case FoodSubType::StewingAndBoiling: return StewingAndBoilingBonus;
-    case FoodSubType::PanFryingAndDeepFrying: return PanFryingAndDeepFryingBonus;
-    case FoodSubType::SteamingAndRoasting: return SteamingAndRoastingBonus;
-    case FoodSubType::ColdTossing: return ColdTossingBonus;
-    default: return std::nullopt;
-  }
-}
 
 }  // namespace
 
