@@ -32,6 +32,7 @@ constexpr int kFramesAfterTap = 6;      // for the screen to answer a tap
 constexpr double kReportSeconds = 300;  // between progress lines
 constexpr double kTaskPatience = 20;    // before the task bubble is asked again where to go
 constexpr double kShoppingSeconds = 25;
+constexpr double kClaimPatience = 1;
 constexpr float kWholeBubble = 80;  // pixels of a bubble that must show for a sure tap
 constexpr float kLongestPan = 500;  // pixels that one slide of the map moves it
 constexpr double kPanPatience = 2;  // seconds between slides, for the view to settle
@@ -94,11 +95,11 @@ const Sight::Spot* Sight::Find(std::string_view name, std::string_view inPanel) 
 
 Autoplayer::Autoplayer(Playthrough& playthrough, std::ostream& output) : playthrough_(playthrough), output_(output) {}
 
-void Autoplayer::Play(float minutes) {
+void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   if (game::state() != GameState::Playing) throw Error("the game has not got past the login yet");
   const double end = playthrough_.Seconds() + minutes * 60.0;
   IsMilestone();
-  while (playthrough_.Seconds() < end) {
+  while (playthrough_.Seconds() < end && !(done && done())) {
     if (!Act()) playthrough_.Wait(kIdleSeconds);
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }
@@ -113,8 +114,8 @@ bool Autoplayer::Act() {
 }
 
 bool Autoplayer::OnHome(const Sight& sight) {
-  // A task that is done is claimed before anything else.
-  if (FindShown("TaskChatHudItem/bubble/done").Count() > 0) {
+  // A task that is done is claimed before anything else, with a moment for the claim to take.
+  if (FindShown("TaskChatHudItem/bubble/done").Count() > 0 && Due(lastClaim_, kClaimPatience)) {
     if (const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble")) return Tap(*bubble), true;
   }
   for (std::string_view name : kBubbles) {

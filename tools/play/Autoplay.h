@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <set>
@@ -36,8 +37,8 @@ class Autoplayer {
  public:
   Autoplayer(Playthrough& playthrough, std::ostream& output);
 
-  // Plays for so many game minutes, printing a progress line now and then.
-  void Play(float minutes);
+  // Plays for so many game minutes, or until `done` holds, printing a progress line now and then.
+  void Play(float minutes, const std::function<bool()>& done = {});
 
  private:
   // One look and at most one tap; false when there was nothing to do.
@@ -85,7 +86,7 @@ class Autoplayer {
   int errandTurns_ = 0;          // looks since the errand began
   std::set<std::string> tried_;  // the buttons that the errand has tapped
   int storeVisit_ = 0;           // which region of the store the next visit looks at
-  double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
+  double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   int nextErrand_ = 0;
   int reportedLevel_ = 0;
   bool reportedBill_ = false;

@@ -32,13 +32,17 @@ void Runner::Run(const Script& script) {
     playthrough_.Start();
     for (const Step& step : script.steps) {
       line = step.line;
-      CommandFor(step).action(playthrough_, step);
-      playthrough_.CheckFaults();
+      Take(step);
     }
     playthrough_.Quit();
   } catch (const std::exception& error) {
     throw StepError(script.name, line, error.what());
   }
+}
+
+void Runner::Take(const Step& step) {
+  CommandFor(step).action(playthrough_, step);
+  playthrough_.CheckFaults();
 }
 
 const Runner::Command& Runner::CommandFor(const Step& step) const {
