@@ -1,9 +1,9 @@
 #include "ui/food/FoodDetailPanel.h"
 
-#include "data/config/rows/FoodRows.h"
-#include "data/config/rows/ItemRows.h"
 #include "data/config/ConfigTables.h"
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/FoodRows.h"
+#include "data/config/rows/ItemRows.h"
 #include "data/localization/LocalizationId.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -99,8 +99,8 @@ void FoodDetailPanel::RefreshUI() {
 
   const auto cuisine = GameDataHelp::Instance().GetFoodStoryToTypeConfigById(row.style);
   cuisineText->SetText(cuisine ? Korvel::LocalizationManager::GetString(cuisine->name) : Text(LocalizationId::Normal));
-  cookingText->SetText(ResearchLevelManager::GetFoodTypeStr(static_cast<FoodType>(row.sub_id),
-                                                            static_cast<FoodSubType>(row.type_id)));
+  cookingText->SetText(
+      ResearchLevelManager::GetFoodTypeStr(static_cast<FoodType>(row.sub_id), static_cast<FoodSubType>(row.type_id)));
   ShowNextLevel(dish);
 }
 
@@ -127,7 +127,8 @@ void FoodDetailPanel::ShowIngredients(const Korvel::FoodConfig& row) {
 engine::List<int> FoodDetailPanel::PriceList(const FoodData& dish) {
   engine::List<int> price;
   if (dish.UpgradeCostMoney() > 0) price.insert(price.end(), {PropsManager::ItemId::Cash, dish.UpgradeCostMoney()});
-  if (dish.UpgradeCostItem() > 0) price.insert(price.end(), {PropsManager::ItemId::GourmetCookie, dish.UpgradeCostItem()});
+  if (dish.UpgradeCostItem() > 0)
+    price.insert(price.end(), {PropsManager::ItemId::GourmetCookie, dish.UpgradeCostItem()});
   return price;
 }
 
@@ -145,10 +146,10 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   const int condition = dish.UpLevelConditions();
   const bool isReached = PlayerLevel() >= condition;
   levelUpButton->SetInteractable(isReached);
-  levelUpText->SetText(isReached ? UtilTool::GetColorFormatStr(Korvel::LocalizationManager::GetString(kUpgradeText), {},
-                                                             StrColorType::White)
-                                 : UtilTool::GetColorFormatStr(LevelManager::Instance().ShowLevelTipsStr(condition), {},
-                                                               StrColorType::Red));
+  levelUpText->SetText(
+      isReached
+          ? UtilTool::GetColorFormatStr(Korvel::LocalizationManager::GetString(kUpgradeText), {}, StrColorType::White)
+          : UtilTool::GetColorFormatStr(LevelManager::Instance().ShowLevelTipsStr(condition), {}, StrColorType::Red));
   expText->SetText(UtilTool::StrNeedFormat2(dish.Exp(), dish.UpLevelExpCost(), {}, StrColorType::Green));
   expBar->SetMaxValue(static_cast<float>(dish.UpLevelExpCost()));
   expBar->SetValue(static_cast<float>(dish.Exp()));
@@ -166,7 +167,7 @@ void FoodDetailPanel::OnLevelUp() {
   }
   const engine::List<int> price = PriceList(dish);
   if (!PropsManager::Instance().CheckRewardNum(price, /*isShowTips=*/true, /*isOpenAdPanel=*/false,
-                                                /*isOpenTipsPanel=*/true)) {
+                                               /*isOpenTipsPanel=*/true)) {
     return;
   }
   FoodManager& book = FoodManager::Instance();

@@ -24,7 +24,9 @@ FoodStoryMgr::Stories FoodStoryMgr::GetFoodConfigList(int type) const {
 }
 
 int FoodStoryMgr::GetCurFoodStoryCount(int type) const {
-  return StoriesOf(type).Where([](const auto& story) { return FoodManager::Instance().IsUnlockFood(story->food); }).Count();
+  return StoriesOf(type)
+      .Where([](const auto& story) { return FoodManager::Instance().IsUnlockFood(story->food); })
+      .Count();
 }
 
 int FoodStoryMgr::GetMaxFoodStoryCount(int type) const { return StoriesOf(type).Count(); }

@@ -139,7 +139,8 @@ void MenuFoodCell::SetData(FoodManager::Row row, const FoodDetailModel::Dishes* 
   } else if (isAwaited) {
     EngineEx::SetSprite(greyIcon, row->icon);
     EngineEx::SetSprite(greyQualityBg, row->qualitybg);
-    if (row->sub_id == static_cast<int>(FoodType::Drink)) awaitText->SetText(Text(static_cast<int>(LocalizationId::AwaitMerge)));
+    if (row->sub_id == static_cast<int>(FoodType::Drink))
+      awaitText->SetText(Text(static_cast<int>(LocalizationId::AwaitMerge)));
     if (row->sub_id == static_cast<int>(FoodType::MainDish)) {
       awaitText->SetText(Text(static_cast<int>(LocalizationId::AwaitResearch)));
     }
