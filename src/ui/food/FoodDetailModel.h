@@ -5,6 +5,12 @@
 #include "framework/ui/panels/IViewModel.h"
 
 class FoodData;
+namespace Korvel {
+struct FoodConfig;
+}
+
+// The share of a dish's stars that a level lights.
+float StarShare(int level, const Korvel::FoodConfig& row);
 
 // Where the dish details were opened from. From the menu they can page through the menu's dishes.
 enum class FoodDetailSource { None, Menu };

@@ -33,10 +33,6 @@ std::string Text(LocalizationId id) { return Korvel::LocalizationManager::GetStr
 
 std::string Seconds(float seconds) { return fmt::format("{:.2f}{}", seconds, Text(LocalizationId::Second)); }
 
-float StarShare(const FoodData& dish) {
-  return static_cast<float>(dish.Level() + 1) / static_cast<float>(dish.Config()->score.Count());
-}
-
 int PlayerLevel() { return GameData::Instance().GetPlayerLevel(); }
 
 }  // namespace
@@ -90,7 +86,7 @@ void FoodDetailPanel::RefreshUI() {
   EngineEx::SetSprite(qualityBg, row.qualitybg);
   nameText->SetText(Korvel::LocalizationManager::GetString(row.name));
   infoText->SetText(Korvel::LocalizationManager::GetString(row.info));
-  stars->SetValue(StarShare(dish));
+  stars->SetValue(StarShare(dish.Level(), row));
   ShowNumbers(dish);
   ShowIngredients(row);
   if (PlayerLevel() >= dish.UpLevelConditions()) {

@@ -15,6 +15,7 @@
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "ui/food/FoodDetailModel.h"
 #include "ui/items/ItemGridCell.h"
 
 namespace {
@@ -209,7 +210,7 @@ void FoodStoryCell::Refresh(const Korvel::FoodStoryConfig* selected) {
   lockGroup->SetActive(dish == nullptr);
   if (dish) {
     EngineEx::SetSprite(icon, food.icon);
-    stars->SetValue(static_cast<float>(dish->Level() + 1) / static_cast<float>(food.score.Count()));
+    stars->SetValue(StarShare(dish->Level(), food));
     return;
   }
   const bool isAwaited = (food.unlocklevel != 0 || food.marklevel != 0) && FoodStoryMgr::IsObtainable(food);

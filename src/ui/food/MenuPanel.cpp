@@ -135,7 +135,7 @@ void MenuFoodCell::SetData(FoodManager::Row row, const FoodDetailModel::Dishes* 
   awaitGroup->SetActive(isAwaited);
   lockGroup->SetActive(!dish && !isAwaited);
   if (dish) {
-    stars->SetValue(static_cast<float>(dish->Level() + 1) / static_cast<float>(row->score.Count()));
+    stars->SetValue(StarShare(dish->Level(), *row));
   } else if (isAwaited) {
     EngineEx::SetSprite(greyIcon, row->icon);
     EngineEx::SetSprite(greyQualityBg, row->qualitybg);

@@ -24,6 +24,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "online/analytics/Analytics.h"
+#include "ui/food/FoodDetailModel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/rewards/FlyCell.h"
 
@@ -48,10 +49,6 @@ engine::Ptr<const Korvel::SupermarketLevel> MarketLevelRow() {
 }
 
 std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
-
-float StarShare(int level, const Korvel::FoodConfig& row) {
-  return static_cast<float>(level + 1) / static_cast<float>(row.score.Count());
-}
 
 }  // namespace
 
@@ -224,7 +221,8 @@ void ResearchNoticePanel::Describe(engine::Type<ResearchNoticePanel>& type) {
 }
 
 void ResearchNoticePanel::ShowIfAny(int layer) {
-  if (FoodManager::Instance().FoodShowList().empty()) return;
+  // Without the panel manager, as before the main scene, the results wait for the next notice.
+  if (FoodManager::Instance().FoodShowList().empty() || !Korvel::UIManager::Find()) return;
   Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.layer = layer});
 }
 
