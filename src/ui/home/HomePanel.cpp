@@ -48,7 +48,8 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(menu): the buttons of tasks, praise, the handbook and the bag
+// TODO(praise): its button
+// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
@@ -67,6 +68,8 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnStaff", &HomePanel::OnStaff)
       .Action("OnRecruit", &HomePanel::OnRecruit)
       .Action("OnSetting", &HomePanel::OnSetting)
+      .Action("OnTask", &HomePanel::OnTask)
+      .Action("onBag", &HomePanel::onBag)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -141,6 +144,12 @@ void HomePanel::OnRecruit() {
 }
 
 void HomePanel::OnSetting() { Panels().Show<SettingPanel>(); }
+
+void HomePanel::OnTask() {
+  if (MayEnter(FunctionOpenId::Task)) Panels().Show("TaskPanel");
+}
+
+void HomePanel::onBag() { Panels().Show("BagPanel"); }
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

@@ -27,6 +27,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnStaff();
   void OnRecruit();
   void OnSetting();
+  void OnTask();
+  void onBag();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);
