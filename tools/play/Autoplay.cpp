@@ -48,7 +48,8 @@ constexpr std::array<std::string_view, 6> kBubbles = {
 constexpr std::string_view kWorkBar = "hurry";
 
 // The home screen's buttons that the errands start from, in turn.
-constexpr std::array<std::string_view, 3> kErrands = {"features/store", "features/staff", "features/recruit"};
+constexpr std::array<std::string_view, 6> kErrands = {"features/store",    "features/staff",  "features/recruit",
+                                                      "features/research", "HomePanel/tasks", "features/menu"};
 
 // A bubble at the edge of the screen is brought into view before it is tapped.
 bool IsWhole(const Sight::Spot& spot) {

@@ -61,6 +61,13 @@ class Autoplayer {
   bool BuyInDetail(const Sight& sight);
   bool Recruit(const Sight& sight);
   bool ManageStaff(const Sight& sight);
+  bool Research(const Sight& sight);
+  // Opens the first cell of a list, once an errand.
+  bool OpenFirst(const Sight& sight, std::string_view cell);
+  // Levels up the staff or dish of a detail panel a few times, then pages to the next.
+  bool LevelUp(const Sight& sight);
+  // Claims each finished task once.
+  bool ClaimTasks(const Sight& sight);
   bool GiveName(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
@@ -85,6 +92,7 @@ class Autoplayer {
   int turnsOnPanel_ = 0;
   int errandTurns_ = 0;          // looks since the errand began
   std::set<std::string> tried_;  // the buttons that the errand has tapped
+  int levelUps_ = 0;             // looks at a detail panel during this errand
   int storeVisit_ = 0;           // which region of the store the next visit looks at
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   int nextErrand_ = 0;

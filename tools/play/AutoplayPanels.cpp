@@ -18,6 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
+constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
+constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
 constexpr int kLooksPerRegion = 3;   // in the store: the region's tab, and two slides down its list
 constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
@@ -113,6 +115,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
+  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "TaskPanel") return ClaimTasks(sight);
+  if (panel == "MenuPanel") return OpenFirst(sight, "cell0");
+  if (panel == "StaffDetailPanel" || panel == "FoodDetailPanel") return LevelUp(sight);
   return Dismiss(sight);
 }
 
@@ -172,6 +178,38 @@ bool Autoplayer::Recruit(const Sight& sight) {
   return Close(sight);
 }
 
+bool Autoplayer::Research(const Sight& sight) {
+  const Sight::Spot* one = sight.Find("researchOne", sight.panel);
+  if (one && ++errandTurns_ == 1) return Tap(*one), true;
+  return Close(sight);
+}
+
+bool Autoplayer::ClaimTasks(const Sight& sight) {
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel == sight.panel && HasName(*spot.node, "claim") && tried_.insert(PathOf(*spot.node)).second) {
+      return Tap(spot), true;
+    }
+  }
+  return Close(sight);
+}
+
+bool Autoplayer::OpenFirst(const Sight& sight, std::string_view cell) {
+  const Sight::Spot* first = sight.Find(cell, sight.panel);
+  if (first && ++errandTurns_ == 1) return Tap(*first), true;
+  return Close(sight);
+}
+
+bool Autoplayer::LevelUp(const Sight& sight) {
+  const int look = levelUps_++;
+  if (look >= kLevelUpLooks) {
+    levelUps_ = 0;
+    return Close(sight);
+  }
+  const bool turnPage = look % kLevelUpsEach == kLevelUpsEach - 1;
+  if (const Sight::Spot* button = sight.Find(turnPage ? "next" : "levelUp", sight.panel)) return Tap(*button), true;
+  return true;
+}
+
 bool Autoplayer::ManageStaff(const Sight& sight) {
   ++errandTurns_;
   if (errandTurns_ == 1) {
@@ -179,6 +217,12 @@ bool Autoplayer::ManageStaff(const Sight& sight) {
   }
   if (errandTurns_ == 2) {
     if (const Sight::Spot* automatic = sight.Find("postsPage/auto", sight.panel)) return Tap(*automatic), true;
+  }
+  if (errandTurns_ == 3) {
+    if (const Sight::Spot* team = sight.Find("tabs/team", sight.panel)) return Tap(*team), true;
+  }
+  if (errandTurns_ == 4) {
+    if (const Sight::Spot* first = sight.Find("teamPage/cell0", sight.panel)) return Tap(*first), true;
   }
   return Close(sight);
 }
