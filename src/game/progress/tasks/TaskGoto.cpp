@@ -12,6 +12,7 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
@@ -91,7 +92,10 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::StaffWorkCountByJob: StaffPanel::Open(StaffPanelType::Assign); return true;
     case TaskType::StaffLevelUp:
     case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
-    // TODO(level panels): UpToLevel, StoreScore, FoodScore and StaffScore open the level panel
+    case TaskType::UpToLevel:
+    case TaskType::StoreScore:
+    case TaskType::FoodScore:
+    case TaskType::StaffScore: Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); return true;
     // TODO(research): UnlockFoodByCategory, UnlockFood and DevelopmentFood open the research panel
     // TODO(menu): UpgradeFood opens the menu
     // TODO(praise): GetGood and CaishenReward open the praise panel
