@@ -19,6 +19,7 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/SkipMgr.h"
 #include "ui/growth/store/StorePanel.h"
 
 namespace {
@@ -90,12 +91,14 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Required("previewText", &Self::previewText)
       .Required("expSlider", &Self::expSlider)
       .Required("levelIcon", &Self::levelIcon)
+      .Field("levelBgIcon", &Self::levelBgIcon)
       .Field("star", &Self::star)
       .Required("scoreList", &Self::scoreList)
       .Required("limit", &Self::limit)
       .Required("preview", &Self::preview)
       .Action("OnNext", &Self::OnNext)
-      .Action("OnPream", &Self::OnPream);
+      .Action("OnPream", &Self::OnPream)
+      .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
 void PlayerLevelPanel::Browse(int level) {
@@ -108,6 +111,7 @@ void PlayerLevelPanel::Browse(int level) {
   expText->SetText(fmt::format("{}/{}", exp, need < 0 ? exp : need));
   expSlider->SetValue(Share(exp, need));
   ShowRank(*row, levelIcon, star);
+  if (levelBgIcon) EngineEx::SetSprite(levelBgIcon, row->icon_bg);
   descText->SetTextId(row->des);
   levelNameText->SetTextId(row->name);
 
@@ -116,6 +120,10 @@ void PlayerLevelPanel::Browse(int level) {
   preview->SetActive(!isReached);
   if (!isReached) return previewText->SetTextId(row->preview);
   for (const auto& bar : scoreList) bar->OnShow(row);
+}
+
+void PlayerLevelPanel::OnOpenCheckPanel() {
+  if (SkipMgr::LookAtCheckpoint()) Hide();
 }
 
 void PlayerLevelupPanel::Describe(engine::Type<PlayerLevelupPanel>& type) {

@@ -45,14 +45,15 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   void OnShow(const std::any&) override { Browse(LevelManager::Instance().PlayerLevel()); }
   void OnNext() { Browse(_playerLevel + 1); }
   void OnPream() { Browse(std::max(_playerLevel - 1, 1)); }
-  // TODO(challenges): OnOpenCheckPanel, which looks at the judges' table
+  // Looks at the judges' table, when the restaurant has one.
+  void OnOpenCheckPanel();
 
  private:
   void Browse(int level);
 
   engine::Ref<engine::Label> levelText, expText, descText, levelNameText, previewText;
   engine::Ref<engine::Slider> expSlider;
-  engine::Ref<engine::Image> levelIcon;
+  engine::Ref<engine::Image> levelIcon, levelBgIcon;
   engine::Ref<Korvel::StarLevelSlider> star;
   engine::List<engine::Ref<ScoreCell>> scoreList;
   engine::Ref<engine::Node> limit;    // for a level that is reached
