@@ -77,7 +77,7 @@ bool HomePanel::IsFocus() {
 void HomePanel::Awake() {
   BaseUI::Awake();
   interactiveTipsHud = HudManager::Instance().AddHud<TipsHudItem>(interactiveTipsPoint, /*follow=*/false,
-                                                                   /*dontActive=*/true);
+                                                                  /*dontActive=*/true);
   interactiveTipsHud->GetNode().SetActive(false);
 }
 

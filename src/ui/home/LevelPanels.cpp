@@ -279,7 +279,7 @@ void PlayerLevelDetailPanel::StartClosing() {
   _isClosing = true;
   anim->Play(levelAnim);
   _hideTimer = game::timer().Once(this, anim->Length(levelAnim), {this, [this] {
-                                    _isClosing = false;
-                                    Hide();
-                                  }});
+                                                                    _isClosing = false;
+                                                                    Hide();
+                                                                  }});
 }

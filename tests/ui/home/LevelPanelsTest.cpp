@@ -23,8 +23,7 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
   Await("PlayerLevelDetailPanel/current");
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+6");
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/most"),
-            "/" + std::to_string(levels.PlayerLevelConfig()->build));
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/most"), "/" + std::to_string(levels.PlayerLevelConfig()->build));
 
   // The rolling number only ever rises, and ends on the new total.
   int shown = 10;

@@ -1,5 +1,5 @@
-#include "data/save/GameData.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/Toast.h"

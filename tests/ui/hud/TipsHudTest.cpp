@@ -24,9 +24,7 @@ class TipsHudTest : public GameTest {
     RunFor(4.1f);
   }
 
-  bool IsShown(const std::string& name) const {
-    return !play::FindShown("TipsHudItem/" + name).empty();
-  }
+  bool IsShown(const std::string& name) const { return !play::FindShown("TipsHudItem/" + name).empty(); }
 
   engine::Ref<engine::Node> spot;
   engine::Ref<TipsHudItem> tip;
