@@ -28,6 +28,16 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
 
+// What a level asks of a score.
+int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
+  switch (type) {
+    case ScoreType::Decor: return level.build;
+    case ScoreType::Recipe: return level.food;
+    case ScoreType::Staff: return level.staff;
+  }
+  return 0;
+}
+
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
 
@@ -67,7 +77,7 @@ void ScoreCell::RefreshUI() {
   if (!level) return;
   const bool isStaff = scoreType == ScoreType::Staff;
   const int score = isStaff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(scoreType);
-  const int need = isStaff ? level->staff : scoreType == ScoreType::Recipe ? level->food : level->build;
+  const int need = Threshold(*level, scoreType);
   if (sliderText) sliderText->SetText(std::to_string(score));
   EngineEx::SetSprite(slider->fill->GetComponent<engine::Image>(),
                       score < need ? "ui_common_9p_pro_b_green" : "ui_common_9p_pro_a_green");
@@ -160,15 +170,6 @@ namespace {
 
 constexpr float kFlightSeconds = 1.15f;
 constexpr int kScoreKindText[] = {110, 111, 112};
-
-int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
-  switch (type) {
-    case ScoreType::Decor: return level.build;
-    case ScoreType::Recipe: return level.food;
-    case ScoreType::Staff: return level.staff;
-  }
-  return 0;
-}
 
 }  // namespace
 
