@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -33,6 +34,25 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAPause) {
   Tap("GetEverythingPanel/close");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(lineCount(), 0u);
+}
+
+// Six lines fit the first view; a seventh starts a third row of three.
+TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnce) {
+  const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
+  const auto contentHeight = [] {
+    return play::FindShown("GetEverythingPanel/lines").front()->GetComponent<engine::RectTransform>()->SizeDelta().y;
+  };
+  for (const auto& [count, height] : {std::pair{6, 776.0f}, {7, 1005.0f}}) {
+    GetEverythingPanel::ShowPanel(std::vector(count, gold), {}, Korvel::PanelLayer::kTop);
+    Await("GetEverythingPanel/close");
+    EXPECT_EQ(contentHeight(), height) << count << " lines";
+    Tap("GetEverythingPanel/close");
+  }
+
+  Korvel::UIManager::Instance().Show<GetEverythingPanel>({.layer = Korvel::PanelLayer::kTop});
+  Step();
+  EXPECT_THAT(play::FindShown("GetEverythingPanel/close"), ::testing::SizeIs(1));
+  EXPECT_THAT(play::FindShown("GetEverythingPanel/item"), ::testing::IsEmpty());
 }
 
 TEST_F(RewardsTest, AFlightIsCappedAndEveryIconArrives) {
