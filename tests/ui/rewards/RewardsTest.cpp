@@ -30,10 +30,18 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAPause) {
   panel->OnShowAllItem();
   RunFor(0.25f);
   EXPECT_EQ(lineCount(), 7u);
+  RunFor(1.2f);
+  panel->OnHidePanel();
+  EXPECT_EQ(closings, 0) << "closed before two seconds had passed";
 
+  // What piled up meanwhile follows in a pop-up of its own.
+  PropsManager::Instance().ItemLists().push_back(gold);
   Tap("GetEverythingPanel/close");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(lineCount(), 0u);
+  RunFor(0.35f);
+  EXPECT_EQ(lineCount(), 1u);
+  EXPECT_THAT(PropsManager::Instance().ItemLists(), ::testing::IsEmpty());
 }
 
 // Six lines fit the first view; a seventh starts a third row of three.
