@@ -72,9 +72,9 @@ void FoodDetailPanel::Describe(engine::Type<FoodDetailPanel>& type) {
 }
 
 void FoodDetailPanel::OnShow(const std::any&) {
-  arrows->SetActive(Model().Type == FoodDetailSource::Menu);
   // The menu lists the dishes that are not owned as empty entries, which the arrows step over.
   dishes_ = Model().FoodDataList.Where([](const auto& dish) { return dish != nullptr; });
+  arrows->SetActive(Model().Type == FoodDetailSource::Menu && !dishes_.empty());
   index_ = dishes_.IndexOf(Model().FoodData);
   RefreshUI();
 }
