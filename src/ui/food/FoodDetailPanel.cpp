@@ -133,10 +133,10 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   maxGroup->SetActive(isMax);
   nextGroup->SetActive(!isMax);
   levelUpNode->SetActive(!isMax && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp));
+  const engine::List<int> price = isMax ? engine::List<int>{} : PriceList(dish);
+  priceList->GetNode().SetActive(!price.empty());
   if (isMax) return;
 
-  const engine::List<int> price = PriceList(dish);
-  priceList->GetNode().SetActive(!price.empty());
   priceList->Show2(price);
 
   const int condition = dish.UpLevelConditions();
