@@ -54,14 +54,22 @@ void StaffPanel::SwitchPanel(PanelType panelType) {
   if (const auto linked = tabs->TabItems()[index]->LinkedTab()) linked->Selected(0);
 }
 
+void StaffPanel::TurnBack() {
+  // The page the player stayed on is left as it was: showing it anew would, for one, cut short a draw.
+  isTurningBack_ = true;
+  tabs->Selected(lastTab_);
+  isTurningBack_ = false;
+}
+
 void StaffPanel::OnTagSelected() {
+  if (isTurningBack_) return;
   const int index = tabs->SelectedIndex();
   switch (static_cast<PanelType>(index)) {
     case PanelType::Staff: listPage->OnShow(JobTabs()->SelectedItemTag()); break;
     case PanelType::Recruit: recruitPage->OnShow({}); break;
     case PanelType::Assign:
       if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Assign, /*isShowTips=*/true)) {
-        return tabs->Selected(lastTab_);
+        return TurnBack();
       }
       assignPage->OnShow();
       break;
