@@ -70,9 +70,26 @@ TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
 
 TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
   StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/applicants");
   Tap("StaffPanel/posts");
-  EXPECT_TRUE(Shows("recruitPage"));
+  EXPECT_TRUE(Shows("recruitPage/preview"));
   EXPECT_FALSE(Shows("postsPage"));
+}
+
+TEST_F(StaffScreensTest, LeavingADrawStillShowsWhatItBrought) {
+  Set(kTicket, 2);
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/one");
+  Tap("StaffPanel/team");
+  Await("StaffNoticePanel");
+  Tap("StaffNoticePanel/welcome");
+  Await("GetEverythingPanel/close");
+  Tap("GetEverythingPanel/close");
+
+  Tap("StaffPanel/recruit");
+  Tap("recruitPage/one");
+  EXPECT_EQ(Count(kTicket), 0);
+  EXPECT_EQ(Roster().RecruitExp(), 2);
 }
 
 TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
