@@ -68,9 +68,11 @@ void StorePanel::OnEnable() {
 void StorePanel::OnDisable() { game::event().RemoveAll(this); }
 
 void StorePanel::OnShow(const std::any& target) {
-  // Not before now, since the tabs also report when they wake.
-  floorTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
-  regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  // Not before the first show, since the tabs also report when they wake; and only once, as the panel is reused.
+  if (!std::exchange(isListening_, true)) {
+    floorTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+    regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  }
   TipsObj().reset();
   floorTabs->Selected(kDownstairsTab);
   if (target.has_value()) GoTo(std::any_cast<Target>(target));
