@@ -60,6 +60,27 @@ TEST_F(StaffScreensTest, ADrawIsChargedOnceAndIntroducesEachNewcomer) {
   EXPECT_FALSE(Shows("StaffNoticePanel"));
 }
 
+TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
+  const int full = Roster().RecruitLevelCfg()->exp;
+  const int level = Roster().RecruitLevel();
+  Roster().AddExp(full);
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  Tap("StaffRecruitPanel/reward");  // the reward box is not open yet
+  EXPECT_EQ(Roster().RecruitExp(), full);
+
+  FunctionMgr::Instance().OpenAllFunction();
+  Roster().AddExp(-1);
+  Tap("StaffRecruitPanel/reward");
+  Await("ItemDetailPanel");
+  EXPECT_EQ(Roster().RecruitLevel(), level);
+  Korvel::UIManager::Instance().Hide("ItemDetailPanel");
+
+  Roster().AddExp(1);
+  Tap("StaffRecruitPanel/reward");
+  EXPECT_EQ(Roster().RecruitExp(), 0);
+  EXPECT_EQ(Roster().RecruitLevel(), level + 1);
+}
+
 TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
   Set(kDiamond, 60);
   StaffPanel::Open(StaffPanelType::Recruit);
