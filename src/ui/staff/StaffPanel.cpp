@@ -38,7 +38,10 @@ void StaffPanel::OnShow(const std::any& tab) {
     JobTabs()->onSelectedEvent.Add({this, &StaffPanel::OnTagSelected});
   }
   if (tab.has_value()) {
-    SwitchPanel(std::any_cast<PanelType>(tab));
+    const auto wanted = std::any_cast<PanelType>(tab);
+    SwitchPanel(wanted);
+    // Turned back from a locked tab: the page it stays on is filled all the same.
+    if (tabs->SelectedIndex() != static_cast<int>(wanted)) OnTagSelected();
   } else if (isFirst) {
     OnTagSelected();
   } else {

@@ -90,6 +90,12 @@ TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
 }
 
 TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
+  Hire(kWaiter);
+  StaffPanel::Open(StaffPanelType::Assign);
+  EXPECT_TRUE(Shows("teamPage/cell0"));
+  EXPECT_FALSE(Shows("postsPage"));
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+
   StaffPanel::Open(StaffPanelType::Recruit);
   Tap("recruitPage/applicants");
   Tap("StaffPanel/posts");
