@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
+#include "ui/staff/detail/StaffDetailStarPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
@@ -173,6 +174,20 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Tap("StaffDetailStarPanel/promote");
   EXPECT_EQ(staff->Star(), 1);
   EXPECT_EQ(Text("StaffDetailStarPanel/bonus"), "10.00%");
+}
+
+TEST_F(StaffScreensTest, AtTheHighestStarThereIsNothingLeftToPay) {
+  const auto staff = Hire(kWaiter);
+  for (int tries = 0; tries < 10 && !staff->IsMaxStar(); ++tries) {
+    const auto& cost = staff->StaffStarCfg()->cost;
+    Set(cost[0], cost[1]);
+    staff->UpStar();
+  }
+  ASSERT_TRUE(staff->IsMaxStar());
+  Core::UI::GetModel<StaffDetailModel>().SetData(staff->Id(), staff->Level(), StaffSource::Staff, staff->Star());
+  Korvel::UIManager::Instance().Show<StaffDetailStarPanel>();
+  Await("nowPage/price/max");
+  EXPECT_FALSE(Shows("nowPage/price/promote"));
 }
 
 TEST_F(StaffScreensTest, AnApplicantHasNobodyToPageTo) {
