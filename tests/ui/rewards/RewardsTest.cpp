@@ -3,6 +3,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "support/GameTest.h"
 #include "ui/items/ItemDetailPanel.h"
@@ -65,10 +66,12 @@ TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnc
 }
 
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {
-  RewardItemData dish =
+  const RewardItemData guide =
       PropsManager::Instance().GetEverythingItemData(PropsManager::ItemId::IntermediateRecipeGuide, 1);
-  RewardItemData guide = dish;
-  dish.type = LotteryItemType::Recipe;  // a dish whose id is also the guide's
+  // A dish whose id is also the guide's, as a recipe pack lists it.
+  const RewardItemData dish =
+      FoodManager::GetFoodItemData({guide.itemId, FoodManager::ResearchFoodResult::ResultType::NoConversion});
+  ASSERT_EQ(dish.itemId, guide.itemId);
   GetEverythingPanel::ShowPanel({dish, guide}, {}, Korvel::PanelLayer::kTop);
   RunFor(1);
   Tap("GetEverythingPanel/line");
