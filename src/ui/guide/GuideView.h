@@ -3,11 +3,12 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "game/guide/GuideStep.h"
 
 namespace engine {
 class Button;
-class Image;
 class Label;
+class UiFigure;
 }  // namespace engine
 namespace Korvel {
 struct GuideStepConfig;
@@ -16,11 +17,8 @@ struct GuideDialogueConfig;
 
 namespace Core {
 
-class GuideStep;
 class GuideTargetCollect;
 
-// The shape of the hole that a step cuts into the dimmed screen.
-enum class EGuideShape { None = -1, Circle = 0, Rect = 1 };
 enum class EGuideDialogue { Guider = 1, Bubble = 2 };
 
 // Stops the taps on its node except those inside `target`, which reach what lies below.
@@ -40,8 +38,11 @@ class IGuideShape : public engine::Widget {
   static void Describe(engine::Type<IGuideShape>& type);
 
   virtual EGuideShape Type() const = 0;
+  // Cuts the hole around `target`, or around `rect3D` placed over it when the collect marks it as in the world.
   void SetTarget(engine::Node& target, const GuideTargetCollect* collect);
-  // The hole's half extents as they are now, and its centre, in the canvas's pixels.
+  // The rectangle inside which taps reach what lies below.
+  engine::Ref<engine::RectTransform> HoleTarget() const { return target; }
+  // The hole's middle, in the shape's pixels.
   engine::Vec2 Center() const { return center; }
 
   engine::Ref<engine::RectTransform> rect3D;  // stands in for a target in the world
@@ -168,7 +169,7 @@ class IGuideDialogue : public engine::Component {
   virtual void OnShow() {}
 
   engine::Ref<engine::Label> txtName, txtDesc;
-  engine::Ref<engine::Image> portrait;
+  engine::Ref<engine::UiFigure> portrait;  // the speaker, in the look that the row names
   engine::Ptr<const Korvel::GuideStepConfig> stepCfg;
   engine::Ptr<const Korvel::GuideDialogueConfig> cfg;
 };
