@@ -96,7 +96,11 @@ class GuideManager : public SingletonBase<GuideManager> {
   const IGetGuideStep& Way() const { return getStep; }
 
  protected:
-  void OnDispose() override { OnGuideEnd(); }
+  // At shutdown nobody is left to hear that the guide ended.
+  void OnDispose() override {
+    step.Dispose();
+    getStep.ClearJump();
+  }
 
  private:
   void OpenUI(bool isInterrupt);

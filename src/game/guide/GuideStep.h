@@ -33,6 +33,8 @@ class GuideStep : public engine::Object {
  public:
   // Above 0 while a step runs, 0 when no guide runs, -1 between a step's end and the next one's start.
   bool IsValid() const { return id > 0; }
+  // Entered, and still waiting out its delay before it shows.
+  bool IsWaiting() const { return shown.IsRunning(); }
 
   // Starts step `stepId`, followed by `nextId` (-1 for none): its events at once, its overlay after its delay.
   void Enter(int stepId, int nextId);
