@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "ui/guide/GuideView.h"
 
 Core::GuideManager& game::guide() { return Core::GuideManager::Instance(); }
 
@@ -65,8 +67,10 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
 }
 
 void GuideManager::OpenUI(bool isInterrupt) {
-  // TODO(guide overlay): show GuidePanel on the top layer without mask, not exclusive, and take its GuideView into
-  // `ui` and the step's `ui`
+  Korvel::UIManager::Instance().Show<GuidePanel>(
+      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
+  ui = GuideView::Instance();
+  step.ui = ui;
   const int first = CheckAndGetPlayStepId(step.id, isInterrupt);
   if (first > 0) return PlayStep(first);
   OnGuideEnd();  // the way back to the step is broken; the guide would hold the screen for ever
@@ -137,7 +141,7 @@ void GuideManager::OnSkipGuideEnd(int stepId) {
 void GuideManager::OnGuideEnd() {
   step.Dispose();
   getStep.ClearJump();
-  // TODO(guide overlay): hide GuidePanel
+  Korvel::UIManager::Instance().Hide<GuidePanel>();
   game::event().Send(Event::EventId::GuideEnd, guideId);
   GuideTargetManager::Instance().guideRunning = GuideRunning::None;
 }
