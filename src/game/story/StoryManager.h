@@ -59,6 +59,7 @@ class MainStep {
   engine::Ptr<const Korvel::StoryStepConfig> _stepCfg;  // of the chain step; null while no story runs
   engine::Ref<IStoryStep> _step;
   engine::List<engine::Ref<IStoryStep>> steps;  // the branch steps, in the row's order
+  int generation = 0;                           // counts the rebuilds of the steps
 };
 
 // Plays one story at a time over the restaurant: dialogues, walks, camera moves and pauses. Each step that ends sends

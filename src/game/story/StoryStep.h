@@ -96,8 +96,6 @@ class IStoryStep : public Core::Entity {
   void OnRoleMoveEnd(engine::Ref<RoleBase> role);
   void OnStepEnd(EStepEndEventId endId);
   void StopWaiting();
-
-  bool hasDelay = false;  // the delay timer is running
 };
 
 // Shows its pages in the plot panel, and ends when the panel closes.

@@ -6,7 +6,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Time.h"
-#include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventId.h"
@@ -16,22 +15,9 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
 #include "online/ads/ADMgr.h"
+#include "ui/story/Typing.h"
 
 using Korvel::LocalizationManager;
-
-namespace {
-
-// Where the letter that starts at `at` ends. A tagged part counts as one letter.
-size_t EndOfLetter(std::string_view text, size_t at) {
-  if (text[at] == '<') {
-    const size_t closed = text.find('>', text.find('/', at));
-    if (closed != text.npos) return closed + 1;
-  }
-  engine::Utf8::Next(text, at);
-  return at;
-}
-
-}  // namespace
 
 void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId,
                              engine::Ref<::CustomerGroup> group) {
@@ -118,7 +104,7 @@ void PlotPanel::Update() {
   if (t > 0) {
     t -= engine::Time::DeltaTime() * static_cast<float>(talkSpeedRate[currentSpeedIndex]);
   } else if (charIndex < talkStr.size()) {
-    TypeUpTo(EndOfLetter(talkStr, charIndex));
+    TypeUpTo(TypeNextStep(talkStr, charIndex));
     t = talkRate;
   }
 }
@@ -173,6 +159,8 @@ void PlotPanel::Conclude(const engine::List<int>& rewards) {
   OnClosePanel();
 }
 
+// The story step that waits for this panel may show the next conversation while it hears of the close, so the model
+// is cleared before that, and what follows works from what it held.
 void PlotPanel::OnClosePanel() {
   PlotPanelModel& model = GetModel<PlotPanelModel>();
   if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
@@ -182,5 +170,5 @@ void PlotPanel::OnClosePanel() {
   roleAnimsList->ClearDishess();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
-  // TODO(street): go on to the map's end or to its battle
+  // TODO(street): with a street map open, show its end panel after its end story, or else its battle's start panel
 }
