@@ -5,6 +5,7 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/UiFigure.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -14,10 +15,17 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
+#include "game/world/effects/SkeletonAnimationTool.h"
 #include "online/ads/ADMgr.h"
 #include "ui/story/Typing.h"
 
 using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr std::string_view kIdle = "idle";
+
+}  // namespace
 
 void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId,
                              engine::Ref<::CustomerGroup> group) {
@@ -30,9 +38,33 @@ void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int
 void PlotRole::Describe(engine::Type<PlotRole>& type) { type.Required("skeletonAnim", &PlotRole::skeletonAnim); }
 
 void PlotRole::Init(int personId, const std::string& look, const std::string& act) {
-  const bool isNew = std::exchange(_roleId, personId) != personId;
-  if (isNew) skeletonAnim->SetLook(look);
-  if (isNew || !act.empty()) skeletonAnim->Play(act.empty() ? "idle" : act, /*loop=*/true);
+  _act = act.empty() ? std::string(kIdle) : act;
+  if (personId == _roleId) {
+    if (!act.empty()) PlayAnimation(act, /*loop=*/true, 1);
+  } else {
+    ReloadSkeletonDataAsset(look);
+  }
+  _roleId = personId;
+  GetNode().SetActive(true);
+  skeletonAnim->GetNode().SetActive(true);
+}
+
+void PlotRole::ReloadSkeletonDataAsset(const std::string& look) {
+  const float speed = skeletonAnim->AnimationName().empty() ? 1 : skeletonAnim->Speed();
+  if (!engine::Figure::HasLook(look)) return engine::Log::Missing("SkeletonDataAsset Is Null ==> {}", look);
+  skeletonAnim->Stop();
+  skeletonAnim->SetLook(look);
+  PlayAnimation(_act, /*loop=*/true, speed);
+}
+
+bool PlotRole::PlayAnimation(const std::string& name, bool loop, float speed) {
+  if (!skeletonAnim || name.empty()) return true;
+  if (skeletonAnim->HasAnimation(name)) {
+    SkeletonAnimationTool::PlayAnimation(skeletonAnim, name, loop, speed);
+    return true;
+  }
+  SkeletonAnimationTool::PlayAnimation(skeletonAnim, kIdle, /*loop=*/true, 1);
+  return false;
 }
 
 void PlotOptionCell::Describe(engine::Type<PlotOptionCell>& type) {

@@ -26,7 +26,7 @@ class PlotPanelModel : public Core::UI::IViewModel {
   engine::Ref<::CustomerGroup> CustomerGroup;
 };
 
-// One speaker.
+// One speaker's portrait, which plays the animation that the page asks for.
 // TODO(street): let it walk along destination nodes, for the battles
 class PlotRole : public CheckListItem {
  public:
@@ -34,10 +34,16 @@ class PlotRole : public CheckListItem {
 
   // Without `act` a new speaker idles, and the same one goes on as before.
   void Init(int personId, const std::string& look, const std::string& act);
+  // Changes the figure's look, keeping the speed of its animation. An unknown look changes nothing.
+  void ReloadSkeletonDataAsset(const std::string& look);
+  // An unknown animation plays "idle" in its place, and gives false.
+  bool PlayAnimation(const std::string& name, bool loop, float speed);
+  int RoleId() const { return _roleId; }
 
  private:
   engine::Ref<engine::UiFigure> skeletonAnim;
   int _roleId = 0;
+  std::string _act;
 };
 
 // One answer on a conversation's last page.
