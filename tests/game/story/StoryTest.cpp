@@ -26,7 +26,11 @@ constexpr std::string_view kSteps =
     // A choice that is taken from outside, and the two ways on from it.
     "20,,21,2,,,,\n"
     "21,,0,21,,,,\n"
-    "22,,0,21,,,,\n";
+    "22,,0,21,,,,\n"
+    // A choice, then a walk and a camera move.
+    "40,,41,2,,,,\n"
+    "41,,0,25,1,42,,\n"
+    "42,,0,26,1,,1,\n";
 
 class StoryTest : public GameTest, public engine::Object {
  protected:
@@ -34,6 +38,8 @@ class StoryTest : public GameTest, public engine::Object {
     playthrough.Start([] {
       ProvideTable<Korvel::StoryStepConfig>(kSteps);
       ProvideTable<Korvel::StoryGuideConfig>("id,stepId\n7,1\n8,10");
+      ProvideTable<Korvel::StoryRoleMoveConfig>("id,moveObj,startPos,endPos\n1,GuideRole,-5.82|-4.82,-3|-6");
+      ProvideTable<Korvel::StoryCameraMoveConfig>("id,type\n1,2");
     });
     AwaitPlaying();
     GameDebug::Instance().isCloseGuide = true;
@@ -113,6 +119,12 @@ TEST_F(StoryTest, SkippingEndsEveryStepThatCanBeSkipped) {
 
   Story().Play(8, 10);
   EXPECT_TRUE(Story().isOpen());
+  Story().Close();
+
+  Story().Play(0, 40);
+  Story().Skip();
+  EXPECT_EQ(movesEnded, 2) << "a walk and a camera move skipped before they began still end as moves";
+  EXPECT_FALSE(Story().isOpen());
 }
 
 }  // namespace
