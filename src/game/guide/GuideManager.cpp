@@ -4,16 +4,19 @@
 #include "engine/core/Log.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "ui/guide/GuideView.h"
 
 Core::GuideManager& game::guide() { return Core::GuideManager::Instance(); }
 
 namespace Core {
 namespace {
 
+const std::string kGuidePanel = "GuidePanel";
 constexpr int kOpenPanelItem = 1;  // EnumGuideOpenPanel
 constexpr int kRecipeReward = 21;  // item type of a recipe
 
@@ -65,8 +68,10 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
 }
 
 void GuideManager::OpenUI(bool isInterrupt) {
-  // TODO(guide overlay): show GuidePanel on the top layer without mask, not exclusive, and take its GuideView into
-  // `ui` and the step's `ui`
+  Korvel::UIManager::Instance().Show(
+      kGuidePanel, {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
+  ui = GuideView::Instance();
+  step.ui = ui;
   const int first = CheckAndGetPlayStepId(step.id, isInterrupt);
   if (first > 0) return PlayStep(first);
   OnGuideEnd();  // the way back to the step is broken; the guide would hold the screen for ever
@@ -131,18 +136,19 @@ void GuideManager::OnSkipGuideEnd(int stepId) {
     if (!next) break;
     last = next;
   }
-  guideData->SaveGuide(guideId, last->id, EGuideStepState::End);
+  guideData->SaveGuide(endedGuideId, last->id, EGuideStepState::End);
 }
 
 void GuideManager::OnGuideEnd() {
+  endedGuideId = guideId;
   step.Dispose();
   getStep.ClearJump();
-  // TODO(guide overlay): hide GuidePanel
+  Korvel::UIManager::Instance().Hide(kGuidePanel);
   game::event().Send(Event::EventId::GuideEnd, guideId);
   GuideTargetManager::Instance().guideRunning = GuideRunning::None;
 }
 
-bool GuideManager::IsGuideViewOpen() const { return static_cast<bool>(ui); }
+bool GuideManager::IsGuideViewOpen() const { return static_cast<bool>(GuideView::Instance()); }
 
 EGuideStepState GuideManager::GetStepState(int id, int stepId) const {
   return guideData ? guideData->GetStepState(id, stepId) : EGuideStepState::None;

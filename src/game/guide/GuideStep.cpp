@@ -6,6 +6,7 @@
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
+#include "ui/guide/GuideView.h"
 
 namespace Core {
 namespace {
@@ -40,7 +41,7 @@ engine::Routine GuideStep::Play() {
 
 void GuideStep::ShowUI() {
   target = GuideTargetManager::Instance().Get(cfg->target);
-  // TODO(guide overlay): draw the step with ui->Show(*this)
+  if (ui) ui->Show(*this);
 }
 
 void GuideStep::DoneStep() {
@@ -77,7 +78,7 @@ void GuideStep::End() {
   id = -1;
   shown.Stop();
   RemoveEvents();
-  // TODO(guide overlay): let the overlay drop the step's behaviour and the target's click with ui->DoEnd()
+  if (ui) ui->DoEnd();
 }
 
 void GuideStep::Dispose() {
@@ -88,7 +89,7 @@ void GuideStep::Dispose() {
   cfg = nullptr;
   nextCfg = nullptr;
   target = nullptr;
-  // TODO(guide overlay): clear the overlay with ui->Reset() when there is one
+  if (ui) ui->Reset();
   ui = nullptr;
 }
 
