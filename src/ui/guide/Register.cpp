@@ -1,4 +1,6 @@
+#include "ui/guide/GuiPanel.h"
 #include "ui/guide/GuideView.h"
+#include "ui/guide/ParallelGuides.h"
 
 using engine::Register;
 
@@ -16,4 +18,6 @@ void RegisterUiGuide() {
   Register<Core::GuideCompClick>("GuideCompClick");
   Register<Core::GuideView>("GuideView");
   Register<GuidePanel>("GuidePanel");
+  Register<GuideManager>("GuideManager");
+  Register<GuiPanel>("GuiPanel");
 }

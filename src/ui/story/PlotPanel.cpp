@@ -19,20 +19,6 @@
 
 using Korvel::LocalizationManager;
 
-namespace {
-
-// Where the letter that starts at `at` ends. A tagged part counts as one letter.
-size_t EndOfLetter(std::string_view text, size_t at) {
-  if (text[at] == '<') {
-    const size_t closed = text.find('>', text.find('/', at));
-    if (closed != text.npos) return closed + 1;
-  }
-  engine::Utf8::Next(text, at);
-  return at;
-}
-
-}  // namespace
-
 void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId,
                              engine::Ref<::CustomerGroup> group) {
   StoryConfigs = std::move(pages);
@@ -58,6 +44,17 @@ void PlotOptionCell::OnUpdate(const Korvel::StoryConfig& page, int index) {
   const bool hasImage = page.optine_image.HasIndex(index) && !page.optine_image[index].empty();
   optionImage->GetNode().SetActive(hasImage);
   if (hasImage) EngineEx::SetSprite(optionImage, page.optine_image[index]);
+}
+
+std::string PlotRole::ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  std::string names;
+  roles.Show2(page.roleID, [&](int personId, int index, CheckListItem& cell) {
+    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
+    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
+    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, page.role_action);
+  });
+  return names;
 }
 
 void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
@@ -98,20 +95,22 @@ void PlotPanel::OnShow(const std::any&) {
 }
 
 void PlotPanel::RefreshUI() {
-  GameDataHelp& tables = GameDataHelp::Instance();
-  std::string names;
-  roleAnimsList->Show2(Page().roleID, [&](int personId, int index, CheckListItem& cell) {
-    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
-    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
-    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, Page().role_action);
-  });
-  titleText->SetText(names);
+  titleText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   choose->SetActive(false);
   adDoubleBtn->SetActive(false);
   talkStr = LocalizationManager::GetString(Page().talk);
   TypeUpTo(0);
+}
+
+size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
+  if (text[at] == '<') {
+    const size_t closed = text.find('>', text.find('/', at));
+    if (closed != text.npos) return closed + 1;
+  }
+  engine::Utf8::Next(text, at);
+  return at;
 }
 
 void PlotPanel::Update() {

@@ -34,6 +34,8 @@ class PlotRole : public CheckListItem {
 
   // Without `act` a new speaker idles, and the same one goes on as before.
   void Init(int personId, const std::string& look, const std::string& act);
+  // Fills `roles` with the speakers of `page`, and answers their names joined by "&".
+  static std::string ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page);
 
  private:
   engine::Ref<engine::UiFigure> skeletonAnim;
@@ -64,6 +66,8 @@ class PlotPanel : public Korvel::BaseUI {
   void GetReward(int option);
   void GetAdReward();
   void OnClosePanel();
+  // Where the letter that starts at `at` ends, for typing a page out. A tagged part counts as one letter.
+  static size_t EndOfLetter(std::string_view text, size_t at);
 
  private:
   void Update() override;
