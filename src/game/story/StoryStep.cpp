@@ -8,6 +8,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/roles/RoleBase.h"
 #include "game/story/StoryManager.h"
 #include "game/world/camera/CameraController.h"
@@ -40,9 +41,8 @@ IStoryStep* PopStepOfType(EStoryStepType type) {
 }
 
 // The character that a story moves, registered as a guide target under that name.
-engine::Ref<RoleBase> FindRole(const std::string& /*targetName*/) {
-  // TODO(guide): the RoleBase of the guide target of that name
-  return nullptr;
+engine::Ref<RoleBase> FindRole(const std::string& targetName) {
+  return Core::GuideTargetManager::Instance().Get<RoleBase>(targetName);
 }
 
 engine::Vec3 OnFloor(const engine::List<float>& pos) { return {pos[0], pos[1], 0}; }

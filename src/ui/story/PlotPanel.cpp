@@ -7,6 +7,7 @@
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventId.h"
@@ -17,13 +18,14 @@
 #include "game/world/GameWorld.h"
 #include "game/world/effects/SkeletonAnimationTool.h"
 #include "online/ads/ADMgr.h"
-#include "ui/story/Typing.h"
 
 using Korvel::LocalizationManager;
 
 namespace {
 
 constexpr std::string_view kIdle = "idle";
+// From the "/" of a closing tag to its ">", as in "</color>".
+constexpr int kClosingTagReach = 6;
 
 }  // namespace
 
@@ -78,6 +80,17 @@ void PlotOptionCell::OnUpdate(const Korvel::StoryConfig& page, int index) {
   if (hasImage) EngineEx::SetSprite(optionImage, page.optine_image[index]);
 }
 
+std::string PlotRole::ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  std::string names;
+  roles.Show2(page.roleID, [&](int personId, int index, CheckListItem& cell) {
+    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
+    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
+    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, page.role_action);
+  });
+  return names;
+}
+
 void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
   using Self = PlotPanel;
   type.Base<BaseUI>()
@@ -116,14 +129,7 @@ void PlotPanel::OnShow(const std::any&) {
 }
 
 void PlotPanel::RefreshUI() {
-  GameDataHelp& tables = GameDataHelp::Instance();
-  std::string names;
-  roleAnimsList->Show2(Page().roleID, [&](int personId, int index, CheckListItem& cell) {
-    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
-    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
-    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, Page().role_action);
-  });
-  titleText->SetText(names);
+  titleText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   choose->SetActive(false);
@@ -132,11 +138,22 @@ void PlotPanel::RefreshUI() {
   TypeUpTo(0);
 }
 
+size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
+  if (at < text.size() && text[at] == '<') {
+    if (const size_t slash = text.find('/', at); slash != text.npos) {
+      at = slash;
+      for (int i = 0; i < kClosingTagReach && at < text.size(); ++i) engine::Utf8::Next(text, at);
+    }
+  }
+  if (at < text.size()) engine::Utf8::Next(text, at);
+  return at;
+}
+
 void PlotPanel::Update() {
   if (t > 0) {
     t -= engine::Time::DeltaTime() * static_cast<float>(talkSpeedRate[currentSpeedIndex]);
   } else if (charIndex < talkStr.size()) {
-    TypeUpTo(TypeNextStep(talkStr, charIndex));
+    TypeUpTo(EndOfLetter(talkStr, charIndex));
     t = talkRate;
   }
 }

@@ -39,6 +39,8 @@ class PlotRole : public CheckListItem {
   // An unknown animation plays "idle" in its place, and gives false.
   bool PlayAnimation(const std::string& name, bool loop, float speed);
   int RoleId() const { return _roleId; }
+  // Fills `roles` with the speakers of `page`, and answers their names joined by "&".
+  static std::string ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page);
 
  private:
   engine::Ref<engine::UiFigure> skeletonAnim;
@@ -70,6 +72,10 @@ class PlotPanel : public Korvel::BaseUI {
   void GetReward(int option);
   void GetAdReward();
   void OnClosePanel();
+  // Where the letter that starts at byte `at` ends, for typing a page out. A "<" reveals everything up to the character
+  // after the closing tag that follows it, so that "<color=#E8594A>hot</color>" shows at once; a "<" with no closing
+  // tag after it is an ordinary letter.
+  static size_t EndOfLetter(std::string_view text, size_t at);
 
  private:
   void Update() override;

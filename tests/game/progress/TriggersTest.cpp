@@ -3,13 +3,11 @@
 #include "data/save/sections/SideGameSections.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
-#include "framework/core/events/EventId.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 
 namespace {
-
-using Core::Event::EventId::GuideEnd;
 
 // Writes down every trigger that it is offered.
 class Listener : public Core::ITriggerReceiverBase {
@@ -36,6 +34,7 @@ class TriggersTest : public ProgressTest {
   TriggersTest() {
     ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n1,2,70,1\n2,3,9,2\n3,2,70,2\n4,4,1,");
     ProvideTable<Korvel::GuideConfig>("id,stepId\n1,11\n2,21");
+    ProvideTable<Korvel::GuideStepConfig>("id,target\n11,Nowhere\n21,Nowhere");
     triggers.RegisterGameTriggers();
     listener = triggers.Add<Listener>(/*isExclusive=*/true);
   }
@@ -45,6 +44,8 @@ class TriggersTest : public ProgressTest {
     Core::GameModule::Get<LoginAutoPopUp>()->Add(window);
     return *window;
   }
+  // The guide's steps point at nothing on screen, so the guides run until they are closed.
+  static void EndGuide() { Core::GuideManager::Instance().Close(); }
   template <class Receiver>
   bool IsRunning() const {
     return triggers.GetPlayingFunc().Get() == triggers.Get<Receiver>().Get();
@@ -61,7 +62,7 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
   EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
   EXPECT_EQ(window.state, ETaskState::None);
 
-  game::event().Send(GuideEnd, 1);
+  EndGuide();
   EXPECT_EQ(window.state, ETaskState::Doing);
   EXPECT_THAT(listener->offered, ElementsAre(1));
 
@@ -72,9 +73,9 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
 
 TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
   for (const int id : {1, 4, 99, 2}) triggers.Trigger(id);
-  game::event().Send(GuideEnd, 1);
+  EndGuide();
   EXPECT_THAT(listener->offered, ElementsAre(1, 4, 2));
-  game::event().Send(GuideEnd, 2);
+  EndGuide();
   EXPECT_FALSE(triggers.GetPlayingFunc());
 }
 

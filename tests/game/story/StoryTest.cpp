@@ -1,7 +1,9 @@
 #include "data/config/rows/StoryRows.h"
 #include "framework/core/events/EventId.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "game/roles/GuideRole.h"
 #include "game/story/StoryManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
@@ -27,6 +29,10 @@ constexpr std::string_view kSteps =
     "20,,21,2,,,,\n"
     "21,,0,21,,,,\n"
     "22,,0,21,,,,\n"
+    // A walk that the camera follows to its end, then a pause.
+    "30,,31,25,1,32,,\n"
+    "31,,0,21,,,,\n"
+    "32,,0,26,1,,1,\n"
     // A choice, then a walk and a camera move.
     "40,,41,2,,,,\n"
     "41,,0,25,1,42,,\n"
@@ -38,7 +44,7 @@ class StoryTest : public GameTest, public engine::Object {
     playthrough.Start([] {
       ProvideTable<Korvel::StoryStepConfig>(kSteps);
       ProvideTable<Korvel::StoryGuideConfig>("id,stepId\n7,1\n8,10");
-      ProvideTable<Korvel::StoryRoleMoveConfig>("id,moveObj,startPos,endPos\n1,GuideRole,-5.82|-4.82,-3|-6");
+      ProvideTable<Korvel::StoryRoleMoveConfig>("id,moveObj,startPos,endPos\n1,GuideRole,-5.82|-4.82,-3|-5.6");
       ProvideTable<Korvel::StoryCameraMoveConfig>("id,type\n1,2");
     });
     AwaitPlaying();
@@ -92,6 +98,20 @@ TEST_F(StoryTest, ConversationsThatFollowEachOtherEachEndTheirStep) {
   TalkThrough();
   EXPECT_FALSE(Plot());
   EXPECT_EQ(talksEnded, 3);
+  EXPECT_FALSE(Story().isOpen());
+}
+
+TEST_F(StoryTest, TheCharacterWalksWhileTheCameraFollowsAndThenThePauseComes) {
+  const engine::Node& guide = StoryTaskManager::Instance().guideRole->GetNode();
+  const engine::Vec2 end{-3, -5.6f};
+  Story().Play(0, 30);
+  EXPECT_TRUE(guide.IsActiveSelf());
+  RunFor(0.1f);
+  EXPECT_TRUE(Story().mainStep.FindStep(30)) << "the walk goes on until she arrives";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return movesEnded == 2; }, 30));
+  EXPECT_LT(glm::distance(engine::Vec2(guide.Position()), end), 0.3f);
+  EXPECT_TRUE(Story().mainStep.FindStep(31));
+  RunFor(1.1f);
   EXPECT_FALSE(Story().isOpen());
 }
 

@@ -6,6 +6,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/story/StoryManager.h"
 
@@ -58,7 +59,9 @@ void GuideTriggerReceiver::OnInit() {
 }
 
 void GuideTriggerReceiver::OnEnterFunc() {
-  // TODO(guide): start guide `funcCfgId`, not as an interruption, at its saved step or else at its first
+  const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
+  const int saved = GameData::GuideGameData()->GetStepId(guide->id);
+  GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
 }
 
 void GuideTriggerReceiver::OnDestroy() { game::event().RemoveAll(this); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/story/Typing.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -8,14 +8,14 @@ namespace {
 std::vector<std::string> Steps(std::string_view text) {
   std::vector<std::string> shown;
   for (size_t length = 0; length < text.size();) {
-    const size_t next = TypeNextStep(text, length);
+    const size_t next = PlotPanel::EndOfLetter(text, length);
     if (next <= length) return {"stuck at " + std::string(text.substr(0, length))};
     shown.emplace_back(text.substr(0, length = next));
   }
   return shown;
 }
 
-TEST(TypingTest, StepsByCharacterAndRevealsAClosingTagWhole) {
+TEST(PlotTypingTest, StepsByCharacterAndRevealsAClosingTagWhole) {
   const struct {
     std::string_view text;
     std::vector<std::string> steps;
