@@ -16,6 +16,7 @@ Core::GuideManager& game::guide() { return Core::GuideManager::Instance(); }
 namespace Core {
 namespace {
 
+const std::string kGuidePanel = "GuidePanel";
 constexpr int kOpenPanelItem = 1;  // EnumGuideOpenPanel
 constexpr int kRecipeReward = 21;  // item type of a recipe
 
@@ -67,8 +68,8 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
 }
 
 void GuideManager::OpenUI(bool isInterrupt) {
-  Korvel::UIManager::Instance().Show<GuidePanel>(
-      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
+  Korvel::UIManager::Instance().Show(
+      kGuidePanel, {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
   ui = GuideView::Instance();
   step.ui = ui;
   const int first = CheckAndGetPlayStepId(step.id, isInterrupt);
@@ -135,18 +136,19 @@ void GuideManager::OnSkipGuideEnd(int stepId) {
     if (!next) break;
     last = next;
   }
-  guideData->SaveGuide(guideId, last->id, EGuideStepState::End);
+  guideData->SaveGuide(endedGuideId, last->id, EGuideStepState::End);
 }
 
 void GuideManager::OnGuideEnd() {
+  endedGuideId = guideId;
   step.Dispose();
   getStep.ClearJump();
-  Korvel::UIManager::Instance().Hide<GuidePanel>();
+  Korvel::UIManager::Instance().Hide(kGuidePanel);
   game::event().Send(Event::EventId::GuideEnd, guideId);
   GuideTargetManager::Instance().guideRunning = GuideRunning::None;
 }
 
-bool GuideManager::IsGuideViewOpen() const { return static_cast<bool>(ui); }
+bool GuideManager::IsGuideViewOpen() const { return static_cast<bool>(GuideView::Instance()); }
 
 EGuideStepState GuideManager::GetStepState(int id, int stepId) const {
   return guideData ? guideData->GetStepState(id, stepId) : EGuideStepState::None;

@@ -114,6 +114,7 @@ class GuideManager : public SingletonBase<GuideManager> {
   IGetGuideStep getStep;
   engine::Ptr<IGuideData> guideData;
   int guideId = 0;
+  int endedGuideId = 0;  // what a skip saves: those who hear GuideEnd may already have started the next guide
   engine::Ptr<const Korvel::GuideConfig> guideCfg;
   GuideStep step;
   engine::Ref<GuideView> ui;

@@ -4,8 +4,8 @@
 using engine::Register;
 
 void RegisterGameGuide() {
-  Register<Core::GuideTargetCollect>("Core.GuideTargetCollect");
-  Register<Core::GuideDebug>("Core.GuideDebug");
-  Register<Core::TestTrigger>("Core.TestTrigger");
+  Register<Core::GuideTargetCollect>("GuideTargetCollect");
+  Register<Core::GuideDebug>("GuideDebug");
+  Register<Core::TestTrigger>("TestTrigger");
   Register<Core::TestGuide>("TestGuide");
 }
