@@ -13,6 +13,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/scene/SceneObjectUtility.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/ads/ADMgr.h"
@@ -265,5 +266,8 @@ bool GuiPanel::CheckPanelIsOpen(const std::string& name) {
 
 engine::Ref<engine::Node> GuiPanel::FindTransform(const std::string& panel, const std::string& path) const {
   const engine::Ref<Korvel::BaseUI> shown = Korvel::UIManager::Instance().FindUI(panel);
-  return shown ? shown->GetNode().Find(path) : nullptr;
+  if (!shown) return nullptr;
+  // A path from the panel's root, or the name of a node anywhere in it, as frames nest their content.
+  const engine::Ref<engine::Node> found = shown->GetNode().Find(path);
+  return found ? found : Korvel::SceneObjectUtility::FindChildByName(shown->GetNode(), path);
 }

@@ -79,7 +79,8 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("compRoot", &Self::compRoot)
       .Action("OnTapSkipGuide", &Self::OnTapSkipGuide)
       .Action("OnTapBtnCloseGuide", &Self::OnTapBtnCloseGuide)
-      .Action("OnTapBtnScreen", &Self::OnTapBtnScreen);
+      .Action("OnTapBtnScreen", &Self::OnTapBtnScreen)
+      .Action("OnBackKey", &Self::OnBackKey);
 }
 
 engine::Ref<GuideView> GuideView::Instance() { return Stored(); }
@@ -130,6 +131,10 @@ void GuideView::OnTapSkipGuide() {
 }
 
 void GuideView::OnTapBtnCloseGuide() { GuideManager::Instance().OnGuideEnd(); }
+
+void GuideView::OnBackKey() {
+  if (IsCurrentStep() && !step->isForce) OnTapBtnCloseGuide();
+}
 
 void GuideView::DoEnd() {
   behavior = nullptr;

@@ -248,6 +248,8 @@ class GuideView : public engine::Component {
   void OnTapBtnScreen();
   void OnTapSkipGuide();
   void OnTapBtnCloseGuide();
+  // The back key closes a step that may be skipped, and is held during a forced one.
+  void OnBackKey();
   // The step has ended: its target is let go.
   void DoEnd();
   // Shows nothing and blocks every tap, as between guides.

@@ -1,6 +1,7 @@
 #include "ui/guide/ParallelGuides.h"
 
 #include "data/save/GameData.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -80,7 +81,7 @@ const GuideManager::GuideOption* GuideManager::PoolOption(int id) const {
 }
 
 void GuideManager::OnUpdate() {
-  if (!isInit) return;
+  if (!isInit || GameDebug::Instance().isCloseGuide) return;
   if (isRunning && currGuideIndexOrId >= 0) {
     const GuideOption* option = PoolOption(currGuideIndexOrId);
     if (option && !isShowGuiPanel && IsDue(*option)) {

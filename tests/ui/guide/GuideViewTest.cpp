@@ -2,6 +2,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
@@ -77,6 +78,10 @@ TEST_F(GuideViewTest, AForcedStepLetsOnlyItsTargetBeTappedAndTheTapCompletesIt) 
   EXPECT_FLOAT_EQ(hand->LocalPosition().x, (120 + 150) / 2.0f + 5) << "to the right of the target, by 5";
   EXPECT_FLOAT_EQ(hand->LocalScale().x, -1) << "mirrored to point left";
 
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_EQ(StepId(), 701) << "the back key holds a forced step";
+
   Tap("Guide_Target");
   EXPECT_EQ(StepId(), 702);
   EXPECT_FALSE(Shows("GuidePanel/finger")) << "no finger points until the next target shows";
@@ -138,6 +143,12 @@ TEST_F(GuideViewTest, AStepCanBeDoneAsItShowsAndClosingSavesNoMore) {
   EXPECT_FALSE(Guide().isOpen());
   EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None) << "a closed guide is taken up again later";
   EXPECT_EQ(saved.GetStepId(9), 0);
+
+  Guide().StartGuide(9, 902, false);
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_FALSE(Guide().isOpen()) << "the back key closes a step that may be skipped";
+  EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None);
 }
 
 }  // namespace
