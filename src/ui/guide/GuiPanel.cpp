@@ -146,10 +146,7 @@ void GuiPanel::ShowOpention() {
   choose->SetActive(hasOptions);
   if (hasOptions) adBtn->SetActive(Page().ad > 0);
   adDoubleBtn->SetActive(Page().ad_double > 0);
-  for (int i = 0; i < optionList.Count(); ++i) {
-    optionList[i]->GetNode().SetActive(Page().option.HasIndex(i));
-    if (Page().option.HasIndex(i)) optionList[i]->OnUpdate(Page(), i);
-  }
+  PlotOptionCell::ShowOptions(optionList, Page());
 }
 
 void GuiPanel::GetReward(int option) {
@@ -158,10 +155,7 @@ void GuiPanel::GetReward(int option) {
 
 void GuiPanel::GetAdReward() {
   const auto onEnd = [this](bool watched, ADId) {
-    if (!watched) return;
-    engine::List<int> rewards = Page().option_reward;
-    for (int i = 1; Page().ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
-    GrantAndGoOn(rewards);
+    if (watched) GrantAndGoOn(PlotOptionCell::AdRewards(Page()));
   };
   ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
 }

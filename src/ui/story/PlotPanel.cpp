@@ -91,6 +91,20 @@ std::string PlotRole::ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& 
   return names;
 }
 
+void PlotOptionCell::ShowOptions(const engine::List<engine::Ref<PlotOptionCell>>& cells,
+                                 const Korvel::StoryConfig& page) {
+  for (int i = 0; i < cells.Count(); ++i) {
+    cells[i]->GetNode().SetActive(page.option.HasIndex(i));
+    if (page.option.HasIndex(i)) cells[i]->OnUpdate(page, i);
+  }
+}
+
+engine::List<int> PlotOptionCell::AdRewards(const Korvel::StoryConfig& page) {
+  engine::List<int> rewards = page.option_reward;
+  for (int i = 1; page.ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
+  return rewards;
+}
+
 void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
   using Self = PlotPanel;
   type.Base<BaseUI>()
@@ -168,10 +182,7 @@ void PlotPanel::ShowOpention() {
   choose->SetActive(!Page().option.empty());
   adBtn->SetActive(Page().ad > 0);
   adDoubleBtn->SetActive(Page().ad_double > 0);
-  for (int i = 0; i < optionList.Count(); ++i) {
-    optionList[i]->GetNode().SetActive(Page().option.HasIndex(i));
-    if (Page().option.HasIndex(i)) optionList[i]->OnUpdate(Page(), i);
-  }
+  PlotOptionCell::ShowOptions(optionList, Page());
 }
 
 void PlotPanel::OnNext() {
@@ -195,10 +206,7 @@ void PlotPanel::GetReward(int option) {
 
 void PlotPanel::GetAdReward() {
   const auto onEnd = [this](bool watched, ADId) {
-    if (!watched) return;
-    engine::List<int> rewards = Page().option_reward;
-    for (int i = 1; Page().ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
-    Conclude(rewards);
+    if (watched) Conclude(PlotOptionCell::AdRewards(Page()));
   };
   ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
 }

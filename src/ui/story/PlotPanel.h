@@ -54,6 +54,10 @@ class PlotOptionCell : public engine::Component {
   static void Describe(engine::Type<PlotOptionCell>& type);
 
   void OnUpdate(const Korvel::StoryConfig& page, int index);
+  // Fills a cell for each answer of `page`, and hides the cells left over.
+  static void ShowOptions(const engine::List<engine::Ref<PlotOptionCell>>& cells, const Korvel::StoryConfig& page);
+  // What the page's ad grants: every answer's reward, doubled when the page says so.
+  static engine::List<int> AdRewards(const Korvel::StoryConfig& page);
 
  private:
   engine::Ref<engine::Image> optionImage;

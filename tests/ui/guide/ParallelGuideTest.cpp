@@ -1,4 +1,5 @@
 #include "data/config/rows/AllRows.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/save/GameData.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/UIManager.h"
@@ -7,6 +8,7 @@
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -46,6 +48,15 @@ TEST(ParallelGuidePanelsTest, AGuideIsDueOnlyBesideThePanelsItAllows) {
   };
   for (const auto& [shown, allowedPanels, isDue] : cases)
     EXPECT_EQ(GuideManager::CheckPanelList(shown, allowedPanels), isDue) << shown.Count();
+}
+
+TEST(ParallelGuidePanelsTest, TheAdDoublesTheAnswersRewardsOnlyWhenThePageSaysSo) {
+  Korvel::StoryConfig page;
+  page.option_reward = {1001, 5, 1002, 2};
+  page.ad_double = 1;
+  EXPECT_EQ(PlotOptionCell::AdRewards(page), (engine::List<int>{1001, 10, 1002, 4}));
+  page.ad_double = 2;
+  EXPECT_EQ(PlotOptionCell::AdRewards(page), (engine::List<int>{1001, 5, 1002, 2}));
 }
 
 TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceTasksOpen) {
