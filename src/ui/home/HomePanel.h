@@ -21,9 +21,14 @@ class HomePanel : public Korvel::BaseUI {
   void OnUpdate();
 
   void OnFacility();
+  void OnMenu();
+  void OnResearch();
+  void OnFoodStoryPanel();
   void OnStaff();
   void OnRecruit();
   void OnSetting();
+  void OnTask();
+  void onBag();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

@@ -18,6 +18,8 @@
 #include "game/progress/tasks/TaskUtil.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/food/ResearchPanel.h"
+#include "ui/items/ItemDetailPanel.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
@@ -369,7 +371,7 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
   if (!lines.empty()) ShowRewards(lines, layer);
   if (!checkOther) return;
   StaffNoticePanel::ShowIfAny(layer);
-  // TODO(research notice): open it on `layer` when FoodManager's FoodShowList is not empty
+  ResearchNoticePanel::ShowIfAny(layer);
 }
 
 void PropsManager::ShowItemPanel(const Rewards& /*items*/) { ShowItemListPanel(); }
@@ -378,13 +380,14 @@ void PropsManager::ShowRewards(const Rewards& lines, int layer) {
   if (Korvel::UIManager::Find()) GetEverythingPanel::ShowPanel(lines, {}, layer);
 }
 
-void PropsManager::OnOpenTipsPanel(int itemId, int /*itemNum*/, ItemSource /*type*/, bool /*isShowWay*/, int uiLayer) {
+void PropsManager::OnOpenTipsPanel(int itemId, int itemNum, ItemSource type, bool isShowWay, int uiLayer) {
   const Row item = RowOf(itemId);
   if (!item) return;
   if (TypeOf(*item) == ItemType::Staff) {
     Core::UI::GetModel<StaffDetailModel>().SetData(itemId, /*staffLevel=*/1, StaffSource::Item, /*star=*/0);
     Korvel::UIManager::Instance().Show<StaffDetailPanel>({.layer = uiLayer});
   } else {
-    // TODO(item details): fill their model with the id, amount, source and `isShowWay`, and open them on `uiLayer`
+    Core::UI::GetModel<ItemDetailPanelModel>().SetData(itemId, itemNum, type, isShowWay);
+    Korvel::UIManager::Instance().Show<ItemDetailPanel>({.layer = uiLayer});
   }
 }
