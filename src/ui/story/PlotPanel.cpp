@@ -5,6 +5,7 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/UiFigure.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
@@ -15,9 +16,18 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
+#include "game/world/effects/SkeletonAnimationTool.h"
 #include "online/ads/ADMgr.h"
 
 using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr std::string_view kIdle = "idle";
+// From the "/" of a closing tag to its ">", as in "</color>".
+constexpr int kClosingTagReach = 6;
+
+}  // namespace
 
 void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int guideStepId,
                              engine::Ref<::CustomerGroup> group) {
@@ -30,9 +40,33 @@ void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int
 void PlotRole::Describe(engine::Type<PlotRole>& type) { type.Required("skeletonAnim", &PlotRole::skeletonAnim); }
 
 void PlotRole::Init(int personId, const std::string& look, const std::string& act) {
-  const bool isNew = std::exchange(_roleId, personId) != personId;
-  if (isNew) skeletonAnim->SetLook(look);
-  if (isNew || !act.empty()) skeletonAnim->Play(act.empty() ? "idle" : act, /*loop=*/true);
+  _act = act.empty() ? std::string(kIdle) : act;
+  if (personId == _roleId) {
+    if (!act.empty()) PlayAnimation(act, /*loop=*/true, 1);
+  } else {
+    ReloadSkeletonDataAsset(look);
+  }
+  _roleId = personId;
+  GetNode().SetActive(true);
+  skeletonAnim->GetNode().SetActive(true);
+}
+
+void PlotRole::ReloadSkeletonDataAsset(const std::string& look) {
+  const float speed = skeletonAnim->AnimationName().empty() ? 1 : skeletonAnim->Speed();
+  if (!engine::Figure::HasLook(look)) return engine::Log::Missing("SkeletonDataAsset Is Null ==> {}", look);
+  skeletonAnim->Stop();
+  skeletonAnim->SetLook(look);
+  PlayAnimation(_act, /*loop=*/true, speed);
+}
+
+bool PlotRole::PlayAnimation(const std::string& name, bool loop, float speed) {
+  if (!skeletonAnim || name.empty()) return true;
+  if (skeletonAnim->HasAnimation(name)) {
+    SkeletonAnimationTool::PlayAnimation(skeletonAnim, name, loop, speed);
+    return true;
+  }
+  SkeletonAnimationTool::PlayAnimation(skeletonAnim, kIdle, /*loop=*/true, 1);
+  return false;
 }
 
 void PlotOptionCell::Describe(engine::Type<PlotOptionCell>& type) {
@@ -105,11 +139,13 @@ void PlotPanel::RefreshUI() {
 }
 
 size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
-  if (text[at] == '<') {
-    const size_t closed = text.find('>', text.find('/', at));
-    if (closed != text.npos) return closed + 1;
+  if (at < text.size() && text[at] == '<') {
+    if (const size_t slash = text.find('/', at); slash != text.npos) {
+      at = slash;
+      for (int i = 0; i < kClosingTagReach && at < text.size(); ++i) engine::Utf8::Next(text, at);
+    }
   }
-  engine::Utf8::Next(text, at);
+  if (at < text.size()) engine::Utf8::Next(text, at);
   return at;
 }
 
@@ -172,6 +208,8 @@ void PlotPanel::Conclude(const engine::List<int>& rewards) {
   OnClosePanel();
 }
 
+// The story step that waits for this panel may show the next conversation while it hears of the close, so the model
+// is cleared before that, and what follows works from what it held.
 void PlotPanel::OnClosePanel() {
   PlotPanelModel& model = GetModel<PlotPanelModel>();
   if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
@@ -181,5 +219,5 @@ void PlotPanel::OnClosePanel() {
   roleAnimsList->ClearDishess();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
-  // TODO(street): go on to the map's end or to its battle
+  // TODO(street): with a street map open, show its end panel after its end story, or else its battle's start panel
 }

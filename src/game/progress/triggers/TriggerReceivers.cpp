@@ -8,6 +8,7 @@
 #include "framework/core/events/EventId.h"
 #include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
+#include "game/story/StoryManager.h"
 
 namespace Core {
 namespace {
@@ -66,8 +67,8 @@ void GuideTriggerReceiver::OnEnterFunc() {
 void GuideTriggerReceiver::OnDestroy() { game::event().RemoveAll(this); }
 
 void StoryTriggerManager::Play(int storyId) {
-  if (!game::cfg().StoryGuideConfig()[storyId]) return;
-  // TODO(story): have the story player play it from the row's `stepId`
+  const auto story = game::cfg().StoryGuideConfig()[storyId];
+  if (story) StoryManager::Instance().Play(story->id, story->stepId);
 }
 
 }  // namespace Core
