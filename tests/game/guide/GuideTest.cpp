@@ -1,5 +1,6 @@
 #include "data/config/rows/AllRows.h"
 #include "data/config/rows/GuideRows.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
 #include "engine/ui/Button.h"
@@ -24,27 +25,30 @@ using Core::EGuideStepState;
 // Guide 1 is three taps, its middle step shown after a delay. Guide 2's first step ends on a signal, and its second
 // plays a counted behaviour. Guide 3's last step points at a target that is away, behind a way back of two steps.
 // Guide 4 goes on when its next target shows. Guides 5 and 6 are five and one taps, and never resumed at login.
-constexpr std::string_view kGuides = "id,stepId,type1\n1,101,0\n2,201,0\n3,301,0\n4,401,0\n5,501,2\n6,601,2";
+// Guide 7 tells the opening's first conversation and goes on when it has been read.
+constexpr std::string_view kGuides = "id,stepId,type1\n1,101,0\n2,201,0\n3,301,0\n4,401,0\n5,501,2\n6,601,2\n7,701,0";
 constexpr std::string_view kSteps =
-    "id,nextId,delayTime,force,save,target,actionType,endType,endParam,actions,jumpId\n"
-    "101,102,0,0,0,,1,2,0,,0\n"
-    "102,103,0.5,0,1,,1,2,0,,0\n"
-    "103,0,0,0,1,,1,2,0,,0\n"
-    "201,202,0.5,0,0,,1,3,5,,0\n"
-    "202,0,0,1,0,,1,2,0,7|1,0\n"
-    "301,302,0,0,0,,1,2,0,,0\n"
-    "302,303,0,0,1,,1,2,0,,0\n"
-    "303,0,0,0,1,Guide_Far,0,2,0,,1\n"
-    "311,0,0,0,1,,1,2,0,,0\n"
-    "312,0,0,0,1,,1,2,0,,0\n"
-    "401,402,0,0,1,,1,1,0,,0\n"
-    "402,0,0,0,1,Guide_Next,0,2,0,,0\n"
-    "501,502,0,0,1,,1,2,0,,0\n"
-    "502,503,0,0,1,,1,2,0,,0\n"
-    "503,504,0,0,1,,1,2,0,,0\n"
-    "504,505,0,0,1,,1,2,0,,0\n"
-    "505,0,0,0,1,,1,2,0,,0\n"
-    "601,0,0,0,1,,1,2,0,,0";
+    "id,nextId,delayTime,force,save,target,actionType,endType,endParam,actions,jumpId,storyId\n"
+    "101,102,0,0,0,,1,2,0,,0,0\n"
+    "102,103,0.5,0,1,,1,2,0,,0,0\n"
+    "103,0,0,0,1,,1,2,0,,0,0\n"
+    "201,202,0.5,0,0,,1,3,5,,0,0\n"
+    "202,0,0,1,0,,1,2,0,7|1,0,0\n"
+    "301,302,0,0,0,,1,2,0,,0,0\n"
+    "302,303,0,0,1,,1,2,0,,0,0\n"
+    "303,0,0,0,1,Guide_Far,0,2,0,,1,0\n"
+    "311,0,0,0,1,,1,2,0,,0,0\n"
+    "312,0,0,0,1,,1,2,0,,0,0\n"
+    "401,402,0,0,1,,1,1,0,,0,0\n"
+    "402,0,0,0,1,Guide_Next,0,2,0,,0,0\n"
+    "501,502,0,0,1,,1,2,0,,0,0\n"
+    "502,503,0,0,1,,1,2,0,,0,0\n"
+    "503,504,0,0,1,,1,2,0,,0,0\n"
+    "504,505,0,0,1,,1,2,0,,0,0\n"
+    "505,0,0,0,1,,1,2,0,,0,0\n"
+    "601,0,0,0,1,,1,2,0,,0,0\n"
+    "701,702,0,0,1,,2,3,5,,0,7\n"
+    "702,0,0,0,1,,1,2,0,,0,0";
 // From the far step back: "near" plays 312, and before it "start" plays 311.
 constexpr std::string_view kJumps =
     "id,nodeName,preNodeName,guideStepId\n1,far,near,303\n2,near,start,312\n3,start,,311";
@@ -61,21 +65,16 @@ class CountedBehaviour : public Core::IGuideBehavior {
 // rules of the next boot.
 class GuideTest : public GameTest {
  protected:
-  void SetUp() override { Boot(); }
-  void Boot() {
-    playthrough.Start([this] {
-      ProvideTable<Korvel::GuideConfig>(kGuides);
-      ProvideTable<Korvel::GuideStepConfig>(kSteps);
-      ProvideTable<Korvel::GuideJumpConfig>(kJumps);
-      ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n" + triggers);
-      ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum\n" + rules);
-      ProvideTable<Korvel::GuideBattleEndTriggerConfig>("id,winTriggerGuideId,loseTriggerGuideId\n1,0,0\n2,0,6");
-    });
-    AwaitPlaying();
-  }
-  void Restart() {
-    playthrough.Quit();
-    Boot();
+  GuideTest() { closesGuides = false; }
+  void Prepare() override {
+    ProvideTable<Korvel::GuideConfig>(kGuides);
+    ProvideTable<Korvel::GuideStepConfig>(kSteps);
+    ProvideTable<Korvel::GuideJumpConfig>(kJumps);
+    ProvideTable<Korvel::StoryGuideConfig>("id,stepId\n7,1");
+    ProvideTable<Korvel::StoryStepConfig>("id,sub_id,nextId,type\n1,10011,0,1");
+    ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n" + triggers);
+    ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum\n" + rules);
+    ProvideTable<Korvel::GuideBattleEndTriggerConfig>("id,winTriggerGuideId,loseTriggerGuideId\n1,0,0\n2,0,6");
   }
 
   static Core::GuideManager& Guide() { return Core::GuideManager::Instance(); }
@@ -144,6 +143,14 @@ TEST_F(GuideTest, AStepThatEndsDuringItsDelayIsNeverDrawn) {
   RunFor(1);  // drawing a step of a guide that ended would fail here
   EXPECT_EQ(ShownStepId(), 202);
   EXPECT_FALSE(Guide().isOpen());
+}
+
+TEST_F(GuideTest, AStepThatTellsAStoryEndsWhenTheConversationHasBeenRead) {
+  Guide().StartGuide(7, 701, false);
+  Await("PlotPanel");
+  EXPECT_EQ(StepId(), 701);
+  for (int taps = 0; taps < 20 && !play::FindShown("PlotPanel").empty(); ++taps) Tap("PlotPanel/page");
+  EXPECT_EQ(StepId(), 702);
 }
 
 TEST_F(GuideTest, AResumedGuideWalksBackToAnAbsentTargetWithoutSavingTheWay) {
