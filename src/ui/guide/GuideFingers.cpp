@@ -56,6 +56,10 @@ void IGuideFinger::ShowFinger(GuideStep& step, engine::Node* targetNode) {
   if (showsFinger) OnShow();
 }
 
+void IGuideFinger::LateUpdate() {
+  if (showsFinger && target) OnShow();
+}
+
 void IGuideFinger::OnShow() {
   if (!target || !finger) return;
   // Over the middle of an interface target, whatever its pivot; over the point of one in the world.

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/guide/GuideDebug.h"
 #include "game/guide/GuideTargetManager.h"
 #include "ui/guide/GuideView.h"
 
@@ -59,7 +60,9 @@ void IGuideShape::SetTarget(engine::Node& targetNode, const GuideTargetCollect* 
   if (collect && collect->is3D && rect3D) {
     Update3DSize(targetNode, *collect);
     target = rect3D;
-    // TODO(guide): report to the guide's diagnostics that a target in the world needs a collider to be tapped
+    GuideDebug::LogWarning("可能3D对象点击无响应",
+                           "3D对象点击，1.必须要在该对象或子节点添加Collider 2.添加响应点击的脚本(继承自ITouchAction) "
+                           "3.设置正确的Layer");
   } else {
     target = targetNode.GetRect();
   }
@@ -86,9 +89,14 @@ void IGuideShape::Play() {
   GetNode().SetActive(true);
   if (!target) return;
   Penetrate()->target = target;
+  Measure();
+  OnPlay();
+}
+
+void IGuideShape::Measure() {
   const std::array<engine::Vec2, 4> corners = TargetCorners();
   center = {(corners[0].x + corners[3].x) / 2, (corners[0].y + corners[1].y) / 2};
-  OnPlay();
+  OnMeasure(corners);
 }
 
 std::array<engine::Vec2, 4> IGuideShape::TargetCorners() const {
@@ -116,14 +124,17 @@ void GuideShapeCircle::Describe(engine::Type<GuideShapeCircle>& type) {
   type.Base<IGuideShape>().Field("highlightOffset", &GuideShapeCircle::highlightOffset);
 }
 
-void GuideShapeCircle::OnPlay() {
-  const std::array<engine::Vec2, 4> corners = TargetCorners();
+void GuideShapeCircle::OnMeasure(const std::array<engine::Vec2, 4>& corners) {
   radius = glm::distance(corners[0], corners[2]) / 2;
+}
+
+void GuideShapeCircle::OnPlay() {
   for (const engine::Vec2& corner : CanvasCorners()) curRadius = std::max(curRadius, glm::distance(corner, center));
 }
 
 void GuideShapeCircle::Update() {
   if (!target) return;
+  Measure();
   const float next =
       engine::SmoothDamp(curRadius, radius + highlightOffset, shrinkVelocity, shrinkTime, engine::Time::DeltaTime());
   if (HasChanged(curRadius, next)) curRadius = next;
@@ -156,10 +167,12 @@ void GuideShapeRect::Describe(engine::Type<GuideShapeRect>& type) {
   type.Base<IGuideShape>().Field("highlightOffset", &GuideShapeRect::highlightOffset);
 }
 
-void GuideShapeRect::OnPlay() {
-  const std::array<engine::Vec2, 4> corners = TargetCorners();
+void GuideShapeRect::OnMeasure(const std::array<engine::Vec2, 4>& corners) {
   targetOffsetX = glm::distance(corners[0], corners[3]) / 2;
   targetOffsetY = glm::distance(corners[0], corners[1]) / 2;
+}
+
+void GuideShapeRect::OnPlay() {
   const std::array<engine::Vec2, 4> screen = CanvasCorners();
   for (size_t j = 0; j < screen.size(); ++j) {
     float& offset = j % 2 == 1 ? currentOffsetY : currentOffsetX;
@@ -169,6 +182,7 @@ void GuideShapeRect::OnPlay() {
 
 void GuideShapeRect::Update() {
   if (!target) return;
+  Measure();
   const float deltaTime = engine::Time::DeltaTime();
   // The vertical margin follows the horizontal one; a target without width gets the same margin on both axes.
   const float toY =
@@ -178,6 +192,12 @@ void GuideShapeRect::Update() {
   const float y = engine::SmoothDamp(currentOffsetY, toY, shrinkVelocityY, shrinkTime, deltaTime);
   if (HasChanged(currentOffsetX, x)) currentOffsetX = x;
   if (HasChanged(currentOffsetY, y)) currentOffsetY = y;
+}
+
+void GuideShapeRect::DrawHoleEdge(engine::DrawList& list, const engine::Rect& hole, float alpha) {
+  const std::array<engine::Vec2, 5> rim{hole.min, engine::Vec2(hole.min.x, hole.max.y), hole.max,
+                                        engine::Vec2(hole.max.x, hole.min.y), hole.min};
+  list.DrawLine(rim, kRimWidth, kRimWidth, kRim.WithAlpha(kRim.a * alpha), kRim.WithAlpha(kRim.a * alpha));
 }
 
 engine::Rect GuideShapeRect::Hole() const {

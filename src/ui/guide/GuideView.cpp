@@ -8,9 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/assets/Assets.h"
+#include "framework/core/TypeNames.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
 #include "game/guide/GuideTargetManager.h"
@@ -160,7 +162,8 @@ void GuideView::UpdateView() {
 
 void GuideView::ShowFinger() {
   if (!fingerManager) return;
-  fingerManager->GetNode().SetActive(step->isShowFinger);
+  // Until its target shows, a step points at nothing rather than at the last step's target.
+  fingerManager->GetNode().SetActive(step->isShowFinger && target());
   fingerManager->ShowGuideFinger(*step, target());
 }
 
@@ -170,7 +173,10 @@ void GuideView::ShowShape() {
     shape->GetNode().SetActive(false);
     if (static_cast<int>(shape->Type()) == step->cfg->maskType) shown = shape;
   }
-  // TODO(guide): report a mask type that the overlay has no shape for to the guide's diagnostics
+  if (!shown) {
+    GuideDebug::LogError("GuideShape",
+                         fmt::format("引导窗口的GuideShape节点下，找不到类型为 【{}的遮罩组件】", step->cfg->maskType));
+  }
   if (!shown || !target()) return;
   shown->SetTarget(*target(), target()->GetComponent<GuideTargetCollect>().Get());
   closeGuideUIPenetrate->target = shown->HoleTarget();
@@ -185,7 +191,10 @@ void GuideView::ShowDialogue() {
   for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
     if (static_cast<int>(dialogue->Type()) == row->type) return dialogue->Show(*step);
   }
-  // TODO(guide): report a dialogue type that the overlay has no box for to the guide's diagnostics
+  GuideDebug::LogError("GuideDialogue",
+                       fmt::format("GuidePanel/GuideDialogue节点下，找不到类型 (GuideDialogueConfig.type)为 {} "
+                                   "的对话框脚本，请实现逻辑并添加",
+                                   row->type));
 }
 
 void GuideView::ShowBehaviour() {
@@ -226,8 +235,10 @@ void GuideView::UpdateTargetAction() {
   } else if (auto* action = dynamic_cast<IGuideHandleAction*>(node->GetComponent<engine::Component>().Get())) {
     hookedAction = action;
     action->AddListener({this, &GuideView::DoneStep});
+  } else if (step->cfg->actionType == static_cast<int>(EGuideClickType::TargetAction)) {
+    GuideDebug::LogError("Target", fmt::format("无法找到Target相关的回调，无法执行点击回调{} 【type:{}】", node->Path(),
+                                               Core::ShortTypeName(typeid(*step->target))));
   }
-  // TODO(guide): report a target of a tap step that has no button to the guide's diagnostics
 }
 
 void GuideView::RemoveListeners() {

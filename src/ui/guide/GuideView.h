@@ -50,6 +50,9 @@ class IGuideShape : public engine::Widget {
 
  protected:
   void Play();
+  // Reads where the target is now: it may move, or be laid out only after it registered.
+  void Measure();
+  virtual void OnMeasure(const std::array<engine::Vec2, 4>& /*corners*/) {}
   virtual void OnPlay() {}
   void Draw(engine::DrawList& list, const engine::WidgetContext& context) override;
   // The hole in the canvas's pixels: what is drawn around.
@@ -80,6 +83,7 @@ class GuideShapeCircle : public IGuideShape {
   float curRadius = 0;
 
  protected:
+  void OnMeasure(const std::array<engine::Vec2, 4>& corners) override;
   void OnPlay() override;
   void Update() override;
   engine::Rect Hole() const override;
@@ -101,9 +105,11 @@ class GuideShapeRect : public IGuideShape {
 
  protected:
   void OnEnable() override { Play(); }
+  void OnMeasure(const std::array<engine::Vec2, 4>& corners) override;
   void OnPlay() override;
   void Update() override;
   engine::Rect Hole() const override;
+  void DrawHoleEdge(engine::DrawList& list, const engine::Rect& hole, float alpha) override;
 
  private:
   float shrinkVelocityX = 0, shrinkVelocityY = 0;
@@ -125,6 +131,8 @@ class IGuideFinger : public engine::Component {
   static void Describe(engine::Type<IGuideFinger>& type);
 
   virtual void ShowFinger(GuideStep& step, engine::Node* target);
+  // Stays over its target, which may move or be laid out after it registered.
+  void LateUpdate() override;
 
   engine::Ref<engine::Node> finger;  // carries the picture; the first child when unset
   float interval = 5;

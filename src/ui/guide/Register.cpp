@@ -5,18 +5,18 @@
 using engine::Register;
 
 void RegisterUiGuide() {
-  Register<Core::GuideUIPenetrate>("GuideUIPenetrate");
-  Register<Core::GuideShapeCircle>("GuideShapeCircle");
-  Register<Core::GuideShapeRect>("GuideShapeRect");
-  Register<Core::GuideShapeNone>("GuideShapeNone");
-  Register<Core::GuideFinger>("GuideFinger");
-  Register<Core::GuideArrow>("GuideArrow");
-  Register<Core::GuideFingerManager>("GuideFingerManager");
-  Register<Core::GuiderDialogue>("GuiderDialogue");
-  Register<Core::BubbleDialogue>("BubbleDialogue");
-  Register<Core::MarketHandMoveComp>("MarketHandMoveComp");
-  Register<Core::GuideCompClick>("GuideCompClick");
-  Register<Core::GuideView>("GuideView");
+  Register<Core::GuideUIPenetrate>("Core.GuideUIPenetrate");
+  Register<Core::GuideShapeCircle>("Core.GuideShapeCircle");
+  Register<Core::GuideShapeRect>("Core.GuideShapeRect");
+  Register<Core::GuideShapeNone>("Core.GuideShapeNone");
+  Register<Core::GuideFinger>("Core.GuideFinger");
+  Register<Core::GuideArrow>("Core.GuideArrow");
+  Register<Core::GuideFingerManager>("Core.GuideFingerManager");
+  Register<Core::GuiderDialogue>("Core.GuiderDialogue");
+  Register<Core::BubbleDialogue>("Core.BubbleDialogue");
+  Register<Core::MarketHandMoveComp>("Core.MarketHandMoveComp");
+  Register<Core::GuideCompClick>("Core.GuideCompClick");
+  Register<Core::GuideView>("Core.GuideView");
   Register<GuidePanel>("GuidePanel");
   Register<GuideManager>("GuideManager");
   Register<GuiPanel>("GuiPanel");

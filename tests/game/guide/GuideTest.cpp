@@ -61,21 +61,14 @@ class CountedBehaviour : public Core::IGuideBehavior {
 // rules of the next boot.
 class GuideTest : public GameTest {
  protected:
-  void SetUp() override { Boot(); }
-  void Boot() {
-    playthrough.Start([this] {
-      ProvideTable<Korvel::GuideConfig>(kGuides);
-      ProvideTable<Korvel::GuideStepConfig>(kSteps);
-      ProvideTable<Korvel::GuideJumpConfig>(kJumps);
-      ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n" + triggers);
-      ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum\n" + rules);
-      ProvideTable<Korvel::GuideBattleEndTriggerConfig>("id,winTriggerGuideId,loseTriggerGuideId\n1,0,0\n2,0,6");
-    });
-    AwaitPlaying();
-  }
-  void Restart() {
-    playthrough.Quit();
-    Boot();
+  GuideTest() { closesGuides = false; }
+  void Prepare() override {
+    ProvideTable<Korvel::GuideConfig>(kGuides);
+    ProvideTable<Korvel::GuideStepConfig>(kSteps);
+    ProvideTable<Korvel::GuideJumpConfig>(kJumps);
+    ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n" + triggers);
+    ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum\n" + rules);
+    ProvideTable<Korvel::GuideBattleEndTriggerConfig>("id,winTriggerGuideId,loseTriggerGuideId\n1,0,0\n2,0,6");
   }
 
   static Core::GuideManager& Guide() { return Core::GuideManager::Instance(); }
