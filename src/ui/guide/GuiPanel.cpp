@@ -52,7 +52,7 @@ void GuiPanel::Describe(engine::Type<GuiPanel>& type) {
 void GuiPanel::OnShow(const std::any&) {
   HideNodes();
   SetRaycast(false);
-  GuideManager::Instance().Init(*this);
+  GuideManager::Instance().SetPanel(*this);
   game::update().Add(this);
 }
 

@@ -46,17 +46,11 @@ void GuideManager::OnEnable() { game::update().Add(this); }
 void GuideManager::OnDisable() { game::update().Remove(this); }
 
 void GuideManager::Update() {
-  // The talk panel stands ready over the home screen, invisible and letting every tap through, from the first time
-  // the home screen shows.
-  if (!isInit && Korvel::UIManager::Instance().FindUI("HomePanel")) {
-    Korvel::UIManager::Instance().Show<GuiPanel>(
-        {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
-  }
+  if (!isInit && Korvel::UIManager::Instance().FindUI("HomePanel")) Init();
 }
 
-void GuideManager::Init(GuiPanel& panel) {
+void GuideManager::Init() {
   isInit = true;
-  guiPanel = &panel;
   currGuideIndexOrId = -1;
   for (GuideOption& option : parallelGuideOptions) {
     if (!option.containsOnlyPanel.empty()) {
@@ -66,6 +60,8 @@ void GuideManager::Init(GuiPanel& panel) {
   UpdateParallelGuidePool();
   FreedomRoleManager::Instance().Initialize();
 }
+
+void GuideManager::SetPanel(GuiPanel& panel) { guiPanel = &panel; }
 
 void GuideManager::UpdateParallelGuidePool() {
   parallelGuidePool = {};
@@ -84,7 +80,7 @@ void GuideManager::OnUpdate() {
   if (!isInit || GameDebug::Instance().isCloseGuide) return;
   if (isRunning && currGuideIndexOrId >= 0) {
     const GuideOption* option = PoolOption(currGuideIndexOrId);
-    if (option && !isShowGuiPanel && IsDue(*option)) {
+    if (option && !isShowGuiPanel && guiPanel && IsDue(*option)) {
       if (const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole) {
         guide->SetPlayAnimation("idle", 1, true);
       }
@@ -92,13 +88,17 @@ void GuideManager::OnUpdate() {
       guiPanel->SetGuideOptionData(*option);
     }
   }
-  if (!isRunning && !parallelGuidePool.empty() && CheckParallelGuide()) {
-    // A chosen guide begins at once; the step above hands it to the panel when the guide character is ready.
-    isRunning = true;
-    const GuideOption& option = *PoolOption(currGuideIndexOrId);
-    if (!IsDue(option)) StoryTaskManager::Instance().GuideRoleMove({option.endPoint.x, option.endPoint.y});
-  }
+  if (!isRunning && !parallelGuidePool.empty() && CheckParallelGuide()) Begin();
   if (parallelGuidePool.empty()) GetNode().SetActive(false);
+}
+
+void GuideManager::Begin() {
+  // The step above hands the guide to the panel once the guide character is ready.
+  isRunning = true;
+  Korvel::UIManager::Instance().Show<GuiPanel>(
+      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
+  const GuideOption& option = *PoolOption(currGuideIndexOrId);
+  if (!IsDue(option)) StoryTaskManager::Instance().GuideRoleMove({option.endPoint.x, option.endPoint.y});
 }
 
 bool GuideManager::IsDue(const GuideOption& option) const {
@@ -141,6 +141,7 @@ void GuideManager::RecordGuide(const GuideOption& option) {
   isShowGuiPanel = false;
   guiPanel->HideNodes();
   guiPanel->SetRaycast(false);
+  guiPanel->Hide();
   GameData::Instance().RecordParallelGuideId(currGuideIndexOrId);
   GameData::Instance().RecordParallelGuideId(option.id);
   UpdateParallelGuidePool();

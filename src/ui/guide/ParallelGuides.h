@@ -53,8 +53,10 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
 
   static void Describe(engine::Type<GuideManager>& type);
 
-  // The talk panel has shown: the pool is built and choosing begins.
-  void Init(GuiPanel& panel);
+  // Once the home screen shows: the pool is built and choosing begins.
+  void Init();
+  // The talk panel has shown, to run the chosen guide.
+  void SetPanel(GuiPanel& panel);
   void UpdateParallelGuidePool();
   // `option` is finished.
   void RecordGuide(const GuideOption& option);
@@ -80,6 +82,8 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   // The chosen option waits for the guide character to reach its end point.
   bool IsDue(const GuideOption& option) const;
   const GuideOption* PoolOption(int id) const;
+  // Shows the talk panel for the chosen guide; it shows only while one runs, so that the home screen keeps its focus.
+  void Begin();
 
   bool isInit = false;
   bool isRunning = false;

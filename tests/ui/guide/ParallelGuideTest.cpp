@@ -80,6 +80,7 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceTasksOpen) {
   ReadTalk();
 
   EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "the talk panel goes with its guide";
   EXPECT_EQ(save.GetRecordParallelGuideIdList(), (engine::List<int>{kNamingGuide, kNamingGuide}))
       << "recorded under the chosen id and the option's";
   Restart();
