@@ -231,6 +231,7 @@ void GuideView::PlayActions() {
 }
 
 void GuideView::UpdateTargetAction() {
+  RemoveListeners();  // a step drawn again round a target that came late hooks it once
   if (step->cfg->actionType == kGuideDoneWhenShown) return DoneStep();
   engine::Node* node = target();
   if (!node) return;
