@@ -61,6 +61,8 @@ void GuideManager::Init() {
   FreedomRoleManager::Instance().Initialize();
 }
 
+void GuideManager::CheckGuide() { currGuideIndexOrId = GameData::Instance().GetGuideIndex() + 1; }
+
 void GuideManager::SetPanel(GuiPanel& panel) { guiPanel = &panel; }
 
 void GuideManager::UpdateParallelGuidePool() {

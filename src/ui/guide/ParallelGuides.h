@@ -66,6 +66,9 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   // Whether only the always-allowed panels and those of `allowed` show; an empty set allows all.
   static bool CheckPanelList(const engine::List<std::string>& shown, const std::set<std::string>& allowed);
 
+  // Points at the guide after the last one of the main line that the save records.
+  void CheckGuide();
+
   bool IsParallelGuideEnd() const { return parallelGuidePool.empty(); }
   bool IsMainGuideEnd() const { return true; }
   bool IsRunning() const { return isRunning; }
