@@ -1,9 +1,11 @@
 #include "data/config/rows/AllRows.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Content.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "online/analytics/AnalyticsLog.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
@@ -83,6 +85,10 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceTasksOpen) {
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "the talk panel goes with its guide";
   EXPECT_EQ(save.GetRecordParallelGuideIdList(), (engine::List<int>{kNamingGuide, kNamingGuide}))
       << "recorded under the chosen id and the option's";
+  RunFor(0.1f);
+  EXPECT_THAT(engine::Content::Read(AnalyticsLog::File()),
+              ::testing::HasSubstr(R"("guide_step":1803,"guide_type":"并行引导","guide_tips":"restaurant name")"))
+      << "the third step of guide 17 is tracked as 2 + 1700 + 101";
   Restart();
   GameDebug::Instance().isCloseGuide = false;
   RunFor(2);
