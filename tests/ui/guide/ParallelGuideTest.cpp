@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kNamingGuide = 17;  // due once tasks open, at level 2
+constexpr int kNamingGuide = 8;  // due once the daily tasks open, at level 4
 
 // The game with parallel guides switched on, and no tutorial guide to cover them.
 class ParallelGuideTest : public GameTest {
@@ -61,13 +61,13 @@ TEST(ParallelGuidePanelsTest, TheAdDoublesTheAnswersRewardsOnlyWhenThePageSaysSo
   EXPECT_EQ(PlotOptionCell::AdRewards(page), (engine::List<int>{1001, 5, 1002, 2}));
 }
 
-TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceTasksOpen) {
+TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   GameData& save = GameData::Instance();
   GameDebug::Instance().isCloseGuide = false;
   RunFor(1);
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "not before its feature opens";
 
-  save.SetPlayerLevel(2);
+  save.SetPlayerLevel(4);
   TaskManager::Instance().RestStoryTask();  // it is chosen between two story tasks
   GuideManager::Instance().OnUpdate();
   Await("GuiPanel/talk");
@@ -87,8 +87,8 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceTasksOpen) {
       << "recorded under the chosen id and the option's";
   RunFor(0.1f);
   EXPECT_THAT(engine::Content::Read(AnalyticsLog::File()),
-              ::testing::HasSubstr(R"("guide_step":1803,"guide_type":"并行引导","guide_tips":"restaurant name")"))
-      << "the third step of guide 17 is tracked as 2 + 1700 + 101";
+              ::testing::HasSubstr(R"("guide_step":903,"guide_type":"并行引导","guide_tips":"restaurant name")"))
+      << "the third step of guide 8 is tracked as 2 + 800 + 101";
   Restart();
   GameDebug::Instance().isCloseGuide = false;
   RunFor(2);
