@@ -39,6 +39,8 @@ void GetEverythingItem::UpdateData(const ItemData& data) {
 }
 
 void GetEverythingItem::OnOpenItemDetailPanel() {
+  // A dish line holds a dish id, which may also be the id of some unrelated item.
+  if (_data.type == LotteryItemType::Recipe) return;
   PropsManager::Instance().OnOpenTipsPanel(_data.itemId, _data.num, ItemSource::Other);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "support/GameTest.h"
+#include "ui/items/ItemDetailPanel.h"
 #include "ui/rewards/FlyCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
 
@@ -33,6 +34,19 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAPause) {
   Tap("GetEverythingPanel/close");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(lineCount(), 0u);
+}
+
+TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {
+  RewardItemData dish =
+      PropsManager::Instance().GetEverythingItemData(PropsManager::ItemId::IntermediateRecipeGuide, 1);
+  RewardItemData guide = dish;
+  dish.type = LotteryItemType::Recipe;  // a dish whose id is also the guide's
+  GetEverythingPanel::ShowPanel({dish, guide}, {}, Korvel::PanelLayer::kTop);
+  RunFor(1);
+  Tap("GetEverythingPanel/line");
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<ItemDetailPanel>());
+  Tap("GetEverythingPanel/line[1]");
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<ItemDetailPanel>());
 }
 
 TEST_F(RewardsTest, AFlightIsCappedAndEveryIconArrives) {
