@@ -131,6 +131,7 @@ void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
 void PlotPanel::OnShow(const std::any&) {
   const PlotPanelModel& model = GetModel<PlotPanelModel>();
   storyConfigs = model.StoryConfigs;
+  _customerGroup = model.CustomerGroup;
   if (storyConfigs.empty()) return OnClosePanel();
   currentPage = 0;
   SetTalkSpeed(0);
@@ -219,8 +220,8 @@ void PlotPanel::Conclude(const engine::List<int>& rewards) {
 // The story step that waits for this panel may show the next conversation while it hears of the close, so the model
 // is cleared before that, and what follows works from what it held.
 void PlotPanel::OnClosePanel() {
+  if (const engine::Ref<CustomerGroup> group = std::exchange(_customerGroup, nullptr)) group->SetPlotState(false);
   PlotPanelModel& model = GetModel<PlotPanelModel>();
-  if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
   GameWorld::Instance().SetPlotPlayFlag(false);
   const bool isAwaited = model.GuideStepId > 0;
   model.OnReset();

@@ -101,6 +101,7 @@ class PlotPanel : public Korvel::BaseUI {
   int currentPage = 0;
   int currentSpeedIndex = 0;
   std::string talkStr;
-  size_t charIndex = 0;  // bytes shown
-  float t = 0;           // until the next letter
+  size_t charIndex = 0;                       // bytes shown
+  float t = 0;                                // until the next letter
+  engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
 };
