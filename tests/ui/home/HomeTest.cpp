@@ -1,8 +1,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
@@ -38,6 +42,20 @@ TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing)
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   ASSERT_TRUE(toast);
   EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
+}
+
+TEST_F(FirstStartTest, AStoryTasksItemsFlyIntoTheBag) {
+  Step(2);
+  const auto bag = play::FindShown("HomePanel/bag").front()->GetComponent<RollAndFly>();
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  const int item = PropsManager::ItemId::CookingInspiration;
+  game::event().Send(MsgType::StoryTaskItemAdd, inView, 999999, 3);  // no such item
+  game::event().Send(MsgType::StoryTaskItemAdd, inView + engine::Vec3(90, 0, 0), item, 3);
+  EXPECT_FALSE(bag->IsFlying());
+  game::event().Send(MsgType::StoryTaskItemAdd, inView, item, 3);
+  EXPECT_EQ(bag->Count(), 3);
+  RunFor(3);
+  EXPECT_FALSE(bag->IsFlying());
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
