@@ -158,8 +158,12 @@ void FunctionCheck::OnEnable() {
 
 void FunctionCheck::OnDisable() { game::event().RemoveAll(this); }
 
+// Until the game has worked its features out, each counts as closed.
 void FunctionCheck::Refresh() {
+  const auto isOpen = [](FunctionOpenId feature) {
+    return FunctionMgr::HasInstance() && FunctionMgr::Instance().GetFunctionOpenState(feature);
+  };
   for (const FunctionItem& item : items) {
-    if (item.node) item.node->SetActive(FunctionMgr::Instance().GetFunctionOpenState(item.type) == item.isShow);
+    if (item.node) item.node->SetActive(isOpen(item.type) == item.isShow);
   }
 }

@@ -44,6 +44,17 @@ TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing)
   EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
 }
 
+TEST_F(FirstStartTest, AFeatureThatOpensLiftsItsPadlockAndShowsItsButton) {
+  Step(2);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Codex));
+  EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_TRUE(play::FindShown("HomePanel/stories").empty());
+  FunctionMgr::Instance().OpenAllFunction();
+  Step();
+  EXPECT_TRUE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_FALSE(play::FindShown("HomePanel/stories").empty());
+}
+
 TEST_F(FirstStartTest, AStoryTasksItemsFlyIntoTheBag) {
   Step(2);
   const auto bag = play::FindShown("HomePanel/bag").front()->GetComponent<RollAndFly>();
