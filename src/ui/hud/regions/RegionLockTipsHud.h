@@ -15,7 +15,8 @@ class RegionLockTipsHud : public BaseHudItem {
   void OnShow(const engine::List<int>& level);
 
  protected:
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void WriteText();
