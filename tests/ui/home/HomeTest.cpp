@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/RollAndFly.h"
@@ -67,6 +68,26 @@ TEST_F(FirstStartTest, AStoryTasksItemsFlyIntoTheBag) {
   EXPECT_EQ(bag->Count(), 3);
   RunFor(3);
   EXPECT_FALSE(bag->IsFlying());
+}
+
+TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIconsArrive) {
+  Step(2);
+  LevelManager& levels = LevelManager::Instance();
+  const int need = levels.GetUpLevelNeedExp(1);
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  levels.AddPlayerExp(need - 10);
+  levels.AddPlayerExp(30, inView);
+  ASSERT_EQ(levels.PlayerLevel(), 2);
+  EXPECT_EQ(TextAt("top/level/badge/number"), "1");
+  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("{}/{}", need - 10, need));
+  RunFor(3);
+  EXPECT_EQ(TextAt("top/level/badge/number"), "2");
+  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("20/{}", levels.GetUpLevelNeedExp(2)));
+
+  levels.SetPlayerLevel(99);  // past the last
+  RunFor(1);
+  EXPECT_EQ(TextAt("top/exp/text"), "20");
+  EXPECT_EQ(play::FindShown("top/exp").front()->GetComponent<engine::Slider>()->Value(), 1);
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
