@@ -162,7 +162,12 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   RunFor(0.5f);
   EXPECT_GT(view().Center().x, zoomedX + 0.5f);
 
-  goTo("first");
+  // The camera moves while the curtain covers the screen.
+  Tap("floors/first");
+  RunFor(0.3f);
+  EXPECT_NE(CameraController::Instance().CurrentRegion(), RestaurantRegion::SecondFloor);
+  EXPECT_FALSE(play::FindShown("SceneLoadingPanel").empty());
+  RunFor(3);
   EXPECT_LT(glm::distance(view().min, downstairs.min) + glm::distance(view().max, downstairs.max), 0.01f);
 }
 
