@@ -8,15 +8,9 @@ void RegionLockTipsHud::Describe(engine::Type<RegionLockTipsHud>& type) {
   type.Base<BaseHudItem>().Required("tipsText", &RegionLockTipsHud::tipsText);
 }
 
-// It may have missed a change of language while it was away.
-void RegionLockTipsHud::OnEnable() {
-  WriteText();
+void RegionLockTipsHud::Awake() {
+  BaseHudItem::Awake();
   Korvel::LocalizationManager::Instance().AddListener({this, &RegionLockTipsHud::WriteText});
-}
-
-void RegionLockTipsHud::OnDisable() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->RemoveListener({this, &RegionLockTipsHud::WriteText});
 }
 
 void RegionLockTipsHud::OnShow(const engine::List<int>& level) {

@@ -15,8 +15,7 @@ class RegionLockTipsHud : public BaseHudItem {
   void OnShow(const engine::List<int>& level);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Awake() override;
 
  private:
   void WriteText();
