@@ -138,6 +138,7 @@ void GuideView::OnBackKey() {
 
 void GuideView::DoEnd() {
   behavior = nullptr;
+  playedStepId = 0;
   RemoveListeners();
 }
 
@@ -149,6 +150,7 @@ void GuideView::Reset() {
   for (const engine::Ref<IGuideShape>& shape : guideShapes) shape->GetNode().SetActive(false);
   for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) dialogue->GetNode().SetActive(false);
   Assets::DestroyAndClear(guideCompObj);
+  playedStepId = 0;
   RemoveListeners();
 }
 
@@ -161,7 +163,8 @@ void GuideView::UpdateView() {
   ShowDialogue();
   ShowBehaviour();
   ShowComp();
-  PlayActions();
+  // A step drawn again round a target that came late has already told its story and played its actions.
+  if (std::exchange(playedStepId, step->id) != step->id) PlayActions();
   UpdateTargetAction();
 }
 
