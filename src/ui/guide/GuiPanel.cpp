@@ -83,12 +83,13 @@ void GuiPanel::NextStep() {
   Unhook();
   ++currStepIndex;
   GuideManager::Instance().TrackGuide(*guideOption, currStepIndex);
+  // The last step's mask goes as well, or it would stay up under the next guide's.
+  if (currStep) {
+    if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(false);
+  }
   if (!guideOption->guideSteps.HasIndex(currStepIndex)) {
     currStep = nullptr;
     return GuideManager::Instance().RecordGuide(*guideOption);
-  }
-  if (currStep) {
-    if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(false);
   }
   BeginStep(guideOption->guideSteps[currStepIndex]);
 }

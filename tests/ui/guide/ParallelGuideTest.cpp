@@ -16,6 +16,7 @@
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/items/BagPanel.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "a finished guide is never offered again";
 }
 
-TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOn) {
+TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOnAndTheNextGuideShowsOnlyItsOwnMask) {
   const engine::Ref<engine::Node> picture =
       engine::Node::Create("Guide_Picture", Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode());
   picture->AddComponent<engine::Image>()->SetTapTarget(true);
@@ -155,6 +156,13 @@ TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOn) {
   RunFor(0.5f);
   EXPECT_EQ(GameData::Instance().GetRecordParallelGuideIdList(), (engine::List<int>{8, 8}));
   EXPECT_FALSE(picture->GetComponent<Korvel::EventListen>()) << "the picture is let go with its step";
+
+  TaskManager::Instance().RestStoryTask();  // the story task that came meanwhile
+  Await("GuiPanel/name");
+  EXPECT_FALSE(Shows("GuiPanel/spot")) << "the first guide's hole went with it";
+  Korvel::UIManager::Instance().Show<BagPanel>();
+  RunFor(0.5f);
+  EXPECT_EQ(GameData::Instance().GetRecordParallelGuideIdList(), (engine::List<int>{8, 8, 4, 4}));
 }
 
 }  // namespace
