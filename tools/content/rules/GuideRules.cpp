@@ -70,7 +70,7 @@ void CheckSteps(Checker& check) {
 
   const auto boxes = check.Table<GuideDialogueConfig>();
   boxes["type"].OneOf({1, 2});
-  boxes["guider"].Optional().Sprite();
+  boxes["guider"].Optional().Look();
   boxes["guiderName"].Optional().Text();
   boxes["language"].Text();
   check.Table<GuideOpenPanelConfig>()["showReward"].Row<FoodConfig>();
