@@ -145,6 +145,13 @@ const Case kCases[] = {
      "function",
      3},
     {"LastLevelThatStillLevelsUpByExperience", {{kLevels, "id,exp\n1,100\n2,50"}}, kLevels, "exp", 3},
+    {"SkinWhoseLookIsAnotherFacilitys",
+     {{"tables/IllusionConfig.csv", "id,facilityId\n1,7\n2,8"},
+      {kFacilities, "id,resId\n7,7\n8,7"},
+      {"tables/FacilityInfoConfig.csv", "id\n7\n8"}},
+     kFacilities,
+     "resId",
+     3},
     {"UsableItemOfAKindThatWouldVanish", {{kItems, "id,itemType,use\n1,30,1\n2,5,1"}}, kItems, "itemType", 3},
 };
 
