@@ -23,6 +23,9 @@
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/food/FoodStoryPanel.h"
+#include "ui/food/MenuPanel.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
@@ -45,7 +48,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(menu): the buttons of the menu, research, the recipe book, tasks, praise, the handbook and the bag
+// TODO(menu): the buttons of tasks, praise, the handbook and the bag
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
@@ -58,6 +61,9 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Required("happyRoll", &HomePanel::happyRoll)
       .Required("floorChangeUI", &HomePanel::floorChangeUI)
       .Action("OnFacility", &HomePanel::OnFacility)
+      .Action("OnMenu", &HomePanel::OnMenu)
+      .Action("OnResearch", &HomePanel::OnResearch)
+      .Action("OnFoodStoryPanel", &HomePanel::OnFoodStoryPanel)
       .Action("OnStaff", &HomePanel::OnStaff)
       .Action("OnRecruit", &HomePanel::OnRecruit)
       .Action("OnSetting", &HomePanel::OnSetting)
@@ -156,4 +162,14 @@ void HomePanel::OnChangeSwitchRegion(RestaurantRegion region, engine::Vec3 posit
   if (region == _region) return LookAt(position, 0.2f);
   OnSwitchRegion(region);
   game::timer().Delay(this, 0.3f, {this, [position] { LookAt(position, 0.1f); }});
+}
+
+void HomePanel::OnMenu() { Panels().Show<MenuPanel>(); }
+
+void HomePanel::OnResearch() {
+  if (MayEnter(FunctionOpenId::Research)) Panels().Show<ResearchPanel>();
+}
+
+void HomePanel::OnFoodStoryPanel() {
+  if (MayEnter(FunctionOpenId::Codex)) Panels().Show<FoodStoryPanel>({.param = FoodStoryPanel::Param{}});
 }

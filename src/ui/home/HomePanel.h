@@ -21,6 +21,9 @@ class HomePanel : public Korvel::BaseUI {
   void OnUpdate();
 
   void OnFacility();
+  void OnMenu();
+  void OnResearch();
+  void OnFoodStoryPanel();
   void OnStaff();
   void OnRecruit();
   void OnSetting();

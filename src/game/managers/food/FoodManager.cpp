@@ -15,11 +15,14 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/Restaurant.h"
 #include "online/analytics/Analytics.h"
+#include "ui/food/FoodStoryPanel.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/rewards/GetEverythingPanel.h"
 
 namespace {
@@ -186,7 +189,11 @@ FoodManager::ResearchFoodResult FoodManager::ResearchOneFood(int foodId, int res
   TaskUtil::Send(TaskType::UnlockFood, "", foodList->Count());
   TaskUtil::Send(TaskType::UnlockFoodByCategory, std::to_string(foodId), 1);
   game::event().Send(MsgType::NewFoodCookbook, foodId, foodList->Count());
-  // TODO(recipe book): once the codex is open, show the story that features the dish
+  const auto story = FoodStoryMgr::Instance().GetFoodStoryTypeConfigToFoodId(foodId);
+  if (story && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Codex)) {
+    Korvel::UIManager::Instance().Show<FoodStoryPanel>(
+        {.param = FoodStoryPanel::Param{FoodStorySource::NewRecipe, story}});
+  }
   return {foodId, NoConversion, 0, researchId};
 }
 
@@ -214,9 +221,9 @@ FoodManager::ResearchFoodResult FoodManager::RateFood() {
   return ResearchOneFood(GetFoodId(GetFoodConfigs({}, {}), onlyNew, FoodType::Drink));
 }
 
-void FoodManager::ResearchDrinks(int foodId, int num, bool /*isShowPanel*/) {
+void FoodManager::ResearchDrinks(int foodId, int num, bool isShowPanel) {
   for (int i = 0; i < num; ++i) _foodShowList.push_back(ResearchOneFood(foodId));
-  // TODO(research): open the research notice when it is asked for
+  if (isShowPanel) Korvel::UIManager::Instance().Show<ResearchNoticePanel>();
 }
 
 int FoodManager::GetLotteryFoodId(const IntList& foodRange) const {

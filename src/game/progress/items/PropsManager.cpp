@@ -18,6 +18,7 @@
 #include "game/progress/tasks/TaskUtil.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
@@ -369,7 +370,7 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
   if (!lines.empty()) ShowRewards(lines, layer);
   if (!checkOther) return;
   StaffNoticePanel::ShowIfAny(layer);
-  // TODO(research notice): open it on `layer` when FoodManager's FoodShowList is not empty
+  ResearchNoticePanel::ShowIfAny(layer);
 }
 
 void PropsManager::ShowItemPanel(const Rewards& /*items*/) { ShowItemListPanel(); }

@@ -11,6 +11,8 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/food/MenuPanel.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
@@ -92,8 +94,10 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::StaffLevelUp:
     case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
     // TODO(level panels): UpToLevel, StoreScore, FoodScore and StaffScore open the level panel
-    // TODO(research): UnlockFoodByCategory, UnlockFood and DevelopmentFood open the research panel
-    // TODO(menu): UpgradeFood opens the menu
+    case TaskType::UnlockFoodByCategory:
+    case TaskType::UnlockFood:
+    case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
+    case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
     // TODO(praise): GetGood and CaishenReward open the praise panel
     // TODO(market): FusionCount opens the market
     // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/ui/panels/BaseUI.h"
+#include "ui/food/FoodDetailModel.h"
+
+class CheckList;
+namespace Korvel {
+class StarLevelSlider;
+struct FoodConfig;
+}  // namespace Korvel
+
+// All about one owned dish, with its next star. Openers fill `FoodDetailModel` first; from the menu the arrows page
+// through the menu's dishes.
+class FoodDetailPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<FoodDetailPanel>& type);
+
+  void OnShow(const std::any&) override;
+  void RefreshUI();
+
+  void OnLevelUp();
+  void OnLeft();
+  void OnRight();
+  void OnHidePanel();
+
+ private:
+  static FoodDetailModel& Model() { return GetModel<FoodDetailModel>(); }
+  // Pairs of item and amount: the gold, and cookies for the experience still missing.
+  static engine::List<int> PriceList(const FoodData& dish);
+  void ShowNumbers(const FoodData& dish);
+  void ShowIngredients(const Korvel::FoodConfig& row);
+  void ShowNextLevel(const FoodData& dish);
+  void TurnTo(int index);
+
+  engine::Ref<engine::Image> icon, qualityBg;
+  engine::Ref<engine::Label> nameText, infoText, scoreText, priceText, salesText, outTimeText, prepareTimeText;
+  engine::Ref<engine::Label> cuisineText, cookingText;
+  engine::Ref<Korvel::StarLevelSlider> stars;
+  engine::List<engine::Ref<engine::Image>> ingredients;
+  engine::Ref<engine::Node> arrows, nextGroup, maxGroup, levelUpNode, tipsNode;
+  engine::Ref<engine::Button> levelUpButton;
+  engine::Ref<engine::Label> levelUpText, expText, tipsText, nextScoreText, nextPriceText;
+  engine::Ref<engine::Slider> expBar;
+  engine::Ref<CheckList> priceList;
+
+  FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list
+  int index_ = -1;
+};

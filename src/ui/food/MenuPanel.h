@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/ui/panels/BaseUI.h"
+#include "game/managers/food/FoodManager.h"
+#include "ui/food/FoodDetailModel.h"
+
+class TabController;
+namespace Korvel {
+class StarLevelSlider;
+}
+namespace engine {
+class ListView;
+struct ListCell;
+}  // namespace engine
+
+// The restaurant's dishes by type and sub-type: which of them the player owns, the menu's score, and the way to each
+// owned dish's details.
+class MenuPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<MenuPanel>& type);
+
+  void OnShow(const std::any&) override;
+  // Owned dishes first, best first; then the others by id.
+  static void SortRows(FoodManager::Rows& rows);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnTabSelected();
+  void BuildList(int mainType, int subType);
+  void RefreshScore();
+  void OnDishesChange();
+  void FillCell(const engine::ListCell& cell);
+
+  engine::Ref<TabController> typeTabs;
+  engine::Ref<engine::ListView> foodList;
+  engine::Ref<engine::Label> countText, scoreText;
+
+  FoodManager::Rows rows_;
+  FoodDetailModel::Dishes dishes_;  // one for each row, empty for a dish not owned
+  int mainType_ = -1;
+  int subType_ = -1;
+  bool wasShown_ = false;
+};
+
+// One dish of the menu or of the research preview: owned, still to get, or locked.
+class MenuFoodCell : public UIBind {
+ public:
+  static void Describe(engine::Type<MenuFoodCell>& type);
+
+  // Without a list, as in the preview, the cell opens nothing.
+  void SetData(FoodManager::Row row, const FoodDetailModel::Dishes* dishes);
+  void OnFoodInfoPanel();
+
+ private:
+  engine::Ref<engine::Image> icon, qualityBg, greyIcon, greyQualityBg;
+  engine::Ref<engine::Label> nameText, awaitText, lockText;
+  engine::Ref<engine::Node> ownedGroup, awaitGroup, lockGroup;
+  engine::Ref<Korvel::StarLevelSlider> stars;
+  FoodManager::Row row_;
+  const FoodDetailModel::Dishes* dishes_ = nullptr;
+};
+
+// The part of the research panel that lists what research can still bring.
+class MenuPreviewPanel : public UIBind {
+ public:
+  static void Describe(engine::Type<MenuPreviewPanel>& type);
+
+  void OnShow();
+
+ private:
+  void FillCell(const engine::ListCell& cell);
+
+  engine::Ref<engine::ListView> grid;
+  engine::Ref<engine::Label> countText;
+  FoodManager::Rows rows_;
+};

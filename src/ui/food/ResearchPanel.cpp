@@ -1,0 +1,288 @@
+#include "ui/food/ResearchPanel.h"
+
+#include "data/config/ConfigMgr.h"
+#include "data/config/ConfigTables.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/FoodRows.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/config/rows/MarketRows.h"
+#include "data/localization/LocalizationId.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/display/DisplayWidgets.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "online/analytics/Analytics.h"
+#include "ui/food/FoodDetailModel.h"
+#include "ui/food/MenuPanel.h"
+#include "ui/rewards/FlyCell.h"
+
+namespace {
+
+constexpr int kResearchItemsRow = 10;  // of the market's constants: the item, and the price of one research
+constexpr int kFixedResearchesRow = 12;
+constexpr int kCountFalls = 10;  // times the count text falls on its way down
+constexpr int kNormalConversionText = 410301;
+constexpr int kMaxLevelConversionText = 410302;
+
+engine::List<int> MarketConstant(int row) {
+  const auto constant = Korvel::ConfigMgr::Get<Korvel::SupermarketGlobal>(row);
+  return constant ? constant->info : engine::List<int>{};
+}
+
+// The market starts at its first level.
+int MarketLevel() { return std::max(1, GameData::Instance().GetMarketLevel()); }
+
+engine::Ptr<const Korvel::SupermarketLevel> MarketLevelRow() {
+  return GameDataHelp::Instance().GetSupermarketLevelById(MarketLevel());
+}
+
+std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
+
+}  // namespace
+
+// --- Research ---
+
+void ResearchPanel::Describe(engine::Type<ResearchPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("itemCountText", &ResearchPanel::itemCountText)
+      .Required("researchBarText", &ResearchPanel::researchBarText)
+      .Required("marketLevelText", &ResearchPanel::marketLevelText)
+      .Required("researchBar", &ResearchPanel::researchBar)
+      .Required("marketExpBar", &ResearchPanel::marketExpBar)
+      .Required("readyEffect", &ResearchPanel::readyEffect)
+      .Required("notReadyEffect", &ResearchPanel::notReadyEffect)
+      .Required("animObject", &ResearchPanel::animObject)
+      .Required("animPlayer", &ResearchPanel::animPlayer)
+      .Required("flyCell", &ResearchPanel::flyCell)
+      .Required("menuPreview", &ResearchPanel::menuPreview)
+      .Action("OnResearch", &ResearchPanel::OnResearch)
+      .Action("OnMenuPreviewPanel", &ResearchPanel::OnMenuPreviewPanel)
+      .Action("OnMarket", &ResearchPanel::OnMarket);
+}
+
+int ResearchPanel::ResearchItemId() {
+  const engine::List<int> items = MarketConstant(kResearchItemsRow);
+  return items.empty() ? PropsManager::ItemId::CookingInspiration : items[0];
+}
+
+int ResearchPanel::CostPerResearch() {
+  const engine::List<int> items = MarketConstant(kResearchItemsRow);
+  return items.Count() >= 2 ? items[1] : 1;
+}
+
+void ResearchPanel::OnEnable() {
+  game::event().Add(this, MsgType::MarketShopGoodChange, {this, &ResearchPanel::ShowResearchItemNum});
+  game::event().Add(this, MsgType::ResearchItemAdd, {this, &ResearchPanel::RefreshCountText});
+  game::event().Add(this, MsgType::MarketLevelUp, {this, &ResearchPanel::RefreshMarket});
+  game::event().Add(this, MsgType::ItemFly, {this, &ResearchPanel::OnItemFly});
+  game::event().Add(this, MsgType::ItemFlyOver, {this, &ResearchPanel::OnItemFlyOver});
+}
+
+void ResearchPanel::OnDisable() { game::event().RemoveAll(this); }
+
+void ResearchPanel::OnShow(const std::any&) {
+  isResearching_ = false;
+  animObject->SetActive(false);
+  RefreshCountText();
+  RefreshMarket();
+  menuPreview->GetNode().SetActive(false);
+}
+
+void ResearchPanel::OnHide() {
+  flyCell->Kill();
+  FoodManager::Instance().FoodShowList().clear();
+}
+
+void ResearchPanel::RefreshCountText() {
+  shownCount_ = PropsManager::Instance().GetPropsCount(ResearchItemId());
+  itemCountText->SetText(std::to_string(shownCount_));
+  ShowResearchItemNum();
+}
+
+void ResearchPanel::RefreshMarket() {
+  const auto row = MarketLevelRow();
+  marketExpBar->SetMaxValue(row ? static_cast<float>(row->exp) : 0);
+  marketExpBar->SetValue(static_cast<float>(GameData::Instance().GetMarketCurExp()));
+  marketLevelText->SetText(fmt::format("{} {}", Text(static_cast<int>(LocalizationId::Level)), MarketLevel()));
+  ShowResearchItemNum();
+}
+
+void ResearchPanel::ShowResearchItemNum() {
+  const int owned = PropsManager::Instance().GetPropsCount(ResearchItemId());
+  const auto row = MarketLevelRow();
+  const int goal = row && row->research_need.Count() >= 2 ? row->research_need[1] : CostPerResearch();
+  researchBar->SetMaxValue(static_cast<float>(goal));
+  researchBar->SetValue(static_cast<float>(owned));
+  researchBarText->SetText(fmt::format("/{}", goal));
+  readyEffect->SetActive(owned >= goal);
+  notReadyEffect->SetActive(owned < goal);
+}
+
+void ResearchPanel::OnResearch(int count) {
+  if (isResearching_ || count <= 0) return;
+  const int item = ResearchItemId();
+  const int need = count * CostPerResearch();
+  PropsManager& props = PropsManager::Instance();
+  if (props.GetPropsCount(item) < need) {
+    Toast::Show(fmt::format(fmt::runtime(Text(static_cast<int>(LocalizationId::XNotEnough))), props.GetItemName(item)));
+    props.OnOpenTipsPanel(item, props.GetPropsCount(item), ItemSource::ItemNotEnough, /*isShowWay=*/true,
+                          Korvel::PanelLayer::kMain);
+    return;
+  }
+
+  isResearching_ = true;
+  props.AddProps(item, -need);
+  for (int i = 0; i < count; ++i) ResearchOne();
+  step_ = need / kCountFalls;
+  const auto itemRow = game::cfg().ItemConfig()[item];
+  flyCell->Play(*readyEffect, researchBar->GetNode().Position(), itemRow ? itemRow->res : "", need);
+  TaskUtil::Send(TaskType::DevelopmentFood, "", count);
+}
+
+FoodManager::ResearchFoodResult ResearchPanel::ResearchOne() {
+  GameData& save = GameData::Instance();
+  FoodManager& book = FoodManager::Instance();
+  const int done = save.GetResearchNum();
+  const engine::List<int> fixed = MarketConstant(kFixedResearchesRow);
+  const auto result = done < fixed.Count() ? book.ResearchOneFood(fixed[done], 0) : book.RateFood();
+  book.FoodShowList().push_back(result);
+  save.SetResearchNum(done + 1);
+  save.AddResearchCount(1);
+  Analytics::game_research(result.foodId, save.GetResearchCount());
+  return result;
+}
+
+void ResearchPanel::OnItemFly(FlyType type, engine::Ref<engine::Node>) {
+  if (type != FlyType::Research) return;
+  shownCount_ -= step_;
+  itemCountText->SetText(std::to_string(shownCount_));
+}
+
+void ResearchPanel::OnItemFlyOver(FlyType type, engine::Ref<FlyCell>) {
+  if (type != FlyType::Research) return;
+  StartRoutine(PlayAnimation());
+}
+
+engine::Routine ResearchPanel::PlayAnimation() {
+  animObject->SetActive(true);
+  animPlayer->Restart();
+  RefreshCountText();
+  co_await engine::WaitSeconds(animPlayer->Length());
+  animObject->SetActive(false);
+  Korvel::UIManager::Instance().Show<ResearchNoticePanel>();
+  isResearching_ = false;
+  ShowResearchItemNum();
+}
+
+void ResearchPanel::OnMenuPreviewPanel() {
+  menuPreview->GetNode().SetActive(true);
+  menuPreview->OnShow();
+}
+
+void ResearchPanel::OnMarket() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, /*isShowTips=*/true)) return;
+  // TODO(market): open the market panel
+}
+
+// --- The notice ---
+
+void ResearchNoticePanel::Describe(engine::Type<ResearchNoticePanel>& type) {
+  type.Base<BaseUI>()
+      .Required("icon", &ResearchNoticePanel::icon)
+      .Required("qualityBg", &ResearchNoticePanel::qualityBg)
+      .Required("amountIcon", &ResearchNoticePanel::amountIcon)
+      .Required("nameText", &ResearchNoticePanel::nameText)
+      .Required("infoText", &ResearchNoticePanel::infoText)
+      .Required("newGroup", &ResearchNoticePanel::newGroup)
+      .Required("repeatGroup", &ResearchNoticePanel::repeatGroup)
+      .Required("expNode", &ResearchNoticePanel::expNode)
+      .Required("newScoreText", &ResearchNoticePanel::newScoreText)
+      .Required("newSaleText", &ResearchNoticePanel::newSaleText)
+      .Required("newExpText", &ResearchNoticePanel::newExpText)
+      .Required("typeText", &ResearchNoticePanel::typeText)
+      .Required("pointsText", &ResearchNoticePanel::pointsText)
+      .Required("expText", &ResearchNoticePanel::expText)
+      .Required("amountText", &ResearchNoticePanel::amountText)
+      .Required("expBar", &ResearchNoticePanel::expBar)
+      .Required("stars", &ResearchNoticePanel::stars)
+      .Action("OnHidePanel", &ResearchNoticePanel::OnHidePanel);
+}
+
+void ResearchNoticePanel::ShowIfAny(int layer) {
+  // Without the panel manager, as before the main scene, the results wait for the next notice.
+  if (FoodManager::Instance().FoodShowList().empty() || !Korvel::UIManager::Find()) return;
+  Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.layer = layer});
+}
+
+void ResearchNoticePanel::OnShow(const std::any&) {
+  scoreSum_ = 0;
+  ShowNext();
+}
+
+void ResearchNoticePanel::ShowNext() {
+  auto& queue = FoodManager::Instance().FoodShowList();
+  // A draw that found no dish has nothing to show.
+  while (!queue.empty() && !GameDataHelp::Instance().GetFoodConfigById(queue[0].foodId)) queue.RemoveAt(0);
+  if (queue.empty()) return Hide();
+  const FoodManager::ResearchFoodResult result = queue[0];
+  queue.RemoveAt(0);
+
+  const Korvel::FoodConfig& row = *GameDataHelp::Instance().GetFoodConfigById(result.foodId);
+  nameText->SetText(Text(row.name));
+  infoText->SetText(Text(row.info));
+  EngineEx::SetSprite(icon, row.icon);
+  EngineEx::SetSprite(qualityBg, row.qualitybg);
+  const bool isNew = result.type == FoodManager::ResearchFoodResult::ResultType::NoConversion;
+  newGroup->SetActive(isNew);
+  repeatGroup->SetActive(!isNew);
+  isNew ? ShowNewDish(row) : ShowRepeat(result, row);
+}
+
+void ResearchNoticePanel::ShowNewDish(const Korvel::FoodConfig& row) {
+  const int score = row.score.empty() ? 0 : row.score[0];
+  newScoreText->SetText(std::to_string(score));
+  newSaleText->SetText(std::to_string(row.sale.empty() ? 0 : row.sale[0]));
+  newExpText->SetText(std::to_string(row.getExp));
+  stars->SetValue(StarShare(0, row));
+  scoreSum_ += score;
+  game::event().Send(MsgType::PlayerExpChange, newExpText->GetNode().Position(), row.getExp);
+}
+
+void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& result, const Korvel::FoodConfig& row) {
+  using enum FoodManager::ResearchFoodResult::ResultType;
+  typeText->SetText(Text(result.type == NormalConversion ? kNormalConversionText : kMaxLevelConversionText));
+  pointsText->SetText(std::to_string(result.point));
+  const auto dish = FoodManager::Instance().GetFoodData(row.id);
+  expNode->SetActive(dish != nullptr);
+  if (dish) {
+    stars->SetValue(StarShare(dish->Level(), row));
+    expBar->SetMaxValue(static_cast<float>(dish->UpLevelExpCost()));
+    expBar->SetValue(static_cast<float>(dish->Exp()));
+    expText->SetText(fmt::format("{}/{}", dish->Exp(), dish->UpLevelExpCost()));
+  }
+  const bool hasItem = row.repeatItem.Count() >= 2;
+  amountIcon->GetNode().SetActive(hasItem);
+  if (hasItem) ImageEx::SetSprite(amountIcon, row.repeatItem[0]);
+  amountText->SetText(fmt::format("X{}", hasItem ? row.repeatItem[1] : row.repeat));
+}
+
+void ResearchNoticePanel::OnHidePanel() {
+  if (!FoodManager::Instance().FoodShowList().empty()) return ShowNext();
+  Hide();
+  if (scoreSum_ <= 0) return;
+  const int score = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - scoreSum_, scoreSum_,
+                                                        GetNode().Position());
+}

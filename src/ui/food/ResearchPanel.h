@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodManager.h"
+
+class FlyCell;
+class MenuPreviewPanel;
+enum class FlyType : int;
+namespace Korvel {
+class StarLevelSlider;
+}
+namespace engine {
+class ClipPlayer;
+}
+
+// Spends research items, which the market yields, on new dishes. The first researches of a player give a fixed
+// series of dishes; after that each one is a random draw of the recipe book.
+class ResearchPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<ResearchPanel>& type);
+  // The research item, and how many of it one research costs.
+  static int ResearchItemId();
+  static int CostPerResearch();
+  // One research: the next fixed dish while there is one, else a random draw. The result waits for the notice.
+  static FoodManager::ResearchFoodResult ResearchOne();
+
+  void OnShow(const std::any&) override;
+  void OnHide() override;
+  void OnResearch(int count);
+  void OnMenuPreviewPanel();
+  void OnMarket();
+
+  bool IsResearching() const { return isResearching_; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void ShowResearchItemNum();
+  void RefreshCountText();
+  void RefreshMarket();
+  void OnItemFly(FlyType type, engine::Ref<engine::Node> end);
+  void OnItemFlyOver(FlyType type, engine::Ref<FlyCell> cell);
+  engine::Routine PlayAnimation();
+
+  engine::Ref<engine::Label> itemCountText, researchBarText, marketLevelText;
+  engine::Ref<engine::Slider> researchBar, marketExpBar;
+  engine::Ref<engine::Node> readyEffect, notReadyEffect, animObject, researchButton;
+  engine::Ref<engine::ClipPlayer> animPlayer;
+  engine::Ref<FlyCell> flyCell;
+  engine::Ref<MenuPreviewPanel> menuPreview;
+
+  bool isResearching_ = false;
+  int shownCount_ = 0;
+  int step_ = 0;  // by which the count falls as each icon arrives
+};
+
+// Shows the results of research one after the other, and at the end what they added to the recipe score.
+class ResearchNoticePanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<ResearchNoticePanel>& type);
+  // Opens when results wait.
+  static void ShowIfAny(int layer = Korvel::PanelLayer::kMain);
+
+  void OnShow(const std::any&) override;
+  void OnHidePanel();
+
+ private:
+  void ShowNext();
+  void ShowNewDish(const Korvel::FoodConfig& row);
+  void ShowRepeat(const FoodManager::ResearchFoodResult& result, const Korvel::FoodConfig& row);
+
+  engine::Ref<engine::Image> icon, qualityBg, amountIcon;
+  engine::Ref<engine::Label> nameText, infoText;
+  engine::Ref<engine::Node> newGroup, repeatGroup, expNode;
+  engine::Ref<engine::Label> newScoreText, newSaleText, newExpText;
+  engine::Ref<engine::Label> typeText, pointsText, expText, amountText;
+  engine::Ref<engine::Slider> expBar;
+  engine::Ref<Korvel::StarLevelSlider> stars;
+
+  int scoreSum_ = 0;
+};

@@ -1,0 +1,169 @@
+#include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "support/GameTest.h"
+#include "ui/food/FoodDetailModel.h"
+#include "ui/food/FoodDetailPanel.h"
+#include "ui/food/FoodStoryPanel.h"
+#include "ui/food/MenuPanel.h"
+#include "ui/food/ResearchPanel.h"
+
+namespace {
+
+constexpr int kInspiration = PropsManager::ItemId::CookingInspiration;
+constexpr int kCash = PropsManager::ItemId::Cash;
+constexpr int kCookie = PropsManager::ItemId::GourmetCookie;
+constexpr int kDiamond = PropsManager::ItemId::Diamond;
+constexpr int kEggs = 10001, kFriedRice = 10003;
+constexpr int kFirstFixedDishes[] = {10004, 10005};
+constexpr int kHomeComforts = 9;  // the story type of everyday dishes
+
+class FoodScreensTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    FunctionMgr::Instance().OpenAllFunction();
+  }
+  static FoodManager& Book() { return FoodManager::Instance(); }
+  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+  static void Set(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Count(itemId)); }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static std::string Text(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+  static FoodDetailModel& Detail() { return Core::UI::GetModel<FoodDetailModel>(); }
+  static std::string DishName(int id) {
+    return Korvel::LocalizationManager::GetString(Book().GetFoodData(id)->Config()->name);
+  }
+};
+
+TEST_F(FoodScreensTest, TheFirstResearchesGiveTheFixedDishesInOrderAndOneRunsAtATime) {
+  Set(kInspiration, 25);
+  const auto panel = Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchOne");
+  panel->OnResearch(1);  // while the first is under way
+  EXPECT_EQ(Count(kInspiration), 15);
+
+  Tap("FoodStoryPanel/close");  // the new dish's story comes first
+  Await("ResearchNoticePanel");
+  EXPECT_TRUE(Book().IsUnlockFood(kFirstFixedDishes[0]));
+  EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kFirstFixedDishes[0]));
+  EXPECT_TRUE(Shows("ResearchNoticePanel/new"));
+  const int scoreBefore = Book().Score();
+  Tap("ResearchNoticePanel/next");
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  EXPECT_GT(scoreBefore, 0);
+
+  Tap("ResearchPanel/researchOne");
+  Await("ResearchNoticePanel");
+  EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kFirstFixedDishes[1]));
+  EXPECT_EQ(GameData::Instance().GetResearchNum(), 2);
+  EXPECT_EQ(Count(kInspiration), 5);
+}
+
+TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
+  Set(kInspiration, 40);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchFive");
+  RunFor(3);
+  EXPECT_EQ(Count(kInspiration), 40);
+  EXPECT_EQ(GameData::Instance().GetResearchNum(), 0);
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+}
+
+TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
+  Book().FoodShowList().push_back(Book().ResearchOneFood(kFirstFixedDishes[0]));
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/close");
+  EXPECT_TRUE(Book().FoodShowList().empty());
+}
+
+TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience) {
+  GameData::Instance().SetPlayerLevel(3);
+  Korvel::UIManager::Instance().Show<MenuPanel>();
+  Tap("MenuPanel/cell0");
+  Await("FoodDetailPanel");
+  const auto dish = Detail().FoodData;
+  ASSERT_NE(dish, nullptr);
+  const int gold = dish->UpgradeCostMoney();
+  const int cookies = dish->UpgradeCostItem();
+  ASSERT_GT(gold, 0);
+  ASSERT_GT(cookies, 0);
+
+  Set(kCash, gold - 1);
+  Set(kCookie, cookies);
+  Tap("FoodDetailPanel/levelUp");
+  EXPECT_EQ(dish->Level(), 0);
+  EXPECT_EQ(Count(kCookie), cookies);
+
+  Set(kCash, gold);
+  Tap("FoodDetailPanel/levelUp");
+  EXPECT_EQ(dish->Level(), 1);
+  EXPECT_EQ(dish->Exp(), 0);
+  EXPECT_EQ(Count(kCash), 0);
+  EXPECT_EQ(Count(kCookie), 0);
+}
+
+TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
+  Korvel::UIManager::Instance().Show<MenuPanel>();
+  Tap("MenuPanel/cell0");
+  Await("FoodDetailPanel");
+  const int first = Detail().FoodData->Id();
+  const int owned = Book().GetFoodDataList().Count();
+  ASSERT_LT(owned, Detail().FoodDataList.Count());  // the menu's list has an empty entry for each other dish
+  for (int i = 0; i < owned; ++i) {
+    Tap("FoodDetailPanel/next");
+    ASSERT_NE(Detail().FoodData, nullptr);
+  }
+  EXPECT_EQ(Detail().FoodData->Id(), first);
+  Tap("FoodDetailPanel/previous");
+  EXPECT_NE(Detail().FoodData->Id(), first);
+}
+
+TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
+  Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
+  const auto panel = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  Step();
+  EXPECT_FALSE(Shows("FoodDetailPanel/next"));
+  panel->OnRight();
+  panel->OnLeft();
+  EXPECT_EQ(Detail().FoodData->Id(), kEggs);
+}
+
+TEST_F(FoodScreensTest, OwnedDishesComeFirstBestFirst) {
+  auto rows = FoodManager::GetFoodConfigs(FoodType::MainDish, FoodSubType::None).Where([](auto row) {
+    return row->id <= kFriedRice || row->id == 10009 || row->id == 10010 || row->id == 10004;
+  });
+  Book().UnlockFood(10010);  // a purple dish
+  MenuPanel::SortRows(rows);
+  engine::List<int> ids;
+  for (const auto& row : rows) ids.push_back(row->id);
+  EXPECT_EQ(ids, (engine::List<int>{10010, kFriedRice, 10002, kEggs, 10004, 10009}));
+}
+
+TEST_F(FoodScreensTest, ACompleteStoryTypePaysItsRewardOnce) {
+  for (const auto& story : FoodStoryMgr::Instance().GetFoodConfigList(kHomeComforts)) Book().UnlockFood(story->food);
+  Set(kDiamond, 0);
+  const auto type = GameDataHelp::Instance().GetFoodStoryToTypeConfigById(kHomeComforts);
+  Korvel::UIManager::Instance().Show<FoodStoryPanel>({.param = FoodStoryPanel::Param{}});
+  Tap("groups/type[8]");
+  EXPECT_EQ(Count(kDiamond), type->reward[1]);
+  Korvel::UIManager::Instance().HideAllPanel();
+  Korvel::UIManager::Instance().Show<FoodStoryPanel>({.param = FoodStoryPanel::Param{}});
+  Tap("groups/type[8]");
+  EXPECT_EQ(Count(kDiamond), type->reward[1]);
+}
+
+TEST_F(FoodScreensTest, ALockedStoryTypeOpensNothing) {
+  Korvel::UIManager::Instance().Show<FoodStoryPanel>({.param = FoodStoryPanel::Param{}});
+  Tap("groups/type[1]");  // opens at level 5
+  EXPECT_TRUE(Shows("FoodStoryPanel/selection"));
+  EXPECT_FALSE(Shows("FoodStoryPanel/group"));
+}
+
+}  // namespace
