@@ -38,7 +38,10 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Required("praiseRoll", &GameHudBar::praiseRoll)
       .Required("expRoll", &GameHudBar::expRoll)
       .Field("filter", &GameHudBar::filter)
-      .Action("OnLevelPanel", &GameHudBar::OnLevelPanel);
+      .Field("testPos", &GameHudBar::testPos)
+      .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
+      .Action("Test", &GameHudBar::Test)
+      .Action("Reset", &GameHudBar::Reset);
 }
 
 void GameHudBar::OnEnable() {
@@ -61,6 +64,13 @@ void GameHudBar::OnDisable() {
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
+
+void GameHudBar::Test() {
+  constexpr int kTestGold = 10000;
+  if (testPos) goldText->Fly(kTestGold, testPos->Position(), {});
+}
+
+void GameHudBar::Reset() { goldText->Set(GameData::Instance().GetGold()); }
 
 void GameHudBar::RefreshUI() {
   RefreshPlayerLevel();

@@ -17,6 +17,10 @@ class GameHudBar : public engine::Component {
 
   void RefreshUI();
   void OnLevelPanel();
+  // Flies 10000 gold in from `testPos`, to try the counter out.
+  void Test();
+  // Shows the gold at once.
+  void Reset();
 
  protected:
   void OnEnable() override;
@@ -46,6 +50,7 @@ class GameHudBar : public engine::Component {
   engine::Ref<RollAndFly> praiseRoll;
   engine::Ref<RollAndFly> expRoll;
   engine::List<int> filter;  // the codes that may fly; empty is all
+  engine::Ref<engine::Node> testPos;
 };
 
 // Shows or hides buttons by whether their features are open.

@@ -21,6 +21,7 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "ui/food/FoodStoryPanel.h"
@@ -31,6 +32,8 @@
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
 #include "ui/hud/FloorChangeUI.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TipsHudItem.h"
 
 namespace {
 
@@ -48,18 +51,21 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(menu): the buttons of tasks, praise, the handbook and the bag
+// TODO(praise): its button
+// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
 // TODO(breaking tasks): their button
-// TODO(idle tip): the bubble that points at what waits
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
       .Required("uGoldText", &HomePanel::uGoldText)
       .Required("happyRoll", &HomePanel::happyRoll)
       .Required("floorChangeUI", &HomePanel::floorChangeUI)
+      .Required("interactiveTipsPoint", &HomePanel::interactiveTipsPoint)
+      .Field("arrowRoll", &HomePanel::arrowRoll)
+      .Field("arrowOpen", &HomePanel::arrowOpen)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnMenu", &HomePanel::OnMenu)
       .Action("OnResearch", &HomePanel::OnResearch)
@@ -67,17 +73,39 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnStaff", &HomePanel::OnStaff)
       .Action("OnRecruit", &HomePanel::OnRecruit)
       .Action("OnSetting", &HomePanel::OnSetting)
+      .Action("OnTask", &HomePanel::OnTask)
+      .Action("onBag", &HomePanel::onBag)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
+bool HomePanel::IsFocus() {
+  const auto home = Korvel::UIManager::Find() ? Panels().FindUI<HomePanel>() : nullptr;
+  return home && home->isFocus;
+}
+
+void HomePanel::Awake() {
+  BaseUI::Awake();
+  interactiveTipsHud = HudManager::Instance().AddHud<TipsHudItem>(interactiveTipsPoint, /*follow=*/false,
+                                                                  /*dontActive=*/true);
+  interactiveTipsHud->GetNode().SetActive(false);
+}
+
 void HomePanel::Start() {
+  // TODO(shop): load the home buttons of the gift offers
   if (GameData::Instance().GetRegionUnlock(kSecondFloor)) FloorManager::Instance().CreateFloorObject(kSecondFloor);
+}
+
+void HomePanel::OnDestroy() {
+  HudManager::RemoveAndClear(interactiveTipsHud);
+  BaseUI::OnDestroy();
 }
 
 void HomePanel::OnEnable() {
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &HomePanel::OnScoreChange});
   game::event().Add(this, MsgType::HappyChange, {this, &HomePanel::OnHappyChange});
   game::event().Add(this, MsgType::HomeChangeSwitchRegion, {this, &HomePanel::OnChangeSwitchRegion});
+  game::event().Add(this, MsgType::HomeArrowOpen, {this, &HomePanel::OnArrowOpen});
+  game::event().Add(this, MsgType::HomeShowCustomerEventIcon, {this, &HomePanel::OnCustomerEventIcon});
   // TODO(bag): fly a story task's items into it
 }
 
@@ -103,9 +131,12 @@ void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
+  // TODO(commissions): finish those whose time is up
   CheckTaskAddEvent();
+  CheckIdleTip();
 
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
+  // TODO(shop): show the next gift pop-up in the queue
   if (!CameraController::Instance().IsFacilityUnlockOver()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
   if (!StoryTaskManager::Instance().guideRole) return;
@@ -119,6 +150,24 @@ void HomePanel::CheckTaskAddEvent() {
   if (_checkTaskAddEventTime < 0) TaskManager::Instance().CheckTaskAddEvent();
 }
 
+// After a while without the player's hand the bubble points at what waits; it goes once nothing does.
+void HomePanel::CheckIdleTip() {
+  if (!interactiveTipsHud || interactiveTipsHud->IsHide()) return;
+  const InteractiveChecker& checker = InteractiveChecker::Instance();
+  const bool isIdle = checker.IsInteractiveOutTime(InteractiveChecker::InteractiveType::Any);
+  const engine::Shared<InteractiveMsg> message = checker.CheckAnyInteractive();
+  engine::Node& bubble = interactiveTipsHud->GetNode();
+  if (message && isIdle && !bubble.IsActiveSelf()) {
+    bubble.SetPosition(interactiveTipsPoint->Position());
+    bubble.SetActive(true);
+    interactiveTipsHud->Init(message);
+  } else if (isIdle && (message || _isHomeShowCustomerEventIcon)) {
+    return;
+  } else if (!interactiveTipsHud->IsHudSwitch()) {
+    bubble.SetActive(false);
+  }
+}
+
 void HomePanel::LevelUp() {
   if (std::exchange(_isAutoOpenLevelPanel, false)) return LevelManager::Instance().SetPlayerUpLevel(1);
   Panels().Show<PlayerLevelupPanel>();
@@ -128,6 +177,17 @@ void HomePanel::OnScoreChange() { _isUpLevel = LevelManager::Instance().IsCheckU
 
 void HomePanel::OnHappyChange(engine::Vec3 position, int amount) {
   happyRoll->Play(amount, UtilTool::GetScreenToUIPos(position, GetNode()), "ui_common_likeability_a");
+}
+
+void HomePanel::OnArrowOpen() {
+  if (!arrowRoll || !arrowRoll->GetNode().IsActiveSelf()) return;
+  if (arrowOpen) arrowOpen->SetActive(true);
+  arrowRoll->GetNode().SetActive(false);
+}
+
+void HomePanel::OnCustomerEventIcon(bool isShow) {
+  InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::Event);
+  _isHomeShowCustomerEventIcon = isShow;
 }
 
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
@@ -141,6 +201,12 @@ void HomePanel::OnRecruit() {
 }
 
 void HomePanel::OnSetting() { Panels().Show<SettingPanel>(); }
+
+void HomePanel::OnTask() {
+  if (MayEnter(FunctionOpenId::Task)) Panels().Show("TaskPanel");
+}
+
+void HomePanel::onBag() { Panels().Show("BagPanel"); }
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

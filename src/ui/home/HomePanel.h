@@ -7,12 +7,15 @@
 
 class FloorChangeUI;
 class RollAndFly;
+class TipsHudItem;
 
 // The screen over the restaurant, with the buttons of every feature. It stays open beneath the other panels, and moves
 // the level and the story on whenever none covers it.
 class HomePanel : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<HomePanel>& type);
+  // Whether the home panel shows with no panel over it.
+  static bool IsFocus();
 
   void OnShow(const std::any&) override;
   void OnHide() override;
@@ -27,12 +30,16 @@ class HomePanel : public Korvel::BaseUI {
   void OnStaff();
   void OnRecruit();
   void OnSetting();
+  void OnTask();
+  void onBag();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -41,13 +48,21 @@ class HomePanel : public Korvel::BaseUI {
   void OnHappyChange(engine::Vec3 position, int amount);
   void OnChangeSwitchRegion(RestaurantRegion region, engine::Vec3 position);
   void CheckTaskAddEvent();
+  void CheckIdleTip();
+  void OnArrowOpen();
+  void OnCustomerEventIcon(bool isShow);
   void LevelUp();
 
   engine::Ref<engine::Label> uGoldText;
   engine::Ref<RollAndFly> happyRoll;
   engine::Ref<FloorChangeUI> floorChangeUI;
+  engine::Ref<engine::Node> interactiveTipsPoint;  // where the idle tip stands
+  engine::Ref<TipsHudItem> interactiveTipsHud;
+  engine::Ref<RollAndFly> arrowRoll;
+  engine::Ref<engine::Node> arrowOpen;
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;
   float _checkTaskAddEventTime = 3;
+  bool _isHomeShowCustomerEventIcon = false;
 };

@@ -1,16 +1,25 @@
 #include "ui/home/LevelPanels.h"
 
+#include <charconv>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/LevelRows.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/SkipMgr.h"
 #include "ui/growth/store/StorePanel.h"
 
 namespace {
@@ -18,6 +27,16 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
+
+// What a level asks of a score.
+int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
+  switch (type) {
+    case ScoreType::Decor: return level.build;
+    case ScoreType::Recipe: return level.food;
+    case ScoreType::Staff: return level.staff;
+  }
+  return 0;
+}
 
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
@@ -58,7 +77,7 @@ void ScoreCell::RefreshUI() {
   if (!level) return;
   const bool isStaff = scoreType == ScoreType::Staff;
   const int score = isStaff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(scoreType);
-  const int need = isStaff ? level->staff : scoreType == ScoreType::Recipe ? level->food : level->build;
+  const int need = Threshold(*level, scoreType);
   if (sliderText) sliderText->SetText(std::to_string(score));
   EngineEx::SetSprite(slider->fill->GetComponent<engine::Image>(),
                       score < need ? "ui_common_9p_pro_b_green" : "ui_common_9p_pro_a_green");
@@ -82,12 +101,14 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Required("previewText", &Self::previewText)
       .Required("expSlider", &Self::expSlider)
       .Required("levelIcon", &Self::levelIcon)
+      .Field("levelBgIcon", &Self::levelBgIcon)
       .Field("star", &Self::star)
       .Required("scoreList", &Self::scoreList)
       .Required("limit", &Self::limit)
       .Required("preview", &Self::preview)
       .Action("OnNext", &Self::OnNext)
-      .Action("OnPream", &Self::OnPream);
+      .Action("OnPream", &Self::OnPream)
+      .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
 void PlayerLevelPanel::Browse(int level) {
@@ -100,6 +121,7 @@ void PlayerLevelPanel::Browse(int level) {
   expText->SetText(fmt::format("{}/{}", exp, need < 0 ? exp : need));
   expSlider->SetValue(Share(exp, need));
   ShowRank(*row, levelIcon, star);
+  if (levelBgIcon) EngineEx::SetSprite(levelBgIcon, row->icon_bg);
   descText->SetTextId(row->des);
   levelNameText->SetTextId(row->name);
 
@@ -108,6 +130,10 @@ void PlayerLevelPanel::Browse(int level) {
   preview->SetActive(!isReached);
   if (!isReached) return previewText->SetTextId(row->preview);
   for (const auto& bar : scoreList) bar->OnShow(row);
+}
+
+void PlayerLevelPanel::OnOpenCheckPanel() {
+  if (SkipMgr::LookAtCheckpoint()) Hide();
 }
 
 void PlayerLevelupPanel::Describe(engine::Type<PlayerLevelupPanel>& type) {
@@ -138,4 +164,123 @@ void PlayerLevelupPanel::OnShow(const std::any&) {
 void PlayerLevelupPanel::OnUpLevel() {
   Levels().SetPlayerUpLevel(1);
   Hide();
+}
+
+namespace {
+
+constexpr float kFlightSeconds = 1.15f;
+constexpr int kScoreKindText[] = {110, 111, 112};
+
+}  // namespace
+
+void PlayerLevelDetailPanel::Describe(engine::Type<PlayerLevelDetailPanel>& type) {
+  using Self = PlayerLevelDetailPanel;
+  type.Base<BaseUI>()
+      .Required("anim", &Self::anim)
+      .Required("levelAnim", &Self::levelAnim)
+      .Required("addScoreAnim", &Self::addScoreAnim)
+      .Required("scoreObj", &Self::scoreObj)
+      .Required("slider", &Self::slider)
+      .Required("curText", &Self::curText)
+      .Required("maxText", &Self::maxText)
+      .Required("addScoreText", &Self::addScoreText)
+      .Required("typeText", &Self::typeText)
+      .Required("scoreImg", &Self::scoreImg)
+      .Required("scoreTemp", &Self::scoreTemp)
+      .Required("scoreFly", &Self::scoreFly)
+      .Required("typeIconPath", &Self::typeIconPath)
+      .Field("closePanelTime", &Self::closePanelTime)
+      .Field("sliderTime", &Self::sliderTime);
+}
+
+void PlayerLevelDetailPanel::Awake() {
+  BaseUI::Awake();
+  scoreFly->Init();
+}
+
+void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
+  const auto* gain = std::any_cast<LevelScoreGain>(&arg);
+  if (!gain) return;
+  flyPos = gain->flypos;
+  _rollTime = 0;
+  Fill(gain->type, gain->cur, gain->score);
+}
+
+void PlayerLevelDetailPanel::RefreshUI(ScoreType type, int cur, int score) {
+  type == scoreType ? ShowGain(cur, score) : Fill(type, cur, score);
+}
+
+std::string PlayerLevelDetailPanel::TypeIcon() const {
+  const int index = static_cast<int>(scoreType) - 1;
+  return index >= 0 && index < typeIconPath.Count() ? typeIconPath[index] : std::string();
+}
+
+void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
+  scoreType = type;
+  EngineEx::SetSprite(scoreImg, TypeIcon());
+  EngineEx::SetSprite(scoreTemp, TypeIcon());
+  const int most = Threshold(*Levels().PlayerLevelConfig(), type);
+  maxText->SetText(fmt::format("/{}", most));
+  typeText->SetTextId(kScoreKindText[static_cast<int>(type) - 1]);
+  scoreObj->SetActive(false);
+  curText->SetText(std::to_string(cur));
+  engine::Tweens::Kill(*slider);
+  slider->SetMaxValue(most > 0 ? static_cast<float>(most) : 1);
+  slider->SetValue(static_cast<float>(cur));
+  ShowGain(cur, score);
+}
+
+void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
+  _time = 0;
+  if (std::exchange(_isClosing, false)) {
+    game::timer().Cancel(_hideTimer);
+    anim->Stop();
+    anim->Rewind();
+    anim->Sample(levelAnim, 0);
+  }
+  flyPos ? FlyScore(cur, score) : FillBar(cur, score);
+}
+
+void PlayerLevelDetailPanel::FlyScore(int cur, int score) {
+  const engine::Vec3 from = UtilTool::GetScreenToUIPos(*flyPos, GetNode());
+  scoreFly->Set(cur);
+  scoreFly->Fly(cur + score, from, TypeIcon());
+  game::timer().Once(this, kFlightSeconds, {this, [this, cur, score] { FillBar(cur, score); }});
+}
+
+void PlayerLevelDetailPanel::FillBar(int cur, int score) {
+  addScoreAnim->Restart();
+  scoreObj->SetActive(true);
+  addScoreText->SetText(fmt::format("+{}", score));
+  const int target = cur + score;
+  _rollTime = 0;
+  engine::Tweens::Kill(*slider);
+  engine::Tweens::Property(*slider, &engine::Slider::Value, &engine::Slider::SetValue, static_cast<float>(target),
+                           sliderTime)
+      .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
+      .OnComplete({this, [this, target] { curText->SetText(std::to_string(target)); }});
+}
+
+// The number follows the bar and never counts down.
+void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
+  const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
+  int shown = 0;
+  std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
+  curText->SetText(std::to_string(std::max(cur + std::min(score, rolled), shown)));
+}
+
+void PlayerLevelDetailPanel::Update() {
+  const float step = engine::Time::DeltaTime();
+  _time += step;
+  _rollTime += step;
+  if (_time >= closePanelTime && !_isClosing) StartClosing();
+}
+
+void PlayerLevelDetailPanel::StartClosing() {
+  _isClosing = true;
+  anim->Play(levelAnim);
+  _hideTimer = game::timer().Once(this, anim->Length(levelAnim), {this, [this] {
+                                                                    _isClosing = false;
+                                                                    Hide();
+                                                                  }});
 }

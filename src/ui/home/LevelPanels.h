@@ -1,8 +1,14 @@
 #pragma once
 
+#include "framework/core/timers/Timer.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/progress/levels/LevelManager.h"
+
+namespace engine {
+class ClipPlayer;
+}
+class RollAndFly;
 
 // A level's icon and its stars; either may be null.
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
@@ -39,14 +45,15 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   void OnShow(const std::any&) override { Browse(LevelManager::Instance().PlayerLevel()); }
   void OnNext() { Browse(_playerLevel + 1); }
   void OnPream() { Browse(std::max(_playerLevel - 1, 1)); }
-  // TODO(challenges): OnOpenCheckPanel, which looks at the judges' table
+  // Looks at the judges' table, when the restaurant has one.
+  void OnOpenCheckPanel();
 
  private:
   void Browse(int level);
 
   engine::Ref<engine::Label> levelText, expText, descText, levelNameText, previewText;
   engine::Ref<engine::Slider> expSlider;
-  engine::Ref<engine::Image> levelIcon;
+  engine::Ref<engine::Image> levelIcon, levelBgIcon;
   engine::Ref<Korvel::StarLevelSlider> star;
   engine::List<engine::Ref<ScoreCell>> scoreList;
   engine::Ref<engine::Node> limit;    // for a level that is reached
@@ -66,4 +73,47 @@ class PlayerLevelupPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> levelText, levelText2, desc1Text, desc2Text;
   engine::Ref<engine::Image> levelIcon, levelIcon2;
   engine::Ref<Korvel::StarLevelSlider> star1, star2;
+};
+
+// Pops up at the top of the screen whenever a level score grows: the number rolls up, the bar fills and icons may fly
+// in from where the score was earned. Each gain keeps it open a little longer; then it plays its closing clip.
+class PlayerLevelDetailPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<PlayerLevelDetailPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  // A further gain while the pop-up shows; another kind of score takes the pop-up over.
+  void RefreshUI(ScoreType type, int cur, int score);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Update() override;
+  void Fill(ScoreType type, int cur, int score);
+  void ShowGain(int cur, int score);
+  void FlyScore(int cur, int score);
+  void FillBar(int cur, int score);
+  void RollNumber(int cur, int score);
+  void StartClosing();
+  std::string TypeIcon() const;
+
+  engine::Ref<engine::ClipPlayer> anim;
+  std::string levelAnim;  // the closing clip
+  engine::Ref<engine::ClipPlayer> addScoreAnim;
+  engine::Ref<engine::Node> scoreObj;  // the line of the gain
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Label> curText, maxText, addScoreText, typeText;
+  engine::Ref<engine::Image> scoreImg, scoreTemp;
+  engine::Ref<RollAndFly> scoreFly;
+  engine::List<std::string> typeIconPath;  // a score's icon, by its kind from 1
+  float closePanelTime = 2;
+  float sliderTime = 1;
+  std::optional<engine::Vec3> flyPos;
+  ScoreType scoreType = ScoreType::Decor;
+  float _time = 0;
+  float _rollTime = 0;
+  bool _isClosing = false;
+  Core::Timer::TimerRef _flightTimer;
+  Core::Timer::TimerRef _hideTimer;
 };

@@ -13,6 +13,7 @@ void RegisterUiHome() {
   Register<HomePanel>("HomePanel");
   Register<OfflineHud>("OfflineHud");
   Register<OfflinePanel>("OfflinePanel");
+  Register<PlayerLevelDetailPanel>("PlayerLevelDetailPanel");
   Register<PlayerLevelPanel>("PlayerLevelPanel");
   Register<PlayerLevelupPanel>("PlayerLevelupPanel");
   Register<NamePanel>("NamePanel");

@@ -11,6 +11,7 @@
 #include "engine/ui/TextInput.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/world/GameWorld.h"
 #include "online/analytics/Analytics.h"
 #include "online/net/Net.h"
@@ -36,6 +37,8 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
   using Self = SettingPanel;
   type.Base<BaseUI>()
       .Required("nameText", &Self::nameText)
+      .Required("nameBtn", &Self::nameBtn)
+      .Required("renameBtn", &Self::renameBtn)
       .Required("musicToggle", &Self::musicToggle)
       .Required("soundToggle", &Self::soundToggle)
       .Required("bgmDropdown", &Self::bgmDropdown)
@@ -51,17 +54,22 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Action("SoundSwtich", &Self::SoundSwtich)
       .Action("OnBgmChanged", &Self::OnBgmChanged)
       .Action("OnLanguageChange", &Self::OnLanguageChange)
+      .Action("OnNameRestaurant", &Self::OnNameRestaurant)
       .Action("ShowRenamePanel", &Self::ShowRenamePanel)
       .Action("HideRenamePanel", &Self::HideRenamePanel)
       .Action("OnNameValueChange", &Self::OnNameValueChange)
       .Action("ApplyNewName", &Self::ApplyNewName)
       .Action("OnCopyUdid", &Self::OnCopyUdid)
       .Action("OnOpenUrl", &Self::OnOpenUrl)
+      .Action("OnFBEnglish", &Self::OnFBEnglish)
       .Action("OnQuit", &Self::OnQuit);
 }
 
 void SettingPanel::OnShow(const std::any&) {
-  nameText->SetText(GameData::Instance().GetRestaurantTitle());
+  const std::string& title = GameData::Instance().GetRestaurantTitle();
+  nameText->SetText(title);
+  nameBtn->SetActive(title == GameConstant::InitName());
+  renameBtn->SetActive(!nameBtn->IsActiveSelf());
   musicToggle->SetOnWithoutNotify(game::audio()->Music()->Enable());
   soundToggle->SetOnWithoutNotify(game::audio()->Sound()->Enable());
   versionText->SetText(std::string(engine::Application::Version()));
@@ -107,6 +115,11 @@ void SettingPanel::OnBgmChanged() {
 void SettingPanel::OnLanguageChange() {
   LocalizationManager::Instance().SetLanguage(languages[langDropdown->Value()].second);
   langTips->SetActive(true);
+}
+
+void SettingPanel::OnNameRestaurant() {
+  Hide();
+  Korvel::UIManager::Instance().Show<NamePanel>();
 }
 
 void SettingPanel::ShowRenamePanel() {

@@ -21,6 +21,8 @@ class SettingPanel : public Korvel::BaseUI {
   void SoundSwtich(bool on);
   void OnBgmChanged();
   void OnLanguageChange();
+  // A restaurant that still bears the name it started with is named for free.
+  void OnNameRestaurant();
   void ShowRenamePanel();
   void HideRenamePanel();
   void OnNameValueChange();
@@ -35,6 +37,8 @@ class SettingPanel : public Korvel::BaseUI {
   void ListLanguages();
 
   engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Node> nameBtn;    // while the restaurant has its first name
+  engine::Ref<engine::Node> renameBtn;  // once it has another
   engine::Ref<engine::Toggle> musicToggle;
   engine::Ref<engine::Toggle> soundToggle;
   engine::Ref<engine::Dropdown> bgmDropdown;

@@ -9,6 +9,7 @@
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
+#include "ui/hud/TipsHudItem.h"
 
 void RegisterUiHud() {
   engine::Register<BillDishItem>("BillDishItem");
@@ -36,6 +37,7 @@ void RegisterUiHud() {
   engine::Register<TableCheckHudItem>("TableCheckHudItem");
   engine::Register<TaskChatHudItem>("TaskChatHudItem");
   engine::Register<TextTipsHudItem>("TextTipsHudItem");
+  engine::Register<TipsHudItem>("TipsHudItem");
   engine::Register<WaitPatronHudItem>("WaitPatronHudItem");
   engine::Register<WashHudItem>("WashHudItem");
 }

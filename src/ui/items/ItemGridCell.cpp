@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/util/widgets/EngineEx.h"
 
 void ItemCellWidgets::Draw(int itemId, const std::string& amount) const {
   if (iconImage) ConfigEx::SetItemIcon(*iconImage, itemId);
@@ -88,4 +89,76 @@ void ItemGridCell4::Describe(engine::Type<ItemGridCell4>& type) {
 std::string ItemGridCell4::AmountText() const {
   return isShowRedColor ? UtilTool::StrNeedFormat(_itemNum, Need(), numText, colorType)
                         : UtilTool::StrFormatColor(Need(), colorType);
+}
+
+void ItemGridCell3::Describe(engine::Type<ItemGridCell3>& type) {
+  DescribeWidgets(type);
+  type.Field("nameText", &ItemGridCell3::nameText)
+      .Action("OnOpenItemDetailPanel", &ItemGridCell3::OnOpenItemDetailPanel);
+}
+
+void ItemGridCell3::OnShow2(int id, int amount) {
+  _itemId = id;
+  _itemNum = amount;
+  _isData = false;
+  Draw(id, UtilTool::GetGoldStr(amount));
+  if (nameText) nameText->SetText(PropsManager::Instance().GetItemName(id));
+}
+
+void ItemGridCell3::OnShow2(const RewardItemData& data) {
+  itemData = data;
+  _itemId = data.itemId;
+  _itemNum = data.num;
+  _isData = true;
+  if (iconImage) EngineEx::SetSprite(iconImage, data.iconPath);
+  if (qualityImage) EngineEx::SetSprite(qualityImage, data.qualityUrl);
+  if (nameText) nameText->SetText(data.name);
+  if (numText) numText->SetText(UtilTool::GetGoldStr(data.num));
+}
+
+void ItemGridCell3::OnOpenItemDetailPanel() {
+  if (_isData && itemData.type == LotteryItemType::Recipe) return;
+  PropsManager::Instance().OnOpenTipsPanel(_itemId, _itemNum, ItemSource::Other);
+}
+
+void ItemGridCell5::Describe(engine::Type<ItemGridCell5>& type) {
+  DescribeWidgets(type);
+  type.Field("nameText", &ItemGridCell5::nameText)
+      .Action("OnOpenItemDetailPanel", &ItemGridCell5::OnOpenItemDetailPanel);
+}
+
+void ItemGridCell5::OnShow2(int id, int amount) {
+  _itemId = id;
+  _itemNum = amount;
+  Draw(id, UtilTool::StrFormatValColor(amount, numText, StrColorType::White));
+  if (nameText) nameText->SetText(PropsManager::Instance().GetItemName(id));
+}
+
+void ItemGridCell5::OnOpenItemDetailPanel() {
+  PropsManager::Instance().OnOpenTipsPanel(_itemId, _itemNum, ItemSource::Other);
+}
+
+void ItemSelectedGrid::Describe(engine::Type<ItemSelectedGrid>& type) {
+  type.Required("itemCell", &ItemSelectedGrid::itemCell)
+      .Field("selectImg", &ItemSelectedGrid::selectImg)
+      .Field("itemId", &ItemSelectedGrid::itemId)
+      .Action("OnSelected", &ItemSelectedGrid::OnSelected)
+      .Action("ClearSelected", &ItemSelectedGrid::ClearSelected);
+}
+
+void ItemSelectedGrid::UpdateData() { itemCell->UpdateData(itemId, PropsManager::Instance().GetPropsCount(itemId)); }
+
+void ItemSelectedGrid::OnSelected() {
+  if (!selectImg) return;
+  selectImg->SetActive(true);
+  game::event().Send(MsgType::ResearchItemSelected, itemId);
+}
+
+void ItemSelectedGrid::ClearSelected() {
+  RestSelected();
+  game::event().Send(MsgType::ResearchItemClearSelected, itemId);
+}
+
+void ItemSelectedGrid::RestSelected() {
+  if (selectImg) selectImg->SetActive(false);
 }

@@ -70,6 +70,56 @@ class ItemGridCell2 : public CheckListItem, public ItemCellWidgets {
   int _substituteNeed = 0;
 };
 
+// An item or a reward line, with its name. A dish among the rewards opens nothing.
+class ItemGridCell3 : public CheckListItem, public ItemCellWidgets {
+ public:
+  static void Describe(engine::Type<ItemGridCell3>& type);
+
+  void OnShow2(int id, int amount) override;
+  void OnShow2(const RewardItemData& data) override;
+  void OnOpenItemDetailPanel();
+
+ private:
+  engine::Ref<engine::Label> nameText;
+  int _itemId = 0;
+  int _itemNum = 0;
+  bool _isData = false;
+  RewardItemData itemData;
+};
+
+// An item with its name and an amount that turns red at 0.
+class ItemGridCell5 : public CheckListItem, public ItemCellWidgets {
+ public:
+  static void Describe(engine::Type<ItemGridCell5>& type);
+
+  using CheckListItem::OnShow2;
+  void OnShow2(int id, int amount) override;
+  void OnOpenItemDetailPanel();
+
+ private:
+  engine::Ref<engine::Label> nameText;
+  int _itemId = 0;
+  int _itemNum = 0;
+};
+
+// One of a row of items to choose from; its picture says whether it is chosen.
+class ItemSelectedGrid : public engine::Component {
+ public:
+  static void Describe(engine::Type<ItemSelectedGrid>& type);
+
+  int ItemId() const { return itemId; }
+  // Shows the item with the owned amount.
+  void UpdateData();
+  void OnSelected();
+  void ClearSelected();
+  void RestSelected();
+
+ private:
+  engine::Ref<ItemGridCell> itemCell;
+  engine::Ref<engine::Node> selectImg;
+  int itemId = 0;
+};
+
 // A cost that shows only the needed amount.
 class ItemGridCell4 : public ItemGridCell2 {
  public:

@@ -12,6 +12,7 @@
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/items/ItemDetailPanel.h"
 
 namespace {
 
@@ -100,6 +101,9 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   Tap("FoodDetailPanel/levelUp");
   EXPECT_EQ(dish->Level(), 0);
   EXPECT_EQ(Count(kCookie), cookies);
+  // The shortfall opens the gold's details, with its ways to get more.
+  Await("ItemDetailPanel");
+  Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
 
   Set(kCash, gold);
   Tap("FoodDetailPanel/levelUp");

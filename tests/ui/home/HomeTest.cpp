@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
@@ -24,6 +25,19 @@ TEST_F(FirstStartTest, AnEmptyDataFolderEndsOnTheHomePanelAndItsStartRoutineRuns
   EXPECT_FALSE(GameData::Instance().IsFirstLoginInDay());
   Tap("HomePanel/store");
   Await("StorePanel");
+}
+
+TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing) {
+  Step(2);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Staff));
+  EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_TRUE(play::FindShown("HomePanel/store/lock").empty());
+  Tap("HomePanel/staff");
+  Step(2);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StaffPanel"));
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {

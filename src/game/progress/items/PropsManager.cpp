@@ -19,6 +19,7 @@
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/items/ItemDetailPanel.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
@@ -379,13 +380,14 @@ void PropsManager::ShowRewards(const Rewards& lines, int layer) {
   if (Korvel::UIManager::Find()) GetEverythingPanel::ShowPanel(lines, {}, layer);
 }
 
-void PropsManager::OnOpenTipsPanel(int itemId, int /*itemNum*/, ItemSource /*type*/, bool /*isShowWay*/, int uiLayer) {
+void PropsManager::OnOpenTipsPanel(int itemId, int itemNum, ItemSource type, bool isShowWay, int uiLayer) {
   const Row item = RowOf(itemId);
   if (!item) return;
   if (TypeOf(*item) == ItemType::Staff) {
     Core::UI::GetModel<StaffDetailModel>().SetData(itemId, /*staffLevel=*/1, StaffSource::Item, /*star=*/0);
     Korvel::UIManager::Instance().Show<StaffDetailPanel>({.layer = uiLayer});
   } else {
-    // TODO(item details): fill their model with the id, amount, source and `isShowWay`, and open them on `uiLayer`
+    Core::UI::GetModel<ItemDetailPanelModel>().SetData(itemId, itemNum, type, isShowWay);
+    Korvel::UIManager::Instance().Show<ItemDetailPanel>({.layer = uiLayer});
   }
 }

@@ -10,6 +10,7 @@ struct ItemConfig;
 
 // Why an item's details were opened.
 enum class ItemSource { Bag = 1, Other, Shop, ItemNotEnough };
+ENGINE_ENUM_NAMES(ItemSource, Bag, Other, Shop, ItemNotEnough)
 
 // Counts, grants, spends and shows everything that the player can own. It keeps the stacks of countable items, turns
 // the others into their effects, and reports each change to the tasks. An id without an item row is logged and ignored.

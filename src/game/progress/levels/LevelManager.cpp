@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -15,6 +16,7 @@
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/RoleManager.h"
 #include "online/analytics/Analytics.h"
+#include "ui/home/LevelPanels.h"
 
 using Korvel::LocalizationManager;
 
@@ -120,9 +122,13 @@ bool LevelManager::IsCheckUpLevel() {
   return StaffManager::Instance().GetAllStaffScore() >= row.staff;
 }
 
-void LevelManager::OnOpenPlayerLevelDetailPanel(ScoreType /*type*/, int /*cur*/, int /*score*/, FlyFrom /*flypos*/) {
-  // TODO(level panels): refresh PlayerLevelDetailPanel if it is open, else open it on layer 30, unmasked and not
-  // exclusive
+void LevelManager::OnOpenPlayerLevelDetailPanel(ScoreType type, int cur, int score, FlyFrom flypos) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  if (const auto shown = panels.FindUI<PlayerLevelDetailPanel>()) return shown->RefreshUI(type, cur, score);
+  panels.Show<PlayerLevelDetailPanel>({.layer = Korvel::PanelLayer::kTop,
+                                       .useMask = false,
+                                       .exclusive = false,
+                                       .param = LevelScoreGain{type, cur, score, flypos}});
 }
 
 bool LevelManager::IsLock(const engine::List<int>& arr) const {

@@ -13,6 +13,14 @@ struct PlayerLevelConfig;
 
 enum class ScoreType { Decor = 1, Recipe, Staff };
 
+// A gain of level score, as the pop-up that shows it is opened with.
+struct LevelScoreGain {
+  ScoreType type = ScoreType::Decor;
+  int cur = 0;    // the score before the gain
+  int score = 0;  // the gain
+  std::optional<engine::Vec3> flypos;
+};
+
 // The rules of the player's level. It rises by itself with experience, or on the home screen's offer once the three
 // level scores reach their thresholds.
 class LevelManager : public Korvel::Singleton<LevelManager> {

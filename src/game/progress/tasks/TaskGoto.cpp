@@ -14,6 +14,7 @@
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
@@ -93,7 +94,10 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::StaffWorkCountByJob: StaffPanel::Open(StaffPanelType::Assign); return true;
     case TaskType::StaffLevelUp:
     case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
-    // TODO(level panels): UpToLevel, StoreScore, FoodScore and StaffScore open the level panel
+    case TaskType::UpToLevel:
+    case TaskType::StoreScore:
+    case TaskType::FoodScore:
+    case TaskType::StaffScore: Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); return true;
     case TaskType::UnlockFoodByCategory:
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;

@@ -1,0 +1,88 @@
+#include "ui/hud/TipsHudItem.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
+
+namespace {
+
+using MsgKind = InteractiveChecker::InteractiveMsgType;
+
+void LookAtWork(const InteractiveMsg& message) {
+  const auto facility =
+      FacilityInstanceManager::Instance().GetFacilityInstance(message.region, message.area, message.facilityTag);
+  if (facility) CameraController::Instance().CurrentVirtualCamera()->LookFloorMoveAt(facility->GetNode().Position());
+}
+
+}  // namespace
+
+void TipsHudItem::Describe(engine::Type<TipsHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("groupNode", &TipsHudItem::groupNode)
+      .Required("ringTrans", &TipsHudItem::ringTrans)
+      .Required("ringIconImage", &TipsHudItem::ringIconImage)
+      .Required("contentTrans", &TipsHudItem::contentTrans)
+      .Required("tipsText", &TipsHudItem::tipsText)
+      .Field("showTime", &TipsHudItem::showTime)
+      .Field("showDelayTime", &TipsHudItem::showDelayTime)
+      .Required("iconConfig", &TipsHudItem::iconConfig)
+      .Action("OnClick", &TipsHudItem::OnClick);
+}
+
+void TipsHudItem::Init(engine::Shared<InteractiveMsg> message) {
+  interactiveMsg = std::move(message);
+  _delayTime = showDelayTime;
+  groupNode->SetActive(false);
+}
+
+void TipsHudItem::OnUpdate() {
+  BaseHudItem::OnUpdate();
+  if (!GetNode().IsActiveInHierarchy()) return;
+  if (_delayTime > 0) {
+    _delayTime -= engine::Time::DeltaTime();
+    if (_delayTime <= 0) OnShowUI();
+  } else if (t > 0) {
+    t -= engine::Time::DeltaTime();
+  } else if (contentTrans->IsActiveSelf()) {
+    // The player has read it: start counting the idle time anew.
+    isHudSwitch = false;
+    InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::Any);
+    Close();
+  } else if (!interactiveMsg || (interactiveMsg->msgType != MsgKind::Event && !interactiveMsg->IsAlive())) {
+    Close();
+  }
+}
+
+void TipsHudItem::OnShowUI() {
+  if (!interactiveMsg || !interactiveMsg->IsAlive()) return Close();
+  groupNode->SetActive(true);
+  isHudSwitch = false;
+  const int kind = static_cast<int>(interactiveMsg->msgType);
+  const std::string icon = kind < iconConfig.Count() ? iconConfig[kind] : std::string();
+  ringTrans->SetActive(icon.empty());
+  ringIconImage->GetNode().SetActive(!icon.empty());
+  if (!icon.empty()) EngineEx::SetSprite(ringIconImage, icon);
+  contentTrans->SetActive(false);
+}
+
+void TipsHudItem::OnClick() {
+  if (_delayTime > 0) return;
+  if (!interactiveMsg) return Close();
+  if (interactiveMsg->msgType == MsgKind::Event) {
+    // TODO(merchant): glide the camera to the travelling merchant while he is there
+    InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::Event);
+    return Close();
+  }
+  tipsText->SetText(interactiveMsg->tipStr);
+  contentTrans->SetActive(true);
+  t = showTime;
+  ringTrans->SetActive(false);
+  LookAtWork(*interactiveMsg);
+  isHudSwitch = true;
+}

@@ -1,0 +1,50 @@
+#include "ui/tasks/TaskCell.h"
+
+#include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "ui/widgets/CheckList.h"
+
+void TaskCell::Describe(engine::Type<TaskCell>& type) {
+  type.Required("slider", &TaskCell::slider)
+      .Required("progressText", &TaskCell::progressText)
+      .Required("infoText", &TaskCell::infoText)
+      .Required("pointsText", &TaskCell::pointsText)
+      .Required("rewards", &TaskCell::rewards)
+      .Required("pointsMark", &TaskCell::pointsMark)
+      .Required("goBtn", &TaskCell::goBtn)
+      .Required("claimBtn", &TaskCell::claimBtn)
+      .Required("finishedMark", &TaskCell::finishedMark)
+      .Action("OnClaim", &TaskCell::OnClaim)
+      .Action("OnGo", &TaskCell::OnGo);
+}
+
+void TaskCell::UpdateData(TaskManager::LiveTask task, Action onComplete, Action onGoto) {
+  task_ = std::move(task);
+  onComplete_ = std::move(onComplete);
+  onGoto_ = std::move(onGoto);
+  GetNode().SetName(std::to_string(task_->ID));
+  RefreshUI();
+}
+
+void TaskCell::RefreshUI() {
+  const Korvel::TaskConfig& row = *task_->cfg;
+  infoText->SetText(Korvel::LocalizationManager::GetString(row.info));
+  slider->SetValue(row.num > 0 ? static_cast<float>(task_->TaskCount()) / static_cast<float>(row.num) : 1.0f);
+  progressText->SetText(fmt::format("{0}/{1}", task_->TaskCount(), row.num));
+  rewards->Show2(row.reward);
+  pointsMark->SetActive(row.active > 0);
+  pointsText->SetText(std::to_string(row.active));
+  finishedMark->SetActive(task_->Complete());
+  claimBtn->SetActive(!task_->Complete() && task_->CanComplete());
+  goBtn->SetActive(!task_->Complete() && !task_->CanComplete());
+}
+
+void TaskCell::OnClaim() {
+  if (task_ && onComplete_) onComplete_(task_);
+}
+
+void TaskCell::OnGo() {
+  if (task_ && onGoto_) onGoto_(task_);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/ui/panels/BaseUI.h"
+#include "game/progress/tasks/TaskManager.h"
+
+class TabController;
+class TaskWeekView;
+namespace engine {
+class ListView;
+struct ListCell;
+}  // namespace engine
+
+// The player's tasks on two tabs: the normal ones, one open task of each group, and the day's tasks under the points
+// bar. A task that is done is claimed here; one that is not yet done leads to where it can be.
+class TaskPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<TaskPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  // Fills the list of the selected tab, and the badges.
+  void OnTagSelected();
+  void RefreshUI();
+  void OnComplete(TaskManager::LiveTask task);
+  void OnGoto(TaskManager::LiveTask task);
+
+  const TaskManager::Tasks& Shown() const { return taskList; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnItemRender(const engine::ListCell& entry);
+
+  engine::Ref<TabController> tabs;
+  engine::Ref<engine::ListView> normalList, dailyList;
+  engine::Ref<TaskWeekView> weekView;
+  engine::Ref<engine::Node> normalMark, dailyMark;
+  TaskManager::Tasks taskList;
+  bool wasShown_ = false;
+};

@@ -1,0 +1,71 @@
+#include "data/config/rows/LevelRows.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "support/GameTest.h"
+#include "ui/home/LevelPanels.h"
+
+namespace {
+
+using LevelPanelsTest = GameTest;
+
+Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+
+std::string TextOf(const std::string& name) {
+  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+
+bool IsShown(const std::string& name) { return !play::FindShown(name).empty(); }
+
+TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
+  Await("PlayerLevelDetailPanel/current");
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+6");
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/most"), "/" + std::to_string(levels.PlayerLevelConfig()->build));
+
+  // The rolling number only ever rises, and ends on the new total.
+  int shown = 10;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    const int now = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
+    EXPECT_GE(now, shown);
+    shown = now;
+  }
+  EXPECT_EQ(shown, 16);
+
+  RunFor(0.5f);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 16, 2);
+  RunFor(1.9f);
+  EXPECT_TRUE(IsShown("PlayerLevelDetailPanel"));
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), "18");
+  EXPECT_EQ(Panels().FindUI<PlayerLevelDetailPanel>()->GetComponentInChildren<engine::Slider>()->Value(), 18);
+  RunFor(0.2f + 0.4f);
+  EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+}
+
+TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 0, 3);
+  Await("PlayerLevelDetailPanel/current");
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 4, 5);
+  RunFor(1.2f);
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/most"), "/" + std::to_string(levels.PlayerLevelConfig()->staff));
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), "9");
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+5");
+}
+
+TEST_F(LevelPanelsTest, TheLevelPanelBrowsesLevelsAndShowsBarsOnlyForThoseReached) {
+  Tap("HomePanel/top/level");
+  Await("PlayerLevelPanel/decor");
+  Tap("PlayerLevelPanel/previous");
+  EXPECT_TRUE(IsShown("PlayerLevelPanel/decor"));
+  Tap("PlayerLevelPanel/next");
+  Tap("PlayerLevelPanel/next");
+  EXPECT_FALSE(IsShown("PlayerLevelPanel/decor"));
+  EXPECT_TRUE(IsShown("PlayerLevelPanel/preview"));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/number"), "1");
+}
+
+}  // namespace

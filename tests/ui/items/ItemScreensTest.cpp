@@ -1,0 +1,94 @@
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextInput.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "support/GameTest.h"
+#include "ui/items/ItemDetailPanel.h"
+#include "ui/tasks/TaskPanel.h"
+
+namespace {
+
+constexpr int kRecipeCard = PropsManager::ItemId::IntermediateRecipeGuide;
+constexpr int kDrinksCrate = 10003;
+constexpr int kTicket = PropsManager::ItemId::RecruitTicket;
+
+class ItemScreensTest : public GameTest {
+ protected:
+  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+  static void Set(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Count(itemId)); }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static engine::Ref<ItemDetailPanel> Details() { return Korvel::UIManager::Instance().FindUI<ItemDetailPanel>(); }
+  static AddItem& Counter() { return *Details()->GetNode().GetComponentInChildren<AddItem>(true); }
+  static engine::Ref<engine::TextInput> Field() {
+    return Details()->GetNode().GetComponentInChildren<engine::TextInput>(true);
+  }
+  void OpenFromBag(int itemId) {
+    PropsManager::Instance().OnOpenTipsPanel(itemId, Count(itemId), ItemSource::Bag);
+    Await("ItemDetailPanel/use");
+  }
+};
+
+TEST_F(ItemScreensTest, TheCounterStaysWithinWhatThereIsToUse) {
+  Set(kRecipeCard, 7);
+  OpenFromBag(kRecipeCard);
+  AddItem& counter = Counter();
+  EXPECT_EQ(counter.Num(), 1);
+  const struct {
+    std::function<void()> act;
+    int num;
+  } steps[] = {
+      {[&] { counter.Jian(); }, 0},       {[&] { counter.Jian(); }, 0},          {[&] { counter.OnMax(); }, 7},
+      {[&] { counter.Add(); }, 7},        {[] { Field()->SetText("99"); }, 7},   {[] { Field()->SetText("-3"); }, 0},
+      {[] { Field()->SetText("4"); }, 4}, {[] { Field()->SetText("four"); }, 4},
+  };
+  for (const auto& [act, num] : steps) {
+    act();
+    counter.Foues();
+    EXPECT_EQ(counter.Num(), num);
+    EXPECT_EQ(Details()->Num(), num);
+    EXPECT_EQ(Field()->Text(), std::to_string(num));
+  }
+}
+
+TEST_F(ItemScreensTest, AUseSpendsTheCountAndShowsItsResultsOnce) {
+  Set(kRecipeCard, 3);
+  OpenFromBag(kRecipeCard);
+  Tap("ItemDetailPanel/plus");
+  Tap("ItemDetailPanel/use");
+  EXPECT_EQ(Count(kRecipeCard), 1);
+  EXPECT_FALSE(Shows("ItemDetailPanel"));
+  EXPECT_THAT(PropsManager::Instance().ItemLists(), ::testing::IsEmpty());
+
+  RunFor(2.5f);
+  Tap("GetEverythingPanel/close");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+}
+
+TEST_F(ItemScreensTest, APackWithNothingLeftToTeachStaysInTheBag) {
+  Set(kDrinksCrate, 2);
+  OpenFromBag(kDrinksCrate);
+  Tap("ItemDetailPanel/use");
+  EXPECT_EQ(Count(kDrinksCrate), 2);
+  EXPECT_TRUE(Shows("ItemDetailPanel"));
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+}
+
+TEST_F(ItemScreensTest, ElsewhereTheDetailsListWaysToGetTheItem) {
+  Set(kTicket, 2);
+  PropsManager::Instance().OnOpenTipsPanel(kTicket, 2, ItemSource::Other);
+  Await("ItemDetailPanel/wayList");
+  EXPECT_FALSE(Shows("ItemDetailPanel/use"));
+  EXPECT_FALSE(Shows("ItemDetailPanel/combine"));
+  EXPECT_EQ(Details()->GetNode().GetComponentInChildren<engine::ListView>()->Count(), 1);
+
+  Tap("ItemDetailPanel/wayList/plain");  // tasks are still locked
+  EXPECT_TRUE(Shows("ItemDetailPanel"));
+  FunctionMgr::Instance().OpenAllFunction();
+  Tap("ItemDetailPanel/wayList/plain");
+  Await("TaskPanel");
+  EXPECT_FALSE(Shows("ItemDetailPanel"));
+}
+
+}  // namespace

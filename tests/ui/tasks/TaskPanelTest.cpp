@@ -1,0 +1,62 @@
+#include "data/config/rows/TaskRows.h"
+#include "data/save/GameData.h"
+#include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "support/GameTest.h"
+#include "ui/tasks/TaskPanel.h"
+#include "ui/tasks/TaskWeekView.h"
+
+namespace {
+
+class TaskPanelTest : public GameTest {
+ protected:
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static engine::Ref<TaskPanel> Open() { return Korvel::UIManager::Instance().Show<TaskPanel>(); }
+  static GameData& Save() { return GameData::Instance(); }
+};
+
+TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto task = TaskManager::Instance().GetTaskList(TaskCategory::Daily).at(0);
+  task->data.task_count = task->cfg->num;
+  const auto panel = Open();
+  Tap("TaskPanel/daily");
+  EXPECT_TRUE(Shows("TaskPanel/dailyDot"));
+  EXPECT_FALSE(Shows("TaskPanel/normalDot"));
+
+  const int points = Save().GetWeekTaskPoint();
+  Tap("dailyList/" + std::to_string(task->ID) + "/claim");
+  EXPECT_EQ(Save().GetWeekTaskPoint(), points + task->cfg->active);
+  EXPECT_EQ(panel->Shown().back(), task);  // done, so listed last
+  EXPECT_FALSE(Shows("TaskPanel/dailyDot"));
+  RunFor(2.5f);
+  Tap("GetEverythingPanel/close");
+
+  TaskWeekView& bar = *panel->GetNode().GetComponentInChildren<TaskWeekView>();
+  TaskWeekViewCell& first = *bar.Cells().Find([](const auto& cell) { return cell->Id() == 1; });
+  ASSERT_GE(Save().GetWeekTaskPoint(), first.Row().target);
+  first.OnGetReward();
+  EXPECT_THAT(Save().GetWeekTaskRewardRecord(), ::testing::ElementsAre(1));
+  EXPECT_TRUE(Shows("GetEverythingPanel"));
+  RunFor(2.5f);
+  Tap("GetEverythingPanel/close");
+
+  first.OnGetReward();
+  EXPECT_EQ(Save().GetWeekTaskRewardRecord().Count(), 1);
+  EXPECT_EQ(bar.OpenTipIndex(), 0);
+  EXPECT_TRUE(Shows("TaskPanel/tips"));
+  first.OnGetReward();
+  EXPECT_EQ(bar.OpenTipIndex(), -1);
+}
+
+TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {
+  const auto panel = Open();
+  Tap("TaskPanel/daily");
+  const auto tabs = panel->GetNode().GetComponentInChildren<TabController>();
+  EXPECT_EQ(tabs->SelectedIndex(), 0);
+  EXPECT_TRUE(Shows("TaskPanel/normalPage"));
+  EXPECT_FALSE(Shows("TaskPanel/dailyPage"));
+}
+
+}  // namespace
