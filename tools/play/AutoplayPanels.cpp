@@ -109,7 +109,7 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 bool Autoplayer::OnPanel(const Sight& sight) {
   if (turnsOnPanel_ >= kPanelPatience) return Close(sight);
   const std::string& panel = sight.panel;
-  if (panel == "PlotPanel") return ReadStory(sight);
+  if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);

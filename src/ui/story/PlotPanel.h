@@ -26,7 +26,7 @@ class PlotPanelModel : public Core::UI::IViewModel {
   engine::Ref<::CustomerGroup> CustomerGroup;
 };
 
-// One speaker.
+// One speaker's portrait, which plays the animation that the page asks for.
 // TODO(street): let it walk along destination nodes, for the battles
 class PlotRole : public CheckListItem {
  public:
@@ -34,10 +34,18 @@ class PlotRole : public CheckListItem {
 
   // Without `act` a new speaker idles, and the same one goes on as before.
   void Init(int personId, const std::string& look, const std::string& act);
+  // Changes the figure's look, keeping the speed of its animation. An unknown look changes nothing.
+  void ReloadSkeletonDataAsset(const std::string& look);
+  // An unknown animation plays "idle" in its place, and gives false.
+  bool PlayAnimation(const std::string& name, bool loop, float speed);
+  int RoleId() const { return _roleId; }
+  // Fills `roles` with the speakers of `page`, and answers their names joined by "&".
+  static std::string ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page);
 
  private:
   engine::Ref<engine::UiFigure> skeletonAnim;
   int _roleId = 0;
+  std::string _act;
 };
 
 // One answer on a conversation's last page.
@@ -46,6 +54,10 @@ class PlotOptionCell : public engine::Component {
   static void Describe(engine::Type<PlotOptionCell>& type);
 
   void OnUpdate(const Korvel::StoryConfig& page, int index);
+  // Fills a cell for each answer of `page`, and hides the cells left over.
+  static void ShowOptions(const engine::List<engine::Ref<PlotOptionCell>>& cells, const Korvel::StoryConfig& page);
+  // What the page's ad grants: every answer's reward, doubled when the page says so.
+  static engine::List<int> AdRewards(const Korvel::StoryConfig& page);
 
  private:
   engine::Ref<engine::Image> optionImage;
@@ -64,6 +76,10 @@ class PlotPanel : public Korvel::BaseUI {
   void GetReward(int option);
   void GetAdReward();
   void OnClosePanel();
+  // Where the letter that starts at byte `at` ends, for typing a page out. A "<" reveals everything up to the character
+  // after the closing tag that follows it, so that "<color=#E8594A>hot</color>" shows at once; a "<" with no closing
+  // tag after it is an ordinary letter.
+  static size_t EndOfLetter(std::string_view text, size_t at);
 
  private:
   void Update() override;
