@@ -80,7 +80,9 @@ void CheckTriggers(Checker& check) {
   const auto queued = check.Table<FuncTriggerConfig>();
   queued["funcCfgId"].Row<GuideConfig>();
   queued.Where("type", 2)["value"].Row<TaskConfig>();
-  queued.Where("type", 3)["value"].Row<FunctionConfig>();
+  queued.Where("type", 3)["value"].Row<FunctionConfig>().Each("is a feature that never opens", [&](auto& feature) {
+    return EverOpens(check, static_cast<int>(feature.number));
+  });
 
   const auto direct = check.Table<GuideTriggerConfig>();
   direct["triggerGuideId"].Optional().Row<GuideConfig>().Each(
