@@ -39,9 +39,11 @@ std::string StaffDetailAttributeCell::ValueText(const IndivAttribute& attribute,
 }
 
 void StaffDetailAttributeCell::RefreshUI(const IndivAttribute& attribute, const StaffDetailModel& model) {
-  const std::string& sprite = GameDataHelp::Instance().GetAttributeConfigById(attribute.Id())->icon;
-  EngineEx::SetSprite(icon, sprite);
-  icon->SetAlpha(sprite.empty() ? 0 : 1);
+  // Without a row the icon stays as it was.
+  if (const auto row = GameDataHelp::Instance().GetAttributeConfigById(attribute.Id())) {
+    EngineEx::SetSprite(icon, row->icon);
+    icon->SetAlpha(row->icon.empty() ? 0 : 1);
+  }
   nameText->SetText(attribute.NameString());
 
   const bool isAbility = attribute.AttributeType() == IndivAttributeType::Ability;
