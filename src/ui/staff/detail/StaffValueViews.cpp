@@ -87,7 +87,8 @@ void StaffScoreAddCell::Describe(engine::Type<StaffScoreAddCell>& type) {
 }
 
 void StaffScoreAddCell::OnShow(int score, int rate) {
-  numberText->SetText(std::to_string(engine::ToInt(static_cast<float>(int64_t{score} * rate) / kRateDivisor)));
+  const double share = static_cast<float>(int64_t{score} * rate) / double{kRateDivisor};
+  numberText->SetText(std::to_string(engine::ToInt(share)));
   bonusIcon->SetActive(rate > kRateDivisor);
 }
 
