@@ -20,6 +20,7 @@ class Dropdown : public Selectable, public ClickHandler {
 
   void Open();
   void Close();
+  bool IsOpen() const { return popup_ && popup_->IsActiveSelf(); }
   void OnPointerClick(const PointerEvent&) override;
 
   Event<int> onValueChanged;

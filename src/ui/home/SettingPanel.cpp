@@ -57,6 +57,7 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Action("OnNameRestaurant", &Self::OnNameRestaurant)
       .Action("ShowRenamePanel", &Self::ShowRenamePanel)
       .Action("HideRenamePanel", &Self::HideRenamePanel)
+      .Action("OnBackKey", &Self::OnBackKey)
       .Action("OnNameValueChange", &Self::OnNameValueChange)
       .Action("ApplyNewName", &Self::ApplyNewName)
       .Action("OnCopyUdid", &Self::OnCopyUdid)
@@ -128,6 +129,11 @@ void SettingPanel::ShowRenamePanel() {
 }
 
 void SettingPanel::HideRenamePanel() { rnTrans->SetActive(false); }
+
+void SettingPanel::OnBackKey() {
+  if (rnTrans->IsActiveSelf()) return HideRenamePanel();
+  Hide();
+}
 
 void SettingPanel::OnNameValueChange() { CutToLength(*rnInputField); }
 

@@ -27,6 +27,8 @@ class SettingPanel : public Korvel::BaseUI {
   void OnNameRestaurant();
   void ShowRenamePanel();
   void HideRenamePanel();
+  // The back key closes the rename box when it is open, and the panel otherwise.
+  void OnBackKey();
   void OnNameValueChange();
   void ApplyNewName();
   void OnCopyUdid();

@@ -36,6 +36,31 @@ TEST_F(SettingsTest, RenamingTakesANameAndFiftyDiamonds) {
   EXPECT_EQ(save.GetRestaurantTitle(), "Chez Moi");
 }
 
+// The back key closes what was opened last: the tune list, the rename box, and then the panel.
+TEST_F(SettingsTest, TheBackKeyClosesTheTopmostPartFirst) {
+  const auto back = [&] {
+    engine::Input::PressKey(engine::Key::Back);
+    Step(2);
+  };
+  const auto shows = [](const std::string& name) { return !play::FindShown(name).empty(); };
+  GameData::Instance().SetRestaurantTitle("Chez Toi");  // a named restaurant has the rename box
+  Tap("HomePanel/settings");
+  Tap("SettingPanel/tune");
+  ASSERT_TRUE(shows("SettingPanel/tune/popup/option1"));
+  back();
+  EXPECT_FALSE(shows("SettingPanel/tune/popup/option1"));
+  EXPECT_TRUE(shows("SettingPanel/tune"));
+
+  Tap("SettingPanel/rename");
+  ASSERT_TRUE(shows("SettingPanel/newName"));
+  back();
+  EXPECT_FALSE(shows("SettingPanel/newName"));
+  EXPECT_TRUE(shows("SettingPanel/rename"));
+
+  back();
+  EXPECT_FALSE(shows("SettingPanel"));
+}
+
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "framework/ui/panels/UIManager.h"
 
 void EscapeMonitor::Describe(engine::Type<EscapeMonitor>& type) {
@@ -15,6 +16,12 @@ void EscapeResponder::Update() {
   for (auto info = showing.rbegin(); info != showing.rend(); ++info) {
     if (info->shell->GetNode().LocalScale() == engine::Vec3(0) || !info->ui || !info->ui->IsActiveAndEnabled())
       continue;
-    if (const auto monitor = info->ui->GetComponent<EscapeMonitor>()) return monitor->escapeAction.Invoke();
+    const auto monitor = info->ui->GetComponent<EscapeMonitor>();
+    if (!monitor) continue;
+    // An open choice list closes first, as a tap beside it would.
+    for (const auto& dropdown : info->ui->GetNode().GetComponentsInChildren<engine::Dropdown>()) {
+      if (dropdown->IsOpen()) return dropdown->Close();
+    }
+    return monitor->escapeAction.Invoke();
   }
 }
