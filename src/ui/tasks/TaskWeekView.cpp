@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ui/tasks/TaskWeekView.h"
 
 #include "data/config/ConfigMgr.h"
@@ -32,10 +34,20 @@ bool IsChinese() {
 // --- The bubble ---
 
 void TaskItemTipsUIBind::Describe(engine::Type<TaskItemTipsUIBind>& type) {
-  type.Required("items", &TaskItemTipsUIBind::items);
+  type.Required("items", &TaskItemTipsUIBind::items).Field("tail", &TaskItemTipsUIBind::tail);
 }
 
 void TaskItemTipsUIBind::OnShow(const engine::List<int>& rewards) { items->Show2(rewards); }
+
+void TaskItemTipsUIBind::PointAt(engine::Vec3 target, const engine::RectTransform& bounds) {
+  const std::array<engine::Vec3, 4> box = GetNode().GetRect()->WorldCorners(), inside = bounds.WorldCorners();
+  const float half = (box[2].x - box[0].x) / 2;
+  const float x = inside[2].x - inside[0].x > 2 * half ? std::clamp(target.x, inside[0].x + half, inside[2].x - half)
+                                                       : (inside[0].x + inside[2].x) / 2;
+  const engine::Vec3 at = GetNode().Position();
+  GetNode().SetPosition({x, at.y, at.z});
+  if (tail) tail->GetNode().SetPosition({target.x, tail->GetNode().Position().y, tail->GetNode().Position().z});
+}
 
 // --- A chest ---
 
@@ -120,11 +132,9 @@ void TaskWeekView::BuildChests() {
 void TaskWeekView::OnTips(int cellIndex, engine::Vec3 position, const engine::List<int>& rewards) {
   if (cellIndex == index) return CloseTips();
   index = cellIndex;
-  engine::Node& bubble = tips->GetNode();
-  const engine::Vec3 at = bubble.Position();
-  bubble.SetPosition({position.x, at.y, at.z});
-  bubble.SetActive(true);
+  tips->GetNode().SetActive(true);
   tips->OnShow(rewards);
+  tips->PointAt(position, *GetNode().GetRect());
 }
 
 void TaskWeekView::CloseTips() {

@@ -14,9 +14,12 @@ class TaskItemTipsUIBind : public UIBind {
   static void Describe(engine::Type<TaskItemTipsUIBind>& type);
 
   void OnShow(const engine::List<int>& rewards);
+  // Stands under `target`, as far as `bounds` allow, with the tail still on `target`.
+  void PointAt(engine::Vec3 target, const engine::RectTransform& bounds);
 
  private:
   engine::Ref<CheckList> items;
+  engine::Ref<engine::RectTransform> tail;
 };
 
 // One chest of the points bar: locked below its points, then claimable, then opened.

@@ -1,5 +1,6 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -48,6 +49,27 @@ TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
   EXPECT_TRUE(Shows("TaskPanel/tips"));
   first.OnGetReward();
   EXPECT_EQ(bar.OpenTipIndex(), -1);
+}
+
+// The last chest sits at the card's right end: its bubble stays inside the card, with the tail still on the chest.
+TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto panel = Open();
+  Tap("TaskPanel/daily");
+  RunFor(0.5f);
+  TaskWeekView& bar = *panel->GetNode().GetComponentInChildren<TaskWeekView>();
+  const auto card = bar.GetNode().GetRect()->WorldCorners();
+  for (const auto& chest : bar.Cells()) {
+    chest->OnGetReward();
+    Step();
+    ASSERT_TRUE(Shows("TaskPanel/tips"));
+    const engine::Node& tips = *play::FindShown("TaskPanel/tips").front();
+    const auto box = tips.GetRect()->WorldCorners();
+    EXPECT_GE(box[0].x, card[0].x - 0.01f);
+    EXPECT_LE(box[2].x, card[2].x + 0.01f);
+    EXPECT_NEAR(play::FindShown("TaskPanel/tips/tail").front()->Position().x, chest->GetNode().Position().x, 0.01f);
+    chest->OnGetReward();
+  }
 }
 
 TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {
