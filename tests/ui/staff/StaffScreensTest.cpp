@@ -151,7 +151,11 @@ TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
   EXPECT_EQ(Text("postsPage/total/text"), std::to_string(weak->Score() + strong->Score()));
 
   Tap("StaffPanel/post1");
-  Tap("StaffWorkPanel/assign");  // the holder is preselected, and there is nothing to do
+  Tap("StaffWorkPanel/assign");  // the holder is preselected: the panel closes and nothing changes
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("StaffWorkPanel"));
+  EXPECT_EQ(strong->WorkConfigId(), kFirstWaiterPost);
+  Tap("StaffPanel/post1");
   Tap("StaffWorkPanel/cell1");
   Tap("StaffWorkPanel/assign");
   EXPECT_EQ(weak->WorkConfigId(), kFirstWaiterPost);

@@ -49,7 +49,7 @@ void StaffWorkPanel::OnWork() {
   StaffManager& roster = StaffManager::Instance();
   const auto chosen = candidates_[selected_];
   const auto holder = roster.GetStaffByWork(post_.workId);
-  if (chosen == holder) return;
+  if (chosen == holder) return Hide();  // already at this post: nothing to change
   if (holder && chosen->IsWork()) {
     const int vacated = chosen->WorkConfigId();
     roster.SetStaffToWork(chosen, post_.workId);

@@ -29,7 +29,7 @@ class StaffWorkPanel : public Korvel::BaseUI {
 
   void OnShow(const std::any& post) override;
   void OnSelected(int index);
-  // Posts the selected one. When they leave another post for an occupied one, the two swap.
+  // Posts the selected one, and closes. When they leave another post for an occupied one, the two swap.
   void OnWork();
   void UpdateList();
 
