@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kIdleSeconds = 0.25f;   // between looks when nothing calls for a tap
 constexpr int kFramesAfterTap = 6;      // for the screen to answer a tap
+constexpr float kSlideSeconds = 1.5f;   // for a list to come to rest, since a tap on a sliding list only stops it
 constexpr double kReportSeconds = 300;  // between progress lines
 constexpr double kTaskPatience = 20;    // before the task bubble is asked again where to go
 constexpr double kShoppingSeconds = 25;
@@ -188,7 +189,7 @@ void Autoplayer::Tap(const Sight::Spot& spot) {
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
   playthrough_.Drag(spot.point, spot.point + by);
-  playthrough_.Step(kFramesAfterTap);
+  playthrough_.Wait(kSlideSeconds);
 }
 
 void Autoplayer::Back() {

@@ -20,7 +20,7 @@ namespace {
 constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
 constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
 constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
-constexpr int kLooksPerRegion = 3;   // in the store: the region's tab, and two slides down its list
+constexpr int kSlidesPerRegion = 6;  // in the store: slides down a region's list, enough for the longest
 constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
@@ -38,6 +38,8 @@ constexpr std::array<KnownButton, 4> kKnownButtons = {{
 
 constexpr std::array<std::string_view, 6> kRegionTabs = {"garden",   "diningRoom", "kitchen",
                                                          "roseRoom", "jadeRoom",   "lilacRoom"};
+// The store's tabs in turn, each with its slides, and a few buys on the way.
+constexpr int kStorePatience = static_cast<int>(kRegionTabs.size()) * (kSlidesPerRegion + 1) + 6;
 
 bool IsWithin(const Node& node, const Node& above) {
   for (const Node* level = &node; level; level = level->ParentNode()) {
@@ -107,7 +109,9 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 }  // namespace
 
 bool Autoplayer::OnPanel(const Sight& sight) {
-  if (turnsOnPanel_ >= kPanelPatience) return Close(sight);
+  // The store's walk through all its regions takes longer than a look at any other panel.
+  const int patience = sight.panel == "StorePanel" ? kStorePatience : kPanelPatience;
+  if (turnsOnPanel_ >= patience) return Close(sight);
   const std::string& panel = sight.panel;
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
@@ -145,14 +149,14 @@ bool Autoplayer::Shop(const Sight& sight) {
     tried_.insert(PathOf(*offer->node));
     return Tap(*offer), true;
   }
-  // Else a walk through the regions, from a different one on each visit: a look at the top of each, then lower down.
+  // Else a walk through every region, from a different one on each visit: its tab, then slides down its list.
   const int step = errandTurns_++;
-  const size_t stop = step / kLooksPerRegion;
+  const size_t stop = step / (kSlidesPerRegion + 1);
   if (stop >= kRegionTabs.size()) {
     ++storeVisit_;
     return Close(sight);
   }
-  if (step % kLooksPerRegion == 0) {
+  if (step % (kSlidesPerRegion + 1) == 0) {
     const std::string_view region = kRegionTabs[(storeVisit_ + stop) % kRegionTabs.size()];
     if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
       Tap(*tab);

@@ -6,6 +6,7 @@
 
 #include "data/save/GameData.h"
 #include "framework/core/Game.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -82,8 +83,8 @@ TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBloc
     EXPECT_EQ(InPurse(), purse);
     // A level whose scores are met is taken at the login, without its panel.
     EXPECT_GE(GameData::Instance().GetPlayerLevel(), level);
-    // Between two tasks the next is picked at the login.
-    if (task.first != 0) {
+    // Between two tasks the next is picked at the login, or once a guide that the login started has ended.
+    if (task.first != 0 && !Core::GuideManager::Instance().isOpen()) {
       EXPECT_EQ(StoryTask(), task);
     }
     const int taskAtRestart = StoryTask().first;
