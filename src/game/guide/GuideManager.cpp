@@ -49,7 +49,7 @@ bool GuideCheck::IsCanOpen(int /*guideId*/) {
 }
 
 void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
-  engine::Log::Error("开始引导：{} - {} isInterrupt:{}", id, stepId, isInterrupt ? "True" : "False");
+  engine::Log::Info("开始引导：{} - {} isInterrupt:{}", id, stepId, isInterrupt ? "True" : "False");
   GuideDebug::SetIsInterrupt(isInterrupt);
   if (!GuideCheck::IsCanOpen(id)) return OnGuideEnd();
   if (step.IsValid()) return;

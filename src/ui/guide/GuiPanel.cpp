@@ -12,6 +12,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
+#include "framework/ui/controls/InputWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/SceneObjectUtility.h"
 #include "game/managers/food/FoodManager.h"
@@ -82,12 +83,13 @@ void GuiPanel::NextStep() {
   Unhook();
   ++currStepIndex;
   GuideManager::Instance().TrackGuide(*guideOption, currStepIndex);
+  // The last step's mask goes as well, or it would stay up under the next guide's.
+  if (currStep) {
+    if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(false);
+  }
   if (!guideOption->guideSteps.HasIndex(currStepIndex)) {
     currStep = nullptr;
     return GuideManager::Instance().RecordGuide(*guideOption);
-  }
-  if (currStep) {
-    if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(false);
   }
   BeginStep(guideOption->guideSteps[currStepIndex]);
 }
@@ -237,7 +239,11 @@ void GuiPanel::HookClick(engine::Node& node, engine::Ref<engine::TextInput> name
   hookedNode = &node;
   hookedInput = nameInput;
   hookedButton = node.GetComponent<engine::Button>();
-  if (hookedButton) hookedButton->onClick.Add({this, &GuiPanel::OnHookedClick});
+  if (hookedButton) return hookedButton->onClick.Add({this, &GuiPanel::OnHookedClick});
+  // Any other node is made to hear taps, unless code already hears them there.
+  if (node.GetComponent<Korvel::EventListen>()) return;
+  hookedListen = node.AddComponent<Korvel::EventListen>();
+  hookedListen->SetButtonClick({this, &GuiPanel::OnHookedClick});
 }
 
 void GuiPanel::OnHookedClick() {
@@ -249,6 +255,8 @@ void GuiPanel::OnHookedClick() {
 void GuiPanel::Unhook() {
   if (hookedButton) hookedButton->onClick.Remove({this, &GuiPanel::OnHookedClick});
   hookedButton = nullptr;
+  if (hookedListen) hookedListen->Destroy();
+  hookedListen = nullptr;
   hookedNode = nullptr;
   hookedInput = nullptr;
 }

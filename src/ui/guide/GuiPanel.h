@@ -10,8 +10,9 @@ class Label;
 class TextInput;
 }  // namespace engine
 namespace Korvel {
+class EventListen;
 struct StoryConfig;
-}
+}  // namespace Korvel
 class CheckList;
 class PlotOptionCell;
 
@@ -80,6 +81,7 @@ class GuiPanel : public Korvel::BaseUI {
   float t = 0;           // until the next letter
   engine::List<std::string> showsPanel;
   engine::Ref<engine::Button> hookedButton;
+  engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked
   engine::Ref<engine::Node> hookedNode;
   engine::Ref<engine::TextInput> hookedInput;
 };

@@ -27,6 +27,14 @@ struct ViewSlot {
 
 engine::Ref<GuideView>& Stored() { return engine::PerRun<ViewSlot>().instance; }
 
+// The part of a target's node that says by itself when the player has acted on it, or null.
+IGuideHandleAction* HandleActionOn(const engine::Node& node) {
+  for (const std::unique_ptr<engine::Component>& component : node.Components()) {
+    if (auto* action = dynamic_cast<IGuideHandleAction*>(component.get())) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // --- The guide character's words ---
@@ -138,6 +146,7 @@ void GuideView::OnBackKey() {
 
 void GuideView::DoEnd() {
   behavior = nullptr;
+  playedStepId = 0;
   RemoveListeners();
 }
 
@@ -149,6 +158,7 @@ void GuideView::Reset() {
   for (const engine::Ref<IGuideShape>& shape : guideShapes) shape->GetNode().SetActive(false);
   for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) dialogue->GetNode().SetActive(false);
   Assets::DestroyAndClear(guideCompObj);
+  playedStepId = 0;
   RemoveListeners();
 }
 
@@ -161,7 +171,8 @@ void GuideView::UpdateView() {
   ShowDialogue();
   ShowBehaviour();
   ShowComp();
-  PlayActions();
+  // A step drawn again round a target that came late has already told its story and played its actions.
+  if (std::exchange(playedStepId, step->id) != step->id) PlayActions();
   UpdateTargetAction();
 }
 
@@ -204,8 +215,12 @@ void GuideView::ShowDialogue() {
 
 void GuideView::ShowBehaviour() {
   if (step->cfg->type <= 0) return;
+  behavior = nullptr;
   for (const engine::Ref<IGuideStepBehavior>& candidate : guideBehaviors) {
-    if (candidate->Type() == step->cfg->type) behavior = candidate;
+    if (candidate->Type() == step->cfg->type) {
+      behavior = candidate;
+      return;
+    }
   }
 }
 
@@ -238,7 +253,7 @@ void GuideView::UpdateTargetAction() {
   if (const engine::Ref<engine::Button> button = node->GetComponent<engine::Button>()) {
     hookedButton = button;
     button->onClick.Add({this, &GuideView::DoneStep});
-  } else if (auto* action = dynamic_cast<IGuideHandleAction*>(node->GetComponent<engine::Component>().Get())) {
+  } else if (IGuideHandleAction* action = HandleActionOn(*node)) {
     hookedAction = action;
     action->AddListener({this, &GuideView::DoneStep});
   } else if (step->cfg->actionType == static_cast<int>(EGuideClickType::TargetAction)) {

@@ -8,6 +8,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
@@ -18,21 +19,45 @@ using Core::EGuideStepState;
 
 // Guide 7 points at a target with a finger on its right and Rosa's words, then at one that is not there yet, then
 // waits for a tap anywhere. Guide 8 holes the screen round or square, by the step it starts at. Guide 9's first step
-// is done as soon as it shows.
-constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901";
+// is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
+// waits for a target that is no button and says by itself when it was acted on.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101";
 constexpr std::string_view kSteps =
-    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType\n"
-    "701,702,1,0,1,2,0,Guide_Target,701,0,2\n"
-    "702,703,1,0,1,0,1,Guide_Late,,0,2\n"
-    "703,0,0,1,0,0,-1,,,1,2\n"
-    "801,0,1,1,0,0,0,Guide_Target,,0,2\n"
-    "802,0,1,1,0,0,1,Guide_Target,,0,2\n"
-    "901,902,1,0,0,0,-1,,,2,2\n"
-    "902,0,0,1,0,0,-1,,,1,2";
+    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions\n"
+    "701,702,1,0,1,2,0,Guide_Target,701,0,2,\n"
+    "702,703,1,0,1,0,1,Guide_Late,,0,2,\n"
+    "703,0,0,1,0,0,-1,,,1,2,\n"
+    "801,0,1,1,0,0,0,Guide_Target,,0,2,\n"
+    "802,0,1,1,0,0,1,Guide_Target,,0,2,\n"
+    "901,902,1,0,0,0,-1,,,2,2,\n"
+    "902,0,0,1,0,0,-1,,,1,2,\n"
+    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1\n"
+    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240";
 constexpr int kRosaName = 440001;
 constexpr int kRosaWords = 470017;
+constexpr int kCountedBehaviour = 50;
+
+// Counts the times a step has played it.
+class CountedBehaviour : public Core::IGuideBehavior {
+ public:
+  void Play(Core::GuideStepRow /*step*/, int /*id*/) override { ++plays; }
+  int plays = 0;
+};
+
+// A target that is no button: it tells its listener when it is acted on.
+class ActingTarget : public engine::Component, public Core::IGuideHandleAction {
+ public:
+  void AddListener(engine::Callback action) override { listener = std::move(action); }
+  void RemoveListener(const engine::Callback& action) override {
+    if (listener == action) listener = nullptr;
+  }
+  void Act() {
+    if (listener) listener();
+  }
+  engine::Callback listener;
+};
 
 class GuideViewTest : public GameTest {
  protected:
@@ -149,6 +174,40 @@ TEST_F(GuideViewTest, AStepCanBeDoneAsItShowsAndClosingSavesNoMore) {
   Step(2);
   EXPECT_FALSE(Guide().isOpen()) << "the back key closes a step that may be skipped";
   EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None);
+}
+
+TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {
+  const auto counted = engine::MakeShared<CountedBehaviour>();
+  Guide().Register(kCountedBehaviour, counted);
+  Guide().StartGuide(10, 1001, false);
+  Step(2);
+  EXPECT_EQ(counted->plays, 1);
+
+  MakeTarget("Guide_Late", {200, 100});
+  Step(2);
+  EXPECT_TRUE(Shows("GuidePanel/circle")) << "drawn again round the target";
+  EXPECT_EQ(counted->plays, 1) << "the step's actions are not played again";
+
+  Guide().Close();
+  Guide().StartGuide(10, 1001, false);
+  Step(2);
+  EXPECT_EQ(counted->plays, 2) << "the same step shown again in a new run of the guide plays them again";
+}
+
+TEST_F(GuideViewTest, ATargetThatActsByItselfCompletesTheStepWhileItIsShown) {
+  const engine::Ref<engine::Node> node =
+      engine::Node::Create("Guide_Acting", Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode());
+  node->AddComponent<engine::Label>();  // not the first part of its node
+  node->GetRect()->SetSizeDelta({120, 80});
+  const engine::Ref<ActingTarget> acting = node->AddComponent<ActingTarget>();
+  node->AddComponent<Core::GuideTargetCollect>()->SetTarget("Guide_Acting", acting);
+
+  Guide().StartGuide(11, 1101, false);
+  Step(2);
+  ASSERT_TRUE(acting->listener) << "the step listens to its target";
+  acting->Act();
+  EXPECT_FALSE(Guide().isOpen());
+  EXPECT_FALSE(acting->listener) << "and lets go of it when it ends";
 }
 
 }  // namespace

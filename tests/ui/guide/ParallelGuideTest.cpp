@@ -1,8 +1,14 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "data/config/rows/AllRows.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/save/GameData.h"
 #include "engine/core/Content.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextInput.h"
+#include "framework/ui/controls/InputWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -10,6 +16,7 @@
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/items/BagPanel.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -35,6 +42,47 @@ class ParallelGuideTest : public GameTest {
     play::FindShown("NamePanel/nameInput").front()->GetComponentInChildren<engine::TextInput>()->SetText(name);
     Tap("NamePanel/apply");
   }
+};
+
+// Two walkthroughs, both due at level 4 in this order: the first waits for a tap on a plain picture of the home screen
+// under a hole, the second for the bag.
+constexpr std::string_view kTwoGuides = R"(<Node>
+  <GuideManager>
+    <parallelGuideOptions id="8" tips="picture">
+      <guideSteps reachType="ButtonClick" panelName="HomePanel" findTrans="Guide_Picture" maskTrans="spot"/>
+    </parallelGuideOptions>
+    <parallelGuideOptions id="4" tips="bag">
+      <guideSteps reachType="OpenPanel" panelName="BagPanel" maskTrans="name"/>
+    </parallelGuideOptions>
+  </GuideManager>
+</Node>)";
+
+// The game with the walkthroughs above in place of the game's own.
+class ParallelGuideStepsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path folder = content / "templates" / "guide";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ParallelGuides.xml") << kTwoGuides;
+    playthrough.Start([this] {
+      engine::Content::Mount(content);
+      ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId");
+      ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum");
+    });
+    AwaitPlaying();
+    GameDebug::Instance().isCloseGuide = false;
+  }
+  void TearDown() override { std::filesystem::remove_all(content); }
+
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  void ReachLevel4() {
+    GameData::Instance().SetPlayerLevel(4);
+    TaskManager::Instance().RestStoryTask();
+    RunFor(0.5f);
+  }
+
+  const std::filesystem::path content =
+      std::filesystem::temp_directory_path() / fmt::format("bistro-parallel-guides-{}", getpid());
 };
 
 TEST(ParallelGuidePanelsTest, AGuideIsDueOnlyBesideThePanelsItAllows) {
@@ -93,6 +141,28 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   GameDebug::Instance().isCloseGuide = false;
   RunFor(2);
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "a finished guide is never offered again";
+}
+
+TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOnAndTheNextGuideShowsOnlyItsOwnMask) {
+  const engine::Ref<engine::Node> picture =
+      engine::Node::Create("Guide_Picture", Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode());
+  picture->AddComponent<engine::Image>()->SetTapTarget(true);
+  picture->GetRect()->SetSizeDelta({200, 120});
+  ReachLevel4();
+  Await("GuiPanel/spot");
+  EXPECT_EQ(GuideManager::Instance().CurrentId(), 8);
+
+  Tap("HomePanel/Guide_Picture");
+  RunFor(0.5f);
+  EXPECT_EQ(GameData::Instance().GetRecordParallelGuideIdList(), (engine::List<int>{8, 8}));
+  EXPECT_FALSE(picture->GetComponent<Korvel::EventListen>()) << "the picture is let go with its step";
+
+  TaskManager::Instance().RestStoryTask();  // the story task that came meanwhile
+  Await("GuiPanel/name");
+  EXPECT_FALSE(Shows("GuiPanel/spot")) << "the first guide's hole went with it";
+  Korvel::UIManager::Instance().Show<BagPanel>();
+  RunFor(0.5f);
+  EXPECT_EQ(GameData::Instance().GetRecordParallelGuideIdList(), (engine::List<int>{8, 8, 4, 4}));
 }
 
 }  // namespace

@@ -104,6 +104,21 @@ TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
   EXPECT_FALSE(Shows("postsPage"));
 }
 
+TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {
+  FunctionMgr::Instance().OpenAllFunction();
+  for (int shows = 0; shows < 2; ++shows) {
+    Korvel::UIManager::Instance().Show("StaffPanel");
+    Step();  // the frame grows from under a finger that goes down now
+    const std::optional<engine::Vec2> point = play::FindTapPoint("StaffPanel/posts");
+    ASSERT_TRUE(point);
+    playthrough.Tap(*point);
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("postsPage")) << shows;
+    Korvel::UIManager::Instance().Hide("StaffPanel");
+    RunFor(0.5f);
+  }
+}
+
 TEST_F(StaffScreensTest, LeavingADrawStillShowsWhatItBrought) {
   Set(kTicket, 2);
   StaffPanel::Open(StaffPanelType::Recruit);
