@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include "FullRestaurant.h"
@@ -40,6 +41,22 @@ double SecondsSince(SteadyClock::time_point start) {
 void BuildDrawLists(engine::DrawList& list) {
   list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
   engine::Camera::DrawAll(list);
+}
+
+// The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
+double CoveredPixels(const engine::DrawList& list) {
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  double area = 0;
+  for (const engine::DrawList::Batch& batch : list.Batches()) {
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      const engine::Vec2 a = vertices[batch.firstVertex + indices[i]].position;
+      const engine::Vec2 b = vertices[batch.firstVertex + indices[i + 1]].position;
+      const engine::Vec2 c = vertices[batch.firstVertex + indices[i + 2]].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area;
 }
 
 // One game second, with no drawing at all: how much faster than real time the game can run.
@@ -86,6 +103,7 @@ void FrameOfAFullRestaurant(benchmark::State& state) {
     mostBatches = std::max(mostBatches, list.Batches().size());
   }
   state.counters["drawCalls"] = static_cast<double>(mostBatches);
+  state.counters["overdraw"] = CoveredPixels(list) / (kWindowWidth * kWindowHeight);
   state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
   state.counters["people"] = FullRestaurant::People();
 }
