@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/services/Crypto.h"
+#include "engine/storage/KeyedStore.h"
 #include "engine/web/Web.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
@@ -172,6 +173,28 @@ TEST_F(LoginTest, KeepingTheLocalSaveReplacesTheBackup) {
   Relaunch();
   AwaitPlaying();
   EXPECT_LT(NetData::Instance().ServerStarLevel, 3);
+}
+
+// The level that the device reports beside its backup is the progress's own when its record was damaged.
+TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
+  Launch();
+  AwaitPlaying();
+  GameData& save = GameData::Instance();
+  save.SetPlayerLevel(3);
+  BackUp();
+  RunFor(0.5f);
+  save.SetPlayerLevel(4);
+  save.SaveAll(false);
+  const std::filesystem::path file = DataFolder::Path() / (AccountManager::Instance().account()->id + ".db");
+  playthrough.Quit();
+  ASSERT_TRUE(KeyedStore(file).Write("VerifyData_", "{\"level\": [4"));
+
+  Launch();
+  AwaitPlaying();
+  EXPECT_TRUE(play::FindShown("ArchiveSelectPanel").empty());
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 4);
+  EXPECT_EQ(GameData::VerifyData()->level, 4);
+  playthrough.Quit();
 }
 
 TEST_F(LoginTest, ARestartWithinTheProcessRunsTheLauncherAgain) {

@@ -11,6 +11,7 @@
 #include "online/net/TokenManager.h"
 #include "server/Secrets.h"
 #include "support/EngineTest.h"
+#include "support/Mutants.h"
 
 namespace {
 
@@ -97,6 +98,23 @@ TEST_F(NetTest, EachKindOfFailureEndsTheRequestOnce) {
   EXPECT_EQ(AskForInfo(), -1);
   EXPECT_THAT(endings_, ElementsAre(ERpcResult::FinishNoResult, ERpcResult::Cancel, ERpcResult::Timeout,
                                     ERpcResult::UnknownError));
+}
+
+// However an answer is damaged, its request ends once.
+TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
+  const std::string json = R"({"cmd":"data_info","star":4,"archive_time":1700000000})";
+  std::vector<std::string> bodies;
+  for (const std::string& mutant : Mutants(json, 40)) bodies.push_back(Line(mutant));
+  for (const std::string& mutant : Mutants(Line(json), 40)) bodies.push_back(mutant);
+  for (const std::string& body : bodies) {
+    server_->answer.body = body;
+    endings_.clear();
+    AskForInfo();
+    RunFor(6);
+    EXPECT_EQ(endings_.size(), 1) << body;
+    TakeErrors();
+    TakeFaults();
+  }
 }
 
 TEST_F(NetTest, ACallbackThatThrowsIsNotRunAgainByTheTimeOut) {

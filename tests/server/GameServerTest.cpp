@@ -7,6 +7,7 @@
 #include "engine/services/Crypto.h"
 #include "engine/services/DataFolder.h"
 #include "support/EngineTest.h"
+#include "support/Mutants.h"
 
 namespace server {
 namespace {
@@ -127,6 +128,35 @@ TEST_F(GameServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
   EXPECT_EQ(Post("/op", "upload_data", std::string(GameServer::kMaxRequestBytes, 'x')).status, 413);
   EXPECT_EQ(Post("/nowhere", "", "").status, 404);
   EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["archive_time"], 0);
+}
+
+// Damaged requests of every kind get an answer or a refusal, never a fault, and take nothing from the account.
+TEST_F(GameServerTest, SeededDamageToRequestsIsAnsweredOrRefusedAndLosesNothing) {
+  const int ann = Enter("sign_up", "ann", "a")["pid"];
+  ASSERT_EQ(As("ann", ann, Upload("kept", 5))["rlt"], 0);
+  const auto signed_ = [&](Json request) {
+    request.update({{"pid", ann}, {"token", Token(fmt::format("ann:1:1:{}", ann))}});
+    return request;
+  };
+  const std::pair<std::string, Json> requests[] = {
+      {"/gop", {{"cmd", "login"}, {"openid", "ann"}, {"passwd", "a"}, {"token", Token("ann")}}},
+      {"/op", signed_({{"cmd", "data_info"}})},
+      {"/op", signed_({{"cmd", "load_data"}})},
+      {"/op", signed_({{"cmd", "server_time"}})},
+  };
+  for (const auto& [route, request] : requests) {
+    const std::string cmd = request["cmd"];
+    const std::string form = EncodeForm({{"cmd", cmd}, {"data", Body(request.dump(2))}});
+    std::vector<HttpResponse> answers;
+    for (const std::string& json : Mutants(request.dump(2), 40)) answers.push_back(Post(route, cmd, Body(json)));
+    for (const std::string& body : Mutants(form, 40)) {
+      answers.push_back(server_->Handle({"POST", "http://kitchen:81" + route, "", body}));
+    }
+    for (const HttpResponse& answer : answers)
+      EXPECT_LT(answer.status, Wire::kServerFault) << cmd << ": " << answer.body;
+  }
+  EXPECT_EQ(Enter("login", "ann", "a")["pid"], ann);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], "kept");
 }
 
 TEST_F(GameServerTest, KnowsTheShippedSecretsForPublic) {

@@ -19,10 +19,12 @@ class GameTest : public ::testing::Test {
 
   // Starts the game, also after `playthrough.Quit()`, and waits for the loading screen to go.
   void Boot() {
-    playthrough.Start();
+    playthrough.Start([this] { Prepare(); });
     AwaitPlaying();
-    GameDebug::Instance().isCloseGuide = true;  // or her stories would take the camera and the taps
+    GameDebug::Instance().isCloseGuide = closesGuides;  // or her stories would take the camera and the taps
   }
+  // Runs just before the first scene loads, at every boot: the moment for ProvideTable.
+  virtual void Prepare() {}
   void Restart() {
     playthrough.Quit();
     Boot();
@@ -47,4 +49,5 @@ class GameTest : public ::testing::Test {
   void RunFor(float seconds) { playthrough.Wait(seconds); }
 
   play::Playthrough playthrough{play::Options()};
+  bool closesGuides = true;
 };

@@ -327,19 +327,41 @@ bool Checker::HasAsset(std::string_view folder, std::string_view name) {
   return names.contains(name);
 }
 
+namespace {
+
+// Adds what follows each `opening` in the XML files of `folder` (and below it, when told) up to the closing quote.
+void CollectQuoted(const fs::path& folder, const std::string& opening, bool isRecursive, std::set<std::string>& into) {
+  const auto collect = [&](const fs::path& path) {
+    if (path.extension() != ".xml") return;
+    const std::string xml = engine::Content::Read(path);
+    for (size_t at = xml.find(opening); at != std::string::npos; at = xml.find(opening, at)) {
+      at += opening.size();
+      into.insert(xml.substr(at, xml.find('"', at) - at));
+    }
+  };
+  std::error_code noFolder;
+  if (isRecursive) {
+    for (const auto& file : fs::recursive_directory_iterator(folder, noFolder)) collect(file.path());
+  } else {
+    for (const auto& file : fs::directory_iterator(folder, noFolder)) collect(file.path());
+  }
+}
+
+}  // namespace
+
 const std::set<std::string>& Checker::FigureNames(const std::string& element, const std::string& attribute) {
   const std::string opening = fmt::format("<{} {}=\"", element, attribute);
   const auto [entry, isNew] = figureNames_.try_emplace(opening);
-  if (!isNew) return entry->second;
+  if (isNew) CollectQuoted(contentDir_ / "figures", opening, false, entry->second);
+  return entry->second;
+}
 
-  std::error_code noFolder;
-  for (const auto& file : fs::directory_iterator(contentDir_ / "figures", noFolder)) {
-    if (file.path().extension() != ".xml") continue;
-    const std::string xml = engine::Content::Read(file.path());
-    for (size_t at = xml.find(opening); at != std::string::npos; at = xml.find(opening, at)) {
-      at += opening.size();
-      entry->second.insert(xml.substr(at, xml.find('"', at) - at));
-    }
+const std::set<std::string>& Checker::TemplateValues(const std::string& attribute) {
+  const std::string opening = fmt::format(" {}=\"", attribute);
+  const auto [entry, isNew] = templateValues_.try_emplace(opening);
+  if (isNew) {
+    for (const char* folder : {"templates", "scenes"})
+      CollectQuoted(contentDir_ / folder, opening, true, entry->second);
   }
   return entry->second;
 }

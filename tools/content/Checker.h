@@ -199,6 +199,8 @@ class Checker {
   bool HasAsset(std::string_view folder, std::string_view name);
   // The values of the first attribute of every such element in the figure files, as for `<Look name=`.
   const std::set<std::string>& FigureNames(const std::string& element, const std::string& attribute);
+  // The values of that attribute on any element of the templates and scenes.
+  const std::set<std::string>& TemplateValues(const std::string& attribute);
   // The values in a column of a table.
   const std::set<int>& Keys(std::string_view table, std::string_view column);
 
@@ -211,6 +213,7 @@ class Checker {
   Report& report_;
   std::map<std::string, std::set<std::string, std::less<>>> assetNames_;
   std::map<std::string, std::set<std::string>> figureNames_;
+  std::map<std::string, std::set<std::string>> templateValues_;
   std::map<std::pair<std::string, std::string>, std::set<int>> keys_;
 };
 

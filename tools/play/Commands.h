@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -15,6 +16,11 @@ void DefineBasicCommands(Runner& runner);
 void DefineWidgetCommands(Runner& runner);
 // Those that read the player's progress: state and expect.
 void DefineGameCommands(Runner& runner);
+// autoplay MINUTES.
+void DefineAutoplayCommand(Runner& runner);
+
+// The player's progress as `state` prints it: one line of JSON.
+std::string StateLine();
 
 // Where a tap reaches the first widget of that name that it can reach.
 std::optional<engine::Vec2> FindTapPoint(std::string_view name);

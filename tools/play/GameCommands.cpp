@@ -63,8 +63,10 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
 
 }  // namespace
 
+std::string StateLine() { return ReadState().dump(); }
+
 void DefineGameCommands(Runner& runner) {
-  runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << ReadState().dump() << '\n'; });
+  runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
 }

@@ -10,6 +10,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineBasicCommands(*this);
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
+  DefineAutoplayCommand(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {
@@ -31,13 +32,17 @@ void Runner::Run(const Script& script) {
     playthrough_.Start();
     for (const Step& step : script.steps) {
       line = step.line;
-      CommandFor(step).action(playthrough_, step);
-      playthrough_.CheckFaults();
+      Take(step);
     }
     playthrough_.Quit();
   } catch (const std::exception& error) {
     throw StepError(script.name, line, error.what());
   }
+}
+
+void Runner::Take(const Step& step) {
+  CommandFor(step).action(playthrough_, step);
+  playthrough_.CheckFaults();
 }
 
 const Runner::Command& Runner::CommandFor(const Step& step) const {

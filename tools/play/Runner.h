@@ -25,7 +25,11 @@ class Runner {
   // first that is wrong or fails, and leaves the game as it then stands.
   void Run(const Script& script);
 
+  // Takes one step of a game that has started, as Run does.
+  void Take(const Step& step);
+
   std::ostream& Output() const { return output_; }
+  Playthrough& Game() { return playthrough_; }
 
  private:
   struct Command {

@@ -222,12 +222,14 @@ void ProgressAccess::SetLastLoginTime() {
   Store(Record().lastLoginTimeTs, GameTime::DateTimeToLongTimeStamp(GameTime::Now()));
 }
 
+// Only a later day or week counts: a clock set back and then forward again would reset the daily things twice.
 bool ProgressAccess::IsNextDay() const {
-  return TimeUtil::GetCrossDay(GameTime::GetDateTime(GetLastLoginTime()), GameTime::Now()) != 0;
+  return TimeUtil::GetCrossDay(GameTime::GetDateTime(GetLastLoginTime()), GameTime::Now()) > 0;
 }
 
 bool ProgressAccess::IsNextWeek() const {
-  return !TimeTool::DatesAreInTheSameWeek(GameTime::Now(), GameTime::GetDateTime(GetLastLoginTime()));
+  const engine::DateTime last = GameTime::GetDateTime(GetLastLoginTime());
+  return GameTime::Now() > last && !TimeTool::DatesAreInTheSameWeek(GameTime::Now(), last);
 }
 
 int ProgressAccess::GetInstallDay() const {

@@ -78,7 +78,7 @@ class Tracker {
   void Release(bool mayClick) {
     pressedOn_ = nullptr;
     const Ref<Node> clicking = std::exchange(clicking_, {});
-    const bool clicks = mayClick && clicking == Nearest<ClickHandler>(event_.hit);
+    const bool clicks = mayClick && (clicking == Nearest<ClickHandler>(event_.hit) || StayedOn(clicking));
     Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
     if (clicks) Send(clicking, &ClickHandler::OnPointerClick, event_);
     Send(std::exchange(dragged_, {}), &DragHandler::OnEndDrag, event_);
@@ -97,6 +97,17 @@ class Tracker {
     clicking_ = nullptr;
     if (pressed_ != dragged_) Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
     Send(dragged_, &DragHandler::OnBeginDrag, event_);
+  }
+
+  // A finger that has stayed where it went down taps what it went down on, also when that has moved from under it
+  // meanwhile, as the buttons of a panel that is opening do. Nothing but that button's own panel may be under it now.
+  bool StayedOn(const Ref<Node>& clicking) const {
+    if (!clicking || !clicking->IsActiveInHierarchy()) return false;
+    if (glm::distance(event_.position, event_.pressPosition) > kDragDistance) return false;
+    for (Ref<Node> node = clicking; node; node = node->Parent()) {
+      if (node == event_.hit) return true;
+    }
+    return false;
   }
 
   PointerEvent event_;

@@ -1,6 +1,7 @@
 #include "engine/ui/TextInput.h"
 
 #include "engine/input/Input.h"
+#include "engine/services/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 namespace {
 
 constexpr double kBlinkSeconds = 1;
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";  // U+FFFD itself
 
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 
@@ -67,15 +69,20 @@ bool TextInput::Handle(const InputEvent& event) {
   return event.key != Key::Back;
 }
 
+// Keeps the text UTF-8: a malformed byte from the keyboard or a paste is dropped, as are control characters.
 void TextInput::Insert(std::string_view typed) {
   auto room = characterLimit - std::count_if(text_.begin(), text_.end(), StartsCharacter);
   std::string accepted;
-  for (const char byte : typed) {
-    const bool isControl = static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
-    const bool isSign = byte == '-' && caretByte_ == 0 && accepted.empty();
-    if (isControl || (integerOnly && !isSign && (byte < '0' || byte > '9'))) continue;
-    if (characterLimit > 0 && StartsCharacter(byte) && room-- <= 0) break;
-    accepted += byte;
+  for (size_t position = 0; position < typed.size();) {
+    const size_t start = position;
+    const char32_t character = Utf8::Next(typed, position);
+    const std::string_view bytes = typed.substr(start, position - start);
+    const bool isMalformed = character == Utf8::kReplacement && bytes != kReplacementBytes;
+    const bool isControl = character < ' ' || character == '\x7F';
+    const bool isSign = character == '-' && caretByte_ == 0 && accepted.empty();
+    if (isMalformed || isControl || (integerOnly && !isSign && (character < '0' || character > '9'))) continue;
+    if (characterLimit > 0 && room-- <= 0) break;
+    accepted += bytes;
   }
   SetText(std::string(text_).insert(caretByte_, accepted));
 }

@@ -3,6 +3,7 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/roles/GuideRole.h"
+#include "ui/guide/ParallelGuides.h"
 
 void FreedomRoleManager::Describe(engine::Type<FreedomRoleManager>& type) {
   type.Base<Component>()
@@ -11,7 +12,7 @@ void FreedomRoleManager::Describe(engine::Type<FreedomRoleManager>& type) {
 }
 
 void FreedomRoleManager::OnUpdate(float deltaTime) {
-  // TODO(guide): return while a guide is running
+  if (const engine::Ref<GuideManager> parallel = GuideManager::Find(); parallel && parallel->IsRunning()) return;
   const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole;
   if (!guide || !guide->GetNode().IsActiveSelf() || moveT <= 0) return;
   if (!guide->ReachedEndOfPath()) return guide->SetWalkAnimation();

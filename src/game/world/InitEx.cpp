@@ -3,6 +3,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 
 namespace {
@@ -25,6 +26,6 @@ class OnHomePanelFocus : public Core::IFrameworkModule {
 
 void InitEx::Init() {
   Core::FuncTriggerManager::Instance().RegisterGameTriggers();
-  // TODO(guide): register the guide behaviours
+  Core::GuideBehaviourRegister::Register();
   Core::GameModule::Add<OnHomePanelFocus>();
 }

@@ -26,7 +26,14 @@ void AccountManager::Init() {
   }
   GameData::Instance().SetUser(_account->id);
   _verifyData = GameData::LoadData<VerifyData>(_account->id, {});
+  if (!_verifyData->IsHaveData()) TakeLevelFromProgress(*_verifyData);
   _verifyData->SetUserId(_account->id);
+}
+
+// Without its record a save on the device would show level 0 next to its backup, and the player could pick the older.
+void AccountManager::TakeLevelFromProgress(VerifyData& record) const {
+  const auto progress = GameData::LoadData<SerializationGameData>(_account->id, {});
+  if (progress->installTimeTs > 0) record.SetLevel(progress->playerLevel);
 }
 
 Shared<VerifyData> AccountManager::verifyData() const {

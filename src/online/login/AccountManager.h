@@ -29,6 +29,8 @@ class AccountManager : public SingletonBase<AccountManager> {
   void DeleteAccount(const std::string& id) { _accountList.DeleteAccount(id); }
 
  private:
+  void TakeLevelFromProgress(VerifyData& record) const;
+
   AccountList _accountList;
   engine::Shared<AccountInfo> _account;
   engine::Shared<VerifyData> _verifyData;

@@ -6,6 +6,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/windows/WinConfigs.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 #include "game/world/GameWorld.h"
 #include "online/launcher/GameRestart.h"
@@ -81,7 +82,7 @@ bool StartLogic::IsHomePanelOpen() {
 Routine StartLogic::AwaitStartLogic() {
   while (!IsHomePanelOpen()) co_await NextFrame();
   GameModule::Get<LoginAutoPopUp>()->Play();
-  // TODO(guide): start or resume the first guide
+  GuideTargetManager::Instance().CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
   // TODO(sign-in): show the sign-in panel when its feature is open
   GameData::Instance().SetHaveLoginInDay();

@@ -72,9 +72,9 @@ void FoodDetailPanel::Describe(engine::Type<FoodDetailPanel>& type) {
 }
 
 void FoodDetailPanel::OnShow(const std::any&) {
-  arrows->SetActive(Model().Type == FoodDetailSource::Menu);
   // The menu lists the dishes that are not owned as empty entries, which the arrows step over.
   dishes_ = Model().FoodDataList.Where([](const auto& dish) { return dish != nullptr; });
+  arrows->SetActive(Model().Type == FoodDetailSource::Menu && !dishes_.empty());
   index_ = dishes_.IndexOf(Model().FoodData);
   RefreshUI();
 }
@@ -133,10 +133,10 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   maxGroup->SetActive(isMax);
   nextGroup->SetActive(!isMax);
   levelUpNode->SetActive(!isMax && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp));
+  const engine::List<int> price = isMax ? engine::List<int>{} : PriceList(dish);
+  priceList->GetNode().SetActive(!price.empty());
   if (isMax) return;
 
-  const engine::List<int> price = PriceList(dish);
-  priceList->GetNode().SetActive(!price.empty());
   priceList->Show2(price);
 
   const int condition = dish.UpLevelConditions();

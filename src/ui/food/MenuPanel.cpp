@@ -151,7 +151,8 @@ void MenuFoodCell::SetData(FoodManager::Row row, const FoodDetailModel::Dishes* 
 
 void MenuFoodCell::OnFoodInfoPanel() {
   const auto dish = row_ ? FoodManager::Instance().GetFoodData(row_->id) : nullptr;
-  if (!dish || !dishes_) return;
+  if (!dish) return;
+  // From the research preview there is no list, and so nothing to page through.
   Core::UI::GetModel<FoodDetailModel>().SetData(dish, FoodDetailSource::Menu, dishes_);
   Korvel::UIManager::Instance().Show<FoodDetailPanel>();
 }

@@ -50,7 +50,7 @@ class MenuFoodCell : public UIBind {
  public:
   static void Describe(engine::Type<MenuFoodCell>& type);
 
-  // Without a list, as in the preview, the cell opens nothing.
+  // Without a list, as in the preview, the details it opens have nothing to page through.
   void SetData(FoodManager::Row row, const FoodDetailModel::Dishes* dishes);
   void OnFoodInfoPanel();
 

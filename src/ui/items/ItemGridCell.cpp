@@ -117,7 +117,7 @@ void ItemGridCell3::OnShow2(const RewardItemData& data) {
 }
 
 void ItemGridCell3::OnOpenItemDetailPanel() {
-  if (_isData && itemData.type == LotteryItemType::Recipe) return;
+  if (_isData && itemData.isDish) return;
   PropsManager::Instance().OnOpenTipsPanel(_itemId, _itemNum, ItemSource::Other);
 }
 

@@ -15,7 +15,7 @@ constexpr int kLinesPerRow = 3;
 constexpr int kLinesInView = 6;
 
 struct Request {
-  GetEverythingPanel::Rewards rewards;
+  std::optional<GetEverythingPanel::Rewards> rewards;
   engine::Callback callback;
 };
 
@@ -39,6 +39,8 @@ void GetEverythingItem::UpdateData(const ItemData& data) {
 }
 
 void GetEverythingItem::OnOpenItemDetailPanel() {
+  // A dish line holds a dish id, which may also be the id of some unrelated item.
+  if (_data.isDish) return;
   PropsManager::Instance().OnOpenTipsPanel(_data.itemId, _data.num, ItemSource::Other);
 }
 
@@ -101,10 +103,12 @@ engine::Routine GetEverythingPanel::ShowLines() {
     line->GetNode().SetActive(false);
   }
   items.clear();
-  getBtn->GetNode().SetActive(false);
+  // Without a list there is nothing to wait for.
+  getBtn->GetNode().SetActive(!_itemDatas);
+  if (!_itemDatas) co_return;
   co_await engine::WaitSeconds(showDelay);
 
-  const int count = _itemDatas.Count();
+  const int count = _itemDatas->Count();
   for (int i = 0; i < count; ++i) {
     if (i > 0 && !_isShowAll) co_await engine::WaitSeconds(showInterval);
     AddLine(i);
@@ -118,7 +122,7 @@ engine::Routine GetEverythingPanel::ShowLines() {
 void GetEverythingPanel::AddLine(int index) {
   const auto line = itemPool.Spawn();
   line->GetNode().SetSiblingIndex(index);
-  line->UpdateData(_itemDatas[index]);
+  line->UpdateData((*_itemDatas)[index]);
   line->GetNode().SetActive(true);
   items.push_back(line);
 }

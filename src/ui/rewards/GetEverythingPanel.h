@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/pools/UObjectPool.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/progress/items/RewardItemData.h"
@@ -62,7 +64,7 @@ class GetEverythingPanel : public Korvel::BaseUI {
   int itemHeight = 335;
   engine::Ref<engine::RectTransform> content;
 
-  Rewards _itemDatas;
+  std::optional<Rewards> _itemDatas;  // none when shown without a list
   engine::Callback _callback;
   engine::List<engine::Ref<GetEverythingItem>> items;
   Korvel::UObjectPool<GetEverythingItem> itemPool;

@@ -38,7 +38,10 @@ void StaffPanel::OnShow(const std::any& tab) {
     JobTabs()->onSelectedEvent.Add({this, &StaffPanel::OnTagSelected});
   }
   if (tab.has_value()) {
-    SwitchPanel(std::any_cast<PanelType>(tab));
+    const auto wanted = std::any_cast<PanelType>(tab);
+    SwitchPanel(wanted);
+    // Turned back from a locked tab: the page it stays on is filled all the same.
+    if (tabs->SelectedIndex() != static_cast<int>(wanted)) OnTagSelected();
   } else if (isFirst) {
     OnTagSelected();
   } else {
@@ -54,14 +57,22 @@ void StaffPanel::SwitchPanel(PanelType panelType) {
   if (const auto linked = tabs->TabItems()[index]->LinkedTab()) linked->Selected(0);
 }
 
+void StaffPanel::TurnBack() {
+  // The page the player stayed on is left as it was: showing it anew would, for one, cut short a draw.
+  isTurningBack_ = true;
+  tabs->Selected(lastTab_);
+  isTurningBack_ = false;
+}
+
 void StaffPanel::OnTagSelected() {
+  if (isTurningBack_) return;
   const int index = tabs->SelectedIndex();
   switch (static_cast<PanelType>(index)) {
     case PanelType::Staff: listPage->OnShow(JobTabs()->SelectedItemTag()); break;
     case PanelType::Recruit: recruitPage->OnShow({}); break;
     case PanelType::Assign:
       if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Assign, /*isShowTips=*/true)) {
-        return tabs->Selected(lastTab_);
+        return TurnBack();
       }
       assignPage->OnShow();
       break;

@@ -30,6 +30,8 @@ class StaffPanel : public Korvel::BaseUI {
 
  private:
   engine::Ref<TabController> JobTabs() const;
+  // Selects the tab that was selected last, as though the player had never left it.
+  void TurnBack();
 
   engine::Ref<TabController> tabs;
   engine::Ref<StaffListPanel> listPage;
@@ -37,4 +39,5 @@ class StaffPanel : public Korvel::BaseUI {
   engine::Ref<StaffManagementPanel> assignPage;
   int lastTab_ = 0;
   bool wasShown_ = false;
+  bool isTurningBack_ = false;
 };

@@ -5,7 +5,9 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/UiFigure.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,21 +17,16 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
+#include "game/world/effects/SkeletonAnimationTool.h"
 #include "online/ads/ADMgr.h"
 
 using Korvel::LocalizationManager;
 
 namespace {
 
-// Where the letter that starts at `at` ends. A tagged part counts as one letter.
-size_t EndOfLetter(std::string_view text, size_t at) {
-  if (text[at] == '<') {
-    const size_t closed = text.find('>', text.find('/', at));
-    if (closed != text.npos) return closed + 1;
-  }
-  engine::Utf8::Next(text, at);
-  return at;
-}
+constexpr std::string_view kIdle = "idle";
+// From the "/" of a closing tag to its ">", as in "</color>".
+constexpr int kClosingTagReach = 6;
 
 }  // namespace
 
@@ -41,13 +38,86 @@ void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int
   CustomerGroup = group;
 }
 
-void PlotRole::Describe(engine::Type<PlotRole>& type) { type.Required("skeletonAnim", &PlotRole::skeletonAnim); }
+void PlotRole::Describe(engine::Type<PlotRole>& type) {
+  type.Required("skeletonAnim", &PlotRole::skeletonAnim)
+      .Field("aiPath", &PlotRole::aiPath)
+      .Field("baseSpeed", &PlotRole::baseSpeed);
+}
 
 void PlotRole::Init(int personId, const std::string& look, const std::string& act) {
-  const bool isNew = std::exchange(_roleId, personId) != personId;
-  if (isNew) skeletonAnim->SetLook(look);
-  if (isNew || !act.empty()) skeletonAnim->Play(act.empty() ? "idle" : act, /*loop=*/true);
+  _act = act.empty() ? std::string(kIdle) : act;
+  if (personId == _roleId) {
+    if (!act.empty()) PlayAnimation(act, /*loop=*/true, 1);
+  } else {
+    ReloadSkeletonDataAsset(look);
+  }
+  _roleId = personId;
+  GetNode().SetActive(true);
+  skeletonAnim->GetNode().SetActive(true);
 }
+
+void PlotRole::ReloadSkeletonDataAsset(const std::string& look) {
+  const float speed = skeletonAnim->AnimationName().empty() ? 1 : skeletonAnim->Speed();
+  if (!engine::Figure::HasLook(look)) return engine::Log::Missing("SkeletonDataAsset Is Null ==> {}", look);
+  skeletonAnim->Stop();
+  skeletonAnim->SetLook(look);
+  PlayAnimation(_act, /*loop=*/true, speed);
+}
+
+bool PlotRole::PlayAnimation(const std::string& name, bool loop, float speed) {
+  if (!skeletonAnim || name.empty()) return true;
+  if (skeletonAnim->HasAnimation(name)) {
+    SkeletonAnimationTool::PlayAnimation(skeletonAnim, name, loop, speed);
+    return true;
+  }
+  SkeletonAnimationTool::PlayAnimation(skeletonAnim, kIdle, /*loop=*/true, 1);
+  return false;
+}
+
+void PlotRole::SetSpeed(int factor) {
+  if (aiPath) aiPath->maxSpeed = baseSpeed * static_cast<float>(factor);
+}
+
+void PlotRole::SetDestinationNode(const DestinationNode& node) {
+  if (!aiPath) return;
+  aiPath->SetEnabled(false);
+  doesDestinationNode = node;
+  aiPath->SetDestination(node.Position());
+  aiPath->SearchPath();
+  aiPath->SetEnabled(true);
+}
+
+void PlotRole::AiPathBegin() {
+  doesDestinationNode.reset();
+  aiPathFlag = true;
+}
+
+void PlotRole::AiPathStop(bool clearQueue) {
+  if (clearQueue) {
+    destinationNodeList.clear();
+    SetDestinationNode(DestinationNode(GetNode().Position()));
+  }
+  aiPathFlag = false;
+}
+
+bool PlotRole::ReachedEndOfPath() const { return aiPath && aiPath->ReachedEndOfPath(); }
+
+void PlotRole::Update() {
+  if (!aiPath) return;
+  if (doesDestinationNode && ReachedEndOfPath() && doesDestinationNode->Dir() != DestinationDir::None) {
+    roleDir = doesDestinationNode->Dir();
+  }
+  if (!aiPathFlag) return;
+  if (!destinationNodeList.empty() && (!doesDestinationNode || ReachedEndOfPath())) {
+    const DestinationNode next = destinationNodeList.front();
+    destinationNodeList.pop_front();
+    SetDestinationNode(next);
+  } else if (destinationNodeList.empty() && ReachedEndOfPath()) {
+    aiPathFlag = false;
+  }
+}
+
+void PlotRole::LateUpdate() { Facing::Mirror(GetNode(), roleDir); }
 
 void PlotOptionCell::Describe(engine::Type<PlotOptionCell>& type) {
   type.Required("optionImage", &PlotOptionCell::optionImage).Required("optionText", &PlotOptionCell::optionText);
@@ -58,6 +128,31 @@ void PlotOptionCell::OnUpdate(const Korvel::StoryConfig& page, int index) {
   const bool hasImage = page.optine_image.HasIndex(index) && !page.optine_image[index].empty();
   optionImage->GetNode().SetActive(hasImage);
   if (hasImage) EngineEx::SetSprite(optionImage, page.optine_image[index]);
+}
+
+std::string PlotRole::ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  std::string names;
+  roles.Show2(page.roleID, [&](int personId, int index, CheckListItem& cell) {
+    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
+    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
+    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, page.role_action);
+  });
+  return names;
+}
+
+void PlotOptionCell::ShowOptions(const engine::List<engine::Ref<PlotOptionCell>>& cells,
+                                 const Korvel::StoryConfig& page) {
+  for (int i = 0; i < cells.Count(); ++i) {
+    cells[i]->GetNode().SetActive(page.option.HasIndex(i));
+    if (page.option.HasIndex(i)) cells[i]->OnUpdate(page, i);
+  }
+}
+
+engine::List<int> PlotOptionCell::AdRewards(const Korvel::StoryConfig& page) {
+  engine::List<int> rewards = page.option_reward;
+  for (int i = 1; page.ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
+  return rewards;
 }
 
 void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
@@ -86,6 +181,7 @@ void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
 void PlotPanel::OnShow(const std::any&) {
   const PlotPanelModel& model = GetModel<PlotPanelModel>();
   storyConfigs = model.StoryConfigs;
+  _customerGroup = model.CustomerGroup;
   if (storyConfigs.empty()) return OnClosePanel();
   currentPage = 0;
   SetTalkSpeed(0);
@@ -98,20 +194,24 @@ void PlotPanel::OnShow(const std::any&) {
 }
 
 void PlotPanel::RefreshUI() {
-  GameDataHelp& tables = GameDataHelp::Instance();
-  std::string names;
-  roleAnimsList->Show2(Page().roleID, [&](int personId, int index, CheckListItem& cell) {
-    const Korvel::PersonConfig& person = *tables.GetPersonConfigById(personId);
-    names += (index > 0 ? "&" : "") + LocalizationManager::GetString(person.name);
-    dynamic_cast<PlotRole&>(cell).Init(personId, tables.GetSkinConfigById(person.skin[0])->res, Page().role_action);
-  });
-  titleText->SetText(names);
+  titleText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   choose->SetActive(false);
   adDoubleBtn->SetActive(false);
   talkStr = LocalizationManager::GetString(Page().talk);
   TypeUpTo(0);
+}
+
+size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
+  if (at < text.size() && text[at] == '<') {
+    if (const size_t slash = text.find('/', at); slash != text.npos) {
+      at = slash;
+      for (int i = 0; i < kClosingTagReach && at < text.size(); ++i) engine::Utf8::Next(text, at);
+    }
+  }
+  if (at < text.size()) engine::Utf8::Next(text, at);
+  return at;
 }
 
 void PlotPanel::Update() {
@@ -133,10 +233,7 @@ void PlotPanel::ShowOpention() {
   choose->SetActive(!Page().option.empty());
   adBtn->SetActive(Page().ad > 0);
   adDoubleBtn->SetActive(Page().ad_double > 0);
-  for (int i = 0; i < optionList.Count(); ++i) {
-    optionList[i]->GetNode().SetActive(Page().option.HasIndex(i));
-    if (Page().option.HasIndex(i)) optionList[i]->OnUpdate(Page(), i);
-  }
+  PlotOptionCell::ShowOptions(optionList, Page());
 }
 
 void PlotPanel::OnNext() {
@@ -160,10 +257,7 @@ void PlotPanel::GetReward(int option) {
 
 void PlotPanel::GetAdReward() {
   const auto onEnd = [this](bool watched, ADId) {
-    if (!watched) return;
-    engine::List<int> rewards = Page().option_reward;
-    for (int i = 1; Page().ad_double == 1 && i < rewards.Count(); i += 2) rewards[i] *= 2;
-    Conclude(rewards);
+    if (watched) Conclude(PlotOptionCell::AdRewards(Page()));
   };
   ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
 }
@@ -173,14 +267,16 @@ void PlotPanel::Conclude(const engine::List<int>& rewards) {
   OnClosePanel();
 }
 
+// The story step that waits for this panel may show the next conversation while it hears of the close, so the model
+// is cleared before that, and what follows works from what it held.
 void PlotPanel::OnClosePanel() {
+  if (const engine::Ref<CustomerGroup> group = std::exchange(_customerGroup, nullptr)) group->SetPlotState(false);
   PlotPanelModel& model = GetModel<PlotPanelModel>();
-  if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
   GameWorld::Instance().SetPlotPlayFlag(false);
   const bool isAwaited = model.GuideStepId > 0;
   model.OnReset();
   roleAnimsList->ClearDishess();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
-  // TODO(street): go on to the map's end or to its battle
+  // TODO(street): with a street map open, show its end panel after its end story, or else its battle's start panel
 }

@@ -4,6 +4,7 @@
 #include "data/config/GameConstant.h"
 #include "data/config/GameDataHelp.h"
 #include "support/EngineTest.h"
+#include "support/Mutants.h"
 #include "support/Tables.h"
 
 using namespace Korvel;
@@ -31,6 +32,24 @@ TEST_F(ConfigTest, EveryExportedTableLoads) {
   for (const ConfigInfo& info : AllConfigInfos()) EXPECT_NO_THROW(ConfigMgr::Instance().Rows(info)) << info.Path;
   for (const auto area : game::cfg().AreaConfig().DataList()) EXPECT_FALSE(area->facilityConfig.empty()) << area->id;
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// Whatever the damage to a table, reading it ends or throws std::out_of_range, and reads nothing beyond its bytes.
+TEST_F(ConfigTest, SeededDamageToATableIsReadOrRefusedAsOutOfRange) {
+  for (const ConfigInfo& info : AllConfigInfos()) {
+    const std::string& bytes = ConfigData::Load(info.Path).Datas;
+    for (const std::string& mutant : Mutants(bytes, 12)) {
+      const auto read = [&] {
+        RowSet rows;
+        try {
+          rows.Read(info, {mutant});
+        } catch (const std::out_of_range&) {
+        }
+      };
+      EXPECT_NO_THROW(read()) << info.Path;
+    }
+  }
+  TakeErrors();
 }
 
 TEST_F(ConfigTest, TheFirstOfTwoRowsWithOneIdWins) {

@@ -11,11 +11,13 @@
 #include "data/save/sections/MailData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "data/save/sections/SmallSections.h"
+#include "engine/core/Content.h"
 #include "engine/storage/KeyedStore.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/TimeInfo.h"
 #include "online/net/NetData.h"
 #include "support/FullDisk.h"
+#include "support/Mutants.h"
 
 namespace {
 
@@ -212,6 +214,67 @@ TEST_F(SaveStoreTest, ARestoreDuringPlaySkipsBadEntriesAndHoldsAllWritesUntilThe
   EXPECT_EQ(Save().GetGold(), 700);
   EXPECT_EQ(GameData::VerifyData()->level, 12);
   EXPECT_TRUE(GameData::Any()->items.empty());
+}
+
+// Whatever a damaged value holds, its section is read or starts afresh with a word in the log and a copy of the file;
+// the other sections keep their values and the balances stay above zero.
+TEST_F(SaveStoreTest, SeededDamageToTheProgressIsReadOrRefusedAndSparesTheRest) {
+  ChangeEverySection();
+  Save().SaveAll(false);
+  const std::string progress = File().Read(kProgressKey).value;
+  for (const std::string& mutant : Mutants(progress, 80)) {
+    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, mutant)); });
+    const engine::List<std::string> errors = TakeErrors();
+    EXPECT_TRUE(errors.empty() || errors.Any([](const std::string& error) {
+      return error.find(kProgressKey) != error.npos;
+    })) << mutant;
+    EXPECT_TRUE(GameData::FlagData()->IsFlag(FlagDefine::GoldCat, 3));
+    EXPECT_GE(Save().GetGold(), 0);
+    EXPECT_GE(Save().GetDiamond(), 0);
+    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, progress)); });
+  }
+  EXPECT_TRUE(std::filesystem::exists(File().File().string() + ".damaged-1"));
+}
+
+TEST_F(SaveStoreTest, SeededDamageToTheFileKeepsWhatIsReadableAndTheGameWritesAgain) {
+  ChangeEverySection();
+  Save().SaveAll(false);
+  Relaunch();
+  const std::filesystem::path file = File().File();
+  const std::string bytes = engine::Content::Read(file);
+  for (const std::string& mutant : Mutants(bytes, 24)) {
+    Relaunch([&] {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << mutant;
+      std::filesystem::remove(file.string() + "-wal");
+    });
+    TakeErrors();
+    Save().AddDiamond(1);
+    Save().SaveAll(false);
+    const int diamonds = Save().GetDiamond();
+    Relaunch();
+    EXPECT_EQ(Save().GetDiamond(), diamonds);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+}
+
+// A damaged backup is restored whole or not at all; the save on the device stays as it was.
+TEST_F(SaveStoreTest, SeededDamageToABackupRestoresItOrChangesNothing) {
+  ChangeEverySection();
+  Save().SaveAll(false);
+  const std::string backup = Save().SaveNetData();
+  int restored = 0;
+  for (const std::string& mutant : Mutants(backup, 60)) {
+    if (Save().RestoreNetData(kUser, 1, mutant)) {
+      ++restored;
+      ASSERT_TRUE(Save().RestoreNetData(kUser, 1, backup));
+    }
+    TakeErrors();
+    Relaunch();
+    EXPECT_EQ(Save().GetGold(), 700) << mutant;
+    EXPECT_EQ(Save().GetRestaurantTitle(), "Chez \"小\" Zoé");
+  }
+  EXPECT_GT(restored, 0);
+  EXPECT_LT(restored, 60);
 }
 
 TEST_F(SaveStoreTest, AnAccountIdCannotLeaveTheDataFolder) {

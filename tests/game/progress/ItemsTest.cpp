@@ -1,4 +1,5 @@
 #include "ProgressTest.h"
+#include "data/save/records/PrivilegeRecords.h"
 #include "engine/ui/Label.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -17,6 +18,8 @@ enum : int {
   kFlourBox,
   kEmptyBox,
   kDish,
+  kRecipe,
+  kPrivilege,
   kShards = 20101
 };
 constexpr int kWaiter = 101;
@@ -28,7 +31,8 @@ class ItemsTest : public ProgressTest {
     ProvideTable<Korvel::ItemConfig>(
         "id,name,itemType,use,lotteryId,food,value,substitute\n"
         "1,1,1,,,,,\n8,1,8,,,,,21|2|1\n20,1,35,,,,100,\n21,1,23,,,,,\n"
-        "30,1,19,1,1,,,\n31,1,19,1,2,,,\n32,1,19,1,3,,,\n33,1,20,1,,10001,,\n20101,1,18,,,,,");
+        "30,1,19,1,1,,,\n31,1,19,1,2,,,\n32,1,19,1,3,,,\n33,1,20,1,,10001,,\n34,1,21,1,,10001,,\n35,1,34,,,,2,\n"
+        "20101,1,18,,,,,");
     ProvideTable<Korvel::LotteryConfig>(
         "id,subid,type,itemid,staffid,itemnum,weights\n"
         "1,1,1,,101,,1\n2,2,2,21,,3,1\n3,3,2,21,,1,0\n4,4,2,8,,,3\n5,4,2,21,,,5");
@@ -105,11 +109,39 @@ TEST_F(ItemsTest, ADuplicateStaffPrizeGivesItsShardsOnce) {
 }
 
 TEST_F(ItemsTest, EachDishItemIsOneResearchAndALossIsNone) {
-  ASSERT_TRUE(FoodManager::Instance().IsUnlockFood(kFirstDish));
+  FoodManager& dishes = FoodManager::Instance();
+  ASSERT_TRUE(dishes.IsUnlockFood(kFirstDish));
   Items().AddProps(kDish, 3);
   Items().AddProps(kDish, -1);
   Items().ShowItemPanel(Items().ItemLists());
-  EXPECT_EQ(FoodManager::Instance().FoodShowList().Count(), 3);
+  EXPECT_EQ(dishes.FoodShowList().Count(), 3);
+
+  // A recipe is researched as often, but waits for no notice.
+  const int exp = dishes.GetFoodData(kFirstDish)->Exp();
+  Items().AddProps(kRecipe, 2);
+  Items().AddProps(kRecipe, -2);
+  EXPECT_EQ(dishes.GetFoodData(kFirstDish)->Exp(), exp + 2 * dishes.GetFoodData(kFirstDish)->Config()->repeat);
+  EXPECT_EQ(dishes.FoodShowList().Count(), 3);
+}
+
+TEST_F(ItemsTest, APrivilegeIsGrantedByAGainOnly) {
+  SpecialRightsData& rights = Save().rightsData();
+  Items().AddProps(kPrivilege, 0);
+  Items().AddProps(kPrivilege, -1);
+  EXPECT_FALSE(rights.IsHaveRights(2));
+  Items().AddProps(kPrivilege, 1);
+  EXPECT_TRUE(rights.IsHaveRights(2));
+  EXPECT_EQ(Items().GetPropsCount(kPrivilege), 1);
+}
+
+TEST_F(ItemsTest, AGroupWithoutPrizesGivesAnEmptyRecordThatStaysEmpty) {
+  const LotteryManager& lottery = LotteryManager::Instance();
+  const RewardItemData none = lottery.GetLotteryData(3);
+  EXPECT_EQ(none.itemId, 0);
+  EXPECT_EQ(none.type, LotteryItemType::None);
+  EXPECT_EQ(lottery.SetLotteryData(none).itemId, 0);
+  EXPECT_EQ(lottery.GetLottery(99).type, LotteryItemType::None);
+  EXPECT_THAT(StaffManager::Instance().StaffShowList(), IsEmpty());
 }
 
 TEST_F(ItemsTest, ARollOnTheBorderGoesToTheEarlierPrize) {

@@ -1,15 +1,20 @@
-#include "ProgressTest.h"
+#include "data/config/rows/AllRows.h"
+#include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
-#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
 
 namespace {
 
-using Core::Event::EventId::GuideEnd;
+using ::testing::ElementsAre;
 
 // Writes down every trigger that it is offered.
 class Listener : public Core::ITriggerReceiverBase {
@@ -31,15 +36,21 @@ class Window : public Core::TaskQueue::ITaskQueue {
   void OnPlay() override {}
 };
 
-class TriggersTest : public ProgressTest {
+// The game, with guides on, whose guides point at nothing on screen, so that they run until they are closed.
+class TriggersTest : public GameTest {
  protected:
-  TriggersTest() {
+  TriggersTest() { closesGuides = false; }
+  void Prepare() override {
     ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId\n1,2,70,1\n2,3,9,2\n3,2,70,2\n4,4,1,");
     ProvideTable<Korvel::GuideConfig>("id,stepId\n1,11\n2,21");
-    triggers.RegisterGameTriggers();
-    listener = triggers.Add<Listener>(/*isExclusive=*/true);
+    ProvideTable<Korvel::GuideStepConfig>("id,target\n11,Nowhere\n21,Nowhere");
+  }
+  void SetUp() override {
+    GameTest::SetUp();
+    listener = Triggers().Add<Listener>(/*isExclusive=*/true);
   }
 
+  static void EndGuide() { Core::GuideManager::Instance().Close(); }
   static Window& QueueWindow() {
     Window* window = Core::Entity::Pop<Window>();
     Core::GameModule::Get<LoginAutoPopUp>()->Add(window);
@@ -47,10 +58,10 @@ class TriggersTest : public ProgressTest {
   }
   template <class Receiver>
   bool IsRunning() const {
-    return triggers.GetPlayingFunc().Get() == triggers.Get<Receiver>().Get();
+    return Triggers().GetPlayingFunc().Get() == Triggers().Get<Receiver>().Get();
   }
 
-  Core::FuncTriggerManager& triggers = Core::FuncTriggerManager::Instance();
+  static Core::FuncTriggerManager& Triggers() { return Core::FuncTriggerManager::Instance(); }
   engine::Ref<Listener> listener;
 };
 
@@ -61,7 +72,7 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
   EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
   EXPECT_EQ(window.state, ETaskState::None);
 
-  game::event().Send(GuideEnd, 1);
+  EndGuide();
   EXPECT_EQ(window.state, ETaskState::Doing);
   EXPECT_THAT(listener->offered, ElementsAre(1));
 
@@ -71,17 +82,17 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
 }
 
 TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
-  for (const int id : {1, 4, 99, 2}) triggers.Trigger(id);
-  game::event().Send(GuideEnd, 1);
+  for (const int id : {1, 4, 99, 2}) Triggers().Trigger(id);
+  EndGuide();
   EXPECT_THAT(listener->offered, ElementsAre(1, 4, 2));
-  game::event().Send(GuideEnd, 2);
-  EXPECT_FALSE(triggers.GetPlayingFunc());
+  EndGuide();
+  EXPECT_FALSE(Triggers().GetPlayingFunc());
 }
 
 TEST_F(TriggersTest, AFinishedGuideAndAWonBattleStartNothing) {
   GameData::GuideGameData()->SaveGuide(1, 11, Core::EGuideStepState::End);
-  triggers.Trigger(1);
-  EXPECT_FALSE(triggers.GetPlayingFunc());
+  Triggers().Trigger(1);
+  EXPECT_FALSE(Triggers().GetPlayingFunc());
 
   GameData::MonopolyData()->SetBattleLoseCount();
   game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
@@ -93,7 +104,7 @@ TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
   GameDebug::Instance().isCloseGuide = true;
   Core::GameModule::Get<LoginAutoPopUp>()->Add(Core::Entity::Pop<GuideTaskQueue>());
   const Window& window = QueueWindow();
-  triggers.Trigger(1);
+  Triggers().Trigger(1);
   EXPECT_EQ(window.state, ETaskState::Doing);
 }
 

@@ -56,6 +56,34 @@ TEST_F(GameWorldTest, TheDaysAndTheWeeksResetsRunOnce) {
   EXPECT_EQ(save.GetTravelMerchantDayCount(), 1);
 }
 
+// A player who sets the clock back and then forward again has been away only once.
+TEST_F(GameWorldTest, AClockSetBackPaysNoAbsenceAndResetsNoDayTwice) {
+  int days = 0;
+  const auto countDays = [&] {
+    FunctionMgr::Instance().OpenAllFunction();
+    game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
+  };
+  countDays();
+  OfflineReward& offline = OfflineReward::Instance();
+  playthrough.Away(0.5f);
+  const int halfHour = offline.CurrReward();
+  ASSERT_GT(halfHour, 0);
+
+  for (const float hours : {-0.5f, 0.5f, -48.f, 48.f}) {
+    playthrough.Away(hours);
+    RunFor(2);
+  }
+  EXPECT_EQ(offline.CurrReward(), halfHour);
+  EXPECT_EQ(days, 0);
+
+  Restart();
+  countDays();
+  playthrough.Away(24);
+  RunFor(2);
+  EXPECT_EQ(days, 1);
+  EXPECT_GT(OfflineReward::Instance().CurrReward(), halfHour);
+}
+
 TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
   for (const auto& [profit, average] : {std::pair{100, 100}, {0, 100}, {200, 150}}) {
     game::event().Send(MsgType::AddOrderGold, profit);

@@ -139,6 +139,33 @@ TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
   EXPECT_EQ(Detail().FoodData->Id(), kEggs);
 }
 
+TEST_F(FoodScreensTest, ADishInTheResearchPreviewOpensItsDetailsWithNothingToPageTo) {
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/previewButton");
+  Tap("previewGrid/cell0");
+  Await("FoodDetailPanel");
+  const auto dish = Detail().FoodData;
+  ASSERT_NE(dish, nullptr);
+  EXPECT_FALSE(Shows("FoodDetailPanel/next"));
+  Korvel::UIManager::Instance().FindUI<FoodDetailPanel>()->OnRight();
+  EXPECT_EQ(Detail().FoodData, dish);
+}
+
+TEST_F(FoodScreensTest, ADishAtItsLastStarShowsNoLevelUpControls) {
+  GameData::Instance().SetPlayerLevel(3);
+  Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
+  const auto panel = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  Step();
+  ASSERT_TRUE(Shows("FoodDetailPanel/costs"));
+  Book().GetFoodData(kEggs)->SetLevel(std::numeric_limits<int>::max());
+  panel->RefreshUI();
+  Step();
+  for (const char* shown : {"costs", "levelUp", "nextStar"}) {
+    EXPECT_FALSE(Shows(std::string("FoodDetailPanel/") + shown)) << shown;
+  }
+  EXPECT_TRUE(Shows("FoodDetailPanel/max"));
+}
+
 TEST_F(FoodScreensTest, OwnedDishesComeFirstBestFirst) {
   auto rows = FoodManager::GetFoodConfigs(FoodType::MainDish, FoodSubType::None).Where([](auto row) {
     return row->id <= kFriedRice || row->id == 10009 || row->id == 10010 || row->id == 10004;

@@ -1,10 +1,13 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
+#include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "support/GameTest.h"
+#include "support/Mutants.h"
 
 namespace {
 
@@ -59,6 +62,52 @@ TEST_F(SettingsTest, AFirstNameIsFreeButNeverEmpty) {
   Tap("HomePanel/settings");
   Await("SettingPanel/rename");
   EXPECT_TRUE(play::FindShown("SettingPanel/name").empty());
+}
+
+// Whatever is typed, a name is refused with nothing paid or taken as shown, and the save keeps it.
+TEST_F(SettingsTest, SeededTypedNamesAreRefusedOrTakenAsShown) {
+  GameData& save = GameData::Instance();
+  const auto typeInto = [&](const std::string& field, const std::string& typed) {
+    const auto input = play::FindShown(field).front()->GetComponent<engine::TextInput>();
+    input->SetText("");
+    Tap(field);
+    engine::Input::Type(typed);
+    Step();
+    return input->Text();
+  };
+  const std::vector<std::string> names = Mutants("Chez Zoé 小馆 42", 60);
+  auto name = names.begin();
+  Tap("HomePanel/settings");
+  Tap("SettingPanel/name");
+  for (Await("NamePanel/nameInput"); name != names.end() && !play::FindShown("NamePanel").empty(); ++name) {
+    const std::string shown = typeInto("NamePanel/nameInput", *name);
+    Tap("NamePanel/apply");
+    RunFor(0.5f);
+    if (play::FindShown("NamePanel").empty()) {
+      EXPECT_EQ(save.GetRestaurantTitle(), shown) << *name;
+    }
+  }
+  ASSERT_TRUE(play::FindShown("NamePanel").empty());
+
+  Tap("HomePanel/settings");
+  int taken = 0;
+  for (; name != names.end(); ++name) {
+    if (play::FindShown("SettingPanel/newName").empty()) Tap("SettingPanel/rename");
+    save.AddDiamond(50 - save.GetDiamond());
+    const std::string before = save.GetRestaurantTitle();
+    const std::string shown = typeInto("SettingPanel/newName", *name);
+    Tap("SettingPanel/apply");
+    const bool isTaken = save.GetDiamond() == 0;
+    taken += isTaken;
+    EXPECT_EQ(save.GetRestaurantTitle(), isTaken ? shown : before) << *name;
+    const std::string title = save.GetRestaurantTitle();
+    EXPECT_EQ(engine::Utf8::Encode(engine::Utf8::Decode(title)), title) << *name;
+  }
+  EXPECT_GT(taken, 0);
+  const std::string title = save.GetRestaurantTitle();
+  save.SaveAll(false);
+  Restart();
+  EXPECT_EQ(GameData::Instance().GetRestaurantTitle(), title);
 }
 
 }  // namespace

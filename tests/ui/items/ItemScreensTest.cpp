@@ -1,5 +1,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextInput.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -69,7 +71,10 @@ TEST_F(ItemScreensTest, AUseSpendsTheCountAndShowsItsResultsOnce) {
 TEST_F(ItemScreensTest, APackWithNothingLeftToTeachStaysInTheBag) {
   Set(kDrinksCrate, 2);
   OpenFromBag(kDrinksCrate);
+  int reports = 0;
+  game::event().Add(Details(), MsgType::TaskEvent, [&] { ++reports; });
   Tap("ItemDetailPanel/use");
+  EXPECT_EQ(reports, 0);
   EXPECT_EQ(Count(kDrinksCrate), 2);
   EXPECT_TRUE(Shows("ItemDetailPanel"));
   EXPECT_FALSE(Shows("GetEverythingPanel"));

@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
+#include "ui/staff/detail/StaffDetailStarPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
@@ -60,6 +61,27 @@ TEST_F(StaffScreensTest, ADrawIsChargedOnceAndIntroducesEachNewcomer) {
   EXPECT_FALSE(Shows("StaffNoticePanel"));
 }
 
+TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
+  const int full = Roster().RecruitLevelCfg()->exp;
+  const int level = Roster().RecruitLevel();
+  Roster().AddExp(full);
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  Tap("StaffRecruitPanel/reward");  // the reward box is not open yet
+  EXPECT_EQ(Roster().RecruitExp(), full);
+
+  FunctionMgr::Instance().OpenAllFunction();
+  Roster().AddExp(-1);
+  Tap("StaffRecruitPanel/reward");
+  Await("ItemDetailPanel");
+  EXPECT_EQ(Roster().RecruitLevel(), level);
+  Korvel::UIManager::Instance().Hide("ItemDetailPanel");
+
+  Roster().AddExp(1);
+  Tap("StaffRecruitPanel/reward");
+  EXPECT_EQ(Roster().RecruitExp(), 0);
+  EXPECT_EQ(Roster().RecruitLevel(), level + 1);
+}
+
 TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
   Set(kDiamond, 60);
   StaffPanel::Open(StaffPanelType::Recruit);
@@ -69,10 +91,48 @@ TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
 }
 
 TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
-  StaffPanel::Open(StaffPanelType::Recruit);
-  Tap("StaffPanel/posts");
-  EXPECT_TRUE(Shows("recruitPage"));
+  Hire(kWaiter);
+  StaffPanel::Open(StaffPanelType::Assign);
+  EXPECT_TRUE(Shows("teamPage/cell0"));
   EXPECT_FALSE(Shows("postsPage"));
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/applicants");
+  Tap("StaffPanel/posts");
+  EXPECT_TRUE(Shows("recruitPage/preview"));
+  EXPECT_FALSE(Shows("postsPage"));
+}
+
+TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {
+  FunctionMgr::Instance().OpenAllFunction();
+  for (int shows = 0; shows < 2; ++shows) {
+    Korvel::UIManager::Instance().Show("StaffPanel");
+    Step();  // the frame grows from under a finger that goes down now
+    const std::optional<engine::Vec2> point = play::FindTapPoint("StaffPanel/posts");
+    ASSERT_TRUE(point);
+    playthrough.Tap(*point);
+    RunFor(0.5f);
+    EXPECT_TRUE(Shows("postsPage")) << shows;
+    Korvel::UIManager::Instance().Hide("StaffPanel");
+    RunFor(0.5f);
+  }
+}
+
+TEST_F(StaffScreensTest, LeavingADrawStillShowsWhatItBrought) {
+  Set(kTicket, 2);
+  StaffPanel::Open(StaffPanelType::Recruit);
+  Tap("recruitPage/one");
+  Tap("StaffPanel/team");
+  Await("StaffNoticePanel");
+  Tap("StaffNoticePanel/welcome");
+  Await("GetEverythingPanel/close");
+  Tap("GetEverythingPanel/close");
+
+  Tap("StaffPanel/recruit");
+  Tap("recruitPage/one");
+  EXPECT_EQ(Count(kTicket), 0);
+  EXPECT_EQ(Roster().RecruitExp(), 2);
 }
 
 TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
@@ -129,6 +189,20 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Tap("StaffDetailStarPanel/promote");
   EXPECT_EQ(staff->Star(), 1);
   EXPECT_EQ(Text("StaffDetailStarPanel/bonus"), "10.00%");
+}
+
+TEST_F(StaffScreensTest, AtTheHighestStarThereIsNothingLeftToPay) {
+  const auto staff = Hire(kWaiter);
+  for (int tries = 0; tries < 10 && !staff->IsMaxStar(); ++tries) {
+    const auto& cost = staff->StaffStarCfg()->cost;
+    Set(cost[0], cost[1]);
+    staff->UpStar();
+  }
+  ASSERT_TRUE(staff->IsMaxStar());
+  Core::UI::GetModel<StaffDetailModel>().SetData(staff->Id(), staff->Level(), StaffSource::Staff, staff->Star());
+  Korvel::UIManager::Instance().Show<StaffDetailStarPanel>();
+  Await("nowPage/price/max");
+  EXPECT_FALSE(Shows("nowPage/price/promote"));
 }
 
 TEST_F(StaffScreensTest, AnApplicantHasNobodyToPageTo) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
@@ -11,6 +13,16 @@ using namespace Korvel;
 enum StoryStep { kDialogue = 1, kDelay = 21, kRoleMove = 25, kCameraMove = 26 };
 
 constexpr int kEndsOnEvent = 3;
+
+// The guide targets that screens register from code; the rest are `targetName`s in templates and scenes.
+const std::set<std::string> kTargetsInCode{"Staff_First", "StaffPanel_btn_Position", "StaffWorkPanel_btn_Cell"};
+
+// A step that points at a name nothing registers waits for it, behind a mask that takes every tap.
+void ExpectRegistered(Checker& check, const Cells& names) {
+  names.Each("is no guide target that a screen registers", [&](auto& name) {
+    return kTargetsInCode.contains(name.text) || check.TemplateValues("targetName").contains(name.text);
+  });
+}
 
 // The last step of the chain that starts at `id`, or none when the chain runs in a circle or has no step.
 template <class Step>
@@ -37,6 +49,7 @@ void CheckSteps(Checker& check) {
   steps["jumpId"].Optional().Row<GuideJumpConfig>();
   steps["comp"].Optional().Template();
   steps["actions"].Tuples(2);
+  ExpectRegistered(check, steps["target"].Optional());
 
   // Without a hole in the mask over a target, a step that can't be skipped blocks the screen for good.
   const auto forcedTaps =
@@ -57,7 +70,7 @@ void CheckSteps(Checker& check) {
 
   const auto boxes = check.Table<GuideDialogueConfig>();
   boxes["type"].OneOf({1, 2});
-  boxes["guider"].Optional().Sprite();
+  boxes["guider"].Optional().Look();
   boxes["guiderName"].Optional().Text();
   boxes["language"].Text();
   check.Table<GuideOpenPanelConfig>()["showReward"].Row<FoodConfig>();
@@ -67,7 +80,9 @@ void CheckTriggers(Checker& check) {
   const auto queued = check.Table<FuncTriggerConfig>();
   queued["funcCfgId"].Row<GuideConfig>();
   queued.Where("type", 2)["value"].Row<TaskConfig>();
-  queued.Where("type", 3)["value"].Row<FunctionConfig>();
+  queued.Where("type", 3)["value"].Row<FunctionConfig>().Each("is a feature that never opens", [&](auto& feature) {
+    return EverOpens(check, static_cast<int>(feature.number));
+  });
 
   const auto direct = check.Table<GuideTriggerConfig>();
   direct["triggerGuideId"].Optional().Row<GuideConfig>().Each(
@@ -109,7 +124,7 @@ void CheckStorySteps(Checker& check) {
   steps.Where("type", kCameraMove)["cameraMoveId"].Row<StoryCameraMoveConfig>();
 
   const auto moves = check.Table<StoryRoleMoveConfig>();
-  moves["moveObj"].NotEmpty();
+  ExpectRegistered(check, moves["moveObj"].NotEmpty());
   for (const char* column : {"startPos", "endPos"}) moves[column].Length(2);
   check.Table<StoryCameraMoveConfig>().Where("type", 4)["movePos"].Length(2);
 }

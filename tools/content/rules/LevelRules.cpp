@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <set>
 #include <utility>
 
 #include "content/rules/Rules.h"
@@ -90,6 +91,19 @@ void CheckOpeningPurse(Checker& check) {
                  });
 }
 
+// Every level brings something new to spend the takings on, so that there is always something to save for.
+void CheckSomethingNewToBuy(Checker& check) {
+  const auto regions = check.Table<RegionConfig>();
+  std::set<int> levelsWithNews;
+  for (const FacilityConfig* facility : check.Table<FacilityConfig>().All()) {
+    const bool isInStore = !facility->type.empty() && facility->type[0] != 0;
+    const auto region = regions.Find(facility->areaType);
+    if (isInStore && region) levelsWithNews.insert(std::max(LevelOf(facility->lv), LevelOf(region->level)));
+  }
+  check.Table<PlayerLevelConfig>().Expect("id", "brings nothing new to the store",
+                                          [&](auto& level) { return levelsWithNews.contains(level.id); });
+}
+
 void CheckFeatures(Checker& check) {
   std::set<int> all;
   for (int feature = 1; feature <= 39; ++feature) all.insert(feature);
@@ -133,6 +147,7 @@ void CheckLevels(Checker& check) {
 
   CheckThresholds(check);
   CheckOpeningPurse(check);
+  CheckSomethingNewToBuy(check);
   CheckFeatures(check);
 }
 

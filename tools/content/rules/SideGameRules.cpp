@@ -1,3 +1,4 @@
+#include <set>
 #include <utility>
 
 #include "content/rules/Rules.h"
@@ -56,7 +57,13 @@ void CheckCollections(Checker& check) {
   }
 
   // A skin's icon is looked up by the id of its facility.
-  check.Table<IllusionConfig>()["facilityId"].Row<FacilityConfig>().Row<FacilityInfoConfig>();
+  const std::set<int> skins =
+      check.Table<IllusionConfig>()["facilityId"].Row<FacilityConfig>().Row<FacilityInfoConfig>().Numbers();
+  // ...and its model by the first of its looks, so the two must be one row.
+  check.Table<FacilityConfig>()
+      .Where([&](auto& facility) { return skins.contains(facility.id); })
+      .Expect("resId", "a skin's first look should have the skin's own id",
+              [](auto& facility) { return facility.resId.at(0) == facility.id; });
   check.Table<IllusionConfig>()["attr"].Tuples(3).Part(1).Row<AttributeConfig>();
 }
 

@@ -71,7 +71,7 @@ struct GuideDialogueConfig : ConfigRow<GuideDialogueConfig> {
   static void Describe(engine::Type<GuideDialogueConfig>& type);
 
   int type = 0;        // EGuideDialogue
-  std::string guider;  // portrait sprite
+  std::string guider;  // the look of the speaker's figure
   TextId guiderName = 0;
   TextId language = 0;
   std::string audio;  // unused

@@ -4,6 +4,7 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/GuideRows.h"
+#include "game/guide/GuideManager.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ void GuideGameData::Describe(engine::Type<GuideGameData>& type) {
       .Field("guideStepMap", &GuideGameData::guideStepMap);
 }
 
-void GuideGameData::OnLoad() {
-  // TODO(guide): hand this section to the guide manager
-}
+void GuideGameData::OnLoad() { Core::GuideManager::Instance().Init(*this); }
 
 void GuideGameData::SaveGuide(int guideId, int stepId, Core::EGuideStepState state) {
   guideMap[StepKey(guideId, stepId)] = state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/save/GameDataEntity.h"
 
 // Whose save this is, and how far it has come. It stays on the device.
@@ -24,7 +26,8 @@ class FrequencyData : public Section<FrequencyData> {
  public:
   static void Describe(engine::Type<FrequencyData>& type);
 
-  void SetLastOnlineTime(int t) { Store(lastOnlineTime, t); }
+  // The mark never moves back, or a clock set back and then forward again would pay the same absence twice.
+  void SetLastOnlineTime(int t) { Store(lastOnlineTime, std::max(lastOnlineTime, t)); }
   bool saveOffline() const override { return true; }
   void OnOfflineSave() override;
 

@@ -1,5 +1,7 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "framework/util/UtilTool.h"
+#include "game/guide/GuideTargetManager.h"
 
 void UtilTool::RefreshListView(engine::ListView& listView, int itemCount) {
   if (itemCount == listView.Count()) {
@@ -9,7 +11,8 @@ void UtilTool::RefreshListView(engine::ListView& listView, int itemCount) {
   }
 }
 
-void UtilTool::AddGuideTargetCollect(const std::string& /*str*/, engine::Button& /*btn*/) {
-  // TODO(guide): get or add the button's Core::GuideTargetCollect, remove the target registered as `str` from the
-  // guide-target registry, then set the component's target to (str, btn)
+void UtilTool::AddGuideTargetCollect(const std::string& str, engine::Button& btn) {
+  const engine::Ref<Core::GuideTargetCollect> collect = btn.GetNode().GetOrAddComponent<Core::GuideTargetCollect>();
+  Core::GuideTargetManager::Instance().Remove(str);
+  collect->SetTarget(str, &btn);
 }

@@ -261,6 +261,7 @@ RewardItemData FoodManager::GetFoodItemData(const ResearchFoodResult& result) {
     reward.name = Korvel::LocalizationManager::GetString(row->name);
     reward.num = 1;
     reward.itemId = row->id;
+    reward.isDish = true;
     reward.qualityUrl = row->qualitybg;
   } else if (row->repeatItem.Count() >= 2) {
     reward = PropsManager::Instance().GetEverythingItemData(row->repeatItem[0], row->repeatItem[1]);

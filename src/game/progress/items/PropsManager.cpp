@@ -281,6 +281,7 @@ PropsManager::Rewards PropsManager::ItemUse(Row itemConfig, int num) {
       RewardItemData& dish = results.emplace_back(GetEverythingItemData(item.id, num));
       dish.itemId = item.food;
       dish.type = LotteryItemType::Recipe;
+      dish.isDish = true;
       dish.isShow = false;
       FoodManager::Instance().ResearchDrinks(item.food, num, false);
       break;

@@ -14,4 +14,5 @@ struct RewardItemData {
   LotteryItemType type = LotteryItemType::None;
   std::string qualityUrl;  // frame sprite
   bool isShow = false;     // the reward pop-up lists it
+  bool isDish = false;     // `itemId` is a dish, which opens no item details
 };

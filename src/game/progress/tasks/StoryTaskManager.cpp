@@ -4,6 +4,8 @@
 #include "data/config/rows/TaskRows.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/roles/GuideRole.h"
@@ -39,7 +41,9 @@ void StoryTaskManager::OnUpdate(float /*dt*/) {
 }
 
 void StoryTaskManager::CheckAddStoryTask() {
-  // TODO(guide): wait while a guide is open, and while the guide flags are exactly Guide
+  if (Core::GuideManager::Instance().isOpen() ||
+      Core::GuideTargetManager::Instance().guideRunning == Core::GuideRunning::Guide)
+    return;
   if (Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1 || guideRole->IsHappyPlay()) return;
   TaskManager& tasks = TaskManager::Instance();
   const auto task = tasks.curStoryTaskData;
@@ -53,7 +57,8 @@ void StoryTaskManager::CheckAddStoryTask() {
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
     guideRole->StoryTalk();
   }
-  // TODO(guide): add Story to the guide flags
+  Core::GuideRunning& flags = Core::GuideTargetManager::Instance().guideRunning;
+  flags = flags | Core::GuideRunning::Story;
 }
 
 void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {

@@ -182,6 +182,7 @@ void TaskManager::GetTaskReward(LiveTask task) {
   CompleteTask(task->ID);
   if (task->taskCategory == TaskCategory::Story) {
     isStoryTaskEnd = true;
+    SaveData(TaskCategory::Story);
     if (const auto guide = StoryTaskManager::Instance().guideRole) guide->PlayHappy();
   } else if (!task->cfg->reward.empty()) {
     PropsManager::Instance().ShowGetEverythingPanel(task->cfg->reward);

@@ -4,6 +4,7 @@
 #include "data/save/GameData.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -72,7 +73,7 @@ void TaskManager::OnGetStoryTaskReward(int storyId) {
   if (!task || storyId != task->cfg->end_story) return;
   OnAddReward(task->cfg->reward);
   Finish(*task);
-  // TODO(guide): clear the guide flags
+  Core::GuideTargetManager::Instance().guideRunning = Core::GuideRunning::None;
   curStoryTaskData = nullptr;
   // A task that ends at the bubble may leave this set, and the next one's end story would be told at once.
   isStoryTaskEnd = false;

@@ -9,6 +9,7 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
 
@@ -35,7 +36,9 @@ void GuideTaskQueue::OnAddEvents() {
 void GuideTaskQueue::OnPlay() {
   if (!GameDebug::Instance().isCloseGuide) {
     Korvel::UIManager::Instance().HideAllPanel();
-    // TODO(guide): start `guideId` at `stepId` with `isInterrupt`, and return if that guide is now running
+    Core::GuideManager& guides = Core::GuideManager::Instance();
+    guides.StartGuide(guideId, stepId, isInterrupt);
+    if (guides.isOpen() && guides.GuideId() == guideId) return;
   }
   if (state == ETaskState::Doing) DoEnd();
 }

@@ -6,7 +6,9 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
+#include "game/story/StoryManager.h"
 
 namespace Core {
 namespace {
@@ -57,14 +59,16 @@ void GuideTriggerReceiver::OnInit() {
 }
 
 void GuideTriggerReceiver::OnEnterFunc() {
-  // TODO(guide): start guide `funcCfgId`, not as an interruption, at its saved step or else at its first
+  const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
+  const int saved = GameData::GuideGameData()->GetStepId(guide->id);
+  GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
 }
 
 void GuideTriggerReceiver::OnDestroy() { game::event().RemoveAll(this); }
 
 void StoryTriggerManager::Play(int storyId) {
-  if (!game::cfg().StoryGuideConfig()[storyId]) return;
-  // TODO(story): have the story player play it from the row's `stepId`
+  const auto story = game::cfg().StoryGuideConfig()[storyId];
+  if (story) StoryManager::Instance().Play(story->id, story->stepId);
 }
 
 }  // namespace Core

@@ -18,11 +18,13 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "ui/growth/store/PriceTag.h"
 #include "ui/growth/store/StoreRules.h"
+#include "ui/items/ItemDetailPanel.h"
 
 namespace {
 
 constexpr int kFirstRoomTipsText = 710;
 constexpr int kTableSwapAfterDiningText = 9006;
+constexpr int kWayEntries = 3;  // label, jump and look
 constexpr int kFirstRoom = static_cast<int>(RestaurantRegion::Room1);
 constexpr int kLastRoom = static_cast<int>(RestaurantRegion::Room3);
 
@@ -44,10 +46,13 @@ void StoreDetailPanel::Describe(engine::Type<StoreDetailPanel>& type) {
       .Required("wornGroup", &StoreDetailPanel::wornGroup)
       .Required("lockGroup", &StoreDetailPanel::lockGroup)
       .Required("price", &StoreDetailPanel::price)
+      .Required("obtainGroup", &StoreDetailPanel::obtainGroup)
+      .Required("wayButton", &StoreDetailPanel::wayButton)
       .Action("OnUnlock", &StoreDetailPanel::OnUnlock)
       .Action("OnApply", &StoreDetailPanel::OnApply)
       .Action("OnMagically", &StoreDetailPanel::OnMagically)
-      .Action("OnCleanMagically", &StoreDetailPanel::OnCleanMagically);
+      .Action("OnCleanMagically", &StoreDetailPanel::OnCleanMagically)
+      .Action("OnHidePanel", &StoreDetailPanel::OnHidePanel);
 }
 
 void StoreDetailPanel::Open(engine::Ptr<const Korvel::FacilityConfig> facility, StoreSource source) {
@@ -91,13 +96,21 @@ void StoreDetailPanel::ShowActions(StoreSource source) {
   useGroup->SetActive(!isSkin && owned && !owned->IsUsing());
   wornGroup->SetActive(isSkin && owned && isWorn);
   wearGroup->SetActive(isSkin && owned && !isWorn);
-  // TODO(skins): a skin that is not owned shows the button of its `way`, whose jump calls OnHidePanel
+  obtainGroup->SetActive(isSkin && !owned);
+  if (isSkin && !owned) ShowWay();
   lockGroup->SetActive(!isSkin && !owned && !onSale);
   lockText->SetText(StoreRules::LockText(*facility_));
   price->GetNode().SetActive(onSale);
   if (!onSale) return;
   price->Show(facility_->gold);
   PropsManager::Instance().CheckRewardNum(facility_->gold, /*isShowTips=*/false, /*isOpenAdPanel=*/true);
+}
+
+void StoreDetailPanel::ShowWay() {
+  const engine::List<int>& way = facility_->way;
+  wayButton->GetNode().SetActive(way.Count() >= kWayEntries);
+  if (way.Count() < kWayEntries) return;
+  wayButton->OnUpDate(way[0], static_cast<SkipEnumId>(way[1]), way[2], {this, &StoreDetailPanel::OnHidePanel});
 }
 
 void StoreDetailPanel::OnUnlock() {

@@ -3,6 +3,7 @@
 #include "data/config/rows/FacilityRows.h"
 #include "framework/ui/panels/BaseUI.h"
 
+class GetButtonUI;
 class PriceTag;
 namespace engine {
 class Image;
@@ -39,13 +40,16 @@ class StoreDetailPanel : public Korvel::BaseUI {
  private:
   void ShowBonus();
   void ShowActions(StoreSource source);
+  // Where a skin that is not owned can be got.
+  void ShowWay();
   void ToastIfTableIsBusy() const;
   void Wear(int skinId);
 
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Label> nameText, infoText, scoreText, bonusName, bonusValue, lockText;
-  engine::Ref<engine::Node> bonusGroup, useGroup, usingGroup, wearGroup, wornGroup, lockGroup;
+  engine::Ref<engine::Node> bonusGroup, useGroup, usingGroup, wearGroup, wornGroup, lockGroup, obtainGroup;
   engine::Ref<PriceTag> price;
+  engine::Ref<GetButtonUI> wayButton;
 
   engine::Ptr<const Korvel::FacilityConfig> facility_;
 };

@@ -13,6 +13,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskType.h"
 #include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/PriceTag.h"
@@ -68,9 +69,11 @@ void StorePanel::OnEnable() {
 void StorePanel::OnDisable() { game::event().RemoveAll(this); }
 
 void StorePanel::OnShow(const std::any& target) {
-  // Not before now, since the tabs also report when they wake.
-  floorTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
-  regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  // Not before the first show, since the tabs also report when they wake; and only once, as the panel is reused.
+  if (!std::exchange(isListening_, true)) {
+    floorTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+    regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
+  }
   TipsObj().reset();
   floorTabs->Selected(kDownstairsTab);
   if (target.has_value()) GoTo(std::any_cast<Target>(target));
@@ -129,7 +132,14 @@ void StorePanel::RefreshHeader() {
 
 void StorePanel::OnUnlockRegion() {
   const auto region = GameDataHelp::Instance().GetRegionConfigById(region_);
-  if (!StoreRules::IsMet(region->level)) return Toast::Show(StoreRules::ConditionText(region->level));
+  const LevelManager& levels = LevelManager::Instance();
+  if (!region->level.empty() && levels.PlayerLevel() < region->level[0]) {
+    return Toast::Show(levels.ShowLevelTipsStr(region->level[0]));
+  }
+  if (!StoreRules::IsMet(region->level)) {
+    // TODO(street): the street map's own check, which shows its own tips, in place of this toast
+    return Toast::Show(StoreRules::ConditionText(region->level));
+  }
   if (!StoreRules::CheckPrice({StoreRules::kGoldItem, region->gold}, /*showWays=*/false)) return;
   GameData::Instance().AddGold(-region->gold);
   FacilityManager::Instance().UnlockRegion(region_, tips->Position());

@@ -60,4 +60,5 @@ class StorePanel : public Korvel::BaseUI {
 
   int region_ = 0;  // none until the panel shows
   Korvel::RowList<Korvel::AreaConfig> areas_;
+  bool isListening_ = false;
 };

@@ -39,9 +39,11 @@ std::string StaffDetailAttributeCell::ValueText(const IndivAttribute& attribute,
 }
 
 void StaffDetailAttributeCell::RefreshUI(const IndivAttribute& attribute, const StaffDetailModel& model) {
-  const std::string& sprite = GameDataHelp::Instance().GetAttributeConfigById(attribute.Id())->icon;
-  EngineEx::SetSprite(icon, sprite);
-  icon->SetAlpha(sprite.empty() ? 0 : 1);
+  // Without a row the icon stays as it was.
+  if (const auto row = GameDataHelp::Instance().GetAttributeConfigById(attribute.Id())) {
+    EngineEx::SetSprite(icon, row->icon);
+    icon->SetAlpha(row->icon.empty() ? 0 : 1);
+  }
   nameText->SetText(attribute.NameString());
 
   const bool isAbility = attribute.AttributeType() == IndivAttributeType::Ability;
@@ -85,7 +87,8 @@ void StaffScoreAddCell::Describe(engine::Type<StaffScoreAddCell>& type) {
 }
 
 void StaffScoreAddCell::OnShow(int score, int rate) {
-  numberText->SetText(std::to_string(engine::ToInt(static_cast<float>(int64_t{score} * rate) / kRateDivisor)));
+  const double share = static_cast<float>(int64_t{score} * rate) / double{kRateDivisor};
+  numberText->SetText(std::to_string(engine::ToInt(share)));
   bonusIcon->SetActive(rate > kRateDivisor);
 }
 

@@ -103,14 +103,14 @@ void StaffRecruitPanel::OnRecruitStaff(int n) {
 }
 
 void StaffRecruitPanel::ShowRecruit(int n) {
-  engine::List<RewardItemData> drawn = StaffManager::Instance().Recruit(n, kOrdinaryLottery);
+  unshown_.Append(StaffManager::Instance().Recruit(n, kOrdinaryLottery));
   StaffManager::Instance().AddExp(n);
   game::event().Send(MsgType::StaffRecruit);
   OnUpdate();
-  StartRoutine(ShowRecruitPanel(std::move(drawn)));
+  StartRoutine(ShowRecruitPanel());
 }
 
-engine::Routine StaffRecruitPanel::ShowRecruitPanel(engine::List<RewardItemData> drawn) {
+engine::Routine StaffRecruitPanel::ShowRecruitPanel() {
   canDraw_ = false;
   stage->Restart();
   co_await engine::WaitSeconds(skeletonPlayTime);
@@ -121,7 +121,19 @@ engine::Routine StaffRecruitPanel::ShowRecruitPanel(engine::List<RewardItemData>
   co_await engine::WaitSeconds(whitePlayTime);
 
   flash->GetNode().SetActive(false);
-  GetEverythingPanel::ShowPanel(std::move(drawn), {}, Korvel::PanelLayer::kMain);
+  ShowResults();
+}
+
+void StaffRecruitPanel::OnDisable() {
+  // Leaving the page cuts the door's animation short, but not what it was about to show.
+  if (unshown_.empty()) return;
+  RestStage();
+  ShowResults();
+}
+
+void StaffRecruitPanel::ShowResults() {
+  if (unshown_.empty()) return;
+  GetEverythingPanel::ShowPanel(std::exchange(unshown_, {}), {}, Korvel::PanelLayer::kMain);
   StaffNoticePanel::ShowIfAny();
 }
 

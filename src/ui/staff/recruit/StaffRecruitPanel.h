@@ -31,8 +31,13 @@ class StaffRecruitPanel : public Korvel::BaseUI {
   void GetReward();
   void OnShowShopRecruitPanel();
 
+ protected:
+  void OnDisable() override;
+
  private:
-  engine::Routine ShowRecruitPanel(engine::List<RewardItemData> drawn);
+  engine::Routine ShowRecruitPanel();
+  // The reward pop-up and the introductions of what the draws have brought so far.
+  void ShowResults();
   void RestStage();
 
   engine::Ref<engine::Slider> expBar, guaranteeBar;
@@ -46,4 +51,5 @@ class StaffRecruitPanel : public Korvel::BaseUI {
   float skeletonPlayTime = 3.3f;
   float whitePlayTime = 0.2f;
   bool canDraw_ = true;
+  engine::List<RewardItemData> unshown_;  // drawn, and not yet in the reward pop-up
 };

@@ -97,4 +97,17 @@ TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
   EXPECT_EQ(Gold(), 0);
 }
 
+TEST_F(StoreTest, ASkinNotOwnedShowsWhereToGetItAndItsJumpClosesTheStore) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  StorePanel::Open(Rows().GetFacilityConfigById(kMarbleTable));
+  StoreDetailPanel::Open(Rows().GetFacilityConfigById(kMarbleTable), StoreSource::Illusion);
+  const auto panel = Showing<StoreDetailPanel>();
+  const auto shows = [&](const std::string& name) { return panel->GetNode().FindDeep(name)->IsActiveInHierarchy(); };
+  EXPECT_TRUE(shows("obtain"));
+  EXPECT_FALSE(shows("buy") || shows("lock") || shows("wear"));
+
+  panel->OnHidePanel();
+  EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
+}
+
 }  // namespace

@@ -1,0 +1,157 @@
+#include "game/guide/GuideManager.h"
+
+#include "data/config/ConfigTables.h"
+#include "engine/core/Log.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideDebug.h"
+#include "game/guide/GuideTargetManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/progress/triggers/TriggerReceivers.h"
+#include "ui/guide/GuideView.h"
+
+Core::GuideManager& game::guide() { return Core::GuideManager::Instance(); }
+
+namespace Core {
+namespace {
+
+const std::string kGuidePanel = "GuidePanel";
+constexpr int kOpenPanelItem = 1;  // EnumGuideOpenPanel
+constexpr int kRecipeReward = 21;  // item type of a recipe
+
+GuideStepRow StepRow(int stepId) { return game::cfg().GuideStepConfig()[stepId]; }
+
+}  // namespace
+
+void GuidePlayStory::Play(GuideStepRow /*step*/, int id) { StoryTriggerManager::Instance().Play(id); }
+
+void GuideOpenWindow::Play(GuideStepRow /*step*/, int id) {
+  const auto panel = game::cfg().GuideOpenPanelConfig()[id];
+  if (panel && panel->type == kOpenPanelItem && panel->rewardType == kRecipeReward)
+    FoodManager::ShowFoodItemPanel(panel->showReward);
+}
+
+IGuideBehavior* IGuideBehaviorManager::Get(int type) const {
+  const auto* behavior = behaviors.Find(type);
+  return behavior ? behavior->get() : nullptr;
+}
+
+void GuideBehaviourRegister::Register() {
+  GuideManager& guide = GuideManager::Instance();
+  guide.Register(GuideBehaviourType::kPlayStory, engine::MakeShared<GuidePlayStory>());
+  guide.Register(GuideBehaviourType::kOpenWindow, engine::MakeShared<GuideOpenWindow>());
+}
+
+bool GuideCheck::IsCanOpen(int /*guideId*/) {
+  // TODO(street): refuse guide kStreetGuide while a street map is open and not in a battle
+  return true;
+}
+
+void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
+  engine::Log::Info("开始引导：{} - {} isInterrupt:{}", id, stepId, isInterrupt ? "True" : "False");
+  GuideDebug::SetIsInterrupt(isInterrupt);
+  if (!GuideCheck::IsCanOpen(id)) return OnGuideEnd();
+  if (step.IsValid()) return;
+
+  guideId = id;
+  guideCfg = game::cfg().GuideConfig()[id];
+  if (!guideCfg) return engine::Log::Error("GuideConfig is null : {}", id);
+  // A step without a row could never be shown nor ended, and its overlay would hold the screen.
+  if (!StepRow(stepId)) {
+    engine::Log::Error("GuideStepConfig is null : {} - {}", id, stepId);
+    return OnGuideEnd();
+  }
+  step.id = stepId;
+  step.cfg = StepRow(stepId);
+  OpenUI(isInterrupt);
+}
+
+void GuideManager::OpenUI(bool isInterrupt) {
+  Korvel::UIManager::Instance().Show(
+      kGuidePanel, {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
+  ui = GuideView::Instance();
+  step.ui = ui;
+  const int first = CheckAndGetPlayStepId(step.id, isInterrupt);
+  if (first > 0) return PlayStep(first);
+  OnGuideEnd();  // the way back to the step is broken; the guide would hold the screen for ever
+}
+
+int GuideManager::CheckAndGetPlayStepId(int stepId, bool isInterrupt) {
+  getStep.step = StepRow(stepId);
+  if (isInterrupt && !IsStepReady(getStep.step) && !getStep.UpdateJumpStep(getStep.step->jumpId)) return 0;
+  return getStep.IsJumping() ? getStep.CurrentStep()->id : stepId;
+}
+
+bool GuideManager::IsStepReady(GuideStepRow row) const {
+  if (row->actionType == static_cast<int>(EGuideClickType::TargetAction))
+    return static_cast<bool>(GuideTargetManager::Instance().GetTargetCollect(row->target));
+  engine::Log::Error("中断的步骤  cfg.actionType 必须为 0 ，即点击对象必须存在，否则无法判断 是否需要添加中断节点步骤");
+  return false;
+}
+
+void GuideManager::PlayStep(int stepId) {
+  getStep.SetStep(stepId);
+  const GuideStepRow next = getStep.GetNextStep();
+  step.Enter(stepId, next ? next->id : -1);
+}
+
+void GuideManager::EndStep(int stepId) {
+  if (stepId != step.id || stepId <= 0) return;
+  const GuideStepRow ended = step.cfg;
+  const GuideStepRow next = step.nextCfg;
+  step.End();
+  SaveGuide(stepId, EGuideStepState::End);
+  getStep.FinishStep(ended);
+  if (next) return PlayStep(next->id);
+  OnGuideEnd();
+}
+
+void GuideManager::SaveGuide(int stepId, EGuideStepState state) {
+  if (!guideData) return;
+  if (!getStep.IsJumping() && step.cfg->save == 1) return guideData->SaveGuide(guideId, stepId, state);
+  if (stepId == guideCfg->stepId) guideData->SaveGuide(guideId, 0, state);
+}
+
+void GuideManager::DoTargetShow(const std::string& name) {
+  if (!step.IsValid()) return;
+  // While the step still waits out its delay, the pending show will find the target itself.
+  if (step.cfg->target == name && !step.target && !step.IsWaiting()) step.ShowUI();
+  if (step.nextCfg && step.cfg->endType == static_cast<int>(EGuideEndType::TargetShow) &&
+      step.nextCfg->target == name && step.state == EGuideStepState::Done)
+    EndStep(step.id);
+}
+
+void GuideManager::PlayStepBehaviour(GuideStepRow row, int type, int id) {
+  if (id <= 0) return;
+  if (IGuideBehavior* behavior = behaviorManager.Get(type)) behavior->Play(row, id);
+}
+
+void GuideManager::OnSkipGuideEnd(int stepId) {
+  GuideStepRow last = StepRow(stepId);
+  if (!last || !guideData) return;
+  // Steps that lead round in a ring would never reach a last one.
+  for (int left = game::cfg().GuideStepConfig().DataList().Count(); left > 0 && last->nextId > 0; --left) {
+    const GuideStepRow next = StepRow(last->nextId);
+    if (!next) break;
+    last = next;
+  }
+  guideData->SaveGuide(endedGuideId, last->id, EGuideStepState::End);
+}
+
+void GuideManager::OnGuideEnd() {
+  endedGuideId = guideId;
+  step.Dispose();
+  getStep.ClearJump();
+  Korvel::UIManager::Instance().Hide(kGuidePanel);
+  game::event().Send(Event::EventId::GuideEnd, guideId);
+  GuideTargetManager::Instance().guideRunning = GuideRunning::None;
+}
+
+bool GuideManager::IsGuideViewOpen() const { return static_cast<bool>(GuideView::Instance()); }
+
+EGuideStepState GuideManager::GetStepState(int id, int stepId) const {
+  return guideData ? guideData->GetStepState(id, stepId) : EGuideStepState::None;
+}
+
+}  // namespace Core

@@ -1,0 +1,3 @@
+#include "game/story/TestStory.h"
+
+void RegisterGameStory() { engine::Register<TestStory>("TestStory"); }

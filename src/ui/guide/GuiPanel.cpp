@@ -1,0 +1,275 @@
+#include "ui/guide/GuiPanel.h"
+
+#include "data/config/GameConstant.h"
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/core/update/UpdateSystem.h"
+#include "framework/ui/controls/InputWidgets.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/scene/SceneObjectUtility.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "online/ads/ADMgr.h"
+#include "ui/home/SettingPanel.h"
+#include "ui/story/PlotPanel.h"
+
+namespace {
+
+constexpr std::string_view kHollowOut = "HollowOut";
+constexpr std::string_view kNameInput = "nameInput";  // the name field of the naming panel
+
+}  // namespace
+
+void GuiPanel::Describe(engine::Type<GuiPanel>& type) {
+  using Self = GuiPanel;
+  type.Base<BaseUI>()
+      .Required("background", &Self::background)
+      .Required("plotNode", &Self::plotNode)
+      .Required("maskNode", &Self::maskNode)
+      .Required("contentText", &Self::contentText)
+      .Required("tipsText", &Self::tipsText)
+      .Required("nameText", &Self::nameText)
+      .Required("adBtn", &Self::adBtn)
+      .Required("adDoubleBtn", &Self::adDoubleBtn)
+      .Required("choose", &Self::choose)
+      .Required("roleAnimsList", &Self::roleAnimsList)
+      .Required("optionList", &Self::optionList)
+      .Field("talkRate", &Self::talkRate)
+      .Field("talkSpeedRate", &Self::talkSpeedRate)
+      .Action("OnClickMask", &Self::OnClickMask)
+      .Action("OnSwitchSpeed", &Self::OnSwitchSpeed)
+      .Action("GetReward", &Self::GetReward)
+      .Action("GetAdReward", &Self::GetAdReward);
+}
+
+void GuiPanel::OnShow(const std::any&) {
+  HideNodes();
+  SetRaycast(false);
+  GuideManager::Instance().SetPanel(*this);
+  game::update().Add(this);
+}
+
+void GuiPanel::OnHide() {
+  roleAnimsList->ClearDishess();
+  Unhook();
+  game::update().Remove(this);
+}
+
+void GuiPanel::HideNodes() {
+  plotNode->SetActive(false);
+  maskNode->SetActive(false);
+  choose->SetActive(false);
+  tipsText->GetNode().SetActive(false);
+}
+
+void GuiPanel::SetRaycast(bool isOn) { background->SetActive(isOn); }
+
+void GuiPanel::SetGuideOptionData(const GuideManager::GuideOption& option) {
+  guideOption = &option;
+  currStepIndex = -1;
+  NextStep();
+}
+
+void GuiPanel::NextStep() {
+  SetRaycast(true);
+  Unhook();
+  ++currStepIndex;
+  GuideManager::Instance().TrackGuide(*guideOption, currStepIndex);
+  // The last step's mask goes as well, or it would stay up under the next guide's.
+  if (currStep) {
+    if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(false);
+  }
+  if (!guideOption->guideSteps.HasIndex(currStepIndex)) {
+    currStep = nullptr;
+    return GuideManager::Instance().RecordGuide(*guideOption);
+  }
+  BeginStep(guideOption->guideSteps[currStepIndex]);
+}
+
+void GuiPanel::BeginStep(const GuideManager::GuideStep& step) {
+  currStep = &step;
+  currStories.clear();
+  if (step.storysId <= 0) return ShowMask();
+  ShowTalk(step.storysId);
+}
+
+void GuiPanel::ShowTalk(int talkId) {
+  GameDataHelp::Instance().GetStoryConfigsBySubId(talkId, currStories);
+  plotNode->SetActive(true);
+  maskNode->SetActive(false);
+  currentPage = -1;
+  maxPage = currStories.Count();
+  talkStr.clear();
+  charIndex = 0;
+  currentSpeedIndex = 0;
+  OnNext();
+}
+
+void GuiPanel::OnClickMask() {
+  if (currentPage >= 0 && currentPage < maxPage && Page().option.empty()) OnNext();
+}
+
+void GuiPanel::OnNext() {
+  if (!talkStr.empty() && charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  ++currentPage;
+  if (currentPage < maxPage) return RefreshUI();
+  ShowMask();
+}
+
+void GuiPanel::RefreshUI() {
+  nameText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
+  choose->SetActive(false);
+  adDoubleBtn->SetActive(false);
+  tipsText->GetNode().SetActive(Page().tips > 0);
+  if (Page().tips > 0) tipsText->SetTextId(Page().tips);
+  talkStr = Korvel::LocalizationManager::GetString(Page().talk);
+  t = 0;
+  TypeUpTo(0);
+}
+
+void GuiPanel::TypeUpTo(size_t length) {
+  charIndex = length;
+  contentText->SetText(talkStr.substr(0, length));
+  if (length == talkStr.size()) ShowOpention();
+}
+
+void GuiPanel::OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
+
+void GuiPanel::ShowOpention() {
+  const bool hasOptions = !Page().option.empty();
+  choose->SetActive(hasOptions);
+  if (hasOptions) adBtn->SetActive(Page().ad > 0);
+  adDoubleBtn->SetActive(Page().ad_double > 0);
+  PlotOptionCell::ShowOptions(optionList, Page());
+}
+
+void GuiPanel::GetReward(int option) {
+  GrantAndGoOn({Page().option_reward[2 * option], Page().option_reward[2 * option + 1]});
+}
+
+void GuiPanel::GetAdReward() {
+  const auto onEnd = [this](bool watched, ADId) {
+    if (watched) GrantAndGoOn(PlotOptionCell::AdRewards(Page()));
+  };
+  ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
+}
+
+void GuiPanel::GrantAndGoOn(const engine::List<int>& rewards) {
+  PropsManager::Instance().ShowGetEverythingPanel(rewards);
+  NextStep();
+}
+
+void GuiPanel::ShowMask() {
+  SetRaycast(false);
+  plotNode->SetActive(false);
+  maskNode->SetActive(true);
+  if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(true);
+}
+
+engine::Ref<engine::Node> GuiPanel::StepMask(const GuideManager::GuideStep& step) const {
+  return step.maskTrans.empty() ? nullptr : maskNode->Find(step.maskTrans);
+}
+
+void GuiPanel::OnUpdate() {
+  if (plotNode->IsActiveSelf()) {
+    if (t > 0) {
+      t -= engine::Time::DeltaTime() * talkSpeedRate[currentSpeedIndex];
+    } else if (charIndex < talkStr.size()) {
+      TypeUpTo(PlotPanel::EndOfLetter(talkStr, charIndex));
+      t = talkRate;
+    }
+  }
+  if (maskNode->IsActiveSelf() && currStep) UpdateMask();
+}
+
+void GuiPanel::UpdateMask() {
+  const GuideManager::GuideStep& step = *currStep;
+  switch (step.reachType) {
+    case GuideReachType::OpenPanel:
+      if (CheckPanelIsOpen(step.panelName)) NextStep();
+      break;
+    case GuideReachType::None:
+      if (engine::Input::PointerWentUp()) NextStep();
+      break;
+    case GuideReachType::ButtonClick:
+      if (const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans)) {
+        const engine::Ref<engine::Node> mask = StepMask(step);
+        if (const engine::Ref<engine::Node> hole = mask ? mask->Find(kHollowOut) : nullptr) {
+          hole->SetPosition(engine::Vec2(found->GetRect()->WorldRect().Center()));
+        }
+        HookClick(*found);
+      }
+      break;
+    case GuideReachType::GiveFoods:
+      FoodManager::ShowFoodItemPanel(GameConstant::Instance().Onlv1UnlockFoodIds());
+      NextStep();
+      break;
+    case GuideReachType::ShowEditNamePanel:
+      Korvel::UIManager::Instance().Show<NamePanel>();
+      NextStep();
+      break;
+    case GuideReachType::EditNameDone:
+      if (const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans)) {
+        const engine::Ref<engine::Node> input = FindTransform(step.panelName, std::string(kNameInput));
+        if (input) HookClick(*found, input->GetComponentInChildren<engine::TextInput>());
+      }
+      break;
+    case GuideReachType::JumpNext: NextStep(); break;
+    case GuideReachType::MarketLevel:
+      // TODO(market): go on once the market board is past its first level
+      break;
+    case GuideReachType::HomeArrowOpen:
+      game::event().Send(MsgType::HomeArrowOpen);
+      NextStep();
+      break;
+  }
+}
+
+void GuiPanel::HookClick(engine::Node& node, engine::Ref<engine::TextInput> nameInput) {
+  if (hookedNode.Get() == &node) return;
+  Unhook();
+  hookedNode = &node;
+  hookedInput = nameInput;
+  hookedButton = node.GetComponent<engine::Button>();
+  if (hookedButton) return hookedButton->onClick.Add({this, &GuiPanel::OnHookedClick});
+  // Any other node is made to hear taps, unless code already hears them there.
+  if (node.GetComponent<Korvel::EventListen>()) return;
+  hookedListen = node.AddComponent<Korvel::EventListen>();
+  hookedListen->SetButtonClick({this, &GuiPanel::OnHookedClick});
+}
+
+void GuiPanel::OnHookedClick() {
+  // The naming panel may have closed in the same tap; its field still holds the name.
+  if (hookedInput && !GameConstant::IsVerifyName(hookedInput->Text())) return;
+  NextStep();
+}
+
+void GuiPanel::Unhook() {
+  if (hookedButton) hookedButton->onClick.Remove({this, &GuiPanel::OnHookedClick});
+  hookedButton = nullptr;
+  if (hookedListen) hookedListen->Destroy();
+  hookedListen = nullptr;
+  hookedNode = nullptr;
+  hookedInput = nullptr;
+}
+
+bool GuiPanel::CheckPanelIsOpen(const std::string& name) {
+  showsPanel = Korvel::UIManager::Instance().GetCurrentShowPanel();
+  return showsPanel.Contains(name);
+}
+
+engine::Ref<engine::Node> GuiPanel::FindTransform(const std::string& panel, const std::string& path) const {
+  const engine::Ref<Korvel::BaseUI> shown = Korvel::UIManager::Instance().FindUI(panel);
+  if (!shown) return nullptr;
+  // A path from the panel's root, or the name of a node anywhere in it, as frames nest their content.
+  const engine::Ref<engine::Node> found = shown->GetNode().Find(path);
+  return found ? found : Korvel::SceneObjectUtility::FindChildByName(shown->GetNode(), path);
+}

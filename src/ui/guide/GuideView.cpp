@@ -1,0 +1,272 @@
+#include "ui/guide/GuideView.h"
+
+#include "data/config/ConfigTables.h"
+#include "data/config/rows/GuideRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/anim/UiFigure.h"
+#include "engine/core/PerRun.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/assets/Assets.h"
+#include "framework/core/TypeNames.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "game/guide/GuideDebug.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
+#include "game/guide/GuideTargetManager.h"
+
+namespace Core {
+
+namespace {
+
+struct ViewSlot {
+  engine::Ref<GuideView> instance;
+};
+
+engine::Ref<GuideView>& Stored() { return engine::PerRun<ViewSlot>().instance; }
+
+// The part of a target's node that says by itself when the player has acted on it, or null.
+IGuideHandleAction* HandleActionOn(const engine::Node& node) {
+  for (const std::unique_ptr<engine::Component>& component : node.Components()) {
+    if (auto* action = dynamic_cast<IGuideHandleAction*>(component.get())) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// --- The guide character's words ---
+
+void IGuideDialogue::Describe(engine::Type<IGuideDialogue>& type) {
+  type.Base<engine::Component>()
+      .Required("txtName", &IGuideDialogue::txtName)
+      .Required("txtDesc", &IGuideDialogue::txtDesc)
+      .Field("portrait", &IGuideDialogue::portrait);
+}
+
+void IGuideDialogue::Show(GuideStep& step) {
+  GetNode().SetActive(true);
+  stepCfg = step.cfg;
+  cfg = game::cfg().GuideDialogueConfig()[stepCfg->guiderDialogueId];
+  txtName->SetText(Korvel::LocalizationManager::GetString(cfg->guiderName));
+  txtDesc->SetText(Korvel::LocalizationManager::GetString(cfg->language));
+  if (portrait) portrait->SetLook(cfg->guider);
+  GetNode().GetRect()->SetAnchoredPosition({static_cast<float>(cfg->offsetX), static_cast<float>(cfg->offsetY)});
+  OnShow();
+}
+
+// --- Extra objects of a step ---
+
+void IGuideComp::Show(GuideStep& step) {
+  stepId = step.id;
+  GetNode().SetActive(true);
+  OnShow();
+}
+
+void MarketHandMoveComp::OnShow() {
+  game::event().Remove(MsgType::MarketMatch, {this, &MarketHandMoveComp::OnMarketMatch});
+  game::event().AddOnce(this, MsgType::MarketMatch, {this, &MarketHandMoveComp::OnMarketMatch});
+}
+
+void MarketHandMoveComp::OnDisable() { game::event().RemoveAll(this); }
+
+void MarketHandMoveComp::OnMarketMatch() { game::event().Send(Event::EventId::MarketMatchSignal); }
+
+// --- The overlay ---
+
+void GuideView::Describe(engine::Type<GuideView>& type) {
+  using Self = GuideView;
+  type.Base<engine::Component>()
+      .Required("forbidTouch", &Self::forbidTouch)
+      .Field("fingerManager", &Self::fingerManager)
+      .Required("btnSkip", &Self::btnSkip)
+      .Required("btnCloseGuide", &Self::btnCloseGuide)
+      .Required("btnScreen", &Self::btnScreen)
+      .Required("compRoot", &Self::compRoot)
+      .Action("OnTapSkipGuide", &Self::OnTapSkipGuide)
+      .Action("OnTapBtnCloseGuide", &Self::OnTapBtnCloseGuide)
+      .Action("OnTapBtnScreen", &Self::OnTapBtnScreen)
+      .Action("OnBackKey", &Self::OnBackKey);
+}
+
+engine::Ref<GuideView> GuideView::Instance() { return Stored(); }
+
+void GuideView::Awake() { Stored() = this; }
+
+void GuideView::OnDestroy() {
+  RemoveListeners();
+  if (Stored().Get() == this) Stored() = nullptr;
+}
+
+void GuideView::OnEnable() {
+  if (std::exchange(isCollected, true)) return;
+  guideDialogues = GetNode().GetComponentsInChildren<IGuideDialogue>(true);
+  guideShapes = GetNode().GetComponentsInChildren<IGuideShape>(true);
+  guideBehaviors = GetNode().GetComponentsInChildren<IGuideStepBehavior>(true);
+  closeGuideUIPenetrate = btnCloseGuide->GetOrAddComponent<GuideUIPenetrate>();
+  forbidTouch->SetActive(true);
+  Reset();
+}
+
+engine::Node* GuideView::target() const { return step && step->target ? &step->target->GetNode() : nullptr; }
+
+const Korvel::GuideStepConfig* GuideView::cfg() const { return step ? step->cfg.Get() : nullptr; }
+
+bool GuideView::IsCurrentStep() const { return step && step->id == stepId; }
+
+void GuideView::Show(GuideStep& shown) {
+  step = &shown;
+  stepId = shown.id;
+  UpdateView();
+}
+
+void GuideView::DoneStep() {
+  if (!IsCurrentStep()) return;
+  forbidTouch->SetActive(true);
+  step->DoneStep();
+}
+
+void GuideView::OnTapBtnScreen() {
+  if (IsCurrentStep()) step->DoneStep();
+}
+
+void GuideView::OnTapSkipGuide() {
+  const int skipped = stepId;
+  GuideManager::Instance().OnGuideEnd();
+  GuideManager::Instance().OnSkipGuideEnd(skipped);
+}
+
+void GuideView::OnTapBtnCloseGuide() { GuideManager::Instance().OnGuideEnd(); }
+
+void GuideView::OnBackKey() {
+  if (IsCurrentStep() && !step->isForce) OnTapBtnCloseGuide();
+}
+
+void GuideView::DoEnd() {
+  behavior = nullptr;
+  playedStepId = 0;
+  RemoveListeners();
+}
+
+void GuideView::Reset() {
+  btnSkip->SetActive(false);
+  btnScreen->SetActive(false);
+  forbidTouch->SetActive(true);
+  if (fingerManager) fingerManager->Hide();
+  for (const engine::Ref<IGuideShape>& shape : guideShapes) shape->GetNode().SetActive(false);
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) dialogue->GetNode().SetActive(false);
+  Assets::DestroyAndClear(guideCompObj);
+  playedStepId = 0;
+  RemoveListeners();
+}
+
+void GuideView::UpdateView() {
+  btnSkip->SetActive(!step->isForce);
+  btnScreen->SetActive(step->isShowBtnScreen);
+  forbidTouch->SetActive(true);
+  ShowFinger();
+  ShowShape();
+  ShowDialogue();
+  ShowBehaviour();
+  ShowComp();
+  // A step drawn again round a target that came late has already told its story and played its actions.
+  if (std::exchange(playedStepId, step->id) != step->id) PlayActions();
+  UpdateTargetAction();
+}
+
+void GuideView::ShowFinger() {
+  if (!fingerManager) return;
+  // Until its target shows, a step points at nothing rather than at the last step's target.
+  fingerManager->GetNode().SetActive(step->isShowFinger && target());
+  fingerManager->ShowGuideFinger(*step, target());
+}
+
+void GuideView::ShowShape() {
+  engine::Ref<IGuideShape> shown;
+  for (const engine::Ref<IGuideShape>& shape : guideShapes) {
+    shape->GetNode().SetActive(false);
+    if (static_cast<int>(shape->Type()) == step->cfg->maskType) shown = shape;
+  }
+  if (!shown) {
+    GuideDebug::LogError("GuideShape",
+                         fmt::format("引导窗口的GuideShape节点下，找不到类型为 【{}的遮罩组件】", step->cfg->maskType));
+  }
+  if (!shown || !target()) return;
+  shown->SetTarget(*target(), target()->GetComponent<GuideTargetCollect>().Get());
+  closeGuideUIPenetrate->target = shown->HoleTarget();
+  forbidTouch->SetActive(false);
+}
+
+void GuideView::ShowDialogue() {
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) dialogue->GetNode().SetActive(false);
+  if (step->cfg->guiderDialogueId < 1) return;
+  const auto row = game::cfg().GuideDialogueConfig()[step->cfg->guiderDialogueId];
+  if (!row) return;
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
+    if (static_cast<int>(dialogue->Type()) == row->type) return dialogue->Show(*step);
+  }
+  GuideDebug::LogError("GuideDialogue",
+                       fmt::format("GuidePanel/GuideDialogue节点下，找不到类型 (GuideDialogueConfig.type)为 {} "
+                                   "的对话框脚本，请实现逻辑并添加",
+                                   row->type));
+}
+
+void GuideView::ShowBehaviour() {
+  if (step->cfg->type <= 0) return;
+  behavior = nullptr;
+  for (const engine::Ref<IGuideStepBehavior>& candidate : guideBehaviors) {
+    if (candidate->Type() == step->cfg->type) {
+      behavior = candidate;
+      return;
+    }
+  }
+}
+
+void GuideView::ShowComp() {
+  Assets::DestroyAndClear(guideCompObj);
+  if (step->cfg->comp.empty()) return;
+  guideCompObj = Assets::Instantiate(step->cfg->comp, compRoot);
+  if (!guideCompObj) return;
+  guideCompObj->SetLocalPosition(engine::Vec3(0, 0, 0));
+  guideCompObj->SetLocalEulerAngles({0, 0, 0});
+  guideCompObj->SetLocalScale({1, 1, 1});
+  guideCompObj->SetActive(true);
+  if (const engine::Ref<IGuideComp> comp = guideCompObj->GetComponent<IGuideComp>()) comp->Show(*step);
+}
+
+void GuideView::PlayActions() {
+  const GuideStepRow row = step->cfg;
+  GuideManager& manager = GuideManager::Instance();
+  manager.PlayStepBehaviour(row, GuideBehaviourType::kPlayStory, row->storyId);
+  for (int i = 0; i + 1 < row->actions.Count(); i += 2) {
+    manager.PlayStepBehaviour(row, row->actions[i], row->actions[i + 1]);
+  }
+}
+
+void GuideView::UpdateTargetAction() {
+  RemoveListeners();  // a step drawn again round a target that came late hooks it once
+  if (step->cfg->actionType == kGuideDoneWhenShown) return DoneStep();
+  engine::Node* node = target();
+  if (!node) return;
+  if (const engine::Ref<engine::Button> button = node->GetComponent<engine::Button>()) {
+    hookedButton = button;
+    button->onClick.Add({this, &GuideView::DoneStep});
+  } else if (IGuideHandleAction* action = HandleActionOn(*node)) {
+    hookedAction = action;
+    action->AddListener({this, &GuideView::DoneStep});
+  } else if (step->cfg->actionType == static_cast<int>(EGuideClickType::TargetAction)) {
+    GuideDebug::LogError("Target", fmt::format("无法找到Target相关的回调，无法执行点击回调{} 【type:{}】", node->Path(),
+                                               Core::ShortTypeName(typeid(*step->target))));
+  }
+}
+
+void GuideView::RemoveListeners() {
+  if (hookedButton) hookedButton->onClick.Remove({this, &GuideView::DoneStep});
+  hookedButton = nullptr;
+  if (hookedAction) hookedAction->RemoveListener({this, &GuideView::DoneStep});
+  hookedAction = nullptr;
+}
+
+}  // namespace Core

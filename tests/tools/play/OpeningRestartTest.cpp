@@ -1,0 +1,99 @@
+// The opening as a new player taps through it, broken off after its steps by quitting the game.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "data/save/GameData.h"
+#include "framework/core/Game.h"
+#include "game/guide/GuideManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "play/Autoplay.h"
+#include "play/Runner.h"
+
+namespace play {
+namespace {
+
+constexpr int kTicketItem = 8;
+constexpr float kLoginSeconds = 30;
+// From any point of the opening, time enough for the player to reach level 2 with a waiter at work.
+constexpr float kCarryOnMinutes = 6;
+
+// What the player owns.
+struct Purse {
+  int64_t gold = 0;
+  int64_t diamonds = 0;
+  int tickets = 0;
+
+  bool operator==(const Purse&) const = default;
+  friend void PrintTo(const Purse& purse, std::ostream* out) {
+    *out << "gold " << purse.gold << ", diamonds " << purse.diamonds << ", tickets " << purse.tickets;
+  }
+};
+
+Purse InPurse() {
+  GameData& save = GameData::Instance();
+  return {save.GetGold(), save.GetDiamond(), PropsManager::Instance().GetPropsCount(kTicketItem)};
+}
+
+// The story task in hand and how far it has got; 0 between two tasks.
+std::pair<int, TaskState> StoryTask() {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task ? std::pair(task->ID, task->GetTaskState()) : std::pair(0, TaskState::NotAccepted);
+}
+
+bool IsOpeningDone() {
+  return GameData::Instance().GetPlayerLevel() >= 2 && StaffManager::Instance().GetAllWorkStaffNum() >= 1;
+}
+
+Script Opening() { return Script::Load(TEST_CONTENT_DIR "/../play/opening.play"); }
+
+// The steps after which the test quits: every tap but those that turn a page within a story.
+bool EndsAStep(const Script& script, size_t index) {
+  const Step& step = script.steps[index];
+  if (step.command != "tap") return false;
+  if (step.arguments[0] != "PlotPanel/page") return true;
+  return index + 1 == script.steps.size() || script.steps[index + 1].command == "gone";
+}
+
+TEST(OpeningRestartTest, TheScriptReachesLevelTwoWithAWaiterAtWork) {
+  std::ostringstream output;
+  Runner runner({}, output);
+  EXPECT_NO_THROW(runner.Run(Opening()));
+}
+
+// A quit right after a tap is the hardest on the save: whatever the tap began is cut short.
+TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBlocksNothing) {
+  const Script opening = Opening();
+  for (size_t last = 0; last < opening.steps.size(); ++last) {
+    if (!EndsAStep(opening, last)) continue;
+    SCOPED_TRACE("quit after line " + std::to_string(opening.steps[last].line));
+    std::ostringstream output;
+    Runner runner({}, output);
+    runner.Game().Start();
+    for (size_t step = 0; step <= last; ++step) runner.Take(opening.steps[step]);
+
+    const Purse purse = InPurse();
+    const auto task = StoryTask();
+    const int level = GameData::Instance().GetPlayerLevel();
+    runner.Game().Restart();
+    ASSERT_TRUE(runner.Game().WaitUntil([] { return game::state() == GameState::Playing; }, kLoginSeconds));
+    EXPECT_EQ(InPurse(), purse);
+    // A level whose scores are met is taken at the login, without its panel.
+    EXPECT_GE(GameData::Instance().GetPlayerLevel(), level);
+    // Between two tasks the next is picked at the login, or once a guide that the login started has ended.
+    if (task.first != 0 && !Core::GuideManager::Instance().isOpen()) {
+      EXPECT_EQ(StoryTask(), task);
+    }
+    const int taskAtRestart = StoryTask().first;
+
+    Autoplayer(runner.Game(), output).Play(kCarryOnMinutes, IsOpeningDone);
+    EXPECT_TRUE(IsOpeningDone());
+    EXPECT_GE(StoryTask().first, taskAtRestart);
+  }
+}
+
+}  // namespace
+}  // namespace play

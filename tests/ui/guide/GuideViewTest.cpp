@@ -1,0 +1,213 @@
+#include "data/config/rows/GuideRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/GuideGameData.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/guide/GuideView.h"
+
+namespace {
+
+using Core::EGuideStepState;
+
+// Guide 7 points at a target with a finger on its right and Rosa's words, then at one that is not there yet, then
+// waits for a tap anywhere. Guide 8 holes the screen round or square, by the step it starts at. Guide 9's first step
+// is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
+// waits for a target that is no button and says by itself when it was acted on.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101";
+constexpr std::string_view kSteps =
+    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions\n"
+    "701,702,1,0,1,2,0,Guide_Target,701,0,2,\n"
+    "702,703,1,0,1,0,1,Guide_Late,,0,2,\n"
+    "703,0,0,1,0,0,-1,,,1,2,\n"
+    "801,0,1,1,0,0,0,Guide_Target,,0,2,\n"
+    "802,0,1,1,0,0,1,Guide_Target,,0,2,\n"
+    "901,902,1,0,0,0,-1,,,2,2,\n"
+    "902,0,0,1,0,0,-1,,,1,2,\n"
+    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1\n"
+    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,";
+constexpr std::string_view kDialogues =
+    "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240";
+constexpr int kRosaName = 440001;
+constexpr int kRosaWords = 470017;
+constexpr int kCountedBehaviour = 50;
+
+// Counts the times a step has played it.
+class CountedBehaviour : public Core::IGuideBehavior {
+ public:
+  void Play(Core::GuideStepRow /*step*/, int /*id*/) override { ++plays; }
+  int plays = 0;
+};
+
+// A target that is no button: it tells its listener when it is acted on.
+class ActingTarget : public engine::Component, public Core::IGuideHandleAction {
+ public:
+  void AddListener(engine::Callback action) override { listener = std::move(action); }
+  void RemoveListener(const engine::Callback& action) override {
+    if (listener == action) listener = nullptr;
+  }
+  void Act() {
+    if (listener) listener();
+  }
+  engine::Callback listener;
+};
+
+class GuideViewTest : public GameTest {
+ protected:
+  void SetUp() override {
+    playthrough.Start([] {
+      ProvideTable<Korvel::GuideConfig>(kGuides);
+      ProvideTable<Korvel::GuideStepConfig>(kSteps);
+      ProvideTable<Korvel::GuideDialogueConfig>(kDialogues);
+    });
+    AwaitPlaying();
+  }
+
+  static Core::GuideManager& Guide() { return Core::GuideManager::Instance(); }
+  static int StepId() { return Guide().Step().id; }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static engine::Ref<engine::Node> Shown(const std::string& name) { return play::FindShown(name).front(); }
+
+  // A button of `size` in the middle of the home screen, registered as a guide target under `name`.
+  static engine::Ref<engine::Button> MakeTarget(const std::string& name, engine::Vec2 size) {
+    const engine::Ref<engine::Node> home = Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode();
+    const engine::Ref<engine::Node> node = engine::Node::Create(name, home);
+    const engine::Ref<engine::Button> button = node->AddComponent<engine::Button>();
+    node->GetRect()->SetSizeDelta(size);
+    UtilTool::AddGuideTargetCollect(name, *button);
+    return button;
+  }
+};
+
+TEST_F(GuideViewTest, AForcedStepLetsOnlyItsTargetBeTappedAndTheTapCompletesIt) {
+  MakeTarget("Guide_Target", {120, 80});
+  Guide().StartGuide(7, 701, /*isInterrupt=*/false);
+  Step(2);
+
+  EXPECT_FALSE(Shows("GuidePanel/skip")) << "a forced step cannot be skipped";
+  EXPECT_TRUE(Shows("GuidePanel/circle"));
+  EXPECT_FALSE(play::FindTapPoint("HomePanel/settings")) << "the mask takes the taps around the hole";
+  EXPECT_TRUE(play::FindTapPoint("Guide_Target"));
+  EXPECT_EQ(Shown("GuidePanel/guider/words")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(kRosaWords));
+  EXPECT_EQ(Shown("GuidePanel/guider/name/text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(kRosaName));
+  const engine::Ref<engine::Node> hand = Shown("GuidePanel/finger/hand");
+  EXPECT_FLOAT_EQ(hand->LocalPosition().x, (120 + 150) / 2.0f + 5) << "to the right of the target, by 5";
+  EXPECT_FLOAT_EQ(hand->LocalScale().x, -1) << "mirrored to point left";
+
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_EQ(StepId(), 701) << "the back key holds a forced step";
+
+  Tap("Guide_Target");
+  EXPECT_EQ(StepId(), 702);
+  EXPECT_FALSE(Shows("GuidePanel/finger")) << "no finger points until the next target shows";
+  EXPECT_FALSE(play::FindTapPoint("Guide_Target")) << "every tap is held while the target is away";
+
+  const engine::Ref<engine::Button> late = MakeTarget("Guide_Late", {200, 100});
+  Step(2);
+  EXPECT_TRUE(Shows("GuidePanel/rect"));
+  EXPECT_TRUE(Shows("GuidePanel/finger"));
+  late->onClick.Invoke();
+  EXPECT_EQ(StepId(), 703);
+  late->onClick.Invoke();
+  EXPECT_EQ(StepId(), 703) << "an ended step lets go of its target's click";
+
+  Tap("GuidePanel/screen");
+  EXPECT_FALSE(Guide().isOpen());
+  EXPECT_FALSE(Shows("GuidePanel"));
+}
+
+TEST_F(GuideViewTest, AHoleOpensBeyondTheScreenAndClosesInOnItsTarget) {
+  const struct {
+    int step;
+    engine::Vec2 target;
+    const char* shape;
+    engine::Vec2 settled;  // the half extents of the hole; a circle's radius twice
+  } cases[] = {
+      {801, {100, 60}, "circle", {68.31f, 68.31f}},  // half the diagonal, and 10
+      {802, {200, 100}, "rect", {110, 55}},          // 10 on the width, in proportion on the height
+  };
+  MakeTarget("Guide_Target", {200, 100});
+  for (const auto& [step, target, shape, settled] : cases) {
+    Shown("HomePanel/Guide_Target")->GetRect()->SetSizeDelta(target);
+    Guide().StartGuide(8, step, false);
+    const engine::Ref<engine::Node> hole = Shown(std::string("GuidePanel/") + shape);
+    const auto offsets = [&] {
+      if (const auto circle = hole->GetComponent<Core::GuideShapeCircle>())
+        return engine::Vec2(circle->curRadius, circle->curRadius);
+      const auto rect = hole->GetComponent<Core::GuideShapeRect>();
+      return engine::Vec2(rect->currentOffsetX, rect->currentOffsetY);
+    };
+    const engine::Rect screen = hole->GetRect()->LocalRect();
+    const engine::Vec2 center = hole->GetComponent<Core::IGuideShape>()->Center();
+    EXPECT_GE(offsets().x, glm::distance(center, screen.min)) << shape << " starts beyond the screen";
+    RunFor(2);
+    EXPECT_NEAR(offsets().x, settled.x, 0.05f) << shape;
+    EXPECT_NEAR(offsets().y, settled.y, 0.05f) << shape;
+    Guide().Close();
+  }
+}
+
+TEST_F(GuideViewTest, AStepCanBeDoneAsItShowsAndClosingSavesNoMore) {
+  GuideGameData& saved = *GameData::GuideGameData();
+  Guide().StartGuide(9, 901, false);
+  Step(1);
+  EXPECT_EQ(StepId(), 902) << "done as soon as it shows";
+  EXPECT_EQ(saved.GetStepState(9, 0), EGuideStepState::End);
+
+  Tap("GuidePanel/close");
+  EXPECT_FALSE(Guide().isOpen());
+  EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None) << "a closed guide is taken up again later";
+  EXPECT_EQ(saved.GetStepId(9), 0);
+
+  Guide().StartGuide(9, 902, false);
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_FALSE(Guide().isOpen()) << "the back key closes a step that may be skipped";
+  EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None);
+}
+
+TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {
+  const auto counted = engine::MakeShared<CountedBehaviour>();
+  Guide().Register(kCountedBehaviour, counted);
+  Guide().StartGuide(10, 1001, false);
+  Step(2);
+  EXPECT_EQ(counted->plays, 1);
+
+  MakeTarget("Guide_Late", {200, 100});
+  Step(2);
+  EXPECT_TRUE(Shows("GuidePanel/circle")) << "drawn again round the target";
+  EXPECT_EQ(counted->plays, 1) << "the step's actions are not played again";
+
+  Guide().Close();
+  Guide().StartGuide(10, 1001, false);
+  Step(2);
+  EXPECT_EQ(counted->plays, 2) << "the same step shown again in a new run of the guide plays them again";
+}
+
+TEST_F(GuideViewTest, ATargetThatActsByItselfCompletesTheStepWhileItIsShown) {
+  const engine::Ref<engine::Node> node =
+      engine::Node::Create("Guide_Acting", Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode());
+  node->AddComponent<engine::Label>();  // not the first part of its node
+  node->GetRect()->SetSizeDelta({120, 80});
+  const engine::Ref<ActingTarget> acting = node->AddComponent<ActingTarget>();
+  node->AddComponent<Core::GuideTargetCollect>()->SetTarget("Guide_Acting", acting);
+
+  Guide().StartGuide(11, 1101, false);
+  Step(2);
+  ASSERT_TRUE(acting->listener) << "the step listens to its target";
+  acting->Act();
+  EXPECT_FALSE(Guide().isOpen());
+  EXPECT_FALSE(acting->listener) << "and lets go of it when it ends";
+}
+
+}  // namespace

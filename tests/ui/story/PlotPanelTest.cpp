@@ -1,0 +1,81 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/story/PlotPanel.h"
+
+namespace {
+
+constexpr int kCash = PropsManager::ItemId::Cash, kDiamond = PropsManager::ItemId::Diamond;
+
+// The opening's first story task, told in two pages whose last offers 50 gold or 5 diamonds, and both for an ad that
+// doubles them.
+class PlotPanelTest : public GameTest {
+ protected:
+  void SetUp() override {
+    playthrough.Start([] {
+      ProvideTable<Korvel::StoryConfig>(
+          "id,sub_id,roleID,talk,option,option_reward,ad,ad_double\n"
+          "1,10011,900,470001,,,,\n"
+          "2,10011,900,470002,470003|470003,1|50|2|5,1,1");
+    });
+    AwaitPlaying();
+    GameDebug::Instance().isCloseGuide = true;
+    TaskManager::Instance().CheckStoryTaskGet();
+    task = TaskManager::Instance().curStoryTaskData;
+    if (!task) throw engine::Error("no story task is in hand");
+    Korvel::RowList<Korvel::StoryConfig> pages;
+    GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, pages);
+    Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
+    Korvel::UIManager::Instance().Show<PlotPanel>();
+  }
+
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static std::string Text(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+  void TapPage() { playthrough.Tap(*play::FindTapPoint("PlotPanel/page")); }
+
+  TaskManager::LiveTask task;
+};
+
+TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
+  Step(3);
+  TapPage();
+  Step();
+  const std::string whole = Text("PlotPanel/words");
+  EXPECT_EQ(whole, Korvel::LocalizationManager::GetString(470001)) << "the first tap shows the whole page";
+  TapPage();
+  Step();
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "the second turns it";
+  EXPECT_FALSE(Shows("PlotPanel/speed")) << "the story task's own story cannot be hurried";
+
+  for (int i = 0; i < 3; ++i) TapPage(), Step();
+  EXPECT_TRUE(Shows("PlotPanel/option1"));
+  EXPECT_TRUE(Shows("PlotPanel/double"));
+  const int diamonds = Count(kDiamond);
+  Tap("PlotPanel/option1");
+  EXPECT_FALSE(Shows("PlotPanel"));
+  EXPECT_EQ(Count(kDiamond), diamonds + 5);
+  EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
+}
+
+TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {
+  for (int i = 0; i < 4; ++i) Tap("PlotPanel/page");
+  const int gold = GameData::Instance().GetGold(), diamonds = Count(kDiamond);
+  Tap("PlotPanel/double");
+  Await("HouseAdScreen");
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !Shows("PlotPanel"); }, 60));
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 100);
+  EXPECT_EQ(Count(kDiamond), diamonds + 10);
+}
+
+}  // namespace

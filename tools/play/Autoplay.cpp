@@ -1,0 +1,230 @@
+// The autoplayer's eyes and its round of the home screen; AutoplayPanels.cpp holds what it does on each panel.
+
+#include "play/Autoplay.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+#include "data/save/GameData.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/core/Game.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/world/GameWorld.h"
+#include "play/Commands.h"
+#include "play/NodeNames.h"
+#include "play/Runner.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kIdleSeconds = 0.25f;   // between looks when nothing calls for a tap
+constexpr int kFramesAfterTap = 6;      // for the screen to answer a tap
+constexpr float kSlideSeconds = 1.5f;   // for a list to come to rest, since a tap on a sliding list only stops it
+constexpr double kReportSeconds = 300;  // between progress lines
+constexpr double kTaskPatience = 20;    // before the task bubble is asked again where to go
+constexpr double kShoppingSeconds = 25;
+constexpr double kClaimPatience = 1;
+constexpr float kWholeBubble = 80;  // pixels of a bubble that must show for a sure tap
+constexpr float kLongestPan = 500;  // pixels that one slide of the map moves it
+constexpr double kPanPatience = 2;  // seconds between slides, for the view to settle
+constexpr std::array<std::string_view, 3> kHomePanels = {"HomePanel", "HudPanel", "HudsPanel"};
+
+// The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
+// only once it is clean.
+constexpr std::array<std::string_view, 6> kBubbles = {
+    "PayBillHudItem/bubble", "FoodHudItem/bubble",      "OrderHudItem/bubble",
+    "CleanHudItem/bubble",   "WashHudItem/full/bubble", "PlotHudItem/bubble",
+};
+// The bars of work in progress, which a tap hurries.
+constexpr std::string_view kWorkBar = "hurry";
+
+// The home screen's buttons that the errands start from, in turn.
+constexpr std::array<std::string_view, 6> kErrands = {"features/store",    "features/staff",  "features/recruit",
+                                                      "features/research", "HomePanel/tasks", "features/menu"};
+
+// A bubble at the edge of the screen is brought into view before it is tapped.
+bool IsWhole(const Sight::Spot& spot) {
+  return spot.rect.Width() >= kWholeBubble && spot.rect.Height() >= kWholeBubble;
+}
+
+bool IsHome(std::string_view panel) {
+  return panel.empty() || std::find(kHomePanels.begin(), kHomePanels.end(), panel) != kHomePanels.end();
+}
+
+std::string PanelOf(const Node& node) {
+  const Ref<Korvel::BaseUI> panel = node.GetComponentInParent<Korvel::BaseUI>(true);
+  return panel ? panel->PanelName() : "";
+}
+
+std::string Clock(double seconds) {
+  const int minutes = ToInt(seconds / 60);
+  return fmt::format("{}:{:02}", minutes, ToInt(seconds) - minutes * 60);
+}
+
+}  // namespace
+
+Sight Sight::Look() {
+  Sight sight;
+  const List<UiQuery::Tappable> tappables = UiQuery::Tappables();
+  for (auto tappable = tappables.rbegin(); tappable != tappables.rend(); ++tappable) {
+    sight.spots.push_back({tappable->node, tappable->point, tappable->rect, PanelOf(*tappable->node)});
+  }
+  for (const Spot& spot : sight.spots) {
+    if (!IsHome(spot.panel)) {
+      sight.panel = spot.panel;
+      break;
+    }
+  }
+  return sight;
+}
+
+const Sight::Spot* Sight::Find(std::string_view name, std::string_view inPanel) const {
+  for (const Spot& spot : spots) {
+    if ((inPanel.empty() || spot.panel == inPanel) && spot.node && HasName(*spot.node, name)) return &spot;
+  }
+  return nullptr;
+}
+
+Autoplayer::Autoplayer(Playthrough& playthrough, std::ostream& output) : playthrough_(playthrough), output_(output) {}
+
+void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
+  if (game::state() != GameState::Playing) throw Error("the game has not got past the login yet");
+  const double end = playthrough_.Seconds() + minutes * 60.0;
+  IsMilestone();
+  while (playthrough_.Seconds() < end && !(done && done())) {
+    if (!Act()) playthrough_.Wait(kIdleSeconds);
+    if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
+  }
+  Report();
+}
+
+bool Autoplayer::Act() {
+  const Sight sight = Sight::Look();
+  turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
+  lastPanel_ = sight.panel;
+  return sight.panel.empty() ? OnHome(sight) : OnPanel(sight);
+}
+
+bool Autoplayer::OnHome(const Sight& sight) {
+  // A task that is done is claimed before anything else, with a moment for the claim to take.
+  if (FindShown("TaskChatHudItem/bubble/done").Count() > 0 && Due(lastClaim_, kClaimPatience)) {
+    if (const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble")) return Tap(*bubble), true;
+  }
+  for (std::string_view name : kBubbles) {
+    if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
+  }
+  if (LookAround(sight) || GoShopping(sight) || FollowTask(sight)) return true;
+  if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
+  return false;
+}
+
+bool Autoplayer::LookAround(const Sight& sight) {
+  if (playthrough_.Seconds() - lastPan_ < kPanPatience) return false;
+  for (std::string_view name : kBubbles) {
+    for (const Ref<Node>& bubble : FindShown(name)) {
+      const Sight::Spot* seen = sight.Find(PathOf(*bubble));
+      if (seen && IsWhole(*seen)) continue;
+      const Vec2 where = UiSpace::ToScreen(Vec2(bubble->Position()));
+      const Vec2 middle = Screen::Size() / 2.0f;
+      const Vec2 way = where - middle;
+      const float reach = std::min(glm::length(way), kLongestPan);
+      if (reach < 1) continue;
+      lastPan_ = playthrough_.Seconds();
+      // The finger pulls the world the other way, so that the bubble comes toward the middle.
+      if (const auto start = OpenGround()) playthrough_.Drag(*start, *start - way * (reach / glm::length(way)));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Vec2> Autoplayer::OpenGround() const {
+  const Vec2 middle = Screen::Size() / 2.0f;
+  for (const Vec2& offset : {Vec2(0, 0), Vec2(-200, -300), Vec2(200, 300), Vec2(-250, 250), Vec2(250, -250)}) {
+    if (!EventSystem::HitTest(middle + offset)) return middle + offset;
+  }
+  return std::nullopt;
+}
+
+bool Autoplayer::FollowTask(const Sight& sight) {
+  const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble");
+  if (!bubble || !Due(lastTaskTap_, kTaskPatience)) return false;
+  BeginErrand();
+  Tap(*bubble);
+  return true;
+}
+
+bool Autoplayer::GoShopping(const Sight& sight) {
+  if (!Due(lastShopping_, kShoppingSeconds)) return false;
+  for (size_t tries = 0; tries < kErrands.size(); ++tries) {
+    const std::string_view errand = kErrands[nextErrand_++ % kErrands.size()];
+    if (const Sight::Spot* button = sight.Find(errand)) {
+      BeginErrand();
+      Tap(*button);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Autoplayer::BeginErrand() {
+  errandTurns_ = 0;
+  tried_.clear();
+}
+
+void Autoplayer::Tap(const Sight::Spot& spot) {
+  playthrough_.Tap(spot.point);
+  playthrough_.Step(kFramesAfterTap);
+}
+
+void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
+  playthrough_.Drag(spot.point, spot.point + by);
+  playthrough_.Wait(kSlideSeconds);
+}
+
+void Autoplayer::Back() {
+  Input::PressKey(Key::Back);
+  playthrough_.Step(kFramesAfterTap);
+}
+
+bool Autoplayer::Due(double& since, double seconds) {
+  if (playthrough_.Seconds() - since < seconds) return false;
+  since = playthrough_.Seconds();
+  return true;
+}
+
+bool Autoplayer::IsMilestone() {
+  const int level = GameData::Instance().GetPlayerLevel();
+  const bool paid = GameWorld::Instance().BillsPaid() > 0;
+  const bool milestone = level != reportedLevel_ || paid != reportedBill_;
+  reportedLevel_ = level;
+  reportedBill_ = paid;
+  return milestone;
+}
+
+void Autoplayer::Report() {
+  GameData& save = GameData::Instance();
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}\n", Clock(playthrough_.Seconds()),
+                         save.GetPlayerLevel(), save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+}
+
+void DefineAutoplayCommand(Runner& runner) {
+  runner.Define("autoplay MINUTES", [&runner](Playthrough& playthrough, const Step& step) {
+    if (step.Number(0) <= 0) throw Error("autoplay needs some minutes to play");
+    Autoplayer(playthrough, runner.Output()).Play(step.Number(0));
+    runner.Output() << StateLine() << '\n';
+  });
+}
+
+}  // namespace play

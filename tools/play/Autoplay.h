@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "play/Playthrough.h"
+
+namespace play {
+
+// What a player could tap at one moment: every widget that a finger would reach, frontmost first, with the panel that
+// it belongs to ("" for the world's bubbles and the home screen).
+struct Sight {
+  struct Spot {
+    engine::Ref<engine::Node> node;
+    engine::Vec2 point;
+    engine::Rect rect;
+    std::string panel;
+  };
+  std::vector<Spot> spots;
+  // The frontmost panel other than the home screen and the bubbles; "" when there is none.
+  std::string panel;
+
+  static Sight Look();
+  // The frontmost spot whose path ends in `name`, within `panel` unless that is empty.
+  const Spot* Find(std::string_view name, std::string_view panel = {}) const;
+};
+
+// Plays as an attentive player would, by taps alone: reads the story, follows the task bubble, serves the tables, and
+// spends in the store and on staff. It reads the screen and the player's progress to choose what to tap, and touches
+// nothing else. Its choices depend only on what it sees and on the playthrough's own chance.
+class Autoplayer {
+ public:
+  Autoplayer(Playthrough& playthrough, std::ostream& output);
+
+  // Plays for so many game minutes, or until `done` holds, printing a progress line now and then.
+  void Play(float minutes, const std::function<bool()>& done = {});
+
+ private:
+  // One look and at most one tap; false when there was nothing to do.
+  bool Act();
+  bool OnPanel(const Sight& sight);
+  bool OnHome(const Sight& sight);
+
+  // The home screen.
+  bool FollowTask(const Sight& sight);
+  // Slides the map toward a bubble that is out of view.
+  bool LookAround(const Sight& sight);
+  // A point where a finger lands on the map and not on a widget.
+  std::optional<engine::Vec2> OpenGround() const;
+  bool Serve(const Sight& sight);
+  bool GoShopping(const Sight& sight);
+
+  // Panels that it knows how to use.
+  bool ReadStory(const Sight& sight);
+  bool Shop(const Sight& sight);
+  bool BuyInDetail(const Sight& sight);
+  bool Recruit(const Sight& sight);
+  bool ManageStaff(const Sight& sight);
+  bool Research(const Sight& sight);
+  // Opens the first cell of a list, once an errand.
+  bool OpenFirst(const Sight& sight, std::string_view cell);
+  // Levels up the staff or dish of a detail panel a few times, then pages to the next.
+  bool LevelUp(const Sight& sight);
+  // Claims each finished task once.
+  bool ClaimTasks(const Sight& sight);
+  bool GiveName(const Sight& sight);
+  // Any other panel: its own button if it has a known one, else back, else its close button.
+  bool Dismiss(const Sight& sight);
+  // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
+  bool Close(const Sight& sight);
+
+  // Forgets what the last errand did: a tap on the home screen starts a new one.
+  void BeginErrand();
+  void Tap(const Sight::Spot& spot);
+  // Slides a finger from the spot by so much, in screen points.
+  void Drag(const Sight::Spot& spot, engine::Vec2 by);
+  void Back();
+  // Whether `seconds` have passed since `since`, which then becomes now.
+  bool Due(double& since, double seconds);
+  // A level reached or the first bill paid since the last look.
+  bool IsMilestone();
+  void Report();
+
+  Playthrough& playthrough_;
+  std::ostream& output_;
+  std::string lastPanel_;
+  int turnsOnPanel_ = 0;
+  int errandTurns_ = 0;          // looks since the errand began
+  std::set<std::string> tried_;  // the buttons that the errand has tapped
+  int levelUps_ = 0;             // looks at a detail panel during this errand
+  int storeVisit_ = 0;           // which region of the store the next visit looks at
+  double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
+  int nextErrand_ = 0;
+  int reportedLevel_ = 0;
+  bool reportedBill_ = false;
+};
+
+}  // namespace play

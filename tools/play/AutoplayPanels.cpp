@@ -1,0 +1,261 @@
+// What the autoplayer does on each panel that it meets. It reads only what the screen shows: which buttons a finger
+// reaches, their captions, and whether a price button is lit for a price that the player can pay.
+
+#include <array>
+#include <cctype>
+#include <set>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "play/Autoplay.h"
+#include "play/NodeNames.h"
+#include "ui/growth/store/PriceTag.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
+constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
+constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
+constexpr int kSlidesPerRegion = 6;  // in the store: slides down a region's list, enough for the longest
+constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
+constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
+constexpr std::string_view kLitPrice = "ui_button_green";
+
+struct KnownButton {
+  std::string_view panel, button;
+};
+// The one button of panels that only want an answer.
+constexpr std::array<KnownButton, 4> kKnownButtons = {{
+    {"GetEverythingPanel", "close"},
+    {"BillPanel", "pay"},
+    {"PlayerLevelupPanel", "confirm"},
+    {"StaffNoticePanel", "welcome"},
+}};
+
+constexpr std::array<std::string_view, 6> kRegionTabs = {"garden",   "diningRoom", "kitchen",
+                                                         "roseRoom", "jadeRoom",   "lilacRoom"};
+// The store's tabs in turn, each with its slides, and a few buys on the way.
+constexpr int kStorePatience = static_cast<int>(kRegionTabs.size()) * (kSlidesPerRegion + 1) + 6;
+
+bool IsWithin(const Node& node, const Node& above) {
+  for (const Node* level = &node; level; level = level->ParentNode()) {
+    if (level == &above) return true;
+  }
+  return false;
+}
+
+// A price button that is lit: the player has enough.
+bool CanPay(const Node& node) {
+  if (!node.GetComponent<PriceTag>()) return false;
+  const Ref<Image> face = node.GetComponent<Image>();
+  return face && face->ShownSprite() && face->ShownSprite().Name() == kLitPrice;
+}
+
+// The amount on a price button, as its caption reads: "1,250", "3.5K" or "2M".
+double PriceOf(const Node& node) {
+  for (const Ref<Label>& label : node.GetComponentsInChildren<Label>()) {
+    if (label->GetNode().Name() != "price") continue;
+    double amount = 0, scale = 1, fraction = 0;
+    for (const char c : label->Text()) {
+      if (std::isdigit(static_cast<unsigned char>(c))) {
+        amount = amount * 10 + (c - '0');
+        if (fraction > 0) fraction *= 10;
+      } else if (c == '.') {
+        fraction = 1;
+      } else if (c == 'K' || c == 'k') {
+        scale = 1e3;
+      } else if (c == 'M' || c == 'm') {
+        scale = 1e6;
+      }
+    }
+    return (fraction > 0 ? amount / fraction : amount) * scale;
+  }
+  return 0;
+}
+
+// The button that a pointing hand stands beside: the first within the hand's parent, then further up.
+const Sight::Spot* ButtonBeside(const Sight& sight, const Node& hand) {
+  for (const Node* level = hand.ParentNode(); level; level = level->ParentNode()) {
+    for (const Sight::Spot& spot : sight.spots) {
+      if (spot.node && IsWithin(*spot.node, *level)) return &spot;
+    }
+  }
+  return nullptr;
+}
+
+// The frontmost spot within the node of that name.
+const Sight::Spot* SpotWithin(const Sight& sight, std::string_view name) {
+  for (const Ref<Node>& above : FindShown(name)) {
+    for (const Sight::Spot& spot : sight.spots) {
+      if (spot.node && IsWithin(*spot.node, *above)) return &spot;
+    }
+  }
+  return nullptr;
+}
+
+const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& tried) {
+  const Sight::Spot* cheapest = nullptr;
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel != sight.panel || !spot.node || !CanPay(*spot.node) || tried.contains(PathOf(*spot.node))) continue;
+    if (!cheapest || PriceOf(*spot.node) < PriceOf(*cheapest->node)) cheapest = &spot;
+  }
+  return cheapest;
+}
+
+}  // namespace
+
+bool Autoplayer::OnPanel(const Sight& sight) {
+  // The store's walk through all its regions takes longer than a look at any other panel.
+  const int patience = sight.panel == "StorePanel" ? kStorePatience : kPanelPatience;
+  if (turnsOnPanel_ >= patience) return Close(sight);
+  const std::string& panel = sight.panel;
+  if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
+  if (panel == "StorePanel") return Shop(sight);
+  if (panel == "StoreDetailPanel") return BuyInDetail(sight);
+  if (panel == "StaffRecruitPanel") return Recruit(sight);
+  if (panel == "StaffPanel") return ManageStaff(sight);
+  if (panel == "NamePanel") return GiveName(sight);
+  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "TaskPanel") return ClaimTasks(sight);
+  if (panel == "MenuPanel") return OpenFirst(sight, "cell0");
+  if (panel == "StaffDetailPanel" || panel == "FoodDetailPanel") return LevelUp(sight);
+  return Dismiss(sight);
+}
+
+bool Autoplayer::ReadStory(const Sight& sight) {
+  std::vector<const Sight::Spot*> options;
+  for (std::string_view option : {"options/option0", "options/option1", "options/option2"}) {
+    if (const Sight::Spot* spot = sight.Find(option, sight.panel)) options.push_back(spot);
+  }
+  if (!options.empty()) return Tap(*options[playthrough_.Random().Range(0, static_cast<int>(options.size()))]), true;
+  if (const Sight::Spot* page = sight.Find("page", sight.panel)) return Tap(*page), true;
+  return false;
+}
+
+bool Autoplayer::Shop(const Sight& sight) {
+  // What a task asks for, before the walk begins: the hand points at it.
+  if (errandTurns_ == 0) {
+    for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
+      const Sight::Spot* button = ButtonBeside(sight, *hand);
+      if (button && tried_.insert(PathOf(*button->node)).second) return Tap(*button), true;
+    }
+  }
+  // A lit price that still does nothing asks for more than gold, such as a level.
+  if (const Sight::Spot* offer = CheapestLit(sight, tried_)) {
+    tried_.insert(PathOf(*offer->node));
+    return Tap(*offer), true;
+  }
+  // Else a walk through every region, from a different one on each visit: its tab, then slides down its list.
+  const int step = errandTurns_++;
+  const size_t stop = step / (kSlidesPerRegion + 1);
+  if (stop >= kRegionTabs.size()) {
+    ++storeVisit_;
+    return Close(sight);
+  }
+  if (step % (kSlidesPerRegion + 1) == 0) {
+    const std::string_view region = kRegionTabs[(storeVisit_ + stop) % kRegionTabs.size()];
+    if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
+      Tap(*tab);
+      playthrough_.Wait(kTabSeconds);
+    }
+    return true;
+  }
+  if (const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas")) return Drag(*cell, kScrollDown), true;
+  return false;
+}
+
+bool Autoplayer::BuyInDetail(const Sight& sight) {
+  const Sight::Spot* buy = sight.Find("buy", sight.panel);
+  if (buy && CanPay(*buy->node) && turnsOnPanel_ == 0) return Tap(*buy), true;
+  return Close(sight);
+}
+
+bool Autoplayer::Recruit(const Sight& sight) {
+  // A free applicant first; else one for tickets or diamonds, which says so when the player has too few.
+  if (const Sight::Spot* free = sight.Find("free/watch", sight.panel)) return Tap(*free), true;
+  const Sight::Spot* one = sight.Find("one", sight.panel);
+  if (one && ++errandTurns_ == 1) return Tap(*one), true;
+  return Close(sight);
+}
+
+bool Autoplayer::Research(const Sight& sight) {
+  const Sight::Spot* one = sight.Find("researchOne", sight.panel);
+  if (one && ++errandTurns_ == 1) return Tap(*one), true;
+  return Close(sight);
+}
+
+bool Autoplayer::ClaimTasks(const Sight& sight) {
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel == sight.panel && HasName(*spot.node, "claim") && tried_.insert(PathOf(*spot.node)).second) {
+      return Tap(spot), true;
+    }
+  }
+  return Close(sight);
+}
+
+bool Autoplayer::OpenFirst(const Sight& sight, std::string_view cell) {
+  const Sight::Spot* first = sight.Find(cell, sight.panel);
+  if (first && ++errandTurns_ == 1) return Tap(*first), true;
+  return Close(sight);
+}
+
+bool Autoplayer::LevelUp(const Sight& sight) {
+  const int look = levelUps_++;
+  if (look >= kLevelUpLooks) {
+    levelUps_ = 0;
+    return Close(sight);
+  }
+  const bool turnPage = look % kLevelUpsEach == kLevelUpsEach - 1;
+  if (const Sight::Spot* button = sight.Find(turnPage ? "next" : "levelUp", sight.panel)) return Tap(*button), true;
+  return true;
+}
+
+bool Autoplayer::ManageStaff(const Sight& sight) {
+  ++errandTurns_;
+  if (errandTurns_ == 1) {
+    if (const Sight::Spot* posts = sight.Find("tabs/posts", sight.panel)) return Tap(*posts), true;
+  }
+  if (errandTurns_ == 2) {
+    if (const Sight::Spot* automatic = sight.Find("postsPage/auto", sight.panel)) return Tap(*automatic), true;
+  }
+  if (errandTurns_ == 3) {
+    if (const Sight::Spot* team = sight.Find("tabs/team", sight.panel)) return Tap(*team), true;
+  }
+  if (errandTurns_ == 4) {
+    if (const Sight::Spot* first = sight.Find("teamPage/cell0", sight.panel)) return Tap(*first), true;
+  }
+  return Close(sight);
+}
+
+bool Autoplayer::GiveName(const Sight& sight) {
+  if (turnsOnPanel_ == 0) {
+    if (const Sight::Spot* dice = sight.Find("random", sight.panel)) return Tap(*dice), true;
+  }
+  if (const Sight::Spot* apply = sight.Find("apply", sight.panel)) return Tap(*apply), true;
+  return Close(sight);
+}
+
+bool Autoplayer::Dismiss(const Sight& sight) {
+  for (const KnownButton& known : kKnownButtons) {
+    if (known.panel != sight.panel) continue;
+    if (const Sight::Spot* button = sight.Find(known.button, sight.panel)) return Tap(*button), true;
+    return false;  // it may still be on its way in
+  }
+  return Close(sight);
+}
+
+bool Autoplayer::Close(const Sight& sight) {
+  const Sight::Spot* close = sight.Find("close", sight.panel);
+  if (close && turnsOnPanel_ % 2 == 0) {
+    Tap(*close);
+  } else {
+    Back();
+  }
+  return true;
+}
+
+}  // namespace play
