@@ -107,8 +107,9 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 }  // namespace
 
 bool Autoplayer::OnPanel(const Sight& sight) {
-  if (turnsOnPanel_ >= kPanelPatience) return Close(sight);
   const std::string& panel = sight.panel;
+  // A walkthrough's talk goes on for as many pages as it has, and is never closed.
+  if (turnsOnPanel_ >= kPanelPatience && panel != "GuiPanel") return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
