@@ -39,8 +39,8 @@ struct GuideStepInfoDebug {
 };
 
 // Where the guide reports what is wrong with its content (a missing mask, dialogue box or click hook), instead of
-// the log, and the snapshot of the running step. The reports are kept for the run; a GuideDebug placed in a
-// developer's scene shows them with the snapshot.
+// the log, and the snapshot of the running step. The reports are kept for the run, and a GuideDebug placed in a
+// developer's scene takes a copy of them when it wakes.
 class GuideDebug : public engine::Component {
  public:
   static void Describe(engine::Type<GuideDebug>& type);

@@ -82,6 +82,9 @@ class GuideManager : public SingletonBase<GuideManager> {
   // Ends the guide wherever it stands, and sends GuideEnd.
   void OnGuideEnd();
   void Close() { OnGuideEnd(); }
+  // Neither stops nor skips anything: a guide ends through Close, or through the overlay's skip and close buttons.
+  void StopGuide() {}
+  void SkipGuide() {}
 
   bool isOpen() const { return step.IsValid(); }
   bool isForce() const { return isOpen() && step.isForce; }

@@ -28,14 +28,18 @@ void GuideStep::Enter(int stepId, int nextId) {
   target = nullptr;
   GuideDebug::SetStep(*this);
   AddEvents();
-  shown = engine::StartRoutine(Play(), this);
+  Play();
 }
 
-engine::Routine GuideStep::Play() {
-  if (cfg->delayTime > 0) {
-    const int delayMs = static_cast<int>(cfg->delayTime * 1000) + kExtraDelayMs;
-    co_await engine::WaitSeconds(static_cast<float>(delayMs) / 1000);
-  }
+void GuideStep::Play() {
+  // Shown at once, the step may end and enter the next before this returns, so it holds no wait of its own.
+  if (cfg->delayTime <= 0) return ShowUI();
+  shown = engine::StartRoutine(ShowAfterDelay(), this);
+}
+
+engine::Routine GuideStep::ShowAfterDelay() {
+  const int delayMs = static_cast<int>(cfg->delayTime * 1000) + kExtraDelayMs;
+  co_await engine::WaitSeconds(static_cast<float>(delayMs) / 1000);
   ShowUI();
 }
 

@@ -60,7 +60,9 @@ class GuideStep : public engine::Object {
  private:
   void AddEvents();
   void RemoveEvents();
-  engine::Routine Play();
+  // Shows the step after its delay.
+  void Play();
+  engine::Routine ShowAfterDelay();
   void OnEndEvent();
 
   int listenedEvent = 0;        // the end event being heard, or 0

@@ -29,6 +29,7 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
   type.Required("levelText", &GameHudBar::levelText)
       .Required("levelSlider", &GameHudBar::levelSlider)
+      .Field("expText", &GameHudBar::expText)
       .Field("levelIcon", &GameHudBar::levelIcon)
       .Required("levelBgIcon", &GameHudBar::levelBgIcon)
       .Required("star", &GameHudBar::star)
@@ -93,6 +94,7 @@ void GameHudBar::ShowExp(int level, int exp) {
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
+  if (expText) expText->SetText(need > 0 ? fmt::format("{}/{}", exp, need) : std::to_string(exp));
 }
 
 std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {
@@ -158,8 +160,12 @@ void FunctionCheck::OnEnable() {
 
 void FunctionCheck::OnDisable() { game::event().RemoveAll(this); }
 
+// Until the game has worked its features out, each counts as closed.
 void FunctionCheck::Refresh() {
+  const auto isOpen = [](FunctionOpenId feature) {
+    return FunctionMgr::HasInstance() && FunctionMgr::Instance().GetFunctionOpenState(feature);
+  };
   for (const FunctionItem& item : items) {
-    if (item.node) item.node->SetActive(FunctionMgr::Instance().GetFunctionOpenState(item.type) == item.isShow);
+    if (item.node) item.node->SetActive(isOpen(item.type) == item.isShow);
   }
 }

@@ -41,6 +41,7 @@ class GameHudBar : public engine::Component {
 
   engine::Ref<engine::Label> levelText;
   engine::Ref<engine::Slider> levelSlider;
+  engine::Ref<engine::Label> expText;  // on the bar: experience over what the level needs
   engine::Ref<engine::Image> levelIcon;
   engine::Ref<engine::Image> levelBgIcon;
   engine::Ref<Korvel::StarLevelSlider> star;

@@ -1,5 +1,7 @@
 #include "ui/home/HomePanel.h"
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/ItemRows.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -65,6 +67,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Required("floorChangeUI", &HomePanel::floorChangeUI)
       .Required("interactiveTipsPoint", &HomePanel::interactiveTipsPoint)
       .Field("arrowRoll", &HomePanel::arrowRoll)
+      .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -106,7 +109,7 @@ void HomePanel::OnEnable() {
   game::event().Add(this, MsgType::HomeChangeSwitchRegion, {this, &HomePanel::OnChangeSwitchRegion});
   game::event().Add(this, MsgType::HomeArrowOpen, {this, &HomePanel::OnArrowOpen});
   game::event().Add(this, MsgType::HomeShowCustomerEventIcon, {this, &HomePanel::OnCustomerEventIcon});
-  // TODO(bag): fly a story task's items into it
+  game::event().Add(this, MsgType::StoryTaskItemAdd, {this, &HomePanel::OnStoryTaskItemAdd});
 }
 
 void HomePanel::OnDisable() { game::event().RemoveAll(this); }
@@ -188,6 +191,14 @@ void HomePanel::OnArrowOpen() {
 void HomePanel::OnCustomerEventIcon(bool isShow) {
   InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::Event);
   _isHomeShowCustomerEventIcon = isShow;
+}
+
+void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count) {
+  const auto item = GameDataHelp::Instance().GetItemConfigById(itemId);
+  const engine::Vec3 from = UtilTool::GetScreenToUIPos(position, GetNode());
+  if (!item || UtilTool::IsScenePos(from)) return;  // a place off the screen has nothing to fly from
+  RollAndFly& counter = arrowRoll ? *arrowRoll : *bagRoll;
+  counter.Play(count, from, item->res);
 }
 
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }

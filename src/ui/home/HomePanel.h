@@ -51,6 +51,7 @@ class HomePanel : public Korvel::BaseUI {
   void CheckIdleTip();
   void OnArrowOpen();
   void OnCustomerEventIcon(bool isShow);
+  void OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count);
   void LevelUp();
 
   engine::Ref<engine::Label> uGoldText;
@@ -59,6 +60,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> interactiveTipsPoint;  // where the idle tip stands
   engine::Ref<TipsHudItem> interactiveTipsHud;
   engine::Ref<RollAndFly> arrowRoll;
+  engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown

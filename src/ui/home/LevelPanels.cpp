@@ -220,8 +220,10 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
   EngineEx::SetSprite(scoreImg, TypeIcon());
   EngineEx::SetSprite(scoreTemp, TypeIcon());
   const int most = Threshold(*Levels().PlayerLevelConfig(), type);
-  maxText->SetText(fmt::format("/{}", most));
-  typeText->SetTextId(kScoreKindText[static_cast<int>(type) - 1]);
+  if (const int kind = static_cast<int>(type) - 1; kind >= 0 && kind < std::ssize(kScoreKindText)) {
+    maxText->SetText(fmt::format("/{}", most));
+    typeText->SetTextId(kScoreKindText[kind]);
+  }
   scoreObj->SetActive(false);
   curText->SetText(std::to_string(cur));
   engine::Tweens::Kill(*slider);

@@ -114,6 +114,5 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   float _time = 0;
   float _rollTime = 0;
   bool _isClosing = false;
-  Core::Timer::TimerRef _flightTimer;
   Core::Timer::TimerRef _hideTimer;
 };

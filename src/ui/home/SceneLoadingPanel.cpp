@@ -1,5 +1,6 @@
 #include "ui/home/SceneLoadingPanel.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/world/camera/CameraController.h"
 
@@ -16,7 +17,10 @@ int& RegionId() { return engine::PerRun<PendingSwitch>().regionId; }
 }  // namespace
 
 void SceneLoadingPanel::Describe(engine::Type<SceneLoadingPanel>& type) {
-  type.Base<BaseUI>().Field("delay", &SceneLoadingPanel::delay).Field("switchDelay", &SceneLoadingPanel::switchDelay);
+  type.Base<BaseUI>()
+      .Field("delay", &SceneLoadingPanel::delay)
+      .Field("anim", &SceneLoadingPanel::anim)
+      .Action("OnSwitchScene", &SceneLoadingPanel::OnSwitchScene);
 }
 
 void SceneLoadingPanel::Open(int region) {
@@ -25,7 +29,13 @@ void SceneLoadingPanel::Open(int region) {
       {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
 }
 
-void SceneLoadingPanel::OnShow(const std::any&) { engine::StartRoutine(Play(), this); }
+void SceneLoadingPanel::OnShow(const std::any&) {
+  if (anim) {
+    delay = anim->Length();
+    anim->Restart();
+  }
+  engine::StartRoutine(Play(), this);
+}
 
 void SceneLoadingPanel::OnSwitchScene() {
   if (RegionId() < 0) return;
@@ -34,9 +44,8 @@ void SceneLoadingPanel::OnSwitchScene() {
 }
 
 engine::Routine SceneLoadingPanel::Play() {
-  co_await engine::WaitSeconds(switchDelay);
-  OnSwitchScene();
-  co_await engine::WaitSeconds(delay - switchDelay);
+  co_await engine::WaitSeconds(delay);
   Hide();
-  OnSwitchScene();  // another floor may have been asked for meanwhile
+  // Also the first floor, region 0, which would otherwise stay unvisited when it was asked for after the clip's switch.
+  OnSwitchScene();
 }

@@ -2,7 +2,12 @@
 
 #include "framework/ui/panels/BaseUI.h"
 
-// The curtain behind which the camera changes floors.
+namespace engine {
+class ClipPlayer;
+}
+
+// The curtain behind which the camera changes floors. Its clip takes the camera there while it covers the screen;
+// without one, the camera goes when the curtain lifts.
 class SceneLoadingPanel : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<SceneLoadingPanel>& type);
@@ -16,6 +21,6 @@ class SceneLoadingPanel : public Korvel::BaseUI {
  private:
   engine::Routine Play();
 
-  float delay = 2;        // seconds that it shows
-  float switchDelay = 0;  // seconds until it covers the screen
+  float delay = 2;                       // seconds that it shows, unless `anim` says otherwise
+  engine::Ref<engine::ClipPlayer> anim;  // its clip lasts as long as the curtain
 };

@@ -149,6 +149,8 @@ void SettingPanel::OnCopyUdid() {
 
 void SettingPanel::OnOpenUrl() { engine::Device::OpenLink(url); }
 
+void SettingPanel::OnFBEnglish() { engine::Device::OpenLink(std::string(kFeedbackPage)); }
+
 void SettingPanel::OnQuit() { engine::Application::Quit(); }
 
 void NamePanel::Describe(engine::Type<NamePanel>& type) {

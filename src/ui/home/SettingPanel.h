@@ -13,6 +13,8 @@ class Toggle;
 // Sound, music, language and the restaurant's name, and what support needs to know about the player.
 class SettingPanel : public Korvel::BaseUI {
  public:
+  static constexpr std::string_view kFeedbackPage = "https://bistro-street.example/feedback";
+
   static void Describe(engine::Type<SettingPanel>& type);
 
   void OnShow(const std::any&) override;
@@ -29,7 +31,8 @@ class SettingPanel : public Korvel::BaseUI {
   void ApplyNewName();
   void OnCopyUdid();
   void OnOpenUrl();
-  void OnFBEnglish() { OnOpenUrl(); }
+  // The feedback page at its usual address, whatever `url` is set to.
+  void OnFBEnglish();
   void OnQuit();
 
  private:
@@ -49,7 +52,7 @@ class SettingPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> channelText;
   engine::Ref<engine::Node> rnTrans;
   engine::Ref<engine::TextInput> rnInputField;
-  std::string url;  // the feedback page
+  std::string url{kFeedbackPage};  // the link of the feedback button
   engine::List<std::pair<std::string, Korvel::Language>> languages;
 };
 

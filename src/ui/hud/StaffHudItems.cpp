@@ -1,7 +1,5 @@
 #include "ui/hud/StaffHudItems.h"
 
-#include "data/config/GameDataHelp.h"
-#include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -11,19 +9,15 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/roles/staff/StaffSkill.h"
+#include "ui/items/ItemGridCell.h"
 
 // --- The bill ---
 
 void StaffBillHudItem::Describe(engine::Type<StaffBillHudItem>& type) {
-  type.Base<BaseHudItem>()
-      .Required("iconImage", &StaffBillHudItem::iconImage)
-      .Required("numText", &StaffBillHudItem::numText);
+  type.Base<BaseHudItem>().Required("itemGridCell", &StaffBillHudItem::itemGridCell);
 }
 
-void StaffBillHudItem::OnUpdate(int itemId, int amount) {
-  EngineEx::SetSprite(iconImage, GameDataHelp::Instance().GetItemConfigById(itemId)->res);
-  numText->SetText(std::to_string(amount));
-}
+void StaffBillHudItem::OnUpdate(int itemId, int amount) { itemGridCell->UpdateData(itemId, amount); }
 
 // --- The call ---
 

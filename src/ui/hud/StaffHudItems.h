@@ -8,6 +8,7 @@ class Image;
 class Label;
 class Slider;
 }  // namespace engine
+class ItemGridCell;
 class StaffSkill;
 
 // What a cashier has collected from afar.
@@ -19,8 +20,7 @@ class StaffBillHudItem : public BaseHudItem {
   void OnUpdate(int itemId, int amount);
 
  private:
-  engine::Ref<engine::Image> iconImage;
-  engine::Ref<engine::Label> numText;
+  engine::Ref<ItemGridCell> itemGridCell;
 };
 
 // A staff member calls out the skill that has just fired.

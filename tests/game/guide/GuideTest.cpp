@@ -25,8 +25,10 @@ using Core::EGuideStepState;
 // Guide 1 is three taps, its middle step shown after a delay. Guide 2's first step ends on a signal, and its second
 // plays a counted behaviour. Guide 3's last step points at a target that is away, behind a way back of two steps.
 // Guide 4 goes on when its next target shows. Guides 5 and 6 are five and one taps, and never resumed at login.
-// Guide 7 tells the opening's first conversation and goes on when it has been read.
-constexpr std::string_view kGuides = "id,stepId,type1\n1,101,0\n2,201,0\n3,301,0\n4,401,0\n5,501,2\n6,601,2\n7,701,0";
+// Guide 7 tells the opening's first conversation and goes on when it has been read. Guide 8 is guide 2 behind a
+// step that is done as soon as it shows.
+constexpr std::string_view kGuides =
+    "id,stepId,type1\n1,101,0\n2,201,0\n3,301,0\n4,401,0\n5,501,2\n6,601,2\n7,701,0\n8,801,0";
 constexpr std::string_view kSteps =
     "id,nextId,delayTime,force,save,target,actionType,endType,endParam,actions,jumpId,storyId\n"
     "101,102,0,0,0,,1,2,0,,0,0\n"
@@ -48,7 +50,8 @@ constexpr std::string_view kSteps =
     "505,0,0,0,1,,1,2,0,,0,0\n"
     "601,0,0,0,1,,1,2,0,,0,0\n"
     "701,702,0,0,1,,2,3,5,,0,7\n"
-    "702,0,0,0,1,,1,2,0,,0,0";
+    "702,0,0,0,1,,1,2,0,,0,0\n"
+    "801,201,0,0,0,,2,2,0,,0,0";
 // From the far step back: "near" plays 312, and before it "start" plays 311.
 constexpr std::string_view kJumps =
     "id,nodeName,preNodeName,guideStepId\n1,far,near,303\n2,near,start,312\n3,start,,311";
@@ -143,6 +146,17 @@ TEST_F(GuideTest, AStepThatEndsDuringItsDelayIsNeverDrawn) {
   RunFor(1);  // drawing a step of a guide that ended would fail here
   EXPECT_EQ(ShownStepId(), 202);
   EXPECT_FALSE(Guide().isOpen());
+}
+
+TEST_F(GuideTest, AStepAfterOneDoneAsItShowedIsNeverDrawnTwice) {
+  const auto counted = engine::MakeShared<CountedBehaviour>();
+  Guide().Register(kCountedBehaviour, counted);
+
+  Guide().StartGuide(8, 801, /*isInterrupt=*/false);
+  ASSERT_EQ(StepId(), 201) << "the first step is done when it shows";
+  game::event().Send(Core::EventKey<>(Core::Event::EventId::kGuideSignalBase + 5));
+  RunFor(1);
+  EXPECT_EQ(counted->plays, 1) << "the wait of the step that the signal ended must not draw its successor";
 }
 
 TEST_F(GuideTest, AStepThatTellsAStoryEndsWhenTheConversationHasBeenRead) {

@@ -1,8 +1,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
@@ -38,6 +43,51 @@ TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing)
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   ASSERT_TRUE(toast);
   EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
+}
+
+TEST_F(FirstStartTest, AFeatureThatOpensLiftsItsPadlockAndShowsItsButton) {
+  Step(2);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Codex));
+  EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_TRUE(play::FindShown("HomePanel/stories").empty());
+  FunctionMgr::Instance().OpenAllFunction();
+  Step();
+  EXPECT_TRUE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_FALSE(play::FindShown("HomePanel/stories").empty());
+}
+
+TEST_F(FirstStartTest, AStoryTasksItemsFlyIntoTheBag) {
+  Step(2);
+  const auto bag = play::FindShown("HomePanel/bag").front()->GetComponent<RollAndFly>();
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  const int item = PropsManager::ItemId::CookingInspiration;
+  game::event().Send(MsgType::StoryTaskItemAdd, inView, 999999, 3);  // no such item
+  game::event().Send(MsgType::StoryTaskItemAdd, inView + engine::Vec3(90, 0, 0), item, 3);
+  EXPECT_FALSE(bag->IsFlying());
+  game::event().Send(MsgType::StoryTaskItemAdd, inView, item, 3);
+  EXPECT_EQ(bag->Count(), 3);
+  RunFor(3);
+  EXPECT_FALSE(bag->IsFlying());
+}
+
+TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIconsArrive) {
+  Step(2);
+  LevelManager& levels = LevelManager::Instance();
+  const int need = levels.GetUpLevelNeedExp(1);
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  levels.AddPlayerExp(need - 10);
+  levels.AddPlayerExp(30, inView);
+  ASSERT_EQ(levels.PlayerLevel(), 2);
+  EXPECT_EQ(TextAt("top/level/badge/number"), "1");
+  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("{}/{}", need - 10, need));
+  RunFor(3);
+  EXPECT_EQ(TextAt("top/level/badge/number"), "2");
+  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("20/{}", levels.GetUpLevelNeedExp(2)));
+
+  levels.SetPlayerLevel(99);  // past the last
+  RunFor(1);
+  EXPECT_EQ(TextAt("top/exp/text"), "20");
+  EXPECT_EQ(play::FindShown("top/exp").front()->GetComponent<engine::Slider>()->Value(), 1);
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
@@ -112,7 +162,12 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   RunFor(0.5f);
   EXPECT_GT(view().Center().x, zoomedX + 0.5f);
 
-  goTo("first");
+  // The camera moves while the curtain covers the screen.
+  Tap("floors/first");
+  RunFor(0.3f);
+  EXPECT_NE(CameraController::Instance().CurrentRegion(), RestaurantRegion::SecondFloor);
+  EXPECT_FALSE(play::FindShown("SceneLoadingPanel").empty());
+  RunFor(3);
   EXPECT_LT(glm::distance(view().min, downstairs.min) + glm::distance(view().max, downstairs.max), 0.01f);
 }
 

@@ -1,9 +1,14 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/util/UtilTool.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/world/camera/CameraController.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
+#include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/layers/HudsPanel.h"
 
@@ -39,6 +44,16 @@ TEST_F(HudTest, TapsHurryBarAndWorkAlikeButNotFasterThanTheirPause) {
   EXPECT_TRUE(bar);
   RunFor(0.2f);
   EXPECT_FALSE(bar);
+}
+
+TEST_F(HudTest, ACashiersBubbleShowsTheItemAndTheAmountLikeAnItemCell) {
+  const engine::Lease<StaffBillHudItem> bill = HudManager::Instance().AddHud<StaffBillHudItem>(spot);
+  const auto amount = [&] { return bill->GetComponentInChildren<engine::Label>()->Text(); };
+  bill->OnUpdate(PropsManager::ItemId::Cash, 1234567);
+  EXPECT_EQ(amount(), UtilTool::GetGoldStr(1234567));
+  EXPECT_TRUE(bill->GetComponentInChildren<engine::Image>()->GetSprite());
+  bill->OnUpdate(999999, 8);  // an item without a row
+  EXPECT_EQ(amount(), "8");
 }
 
 TEST_F(HudTest, AHolderNeverRemovesTheNextLifeOfItsBubble) {
