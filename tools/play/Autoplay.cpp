@@ -175,6 +175,8 @@ bool Autoplayer::GoShopping(const Sight& sight) {
 
 void Autoplayer::BeginErrand() {
   errandTurns_ = 0;
+  storeRegion_ = 0;
+  storeSlides_ = 0;
   tried_.clear();
 }
 

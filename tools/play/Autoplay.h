@@ -105,10 +105,13 @@ class Autoplayer {
   std::ostream& output_;
   std::string lastPanel_;
   int turnsOnPanel_ = 0;
-  int errandTurns_ = 0;          // looks since the errand began
-  std::set<std::string> tried_;  // the buttons that the errand has tapped
-  int levelUps_ = 0;             // looks at a detail panel during this errand
-  int storeVisit_ = 0;           // which region of the store the next visit looks at
+  int errandTurns_ = 0;           // looks since the errand began
+  std::set<std::string> tried_;   // the buttons that the errand has tapped
+  int levelUps_ = 0;              // looks at a detail panel during this errand
+  int storeVisit_ = 0;            // which region of the store the next visit looks at
+  size_t storeRegion_ = 0;        // regions walked on this visit
+  int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
+  std::optional<float> listTop_;  // where the list stood before the last slide
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   double lastWorldTap_ = -1e9;
   std::string readWords_;  // the guide's words on the screen, and since when

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "engine/ui/Image.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
 constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
 constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
-constexpr int kLooksPerRegion = 3;   // in the store: the region's tab, and two slides down its list
+constexpr int kMostSlides = 12;      // down one region's list of the store
+constexpr float kStill = 0.001f;     // world units that a list moves by when it is at its end
 constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
@@ -108,8 +110,8 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 
 bool Autoplayer::OnPanel(const Sight& sight) {
   const std::string& panel = sight.panel;
-  // A walkthrough's talk goes on for as many pages as it has, and is never closed.
-  if (turnsOnPanel_ >= kPanelPatience && panel != "GuiPanel") return Close(sight);
+  // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk ends by itself.
+  if (turnsOnPanel_ >= kPanelPatience && panel != "GuiPanel" && panel != "StorePanel") return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
@@ -146,23 +148,37 @@ bool Autoplayer::Shop(const Sight& sight) {
     tried_.insert(PathOf(*offer->node));
     return Tap(*offer), true;
   }
-  // Else a walk through the regions, from a different one on each visit: a look at the top of each, then lower down.
-  const int step = errandTurns_++;
-  const size_t stop = step / kLooksPerRegion;
-  if (stop >= kRegionTabs.size()) {
+  // Else a walk through the regions, from a different one on each visit: the top of each, then down to its end.
+  ++errandTurns_;
+  if (storeRegion_ >= kRegionTabs.size()) {
     ++storeVisit_;
     return Close(sight);
   }
-  if (step % kLooksPerRegion == 0) {
-    const std::string_view region = kRegionTabs[(storeVisit_ + stop) % kRegionTabs.size()];
+  if (storeSlides_ == 0) {
+    const std::string_view region = kRegionTabs[(storeVisit_ + storeRegion_) % kRegionTabs.size()];
     if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
       Tap(*tab);
       playthrough_.Wait(kTabSeconds);
     }
+    storeSlides_ = 1;
+    listTop_.reset();
     return true;
   }
-  if (const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas")) return Drag(*cell, kScrollDown), true;
-  return false;
+  const List<Ref<Node>> lists = FindShown("StorePanel/areas/content");
+  const Ref<Node> list = lists.empty() ? nullptr : lists[0];
+  const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas");
+  // A list that no longer moves has been seen to its end.
+  const bool isAtEnd = list && listTop_ && std::abs(list->Position().y - *listTop_) < kStill;
+  if (!cell || !list || isAtEnd || storeSlides_ > kMostSlides) {
+    ++storeRegion_;
+    storeSlides_ = 0;
+    return true;
+  }
+  listTop_ = list->Position().y;
+  ++storeSlides_;
+  Drag(*cell, kScrollDown);
+  playthrough_.Wait(kTabSeconds);
+  return true;
 }
 
 bool Autoplayer::BuyInDetail(const Sight& sight) {
