@@ -132,6 +132,7 @@ void PlayerLevelPanel::Browse(int level) {
   for (const auto& bar : scoreList) bar->OnShow(row);
 }
 
+// TODO(checkpoint): a button for it on the level panel
 void PlayerLevelPanel::OnOpenCheckPanel() {
   if (SkipMgr::LookAtCheckpoint()) Hide();
 }

@@ -3,16 +3,15 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
-#include "framework/util/widgets/EngineEx.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/roles/GuideRole.h"
 #include "online/GameTime.h"
+#include "ui/items/ItemGridCell.h"
 
 void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
   type.Base<BaseHudItem>().Required("contentText", &ChatHudItem::contentText);
@@ -74,10 +73,9 @@ void TaskChatHudItem::RefreshProgress() {
 
 void TaskChatHudItem::RefreshReward() {
   const auto task = TaskManager::Instance().curStoryTaskData;
-  itemGrid->SetActive(task && task->cfg->reward.Count() > 1);
-  if (!itemGrid->IsActiveSelf()) return;
-  ImageEx::SetSprite(itemGrid->Find("icon")->GetComponent<engine::Image>(), task->cfg->reward[0]);
-  itemGrid->Find("count")->GetComponent<engine::Label>()->SetText(std::to_string(task->cfg->reward[1]));
+  const bool hasReward = task && task->cfg->reward.Count() > 1;
+  itemGrid->GetNode().SetActive(hasReward);
+  if (hasReward) itemGrid->UpdateData(task->cfg->reward[0], task->cfg->reward[1]);
 }
 
 void TaskChatHudItem::OnGoto() {

@@ -2,6 +2,8 @@
 
 #include "ui/hud/BaseHudItem.h"
 
+class ItemGridCell;
+
 // What somebody says.
 class ChatHudItem : public BaseHudItem {
  public:
@@ -40,7 +42,7 @@ class TaskChatHudItem : public BaseHudItem {
 
   engine::Ref<engine::Label> slideText;
   engine::Ref<engine::Label> contentText;
-  engine::Ref<engine::Node> itemGrid;
+  engine::Ref<ItemGridCell> itemGrid;
   engine::Ref<engine::Node> completeNode;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -37,7 +38,11 @@ void PlotPanelModel::SetData(engine::List<StoryPage> pages, bool showsSpeed, int
   CustomerGroup = group;
 }
 
-void PlotRole::Describe(engine::Type<PlotRole>& type) { type.Required("skeletonAnim", &PlotRole::skeletonAnim); }
+void PlotRole::Describe(engine::Type<PlotRole>& type) {
+  type.Required("skeletonAnim", &PlotRole::skeletonAnim)
+      .Field("aiPath", &PlotRole::aiPath)
+      .Field("baseSpeed", &PlotRole::baseSpeed);
+}
 
 void PlotRole::Init(int personId, const std::string& look, const std::string& act) {
   _act = act.empty() ? std::string(kIdle) : act;
@@ -68,6 +73,51 @@ bool PlotRole::PlayAnimation(const std::string& name, bool loop, float speed) {
   SkeletonAnimationTool::PlayAnimation(skeletonAnim, kIdle, /*loop=*/true, 1);
   return false;
 }
+
+void PlotRole::SetSpeed(int factor) {
+  if (aiPath) aiPath->maxSpeed = baseSpeed * static_cast<float>(factor);
+}
+
+void PlotRole::SetDestinationNode(const DestinationNode& node) {
+  if (!aiPath) return;
+  aiPath->SetEnabled(false);
+  doesDestinationNode = node;
+  aiPath->SetDestination(node.Position());
+  aiPath->SearchPath();
+  aiPath->SetEnabled(true);
+}
+
+void PlotRole::AiPathBegin() {
+  doesDestinationNode.reset();
+  aiPathFlag = true;
+}
+
+void PlotRole::AiPathStop(bool clearQueue) {
+  if (clearQueue) {
+    destinationNodeList.clear();
+    SetDestinationNode(DestinationNode(GetNode().Position()));
+  }
+  aiPathFlag = false;
+}
+
+bool PlotRole::ReachedEndOfPath() const { return aiPath && aiPath->ReachedEndOfPath(); }
+
+void PlotRole::Update() {
+  if (!aiPath) return;
+  if (doesDestinationNode && ReachedEndOfPath() && doesDestinationNode->Dir() != DestinationDir::None) {
+    roleDir = doesDestinationNode->Dir();
+  }
+  if (!aiPathFlag) return;
+  if (!destinationNodeList.empty() && (!doesDestinationNode || ReachedEndOfPath())) {
+    const DestinationNode next = destinationNodeList.front();
+    destinationNodeList.pop_front();
+    SetDestinationNode(next);
+  } else if (destinationNodeList.empty() && ReachedEndOfPath()) {
+    aiPathFlag = false;
+  }
+}
+
+void PlotRole::LateUpdate() { Facing::Mirror(GetNode(), roleDir); }
 
 void PlotOptionCell::Describe(engine::Type<PlotOptionCell>& type) {
   type.Required("optionImage", &PlotOptionCell::optionImage).Required("optionText", &PlotOptionCell::optionText);
@@ -131,6 +181,7 @@ void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
 void PlotPanel::OnShow(const std::any&) {
   const PlotPanelModel& model = GetModel<PlotPanelModel>();
   storyConfigs = model.StoryConfigs;
+  _customerGroup = model.CustomerGroup;
   if (storyConfigs.empty()) return OnClosePanel();
   currentPage = 0;
   SetTalkSpeed(0);
@@ -219,8 +270,8 @@ void PlotPanel::Conclude(const engine::List<int>& rewards) {
 // The story step that waits for this panel may show the next conversation while it hears of the close, so the model
 // is cleared before that, and what follows works from what it held.
 void PlotPanel::OnClosePanel() {
+  if (const engine::Ref<CustomerGroup> group = std::exchange(_customerGroup, nullptr)) group->SetPlotState(false);
   PlotPanelModel& model = GetModel<PlotPanelModel>();
-  if (model.CustomerGroup) model.CustomerGroup->SetPlotState(false);
   GameWorld::Instance().SetPlotPlayFlag(false);
   const bool isAwaited = model.GuideStepId > 0;
   model.OnReset();

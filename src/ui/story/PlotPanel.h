@@ -1,11 +1,16 @@
 #pragma once
 
+#include <deque>
+#include <optional>
+
 #include "framework/ui/panels/BaseUI.h"
+#include "game/roles/DestinationNode.h"
 #include "ui/widgets/CheckList.h"
 
 namespace engine {
+class PathAgent;
 class UiFigure;
-}
+}  // namespace engine
 namespace Korvel {
 struct StoryConfig;
 }
@@ -26,8 +31,8 @@ class PlotPanelModel : public Core::UI::IViewModel {
   engine::Ref<::CustomerGroup> CustomerGroup;
 };
 
-// One speaker's portrait, which plays the animation that the page asks for.
-// TODO(street): let it walk along destination nodes, for the battles
+// One speaker's portrait, which plays the animation that the page asks for. Given a path agent, it can also walk a
+// queue of destination nodes, as the characters of a street battle do, and faces the way its last node says.
 class PlotRole : public CheckListItem {
  public:
   static void Describe(engine::Type<PlotRole>& type);
@@ -39,13 +44,43 @@ class PlotRole : public CheckListItem {
   // An unknown animation plays "idle" in its place, and gives false.
   bool PlayAnimation(const std::string& name, bool loop, float speed);
   int RoleId() const { return _roleId; }
+  int CfgId() const { return _cfgId; }
+  void SetCfgId(int cfgId) { _cfgId = cfgId; }
   // Fills `roles` with the speakers of `page`, and answers their names joined by "&".
   static std::string ShowSpeakers(CheckList& roles, const Korvel::StoryConfig& page);
 
+  // Walking, for a portrait with a path agent.
+  void SetSpeed(int factor);
+  void AddDestinationNode(Destination& destination) { AddDestinationNode(DestinationNode(destination)); }
+  void AddDestinationNode(const DestinationNode& node) { destinationNodeList.push_back(node); }
+  // Walks there at once.
+  void SetDestinationNode(const DestinationNode& node);
+  // Walks the queue from its first node.
+  void AiPathBegin();
+  // Stops following the queue; with `clearQueue` it also empties the queue and stands still where it is.
+  void AiPathStop(bool clearQueue);
+  void ClearDestiontionNodes() { destinationNodeList.clear(); }
+  bool ReachedEndOfPath() const;
+  // The queue is walked to its end.
+  bool IsReachedEnd() const { return destinationNodeList.empty() && ReachedEndOfPath(); }
+  DestinationDir RoleDir() const { return roleDir; }
+  void SetRoleDir(DestinationDir dir) { roleDir = dir; }
+
  private:
+  void Update() override;
+  void LateUpdate() override;
+
   engine::Ref<engine::UiFigure> skeletonAnim;
   int _roleId = 0;
+  int _cfgId = 0;
   std::string _act;
+
+  engine::Ref<engine::PathAgent> aiPath;
+  float baseSpeed = 1.6f;                              // units a second at speed factor 1
+  std::optional<DestinationNode> doesDestinationNode;  // the one being walked to
+  std::deque<DestinationNode> destinationNodeList;
+  bool aiPathFlag = false;  // following the queue
+  DestinationDir roleDir = DestinationDir::None;
 };
 
 // One answer on a conversation's last page.
@@ -101,6 +136,7 @@ class PlotPanel : public Korvel::BaseUI {
   int currentPage = 0;
   int currentSpeedIndex = 0;
   std::string talkStr;
-  size_t charIndex = 0;  // bytes shown
-  float t = 0;           // until the next letter
+  size_t charIndex = 0;                       // bytes shown
+  float t = 0;                                // until the next letter
+  engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
 };
