@@ -86,7 +86,8 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 
 void StoryTaskManager::OnLookMoveEnd() {
   const Korvel::UIManager& panels = Korvel::UIManager::Instance();
-  if (panels.GetLayerCount("HomePanel") != 1 && !panels.FindUI("PlotPanel")) {
+  const bool isCovered = panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
+  if (isCovered && !panels.FindUI("PlotPanel")) {
     TaskManager& tasks = TaskManager::Instance();
     // The start story is asked for again on every tick; the end story once, so it is asked for anew.
     if (tasks.curStoryTaskData && gliding == tasks.curStoryTaskData->cfg->end_story) tasks.isStoryTaskEnd = true;

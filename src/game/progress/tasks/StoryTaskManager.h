@@ -22,7 +22,7 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // Glides the camera to the character and plays the dialogue. A story without pages takes effect at once.
   void OnOpenTaskStory(int storyId);
   // The camera has arrived. A panel opened during the glide would lie under the story and under the guide that may
-  // follow it, so the story then waits for the home screen to be alone again.
+  // follow it, and a guide that runs would cover the story, so the story then waits for the home screen alone.
   void OnLookMoveEnd();
 
   engine::Ref<GuideRole> guideRole;
