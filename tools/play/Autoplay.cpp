@@ -27,9 +27,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kIdleSeconds = 0.25f;   // between looks when nothing calls for a tap
-constexpr int kFramesAfterTap = 6;      // for the screen to answer a tap
-constexpr float kSlideSeconds = 1.5f;   // for a list to come to rest, since a tap on a sliding list only stops it
 constexpr double kReportSeconds = 300;  // between progress lines
 constexpr double kTaskPatience = 20;    // before the task bubble is asked again where to go
 constexpr double kShoppingSeconds = 25;
@@ -64,11 +61,6 @@ bool IsHome(std::string_view panel) {
 std::string PanelOf(const Node& node) {
   const Ref<Korvel::BaseUI> panel = node.GetComponentInParent<Korvel::BaseUI>(true);
   return panel ? panel->PanelName() : "";
-}
-
-std::string Clock(double seconds) {
-  const int minutes = ToInt(seconds / 60);
-  return fmt::format("{}:{:02}", minutes, ToInt(seconds) - minutes * 60);
 }
 
 }  // namespace
@@ -111,7 +103,11 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
 bool Autoplayer::Act() {
   const Sight sight = Sight::Look();
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
+  if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
   lastPanel_ = sight.panel;
+  // A guide's overlay lies over everything, and holds the player until it is followed.
+  if (sight.panel == "GuidePanel") return FollowGuide(sight);
+  if (FollowWalkthroughMask(sight)) return true;
   return sight.panel.empty() ? OnHome(sight) : OnPanel(sight);
 }
 
@@ -179,6 +175,8 @@ bool Autoplayer::GoShopping(const Sight& sight) {
 
 void Autoplayer::BeginErrand() {
   errandTurns_ = 0;
+  storeRegion_ = 0;
+  storeSlides_ = 0;
   tried_.clear();
 }
 
@@ -189,7 +187,7 @@ void Autoplayer::Tap(const Sight::Spot& spot) {
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
   playthrough_.Drag(spot.point, spot.point + by);
-  playthrough_.Wait(kSlideSeconds);
+  playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Back() {
@@ -215,8 +213,14 @@ bool Autoplayer::IsMilestone() {
 void Autoplayer::Report() {
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
-  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}\n", Clock(playthrough_.Seconds()),
-                         save.GetPlayerLevel(), save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}\n", Clock(), save.GetPlayerLevel(),
+                         save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+}
+
+std::string Autoplayer::Clock() const {
+  const double seconds = playthrough_.Seconds();
+  const int minutes = ToInt(seconds / 60);
+  return fmt::format("{}:{:02}", minutes, ToInt(seconds) - minutes * 60);
 }
 
 void DefineAutoplayCommand(Runner& runner) {

@@ -46,6 +46,16 @@ class Autoplayer {
   bool OnPanel(const Sight& sight);
   bool OnHome(const Sight& sight);
 
+  // Rosa's guides (AutoplayGuides.cpp). The tutorial's overlay: its words, then a tap anywhere or on its target.
+  bool FollowGuide(const Sight& sight);
+  // The mask of a walkthrough: a tap in its hole, or anywhere on a dimmed screen. False when none shows.
+  bool FollowWalkthroughMask(const Sight& sight);
+  // Whether `words` have been on the screen long enough to be read.
+  bool HasRead(const std::string& words);
+  void TapAndRead(const Sight::Spot& spot);
+  // Says in the log where a guide has held it for a while.
+  void NoteHeld(std::string_view overlay);
+
   // The home screen.
   bool FollowTask(const Sight& sight);
   // Slides the map toward a bubble that is out of view.
@@ -85,16 +95,28 @@ class Autoplayer {
   // A level reached or the first bill paid since the last look.
   bool IsMilestone();
   void Report();
+  // The game time as a progress line gives it, "M:SS".
+  std::string Clock() const;
+
+  static constexpr float kIdleSeconds = 0.25f;  // between looks when nothing calls for a tap
+  static constexpr int kFramesAfterTap = 6;     // for the screen to answer a tap
 
   Playthrough& playthrough_;
   std::ostream& output_;
   std::string lastPanel_;
   int turnsOnPanel_ = 0;
-  int errandTurns_ = 0;          // looks since the errand began
-  std::set<std::string> tried_;  // the buttons that the errand has tapped
-  int levelUps_ = 0;             // looks at a detail panel during this errand
-  int storeVisit_ = 0;           // which region of the store the next visit looks at
+  int errandTurns_ = 0;           // looks since the errand began
+  std::set<std::string> tried_;   // the buttons that the errand has tapped
+  int levelUps_ = 0;              // looks at a detail panel during this errand
+  int storeVisit_ = 0;            // which region of the store the next visit looks at
+  size_t storeRegion_ = 0;        // regions walked on this visit
+  int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
+  std::optional<float> listTop_;  // where the list stood before the last slide
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
+  double lastWorldTap_ = -1e9;
+  std::string readWords_;  // the guide's words on the screen, and since when
+  double readSince_ = 0;
+  double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
   int reportedLevel_ = 0;
   bool reportedBill_ = false;

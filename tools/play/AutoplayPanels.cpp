@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include "engine/ui/Image.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
 constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
 constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
-constexpr int kSlidesPerRegion = 6;  // in the store: slides down a region's list, enough for the longest
+constexpr int kMostSlides = 12;      // down one region's list of the store
+constexpr float kStill = 0.001f;     // world units that a list moves by when it is at its end
 constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
@@ -38,8 +40,6 @@ constexpr std::array<KnownButton, 4> kKnownButtons = {{
 
 constexpr std::array<std::string_view, 6> kRegionTabs = {"garden",   "diningRoom", "kitchen",
                                                          "roseRoom", "jadeRoom",   "lilacRoom"};
-// The store's tabs in turn, each with its slides, and a few buys on the way.
-constexpr int kStorePatience = static_cast<int>(kRegionTabs.size()) * (kSlidesPerRegion + 1) + 6;
 
 bool IsWithin(const Node& node, const Node& above) {
   for (const Node* level = &node; level; level = level->ParentNode()) {
@@ -109,10 +109,9 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 }  // namespace
 
 bool Autoplayer::OnPanel(const Sight& sight) {
-  // The store's walk through all its regions takes longer than a look at any other panel.
-  const int patience = sight.panel == "StorePanel" ? kStorePatience : kPanelPatience;
-  if (turnsOnPanel_ >= patience) return Close(sight);
   const std::string& panel = sight.panel;
+  // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk ends by itself.
+  if (turnsOnPanel_ >= kPanelPatience && panel != "GuiPanel" && panel != "StorePanel") return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
@@ -149,23 +148,37 @@ bool Autoplayer::Shop(const Sight& sight) {
     tried_.insert(PathOf(*offer->node));
     return Tap(*offer), true;
   }
-  // Else a walk through every region, from a different one on each visit: its tab, then slides down its list.
-  const int step = errandTurns_++;
-  const size_t stop = step / (kSlidesPerRegion + 1);
-  if (stop >= kRegionTabs.size()) {
+  // Else a walk through the regions, from a different one on each visit: the top of each, then down to its end.
+  ++errandTurns_;
+  if (storeRegion_ >= kRegionTabs.size()) {
     ++storeVisit_;
     return Close(sight);
   }
-  if (step % (kSlidesPerRegion + 1) == 0) {
-    const std::string_view region = kRegionTabs[(storeVisit_ + stop) % kRegionTabs.size()];
+  if (storeSlides_ == 0) {
+    const std::string_view region = kRegionTabs[(storeVisit_ + storeRegion_) % kRegionTabs.size()];
     if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
       Tap(*tab);
       playthrough_.Wait(kTabSeconds);
     }
+    storeSlides_ = 1;
+    listTop_.reset();
     return true;
   }
-  if (const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas")) return Drag(*cell, kScrollDown), true;
-  return false;
+  const List<Ref<Node>> lists = FindShown("StorePanel/areas/content");
+  const Ref<Node> list = lists.empty() ? nullptr : lists[0];
+  const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas");
+  // A list that no longer moves has been seen to its end.
+  const bool isAtEnd = list && listTop_ && std::abs(list->Position().y - *listTop_) < kStill;
+  if (!cell || !list || isAtEnd || storeSlides_ > kMostSlides) {
+    ++storeRegion_;
+    storeSlides_ = 0;
+    return true;
+  }
+  listTop_ = list->Position().y;
+  ++storeSlides_;
+  Drag(*cell, kScrollDown);
+  playthrough_.Wait(kTabSeconds);
+  return true;
 }
 
 bool Autoplayer::BuyInDetail(const Sight& sight) {

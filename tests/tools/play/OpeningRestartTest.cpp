@@ -1,9 +1,16 @@
 // The opening as a new player taps through it, broken off after its steps by quitting the game.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sstream>
 
+#include <set>
+
+#include "data/config/ConfigTables.h"
+#include "data/config/rows/GuideRows.h"
 #include "data/save/GameData.h"
 #include "framework/core/Game.h"
 #include "game/guide/GuideManager.h"
@@ -12,6 +19,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "play/Autoplay.h"
 #include "play/Runner.h"
+#include "ui/guide/ParallelGuides.h"
 
 namespace play {
 namespace {
@@ -48,6 +56,36 @@ bool IsOpeningDone() {
   return GameData::Instance().GetPlayerLevel() >= 2 && StaffManager::Instance().GetAllWorkStaffNum() >= 1;
 }
 
+// The tutorial guides whose last step is saved as ended, and the walkthroughs on record.
+struct FinishedGuides {
+  std::set<int> tutorials, walkthroughs;
+};
+
+FinishedGuides Finished() {
+  FinishedGuides finished;
+  const Core::GuideManager& guide = Core::GuideManager::Instance();
+  for (const auto& row : game::cfg().GuideConfig().DataList()) {
+    auto step = game::cfg().GuideStepConfig()[row->stepId];
+    while (step && step->nextId > 0) step = game::cfg().GuideStepConfig()[step->nextId];
+    if (step && guide.GetStepState(row->id, step->id) == Core::EGuideStepState::End) finished.tutorials.insert(row->id);
+  }
+  for (const int id : GameData::Instance().GetRecordParallelGuideIdList()) finished.walkthroughs.insert(id);
+  return finished;
+}
+
+// Notes each guide that runs.
+void NoteRunning(FinishedGuides& ran) {
+  if (Core::GuideManager::Instance().isOpen()) ran.tutorials.insert(Core::GuideManager::Instance().GuideId());
+  const engine::Ref<GuideManager> walkthroughs = GuideManager::Find();
+  if (walkthroughs && walkthroughs->IsRunning()) ran.walkthroughs.insert(walkthroughs->CurrentId());
+}
+
+std::vector<int> Among(const std::set<int>& these, const std::set<int>& those) {
+  std::vector<int> both;
+  std::set_intersection(these.begin(), these.end(), those.begin(), those.end(), std::back_inserter(both));
+  return both;
+}
+
 Script Opening() { return Script::Load(TEST_CONTENT_DIR "/../play/opening.play"); }
 
 // The steps after which the test quits: every tap but those that turn a page within a story.
@@ -78,8 +116,15 @@ TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBloc
     const Purse purse = InPurse();
     const auto task = StoryTask();
     const int level = GameData::Instance().GetPlayerLevel();
+    const FinishedGuides finished = Finished();
+    FinishedGuides ran;
     runner.Game().Restart();
-    ASSERT_TRUE(runner.Game().WaitUntil([] { return game::state() == GameState::Playing; }, kLoginSeconds));
+    ASSERT_TRUE(runner.Game().WaitUntil(
+        [&] {
+          NoteRunning(ran);
+          return game::state() == GameState::Playing;
+        },
+        kLoginSeconds));
     EXPECT_EQ(InPurse(), purse);
     // A level whose scores are met is taken at the login, without its panel.
     EXPECT_GE(GameData::Instance().GetPlayerLevel(), level);
@@ -89,8 +134,13 @@ TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBloc
     }
     const int taskAtRestart = StoryTask().first;
 
-    Autoplayer(runner.Game(), output).Play(kCarryOnMinutes, IsOpeningDone);
+    Autoplayer(runner.Game(), output).Play(kCarryOnMinutes, [&] {
+      NoteRunning(ran);
+      return IsOpeningDone();
+    });
     EXPECT_TRUE(IsOpeningDone());
+    EXPECT_THAT(Among(ran.tutorials, finished.tutorials), testing::IsEmpty()) << "a finished guide ran again";
+    EXPECT_THAT(Among(ran.walkthroughs, finished.walkthroughs), testing::IsEmpty()) << "a walkthrough ran again";
     EXPECT_GE(StoryTask().first, taskAtRestart);
   }
 }

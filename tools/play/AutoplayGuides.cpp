@@ -1,0 +1,122 @@
+// How the autoplayer follows Rosa's guides: the tutorial's overlay, whose hole lets only the step's target be tapped,
+// and the masks of the walkthroughs that she leads beside it. It reads her words first, taps what the finger points
+// at, and never leaves a tutorial guide by its close or skip button or the back key.
+
+#include <fmt/core.h>
+
+#include <array>
+#include <ostream>
+
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
+#include "play/Autoplay.h"
+#include "play/NodeNames.h"
+#include "ui/guide/GuideView.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kReadingSeconds = 1.2;  // on the guide's words before the player goes on
+constexpr double kHeldSeconds = 60;      // with nothing to tap before the log says where the guide holds
+constexpr double kWorldTapPatience = 2;  // between taps on a target in the world, which answers slowly
+constexpr std::string_view kTutorial = "GuidePanel";
+constexpr std::string_view kWalkthrough = "GuiPanel";
+
+constexpr std::array<std::string_view, 2> kGuideWords = {"GuidePanel/dialogues/guider/words",
+                                                         "GuidePanel/dialogues/bubble/words"};
+constexpr std::array<std::string_view, 3> kGuideShapes = {"GuidePanel/shapes/circle", "GuidePanel/shapes/rect",
+                                                          "GuidePanel/shapes/none"};
+constexpr std::string_view kWalkthroughHole = "GuiPanel/masks/spot/HollowOut";
+constexpr std::string_view kWalkthroughDim = "GuiPanel/masks/dim";
+
+Rect ScreenRect(const Node& node) { return UiSpace::ToScreen(node.GetRect()->WorldRect()); }
+
+// The words that the guide shows, or "" when it shows none.
+std::string GuideWords() {
+  for (std::string_view name : kGuideWords) {
+    for (const Ref<Node>& words : FindShown(name)) {
+      if (const Ref<Label> label = words->GetComponent<Label>()) return label->Text();
+    }
+  }
+  return "";
+}
+
+// The rectangle of the tutorial's hole, when a step has cut one.
+std::optional<Rect> TutorialHole() {
+  for (std::string_view name : kGuideShapes) {
+    for (const Ref<Node>& node : FindShown(name)) {
+      const Ref<Core::IGuideShape> shape = node->GetComponent<Core::IGuideShape>();
+      if (shape && shape->HoleTarget()) return ScreenRect(shape->HoleTarget()->GetNode());
+    }
+  }
+  return std::nullopt;
+}
+
+// The frontmost spot of another panel than `overlay` that a tap inside `hole` reaches.
+const Sight::Spot* SpotInHole(const Sight& sight, const Rect& hole, std::string_view overlay) {
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel != overlay && spot.node && hole.Contains(spot.point)) return &spot;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool Autoplayer::FollowGuide(const Sight& sight) {
+  if (!HasRead(GuideWords())) return false;
+  if (const Sight::Spot* screen = sight.Find("GuidePanel/screen", kTutorial)) return TapAndRead(*screen), true;
+  if (const std::optional<Rect> hole = TutorialHole()) {
+    if (const Sight::Spot* target = SpotInHole(sight, *hole, kTutorial)) return TapAndRead(*target), true;
+    // A target in the world, such as a table, has no widget: the finger lands in the middle of the hole.
+    if (Due(lastWorldTap_, kWorldTapPatience)) {
+      playthrough_.Tap(hole->Center());
+      return true;
+    }
+  }
+  NoteHeld(kTutorial);
+  return false;
+}
+
+bool Autoplayer::FollowWalkthroughMask(const Sight& sight) {
+  for (const Ref<Node>& hole : FindShown(kWalkthroughHole)) {
+    if (const Sight::Spot* target = SpotInHole(sight, ScreenRect(*hole), kWalkthrough)) return Tap(*target), true;
+    NoteHeld(kWalkthrough);
+    playthrough_.Wait(kIdleSeconds);
+    return true;
+  }
+  // A dimmed screen waits for a finger to be let go anywhere.
+  for (const Ref<Node>& dim : FindShown(kWalkthroughDim)) {
+    playthrough_.Tap(ScreenRect(*dim).Center());
+    playthrough_.Step(kFramesAfterTap);
+    return true;
+  }
+  return false;
+}
+
+bool Autoplayer::HasRead(const std::string& words) {
+  if (words != readWords_) {
+    readWords_ = words;
+    readSince_ = playthrough_.Seconds();
+  }
+  return playthrough_.Seconds() - readSince_ >= kReadingSeconds;
+}
+
+void Autoplayer::TapAndRead(const Sight::Spot& spot) {
+  Tap(spot);
+  // The next step may keep the same words; they are read again all the same.
+  readSince_ = playthrough_.Seconds();
+  heldSince_ = playthrough_.Seconds();
+}
+
+void Autoplayer::NoteHeld(std::string_view overlay) {
+  if (playthrough_.Seconds() - heldSince_ < kHeldSeconds) return;
+  heldSince_ = playthrough_.Seconds();
+  const Ref<Core::GuideView> view = Core::GuideView::Instance();
+  output_ << fmt::format("autoplay {} {} holds with nothing to tap at step {}\n", Clock(), overlay,
+                         overlay == kTutorial && view ? view->StepId() : 0);
+}
+
+}  // namespace play
