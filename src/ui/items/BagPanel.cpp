@@ -24,5 +24,6 @@ void BagPanel::Refresh() {
 
 void BagPanel::OnItemRender(const engine::ListCell& entry) {
   const PropsData& stack = *listDatas[entry.index];
+  entry.node->SetName(std::to_string(stack.id));  // a cell is known by its item, as the store's are by facility
   entry.Get<ItemCell>()->Show(stack.id, stack.num, ItemSource::Bag);
 }
