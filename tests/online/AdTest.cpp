@@ -46,10 +46,15 @@ TEST_F(AdTest, OnlyACountdownThatRunsOutRewards) {
   EXPECT_THAT(log, HasSubstr(R"("attribution","name":"game_ad_show_end","properties":{"ad_end":"1","ad_num_5")"));
 }
 
-TEST_F(AdTest, ASkipTicketStandsInForOneVideo) {
+TEST_F(AdTest, ASkipTicketStandsInForOneVideoAndIsSpentAfterTheReward) {
   PropsManager::Instance().AddProps(20, 1);
-  Play(ADId::OfflineDouble);
+  int ticketsDuringTheReward = -1;
+  ADMgr::Instance().OnRewardAd(ADId::OfflineDouble, {}, [&](bool ok, ADId) {
+    results_.push_back(ok);
+    ticketsDuringTheReward = PropsManager::Instance().GetPropsCount(20);
+  });
   EXPECT_THAT(results_, ElementsAre(true));
+  EXPECT_EQ(ticketsDuringTheReward, 1);
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(20), 0);
   EXPECT_EQ(GameData::Instance().GetADShow(), 0);
 }

@@ -1,5 +1,7 @@
 #include "online/net/Net.h"
 
+#include <httplib.h>
+
 #include "data/protocol/Records.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Crypto.h"
@@ -90,17 +92,34 @@ TEST_F(NetTest, EachKindOfFailureEndsTheRequestOnce) {
   RunFor(6);
   Net::Cancel(AskForInfo());
   RunFor(6);
-  server_->answer = {.body = "*** no Base64 ***"};
+
+  // An answer that cannot be read is refused as soon as it comes, and the lines after it are not handled.
+  server_->answer = {.body = "*** no Base64 ***\n" + Line(R"({"cmd":"data_info","star":4})")};
+  TakeErrors();
+  AskForInfo();
+  Step(3);
+  EXPECT_EQ(endings_.size(), 3);
+  EXPECT_EQ(info_, nullptr);
+  EXPECT_EQ(TakeErrors().Count(), 1);
+
+  // A server that takes the connection and never answers: the time-out ends the request, and the transfer that
+  // fails when the connection closes ends nothing more.
+  httplib::Server silent;
+  const int port = silent.bind_to_any_port("127.0.0.1");
+  Web::UseNetwork();
+  Net::instance().SetUrl(fmt::format("http://127.0.0.1:{}/", port), Net::EUrlType::GameServer);
   AskForInfo();
   RunFor(6);
-  EXPECT_EQ(TakeFaults().Count(), 1);
+  Web::UseHandler(server_);
+  Step(3);
+
   Net::instance().pid = 0;
   EXPECT_EQ(AskForInfo(), -1);
-  EXPECT_THAT(endings_, ElementsAre(ERpcResult::FinishNoResult, ERpcResult::Cancel, ERpcResult::Timeout,
-                                    ERpcResult::UnknownError));
+  EXPECT_THAT(endings_, ElementsAre(ERpcResult::FinishNoResult, ERpcResult::Cancel, ERpcResult::FinishNoResult,
+                                    ERpcResult::Timeout, ERpcResult::UnknownError));
 }
 
-// However an answer is damaged, its request ends once.
+// However an answer is damaged, its request ends once, and never by waiting out its time-out.
 TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
   const std::string json = R"({"cmd":"data_info","star":4,"archive_time":1700000000})";
   std::vector<std::string> bodies;
@@ -111,7 +130,7 @@ TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
     endings_.clear();
     AskForInfo();
     RunFor(6);
-    EXPECT_EQ(endings_.size(), 1) << body;
+    EXPECT_THAT(endings_, ElementsAre(testing::Ne(ERpcResult::Timeout))) << body;
     TakeErrors();
     TakeFaults();
   }

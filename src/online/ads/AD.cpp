@@ -32,6 +32,7 @@ bool AD::CanVideoAd(const std::string& key) const {
 void AD::ShowVideo(const std::string& key, ADId adId, ADResult callback) {
   if (SkipsForFree(adId)) return ShowVideoEnd(callback, true, adId);
   if (PropsManager::Instance().GetPropsCount(kSkipTicket) > 0) {
+    // The reward runs while the ticket is still held, and the ticket is spent after it.
     ShowVideoEnd(callback, true, adId);
     return PropsManager::Instance().CostProps(kSkipTicket, 1);
   }

@@ -1,8 +1,8 @@
 #include "online/net/NetTransports.h"
 
 #include "engine/core/Routine.h"
+#include "engine/services/Crypto.h"
 #include "online/net/Crypt.h"
-#include "online/net/CryptographHelper.h"
 #include "online/net/HttpUtil.h"
 #include "online/net/Net.h"
 #include "online/net/RPC.h"
@@ -13,7 +13,9 @@ namespace Core::Network {
 using Korvel::ProtoBase;
 
 engine::Shared<ProtoBase> NetMessageParse::DeserializeObject(std::string_view message) const {
-  const std::string json = CryptographHelper::Base64ToBinary(message);
+  const std::optional<std::string> bytes = engine::Crypto::FromBase64(message);
+  if (!bytes) throw UnreadableAnswer("the answer is not Base64");
+  const std::string& json = *bytes;
 
   ProtoBase bare;
   if (!bare.Read(json)) {

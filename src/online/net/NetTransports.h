@@ -3,9 +3,16 @@
 #include <unordered_map>
 
 #include "data/protocol/ProtoBase.h"
+#include "engine/core/Error.h"
 #include "engine/core/Task.h"
 
 namespace Core::Network {
+
+// An answer line that is not Base64. Nothing in it can be read, so the answer it came in is refused whole.
+class UnreadableAnswer : public engine::Error {
+ public:
+  using engine::Error::Error;
+};
 
 // Turns requests into text, and answer lines into records.
 class IMessageParse {
@@ -18,7 +25,8 @@ class IMessageParse {
 // A request is scrambled JSON behind five check digits; an answer line is plain JSON in Base64.
 class NetMessageParse : public IMessageParse {
  public:
-  // Null, with an error in the log, for JSON that is no known answer. A line that is not Base64 throws.
+  // Null, with an error in the log, for JSON that is no known answer. A line that is not Base64 throws
+  // `UnreadableAnswer`.
   engine::Shared<Korvel::ProtoBase> DeserializeObject(std::string_view message) const override;
   std::string SerializeObject(const Korvel::ProtoBase& pb) const override;
 };

@@ -63,14 +63,25 @@ void RPC::OnResponse(int requestId, const std::string& msg) {
   }
   const std::type_info* expected = lockScreen->GetResType(type);
   if (!expected) engine::Log::Error(" 请再NetHandleConfig 中配置 {} 对应的消息回调类", ShortTypeName(type));
+  engine::Shared<ProtoBase> answer;
+  try {
+    answer = HandleAnswer(msg, expected);
+  } catch (const UnreadableAnswer& error) {
+    // Refused at once, as an answer that never came is, rather than left to its time-out.
+    engine::Log::Error("{} : {}", ShortTypeName(type), error.what());
+    return FinishResponse(requestId, ERpcResult::FinishNoResult, -1, {});
+  }
+  FinishResponse(requestId, ERpcResult::Finish, 1, answer);
+}
 
+engine::Shared<ProtoBase> RPC::HandleAnswer(const std::string& msg, const std::type_info* expected) {
   engine::Shared<ProtoBase> answer;
   for (const std::string& line : engine::Split(msg, '\n')) {
     if (line.empty()) continue;
     const engine::Shared<ProtoBase> record = HandleMessage(line);
     if (record && !answer && expected && typeid(*record) == *expected) answer = record;
   }
-  FinishResponse(requestId, ERpcResult::Finish, 1, answer);
+  return answer;
 }
 
 engine::Shared<ProtoBase> RPC::HandleMessage(std::string_view line) {

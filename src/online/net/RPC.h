@@ -72,6 +72,8 @@ class RPC : public SingletonBase<RPC> {
   };
 
   void AddAll();
+  // Runs the handler of every line, and gives the first record of the `expected` class.
+  engine::Shared<Korvel::ProtoBase> HandleAnswer(const std::string& msg, const std::type_info* expected);
   engine::Shared<Korvel::ProtoBase> HandleMessage(std::string_view line);
 
   std::unordered_map<std::string, NetResMethod> netMethods;
