@@ -1,6 +1,8 @@
 // What the autoplayer does on each panel that it meets. It reads only what the screen shows: which buttons a finger
 // reaches, their captions, and whether a price button is lit for a price that the player can pay.
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -38,8 +40,11 @@ constexpr std::array<KnownButton, 4> kKnownButtons = {{
     {"StaffNoticePanel", "welcome"},
 }};
 
-constexpr std::array<std::string_view, 6> kRegionTabs = {"garden",   "diningRoom", "kitchen",
-                                                         "roseRoom", "jadeRoom",   "lilacRoom"};
+// The store's places: the regions downstairs, each under its own tab, and the whole upstairs under the floor's tab.
+constexpr std::string_view kUpstairsTab = "floorTabs/upstairs";
+constexpr std::string_view kDownstairsTab = "floorTabs/downstairs";
+constexpr std::array<std::string_view, 7> kRegionTabs = {"garden",   "diningRoom", "kitchen",   "roseRoom",
+                                                         "jadeRoom", "lilacRoom",  kUpstairsTab};
 
 bool IsWithin(const Node& node, const Node& above) {
   for (const Node* level = &node; level; level = level->ParentNode()) {
@@ -156,6 +161,14 @@ bool Autoplayer::Shop(const Sight& sight) {
   }
   if (storeSlides_ == 0) {
     const std::string_view region = kRegionTabs[(storeVisit_ + storeRegion_) % kRegionTabs.size()];
+    // The regions' tabs show only downstairs.
+    const Sight::Spot* downstairs = sight.Find(kDownstairsTab, sight.panel);
+    if (region != kUpstairsTab && !sight.Find(region, sight.panel) && downstairs &&
+        tried_.insert(fmt::format("{} {}", kDownstairsTab, storeRegion_)).second) {
+      Tap(*downstairs);
+      playthrough_.Wait(kTabSeconds);
+      return true;
+    }
     if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
       Tap(*tab);
       playthrough_.Wait(kTabSeconds);
