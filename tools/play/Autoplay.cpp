@@ -8,6 +8,7 @@
 #include <array>
 #include <ostream>
 
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
@@ -256,8 +259,16 @@ bool Autoplayer::IsMilestone() {
 void Autoplayer::Report() {
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
-  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}\n", Clock(), save.GetPlayerLevel(),
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}", Clock(), save.GetPlayerLevel(),
                          save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+  // The scores that the next level asks for, to tell what holds it.
+  LevelManager& levels = LevelManager::Instance();
+  if (const auto row = levels.PlayerLevelConfig()) {
+    output_ << fmt::format(" decor {}/{} recipes {}/{} staff {}/{}", levels.GetLevelScore(ScoreType::Decor), row->build,
+                           levels.GetLevelScore(ScoreType::Recipe), row->food,
+                           StaffManager::Instance().GetAllStaffScore(), row->staff);
+  }
+  output_ << '\n';
 }
 
 std::string Autoplayer::Clock() const {
