@@ -154,26 +154,42 @@ bool Figure::Report(const AnimationEvent* event) {
 
 // --- Posing ---
 
+namespace {
+
+BonePose Blend(const BonePose& now, const BonePose& former, float weight) {
+  return {Lerp(now.shift, former.shift, weight), Lerp(now.turn, former.turn, weight),
+          Lerp(now.scale, former.scale, weight)};
+}
+
+}  // namespace
+
+const FigureAnimation& Figure::Animation() const {
+  return playing_.animation ? *playing_.animation : FigureLibrary::Instance().rest;
+}
+
+bool Figure::IsMixing() const { return mixedFrom_ && mixLeft_ > 0; }
+
+Affine Figure::PoseRoot() const {
+  const Look* look = GetLook();
+  const float scale = look ? look->Scale() : 1;
+  return Affine::From({}, 0, {mirrored ? -scale : scale, scale});
+}
+
 std::vector<Affine> Figure::PoseBones() const {
-  const FigureLibrary& library = FigureLibrary::Instance();
-  std::vector<BonePose> pose = (playing_.animation ? *playing_.animation : library.rest).PoseAt(playhead_.Share());
-  if (mixedFrom_ && mixLeft_ > 0) {
+  std::vector<BonePose> pose = Animation().PoseAt(playhead_.Share());
+  if (IsMixing()) {
     const std::vector<BonePose> former = mixedFrom_->PoseAt(mixedFromShare_);
     const float weight = mixLeft_ / playing_.mix;
-    for (size_t i = 0; i < pose.size(); ++i) {
-      pose[i] = {Lerp(pose[i].shift, former[i].shift, weight), Lerp(pose[i].turn, former[i].turn, weight),
-                 Lerp(pose[i].scale, former[i].scale, weight)};
-    }
+    for (size_t i = 0; i < pose.size(); ++i) pose[i] = Blend(pose[i], former[i], weight);
   }
-  const float scale = GetLook() ? GetLook()->Scale() : 1;
-  return library.rig.Place(pose, Affine::From({}, 0, {mirrored ? -scale : scale, scale}));
+  return FigureLibrary::Instance().rig.Place(pose, PoseRoot());
 }
 
 FigurePose Figure::Pose() const {
   const Look* look = GetLook();
   if (!look) return {};
   const FigureLibrary& library = FigureLibrary::Instance();
-  const FigureAnimation& animation = playing_.animation ? *playing_.animation : library.rest;
+  const FigureAnimation& animation = Animation();
   const View view = animation.view.value_or(turnedAway ? View::Back : View::Front);
   const std::vector<Affine> bones = PoseBones();
 
@@ -185,7 +201,20 @@ FigurePose Figure::Pose() const {
 }
 
 Vec2 Figure::BonePosition(std::string_view bone) const {
-  return PoseToWorld().Point(PoseBones()[FigureLibrary::Instance().rig.BoneIndex(bone)].origin);
+  return BonePosition(FigureLibrary::Instance().rig.BoneIndex(bone));
+}
+
+// Followers ask every frame, so only the bones on the way to this one are posed.
+Vec2 Figure::BonePosition(int bone) const {
+  const FigureAnimation& animation = Animation();
+  const float share = playhead_.Share();
+  const bool mixing = IsMixing();
+  const float weight = mixing ? mixLeft_ / playing_.mix : 0;
+  const auto poseOf = [&](int index) {
+    const BonePose now = animation.PoseAt(index, share);
+    return mixing ? Blend(now, mixedFrom_->PoseAt(index, mixedFromShare_), weight) : now;
+  };
+  return PoseToWorld().Point(FigureLibrary::Instance().rig.PlaceOne(bone, PoseRoot(), poseOf).origin);
 }
 
 }  // namespace engine

@@ -66,6 +66,8 @@ class Figure {
   FigurePose Pose() const;
   // Where a bone of the rig, such as "head", "handRight" or "tray", is in the world now. Throws for an unknown one.
   Vec2 BonePosition(std::string_view bone) const;
+  // The same for the bone's index in the rig.
+  Vec2 BonePosition(int bone) const;
   // From the pose's pixels to the world.
   virtual Affine PoseToWorld() const = 0;
 
@@ -109,6 +111,11 @@ class Figure {
   // False when a callback has started something else, or destroyed the figure.
   bool Report(const AnimationEvent* event);
   const Look* GetLook() const;
+  const FigureAnimation& Animation() const;
+  // Still blending out of the animation before.
+  bool IsMixing() const;
+  // Where the pose's bones hang from: the look's size, facing the figure's way.
+  Affine PoseRoot() const;
   std::vector<Affine> PoseBones() const;
 
   Component& owner_;

@@ -17,28 +17,34 @@ bool Rig::IsUnder(int bone, int ancestor) const {
   return bone == ancestor;
 }
 
+Affine Rig::Joint(const Bone& bone, Affine parent, const BonePose& pose, const Affine& root) {
+  parent.origin = parent.Point(bone.offset);
+  if (bone.upright) parent = {root.x, root.y, parent.origin};
+  return parent * Affine::From(pose.shift, pose.turn, pose.scale);
+}
+
 std::vector<Affine> Rig::Place(const std::vector<BonePose>& pose, const Affine& root) const {
   std::vector<Affine> placed;
   placed.reserve(bones.size());
   for (const Bone& bone : bones) {
-    const BonePose& own = pose[placed.size()];
-    Affine joint = bone.parent == kNoParent ? root : placed[bone.parent];
-    joint.origin = joint.Point(bone.offset);
-    if (bone.upright) joint = {root.x, root.y, joint.origin};
-    placed.push_back(joint * Affine::From(own.shift, own.turn, own.scale));
+    const Affine& parent = bone.parent == kNoParent ? root : placed[bone.parent];
+    placed.push_back(Joint(bone, parent, pose[placed.size()], root));
   }
   return placed;
 }
 
-std::vector<BonePose> FigureAnimation::PoseAt(float share) const {
+BonePose FigureAnimation::PoseAt(int bone, float share) const {
   const auto factor = [share](const Curve& curve) { return curve.Keys().empty() ? 1 : curve.Evaluate(share); };
+  const Track& track = tracks[bone];
+  return {{track.x.Evaluate(share), track.y.Evaluate(share)},
+          track.turn.Evaluate(share),
+          {factor(track.scaleX), factor(track.scaleY)}};
+}
+
+std::vector<BonePose> FigureAnimation::PoseAt(float share) const {
   std::vector<BonePose> pose;
   pose.reserve(tracks.size());
-  for (const Track& track : tracks) {
-    pose.push_back({{track.x.Evaluate(share), track.y.Evaluate(share)},
-                    track.turn.Evaluate(share),
-                    {factor(track.scaleX), factor(track.scaleY)}});
-  }
+  for (size_t bone = 0; bone < tracks.size(); ++bone) pose.push_back(PoseAt(static_cast<int>(bone), share));
   return pose;
 }
 

@@ -52,11 +52,21 @@ struct Rig {
   bool IsUnder(int bone, int ancestor) const;
   // Each bone's placement from the feet, for one pose for each bone.
   std::vector<Affine> Place(const std::vector<BonePose>& pose, const Affine& root) const;
+  // The placement of one bone as Place gives it, posing only the bones from the root down to it: `poseOf(index)`.
+  template <class PoseOf>
+  Affine PlaceOne(int bone, const Affine& root, const PoseOf& poseOf) const {
+    const Bone& own = bones[bone];
+    return Joint(own, own.parent == kNoParent ? root : PlaceOne(own.parent, root, poseOf), poseOf(bone), root);
+  }
 
   Rect bounds;  // round every pose
   std::vector<Bone> bones;
   std::array<std::vector<Slot>, 2> slots;  // by View, from back to front
   std::vector<Portrait> portraits;
+
+ private:
+  // A bone's placement from its parent's.
+  static Affine Joint(const Bone& bone, Affine parent, const BonePose& pose, const Affine& root);
 };
 
 // One thing that the puppet can do: curves for its bones, and stages in which traits such as the face change.
@@ -70,6 +80,7 @@ struct FigureAnimation {
   };
 
   std::vector<BonePose> PoseAt(float share) const;
+  BonePose PoseAt(int bone, float share) const;
   const Stage& StageAt(float share) const;
 
   std::string name;

@@ -32,7 +32,9 @@ void BoneFollower::Describe(Type<BoneFollower>& type) {
 void BoneFollower::OnLoaded() { FigureLibrary::Instance().rig.BoneIndex(bone); }
 
 void BoneFollower::LateUpdate() {
-  if (figure) GetNode().SetPosition(figure->BonePosition(bone));
+  if (!figure) return;
+  if (boneIndex_ < 0) boneIndex_ = FigureLibrary::Instance().rig.BoneIndex(bone);
+  GetNode().SetPosition(figure->BonePosition(boneIndex_));
 }
 
 }  // namespace engine

@@ -45,13 +45,15 @@ class BoneFollower : public Component {
   static void Describe(Type<BoneFollower>& type);
 
   Ref<Figure> figure;
-  std::string bone;
+  std::string bone;  // looked up once, at the first frame
 
  protected:
   void OnLoaded() override;
 
  private:
   void LateUpdate() override;
+
+  int boneIndex_ = -1;  // not copied with the fields
 };
 
 }  // namespace engine

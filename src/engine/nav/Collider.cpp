@@ -24,10 +24,21 @@ List<Ref<Collider>> Collider::AllAt(Vec2 worldPoint) {
 }
 
 Polygon Collider::WorldShape() const {
-  Polygon shape{LocalCorners()};
+  Polygon shape;
+  Shape(shape);
+  return shape;
+}
+
+bool Collider::Contains(Vec2 worldPoint) const {
+  Shape(scratch_);
+  return scratch_.Contains(worldPoint);
+}
+
+void Collider::Shape(Polygon& shape) const {
+  shape.corners.clear();
+  AddLocalCorners(shape.corners);
   const Affine& toWorld = GetNode().LocalToWorld();
   for (Vec2& corner : shape.corners) corner = toWorld.Point(corner + offset);
-  return shape;
 }
 
 void Collider::OnEnable() { PerRun<EnabledColliders>().list.emplace_back(this); }
@@ -36,9 +47,9 @@ void Collider::OnDisable() { PerRun<EnabledColliders>().list.Remove(this); }
 
 void BoxCollider::Describe(Type<BoxCollider>& type) { type.Base<Collider>().Field("size", &BoxCollider::size); }
 
-std::vector<Vec2> BoxCollider::LocalCorners() const {
+void BoxCollider::AddLocalCorners(std::vector<Vec2>& corners) const {
   const Vec2 half = size / 2.0f;
-  return {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+  corners.insert(corners.end(), {-half, {half.x, -half.y}, half, {-half.x, half.y}});
 }
 
 void PolygonCollider::Describe(Type<PolygonCollider>& type) {
@@ -49,9 +60,10 @@ void TileCollider::Describe(Type<TileCollider>& type) {
   type.Base<Collider>().Field("size", &TileCollider::size).Field("fromCorner", &TileCollider::fromCorner);
 }
 
-std::vector<Vec2> TileCollider::LocalCorners() const {
+void TileCollider::AddLocalCorners(std::vector<Vec2>& corners) const {
   const Vec2 from = fromCorner ? Vec2(0) : -size / 2.0f, to = from + size;
-  return {TilesToWorld(from), TilesToWorld({to.x, from.y}), TilesToWorld(to), TilesToWorld({from.x, to.y})};
+  corners.insert(corners.end(),
+                 {TilesToWorld(from), TilesToWorld({to.x, from.y}), TilesToWorld(to), TilesToWorld({from.x, to.y})});
 }
 
 }  // namespace engine

@@ -21,15 +21,22 @@ class Collider : public Component {
 
   Polygon WorldShape() const;
   Rect Bounds() const { return WorldShape().Bounds(); }
-  bool Contains(Vec2 worldPoint) const { return WorldShape().Contains(worldPoint); }
+  bool Contains(Vec2 worldPoint) const;
 
   Vec2 offset;
   Ground ground = Ground::None;
 
  protected:
-  virtual std::vector<Vec2> LocalCorners() const = 0;
+  // Appends the outline about the node, without the offset.
+  virtual void AddLocalCorners(std::vector<Vec2>& corners) const = 0;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void Shape(Polygon& shape) const;
+
+  // Regions are asked about every frame; this keeps the storage of the last shape that Contains made.
+  mutable Polygon scratch_;
 };
 
 // A rectangle about its offset: <BoxCollider size="1,2" offset="0,1"/>.
@@ -40,7 +47,7 @@ class BoxCollider : public Collider {
   Vec2 size{1};
 
  protected:
-  std::vector<Vec2> LocalCorners() const override;
+  void AddLocalCorners(std::vector<Vec2>& corners) const override;
 };
 
 // Any closed outline: <PolygonCollider points="0,0 1,0.5 0,1 -1,0.5" ground="Obstacle"/>.
@@ -51,7 +58,9 @@ class PolygonCollider : public Collider {
   List<Vec2> points;
 
  protected:
-  std::vector<Vec2> LocalCorners() const override { return points; }
+  void AddLocalCorners(std::vector<Vec2>& corners) const override {
+    corners.insert(corners.end(), points.begin(), points.end());
+  }
 };
 
 // A rectangle of isometric floor tiles, measured as an IsoObject's footprint is: <TileCollider size="1,2"/>.
@@ -64,7 +73,7 @@ class TileCollider : public Collider {
   bool fromCorner = false;
 
  protected:
-  std::vector<Vec2> LocalCorners() const override;
+  void AddLocalCorners(std::vector<Vec2>& corners) const override;
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/List.h"
 
-// Index search, and removal from lists whose order does not matter.
+// Index search, lookup in lists of pairs, and removal from lists whose order does not matter.
 namespace ListExtension {
 
 // The position of the first equal item, or -1. Pointers and references are equal only for the very same object.
@@ -17,6 +18,15 @@ int IndexOf(const engine::List<T>& array, const std::type_identity_t<T>& item) {
 template <class T>
 int IndexOf(const engine::List<T>* array, const std::type_identity_t<T>& item) {
   return array ? array->IndexOf(item) : -1;
+}
+
+// In a flat list of pairs (key, value, key, value, ...), the value of the first pair with that key. A lone key at
+// the end has no value and is not found.
+inline std::optional<int> ValueOfKey(const engine::List<int>& pairs, int key) {
+  for (int i = 0; i + 1 < pairs.Count(); i += 2) {
+    if (pairs[i] == key) return pairs[i + 1];
+  }
+  return std::nullopt;
 }
 
 // Fills the gap with the last item instead of shifting the rest. False for a negative index; throws past the end.

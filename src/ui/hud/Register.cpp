@@ -12,7 +12,7 @@
 #include "ui/hud/TipsHudItem.h"
 
 // TODO(merchant): the merchant's tip, whose tap glides the camera to the travelling merchant
-// TODO(street): the street map's badges: the grid's buy and battle buttons, the reward box and the branch stores' income
+// TODO(street): the street map's badges: the grid's buy and battle buttons, the reward box, branch income
 void RegisterUiHud() {
   engine::Register<BillDishItem>("BillDishItem");
   engine::Register<BillPanel>("BillPanel");

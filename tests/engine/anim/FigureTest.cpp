@@ -97,6 +97,39 @@ TEST_F(FigureTest, InTheInterfaceItFillsItsRectangle) {
   EXPECT_NEAR(figure->BonePosition("face").y, 44, 1);
 }
 
+// A follower's bone is posed alone; it must land exactly where the whole pose puts it, mirrored or not.
+TEST_F(FigureTest, OneBoneIsPlacedAsInTheWholePose) {
+  const FigureLibrary& library = FigureLibrary::Instance();
+  const Rig& rig = library.rig;
+  for (const auto& [name, animation] : library.animations) {
+    const std::vector<BonePose> pose = animation.PoseAt(0.37f);
+    for (const float side : {1.f, -1.f}) {
+      const Affine root = Affine::From({}, 0, {side * 1.2f, 1.2f});
+      const std::vector<Affine> placed = rig.Place(pose, root);
+      for (int bone = 0; bone < static_cast<int>(rig.bones.size()); ++bone) {
+        const auto poseOf = [&](int index) { return animation.PoseAt(index, 0.37f); };
+        const Affine one = rig.PlaceOne(bone, root, poseOf);
+        EXPECT_TRUE(one.origin == placed[bone].origin && one.x == placed[bone].x && one.y == placed[bone].y)
+            << name << " " << rig.bones[bone].name;
+      }
+    }
+  }
+}
+
+TEST_F(FigureTest, TheTrayBoneFollowsTheTrayArtWhileBlending) {
+  const Ref<Figure> figure = Waiter();
+  figure->Play("move", true);
+  Step(7);
+  figure->Play("serve", true, 1, /*mix=*/0.5f);
+  Step(9);
+  const auto& parts = figure->Pose().parts;
+  const auto tray =
+      std::ranges::find_if(parts, [](const auto& part) { return part.sprite.Name() == "puppet_prop_tray"; });
+  ASSERT_NE(tray, parts.end());
+  const Vec2 expected = figure->PoseToWorld().Point(tray->placement.origin);
+  EXPECT_EQ(figure->BonePosition("tray"), expected);
+}
+
 TEST_F(FigureTest, AMalformedFileIsNamedWithItsLine) {
   AddContent("figures/looks.xml", "<Looks>\n<Look name='a' like='nobody'/></Looks>");
   EXPECT_THAT([] { Figure::HasLook("a"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("looks.xml:2")));

@@ -43,6 +43,15 @@ TEST_F(UtilValuesTest, FastRemovalMovesTheLastItemIntoTheGap) {
   EXPECT_THAT(list, ElementsAre(3, 2));
 }
 
+TEST_F(UtilValuesTest, ValueOfKeyReadsOnlyKeysAndTheFirstPairWins) {
+  const List<int> pairs{1, 10, 2, 20, 1, 30, 7};
+  EXPECT_EQ(ListExtension::ValueOfKey(pairs, 1), 10);
+  EXPECT_EQ(ListExtension::ValueOfKey(pairs, 2), 20);
+  EXPECT_EQ(ListExtension::ValueOfKey(pairs, 20), std::nullopt);  // a value is not a key
+  EXPECT_EQ(ListExtension::ValueOfKey(pairs, 7), std::nullopt);   // a lone key at the end has no value
+  EXPECT_EQ(ListExtension::ValueOfKey({}, 1), std::nullopt);
+}
+
 TEST_F(UtilValuesTest, MinAndMaxKeepTheEarliestOfEqualKeys) {
   const List<std::string> words{"ab", "first", "later", "cd"};
   const auto length = [](const std::string& word) { return static_cast<int>(word.size()); };

@@ -7,6 +7,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/staff/StaffedRestaurantTest.h"
+#include "play/FullRestaurant.h"
 
 namespace {
 
@@ -16,9 +17,6 @@ using engine::Ref;
 constexpr int kStuckSeconds = 600;
 // Guests take the first table that fits, so the last one may stand empty through a quiet spell.
 constexpr int kLongestSpellWithoutBill = 1800;
-
-// There is one post more than there are waiters: the second of those for the private rooms alone.
-constexpr int kSparePost = 13;
 
 // Notes when a value last changed.
 struct Watch {
@@ -42,42 +40,12 @@ class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInt
   void SetUp() override {
     StaffedRestaurantTest::SetUp();
     engine::Random::Seed(GetParam());
-    GameDataHelp& tables = GameDataHelp::Instance();
-    LevelManager::Instance().SetPlayerLevel(tables.GetAllPlayerLevelConfig().Count());
-    FunctionMgr::Instance().OpenAllFunction();
-    for (int region = 1; region <= static_cast<int>(RestaurantRegion::SecondFloor); ++region) {
-      if (!FacilityManager::Instance().IsUnlockRegion(region)) FacilityManager::Instance().UnlockRegion(region);
-    }
-    FloorManager::Instance().CreateFloorObject(static_cast<int>(RestaurantRegion::SecondFloor));
-    for (const auto facility : tables.GetAllFacilityConfig()) Furnish(facility->id);
-    for (const auto dish : tables.GetAllFoodConfig()) FoodManager::Instance().UnlockFood(dish->id);
-    for (const auto row : tables.GetAllStaffConfig()) {
-      if (row->type == 1) StaffManager::Instance().AddOneStaffData(row->id);
-    }
-    FillPosts();
+    play::FurnishEverything();
   }
 
   static int Seconds() {
     const char* minutes = std::getenv("BISTRO_SOAK_MINUTES");
     return 60 * (minutes ? std::atoi(minutes) : 12);
-  }
-
-  static void Furnish(int facilityId) {
-    FacilityManager& facilities = FacilityManager::Instance();
-    if (!facilities.IsUnlockFacility(facilityId)) facilities.UnlockItemFacility(facilityId);
-    facilities.Use(facilityId, /*isAuto=*/true, /*save=*/false);
-  }
-
-  // The best people first, since they have the skills.
-  static void FillPosts() {
-    StaffManager& roster = StaffManager::Instance();
-    for (const auto post : GameDataHelp::Instance().GetAllWorkConfig()) {
-      if (post->id == kSparePost || roster.GetStaffByWork(post->id)) continue;
-      const auto free = roster.GetStaffList(static_cast<StaffJobType>(post->job)).Where([](const auto& staff) {
-        return !staff->IsWork();
-      });
-      if (!free.empty()) roster.SetStaffToWork(free.back(), post->id, /*isAuto=*/true);
-    }
   }
 
   template <class Items>
@@ -87,13 +55,13 @@ class FullStaffTest : public StaffedRestaurantTest, public testing::WithParamInt
 
   // Moves somebody, dismisses somebody and replaces some furniture; the vacancies last until the next time.
   void Meddle() {
-    FillPosts();
+    play::FillPosts();
     const auto& posts = GameDataHelp::Instance().GetAllWorkConfig();
     const auto post = Draw(posts);
     const auto moved = Draw(StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(post->job)));
     StaffManager::Instance().SetStaffToWork(moved, post->id, /*isAuto=*/true);
     Dismiss(Draw(posts)->id);
-    for (int i = 0; i < 10; ++i) Furnish(Draw(GameDataHelp::Instance().GetAllFacilityConfig())->id);
+    for (int i = 0; i < 10; ++i) play::Furnish(Draw(GameDataHelp::Instance().GetAllFacilityConfig())->id);
   }
 
   void Run(int meddleInterval) {

@@ -14,6 +14,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/ListExtension.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -90,10 +91,7 @@ FoodManager::Rows FoodManager::GetFoodStyleConfigs(FoodType mainType, FoodStyleT
 }
 
 int FoodManager::GetFoodCustomerGroupTypeWeight(const IntList& weights, int type) {
-  for (int i = 0; i + 1 < weights.Count(); i += 2) {
-    if (weights[i] == type) return weights[i + 1];
-  }
-  return 0;
+  return ListExtension::ValueOfKey(weights, type).value_or(0);
 }
 
 bool FoodManager::IsUnlockFood(Row config) const {

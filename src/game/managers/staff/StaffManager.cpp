@@ -10,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/util/ListExtension.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -242,10 +243,7 @@ StaffJobType StaffManager::DrawJob(bool strongest) const {
 // --- The price of levels ---
 
 int StaffManager::GetShardsNum(engine::Ptr<const Korvel::StaffLevelConfig> levelCfg, int quality) {
-  for (int i = 0; levelCfg && i + 1 < levelCfg->shards.Count(); i += 2) {
-    if (levelCfg->shards[i] == quality) return levelCfg->shards[i + 1];
-  }
-  return 0;
+  return levelCfg ? ListExtension::ValueOfKey(levelCfg->shards, quality).value_or(0) : 0;
 }
 
 IntMap StaffManager::GetStaffUpLevelCost(const Korvel::StaffConfig& cfg, int level, int levelNum) {

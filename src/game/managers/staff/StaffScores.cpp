@@ -2,6 +2,7 @@
 #include "data/config/rows/AttributeRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "engine/core/Log.h"
+#include "framework/util/ListExtension.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/managers/staff/TalentTerms.h"
@@ -112,12 +113,9 @@ float StaffManager::GetFoodScore(FoodSubType subType, float dishScore, int staff
 
 int StaffManager::GetBattleScoreTypeVal(Record staff, StaffSkill::BattleScoreType type) {
   if (!staff) return 1;
-  const IntList& shares = staff->StaffConfig()->battle_scor_add;
-  for (int i = 0; i + 1 < shares.Count(); i += 2) {
-    if (shares[i] != static_cast<int>(type)) continue;
-    return engine::ToInt(static_cast<float>(int64_t{staff->Score()} * shares[i + 1]) / 10000);
-  }
-  return 1;
+  const auto share = ListExtension::ValueOfKey(staff->StaffConfig()->battle_scor_add, static_cast<int>(type));
+  if (!share) return 1;
+  return engine::ToInt(static_cast<float>(int64_t{staff->Score()} * *share) / 10000);
 }
 
 float StaffManager::GetBuffAttr(float value, IndivAttributeType /*type*/) {

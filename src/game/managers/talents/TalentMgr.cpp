@@ -111,7 +111,7 @@ void TalentMgr::OnUpLevel(int talentId) {
   PropsManager& items = PropsManager::Instance();
   if (price.empty() || !items.CheckRewardNum(price, true)) return;
 
-  for (int i = 0; i < price.Count(); i += 2) items.AddProps(price[i], -price[i + 1]);
+  items.CostPropsList(price);
   talent->OnUpLevel();
   UpdateAttributes();
   OnSave();

@@ -79,11 +79,20 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     TaskManager::Instance().GetStoryReward(storyId);
     if (guideRole) GlideTo(*guideRole);
   } else if (guideRole) {
+    gliding = storyId;
     GlideTo(*guideRole, {this, &StoryTaskManager::OnLookMoveEnd});
   }
 }
 
 void StoryTaskManager::OnLookMoveEnd() {
+  const Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const bool isCovered = panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
+  if (isCovered && !panels.FindUI("PlotPanel")) {
+    TaskManager& tasks = TaskManager::Instance();
+    // The start story is asked for again on every tick; the end story once, so it is asked for anew.
+    if (tasks.curStoryTaskData && gliding == tasks.curStoryTaskData->cfg->end_story) tasks.isStoryTaskEnd = true;
+    return;
+  }
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
   Korvel::UIManager::Instance().Show<PlotPanel>();
 }

@@ -21,12 +21,14 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   void GuideRoleMove(const engine::List<float>& pos);
   // Glides the camera to the character and plays the dialogue. A story without pages takes effect at once.
   void OnOpenTaskStory(int storyId);
-  // The camera has arrived.
+  // The camera has arrived. A panel opened during the glide would lie under the story and under the guide that may
+  // follow it, and a guide that runs would cover the story, so the story then waits for the home screen alone.
   void OnLookMoveEnd();
 
   engine::Ref<GuideRole> guideRole;
   engine::List<engine::Ptr<const Korvel::StoryConfig>> storyConfigs;  // the pages of the story being shown
   engine::Vec2 mPos{};                                                // where the character was last sent
+  int gliding = 0;                                                    // the story whose glide is under way
 
  private:
   void LoadGuidePerson();

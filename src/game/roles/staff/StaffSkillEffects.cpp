@@ -37,14 +37,22 @@ void Staff::CheckSkill() {
 
 void Staff::UpdataSkill() {
   if (StaffType == EnumStaffType::Clone) return;
-  for (const Shared<StaffSkill>& skill : staffData->GetStaffSkills(SkillType::None)) {
-    skill->Update();
-    if (skill->IsUse()) {
-      ShowSkill(*skill);
+  const StaffData::Skills skills = staffData->GetStaffSkills(SkillType::None);
+  // A skill of any other kind takes the use-skill bubble away, so what the skills before the last such did to it would
+  // be undone within the frame. Only those from there on touch it, which spares a bubble made and dropped every frame.
+  size_t firstForBubble = 0;
+  for (size_t i = 0; i < skills.size(); ++i) {
+    if (skills[i]->Type() != SkillType::AddCustomer) firstForBubble = i;
+  }
+  for (size_t i = 0; i < skills.size(); ++i) {
+    StaffSkill& skill = *skills[i];
+    skill.Update();
+    if (skill.IsUse()) {
+      ShowSkill(skill);
     } else {
-      HideSkill(*skill);
+      HideSkill(skill);
     }
-    RefreshUseSkillHud(skill);
+    if (i >= firstForBubble) RefreshUseSkillHud(skills[i]);
   }
 }
 

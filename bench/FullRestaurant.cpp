@@ -1,0 +1,51 @@
+#include "FullRestaurant.h"
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/Error.h"
+#include "framework/core/Game.h"
+#include "framework/core/debug/GameDebug.h"
+#include "game/roles/RoleManager.h"
+#include "online/launcher/Launcher.h"
+#include "play/FullRestaurant.h"
+
+namespace bench {
+namespace {
+
+constexpr float kLoadingSeconds = 15;
+
+play::Options OptionsFor(const std::filesystem::path& data) {
+  play::Options options;
+  options.boot.dataFolder = data;
+  return options;
+}
+
+}  // namespace
+
+bool IsPlaying() { return game::state() == GameState::Playing && !Launcher::Find(); }
+
+bool AwaitPlaying(play::Playthrough& game) {
+  game.Start();
+  if (!game.WaitUntil(IsPlaying, kLoadingSeconds)) return false;
+  GameDebug::Instance().isCloseGuide = true;  // or her stories would take the camera
+  return true;
+}
+
+FullRestaurant::FullRestaurant(const std::filesystem::path& data) : game_(OptionsFor(data)) {
+  if (!AwaitPlaying(game_)) throw engine::Error("the game did not get past its loading screen");
+  play::FurnishEverything();
+  game_.Wait(kFillingSeconds);
+}
+
+int FullRestaurant::People() { return static_cast<int>(RoleManager::Instance().Roles().size()); }
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+}  // namespace bench

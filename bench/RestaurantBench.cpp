@@ -1,0 +1,216 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "FullRestaurant.h"
+#include "data/save/GameData.h"
+#include "data/save/GameDataEntity.h"
+#include "engine/backend/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/services/DataFolder.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
+#include "ui/home/HomePanel.h"
+
+namespace {
+
+using bench::FullRestaurant;
+using benchmark::Counter;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kFramesPerSecond = play::Playthrough::kFramesPerSecond;
+// The window that the figures are given for: half the design screen.
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr float kWindowScale = 0.5f;
+// Enough frames for every picture on the screen to be in the atlas.
+constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
+// Enough for a panel's closing to have ended.
+constexpr int kClosingFrames = kFramesPerSecond;
+
+double SecondsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// The lists of one frame, as a window of the given size would draw them.
+void BuildDrawLists(engine::DrawList& list) {
+  list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
+  engine::Camera::DrawAll(list);
+}
+
+// The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
+double CoveredPixels(const engine::DrawList& list) {
+  const auto& vertices = list.Vertices();
+  const auto& indices = list.Indices();
+  double area = 0;
+  for (const engine::DrawList::Batch& batch : list.Batches()) {
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      const engine::Vec2 a = vertices[batch.firstVertex + indices[i]].position;
+      const engine::Vec2 b = vertices[batch.firstVertex + indices[i + 1]].position;
+      const engine::Vec2 c = vertices[batch.firstVertex + indices[i + 2]].position;
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area;
+}
+
+// One game second, with no drawing at all: how much faster than real time the game can run.
+void GameSecondOfAFullRestaurant(benchmark::State& state) {
+  FullRestaurant restaurant;
+  for (auto _ : state) restaurant.Game().Step(kFramesPerSecond);
+  state.counters["timesRealTime"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
+  state.counters["people"] = FullRestaurant::People();
+}
+BENCHMARK(GameSecondOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Gives every member of staff on the map a clone at work, and lets guests come twice as often.
+void DoubleTheCrowd(engine::List<engine::List<engine::Ref<Staff>>>& clones) {
+  Restaurant& restaurant = Restaurant::Instance();
+  restaurant.spawnInterval /= 2;
+  restaurant.minSpawnInterval /= 2;
+  engine::List<engine::Ref<Staff>> staff;
+  for (const auto& role : RoleManager::Instance().Roles()) {
+    if (const auto member = role.As<Staff>()) staff.push_back(member);
+  }
+  for (const engine::Ref<Staff>& member : staff) {
+    RoleManager::Instance().OnAddPhantomList(clones.emplace_back(), 1, *member);
+  }
+}
+
+// Logic, layout and draw lists of one frame; the rasteriser has nothing to do once the atlas is warm. With an argument
+// of 2, twice the staff and twice the arrivals.
+void FrameOfAFullRestaurant(benchmark::State& state) {
+  FullRestaurant restaurant;
+  engine::List<engine::List<engine::Ref<Staff>>> clones;
+  if (state.range(0) == 2) {
+    DoubleTheCrowd(clones);
+    restaurant.Game().Wait(FullRestaurant::kFillingSeconds);
+  }
+  engine::DrawList list;
+  const auto frame = [&] {
+    restaurant.Game().Step();
+    BuildDrawLists(list);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  size_t mostBatches = 0;
+  for (auto _ : state) {
+    frame();
+    mostBatches = std::max(mostBatches, list.Batches().size());
+  }
+  state.counters["drawCalls"] = static_cast<double>(mostBatches);
+  state.counters["overdraw"] = CoveredPixels(list) / (kWindowWidth * kWindowHeight);
+  state.counters["triangles"] = static_cast<double>(list.Indices().size() / 3);
+  state.counters["people"] = FullRestaurant::People();
+}
+BENCHMARK(FrameOfAFullRestaurant)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Frames shown in a real window, as fast as the display takes them. Needs a desktop, such as Xvfb.
+void WindowFrameOfAFullRestaurant(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run it under xvfb-run");
+  FullRestaurant restaurant;
+  engine::Display::Instance().OpenWindow("Bistro Street");
+  engine::DrawList list;
+  const auto frame = [&] {
+    restaurant.Game().Step();
+    BuildDrawLists(list);
+    engine::Display::Instance().Present(list);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  for (auto _ : state) frame();
+  state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
+}
+BENCHMARK(WindowFrameOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Showing a panel and the first frame with it: the first time, when its template and art are new, then again.
+void OpenPanel(benchmark::State& state, const char* panel) {
+  FullRestaurant restaurant;
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  engine::DrawList list;
+  const auto open = [&] {
+    const auto start = SteadyClock::now();
+    if (!panels.Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
+    restaurant.Game().Step();
+    BuildDrawLists(list);
+    return SecondsSince(start);
+  };
+  const auto close = [&] {
+    panels.Hide(panel);
+    restaurant.Game().Step(kClosingFrames);
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+  state.counters["firstMs"] = 1000 * open();
+  close();
+  for (auto _ : state) {
+    state.SetIterationTime(open());
+    close();
+  }
+}
+BENCHMARK_CAPTURE(OpenPanel, Bag, "BagPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Menu, "MenuPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, PlayerLevel, "PlayerLevelPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Research, "ResearchPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Setting, "SettingPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Staff, "StaffPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, StaffRecruit, "StaffRecruitPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Store, "StorePanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanel, Task, "TaskPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One write of every section of a full restaurant's save.
+void SaveWritePass(benchmark::State& state) {
+  FullRestaurant restaurant;
+  GameData& save = GameData::Instance();
+  for (auto _ : state) {
+    for (const auto& section : save.Tables()) section->SetDirty();
+    save.SaveAll(/*isUpload=*/false);
+  }
+}
+BENCHMARK(SaveWritePass)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A returning player: from starting the game on a full restaurant's save until the home screen takes taps. A window
+// shows a frame no sooner than its sixtieth of a second, so "windowMs" counts each frame at least that long.
+void LaunchOfAReturningPlayer(benchmark::State& state) {
+  const engine::TemporaryFolder data;
+  FullRestaurant(data.Path()).Game().Quit();
+  for (auto _ : state) {
+    play::Options options;
+    options.boot.dataFolder = data.Path();
+    options.clock = "2026-01-05T12:00:00Z";
+    play::Playthrough game(options);
+    const auto start = SteadyClock::now();
+    double window = 0;
+    game.Start();
+    window += SecondsSince(start);
+    const auto answers = [] { return bench::IsPlaying() && Korvel::UIManager::Instance().FindUI<HomePanel>(); };
+    while (!answers()) {
+      const auto frameStart = SteadyClock::now();
+      game.Step();
+      window += std::max(SecondsSince(frameStart), 1.0 / kFramesPerSecond);
+    }
+    state.SetIterationTime(SecondsSince(start));
+    state.counters["windowMs"] = 1000 * window;
+    game.Quit();
+  }
+}
+BENCHMARK(LaunchOfAReturningPlayer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory without drawing, once the restaurant is full and after its first and its eighth hour.
+void EightHoursOfAFullRestaurant(benchmark::State& state) {
+  constexpr int kHours = 8;
+  for (auto _ : state) {
+    FullRestaurant restaurant;
+    state.counters["fullMiB"] = bench::ResidentMiB();
+    for (int hour = 1; hour <= kHours; ++hour) {
+      restaurant.Game().Wait(3600);
+      if (hour == 1) state.counters["firstHourMiB"] = bench::ResidentMiB();
+    }
+    state.counters["eighthHourMiB"] = bench::ResidentMiB();
+  }
+}
+BENCHMARK(EightHoursOfAFullRestaurant)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
