@@ -8,6 +8,7 @@
 #include <array>
 #include <ostream>
 
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
@@ -35,6 +38,10 @@ constexpr float kWholeBubble = 80;  // pixels of a bubble that must show for a s
 constexpr float kLongestPan = 500;  // pixels that one slide of the map moves it
 constexpr double kPanPatience = 2;  // seconds between slides, for the view to settle
 constexpr std::array<std::string_view, 3> kHomePanels = {"HomePanel", "HudPanel", "HudsPanel"};
+// The guides and the story, which a player follows to their end rather than closes.
+constexpr std::array<std::string_view, 3> kUnclosable = {"GuidePanel", "GuiPanel", "PlotPanel"};
+constexpr int kPutAwayLooks = 40;  // at the end of a run, to close the panels that it left open
+constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
@@ -45,9 +52,17 @@ constexpr std::array<std::string_view, 6> kBubbles = {
 // The bars of work in progress, which a tap hurries.
 constexpr std::string_view kWorkBar = "hurry";
 
-// The home screen's buttons that the errands start from, in turn.
-constexpr std::array<std::string_view, 6> kErrands = {"features/store",    "features/staff",  "features/recruit",
-                                                      "features/research", "HomePanel/tasks", "features/menu"};
+// The home screen's buttons that the errands start from, in turn. The floor switch is one once there are two floors.
+constexpr std::string_view kFloorSwitch = "floors/closed";
+constexpr std::array<std::string_view, 7> kErrands = {"features/store",    "features/staff",  "features/recruit",
+                                                      "features/research", "HomePanel/tasks", "features/menu",
+                                                      kFloorSwitch};
+// The floor switch's list: its arrow shows once upstairs is open, and the floor in view is marked.
+constexpr std::string_view kUpstairsOpen = "floors/closed/more";
+constexpr std::string_view kFloorsFold = "floors/list/fold";
+constexpr std::string_view kUpstairsInView = "floors/list/second/current";
+constexpr std::string_view kFirstFloor = "floors/list/first";
+constexpr std::string_view kSecondFloor = "floors/list/second";
 
 // A bubble at the edge of the screen is brought into view before it is tapped.
 bool IsWhole(const Sight::Spot& spot) {
@@ -98,6 +113,26 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }
   Report();
+  PutAway();
+}
+
+void Autoplayer::PutAway() {
+  // A panel may still come after the last one closes, such as a level's details after its level-up.
+  bool hasClosed = false;
+  for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
+    const Sight sight = Sight::Look();
+    const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();
+    if (sight.panel.empty() || isUnclosable) {
+      if (!hasClosed) return;
+      ++calm;
+      playthrough_.Wait(kIdleSeconds);
+      continue;
+    }
+    calm = 0;
+    hasClosed = true;
+    turnsOnPanel_ = look;
+    if (!Dismiss(sight)) playthrough_.Wait(kIdleSeconds);
+  }
 }
 
 bool Autoplayer::Act() {
@@ -119,7 +154,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
-  if (LookAround(sight) || GoShopping(sight) || FollowTask(sight)) return true;
+  if (ChangeFloor(sight) || LookAround(sight) || GoShopping(sight) || FollowTask(sight)) return true;
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
   return false;
 }
@@ -152,6 +187,16 @@ std::optional<Vec2> Autoplayer::OpenGround() const {
   return std::nullopt;
 }
 
+bool Autoplayer::ChangeFloor(const Sight& sight) {
+  const Sight::Spot* fold = sight.Find(kFloorsFold);
+  if (!fold) return false;
+  if (tried_.insert(std::string(kFloorsFold)).second) {
+    const bool isUpstairs = FindShown(kUpstairsInView).Count() > 0;
+    if (const Sight::Spot* floor = sight.Find(isUpstairs ? kFirstFloor : kSecondFloor)) return Tap(*floor), true;
+  }
+  return Tap(*fold), true;
+}
+
 bool Autoplayer::FollowTask(const Sight& sight) {
   const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble");
   if (!bubble || !Due(lastTaskTap_, kTaskPatience)) return false;
@@ -164,6 +209,7 @@ bool Autoplayer::GoShopping(const Sight& sight) {
   if (!Due(lastShopping_, kShoppingSeconds)) return false;
   for (size_t tries = 0; tries < kErrands.size(); ++tries) {
     const std::string_view errand = kErrands[nextErrand_++ % kErrands.size()];
+    if (errand == kFloorSwitch && FindShown(kUpstairsOpen).Count() == 0) continue;
     if (const Sight::Spot* button = sight.Find(errand)) {
       BeginErrand();
       Tap(*button);
@@ -213,8 +259,16 @@ bool Autoplayer::IsMilestone() {
 void Autoplayer::Report() {
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
-  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}\n", Clock(), save.GetPlayerLevel(),
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}", Clock(), save.GetPlayerLevel(),
                          save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+  // The scores that the next level asks for, to tell what holds it.
+  LevelManager& levels = LevelManager::Instance();
+  if (const auto row = levels.PlayerLevelConfig()) {
+    output_ << fmt::format(" decor {}/{} recipes {}/{} staff {}/{}", levels.GetLevelScore(ScoreType::Decor), row->build,
+                           levels.GetLevelScore(ScoreType::Recipe), row->food,
+                           StaffManager::Instance().GetAllStaffScore(), row->staff);
+  }
+  output_ << '\n';
 }
 
 std::string Autoplayer::Clock() const {

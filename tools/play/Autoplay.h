@@ -41,6 +41,8 @@ class Autoplayer {
   void Play(float minutes, const std::function<bool()>& done = {});
 
  private:
+  // Closes the panels that the last errand left open, as a player does before putting the game down.
+  void PutAway();
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   bool OnPanel(const Sight& sight);
@@ -53,11 +55,13 @@ class Autoplayer {
   // Whether `words` have been on the screen long enough to be read.
   bool HasRead(const std::string& words);
   void TapAndRead(const Sight::Spot& spot);
-  // Says in the log where a guide has held it for a while.
-  void NoteHeld(std::string_view overlay);
+  // Says in the log where a guide has held it for a while; true when it did.
+  bool NoteHeld(std::string_view overlay);
 
   // The home screen.
   bool FollowTask(const Sight& sight);
+  // With the floor switch's list open: goes to the other floor, then folds the list.
+  bool ChangeFloor(const Sight& sight);
   // Slides the map toward a bubble that is out of view.
   bool LookAround(const Sight& sight);
   // A point where a finger lands on the map and not on a widget.

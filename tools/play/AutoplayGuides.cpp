@@ -1,6 +1,7 @@
 // How the autoplayer follows Rosa's guides: the tutorial's overlay, whose hole lets only the step's target be tapped,
-// and the masks of the walkthroughs that she leads beside it. It reads her words first, taps what the finger points
-// at, and never leaves a tutorial guide by its close or skip button or the back key.
+// and the masks of the walkthroughs that she leads beside it. It reads her words first and taps what the finger points
+// at. It never skips a tutorial guide nor goes back from it; only a step that has held it for a minute with nothing to
+// tap is left by "Later", as a player who finds no way on does.
 
 #include <fmt/core.h>
 
@@ -24,6 +25,7 @@ constexpr double kHeldSeconds = 60;      // with nothing to tap before the log s
 constexpr double kWorldTapPatience = 2;  // between taps on a target in the world, which answers slowly
 constexpr std::string_view kTutorial = "GuidePanel";
 constexpr std::string_view kWalkthrough = "GuiPanel";
+constexpr std::string_view kLater = "GuidePanel/Row/close";
 
 constexpr std::array<std::string_view, 2> kGuideWords = {"GuidePanel/dialogues/guider/words",
                                                          "GuidePanel/dialogues/bubble/words"};
@@ -76,7 +78,11 @@ bool Autoplayer::FollowGuide(const Sight& sight) {
       return true;
     }
   }
-  NoteHeld(kTutorial);
+  if (!NoteHeld(kTutorial)) return false;
+  if (const Sight::Spot* later = sight.Find(kLater, kTutorial)) {
+    output_ << fmt::format("autoplay {} leaves the guide for later\n", Clock());
+    return TapAndRead(*later), true;
+  }
   return false;
 }
 
@@ -111,12 +117,13 @@ void Autoplayer::TapAndRead(const Sight::Spot& spot) {
   heldSince_ = playthrough_.Seconds();
 }
 
-void Autoplayer::NoteHeld(std::string_view overlay) {
-  if (playthrough_.Seconds() - heldSince_ < kHeldSeconds) return;
+bool Autoplayer::NoteHeld(std::string_view overlay) {
+  if (playthrough_.Seconds() - heldSince_ < kHeldSeconds) return false;
   heldSince_ = playthrough_.Seconds();
   const Ref<Core::GuideView> view = Core::GuideView::Instance();
   output_ << fmt::format("autoplay {} {} holds with nothing to tap at step {}\n", Clock(), overlay,
                          overlay == kTutorial && view ? view->StepId() : 0);
+  return true;
 }
 
 }  // namespace play

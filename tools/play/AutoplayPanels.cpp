@@ -1,6 +1,8 @@
 // What the autoplayer does on each panel that it meets. It reads only what the screen shows: which buttons a finger
 // reaches, their captions, and whether a price button is lit for a price that the player can pay.
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -24,6 +26,8 @@ constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
 constexpr int kMostSlides = 12;      // down one region's list of the store
 constexpr float kStill = 0.001f;     // world units that a list moves by when it is at its end
 constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
+constexpr float kSettleStep = 0.1f;  // between looks at a sliding list
+constexpr int kMostSettleSteps = 40;
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
 
@@ -38,8 +42,11 @@ constexpr std::array<KnownButton, 4> kKnownButtons = {{
     {"StaffNoticePanel", "welcome"},
 }};
 
-constexpr std::array<std::string_view, 6> kRegionTabs = {"garden",   "diningRoom", "kitchen",
-                                                         "roseRoom", "jadeRoom",   "lilacRoom"};
+// The store's places: the regions downstairs, each under its own tab, and the whole upstairs under the floor's tab.
+constexpr std::string_view kUpstairsTab = "floorTabs/upstairs";
+constexpr std::string_view kDownstairsTab = "floorTabs/downstairs";
+constexpr std::array<std::string_view, 7> kRegionTabs = {"garden",   "diningRoom", "kitchen",   "roseRoom",
+                                                         "jadeRoom", "lilacRoom",  kUpstairsTab};
 
 bool IsWithin(const Node& node, const Node& above) {
   for (const Node* level = &node; level; level = level->ParentNode()) {
@@ -95,6 +102,23 @@ const Sight::Spot* SpotWithin(const Sight& sight, std::string_view name) {
     }
   }
   return nullptr;
+}
+
+// The store's list of areas, when it shows.
+Ref<Node> AreaList() {
+  const List<Ref<Node>> lists = FindShown("StorePanel/areas/content");
+  return lists.empty() ? nullptr : lists[0];
+}
+
+// Lets the store's list come to rest: the buttons in a sliding list take no tap, only its cells do.
+void WaitUntilStill(Playthrough& playthrough) {
+  for (int step = 0; step < kMostSettleSteps; ++step) {
+    const Ref<Node> list = AreaList();
+    if (!list) return;
+    const float before = list->Position().y;
+    playthrough.Wait(kSettleStep);
+    if (std::abs(list->Position().y - before) < kStill) return;
+  }
 }
 
 const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& tried) {
@@ -156,16 +180,24 @@ bool Autoplayer::Shop(const Sight& sight) {
   }
   if (storeSlides_ == 0) {
     const std::string_view region = kRegionTabs[(storeVisit_ + storeRegion_) % kRegionTabs.size()];
+    // The regions' tabs show only downstairs.
+    const Sight::Spot* downstairs = sight.Find(kDownstairsTab, sight.panel);
+    if (region != kUpstairsTab && !sight.Find(region, sight.panel) && downstairs &&
+        tried_.insert(fmt::format("{} {}", kDownstairsTab, storeRegion_)).second) {
+      Tap(*downstairs);
+      playthrough_.Wait(kTabSeconds);
+      return true;
+    }
     if (const Sight::Spot* tab = sight.Find(region, sight.panel)) {
       Tap(*tab);
       playthrough_.Wait(kTabSeconds);
+      WaitUntilStill(playthrough_);
     }
     storeSlides_ = 1;
     listTop_.reset();
     return true;
   }
-  const List<Ref<Node>> lists = FindShown("StorePanel/areas/content");
-  const Ref<Node> list = lists.empty() ? nullptr : lists[0];
+  const Ref<Node> list = AreaList();
   const Sight::Spot* cell = SpotWithin(sight, "StorePanel/areas");
   // A list that no longer moves has been seen to its end.
   const bool isAtEnd = list && listTop_ && std::abs(list->Position().y - *listTop_) < kStill;
@@ -177,7 +209,7 @@ bool Autoplayer::Shop(const Sight& sight) {
   listTop_ = list->Position().y;
   ++storeSlides_;
   Drag(*cell, kScrollDown);
-  playthrough_.Wait(kTabSeconds);
+  WaitUntilStill(playthrough_);
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/AllRows.h"
 #include "data/config/rows/GuideRows.h"
 #include "data/config/rows/StoryRows.h"
@@ -12,11 +13,13 @@
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -163,6 +166,18 @@ TEST_F(GuideTest, AStepThatTellsAStoryEndsWhenTheConversationHasBeenRead) {
   Guide().StartGuide(7, 701, false);
   Await("PlotPanel");
   EXPECT_EQ(StepId(), 701);
+  for (int taps = 0; taps < 20 && !play::FindShown("PlotPanel").empty(); ++taps) Tap("PlotPanel/page");
+  EXPECT_EQ(StepId(), 702);
+}
+
+TEST_F(GuideTest, ATaskStoryWhoseGlideEndsDuringTheConversationLeavesItToTheGuide) {
+  Guide().StartGuide(7, 701, false);
+  Await("PlotPanel");
+  StoryTaskManager& taskStories = StoryTaskManager::Instance();
+  GameDataHelp::Instance().GetStoryConfigsBySubId(10012, taskStories.storyConfigs);
+  taskStories.OnLookMoveEnd();  // the camera has arrived at the guide character for a task's story
+  EXPECT_EQ(Core::UI::GetModel<PlotPanelModel>().GuideStepId, 1) << "the conversation is the story step's still";
+
   for (int taps = 0; taps < 20 && !play::FindShown("PlotPanel").empty(); ++taps) Tap("PlotPanel/page");
   EXPECT_EQ(StepId(), 702);
 }

@@ -1,7 +1,8 @@
-// The autoplayer follows a tutorial guide to its end, as a new player does, and never leaves it early.
+// The autoplayer follows a tutorial guide to its end, as a new player does, and leaves it only where it holds.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "data/config/rows/GuideRows.h"
@@ -22,12 +23,14 @@ using Core::EGuideStepState;
 
 // Guide 7 may be skipped or closed at every step: Rosa's words with a tap anywhere, then a button in a round hole,
 // then a button that shows only a while later, in a square hole.
-constexpr std::string_view kGuides = "id,stepId\n7,701";
+// Guide 8 points at a target that never shows.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType\n"
     "701,702,0,0,0,0,-1,,701,1,2\n"
     "702,703,0,0,1,1,0,Guide_Target,,0,2\n"
-    "703,0,0,1,1,3,1,Guide_Late,,0,2";
+    "703,0,0,1,1,3,1,Guide_Late,,0,2\n"
+    "801,0,0,1,1,1,0,Guide_Nowhere,,0,2";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240";
 constexpr float kLateSeconds = 4;
@@ -78,6 +81,25 @@ TEST_F(AutoplayGuideTest, ItReadsTapsEachTargetInItsHoleAndNeverSkipsOrCloses) {
   EXPECT_EQ(targetTaps, 1);
   EXPECT_EQ(lateTaps, 1) << "a skip would save the end without a tap";
   EXPECT_EQ(GameData::GuideGameData()->GetStepState(7, 703), EGuideStepState::End) << "a close saves nothing";
+}
+
+TEST_F(AutoplayGuideTest, AStepWithNothingToTapHoldsItForAMinuteThenIsLeftForLater) {
+  Await("HomePanel/features");
+  Core::GuideManager& guide = Core::GuideManager::Instance();
+  guide.StartGuide(8, 801, /*isInterrupt=*/false);
+  std::optional<double> closedAt;
+  const double start = playthrough.Seconds();
+
+  std::ostringstream output;
+  Autoplayer(playthrough, output).Play(kMinutes, [&] {
+    if (!closedAt && !guide.isOpen()) closedAt = playthrough.Seconds() - start;
+    return closedAt.has_value();
+  });
+
+  ASSERT_TRUE(closedAt) << output.str();
+  EXPECT_GE(*closedAt, 60) << "it waits a minute first";
+  EXPECT_NE(output.str().find("GuidePanel holds with nothing to tap at step 801"), std::string::npos) << output.str();
+  EXPECT_NE(GameData::GuideGameData()->GetStepState(8, 801), EGuideStepState::End) << "Later is not a skip";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "data/save/GameData.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Runner.h"
 
@@ -36,6 +37,22 @@ TEST(AutoplayTest, ASeedGivesTheSameRunEveryTime) {
     run = output.str();
   }
   EXPECT_EQ(runs[0], runs[1]);
+}
+
+// A run that ends in the middle of an errand closes what the errand opened.
+TEST(AutoplayTest, ItLeavesNoPanelOpenAtTheEnd) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step :
+       Script::Parse("tidy", "gone Launcher 60\nautoplay 6\nshow MenuPanel\nwait 1\ntap cell0\nwait 1").steps) {
+    runner.Take(step);
+  }
+  const auto shown = [] { return Korvel::UIManager::Instance().GetCurrentShowPanel(); };
+  ASSERT_TRUE(shown().Contains("FoodDetailPanel")) << output.str();
+  runner.Take(Script::Parse("tidy", "autoplay 0.01").steps[0]);
+  EXPECT_FALSE(shown().Contains("MenuPanel"));
+  EXPECT_FALSE(shown().Contains("FoodDetailPanel"));
 }
 
 }  // namespace

@@ -86,8 +86,11 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 
 void StoryTaskManager::OnLookMoveEnd() {
   const Korvel::UIManager& panels = Korvel::UIManager::Instance();
-  const bool isCovered = panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
-  if (isCovered && !panels.FindUI("PlotPanel")) {
+  // A plot panel that an earlier glide of this story opened is shown again.
+  const bool isCovered = panels.FindUI("PlotPanel")
+                             ? IsPlotPanelTellingAnother()
+                             : panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
+  if (isCovered) {
     TaskManager& tasks = TaskManager::Instance();
     // The start story is asked for again on every tick; the end story once, so it is asked for anew.
     if (tasks.curStoryTaskData && gliding == tasks.curStoryTaskData->cfg->end_story) tasks.isStoryTaskEnd = true;
@@ -95,4 +98,9 @@ void StoryTaskManager::OnLookMoveEnd() {
   }
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
   Korvel::UIManager::Instance().Show<PlotPanel>();
+}
+
+bool StoryTaskManager::IsPlotPanelTellingAnother() const {
+  const PlotPanelModel& plot = Core::UI::GetModel<PlotPanelModel>();
+  return plot.GuideStepId > 0 || plot.CustomerGroup || plot.StoryConfigs != storyConfigs;
 }

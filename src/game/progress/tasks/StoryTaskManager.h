@@ -22,7 +22,8 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // Glides the camera to the character and plays the dialogue. A story without pages takes effect at once.
   void OnOpenTaskStory(int storyId);
   // The camera has arrived. A panel opened during the glide would lie under the story and under the guide that may
-  // follow it, and a guide that runs would cover the story, so the story then waits for the home screen alone.
+  // follow it, and a guide that runs would cover the story, so the story then waits for the home screen alone. So it
+  // does while the plot panel tells another conversation, which taking the panel over would cut short.
   void OnLookMoveEnd();
 
   engine::Ref<GuideRole> guideRole;
@@ -33,4 +34,6 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
  private:
   void LoadGuidePerson();
   void CheckAddStoryTask();
+  // While the plot panel is up: whether its pages are not this story's, but a guide's story, say, or a guest's.
+  bool IsPlotPanelTellingAnother() const;
 };
