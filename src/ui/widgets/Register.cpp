@@ -1,6 +1,7 @@
 #include "ui/widgets/CheckList.h"
 #include "ui/widgets/ItemButtons.h"
 #include "ui/widgets/PropItemUI.h"
+#include "ui/widgets/StayOnScreen.h"
 
 using engine::Register;
 
@@ -16,4 +17,5 @@ void RegisterUiWidgets() {
   Register<PropItemNormal>("PropItemNormal");
   Register<PropItemUI>("PropItemUI");
   Register<SpecialRewardBtn>("SpecialRewardBtn");
+  Register<StayOnScreen>("StayOnScreen");
 }

@@ -1,4 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/util/UtilTool.h"
@@ -88,6 +91,36 @@ TEST_F(HudTest, AnEntryFollowsItsNodeHidesWithItsLayerAndEndsWithItsTime) {
   EXPECT_FALSE(entry->hud());
   RunFor(2);
   EXPECT_FALSE(entry);
+}
+
+// A bubble over somebody near the screen's edge slides in, and its tail still points at them; one in the middle stays.
+TEST_F(HudTest, ASpeechBubbleStaysOnTheScreenWithItsTailInPlace) {
+  const engine::Ref<engine::Node> layer = play::FindShown("HudPanel").at(0);
+  const auto bubbleAt = [&](std::string_view name, float x) {
+    constexpr std::string_view kBubble = R"(<Rect name="{}" size="0" anchor="left" pos="{},0">
+        <SpeechBubble text="The evidence is delicious, every bite." maxWidth="300"/>
+      </Rect>)";
+    return engine::Templates::Parse(fmt::format(fmt::runtime(kBubble), name, x))->Clone(layer);
+  };
+  const auto nearEdge = bubbleAt("nearEdge", 60), inMiddle = bubbleAt("inMiddle", 540);
+  Step(3);
+  const engine::Node& screen = layer->GetComponentInParent<engine::Canvas>()->GetNode();
+  const auto onScreen = [&](const engine::Node& node) {
+    const auto corners = node.GetRect()->WorldCorners();
+    return std::pair(screen.InverseTransformPoint(corners[0]).x, screen.InverseTransformPoint(corners[2]).x);
+  };
+  const auto tailX = [&](const engine::Node& spot) {
+    return screen.InverseTransformPoint(play::FindShown(spot.Name() + "/tail").at(0)->Position()).x;
+  };
+  const auto anchorX = [&](const engine::Node& spot) { return screen.InverseTransformPoint(spot.Position()).x; };
+  const engine::Rect bounds = screen.GetRect()->LocalRect();
+
+  const auto [left, right] = onScreen(*play::FindShown(nearEdge->Name() + "/SpeechBubble").at(0));
+  EXPECT_GE(left, bounds.min.x + 23);
+  EXPECT_NEAR(tailX(*nearEdge), anchorX(*nearEdge), 0.5);
+  const auto [middleLeft, middleRight] = onScreen(*play::FindShown(inMiddle->Name() + "/SpeechBubble").at(0));
+  EXPECT_NEAR((middleLeft + middleRight) / 2, anchorX(*inMiddle), 0.5);
+  EXPECT_NEAR(tailX(*inMiddle), anchorX(*inMiddle), 0.5);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class RectTransform;
+}
+
+// Slides a bubble that follows something in the world sideways until it is inside the screen, while its tail stays on
+// the point it speaks from. It slides at most so far that the tail still meets the bubble.
+class StayOnScreen : public engine::Component {
+ public:
+  static void Describe(engine::Type<StayOnScreen>& type);
+
+  engine::Ref<engine::RectTransform> tail;
+  float margin = 24;  // from the screen's edge, in pixels
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  float shift_ = 0;  // the slide applied last, in the parent's units
+};
