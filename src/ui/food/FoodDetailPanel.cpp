@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kUpgradeText = 15;
 constexpr int kLevelUpPlayerExp = 0;  // what a dish's level-up passes on to the player
+constexpr engine::Color kOutlineColor = engine::Color::FromRgb(0x4A2C22);
+constexpr engine::Color kCreamColor = engine::Color::FromRgb(0xFFF6E0);
 
 std::string Text(LocalizationId id) { return Korvel::LocalizationManager::GetString(static_cast<int>(id)); }
 
@@ -141,11 +143,8 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
 
   const int condition = dish.UpLevelConditions();
   const bool isReached = PlayerLevel() >= condition;
-  levelUpButton->SetInteractable(isReached);
-  levelUpText->SetText(
-      isReached
-          ? UtilTool::GetColorFormatStr(Korvel::LocalizationManager::GetString(kUpgradeText), {}, StrColorType::White)
-          : UtilTool::GetColorFormatStr(LevelManager::Instance().ShowLevelTipsStr(condition), {}, StrColorType::Red));
+  ShowLevelUpButton(isReached, isReached ? Korvel::LocalizationManager::GetString(kUpgradeText)
+                                         : LevelManager::Instance().ShowLevelTipsStr(condition));
   expText->SetText(UtilTool::StrNeedFormat2(dish.Exp(), dish.UpLevelExpCost(), {}, StrColorType::Green));
   expBar->SetMaxValue(static_cast<float>(dish.UpLevelExpCost()));
   expBar->SetValue(static_cast<float>(dish.Exp()));
@@ -153,6 +152,15 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   tipsNode->SetActive(kLevelUpPlayerExp > 0);
   nextScoreText->SetText(std::to_string(FoodData::GetScore(dish.Id(), dish.Level() + 1)));
   nextPriceText->SetText(std::to_string(FoodData::GetSalePrice(dish.Id(), dish.Level() + 1)));
+}
+
+void FoodDetailPanel::ShowLevelUpButton(bool isReached, const std::string& text) {
+  // A locked button keeps its colours, on cream, so that what it waits for can be read; a tap still says why.
+  levelUpButton->greysWhenDisabled = false;
+  EngineEx::SetSprite(levelUpButton->GetNode().GetComponent<engine::Image>(),
+                      isReached ? "ui_button_green" : "ui_button_cream");
+  levelUpText->SetOutlineColor(isReached ? kOutlineColor : kCreamColor);
+  levelUpText->SetText(UtilTool::GetColorFormatStr(text, {}, isReached ? StrColorType::White : StrColorType::Red));
 }
 
 void FoodDetailPanel::OnLevelUp() {
