@@ -29,6 +29,7 @@ namespace {
 constexpr int kUpgradeText = 15;
 constexpr int kLevelUpPlayerExp = 0;  // what a dish's level-up passes on to the player
 constexpr engine::Color kOutlineColor = engine::Color::FromRgb(0x4A2C22);
+constexpr engine::Color kShortColor = engine::Color::FromRgb(0xE0282F);
 constexpr engine::Color kCreamColor = engine::Color::FromRgb(0xFFF6E0);
 
 std::string Text(LocalizationId id) { return Korvel::LocalizationManager::GetString(static_cast<int>(id)); }
@@ -155,12 +156,12 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
 }
 
 void FoodDetailPanel::ShowLevelUpButton(bool isReached, const std::string& text) {
-  // A locked button keeps its colours, on cream, so that what it waits for can be read; a tap still says why.
-  levelUpButton->greysWhenDisabled = false;
+  // A locked button shows what it waits for in red on cream, where it can be read; a tap on it still says why.
   EngineEx::SetSprite(levelUpButton->GetNode().GetComponent<engine::Image>(),
                       isReached ? "ui_button_green" : "ui_button_cream");
+  levelUpText->SetColor(isReached ? engine::kWhite : kShortColor);
   levelUpText->SetOutlineColor(isReached ? kOutlineColor : kCreamColor);
-  levelUpText->SetText(UtilTool::GetColorFormatStr(text, {}, isReached ? StrColorType::White : StrColorType::Red));
+  levelUpText->SetText(text);
 }
 
 void FoodDetailPanel::OnLevelUp() {
