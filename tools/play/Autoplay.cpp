@@ -283,6 +283,15 @@ void DefineAutoplayCommand(Runner& runner) {
     Autoplayer(playthrough, runner.Output()).Play(step.Number(0));
     runner.Output() << StateLine() << '\n';
   });
+  // Plays until something shows, such as a panel that opens by itself, and leaves it for the script.
+  runner.Define("autoplay MINUTES until NAME", [&runner](Playthrough& playthrough, const Step& step) {
+    if (step.Word(1) != "until") throw Error("usage: autoplay MINUTES until NAME");
+    const std::string& name = step.Word(2);
+    const auto shows = [&name] { return !FindShown(name).empty(); };
+    Autoplayer(playthrough, runner.Output()).Play(step.Number(0), shows);
+    if (!shows()) throw Error(fmt::format("{} did not appear within {} minutes", name, step.Number(0)));
+    runner.Output() << StateLine() << '\n';
+  });
 }
 
 }  // namespace play

@@ -12,6 +12,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
+#include "play/FullRestaurant.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -69,6 +70,10 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
+  runner.Define("furnish", [](Playthrough& playthrough, const Step&) {
+    FurnishEverything();
+    playthrough.Wait(0.5f);
+  });
 }
 
 }  // namespace play
