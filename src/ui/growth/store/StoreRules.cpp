@@ -39,7 +39,9 @@ std::string ScoreText(const Korvel::FacilityConfig& facility) { return engine::F
 
 bool CheckPrice(const Korvel::ItemPairs& price, bool showWays) {
   if (PropsManager::Instance().CheckRewardNum(price, /*isShowTips=*/true)) return true;
-  PropsManager::Instance().OnOpenTipsPanel(price[0], price[1], ItemSource::ItemNotEnough, showWays);
+  // The details of what falls short count what the player has, as every shortfall's details do.
+  PropsManager& props = PropsManager::Instance();
+  props.OnOpenTipsPanel(price[0], props.GetPropsCount(price[0]), ItemSource::ItemNotEnough, showWays);
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -8,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/items/ItemDetailPanel.h"
 
 namespace {
 
@@ -48,6 +50,12 @@ TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
   EXPECT_EQ(Gold(), room->gold);
   EXPECT_FALSE(unlockWith(room->level[0], room->gold - 1));
   EXPECT_EQ(Gold(), room->gold - 1);
+  // The gold's details open on the shortfall, counting what the player holds rather than the price.
+  RunFor(0.3f);
+  const auto held = play::FindShown("ItemDetailPanel/owned/count");
+  ASSERT_EQ(held.Count(), 1);
+  EXPECT_EQ(held[0]->GetComponent<engine::Label>()->Text(), std::to_string(room->gold - 1));
+  Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
   EXPECT_TRUE(unlockWith(room->level[0], room->gold + 5));
   EXPECT_EQ(Gold(), 5);
 }
