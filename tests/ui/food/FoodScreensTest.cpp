@@ -75,6 +75,11 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_EQ(Count(kInspiration), 40);
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 0);
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  // The bar says what is held against what one research takes; the market has no way in yet.
+  const std::string goal = Text("ResearchPanel/goal");
+  EXPECT_NE(goal.find("40"), std::string::npos) << goal;
+  EXPECT_TRUE(goal.ends_with("/10")) << goal;
+  EXPECT_FALSE(Shows("ResearchPanel/market"));
 }
 
 TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
