@@ -191,7 +191,7 @@ engine::Shared<CustomerData> ProgressAccess::GetUnlockCustomerData(int customerI
 
 void ProgressAccess::AddPraisePoint(int p) {
   const int limit = PraiseManager::Instance().PraiseCfg()->num;
-  // TODO(challenges): count the praise for the rush task
+  // TODO(breaking tasks): count the praise towards their praise task
   const int points = std::min(engine::ClampToInt(int64_t{Record().praisePoint} + p), limit);
   Announce(Record().praisePoint, points, false, MsgType::PraisePointChange);
 }
