@@ -142,7 +142,12 @@ TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
 TEST_F(FoodScreensTest, ADishInTheResearchPreviewOpensItsDetailsWithNothingToPageTo) {
   Korvel::UIManager::Instance().Show<ResearchPanel>();
   Tap("ResearchPanel/previewButton");
-  Tap("previewGrid/cell0");
+  Await("previewGrid/cell0");
+  // The dishes still to find come first, and have no details yet.
+  const auto cell = [](int index) { return "previewGrid/cell" + std::to_string(index); };
+  int owned = 0;
+  while (Shows(cell(owned)) && !Shows(cell(owned) + "/owned")) ++owned;
+  Tap(cell(owned));
   Await("FoodDetailPanel");
   const auto dish = Detail().FoodData;
   ASSERT_NE(dish, nullptr);
