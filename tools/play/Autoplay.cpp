@@ -224,6 +224,11 @@ void Autoplayer::BeginErrand() {
   storeRegion_ = 0;
   storeSlides_ = 0;
   tried_.clear();
+  detailLooks_ = 0;
+  levelUpsHere_ = 0;
+  hasTurnedPage_ = false;
+  detailPage_.clear();
+  pagesSeen_.clear();
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
@@ -268,7 +273,7 @@ void Autoplayer::Report() {
                            levels.GetLevelScore(ScoreType::Recipe), row->food,
                            StaffManager::Instance().GetAllStaffScore(), row->staff);
   }
-  output_ << '\n';
+  output_ << std::endl;  // a long run is followed as it goes
 }
 
 std::string Autoplayer::Clock() const {
