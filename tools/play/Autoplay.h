@@ -88,6 +88,14 @@ class Autoplayer {
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
   bool Close(const Sight& sight);
 
+  // Where the gold goes first. The story's next purchase is saved for once it has been seen out of reach, and staff
+  // and dishes are trained only while the furnishings do not hold the next level, or the gold would not buy the next
+  // of them anyway, or their own score or the story asks for it.
+  void SaveFor(double price);
+  void NoteOutOfReach(const Sight& sight);
+  bool IsSaving();
+  bool ShouldTrain(std::string_view panel);
+
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
   void Tap(const Sight::Spot& spot);
@@ -116,6 +124,9 @@ class Autoplayer {
   bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow
   std::string detailPage_;       // the name on the page in view
   std::set<std::string> pagesSeen_;
+  double savingFor_ = 0;  // the price of the story's next purchase, while it is out of reach
+  double savingSince_ = 0;
+  double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
   int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit

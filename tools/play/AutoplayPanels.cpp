@@ -8,8 +8,13 @@
 #include <cmath>
 #include <set>
 
+#include "data/config/rows/LevelRows.h"
+#include "data/save/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 #include "ui/growth/store/PriceTag.h"
@@ -20,13 +25,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPanelPatience = 16;     // looks at one panel before it is closed, whatever it is
-constexpr int kLevelUpsEach = 4;       // a detail panel: taps on one page's level-up before it turns to the next
-constexpr int kMostDetailLooks = 240;  // and all the looks that its pages get on one errand
-constexpr int kMostSlides = 12;        // down one region's list of the store
-constexpr float kStill = 0.001f;       // world units that a list moves by when it is at its end
-constexpr float kTabSeconds = 0.5f;    // for a tab's page to fill
-constexpr float kSettleStep = 0.1f;    // between looks at a sliding list
+constexpr int kPanelPatience = 16;       // looks at one panel before it is closed, whatever it is
+constexpr int kLevelUpsEach = 4;         // a detail panel: taps on one page's level-up before it turns to the next
+constexpr int kMostDetailLooks = 240;    // and all the looks that its pages get on one errand
+constexpr double kMostSaving = 20 * 60;  // seconds of saving for a purchase before the gold goes elsewhere again
+constexpr int kMostSlides = 12;          // down one region's list of the store
+constexpr float kStill = 0.001f;         // world units that a list moves by when it is at its end
+constexpr float kTabSeconds = 0.5f;      // for a tab's page to fill
+constexpr float kSettleStep = 0.1f;      // between looks at a sliding list
 constexpr int kMostSettleSteps = 40;
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
@@ -124,6 +130,15 @@ void WaitUntilStill(Playthrough& playthrough) {
   }
 }
 
+TaskType StoryAsks() {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task ? task->GetTaskType() : TaskType::None;
+}
+
+bool IsStaffLevelAsked() {
+  return StoryAsks() == TaskType::StaffLevelUp || StoryAsks() == TaskType::HasLevelStaffCount;
+}
+
 bool IsDetailPanel(std::string_view panel) { return panel == "StaffDetailPanel" || panel == "FoodDetailPanel"; }
 
 // The name on a detail panel's page, which tells one staff or dish from the next.
@@ -187,13 +202,18 @@ bool Autoplayer::ReadStory(const Sight& sight) {
 }
 
 bool Autoplayer::Shop(const Sight& sight) {
+  NoteOutOfReach(sight);
   // What a task asks for, before the walk begins: the hand points at it.
   if (errandTurns_ == 0) {
+    outOfReach_ = 0;
     for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
       const Sight::Spot* button = ButtonBeside(sight, *hand);
-      if (button && tried_.insert(PathOf(*button->node)).second) return Tap(*button), true;
+      if (!button || !tried_.insert(PathOf(*button->node)).second) continue;
+      if (button->node->GetComponent<PriceTag>() && !CanPay(*button->node)) SaveFor(PriceOf(*button->node));
+      return Tap(*button), true;
     }
   }
+  if (IsSaving()) return Close(sight);
   // A lit price that still does nothing asks for more than gold, such as a level.
   if (const Sight::Spot* offer = CheapestLit(sight, tried_)) {
     tried_.insert(PathOf(*offer->node));
@@ -295,7 +315,10 @@ bool Autoplayer::LevelUp(const Sight& sight) {
     return Close(sight);  // the arrow found no other page
   }
   hasTurnedPage_ = false;
-  if (levelUpsHere_ < kLevelUpsEach && CanPayAll(sight.panel)) {
+  if (!ShouldTrain(sight.panel)) return Close(sight);
+  // A story task that asks for a staff member of some level is met soonest by training one, the first, all the way.
+  const int levelUps = sight.panel == "StaffDetailPanel" && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
+  if (levelUpsHere_ < levelUps && CanPayAll(sight.panel)) {
     if (const Sight::Spot* button = sight.Find("levelUp", sight.panel)) {
       ++levelUpsHere_;
       return Tap(*button), true;
@@ -306,6 +329,42 @@ bool Autoplayer::LevelUp(const Sight& sight) {
     return Tap(*next), true;
   }
   return Close(sight);
+}
+
+void Autoplayer::SaveFor(double price) {
+  // A price that the purse already covers is held back by something else, such as a level.
+  if (price <= GameData::Instance().GetGold()) return;
+  savingFor_ = price;
+  savingSince_ = playthrough_.Seconds();
+}
+
+void Autoplayer::NoteOutOfReach(const Sight& sight) {
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel != sight.panel || !spot.node || !spot.node->GetComponent<PriceTag>() || CanPay(*spot.node)) continue;
+    const double price = PriceOf(*spot.node);
+    if (price > 0 && (outOfReach_ <= 0 || price < outOfReach_)) outOfReach_ = price;
+  }
+}
+
+bool Autoplayer::IsSaving() {
+  const bool isOver =
+      GameData::Instance().GetGold() >= savingFor_ || playthrough_.Seconds() - savingSince_ > kMostSaving;
+  if (savingFor_ > 0 && isOver) savingFor_ = 0;
+  return savingFor_ > 0;
+}
+
+bool Autoplayer::ShouldTrain(std::string_view panel) {
+  if (IsSaving()) return false;
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;
+  if (!row || isGoldSpare || levels.GetLevelScore(ScoreType::Decor) >= row->build) return true;
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const TaskType asked = task ? task->GetTaskType() : TaskType::None;
+  if (panel == "FoodDetailPanel")
+    return levels.GetLevelScore(ScoreType::Recipe) < row->food || asked == TaskType::UpgradeFood;
+  return StaffManager::Instance().GetAllStaffScore() < row->staff || asked == TaskType::StaffLevelUp ||
+         asked == TaskType::HasLevelStaffCount;
 }
 
 bool Autoplayer::ManageStaff(const Sight& sight) {
