@@ -264,8 +264,10 @@ bool Autoplayer::IsMilestone() {
 void Autoplayer::Report() {
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
-  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}", Clock(), save.GetPlayerLevel(),
-                         save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+  const TaskManager::Tasks story = TaskManager::Instance().GetTaskList(TaskCategory::Story);
+  const auto told = std::ranges::count_if(story, [](const auto& each) { return each && each->Complete(); });
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {} story {}/{}", Clock(), save.GetPlayerLevel(),
+                         save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0, told, story.size());
   // The scores that the next level asks for, to tell what holds it.
   LevelManager& levels = LevelManager::Instance();
   if (const auto row = levels.PlayerLevelConfig()) {
