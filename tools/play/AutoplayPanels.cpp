@@ -202,10 +202,10 @@ bool Autoplayer::ReadStory(const Sight& sight) {
 }
 
 bool Autoplayer::Shop(const Sight& sight) {
+  if (errandTurns_ == 0 && tried_.empty()) outOfReach_ = 0;  // a new visit
   NoteOutOfReach(sight);
   // What a task asks for, before the walk begins: the hand points at it.
   if (errandTurns_ == 0) {
-    outOfReach_ = 0;
     for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
       const Sight::Spot* button = ButtonBeside(sight, *hand);
       if (!button || !tried_.insert(PathOf(*button->node)).second) continue;
@@ -359,12 +359,10 @@ bool Autoplayer::ShouldTrain(std::string_view panel) {
   const auto row = levels.PlayerLevelConfig();
   const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;
   if (!row || isGoldSpare || levels.GetLevelScore(ScoreType::Decor) >= row->build) return true;
-  const auto task = TaskManager::Instance().curStoryTaskData;
-  const TaskType asked = task ? task->GetTaskType() : TaskType::None;
-  if (panel == "FoodDetailPanel")
-    return levels.GetLevelScore(ScoreType::Recipe) < row->food || asked == TaskType::UpgradeFood;
-  return StaffManager::Instance().GetAllStaffScore() < row->staff || asked == TaskType::StaffLevelUp ||
-         asked == TaskType::HasLevelStaffCount;
+  if (panel == "FoodDetailPanel") {
+    return levels.GetLevelScore(ScoreType::Recipe) < row->food || StoryAsks() == TaskType::UpgradeFood;
+  }
+  return StaffManager::Instance().GetAllStaffScore() < row->staff || IsStaffLevelAsked();
 }
 
 bool Autoplayer::ManageStaff(const Sight& sight) {
