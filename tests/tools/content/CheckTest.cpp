@@ -82,6 +82,17 @@ const Case kCases[] = {
      kLevels,
      "build",
      2},
+    // The three first dishes at two stars give 42; only a research that the story does not pay for reaches 50.
+    {"RecipeScoreThatHangsOnResearchLuck",
+     {{kLevels, "id,food\n1,30\n2,50"},
+      {"tables/FoodConfig.csv",
+       "id,score,unlockConditions,unlocklevel,research_weight\n10001,10|14,2,1,\n10002,10|14,2,1,\n"
+       "10003,10|14,2,1,\n10004,30,,1,5"},
+      {"tables/SupermarketGlobal.csv", "id,info\n10,10008|10\n12,10004"},
+      {kTasks, "id,task_class,type,param,reward\n1,3,3,2,10008|5"}},
+     kLevels,
+     "food",
+     3},
     {"LevelWithNothingNewInTheStore",
      {{kLevels, "id\n1\n2\n3"},
       {kRegions, "id,level\n1,1\n2,3"},
