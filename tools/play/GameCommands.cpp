@@ -36,6 +36,7 @@ Json ReadState() {
       {"diamonds", save.GetDiamond()},
       {"unpaid", save.GetUnaccountedGold()},
       {"unowned", UnownedPurchases()},
+      {"purchases", save.GetGoldPaidFor().Count()},
       {"bills", GameWorld::Instance().BillsPaid()},
       {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
       {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
