@@ -106,11 +106,14 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
 
   Set(kCash, gold);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
   Tap("FoodDetailPanel/levelUp");
   EXPECT_EQ(dish->Level(), 1);
   EXPECT_EQ(dish->Exp(), 0);
   EXPECT_EQ(Count(kCash), 0);
   EXPECT_EQ(Count(kCookie), 0);
+  EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("dish " + std::to_string(dish->Id())), gold);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
 }
 
 TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
