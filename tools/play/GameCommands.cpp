@@ -13,6 +13,7 @@
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
+#include "play/Purchases.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -20,8 +21,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ReadState() {
+void RequirePlaying() {
   if (game::state() != GameState::Playing) throw engine::Error("the game has not got past the login yet");
+}
+
+Json ReadState() {
+  RequirePlaying();
 
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
@@ -29,6 +34,9 @@ Json ReadState() {
       {"level", save.GetPlayerLevel()},
       {"gold", save.GetGold()},
       {"diamonds", save.GetDiamond()},
+      {"unpaid", save.GetUnaccountedGold()},
+      {"unowned", UnownedPurchases()},
+      {"purchases", save.GetGoldPaidFor().Count()},
       {"bills", GameWorld::Instance().BillsPaid()},
       {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
       {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
@@ -71,8 +79,9 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
   runner.Define("furnish", [](Playthrough& playthrough, const Step&) {
+    RequirePlaying();
     FurnishEverything();
-    playthrough.Wait(0.5f);
+    playthrough.Step();
   });
 }
 

@@ -178,9 +178,10 @@ void FoodDetailPanel::OnLevelUp() {
   FoodManager& book = FoodManager::Instance();
   if (!book.IsUnlockFood(dish.Id())) return;
   const int expCost = dish.UpLevelExpCost();
+  const int gold = std::max(dish.UpgradeCostMoney(), 0);
   PropsManager::Instance().CostPropsList(price);
   book.AddExp(dish.Id(), -expCost);
-  book.UpLevel(dish.Id(), levelUpButton->GetNode().Position());
+  book.UpLevel(dish.Id(), levelUpButton->GetNode().Position(), gold);
   RefreshUI();
 }
 

@@ -111,11 +111,14 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
 
   Set(kCash, gold);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
   Tap("FoodDetailPanel/levelUp");
   EXPECT_EQ(dish->Level(), 1);
   EXPECT_EQ(dish->Exp(), 0);
   EXPECT_EQ(Count(kCash), 0);
   EXPECT_EQ(Count(kCookie), 0);
+  EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("dish " + std::to_string(dish->Id())), gold);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
 }
 
 TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
@@ -147,7 +150,12 @@ TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
 TEST_F(FoodScreensTest, ADishInTheResearchPreviewOpensItsDetailsWithNothingToPageTo) {
   Korvel::UIManager::Instance().Show<ResearchPanel>();
   Tap("ResearchPanel/previewButton");
-  Tap("previewGrid/cell0");
+  Await("previewGrid/cell0");
+  // The dishes still to find come first, and have no details yet.
+  const auto cell = [](int index) { return "previewGrid/cell" + std::to_string(index); };
+  int owned = 0;
+  while (Shows(cell(owned)) && !Shows(cell(owned) + "/owned")) ++owned;
+  Tap(cell(owned));
   Await("FoodDetailPanel");
   const auto dish = Detail().FoodData;
   ASSERT_NE(dish, nullptr);

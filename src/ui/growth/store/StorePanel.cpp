@@ -144,7 +144,7 @@ void StorePanel::OnUnlockRegion() {
   }
   if (!StoreRules::CheckPrice({StoreRules::kGoldItem, region->gold}, /*showWays=*/false)) return;
   GameData::Instance().AddGold(-region->gold);
-  FacilityManager::Instance().UnlockRegion(region_, tips->Position());
+  FacilityManager::Instance().UnlockRegion(region_, tips->Position(), region->gold);
   RefreshAreas();
 }
 

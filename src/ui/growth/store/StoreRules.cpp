@@ -47,4 +47,6 @@ bool CheckPrice(const Korvel::ItemPairs& price, bool showWays) {
 
 void Pay(const Korvel::ItemPairs& price) { PropsManager::Instance().AddProps(price[0], -price[1]); }
 
+int GoldIn(const Korvel::ItemPairs& price) { return price.Count() >= 2 && price[0] == kGoldItem ? price[1] : 0; }
+
 }  // namespace StoreRules
