@@ -110,7 +110,7 @@ void AtlasCache::MakeRoom(uintmax_t bytes) {
       if (!unknown) *bytesOnDisk_ += size;
     }
   }
-  if (*bytesOnDisk_ + bytes <= kBudgetBytes) return;
+  if (*bytesOnDisk_ + bytes <= budgetBytes_) return;
   // Pictures for window sizes and art of long ago pile up; what this run still needs is soon written again.
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
     if (entry.is_regular_file()) fs::remove(entry.path());

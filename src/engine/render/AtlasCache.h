@@ -16,7 +16,8 @@ class AtlasCache {
   // More than this on disk, and the folder starts afresh.
   static constexpr uintmax_t kBudgetBytes = 256 << 20;
 
-  explicit AtlasCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  explicit AtlasCache(std::filesystem::path folder, uintmax_t budgetBytes = kBudgetBytes)
+      : folder_(std::move(folder)), budgetBytes_(budgetBytes) {}
 
   // The picture kept for `key`, when its file is sound.
   std::optional<Bitmap> Find(std::string_view key) const;
@@ -28,6 +29,7 @@ class AtlasCache {
   void MakeRoom(uintmax_t bytes);
 
   std::filesystem::path folder_;
+  uintmax_t budgetBytes_;
   std::optional<uintmax_t> bytesOnDisk_;  // counted at the first write
   bool failed_ = false;
 };
