@@ -69,7 +69,9 @@ Bitmap Atlas::PictureOf(const SpriteInfo& info, float scale, DrawEffect effect) 
 }
 
 const AtlasRegion& Atlas::Of(const Glyph& glyph, float scale, float outline) {
-  const auto [entry, isNew] = glyphs_.try_emplace({glyph.font, glyph.index, scale, outline});
+  // The same shape at the same number of pixels is the same picture, whatever the size and scale that make them.
+  const auto [entry, isNew] =
+      glyphs_.try_emplace({glyph.font, glyph.index, scale * glyph.size, outline * Fonts::kShapingSize / glyph.size});
   if (!isNew) return entry->second;
   const GlyphPicture picture = Fonts::Instance().Rasterise(glyph, scale, outline);
   if (picture.pixels.Width() > 0) {

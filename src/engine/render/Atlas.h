@@ -59,7 +59,7 @@ class Atlas {
 
   std::vector<Page> pages_;
   std::map<std::tuple<const SpriteInfo*, float, DrawEffect>, AtlasRegion> sprites_;
-  std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;
+  std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;  // font, shape, pixels to its size, outline
   std::map<const SpriteInfo*, std::string> sources_;
   std::optional<AtlasCache> cache_;  // in the data folder, which is known once the game has booted
   int pageSize_ = 2048;
