@@ -31,7 +31,7 @@ struct TextFormat {
 struct Glyph {
   int font = 0;  // at the size that texts are shaped in, Fonts::kShapingSize
   uint32_t index = 0;
-  float size = 0;              // that it is set in
+  float size = 1;              // that it is set in
   Vec2 position;               // of the pen, from the text's top left corner with y up
   std::optional<Color> color;  // from a colour tag
 };
