@@ -6,12 +6,14 @@
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "framework/core/Game.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
+#include "play/FullRestaurant.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -61,6 +63,15 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(0.5f);
 }
 
+// Skips ahead to a restaurant with nothing left to buy, as the benchmarks start from. Rosa's guides stay closed, or
+// her stories would take the camera.
+void FurnishAll(Playthrough& playthrough, const Step&) {
+  ReadState();
+  GameDebug::Instance().isCloseGuide = true;
+  FurnishEverything();
+  playthrough.Step();
+}
+
 }  // namespace
 
 std::string StateLine() { return ReadState().dump(); }
@@ -69,6 +80,7 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
+  runner.Define("furnish", FurnishAll);
 }
 
 }  // namespace play
