@@ -47,6 +47,7 @@ const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effec
     if (effect == DrawEffect::Grey) picture.MakeGrey();
     if (effect == DrawEffect::Silhouette) picture.MakeWhite();
     entry->second = Add(picture);
+    entry->second.outline = SpriteOutline::Of(picture);
     ++rasterCount_;
   } catch (const std::exception& error) {
     Log::Exception("drawing a sprite", error);
