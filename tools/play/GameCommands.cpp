@@ -6,7 +6,6 @@
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "framework/core/Game.h"
-#include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -14,6 +13,7 @@
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
+#include "play/Purchases.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -21,8 +21,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ReadState() {
+void RequirePlaying() {
   if (game::state() != GameState::Playing) throw engine::Error("the game has not got past the login yet");
+}
+
+Json ReadState() {
+  RequirePlaying();
 
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
@@ -30,6 +34,9 @@ Json ReadState() {
       {"level", save.GetPlayerLevel()},
       {"gold", save.GetGold()},
       {"diamonds", save.GetDiamond()},
+      {"unpaid", save.GetUnaccountedGold()},
+      {"unowned", UnownedPurchases()},
+      {"purchases", save.GetGoldPaidFor().Count()},
       {"bills", GameWorld::Instance().BillsPaid()},
       {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
       {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
@@ -63,15 +70,6 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(0.5f);
 }
 
-// Skips ahead to a restaurant with nothing left to buy, as the benchmarks start from. Rosa's guides stay closed, or
-// her stories would take the camera.
-void FurnishAll(Playthrough& playthrough, const Step&) {
-  ReadState();
-  GameDebug::Instance().isCloseGuide = true;
-  FurnishEverything();
-  playthrough.Step();
-}
-
 }  // namespace
 
 std::string StateLine() { return ReadState().dump(); }
@@ -80,7 +78,11 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
-  runner.Define("furnish", FurnishAll);
+  runner.Define("furnish", [](Playthrough& playthrough, const Step&) {
+    RequirePlaying();
+    FurnishEverything();
+    playthrough.Step();
+  });
 }
 
 }  // namespace play
