@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,14 @@ constexpr float kWindowScale = 0.5f;
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
 constexpr int kClosingFrames = kFramesPerSecond;
+
+// The processor time of every thread of the process so far: the rasteriser's threads as well as the game's.
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -121,8 +130,11 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
     engine::Display::Instance().Present(list);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  const double processorStart = ProcessSeconds();
   for (auto _ : state) frame();
   state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
+  // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
+  state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -46,7 +46,9 @@ const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effec
   const auto [entry, isNew] = sprites_.try_emplace({&info, scale, effect});
   if (!isNew) return entry->second;
   try {
-    entry->second = Add(PictureOf(info, scale, effect));
+    const Bitmap picture = PictureOf(info, scale, effect);
+    entry->second = Add(picture);
+    entry->second.outline = SpriteOutline::Of(picture);
   } catch (const std::exception& error) {
     Log::Exception("drawing a sprite", error);
   }

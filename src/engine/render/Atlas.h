@@ -10,6 +10,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/AtlasCache.h"
 #include "engine/render/DrawEffect.h"
+#include "engine/render/SpriteOutline.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,7 +22,8 @@ struct AtlasRegion {
   std::shared_ptr<Texture> texture;
   Vec2 topLeft;
   Vec2 bottomRight;
-  Rect box;  // a glyph's pixels about its pen position, y up
+  Rect box;               // a glyph's pixels about its pen position, y up
+  SpriteOutline outline;  // what of a sprite can show; none for a glyph
 };
 
 // The pixels of every sprite and glyph that has been drawn, packed into a few textures so that drawing batches.

@@ -153,8 +153,7 @@ void DrawList::DrawLine(std::span<const Vec2> points, float startWidth, float en
 
 void DrawList::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
   if (!Shows(sprite, rect, color)) return;
-  const AtlasRegion& region = RegionOf(sprite, StretchOf(sprite, rect));
-  AddQuad(region.texture, WithOutline(sprite, rect), region.topLeft, region.bottomRight, Ink(color));
+  AddPicture(RegionOf(sprite, StretchOf(sprite, rect)), WithOutline(sprite, rect), Ink(color));
 }
 
 void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale) {
@@ -288,15 +287,35 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, const Rect& rect
   AddConvex(texture, corners);
 }
 
+void DrawList::AddPicture(const AtlasRegion& region, const Rect& rect, Pixel color) {
+  const SpriteOutline& outline = region.outline;
+  if (outline.IsEmpty()) return AddQuad(region.texture, rect, region.topLeft, region.bottomRight, color);
+  std::array<Vertex, SpriteOutline::kMostCorners> corners;
+  std::span<const uint8_t> triangles = outline.triangles;
+  int begin = 0;
+  for (const int end : outline.pieceEnds) {
+    const int count = end - begin;
+    for (int i = 0; i < count; ++i) {
+      const Vec2 share = outline.points[begin + i];
+      corners[i] = {ToPixels({rect.min.x + share.x * rect.Width(), rect.max.y - share.y * rect.Height()}), color,
+                    glm::mix(region.topLeft, region.bottomRight, share)};
+    }
+    AddConvex(region.texture, std::span(corners).first(count), triangles.first(3 * (count - 2)));
+    triangles = triangles.subspan(3 * (count - 2));
+    begin = end;
+  }
+}
+
 // Clipping is done here and not by the display, so that it never ends a batch.
-void DrawList::AddConvex(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
+void DrawList::AddConvex(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+                         std::span<const uint8_t> triangles) {
   if (!texture || corners.size() < 3) return;
   Rect box{corners[0].position, corners[0].position};
   for (const Vertex& corner : corners) box = box.Union({corner.position, corner.position});
   const Rect& clip = clips_.back();
   const Rect inside = box.Intersection(clip);
   if (inside.IsEmpty()) return;
-  if (inside == box) return Append(texture, corners);
+  if (inside == box) return Append(texture, corners, triangles);
 
   std::vector<Vertex> rest(corners.begin(), corners.end());
   for (const int axis : {0, 1}) {
@@ -306,14 +325,19 @@ void DrawList::AddConvex(const std::shared_ptr<Texture>& texture, std::span<cons
   if (rest.size() >= 3) Append(texture, rest);
 }
 
-void DrawList::Append(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
+void DrawList::Append(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+                      std::span<const uint8_t> triangles) {
   if (batches_.empty() || batches_.back().texture != texture) {
     batches_.push_back({texture, static_cast<int>(vertices_.size()), 0, static_cast<int>(indices_.size()), 0});
   }
   Batch& batch = batches_.back();
   const int first = batch.vertexCount, count = static_cast<int>(corners.size());
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-  for (int i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  if (triangles.empty()) {
+    for (int i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+  } else {
+    for (const uint8_t corner : triangles) indices_.push_back(first + corner);
+  }
   batch.vertexCount += count;
   batch.indexCount += 3 * (count - 2);
 }

@@ -100,8 +100,13 @@ class DrawList {
   const AtlasRegion& White();
   void AddGlyphs(const TextLayout& text, Vec2 topLeft, Color color, float outline);
   void AddQuad(const std::shared_ptr<Texture>& texture, const Rect& rect, Vec2 topLeft, Vec2 bottomRight, Pixel color);
-  void AddConvex(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners);
-  void Append(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners);
+  // A sprite's picture stretched over the rectangle, as the polygons of its outline where it has one.
+  void AddPicture(const AtlasRegion& region, const Rect& rect, Pixel color);
+  // Without triangles, as a fan from the first corner; clipping always makes a fan.
+  void AddConvex(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+                 std::span<const uint8_t> triangles = {});
+  void Append(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners,
+              std::span<const uint8_t> triangles = {});
 
   Atlas* atlas_ = nullptr;
   int width_ = 0, height_ = 0;
