@@ -57,3 +57,60 @@ endfunction()
 function(bistro_add_programs)
   bistro_add_folders(none UNDER ${ARGN})
 endfunction()
+
+# Compiles the sources of each folder of the given targets as one unit, so that what the folder's files share (the
+# headers they include, the templates and inline functions they use) is compiled once instead of once a file. Builds
+# without it (BISTRO_UNITY off, as in the sanitize preset) keep every file honest about its own includes.
+#
+# A file whose own helpers (in its anonymous namespace) share a name with a neighbour's is compiled on its own.
+set(BISTRO_COMPILED_ALONE
+  src/game/guide/GuideStep.cpp
+  src/game/managers/food/FoodManager.cpp
+  src/game/managers/staff/StaffManager.cpp
+  src/game/progress/tasks/TaskGoto.cpp
+  src/game/roles/staff/TableStates.cpp
+  src/ui/food/MenuPanel.cpp
+  src/ui/food/ResearchPanel.cpp
+  src/ui/home/LevelPanels.cpp
+  bench/RestaurantBench.cpp
+  tests/ui/staff/StaffScreensTest.cpp
+  tools/content/rules/GuestRules.cpp
+  tools/content/rules/TaskRules.cpp)
+
+function(bistro_unity_by_folder)
+  list(TRANSFORM BISTRO_COMPILED_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE alone)
+  foreach(target ${ARGN})
+    get_target_property(base ${target} SOURCE_DIR)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+      if(source MATCHES "\\.cpp$")
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
+        get_filename_component(folder ${path} DIRECTORY)
+        file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
+        if(path IN_LIST alone)
+          set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        else()
+          set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+        endif()
+      endif()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  endforeach()
+endfunction()
+
+# Targets compiled with the same flags share the first one's precompiled header instead of each building its own.
+function(bistro_share_precompiled owner)
+  foreach(target ${ARGN})
+    set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS)
+    set_property(TARGET ${target} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM ${owner})
+  endforeach()
+endfunction()
+
+# A program's main.cpp that only reads its command line and hands over to the libraries is compiled for the debugger,
+# not for speed: CLI11 is all inline, and optimising it would make these the longest compiles of the build.
+function(bistro_plain_main)
+  foreach(program ${ARGN})
+    get_target_property(folder ${program} SOURCE_DIR)
+    set_source_files_properties(${folder}/main.cpp TARGET_DIRECTORY ${program} PROPERTIES COMPILE_OPTIONS -Og)
+  endforeach()
+endfunction()
