@@ -60,7 +60,9 @@ endfunction()
 
 # Compiles the sources of each folder of the given targets as one unit, so that what the folder's files share (the
 # headers they include, the templates and inline functions they use) is compiled once instead of once a file. Builds
-# without it (BISTRO_UNITY off, as in the sanitize preset) keep every file honest about its own includes.
+# without it (BISTRO_UNITY off, as in the sanitize preset) keep every file honest about its own includes. A unit
+# includes its files by paths relative to itself, so that the same unit in another checkout is the same text and the
+# compiler cache serves both.
 #
 # A file whose own helpers (in its anonymous namespace) share a name with a neighbour's is compiled on its own.
 set(BISTRO_COMPILED_ALONE
@@ -78,23 +80,40 @@ set(BISTRO_COMPILED_ALONE
   tools/content/rules/TaskRules.cpp)
 
 function(bistro_unity_by_folder)
-  list(TRANSFORM BISTRO_COMPILED_ALONE PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE alone)
   foreach(target ${ARGN})
     get_target_property(base ${target} SOURCE_DIR)
     get_target_property(sources ${target} SOURCES)
+    set(units "")
     foreach(source ${sources})
-      if(source MATCHES "\\.cpp$")
-        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
-        get_filename_component(folder ${path} DIRECTORY)
-        file(RELATIVE_PATH group ${PROJECT_SOURCE_DIR} ${folder})
-        if(path IN_LIST alone)
-          set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        else()
-          set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
-        endif()
+      get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+      if(NOT relative MATCHES "^(src|tests|tools|bench)/.*\\.cpp$" OR relative IN_LIST BISTRO_COMPILED_ALONE)
+        continue()
       endif()
+      get_filename_component(folder ${relative} DIRECTORY)
+      string(MAKE_C_IDENTIFIER ${folder} unit)
+      if(NOT unit IN_LIST units)
+        list(APPEND units ${unit})
+        set(files_${unit} "")
+      endif()
+      list(APPEND files_${unit} ${path})
     endforeach()
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+
+    set(folder ${PROJECT_BINARY_DIR}/unity/${target})
+    foreach(unit ${units})
+      list(LENGTH files_${unit} count)
+      if(count LESS 2)
+        continue()
+      endif()
+      set(content "")
+      foreach(path ${files_${unit}})
+        file(RELATIVE_PATH include ${folder} ${path})
+        string(APPEND content "#include \"${include}\"\n")
+      endforeach()
+      file(CONFIGURE OUTPUT ${folder}/${unit}.cpp CONTENT "${content}")
+      set_source_files_properties(${files_${unit}} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+      target_sources(${target} PRIVATE ${folder}/${unit}.cpp)
+    endforeach()
   endforeach()
 endfunction()
 
