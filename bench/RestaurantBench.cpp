@@ -126,28 +126,39 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Showing a panel and the first frame with it: the first time, when its template and art are new, then again.
+// Showing a panel and the first frame with it, then again. The pictures that a run rasterises are kept in the data
+// folder for the next: "firstMs" is the first opening in a run after one that opened the panel too, as a returning
+// player meets it; "firstEverMs" is the first opening in a game that has never drawn it.
 void OpenPanel(benchmark::State& state, const char* panel) {
-  FullRestaurant restaurant;
-  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const engine::TemporaryFolder data;
   engine::DrawList list;
-  const auto open = [&] {
+  const auto open = [&](FullRestaurant& restaurant) {
     const auto start = SteadyClock::now();
-    if (!panels.Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
+    if (!Korvel::UIManager::Instance().Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
     restaurant.Game().Step();
     BuildDrawLists(list);
     return SecondsSince(start);
   };
-  const auto close = [&] {
-    panels.Hide(panel);
+  const auto close = [&](FullRestaurant& restaurant) {
+    Korvel::UIManager::Instance().Hide(panel);
     restaurant.Game().Step(kClosingFrames);
   };
-  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
-  state.counters["firstMs"] = 1000 * open();
-  close();
+  const auto firstOpening = [&](FullRestaurant& restaurant) {
+    for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+    const double seconds = open(restaurant);
+    close(restaurant);
+    return 1000 * seconds;
+  };
+  {
+    FullRestaurant earlierRun(data.Path());
+    state.counters["firstEverMs"] = firstOpening(earlierRun);
+    earlierRun.Game().Quit();
+  }
+  FullRestaurant restaurant(data.Path());
+  state.counters["firstMs"] = firstOpening(restaurant);
   for (auto _ : state) {
-    state.SetIterationTime(open());
-    close();
+    state.SetIterationTime(open(restaurant));
+    close(restaurant);
   }
 }
 BENCHMARK_CAPTURE(OpenPanel, Bag, "BagPanel")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Kills a busy game with SIGKILL at random moments, and after each kill starts it again on the same data: it must reach
-# the home screen, log no fault, find its save undamaged and owe nothing.
+# the home screen, log no fault, find its save undamaged and owe nothing, and every purchase in it must have its price:
+# the gold that left the balance is the gold booked for what the save owns, and it owns all that it booked.
 # Usage: kill.sh BISTRO_PLAY KILLS [SEED]
 set -euo pipefail
 
@@ -27,7 +28,10 @@ cat >"$work/check.play" <<'EOF'
 gone Launcher 20
 expect gold >= 0
 expect diamonds >= 0
+expect unpaid == 0
+expect unowned == 0
 wait 5
+state
 EOF
 
 for round in $(seq "$kills"); do
@@ -44,4 +48,5 @@ for round in $(seq "$kills"); do
   damaged=$(find "$data" -name '*.damaged-*')
   [[ -z $damaged ]] || fail "the save was found damaged: $damaged"
 done
-echo "$kills kills, and the game started again after each"
+echo "$kills kills, and the game started again after each, on a save where every purchase had its price"
+tail -1 "$work/check.log"

@@ -29,7 +29,10 @@ int Run(const std::vector<std::string_view>& args) {
   }
 
   for (const std::string& fault : report.Faults()) fmt::print(stderr, "{}\n", fault);
-  if (isCheck) fmt::print("{} tables, {} faults\n", tables.All().size(), report.Faults().size());
+  if (isCheck) {
+    const size_t faults = report.Faults().size();
+    fmt::print("{} tables, {} fault{}\n", tables.All().size(), faults, faults == 1 ? "" : "s");
+  }
   return report.IsClean() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -224,6 +224,11 @@ void Autoplayer::BeginErrand() {
   storeRegion_ = 0;
   storeSlides_ = 0;
   tried_.clear();
+  detailLooks_ = 0;
+  levelUpsHere_ = 0;
+  hasTurnedPage_ = false;
+  detailPage_.clear();
+  pagesSeen_.clear();
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
@@ -259,8 +264,10 @@ bool Autoplayer::IsMilestone() {
 void Autoplayer::Report() {
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
-  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {}", Clock(), save.GetPlayerLevel(),
-                         save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0);
+  const TaskManager::Tasks story = TaskManager::Instance().GetTaskList(TaskCategory::Story);
+  const auto told = std::ranges::count_if(story, [](const auto& each) { return each && each->Complete(); });
+  output_ << fmt::format("autoplay {} level {} gold {} bills {} task {} story {}/{}", Clock(), save.GetPlayerLevel(),
+                         save.GetGold(), GameWorld::Instance().BillsPaid(), task ? task->ID : 0, told, story.size());
   // The scores that the next level asks for, to tell what holds it.
   LevelManager& levels = LevelManager::Instance();
   if (const auto row = levels.PlayerLevelConfig()) {
@@ -268,7 +275,7 @@ void Autoplayer::Report() {
                            levels.GetLevelScore(ScoreType::Recipe), row->food,
                            StaffManager::Instance().GetAllStaffScore(), row->staff);
   }
-  output_ << '\n';
+  output_ << std::endl;  // a long run is followed as it goes
 }
 
 std::string Autoplayer::Clock() const {
@@ -281,6 +288,15 @@ void DefineAutoplayCommand(Runner& runner) {
   runner.Define("autoplay MINUTES", [&runner](Playthrough& playthrough, const Step& step) {
     if (step.Number(0) <= 0) throw Error("autoplay needs some minutes to play");
     Autoplayer(playthrough, runner.Output()).Play(step.Number(0));
+    runner.Output() << StateLine() << '\n';
+  });
+  // Plays until something shows, such as a panel that opens by itself, and leaves it for the script.
+  runner.Define("autoplay MINUTES until NAME", [&runner](Playthrough& playthrough, const Step& step) {
+    if (step.Word(1) != "until") throw Error("usage: autoplay MINUTES until NAME");
+    const std::string& name = step.Word(2);
+    const auto shows = [&name] { return !FindShown(name).empty(); };
+    Autoplayer(playthrough, runner.Output()).Play(step.Number(0), shows);
+    if (!shows()) throw Error(fmt::format("{} did not appear within {} minutes", name, step.Number(0)));
     runner.Output() << StateLine() << '\n';
   });
 }

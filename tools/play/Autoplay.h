@@ -76,9 +76,9 @@ class Autoplayer {
   bool Recruit(const Sight& sight);
   bool ManageStaff(const Sight& sight);
   bool Research(const Sight& sight);
-  // Opens the first cell of a list, once an errand.
-  bool OpenFirst(const Sight& sight, std::string_view cell);
-  // Levels up the staff or dish of a detail panel a few times, then pages to the next.
+  // Opens the first dish of the main dishes or, on every other visit, of the drinks.
+  bool BrowseMenu(const Sight& sight);
+  // Pages through every staff or dish of a detail panel once, levelling up each whose price is at hand a few times.
   bool LevelUp(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
@@ -87,6 +87,14 @@ class Autoplayer {
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
   bool Close(const Sight& sight);
+
+  // Where the gold goes first. The story's next purchase is saved for once it has been seen out of reach, and staff
+  // and dishes are trained only while the furnishings do not hold the next level, or the gold would not buy the next
+  // of them anyway, or their own score or the story asks for it.
+  void SaveFor(double price);
+  void NoteOutOfReach(const Sight& sight);
+  bool IsSaving();
+  bool ShouldTrain(std::string_view panel);
 
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
@@ -109,9 +117,17 @@ class Autoplayer {
   std::ostream& output_;
   std::string lastPanel_;
   int turnsOnPanel_ = 0;
-  int errandTurns_ = 0;           // looks since the errand began
-  std::set<std::string> tried_;   // the buttons that the errand has tapped
-  int levelUps_ = 0;              // looks at a detail panel during this errand
+  int errandTurns_ = 0;          // looks since the errand began
+  std::set<std::string> tried_;  // the buttons that the errand has tapped
+  int detailLooks_ = 0;          // looks at a detail panel during this errand
+  int levelUpsHere_ = 0;         // taps on the level-up of the page in view
+  bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow
+  std::string detailPage_;       // the name on the page in view
+  std::set<std::string> pagesSeen_;
+  double savingFor_ = 0;  // the price of the story's next purchase, while it is out of reach
+  double savingSince_ = 0;
+  double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
+  int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped

@@ -8,8 +8,13 @@
 #include <cmath>
 #include <set>
 
+#include "data/config/rows/LevelRows.h"
+#include "data/save/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 #include "ui/growth/store/PriceTag.h"
@@ -20,16 +25,20 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPanelPatience = 16;   // looks at one panel before it is closed, whatever it is
-constexpr int kLevelUpsEach = 4;     // a detail panel: taps on its level-up before it turns to the next
-constexpr int kLevelUpLooks = 12;    // and all the looks it gets on one errand
-constexpr int kMostSlides = 12;      // down one region's list of the store
-constexpr float kStill = 0.001f;     // world units that a list moves by when it is at its end
-constexpr float kTabSeconds = 0.5f;  // for a tab's page to fill
-constexpr float kSettleStep = 0.1f;  // between looks at a sliding list
+constexpr int kPanelPatience = 16;       // looks at one panel before it is closed, whatever it is
+constexpr int kLevelUpsEach = 4;         // a detail panel: taps on one page's level-up before it turns to the next
+constexpr int kMostDetailLooks = 240;    // and all the looks that its pages get on one errand
+constexpr double kMostSaving = 20 * 60;  // seconds of saving for a purchase before the gold goes elsewhere again
+constexpr int kMostSlides = 12;          // down one region's list of the store
+constexpr float kStill = 0.001f;         // world units that a list moves by when it is at its end
+constexpr float kTabSeconds = 0.5f;      // for a tab's page to fill
+constexpr float kSettleStep = 0.1f;      // between looks at a sliding list
 constexpr int kMostSettleSteps = 40;
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
 constexpr std::string_view kLitPrice = "ui_button_green";
+// The colours in which an amount says that the player has too little of it.
+constexpr std::array<std::string_view, 2> kShortColours = {"#FF8181", "#C04626"};
+constexpr std::string_view kDrinksTab = "typeTabs/drinks";
 
 struct KnownButton {
   std::string_view panel, button;
@@ -121,6 +130,37 @@ void WaitUntilStill(Playthrough& playthrough) {
   }
 }
 
+TaskType StoryAsks() {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task ? task->GetTaskType() : TaskType::None;
+}
+
+bool IsStaffLevelAsked() {
+  return StoryAsks() == TaskType::StaffLevelUp || StoryAsks() == TaskType::HasLevelStaffCount;
+}
+
+bool IsDetailPanel(std::string_view panel) { return panel == "StaffDetailPanel" || panel == "FoodDetailPanel"; }
+
+// The name on a detail panel's page, which tells one staff or dish from the next.
+std::string PageName(std::string_view panel) {
+  for (const Ref<Node>& name : FindShown(fmt::format("{}/name", panel))) {
+    if (const Ref<Label> label = name->GetComponent<Label>()) return label->Text();
+  }
+  return "";
+}
+
+// Whether every amount of a detail panel's price is at hand: none shows in the colour of too little.
+bool CanPayAll(std::string_view panel) {
+  for (const Ref<Node>& costs : FindShown(fmt::format("{}/costs", panel))) {
+    for (const Ref<Label>& label : costs->GetComponentsInChildren<Label>()) {
+      for (std::string_view colour : kShortColours) {
+        if (label->Text().find(colour) != std::string::npos) return false;
+      }
+    }
+  }
+  return true;
+}
+
 const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& tried) {
   const Sight::Spot* cheapest = nullptr;
   for (const Sight::Spot& spot : sight.spots) {
@@ -134,8 +174,10 @@ const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& 
 
 bool Autoplayer::OnPanel(const Sight& sight) {
   const std::string& panel = sight.panel;
-  // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk ends by itself.
-  if (turnsOnPanel_ >= kPanelPatience && panel != "GuiPanel" && panel != "StorePanel") return Close(sight);
+  // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
+  // a detail panel end by themselves.
+  const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || IsDetailPanel(panel);
+  if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
@@ -144,8 +186,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "NamePanel") return GiveName(sight);
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
-  if (panel == "MenuPanel") return OpenFirst(sight, "cell0");
-  if (panel == "StaffDetailPanel" || panel == "FoodDetailPanel") return LevelUp(sight);
+  if (panel == "MenuPanel") return BrowseMenu(sight);
+  if (IsDetailPanel(panel)) return LevelUp(sight);
   return Dismiss(sight);
 }
 
@@ -160,13 +202,18 @@ bool Autoplayer::ReadStory(const Sight& sight) {
 }
 
 bool Autoplayer::Shop(const Sight& sight) {
+  if (errandTurns_ == 0 && tried_.empty()) outOfReach_ = 0;  // a new visit
+  NoteOutOfReach(sight);
   // What a task asks for, before the walk begins: the hand points at it.
   if (errandTurns_ == 0) {
     for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
       const Sight::Spot* button = ButtonBeside(sight, *hand);
-      if (button && tried_.insert(PathOf(*button->node)).second) return Tap(*button), true;
+      if (!button || !tried_.insert(PathOf(*button->node)).second) continue;
+      if (button->node->GetComponent<PriceTag>() && !CanPay(*button->node)) SaveFor(PriceOf(*button->node));
+      return Tap(*button), true;
     }
   }
+  if (IsSaving()) return Close(sight);
   // A lit price that still does nothing asks for more than gold, such as a level.
   if (const Sight::Spot* offer = CheapestLit(sight, tried_)) {
     tried_.insert(PathOf(*offer->node));
@@ -242,21 +289,80 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
   return Close(sight);
 }
 
-bool Autoplayer::OpenFirst(const Sight& sight, std::string_view cell) {
-  const Sight::Spot* first = sight.Find(cell, sight.panel);
-  if (first && ++errandTurns_ == 1) return Tap(*first), true;
+bool Autoplayer::BrowseMenu(const Sight& sight) {
+  ++errandTurns_;
+  if (errandTurns_ == 1 && menuVisit_++ % 2 == 1) {
+    if (const Sight::Spot* drinks = sight.Find(kDrinksTab, sight.panel)) {
+      Tap(*drinks);
+      playthrough_.Wait(kTabSeconds);
+      return true;
+    }
+  }
+  const Sight::Spot* first = sight.Find("cell0", sight.panel);
+  if (first && errandTurns_ <= 2 && tried_.insert("menu cell0").second) return Tap(*first), true;
   return Close(sight);
 }
 
 bool Autoplayer::LevelUp(const Sight& sight) {
-  const int look = levelUps_++;
-  if (look >= kLevelUpLooks) {
-    levelUps_ = 0;
-    return Close(sight);
+  if (++detailLooks_ > kMostDetailLooks) return Close(sight);
+  const std::string page = PageName(sight.panel);
+  if (page != detailPage_) {
+    // Back at a page already seen: the walk has come round.
+    if (!pagesSeen_.insert(page).second) return Close(sight);
+    detailPage_ = page;
+    levelUpsHere_ = 0;
+  } else if (hasTurnedPage_) {
+    return Close(sight);  // the arrow found no other page
   }
-  const bool turnPage = look % kLevelUpsEach == kLevelUpsEach - 1;
-  if (const Sight::Spot* button = sight.Find(turnPage ? "next" : "levelUp", sight.panel)) return Tap(*button), true;
-  return true;
+  hasTurnedPage_ = false;
+  if (!ShouldTrain(sight.panel)) return Close(sight);
+  // A story task that asks for a staff member of some level is met soonest by training one, the first, all the way.
+  const int levelUps = sight.panel == "StaffDetailPanel" && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
+  if (levelUpsHere_ < levelUps && CanPayAll(sight.panel)) {
+    if (const Sight::Spot* button = sight.Find("levelUp", sight.panel)) {
+      ++levelUpsHere_;
+      return Tap(*button), true;
+    }
+  }
+  if (const Sight::Spot* next = sight.Find("next", sight.panel)) {
+    hasTurnedPage_ = true;
+    return Tap(*next), true;
+  }
+  return Close(sight);
+}
+
+void Autoplayer::SaveFor(double price) {
+  // A price that the purse already covers is held back by something else, such as a level.
+  if (price <= GameData::Instance().GetGold()) return;
+  savingFor_ = price;
+  savingSince_ = playthrough_.Seconds();
+}
+
+void Autoplayer::NoteOutOfReach(const Sight& sight) {
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel != sight.panel || !spot.node || !spot.node->GetComponent<PriceTag>() || CanPay(*spot.node)) continue;
+    const double price = PriceOf(*spot.node);
+    if (price > 0 && (outOfReach_ <= 0 || price < outOfReach_)) outOfReach_ = price;
+  }
+}
+
+bool Autoplayer::IsSaving() {
+  const bool isOver =
+      GameData::Instance().GetGold() >= savingFor_ || playthrough_.Seconds() - savingSince_ > kMostSaving;
+  if (savingFor_ > 0 && isOver) savingFor_ = 0;
+  return savingFor_ > 0;
+}
+
+bool Autoplayer::ShouldTrain(std::string_view panel) {
+  if (IsSaving()) return false;
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;
+  if (!row || isGoldSpare || levels.GetLevelScore(ScoreType::Decor) >= row->build) return true;
+  if (panel == "FoodDetailPanel") {
+    return levels.GetLevelScore(ScoreType::Recipe) < row->food || StoryAsks() == TaskType::UpgradeFood;
+  }
+  return StaffManager::Instance().GetAllStaffScore() < row->staff || IsStaffLevelAsked();
 }
 
 bool Autoplayer::ManageStaff(const Sight& sight) {

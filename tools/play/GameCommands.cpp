@@ -12,6 +12,8 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Commands.h"
+#include "play/FullRestaurant.h"
+#include "play/Purchases.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -19,8 +21,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ReadState() {
+void RequirePlaying() {
   if (game::state() != GameState::Playing) throw engine::Error("the game has not got past the login yet");
+}
+
+Json ReadState() {
+  RequirePlaying();
 
   GameData& save = GameData::Instance();
   const auto task = TaskManager::Instance().curStoryTaskData;
@@ -28,6 +34,9 @@ Json ReadState() {
       {"level", save.GetPlayerLevel()},
       {"gold", save.GetGold()},
       {"diamonds", save.GetDiamond()},
+      {"unpaid", save.GetUnaccountedGold()},
+      {"unowned", UnownedPurchases()},
+      {"purchases", save.GetGoldPaidFor().Count()},
       {"bills", GameWorld::Instance().BillsPaid()},
       {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
       {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
@@ -69,6 +78,11 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
+  runner.Define("furnish", [](Playthrough& playthrough, const Step&) {
+    RequirePlaying();
+    FurnishEverything();
+    playthrough.Step();
+  });
 }
 
 }  // namespace play

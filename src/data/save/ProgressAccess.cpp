@@ -102,6 +102,7 @@ void ProgressAccess::SetLoginCount() { Analytics::game_login(++Record().loginCou
 void ProgressAccess::AddGold(int gold, std::optional<engine::Vec3> flypos, int flag, bool isFood) {
   Repaired(Record().gold);
   const int added = ChangeBalance(Record().gold, gold, flypos.value_or(engine::Vec3{}), flag, MsgType::GoldChange);
+  if (added < 0) Record().goldSpent -= added;
   if (gold > 0 && isFood) TaskUtil::Send(TaskType::GetGold, {}, added);
   game::event().Send(MsgType::ItemNumChange, kGoldItem);
 }
@@ -111,6 +112,18 @@ void ProgressAccess::AddDiamond(int diamond, std::optional<engine::Vec3> flypos,
   ChangeBalance(Record().diamond, diamond, flypos.value_or(engine::Vec3{}), flag, MsgType::DiamondChange);
   if (diamond < 0) TaskUtil::Send(TaskType::ExpendDiamond, {}, engine::ClampToInt(-int64_t{diamond}));
   game::event().Send(MsgType::ItemNumChange, kDiamondItem);
+}
+
+void ProgressAccess::BookPurchase(const std::string& what, int gold) {
+  if (gold <= 0) return;
+  Record().goldPaidFor[what] += gold;
+  SetDirty(true);
+}
+
+int64_t ProgressAccess::GetUnaccountedGold() const {
+  int64_t booked = 0;
+  for (const auto& [what, gold] : Record().goldPaidFor) booked += gold;
+  return Record().goldSpent - booked;
 }
 
 const std::string& ProgressAccess::GetRestaurantTitle() {
@@ -191,7 +204,7 @@ engine::Shared<CustomerData> ProgressAccess::GetUnlockCustomerData(int customerI
 
 void ProgressAccess::AddPraisePoint(int p) {
   const int limit = PraiseManager::Instance().PraiseCfg()->num;
-  // TODO(challenges): count the praise for the rush task
+  // TODO(breaking tasks): count the praise towards their praise task
   const int points = std::min(engine::ClampToInt(int64_t{Record().praisePoint} + p), limit);
   Announce(Record().praisePoint, points, false, MsgType::PraisePointChange);
 }

@@ -27,6 +27,12 @@ class ProgressAccess {
   int GetGold() { return Repaired(Record().gold); }
   void AddGold(int gold, std::optional<engine::Vec3> flypos = {}, int flag = 0, bool isFood = false);
   int GetDiamond() { return Repaired(Record().diamond); }
+  // What is bought with gold is booked where it is handed over, as "facility 30101": the balance counts what it lost,
+  // and the two agree unless a purchase was kept without its price or its price taken without it.
+  void BookPurchase(const std::string& what, int gold);
+  const engine::OrderedMap<std::string, int64_t>& GetGoldPaidFor() const { return Record().goldPaidFor; }
+  // The gold spent that no booked purchase accounts for; below 0 when something was booked for more than was taken.
+  int64_t GetUnaccountedGold() const;
   void AddDiamond(int diamond, std::optional<engine::Vec3> flypos = {}, int flag = 0);
   // An unnamed restaurant gets the default name.
   const std::string& GetRestaurantTitle();

@@ -38,6 +38,9 @@ class SerializationGameData : public Section<SerializationGameData> {
   int playerExp = 0;
   int gold = 0;
   int diamond = 0;
+  // Gold that left the balance, and what each thing bought with it cost ("facility 30101"): the two sums agree.
+  int64_t goldSpent = 0;
+  engine::OrderedMap<std::string, int64_t> goldPaidFor;
   int loginCount = 0;
   SavedMap<int, int> playerLevelScore;
 

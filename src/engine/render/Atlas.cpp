@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/SvgRasteriser.h"
 #include "engine/render/TextLayout.h"
+#include "engine/services/DataFolder.h"
 
 namespace engine {
 namespace {
@@ -43,19 +46,32 @@ const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effec
   const auto [entry, isNew] = sprites_.try_emplace({&info, scale, effect});
   if (!isNew) return entry->second;
   try {
-    Bitmap picture = RasteriseSvg(info, scale);
-    if (effect == DrawEffect::Grey) picture.MakeGrey();
-    if (effect == DrawEffect::Silhouette) picture.MakeWhite();
-    entry->second = Add(picture);
-    ++rasterCount_;
+    entry->second = Add(PictureOf(info, scale, effect));
   } catch (const std::exception& error) {
     Log::Exception("drawing a sprite", error);
   }
   return entry->second;
 }
 
+Bitmap Atlas::PictureOf(const SpriteInfo& info, float scale, DrawEffect effect) {
+  auto source = sources_.find(&info);
+  if (source == sources_.end()) source = sources_.emplace(&info, RasterSourceOf(info)).first;
+  const std::string key = fmt::format("{} at {:a} {}", source->second, scale, static_cast<int>(effect));
+  if (!cache_) cache_.emplace(DataFolder::Path() / "cache" / "art");
+  if (std::optional<Bitmap> kept = cache_->Find(key)) return std::move(*kept);
+
+  Bitmap picture = RasteriseSvg(info, scale);
+  if (effect == DrawEffect::Grey) picture.MakeGrey();
+  if (effect == DrawEffect::Silhouette) picture.MakeWhite();
+  ++rasterCount_;
+  cache_->Keep(key, picture);
+  return picture;
+}
+
 const AtlasRegion& Atlas::Of(const Glyph& glyph, float scale, float outline) {
-  const auto [entry, isNew] = glyphs_.try_emplace({glyph.font, glyph.index, scale, outline});
+  // The same shape at the same number of pixels is the same picture, whatever the size and scale that make them.
+  const auto [entry, isNew] =
+      glyphs_.try_emplace({glyph.font, glyph.index, scale * glyph.size, outline * Fonts::kShapingSize / glyph.size});
   if (!isNew) return entry->second;
   const GlyphPicture picture = Fonts::Instance().Rasterise(glyph, scale, outline);
   if (picture.pixels.Width() > 0) {

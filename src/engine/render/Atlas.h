@@ -2,10 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/AtlasCache.h"
 #include "engine/render/DrawEffect.h"
 #include "engine/render/Texture.h"
 
@@ -22,7 +25,7 @@ struct AtlasRegion {
 };
 
 // The pixels of every sprite and glyph that has been drawn, packed into a few textures so that drawing batches.
-// Scales are pixels to the design pixel.
+// Scales are pixels to the design pixel. Sprites' pictures are kept in the data folder for later runs.
 class Atlas {
  public:
   static Atlas& Instance();
@@ -36,7 +39,7 @@ class Atlas {
   // Plain white, within `texture` if that is a page of the atlas.
   const AtlasRegion& White(const Texture* texture);
 
-  // How many pictures have been rasterised in this run.
+  // How many pictures have been rasterised in this run; those read from earlier runs do not count.
   int RasterCount() const { return rasterCount_; }
 
  private:
@@ -49,13 +52,16 @@ class Atlas {
     AtlasRegion white;
   };
 
+  Bitmap PictureOf(const SpriteInfo& info, float scale, DrawEffect effect);
   AtlasRegion Add(const Bitmap& picture);
   Page& AddPage();
   static AtlasRegion Pack(Page& page, const Bitmap& picture);
 
   std::vector<Page> pages_;
   std::map<std::tuple<const SpriteInfo*, float, DrawEffect>, AtlasRegion> sprites_;
-  std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;
+  std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;  // font, shape, pixels to its size, outline
+  std::map<const SpriteInfo*, std::string> sources_;
+  std::optional<AtlasCache> cache_;  // in the data folder, which is known once the game has booted
   int pageSize_ = 2048;
   size_t pixels_ = 0;
   size_t pixelsOfFirstFrame_ = 0;

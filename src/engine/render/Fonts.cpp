@@ -79,25 +79,29 @@ GlyphPicture Fonts::Rasterise(const Glyph& glyph, float scale, float outline) co
   const cairo_glyph_t shape{glyph.index, 0, 0};
   cairo_text_extents_t ink;
   cairo_scaled_font_glyph_extents(font, &shape, 1, &ink);
-  if (ink.width <= 0 || ink.height <= 0) return {};
+  if (ink.width <= 0 || ink.height <= 0 || glyph.size <= 0) return {};
 
-  const float left = std::floor((ink.x_bearing - outline) * scale) - 1;
-  const float top = std::floor((ink.y_bearing - outline) * scale) - 1;
-  const float right = std::ceil((ink.x_bearing + ink.width + outline) * scale) + 1;
-  const float bottom = std::ceil((ink.y_bearing + ink.height + outline) * scale) + 1;
+  // From the font at the shaping size to pixels, and the outline in that font's design pixels.
+  const double pixels = scale * glyph.size / kShapingSize;
+  const double widen = outline * kShapingSize / glyph.size;
+  const double left = std::floor((ink.x_bearing - widen) * pixels) - 1;
+  const double top = std::floor((ink.y_bearing - widen) * pixels) - 1;
+  const double right = std::ceil((ink.x_bearing + ink.width + widen) * pixels) + 1;
+  const double bottom = std::ceil((ink.y_bearing + ink.height + widen) * pixels) + 1;
   const CairoImage image(static_cast<int>(right - left), static_cast<int>(bottom - top));
   cairo_t* context = image.Context();
   cairo_translate(context, -left, -top);
-  cairo_scale(context, scale, scale);
+  cairo_scale(context, pixels, pixels);
   cairo_set_scaled_font(context, font);
   cairo_glyph_path(context, &shape, 1);
   cairo_fill_preserve(context);
   if (outline > 0) {
-    cairo_set_line_width(context, 2 * outline);
+    cairo_set_line_width(context, 2 * widen);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(context);
   }
-  GlyphPicture picture{image.ToBitmap(), {{left, -bottom}, {right, -top}}};
+  const Rect box{Vec2(left, -bottom), Vec2(right, -top)};
+  GlyphPicture picture{image.ToBitmap(), box};
   picture.pixels.MakeWhite();
   return picture;
 }

@@ -22,6 +22,10 @@ struct GlyphPicture {
 // settings play no part, so a text measures the same everywhere.
 class Fonts {
  public:
+  // Every text is shaped at this size and scaled to its own, so one font of a face serves them all: a size that is new
+  // to the run costs no font loading. With hinting off, shapes and advances scale exactly.
+  static constexpr float kShapingSize = 64;
+
   static Fonts& Instance();
 
   Fonts();
@@ -30,7 +34,7 @@ class Fonts {
   ~Fonts();
 
   _PangoContext* Context() const { return context_; }
-  // The number by which a Glyph names a font of one size.
+  // The number by which a Glyph names a font.
   int IdOf(_PangoFont* font);
   // Draws a glyph at `scale` pixels to the design pixel, widened by `outline` design pixels. A blank has no pixels.
   GlyphPicture Rasterise(const Glyph& glyph, float scale, float outline) const;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Error.h"
@@ -12,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+// Raise it whenever a change here would draw any picture differently: pictures kept from earlier runs are then redrawn.
+constexpr int kRasteriserVersion = 1;
 
 constexpr Pixel kOutlineColor{0x4A, 0x2C, 0x22, 0xFF};
 // Fainter pixels, such as those of a ground shadow or a glow, get no outline.
@@ -97,7 +103,38 @@ void AddOutline(Bitmap& bitmap, float radius) {
   }
 }
 
+void Describe(const SpriteInfo& sprite, std::string& description) {
+  const auto number = [&](float value) { fmt::format_to(std::back_inserter(description), " {:a}", value); };
+  number(sprite.bounds.min.x), number(sprite.bounds.min.y), number(sprite.bounds.max.x), number(sprite.bounds.max.y);
+  number(sprite.outline);
+  description += " " + sprite.currentColor;
+  if (sprite.layers.empty()) {
+    std::ifstream file(sprite.file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    if (!file) throw Error(fmt::format("{}: cannot be read", sprite.file));
+    fmt::format_to(std::back_inserter(description), " file {} {} {:016x};", sprite.file, bytes.size(),
+                   std::hash<std::string>{}(bytes));
+    return;
+  }
+  for (const auto& [layer, placement] : sprite.layers) {
+    description += " layer";
+    for (const float value :
+         {placement.x.x, placement.x.y, placement.y.x, placement.y.y, placement.origin.x, placement.origin.y}) {
+      number(value);
+    }
+    Describe(layer, description);
+  }
+  description += ";";
+}
+
 }  // namespace
+
+std::string RasterSourceOf(const SpriteInfo& sprite) {
+  std::string description = fmt::format("svg {} librsvg {}.{}.{} cairo {}", kRasteriserVersion, rsvg_major_version,
+                                        rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+  Describe(sprite, description);
+  return description;
+}
 
 Bitmap RasteriseSvg(const SpriteInfo& sprite, float scale) {
   const Vec2 size = sprite.bounds.Size() + 2 * sprite.outline;

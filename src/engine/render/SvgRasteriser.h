@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -9,5 +11,8 @@ struct SpriteInfo;
 // Draws a sprite at about `scale` pixels to the design pixel. The picture covers exactly the sprite's bounds widened on
 // every side by its outline. Throws, naming the file, when that cannot be drawn.
 Bitmap RasteriseSvg(const SpriteInfo& sprite, float scale);
+// Names everything that the sprite's pictures are drawn from: the bytes of its files, its measures and the version of
+// the rasteriser. Reads the files; throws, naming one, when it cannot.
+std::string RasterSourceOf(const SpriteInfo& sprite);
 
 }  // namespace engine

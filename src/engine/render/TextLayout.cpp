@@ -40,19 +40,23 @@ std::string FamiliesFor(std::string_view language) {
 class TextShaper {
  public:
   TextShaper(std::string_view text, const TextFormat& format, std::string_view language)
-      : text_(text, format.rich), format_(format), pango_(pango_layout_new(fonts_.Context()), g_object_unref) {
+      : text_(text, format.rich),
+        format_(format),
+        size_(std::clamp(format.size, 1.f, kLargestFont)),
+        toSize_(size_ / Fonts::kShapingSize),
+        pango_(pango_layout_new(fonts_.Context()), g_object_unref) {
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, FamiliesFor(language).c_str());
     pango_font_description_set_weight(font,
                                       format.weight == FontWeight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_SEMIBOLD);
-    pango_font_description_set_absolute_size(font, std::clamp(format.size, 1.f, kLargestFont) * PANGO_SCALE);
+    pango_font_description_set_absolute_size(font, Fonts::kShapingSize * PANGO_SCALE);
     pango_layout_set_font_description(pango_.get(), font);
     pango_font_description_free(font);
 
     if (format.wrapWidth > 0) {
       // A pixel to spare, so that a text given exactly its own width is not wrapped by rounding.
       const float width = std::min(format.wrapWidth, kWidestLine) + 1;
-      pango_layout_set_width(pango_.get(), static_cast<int>(width * PANGO_SCALE));
+      pango_layout_set_width(pango_.get(), static_cast<int>(width / toSize_ * PANGO_SCALE));
       pango_layout_set_wrap(pango_.get(), PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_text(pango_.get(), text_.Plain().data(), static_cast<int>(text_.Plain().size()));
@@ -78,10 +82,10 @@ class TextShaper {
  private:
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(pango_.get(), index); }
 
-  static float WidthOf(PangoLayoutLine* line) {
+  float WidthOf(PangoLayoutLine* line) const {
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
-    return ToPixels(logical.width);
+    return ToPixels(logical.width) * toSize_;
   }
 
   // `pen` moves along the top of the line.
@@ -94,17 +98,19 @@ class TextShaper {
       if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
         layout_.isComplete_ = false;
       } else if (info.glyph != PANGO_GLYPH_EMPTY && run.item->analysis.font) {
-        const Vec2 offset(ToPixels(info.geometry.x_offset), -baseline - ToPixels(info.geometry.y_offset));
-        layout_.glyphs_.push_back(
-            {fonts_.IdOf(run.item->analysis.font), info.glyph, pen + offset, text_.ColorAt(byte)});
+        const Vec2 offset(ToPixels(info.geometry.x_offset), -ToPixels(info.geometry.y_offset));
+        layout_.glyphs_.push_back({fonts_.IdOf(run.item->analysis.font), info.glyph, size_,
+                                   pen + offset * toSize_ - Vec2(0, baseline), text_.ColorAt(byte)});
       }
-      pen.x += ToPixels(info.geometry.width);
+      pen.x += ToPixels(info.geometry.width) * toSize_;
     }
   }
 
   Fonts& fonts_ = Fonts::Instance();
   const RichText text_;
   const TextFormat format_;
+  const float size_;    // of the letters
+  const float toSize_;  // from the shaping size to theirs
   const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> pango_;
   TextLayout layout_;
 };

@@ -29,8 +29,9 @@ struct TextFormat {
 
 // One shape of a font, placed in a text.
 struct Glyph {
-  int font = 0;
+  int font = 0;  // at the size that texts are shaped in, Fonts::kShapingSize
   uint32_t index = 0;
+  float size = 1;              // that it is set in
   Vec2 position;               // of the pen, from the text's top left corner with y up
   std::optional<Color> color;  // from a colour tag
 };

@@ -74,7 +74,7 @@ void Restaurant::UpdateAttributes() {
 CompAttribute Restaurant::SumCommonAttributes() const {
   CompAttribute sum;
   sum += *LevelManager::Instance().compAttribute;
-  // TODO(illusion): add the bonuses of the facility skins
+  // TODO(skins): add the bonuses of the facility skins
   sum += TalentMgr::Instance().CompAttribute();
   sum += GameData::Instance().rightsData().GetStoreProperty();
 

@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kUpgradeText = 15;
 constexpr int kLevelUpPlayerExp = 0;  // what a dish's level-up passes on to the player
+constexpr engine::Color kOutlineColor = engine::Color::FromRgb(0x4A2C22);
+constexpr engine::Color kShortColor = engine::Color::FromRgb(0xE0282F);
+constexpr engine::Color kCreamColor = engine::Color::FromRgb(0xFFF6E0);
 
 std::string Text(LocalizationId id) { return Korvel::LocalizationManager::GetString(static_cast<int>(id)); }
 
@@ -141,11 +144,8 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
 
   const int condition = dish.UpLevelConditions();
   const bool isReached = PlayerLevel() >= condition;
-  levelUpButton->SetInteractable(isReached);
-  levelUpText->SetText(
-      isReached
-          ? UtilTool::GetColorFormatStr(Korvel::LocalizationManager::GetString(kUpgradeText), {}, StrColorType::White)
-          : UtilTool::GetColorFormatStr(LevelManager::Instance().ShowLevelTipsStr(condition), {}, StrColorType::Red));
+  ShowLevelUpButton(isReached, isReached ? Korvel::LocalizationManager::GetString(kUpgradeText)
+                                         : LevelManager::Instance().ShowLevelTipsStr(condition));
   expText->SetText(UtilTool::StrNeedFormat2(dish.Exp(), dish.UpLevelExpCost(), {}, StrColorType::Green));
   expBar->SetMaxValue(static_cast<float>(dish.UpLevelExpCost()));
   expBar->SetValue(static_cast<float>(dish.Exp()));
@@ -153,6 +153,15 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   tipsNode->SetActive(kLevelUpPlayerExp > 0);
   nextScoreText->SetText(std::to_string(FoodData::GetScore(dish.Id(), dish.Level() + 1)));
   nextPriceText->SetText(std::to_string(FoodData::GetSalePrice(dish.Id(), dish.Level() + 1)));
+}
+
+void FoodDetailPanel::ShowLevelUpButton(bool isReached, const std::string& text) {
+  // A locked button shows what it waits for in red on cream, where it can be read; a tap on it still says why.
+  EngineEx::SetSprite(levelUpButton->GetNode().GetComponent<engine::Image>(),
+                      isReached ? "ui_button_green" : "ui_button_cream");
+  levelUpText->SetColor(isReached ? engine::kWhite : kShortColor);
+  levelUpText->SetOutlineColor(isReached ? kOutlineColor : kCreamColor);
+  levelUpText->SetText(text);
 }
 
 void FoodDetailPanel::OnLevelUp() {
@@ -169,9 +178,10 @@ void FoodDetailPanel::OnLevelUp() {
   FoodManager& book = FoodManager::Instance();
   if (!book.IsUnlockFood(dish.Id())) return;
   const int expCost = dish.UpLevelExpCost();
+  const int gold = std::max(dish.UpgradeCostMoney(), 0);
   PropsManager::Instance().CostPropsList(price);
   book.AddExp(dish.Id(), -expCost);
-  book.UpLevel(dish.Id(), levelUpButton->GetNode().Position());
+  book.UpLevel(dish.Id(), levelUpButton->GetNode().Position(), gold);
   RefreshUI();
 }
 

@@ -30,6 +30,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   void ShowNumbers(const FoodData& dish);
   void ShowIngredients(const Korvel::FoodConfig& row);
   void ShowNextLevel(const FoodData& dish);
+  void ShowLevelUpButton(bool isReached, const std::string& text);
   void TurnTo(int index);
 
   engine::Ref<engine::Image> icon, qualityBg;

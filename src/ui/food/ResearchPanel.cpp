@@ -18,6 +18,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -125,7 +126,7 @@ void ResearchPanel::ShowResearchItemNum() {
   const int goal = row && row->research_need.Count() >= 2 ? row->research_need[1] : CostPerResearch();
   researchBar->SetMaxValue(static_cast<float>(goal));
   researchBar->SetValue(static_cast<float>(owned));
-  researchBarText->SetText(fmt::format("/{}", goal));
+  researchBarText->SetText(UtilTool::StrNeedFormat2(owned, goal, {}, StrColorType::Green));
   readyEffect->SetActive(owned >= goal);
   notReadyEffect->SetActive(owned < goal);
 }

@@ -163,7 +163,10 @@ void GuideView::Reset() {
 }
 
 void GuideView::UpdateView() {
-  btnSkip->SetActive(!step->isForce);
+  // While a step tells a story, the story's own panel offers the way out; two sets of buttons would only compete.
+  const bool tellsStory = step->cfg->storyId > 0;
+  btnSkip->SetActive(!step->isForce && !tellsStory);
+  btnCloseGuide->SetActive(!tellsStory);
   btnScreen->SetActive(step->isShowBtnScreen);
   forbidTouch->SetActive(true);
   ShowFinger();

@@ -22,6 +22,22 @@ TEST_F(TextLayoutTest, EveryLanguageIsCoveredAndWraps) {
   EXPECT_FALSE(TextLayout::Of("\U00010300", {})->IsComplete());
 }
 
+// Every size is the one font scaled, so a size that is new to the run loads nothing; wrapping scales with it.
+TEST_F(TextLayoutTest, EverySizeIsOneFontScaled) {
+  const TextFormat small{.size = 20, .wrapWidth = 150};
+  const TextFormat large{.size = 47, .wrapWidth = 150 * 47 / 20.f};
+  const auto a = TextLayout::Of("Soup of the day, and bread", small);
+  const auto b = TextLayout::Of("Soup of the day, and bread", large);
+  ASSERT_EQ(a->Glyphs().size(), b->Glyphs().size());
+  EXPECT_GT(a->LineCount(), 1);
+  EXPECT_EQ(a->LineCount(), b->LineCount());
+  EXPECT_NEAR(b->Size().x, a->Size().x * 47 / 20, 0.01f);
+  for (size_t i = 0; i < a->Glyphs().size(); ++i) {
+    EXPECT_EQ(a->Glyphs()[i].font, b->Glyphs()[i].font);
+    EXPECT_NEAR(b->Glyphs()[i].position.x, a->Glyphs()[i].position.x * 47 / 20, 0.01f);
+  }
+}
+
 TEST_F(TextLayoutTest, LinesAlignAndCaretsFollowThem) {
   const auto text = TextLayout::Of("wide line\ni", {.align = TextAlign::Right});
   EXPECT_EQ(text->CaretAt(0), Vec2(0, 0));

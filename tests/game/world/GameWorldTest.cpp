@@ -1,6 +1,7 @@
 #include "game/world/GameWorld.h"
 
 #include "data/save/GameData.h"
+#include "engine/services/Clock.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -82,6 +83,50 @@ TEST_F(GameWorldTest, AClockSetBackPaysNoAbsenceAndResetsNoDayTwice) {
   RunFor(2);
   EXPECT_EQ(days, 1);
   EXPECT_GT(OfflineReward::Instance().CurrReward(), halfHour);
+}
+
+// Midnight and New Year pass while the restaurant is open, and the clock jumps a year each way while it is away: each
+// new day resets the day's things once, a new year is no new week by itself, and an absence pays its cap at most, once.
+TEST_F(GameWorldTest, MidnightNewYearAndAYearEachWayCountOnce) {
+  FunctionMgr::Instance().OpenAllFunction();
+  int days = 0;
+  game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
+  GameData& save = GameData::Instance();
+  OfflineReward& offline = OfflineReward::Instance();
+  const int cap = offline.UnitReward() * (offline.MaxValidTime() / 60);
+  ASSERT_GT(cap, 0);
+  const auto awayUntil = [&](std::string_view time) {
+    playthrough.Away(static_cast<float>((engine::DateTime::Parse(time) - engine::Clock::UtcNow()).TotalHours()));
+  };
+
+  // The game's days turn at midnight eight hours east of UTC.
+  awayUntil("2026-01-05T15:59:30Z");
+  RunFor(2);
+  EXPECT_EQ(days, 0);
+  RunFor(60);
+  EXPECT_EQ(days, 1);
+
+  awayUntil("2026-12-31T15:59:30Z");  // a Thursday
+  RunFor(2);
+  EXPECT_EQ(days, 2);
+  save.AddTravelMerchantDayCount();
+  RunFor(60);
+  EXPECT_EQ(days, 3);
+  EXPECT_EQ(save.GetTravelMerchantDayCount(), 1);
+  EXPECT_EQ(offline.CurrReward(), cap);
+
+  const int gold = save.GetGold();
+  offline.OnReward({}, 1);
+  EXPECT_EQ(save.GetGold(), gold + cap);
+  for (const float hours : {366 * 24.f, -366 * 24.f, 366 * 24.f}) {
+    playthrough.Away(hours);
+    RunFor(2);
+  }
+  EXPECT_EQ(days, 4);
+  EXPECT_EQ(offline.CurrReward(), cap);
+  offline.OnReward({}, 1);
+  offline.OnReward({}, 1);
+  EXPECT_EQ(save.GetGold(), gold + 2 * cap);
 }
 
 TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "data/save/GameData.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Runner.h"
 
@@ -53,6 +56,26 @@ TEST(AutoplayTest, ItLeavesNoPanelOpenAtTheEnd) {
   runner.Take(Script::Parse("tidy", "autoplay 0.01").steps[0]);
   EXPECT_FALSE(shown().Contains("MenuPanel"));
   EXPECT_FALSE(shown().Contains("FoodDetailPanel"));
+}
+
+// With the purse to pay for them, every dish of the menu whose next star is open gets it, not only the first few.
+TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 10").steps) runner.Take(step);
+  PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 1'000'000);
+  PropsManager::Instance().AddProps(PropsManager::ItemId::GourmetCookie, 10'000);
+  const int level = GameData::Instance().GetPlayerLevel();
+  std::map<int, int> due;  // the dishes whose next star is open, and their stars now
+  for (const auto& dish : FoodManager::Instance().GetFoodDataList()) {
+    if (!dish->IsMaxLevel() && dish->UpLevelConditions() <= level) due[dish->Id()] = dish->Level();
+  }
+  ASSERT_GT(due.size(), 3u) << "too few dishes to tell a walk of the whole menu from one of its first pages";
+  for (const Step& step : Script::Parse("menu", "show MenuPanel\nwait 1\nautoplay 0.5").steps) runner.Take(step);
+  for (const auto& [id, stars] : due) {
+    EXPECT_GT(FoodManager::Instance().GetFoodData(id)->Level(), stars) << "dish " << id << "\n" << output.str();
+  }
 }
 
 }  // namespace

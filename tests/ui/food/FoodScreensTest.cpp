@@ -75,6 +75,11 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_EQ(Count(kInspiration), 40);
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 0);
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  // The bar says what is held against what one research takes; the market has no way in yet.
+  const std::string goal = Text("ResearchPanel/goal");
+  EXPECT_NE(goal.find("40"), std::string::npos) << goal;
+  EXPECT_TRUE(goal.ends_with("/10")) << goal;
+  EXPECT_FALSE(Shows("ResearchPanel/market"));
 }
 
 TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
@@ -106,11 +111,14 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
 
   Set(kCash, gold);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
   Tap("FoodDetailPanel/levelUp");
   EXPECT_EQ(dish->Level(), 1);
   EXPECT_EQ(dish->Exp(), 0);
   EXPECT_EQ(Count(kCash), 0);
   EXPECT_EQ(Count(kCookie), 0);
+  EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("dish " + std::to_string(dish->Id())), gold);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
 }
 
 TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
@@ -142,7 +150,12 @@ TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
 TEST_F(FoodScreensTest, ADishInTheResearchPreviewOpensItsDetailsWithNothingToPageTo) {
   Korvel::UIManager::Instance().Show<ResearchPanel>();
   Tap("ResearchPanel/previewButton");
-  Tap("previewGrid/cell0");
+  Await("previewGrid/cell0");
+  // The dishes still to find come first, and have no details yet.
+  const auto cell = [](int index) { return "previewGrid/cell" + std::to_string(index); };
+  int owned = 0;
+  while (Shows(cell(owned)) && !Shows(cell(owned) + "/owned")) ++owned;
+  Tap(cell(owned));
   Await("FoodDetailPanel");
   const auto dish = Detail().FoodData;
   ASSERT_NE(dish, nullptr);

@@ -20,19 +20,21 @@ using Core::EGuideStepState;
 // Guide 7 points at a target with a finger on its right and Rosa's words, then at one that is not there yet, then
 // waits for a tap anywhere. Guide 8 holes the screen round or square, by the step it starts at. Guide 9's first step
 // is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
-// waits for a target that is no button and says by itself when it was acted on.
-constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101";
+// waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
+// story, then waits for a tap anywhere.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201";
 constexpr std::string_view kSteps =
-    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions\n"
-    "701,702,1,0,1,2,0,Guide_Target,701,0,2,\n"
-    "702,703,1,0,1,0,1,Guide_Late,,0,2,\n"
-    "703,0,0,1,0,0,-1,,,1,2,\n"
-    "801,0,1,1,0,0,0,Guide_Target,,0,2,\n"
-    "802,0,1,1,0,0,1,Guide_Target,,0,2,\n"
-    "901,902,1,0,0,0,-1,,,2,2,\n"
-    "902,0,0,1,0,0,-1,,,1,2,\n"
-    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1\n"
-    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,";
+    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId\n"
+    "701,702,1,0,1,2,0,Guide_Target,701,0,2,,\n"
+    "702,703,1,0,1,0,1,Guide_Late,,0,2,,\n"
+    "703,0,0,1,0,0,-1,,,1,2,,\n"
+    "801,0,1,1,0,0,0,Guide_Target,,0,2,,\n"
+    "802,0,1,1,0,0,1,Guide_Target,,0,2,,\n"
+    "901,902,1,0,0,0,-1,,,2,2,,\n"
+    "902,0,0,1,0,0,-1,,,1,2,,\n"
+    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,\n"
+    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,\n"
+    "1201,0,0,1,0,0,-1,,,1,2,,2601";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240";
 constexpr int kRosaName = 440001;
@@ -174,6 +176,20 @@ TEST_F(GuideViewTest, AStepCanBeDoneAsItShowsAndClosingSavesNoMore) {
   Step(2);
   EXPECT_FALSE(Guide().isOpen()) << "the back key closes a step that may be skipped";
   EXPECT_EQ(saved.GetStepState(9, 902), EGuideStepState::None);
+}
+
+TEST_F(GuideViewTest, WhileAStepTellsAStoryOnlyTheStoryOffersAWayOut) {
+  Guide().StartGuide(12, 1201, false);
+  RunFor(5);
+  ASSERT_TRUE(Shows("PlotPanel/page"));
+  EXPECT_FALSE(Shows("GuidePanel/close"));
+  EXPECT_FALSE(Shows("GuidePanel/skip"));
+
+  Guide().Close();
+  Guide().StartGuide(9, 902, false);
+  Step(2);
+  EXPECT_TRUE(Shows("GuidePanel/close")) << "a step without a story may be left for later";
+  EXPECT_TRUE(Shows("GuidePanel/skip"));
 }
 
 TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {

@@ -178,9 +178,13 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   EXPECT_EQ(Count(kWaiterBadge), 0);
 
   const auto staff = Roster().GetStaffData(kWaiter);
-  Set(kCash, staff->StaffLevelCfg()->cost[1]);
+  const int levelPrice = staff->StaffLevelCfg()->cost[1];
+  Set(kCash, levelPrice);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
   Tap("StaffDetailPanel/levelUp");
   EXPECT_EQ(Count(kCash), 0);
+  EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("staff " + std::to_string(staff->Id())), levelPrice);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
   EXPECT_TRUE(Shows("attributes/gain"));
 
   Tap("StaffDetailPanel/next");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <set>
 #include <utility>
@@ -16,6 +17,12 @@ constexpr int kStoryTask = 3;
 constexpr int kOpensAtLevel = 1;
 constexpr int kOpensAfterTask = 2;
 constexpr int kOpeningRegions = 3;
+constexpr int kReachLevel = 3;  // the story task type that asks for a level
+constexpr std::array kFirstDishes{10001, 10002, 10003};
+constexpr int kResearchRow = 10;         // SupermarketGlobal: the research item and its price
+constexpr int kFirstResearchesRow = 12;  // SupermarketGlobal: the dishes of the first researches, in order
+// Up to this level the recipe score must not hang on research luck.
+constexpr int kLastSureRecipeLevel = 10;
 
 int GoldIn(const engine::List<int>& pairs) {
   int gold = 0;
@@ -37,6 +44,36 @@ int BestRecipeScore(Checker& check, int level) {
   int score = 0;
   for (const FoodConfig* dish : check.Table<FoodConfig>().All()) {
     if (dish->unlocklevel > level) continue;
+    const size_t stars = std::ranges::count_if(dish->unlockConditions, [&](int needed) { return needed <= level; });
+    score += dish->score[std::min(stars, dish->score.size() - 1)];
+  }
+  return score;
+}
+
+// What every player can have at `level` without luck: the first dishes, those that the story's rewards up to reaching
+// it hand out or pay the fixed first researches for, each with the stars that the level opens (gold and cookies buy
+// them).
+int SureRecipeScore(Checker& check, int level) {
+  const auto market = check.Table<SupermarketGlobal>();
+  const auto research = market.Find(kResearchRow);
+  const auto fixed = market.Find(kFirstResearchesRow);
+  if (!research || research->info.size() < 2 || research->info[1] <= 0 || !fixed) return 0;
+  std::set<int> dishes(kFirstDishes.begin(), kFirstDishes.end());
+  int researchItems = 0;
+  for (const TaskConfig* task : check.Table<TaskConfig>().Where("task_class", kStoryTask).All()) {
+    for (size_t i = 0; i + 1 < task->reward.size(); i += 2) {
+      if (task->reward[i] == research->info[0]) researchItems += task->reward[i + 1];
+      const auto item = check.Table<ItemConfig>().Find(task->reward[i]);
+      if (item && item->food > 0) dishes.insert(item->food);
+    }
+    if (task->type == kReachLevel && task->param == std::to_string(level)) break;
+  }
+  const size_t researches = std::min<size_t>(researchItems / research->info[1], fixed->info.size());
+  dishes.insert(fixed->info.begin(), fixed->info.begin() + static_cast<std::ptrdiff_t>(researches));
+  int score = 0;
+  for (int id : dishes) {
+    const auto dish = check.Table<FoodConfig>().Find(id);
+    if (!dish || dish->unlocklevel > level || dish->score.empty()) continue;
     const size_t stars = std::ranges::count_if(dish->unlockConditions, [&](int needed) { return needed <= level; });
     score += dish->score[std::min(stars, dish->score.size() - 1)];
   }
@@ -65,6 +102,9 @@ void CheckThresholds(Checker& check) {
   const std::string rule = "is more than this level offers";
   levels.Expect("build", rule, [&](auto& level) { return level.build <= BestDecorScore(check, level.id); });
   levels.Expect("food", rule, [&](auto& level) { return level.food <= BestRecipeScore(check, level.id); });
+  levels.Where([](auto& level) { return level.id <= kLastSureRecipeLevel; })
+      .Expect("food", "asks for more than the story's rewards give without research luck",
+              [&](auto& level) { return level.food <= SureRecipeScore(check, level.id); });
   levels.Expect("staff", rule, [&](auto& level) { return level.staff <= SureStaffScore(check, level.id); });
   // A new game has furnishings and dishes but no staff, so this is what keeps it from levelling up at once.
   levels.Where("id", 1)["staff"].AtLeast(1);

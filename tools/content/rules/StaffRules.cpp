@@ -14,6 +14,7 @@ constexpr int kAbility = 1;
 constexpr int kHighestStar = 5;
 constexpr int kCallGuests = 12;
 constexpr int kRecruitGuarantee = 8;
+constexpr int kMerchant = 901;
 
 void CheckPeople(Checker& check) {
   const auto people = check.Table<PersonConfig>();
@@ -21,7 +22,9 @@ void CheckPeople(Checker& check) {
   people["info"].Optional().Text();
   people["skin"].NotEmpty().Row<SkinConfig>();
   for (const char* column : {"res", "res2"}) people[column].NotEmpty();
-  // TODO(join): for (const char* column : {"res", "res2"}) people[column].Template();
+  // TODO(merchant): his figure in the restaurant comes with his shop
+  const auto drawn = people.Where([](const PersonConfig& person) { return person.id != kMerchant; });
+  for (const char* column : {"res", "res2"}) drawn[column].Template();
 
   const auto skins = check.Table<SkinConfig>();
   skins["res"].Look();
@@ -101,7 +104,7 @@ void CheckSkills(Checker& check) {
   skills["battle_score_id"].Optional().Row<StaffBattleScoreConfig>();
   skills["trigger_job"].Row<JobConfig>();
   skills["trigger_team"].Tuples(2);
-  // TODO(join): skills["effect"].Optional().Template();
+  skills["effect"].Optional().Template();
 
   // A skill that comes after this kind takes its button away again, every frame. Star skills come last.
   const auto isOther = [&](auto& id) {

@@ -104,11 +104,12 @@ FacilityManager::Row FacilityManager::GetMinGoldFacilityConfig() const {
   return cheapest;
 }
 
-void FacilityManager::Buy(int facilityId, bool save, FlyFrom flyFrom) {
+void FacilityManager::Buy(int facilityId, bool save, FlyFrom flyFrom, int paidGold) {
   const Row row = cfgMap.Get(facilityId);
   if (!row || IsUnlockFacility(facilityId)) return;
   const auto facility = engine::MakeShared<FacilityData>(facilityId);
   Own(facility);
+  GameData::Instance().BookPurchase(fmt::format("facility {}", facilityId), paidGold);
   LevelManager::Instance().SetLevelScore(ScoreType::Decor, row->score, true, flyFrom);
   LevelManager::Instance().AddPlayerExp(row->exp, flyFrom, true);
   if (save) SaveData();
@@ -127,18 +128,19 @@ void FacilityManager::Use(int facilityId, bool isAuto, bool save) {
   game::event().Send(MsgType::FacilityUseChange, isAuto);
 }
 
-void FacilityManager::UnlockArea(int areaId, bool isAuto, FlyFrom flyFrom) {
+void FacilityManager::UnlockArea(int areaId, bool isAuto, FlyFrom flyFrom, int paidGold) {
   const auto area = GameDataHelp::Instance().GetAreaConfigById(areaId);
   if (!area) return;
   GameData::Instance().SetAreaUnlock(areaId, isAuto);
   const int first = area->facilityConfig[0]->id;
-  Buy(first, /*save=*/false, flyFrom);
+  Buy(first, /*save=*/false, flyFrom, paidGold);
   Use(first, isAuto, /*save=*/false);
   SaveData();
 }
 
-void FacilityManager::UnlockRegion(int region, FlyFrom flyFrom) {
+void FacilityManager::UnlockRegion(int region, FlyFrom flyFrom, int paidGold) {
   const auto row = GameDataHelp::Instance().GetRegionConfigById(region);
+  GameData::Instance().BookPurchase(fmt::format("region {}", region), paidGold);
   SuitManager::Instance().ApplySuit(row->unlockSuit, flyFrom);
   for (const auto& area : AreasOf(region)) {
     if (area->gold[1] == 0) UnlockArea(area->id, /*isAuto=*/true);

@@ -38,14 +38,15 @@ class FacilityManager : public Korvel::Singleton<FacilityManager> {
   // The cheapest facility that gold could buy now, or null.
   engine::Ptr<const Korvel::FacilityConfig> GetMinGoldFacilityConfig() const;
 
-  // Adds the facility to those owned, without putting it in use.
-  void Buy(int facilityId, bool save, FlyFrom flyFrom = {});
+  // Adds the facility to those owned, without putting it in use. `paidGold` is what the player gave for it, which the
+  // save books with it.
+  void Buy(int facilityId, bool save, FlyFrom flyFrom = {}, int paidGold = 0);
   // Makes an owned facility the one of its slot. With `isAuto` the change is not animated.
   void Use(int facilityId, bool isAuto, bool save);
-  // Opens an area with its first facility.
-  void UnlockArea(int areaId, bool isAuto, FlyFrom flyFrom = {});
-  // Opens a region with its suit, its free areas and its work posts.
-  void UnlockRegion(int region, FlyFrom flyFrom = {});
+  // Opens an area with its first facility, bought for `paidGold`.
+  void UnlockArea(int areaId, bool isAuto, FlyFrom flyFrom = {}, int paidGold = 0);
+  // Opens a region with its suit, its free areas and its work posts, bought for `paidGold`.
+  void UnlockRegion(int region, FlyFrom flyFrom = {}, int paidGold = 0);
   // Grants a facility that was won as an item, and opens its region and area for it.
   void UnlockItemFacility(int facilityId);
   // Opens the work posts of the open regions whose conditions are now met, and reports each of those regions again.

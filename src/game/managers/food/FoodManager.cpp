@@ -159,10 +159,11 @@ void FoodManager::AddSalesVolume(int id, int n) {
   SaveData();
 }
 
-void FoodManager::UpLevel(int id, std::optional<engine::Vec3> flyPos) {
+void FoodManager::UpLevel(int id, std::optional<engine::Vec3> flyPos, int paidGold) {
   const auto dish = GetFoodData(id);
   if (!dish || dish->IsMaxLevel()) return;
   dish->UpLevel(flyPos);
+  GameData::Instance().BookPurchase(fmt::format("dish {}", id), paidGold);
   SaveData();
   Analytics::game_foodstar(id, dish->Level());
 }

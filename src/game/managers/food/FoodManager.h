@@ -56,7 +56,8 @@ class FoodManager : public Korvel::Singleton<FoodManager> {
   void UnlockFood(int id);
   void AddExp(int id, int exp);
   void AddSalesVolume(int id, int n);
-  void UpLevel(int id, std::optional<engine::Vec3> flyPos = {});
+  // Gives the dish a star, bought for `paidGold`.
+  void UpLevel(int id, std::optional<engine::Vec3> flyPos = {}, int paidGold = 0);
   // Starts over with the dishes of a new game.
   void FormatAllFood();
   void SaveData();

@@ -6,6 +6,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/WorkRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/managers/staff/StaffManager.h"
@@ -129,6 +130,7 @@ void StaffData::UpLevel(std::optional<engine::Vec3> flyPos) {
   if (!PropsManager::Instance().CheckRewardNum(price, false, false, /*isOpenTipsPanel=*/true)) return;
   PropsManager::Instance().CostPropsList(price);
   OnUpLevel(lv + 1, flyPos);
+  GameData::Instance().BookPurchase(fmt::format("staff {}", id), price.Get(PropsManager::ItemId::Cash));
   Analytics::game_stafflevel(id, lv);
   TaskUtil::Send(TaskType::HasLevelStaffCount, std::to_string(lv), 1);
 }

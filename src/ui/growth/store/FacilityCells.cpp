@@ -110,7 +110,7 @@ void FacilityAreaCell::OnUnlockArea() {
   const auto area = area_;
   const Korvel::ItemPairs& cost = area->facilityConfig[0]->gold;
   if (!StoreRules::CheckPrice(cost)) return;
-  FacilityManager::Instance().UnlockArea(area->id, /*isAuto=*/false, tips->Position());
+  FacilityManager::Instance().UnlockArea(area->id, /*isAuto=*/false, tips->Position(), StoreRules::GoldIn(cost));
   StoreRules::Pay(cost);
   Fill(area_);
 }

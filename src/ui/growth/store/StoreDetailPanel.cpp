@@ -116,7 +116,8 @@ void StoreDetailPanel::ShowWay() {
 void StoreDetailPanel::OnUnlock() {
   if (!StoreRules::IsOnSale(*facility_)) return Toast::Show(StoreRules::LockText(*facility_));
   if (!StoreRules::CheckPrice(facility_->gold)) return;
-  FacilityManager::Instance().Buy(facility_->id, /*save=*/true, price->GetNode().Position());
+  FacilityManager::Instance().Buy(facility_->id, /*save=*/true, price->GetNode().Position(),
+                                  StoreRules::GoldIn(facility_->gold));
   FacilityManager::Instance().Use(facility_->id, /*isAuto=*/false, /*save=*/true);
   StoreRules::Pay(facility_->gold);
   ToastIfTableIsBusy();

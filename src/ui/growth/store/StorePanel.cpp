@@ -124,8 +124,10 @@ void StorePanel::RefreshHeader() {
   EngineEx::SetSprite(regionPicture, fmt::format("store_region_{}", region_));
   regionName->SetText(engine::Texts::Get(region->localization));
   regionInfo->SetText(engine::Texts::Get(kRegionInfoTexts + region_));
-  conditionText->SetText(fmt::format("<color={}>{}</color>", StoreRules::IsMet(region->level) ? "#F4DF82" : "#E05566",
-                                     StoreRules::ConditionText(region->level)));
+  // A level that the restaurant already has is not worth a line: the price is all that is left.
+  const bool isMet = StoreRules::IsMet(region->level);
+  if (engine::Node* pill = conditionText->GetNode().ParentNode()) pill->SetActive(!isMet);
+  conditionText->SetText(fmt::format("<color=#FF8A7E>{}</color>", StoreRules::ConditionText(region->level)));
   regionPrice->Show({StoreRules::kGoldItem, region->gold});
   tips->SetActive(TipsObj() == TipsData{TaskType::UnlockRegion, region_});
 }
@@ -142,7 +144,7 @@ void StorePanel::OnUnlockRegion() {
   }
   if (!StoreRules::CheckPrice({StoreRules::kGoldItem, region->gold}, /*showWays=*/false)) return;
   GameData::Instance().AddGold(-region->gold);
-  FacilityManager::Instance().UnlockRegion(region_, tips->Position());
+  FacilityManager::Instance().UnlockRegion(region_, tips->Position(), region->gold);
   RefreshAreas();
 }
 

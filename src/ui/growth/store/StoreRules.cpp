@@ -39,10 +39,14 @@ std::string ScoreText(const Korvel::FacilityConfig& facility) { return engine::F
 
 bool CheckPrice(const Korvel::ItemPairs& price, bool showWays) {
   if (PropsManager::Instance().CheckRewardNum(price, /*isShowTips=*/true)) return true;
-  PropsManager::Instance().OnOpenTipsPanel(price[0], price[1], ItemSource::ItemNotEnough, showWays);
+  // The details of what falls short count what the player has, as every shortfall's details do.
+  PropsManager& props = PropsManager::Instance();
+  props.OnOpenTipsPanel(price[0], props.GetPropsCount(price[0]), ItemSource::ItemNotEnough, showWays);
   return false;
 }
 
 void Pay(const Korvel::ItemPairs& price) { PropsManager::Instance().AddProps(price[0], -price[1]); }
+
+int GoldIn(const Korvel::ItemPairs& price) { return price.Count() >= 2 && price[0] == kGoldItem ? price[1] : 0; }
 
 }  // namespace StoreRules

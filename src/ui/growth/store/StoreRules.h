@@ -22,5 +22,7 @@ std::string ScoreText(const Korvel::FacilityConfig& facility);
 // When the player is short, says so and shows where to get more.
 bool CheckPrice(const Korvel::ItemPairs& price, bool showWays = true);
 void Pay(const Korvel::ItemPairs& price);
+// The gold of a price, 0 when it asks for something else.
+int GoldIn(const Korvel::ItemPairs& price);
 
 }  // namespace StoreRules

@@ -2,7 +2,15 @@
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "game/progress/levels/LevelManager.h"
+
+namespace {
+
+constexpr int kOpenInStoreText = 330017;
+
+}  // namespace
 
 void RegionLockTipsHud::Describe(engine::Type<RegionLockTipsHud>& type) {
   type.Base<BaseHudItem>().Required("tipsText", &RegionLockTipsHud::tipsText);
@@ -13,11 +21,24 @@ void RegionLockTipsHud::Awake() {
   Korvel::LocalizationManager::Instance().AddListener({this, &RegionLockTipsHud::WriteText});
 }
 
+void RegionLockTipsHud::OnEnable() {
+  game::event().Add(MsgType::PlayerLevelChange, {this, &RegionLockTipsHud::WriteText});
+}
+
+void RegionLockTipsHud::OnDisable() {
+  game::event().Remove(MsgType::PlayerLevelChange, {this, &RegionLockTipsHud::WriteText});
+}
+
 void RegionLockTipsHud::OnShow(const engine::List<int>& level) {
   _level = level;
   WriteText();
 }
 
 void RegionLockTipsHud::WriteText() {
-  if (!_level.empty()) tipsText->SetText(LevelManager::Instance().GetLevelByStreetTipsStr(_level));
+  if (_level.empty()) return;
+  // Once the level is there, only the store stands between the player and the region: say so, rather than ask for a
+  // level the restaurant already has.
+  const LevelManager& levels = LevelManager::Instance();
+  tipsText->SetText(levels.IsLock(_level) ? Korvel::LocalizationManager::GetString(kOpenInStoreText)
+                                          : levels.GetLevelByStreetTipsStr(_level));
 }

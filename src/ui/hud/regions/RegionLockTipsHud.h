@@ -6,7 +6,7 @@ namespace engine {
 class Label;
 }
 
-// The padlock over a locked region, with what it takes to open it.
+// The padlock over a locked region, with what it takes to open it: the level, or once that is reached, the store.
 class RegionLockTipsHud : public BaseHudItem {
  public:
   static void Describe(engine::Type<RegionLockTipsHud>& type);
@@ -16,6 +16,8 @@ class RegionLockTipsHud : public BaseHudItem {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void WriteText();

@@ -1,13 +1,16 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "play/Purchases.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/items/ItemDetailPanel.h"
 
 namespace {
 
@@ -48,6 +51,12 @@ TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
   EXPECT_EQ(Gold(), room->gold);
   EXPECT_FALSE(unlockWith(room->level[0], room->gold - 1));
   EXPECT_EQ(Gold(), room->gold - 1);
+  // The gold's details open on the shortfall, counting what the player holds rather than the price.
+  RunFor(0.3f);
+  const auto held = play::FindShown("ItemDetailPanel/owned/count");
+  ASSERT_EQ(held.Count(), 1);
+  EXPECT_EQ(held[0]->GetComponent<engine::Label>()->Text(), std::to_string(room->gold - 1));
+  Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
   EXPECT_TRUE(unlockWith(room->level[0], room->gold + 5));
   EXPECT_EQ(Gold(), 5);
 }
@@ -64,6 +73,47 @@ TEST_F(StoreTest, AnAreaIsPaidForOnceAndClosesTheStore) {
   EXPECT_TRUE(FacilityManager::Instance().GetFacilityData(area->facilityConfig[0]->id)->IsUsing());
   EXPECT_EQ(Gold(), 5);
   EXPECT_FALSE(Showing<StorePanel>());
+}
+
+// What the store sells is booked with its price where it is handed over, and the book survives a restart: the gold
+// that left the balance is the gold booked, and the save owns each thing booked. A gift is booked at nothing.
+TEST_F(StoreTest, EveryPurchaseIsBookedWithItsPrice) {
+  GameData& save = GameData::Instance();
+  const auto room = Rows().GetRegionConfigById(kRoseRoom);
+  const auto area = Rows().GetAreaConfigById(kSecondTableArea);
+  const auto linen = Rows().GetFacilityConfigById(kLinenTable);
+  const int roomPrice = room->gold, areaPrice = area->facilityConfig[0]->gold[1], linenPrice = linen->gold[1];
+  const std::string areaTable = "facility " + std::to_string(area->facilityConfig[0]->id);
+  LevelManager::Instance().SetPlayerLevel(std::max(room->level[0], linen->lv[0]));
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  const int64_t before = save.GetUnaccountedGold();
+  SetGold(Gold() + roomPrice + areaPrice + linenPrice);
+
+  StorePanel::Open(room);
+  Showing<StorePanel>()->OnUnlockRegion();
+  StorePanel::Open(area);
+  Step();
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  StoreDetailPanel::Open(linen, StoreSource::Decor);
+  Showing<StoreDetailPanel>()->OnUnlock();
+  FacilityManager::Instance().UnlockItemFacility(kMarbleTable);
+  Restart();
+
+  EXPECT_EQ(save.GetUnaccountedGold(), before);
+  EXPECT_THAT(play::UnownedPurchases(), testing::IsEmpty());
+  const auto& book = save.GetGoldPaidFor();
+  EXPECT_EQ(book.Get("region 4"), roomPrice);
+  EXPECT_EQ(book.Get(areaTable), areaPrice);
+  EXPECT_EQ(book.Get("facility 2012"), linenPrice);
+  EXPECT_FALSE(book.Contains("facility 2013"));
+
+  // A price taken with nothing handed over shows, and so does a thing booked that the save lacks.
+  save.AddGold(10);
+  save.AddGold(-7);
+  EXPECT_EQ(save.GetUnaccountedGold(), before + 7);
+  save.BookPurchase("facility 999999", 7);
+  EXPECT_EQ(save.GetUnaccountedGold(), before);
+  EXPECT_THAT(play::UnownedPurchases(), testing::ElementsAre("facility 999999"));
 }
 
 TEST_F(StoreTest, ItOpensWithItsTargetInViewAndPointedAt) {

@@ -1,0 +1,121 @@
+#include "engine/render/AtlasCache.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[8] = {'B', 'S', 'A', 'R', 'T', '0', '0', '1'};
+constexpr uint32_t kLargestSide = 4096;
+
+// What precedes the key and the pixels.
+struct Header {
+  char magic[8];
+  uint32_t keyBytes;
+  uint32_t width;
+  uint32_t height;
+  uint32_t unused;
+  uint64_t checksum;  // of the key and the pixels
+};
+
+uint64_t Fnv1a(const void* data, size_t size, uint64_t hash = 14695981039346656037ull) {
+  const auto* byte = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < size; ++i) hash = (hash ^ byte[i]) * 1099511628211ull;
+  return hash;
+}
+
+uint64_t ChecksumOf(std::string_view key, const Pixel* pixels, size_t count) {
+  return Fnv1a(pixels, count * sizeof(Pixel), Fnv1a(key.data(), key.size()));
+}
+
+}  // namespace
+
+fs::path AtlasCache::FileOf(std::string_view key) const {
+  return folder_ / fmt::format("{:016x}.px", Fnv1a(key.data(), key.size()));
+}
+
+std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
+  std::ifstream file(FileOf(key), std::ios::binary);
+  Header header{};
+  if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyBytes != key.size()) return std::nullopt;
+  if (header.width == 0 || header.height == 0 || header.width > kLargestSide || header.height > kLargestSide) {
+    return std::nullopt;
+  }
+  std::string storedKey(key.size(), '\0');
+  if (!file.read(storedKey.data(), static_cast<std::streamsize>(storedKey.size())) || storedKey != key) {
+    return std::nullopt;
+  }
+  Bitmap picture(static_cast<int>(header.width), static_cast<int>(header.height));
+  const size_t count = static_cast<size_t>(header.width) * header.height;
+  if (!file.read(reinterpret_cast<char*>(picture.Data()), static_cast<std::streamsize>(count * sizeof(Pixel))) ||
+      file.peek() != std::ifstream::traits_type::eof() || ChecksumOf(key, picture.Data(), count) != header.checksum) {
+    return std::nullopt;
+  }
+  return picture;
+}
+
+void AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
+  if (failed_ || picture.Width() <= 0 || picture.Height() <= 0) return;
+  const size_t count = static_cast<size_t>(picture.Width()) * picture.Height();
+  Header header{};
+  std::memcpy(header.magic, kMagic, sizeof kMagic);
+  header.keyBytes = static_cast<uint32_t>(key.size());
+  header.width = static_cast<uint32_t>(picture.Width());
+  header.height = static_cast<uint32_t>(picture.Height());
+  header.checksum = ChecksumOf(key, picture.Data(), count);
+  const uintmax_t bytes = sizeof header + key.size() + count * sizeof(Pixel);
+  try {
+    MakeRoom(bytes);
+    // Written aside and then renamed, so that a run stopped halfway leaves no half of a picture under its name.
+    const fs::path target = FileOf(key);
+    fs::path written = target;
+    written += fmt::format(".{}", getpid());
+    {
+      std::ofstream file(written, std::ios::binary | std::ios::trunc);
+      file.write(reinterpret_cast<const char*>(&header), sizeof header);
+      file.write(key.data(), static_cast<std::streamsize>(key.size()));
+      file.write(reinterpret_cast<const char*>(picture.Data()), static_cast<std::streamsize>(count * sizeof(Pixel)));
+      file.close();
+      if (!file) {
+        std::error_code ignored;
+        fs::remove(written, ignored);
+        throw std::runtime_error("cannot write " + written.string());
+      }
+    }
+    fs::rename(written, target);
+    *bytesOnDisk_ += bytes;
+  } catch (const std::exception& error) {
+    failed_ = true;
+    Log::Warning("The art of this run will be drawn again next time: {}", error.what());
+  }
+}
+
+void AtlasCache::MakeRoom(uintmax_t bytes) {
+  if (!bytesOnDisk_) {
+    fs::create_directories(folder_);
+    bytesOnDisk_ = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      std::error_code unknown;
+      const uintmax_t size = entry.file_size(unknown);
+      if (!unknown) *bytesOnDisk_ += size;
+    }
+  }
+  if (*bytesOnDisk_ + bytes <= budgetBytes_) return;
+  // Pictures for window sizes and art of long ago pile up; what this run still needs is soon written again.
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+    if (entry.is_regular_file()) fs::remove(entry.path());
+  }
+  bytesOnDisk_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "play/Purchases.h"
+
+#include <sstream>
+
+#include "data/save/GameData.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffManager.h"
+
+namespace play {
+namespace {
+
+bool IsOwned(const std::string& what) {
+  std::istringstream words(what);
+  std::string kind;
+  int id = 0;
+  if (!(words >> kind >> id) || !words.eof()) return false;
+  if (kind == "facility") return FacilityManager::Instance().IsUnlockFacility(id);
+  if (kind == "region") return FacilityManager::Instance().IsUnlockRegion(id);
+  if (kind == "staff") return StaffManager::Instance().GetStaffData(id) != nullptr;
+  if (kind == "dish") return FoodManager::Instance().IsUnlockFood(id);
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> UnownedPurchases() {
+  std::vector<std::string> unowned;
+  for (const auto& [what, gold] : GameData::Instance().GetGoldPaidFor()) {
+    if (!IsOwned(what)) unowned.push_back(what);
+  }
+  return unowned;
+}
+
+}  // namespace play
