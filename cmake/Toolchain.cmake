@@ -17,6 +17,13 @@ if(BISTRO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(BISTRO_UNITY "Compile each folder's sources as one unit" ON)
+if(BISTRO_UNITY)
+  # g++ warns when a type outside the main file holds one of the main file's own types: in a unit of several files
+  # none of them is the main file, so it would warn of every such type.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
