@@ -2,6 +2,8 @@
 
 #include <execinfo.h>
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -68,7 +70,9 @@ std::string GetLogStr(Values values) {
 }
 
 std::string GetTraceInfo(std::source_location place) {
-  return fmt::format("{} (at {}: {})", place.function_name(), place.file_name(), place.line());
+  // A folder compiled as one unit names its files from the unit, as ".../unity/game/../../../../src/...".
+  const std::string file = std::filesystem::path(place.file_name()).lexically_normal().string();
+  return fmt::format("{} (at {}: {})", place.function_name(), file, place.line());
 }
 
 std::string GetFullTraceInfo() {
