@@ -224,6 +224,7 @@ void HomePanel::OnAdvertisement() {
 }
 
 void HomePanel::OnSwitchRegion(RestaurantRegion region) {
+  floorChangeUI->OnClickHide();  // a floor chosen folds the list, whichever it is
   if (region == _region) return;
   if (region != RestaurantRegion::SecondFloor) {
     _region = region;

@@ -147,6 +147,7 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   Tap("floors/closed");
   goTo("second");
   ASSERT_EQ(CameraController::Instance().CurrentRegion(), RestaurantRegion::SecondFloor);
+  EXPECT_TRUE(play::FindShown("floors/list").empty()) << "a floor chosen folds the list";
   const engine::Rect upstairs = view();
   EXPECT_TRUE(
       FacilityInstanceManager::Instance().GetTablesByArea(RestaurantRegion::SecondFloor).Any([&](const auto& table) {
@@ -163,6 +164,7 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   EXPECT_GT(view().Center().x, zoomedX + 0.5f);
 
   // The camera moves while the curtain covers the screen.
+  Tap("floors/closed");
   Tap("floors/first");
   RunFor(0.3f);
   EXPECT_NE(CameraController::Instance().CurrentRegion(), RestaurantRegion::SecondFloor);

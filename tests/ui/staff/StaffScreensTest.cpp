@@ -169,6 +169,7 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Set(kWaiterBadge, price - 1);
   StaffPanel::Open(StaffPanelType::Staff);
   Tap("teamPage/cell1");
+  EXPECT_FALSE(Shows("StaffDetailPanel/promote")) << "nobody to promote before they are hired";
   Tap("StaffDetailPanel/hire");
   EXPECT_FALSE(Roster().IsUnlock(kWaiter));
 
@@ -176,6 +177,7 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Tap("StaffDetailPanel/hire");
   Tap("StaffNoticePanel/welcome");
   EXPECT_EQ(Count(kWaiterBadge), 0);
+  EXPECT_TRUE(Shows("StaffDetailPanel/promote"));
 
   const auto staff = Roster().GetStaffData(kWaiter);
   const int levelPrice = staff->StaffLevelCfg()->cost[1];

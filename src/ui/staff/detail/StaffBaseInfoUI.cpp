@@ -35,8 +35,10 @@ std::string StaffBaseInfoUI::GetQualityBgUrl(int quality) {
 
 void StaffBaseInfoUI::OnShow(const StaffDetailModel& model, bool isUpLevel) {
   const Korvel::StaffConfig& row = model.Row();
-  starButton->SetActive(model.IsOwnView());
-  if (const auto staff = model.Record(); staff && model.IsOwnView()) {
+  const auto staff = model.Record();
+  // Stars are earned by somebody on the payroll: an applicant shows their badges, but nothing to promote yet.
+  starButton->SetActive(model.IsOwnView() && staff);
+  if (staff && model.IsOwnView()) {
     face->Show(*staff);
   } else {
     face->Show(row);
