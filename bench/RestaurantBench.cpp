@@ -10,6 +10,7 @@
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
 #include "engine/backend/Display.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/services/DataFolder.h"
@@ -149,6 +150,8 @@ void OpenPanel(benchmark::State& state, const char* panel) {
     if (!Korvel::UIManager::Instance().Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
     restaurant.Game().Step();
     BuildDrawLists(list);
+    // Its pictures are drawn on the atlas's threads; a display would wait for them before showing the frame.
+    engine::Atlas::Instance().Finish();
     return SecondsSince(start);
   };
   const auto close = [&](FullRestaurant& restaurant) {

@@ -3,7 +3,13 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Fonts.h"
@@ -17,19 +23,106 @@ namespace {
 constexpr int kLargestTexture = 4096;
 constexpr size_t kPixelBudget = 64 << 20;
 constexpr int kShelfStep = 8;
+// Enough to draw a panel's twenty-odd pictures in a few milliseconds without crowding out the rest of the machine.
+constexpr unsigned kMostPainters = 4;
 
-AtlasRegion Place(const std::shared_ptr<Texture>& texture, int x, int y, const Bitmap& picture) {
-  texture->Write(x, y, picture.Extruded());
-  const Vec2 size(texture->Width(), texture->Height());
-  const Vec2 corner(x + 1, y + 1);
-  return {texture, corner / size, (corner + Vec2(picture.Width(), picture.Height())) / size};
+int PainterCount() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, kMostPainters + 1)) - 1;
 }
 
 }  // namespace
 
+// A picture for a painter. It holds its own copy of all it is drawn from, so that the painter shares nothing with the
+// main thread but the cache, which locks.
+struct Atlas::Order {
+  SpriteInfo sprite;
+  float scale;
+  DrawEffect effect;
+  std::string key;  // in the cache
+  RasterSize size;
+  std::promise<Bitmap> pixels;  // extruded, or none when it could not be drawn
+  std::promise<Report> report;
+};
+
+// Threads that draw pictures in the order they were asked for.
+class Atlas::Painters {
+ public:
+  Painters(AtlasCache& cache, int count) : cache_(cache) {
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
+  }
+  // Draws what was ordered first, so that no texture waits in vain.
+  ~Painters() {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void Take(std::unique_ptr<Order> order) {
+    {
+      const std::lock_guard lock(mutex_);
+      orders_.push_back(std::move(order));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::unique_ptr<Order> order;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return closing_ || !orders_.empty(); });
+        if (orders_.empty()) return;
+        order = std::move(orders_.front());
+        orders_.pop_front();
+      }
+      Fulfil(*order);
+    }
+  }
+
+  void Fulfil(Order& order) {
+    Report report;
+    Bitmap pixels;
+    try {
+      std::optional<Bitmap> picture = cache_.Find(order.key);
+      if (!picture || picture->Width() != order.size.width || picture->Height() != order.size.height) {
+        picture = RasteriseSvg(order.sprite, order.scale);
+        if (order.effect == DrawEffect::Grey) picture->MakeGrey();
+        if (order.effect == DrawEffect::Silhouette) picture->MakeWhite();
+        report.rasterised = true;
+        report.notKept = cache_.Keep(order.key, *picture);
+      }
+      report.outline = SpriteOutline::Of(*picture);
+      pixels = picture->Extruded();
+    } catch (const std::exception& error) {
+      report.failure = error.what();
+    }
+    order.report.set_value(std::move(report));
+    order.pixels.set_value(std::move(pixels));
+  }
+
+  AtlasCache& cache_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::unique_ptr<Order>> orders_;
+  bool closing_ = false;
+  std::vector<std::thread> threads_;
+};
+
 Atlas& Atlas::Instance() { return PerRun<Atlas>(); }
 
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
 void Atlas::BeginFrame(float screenScale) {
+  std::erase_if(drawings_, [this](Drawing& drawing) {
+    if (drawing.report.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Settle(drawing);
+    return true;
+  });
   pageSize_ = screenScale > 0.75f ? kLargestTexture : kLargestTexture / 2;
   if (pixelsOfFirstFrame_ == 0) pixelsOfFirstFrame_ = pixels_;
   if (pixels_ <= std::max(kPixelBudget, 2 * pixelsOfFirstFrame_)) return;
@@ -39,6 +132,16 @@ void Atlas::BeginFrame(float screenScale) {
   pixels_ = pixelsOfFirstFrame_ = 0;
 }
 
+void Atlas::Finish() {
+  for (Drawing& drawing : drawings_) Settle(drawing);
+  drawings_.clear();
+}
+
+int Atlas::RasterCount() {
+  Finish();
+  return rasterCount_;
+}
+
 const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effect) {
   const SpriteInfo& info = sprite.Info();
   scale =
@@ -46,28 +149,50 @@ const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effec
   const auto [entry, isNew] = sprites_.try_emplace({&info, scale, effect});
   if (!isNew) return entry->second;
   try {
-    const Bitmap picture = PictureOf(info, scale, effect);
-    entry->second = Add(picture);
-    entry->second.outline = SpriteOutline::Of(picture);
+    Draw(entry->first, entry->second);
   } catch (const std::exception& error) {
     Log::Exception("drawing a sprite", error);
   }
   return entry->second;
 }
 
-Bitmap Atlas::PictureOf(const SpriteInfo& info, float scale, DrawEffect effect) {
-  auto source = sources_.find(&info);
-  if (source == sources_.end()) source = sources_.emplace(&info, RasterSourceOf(info)).first;
-  const std::string key = fmt::format("{} at {:a} {}", source->second, scale, static_cast<int>(effect));
+// Places the picture and has a painter draw it, or read it from an earlier run.
+void Atlas::Draw(const SpriteKey& key, AtlasRegion& region) {
+  const auto& [info, scale, effect] = key;
+  auto source = sources_.find(info);
+  if (source == sources_.end()) source = sources_.emplace(info, RasterSourceOf(*info)).first;
   if (!cache_) cache_.emplace(DataFolder::Path() / "cache" / "art");
-  if (std::optional<Bitmap> kept = cache_->Find(key)) return std::move(*kept);
+  if (!painters_) painters_ = std::make_unique<Painters>(*cache_, PainterCount());
 
-  Bitmap picture = RasteriseSvg(info, scale);
-  if (effect == DrawEffect::Grey) picture.MakeGrey();
-  if (effect == DrawEffect::Silhouette) picture.MakeWhite();
-  ++rasterCount_;
-  cache_->Keep(key, picture);
-  return picture;
+  auto order = std::make_unique<Order>(
+      Order{.sprite = *info,
+            .scale = scale,
+            .effect = effect,
+            .key = fmt::format("{} at {:a} {}", source->second, scale, static_cast<int>(effect)),
+            .size = RasterSizeOf(*info, scale)});
+  const Slot slot = Reserve(order->size.width, order->size.height);
+  slot.texture->Write(slot.x, slot.y, order->pixels.get_future());
+  region = RegionAt(slot, order->size.width, order->size.height);
+  drawings_.push_back({key, region, order->report.get_future()});
+  painters_->Take(std::move(order));
+}
+
+void Atlas::Settle(Drawing& drawing) {
+  Report report = drawing.report.get();
+  if (report.rasterised) ++rasterCount_;
+  if (report.notKept) Log::Warning("The art of this run will be drawn again next time: {}", *report.notKept);
+  const auto entry = sprites_.find(drawing.key);
+  // Unless the atlas has started afresh since, the picture still stands where it was placed.
+  const bool placed = entry != sprites_.end() && entry->second.texture == drawing.region.texture &&
+                      entry->second.topLeft == drawing.region.topLeft;
+  if (!report.failure) {
+    // Until now it was drawn as its whole rectangle, which shows the same.
+    if (placed) entry->second.outline = std::move(report.outline);
+    return;
+  }
+  Log::Exception("drawing a sprite", Error(*report.failure));
+  // Nothing shows in its place; from now on it is not drawn at all.
+  if (placed) entry->second = {};
 }
 
 const AtlasRegion& Atlas::Of(const Glyph& glyph, float scale, float outline) {
@@ -92,36 +217,54 @@ const AtlasRegion& Atlas::White(const Texture* texture) {
 }
 
 AtlasRegion Atlas::Add(const Bitmap& picture) {
-  const int width = picture.Width() + 2, height = picture.Height() + 2;
-  if (std::max(width, height) > pageSize_ * 3 / 4 || width * height > pageSize_ * pageSize_ / 16) {
-    pixels_ += static_cast<size_t>(width) * height;
-    return Place(std::make_shared<Texture>(width, height), 0, 0, picture);
+  const Slot slot = Reserve(picture.Width(), picture.Height());
+  slot.texture->Write(slot.x, slot.y, picture.Extruded());
+  return RegionAt(slot, picture.Width(), picture.Height());
+}
+
+Atlas::Slot Atlas::Reserve(int width, int height) {
+  const int extrudedWidth = width + 2, extrudedHeight = height + 2;
+  std::optional<Slot> slot;
+  if (std::max(extrudedWidth, extrudedHeight) <= pageSize_ * 3 / 4 &&
+      extrudedWidth * extrudedHeight <= pageSize_ * pageSize_ / 16) {
+    // Only the newest page takes pictures: what first shows together then lies together, and batches.
+    if (!pages_.empty()) slot = Pack(pages_.back(), width, height);
+    if (!slot) slot = Pack(AddPage(), width, height);
   }
-  // Only the newest page takes pictures: what first shows together then lies together, and batches.
-  AtlasRegion region = pages_.empty() ? AtlasRegion{} : Pack(pages_.back(), picture);
-  return region.texture ? region : Pack(AddPage(), picture);
+  if (slot) return *slot;
+  pixels_ += static_cast<size_t>(extrudedWidth) * extrudedHeight;
+  return {std::make_shared<Texture>(extrudedWidth, extrudedHeight), 0, 0};
 }
 
 Atlas::Page& Atlas::AddPage() {
   Page& page = pages_.emplace_back(Page{std::make_shared<Texture>(pageSize_, pageSize_)});
-  page.white = Pack(page, Bitmap(2, 2, {255, 255, 255, 255}));
+  const Bitmap white(2, 2, {255, 255, 255, 255});
+  const Slot slot = *Pack(page, white.Width(), white.Height());
+  slot.texture->Write(slot.x, slot.y, white.Extruded());
+  page.white = RegionAt(slot, white.Width(), white.Height());
   pixels_ += static_cast<size_t>(pageSize_) * pageSize_;
   return page;
 }
 
-AtlasRegion Atlas::Pack(Page& page, const Bitmap& picture) {
-  const int width = picture.Width() + 2;
-  const int height = (picture.Height() + 2 + kShelfStep - 1) / kShelfStep * kShelfStep;
+std::optional<Atlas::Slot> Atlas::Pack(Page& page, int width, int height) {
+  const int extrudedWidth = width + 2;
+  const int shelfHeight = (height + 2 + kShelfStep - 1) / kShelfStep * kShelfStep;
   auto shelf = std::find_if(page.shelves.begin(), page.shelves.end(), [&](const Shelf& candidate) {
-    return candidate.height >= height && candidate.height <= height * 3 / 2 &&
-           candidate.used + width <= page.texture->Width();
+    return candidate.height >= shelfHeight && candidate.height <= shelfHeight * 3 / 2 &&
+           candidate.used + extrudedWidth <= page.texture->Width();
   });
   if (shelf == page.shelves.end()) {
     const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-    if (top + height > page.texture->Height() || width > page.texture->Width()) return {};
-    shelf = page.shelves.insert(shelf, {top, height, 0});
+    if (top + shelfHeight > page.texture->Height() || extrudedWidth > page.texture->Width()) return std::nullopt;
+    shelf = page.shelves.insert(shelf, {top, shelfHeight, 0});
   }
-  return Place(page.texture, std::exchange(shelf->used, shelf->used + width), shelf->top, picture);
+  return Slot{page.texture, std::exchange(shelf->used, shelf->used + extrudedWidth), shelf->top};
+}
+
+AtlasRegion Atlas::RegionAt(const Slot& slot, int width, int height) {
+  const Vec2 size(slot.texture->Width(), slot.texture->Height());
+  const Vec2 corner(slot.x + 1, slot.y + 1);
+  return {slot.texture, corner / size, (corner + Vec2(width, height)) / size};
 }
 
 }  // namespace engine

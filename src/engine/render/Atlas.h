@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,9 +29,18 @@ struct AtlasRegion {
 
 // The pixels of every sprite and glyph that has been drawn, packed into a few textures so that drawing batches.
 // Scales are pixels to the design pixel. Sprites' pictures are kept in the data folder for later runs.
+//
+// A sprite's picture is drawn on one of a few threads of the atlas's own, so that the many pictures of a panel that is
+// opened for the first time are drawn side by side. Its place is known as soon as it is asked for, from its size alone:
+// the pictures lie where they would if they were drawn one after another, and their pixels reach the texture before
+// the display next draws from it.
 class Atlas {
  public:
   static Atlas& Instance();
+
+  Atlas();
+  // Waits for the pictures that are being drawn.
+  ~Atlas();
 
   // Starts afresh when pictures that are no longer in use have piled up. Regions are valid until the next call.
   void BeginFrame(float screenScale);
@@ -41,10 +51,14 @@ class Atlas {
   // Plain white, within `texture` if that is a page of the atlas.
   const AtlasRegion& White(const Texture* texture);
 
-  // How many pictures have been rasterised in this run; those read from earlier runs do not count.
-  int RasterCount() const { return rasterCount_; }
+  // Waits for the pictures that are being drawn, and logs those that could not be.
+  void Finish();
+  // How many pictures have been rasterised in this run, once those being drawn are done; those read from earlier runs
+  // do not count.
+  int RasterCount();
 
  private:
+  using SpriteKey = std::tuple<const SpriteInfo*, float, DrawEffect>;
   struct Shelf {
     int top, height, used;
   };
@@ -53,17 +67,43 @@ class Atlas {
     std::vector<Shelf> shelves;
     AtlasRegion white;
   };
+  // Where a picture of a given size goes.
+  struct Slot {
+    std::shared_ptr<Texture> texture;
+    int x, y;
+  };
+  // What became of a picture that a painter drew or read.
+  struct Report {
+    bool rasterised = false;
+    std::optional<std::string> failure;
+    std::optional<std::string> notKept;  // why it could not be kept for later runs
+    SpriteOutline outline;
+  };
+  // A picture being drawn.
+  struct Drawing {
+    SpriteKey key;
+    AtlasRegion region;
+    std::future<Report> report;
+  };
+  struct Order;
+  class Painters;
 
-  Bitmap PictureOf(const SpriteInfo& info, float scale, DrawEffect effect);
+  void Draw(const SpriteKey& key, AtlasRegion& region);
+  void Settle(Drawing& drawing);
   AtlasRegion Add(const Bitmap& picture);
+  // A place for a picture of the given pixels, which are to be written extruded.
+  Slot Reserve(int width, int height);
   Page& AddPage();
-  static AtlasRegion Pack(Page& page, const Bitmap& picture);
+  static std::optional<Slot> Pack(Page& page, int width, int height);
+  static AtlasRegion RegionAt(const Slot& slot, int width, int height);
 
   std::vector<Page> pages_;
-  std::map<std::tuple<const SpriteInfo*, float, DrawEffect>, AtlasRegion> sprites_;
+  std::map<SpriteKey, AtlasRegion> sprites_;
   std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;  // font, shape, pixels to its size, outline
   std::map<const SpriteInfo*, std::string> sources_;
   std::optional<AtlasCache> cache_;  // in the data folder, which is known once the game has booted
+  std::vector<Drawing> drawings_;
+  std::unique_ptr<Painters> painters_;  // made at the first sprite; they use the cache
   int pageSize_ = 2048;
   size_t pixels_ = 0;
   size_t pixelsOfFirstFrame_ = 0;

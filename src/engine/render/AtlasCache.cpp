@@ -7,8 +7,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 namespace {
 
@@ -64,8 +62,8 @@ std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
   return picture;
 }
 
-void AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
-  if (failed_ || picture.Width() <= 0 || picture.Height() <= 0) return;
+std::optional<std::string> AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
+  if (picture.Width() <= 0 || picture.Height() <= 0) return std::nullopt;
   const size_t count = static_cast<size_t>(picture.Width()) * picture.Height();
   Header header{};
   std::memcpy(header.magic, kMagic, sizeof kMagic);
@@ -74,6 +72,8 @@ void AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
   header.height = static_cast<uint32_t>(picture.Height());
   header.checksum = ChecksumOf(key, picture.Data(), count);
   const uintmax_t bytes = sizeof header + key.size() + count * sizeof(Pixel);
+  const std::lock_guard lock(mutex_);
+  if (failed_) return std::nullopt;
   try {
     MakeRoom(bytes);
     // Written aside and then renamed, so that a run stopped halfway leaves no half of a picture under its name.
@@ -94,9 +94,10 @@ void AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
     }
     fs::rename(written, target);
     *bytesOnDisk_ += bytes;
+    return std::nullopt;
   } catch (const std::exception& error) {
     failed_ = true;
-    Log::Warning("The art of this run will be drawn again next time: {}", error.what());
+    return error.what();
   }
 }
 

@@ -136,10 +136,15 @@ std::string RasterSourceOf(const SpriteInfo& sprite) {
   return description;
 }
 
+RasterSize RasterSizeOf(const SpriteInfo& sprite, float scale) {
+  const Vec2 size = sprite.bounds.Size() + 2 * sprite.outline;
+  return {std::max(static_cast<int>(std::lround(size.x * scale)), 1),
+          std::max(static_cast<int>(std::lround(size.y * scale)), 1)};
+}
+
 Bitmap RasteriseSvg(const SpriteInfo& sprite, float scale) {
   const Vec2 size = sprite.bounds.Size() + 2 * sprite.outline;
-  const int width = std::max(static_cast<int>(std::lround(size.x * scale)), 1);
-  const int height = std::max(static_cast<int>(std::lround(size.y * scale)), 1);
+  const auto [width, height] = RasterSizeOf(sprite, scale);
   const CairoImage image(width, height);
   cairo_scale(image.Context(), width / size.x, height / size.y);
   cairo_translate(image.Context(), sprite.outline, sprite.outline);

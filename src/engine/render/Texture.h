@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,14 +25,31 @@ class Texture {
   int Height() const { return height_; }
   // Replaces the pixels from (x, y), counted from the top left corner.
   void Write(int x, int y, Bitmap pixels) { patches_.push_back({x, y, std::move(pixels)}); }
-  // For the display: what was written since it last asked.
-  std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
+  // The same with pixels that another thread is still making; no pixels leave the place as it was.
+  void Write(int x, int y, std::future<Bitmap> pixels) { coming_.push_back({x, y, std::move(pixels)}); }
+  // For the display: what was written since it last asked. Waits for pixels still in the making.
+  std::vector<Patch> TakePatches();
 
  private:
+  struct Coming {
+    int x, y;
+    std::future<Bitmap> pixels;
+  };
+
   int width_;
   int height_;
   std::vector<Patch> patches_;
+  std::vector<Coming> coming_;
 };
+
+inline std::vector<Texture::Patch> Texture::TakePatches() {
+  for (Coming& coming : coming_) {
+    Bitmap pixels = coming.pixels.get();
+    if (pixels.Width() > 0) patches_.push_back({coming.x, coming.y, std::move(pixels)});
+  }
+  coming_.clear();
+  return std::exchange(patches_, {});
+}
 
 inline std::shared_ptr<Texture> Texture::From(Bitmap pixels) {
   auto texture = std::make_shared<Texture>(pixels.Width(), pixels.Height());

@@ -48,7 +48,7 @@ TEST(AtlasCacheTest, KeepsAPictureAndRefusesAFileThatIsDamagedOrNotItsOwn) {
   AtlasCache cache(folder.Path());
   const Bitmap picture = Stripes(5, 3);
   EXPECT_FALSE(cache.Find("square at 1"));
-  cache.Keep("square at 1", picture);
+  EXPECT_FALSE(cache.Keep("square at 1", picture));
   const auto kept = cache.Find("square at 1");
   ASSERT_TRUE(kept);
   EXPECT_TRUE(SamePixels(*kept, picture));
@@ -57,7 +57,7 @@ TEST(AtlasCacheTest, KeepsAPictureAndRefusesAFileThatIsDamagedOrNotItsOwn) {
   const fs::path file = FilesIn(folder.Path())[0];
   const std::string sound = Read(file);
   // Another key's file under this one's name stands for a clash of names.
-  cache.Keep("circle at 2", Stripes(5, 3));
+  EXPECT_FALSE(cache.Keep("circle at 2", Stripes(5, 3)));
   const fs::path other = FilesIn(folder.Path())[0] == file ? FilesIn(folder.Path())[1] : FilesIn(folder.Path())[0];
   const struct {
     const char* fault;
@@ -74,7 +74,7 @@ TEST(AtlasCacheTest, KeepsAPictureAndRefusesAFileThatIsDamagedOrNotItsOwn) {
     Write(file, bytes);
     EXPECT_FALSE(cache.Find("square at 1")) << fault;
   }
-  cache.Keep("square at 1", picture);
+  EXPECT_FALSE(cache.Keep("square at 1", picture));
   EXPECT_TRUE(cache.Find("square at 1"));
 }
 
@@ -83,23 +83,25 @@ TEST(AtlasCacheTest, StartsAfreshPastItsBudgetAndSurvivesAFullDisk) {
   const Bitmap picture = Stripes(20, 20);  // 1,600 bytes of pixels
   {
     AtlasCache cache(folder.Path(), 4000);
-    cache.Keep("a", picture);
-    cache.Keep("b", picture);
+    EXPECT_FALSE(cache.Keep("a", picture));
+    EXPECT_FALSE(cache.Keep("b", picture));
     EXPECT_EQ(FilesIn(folder.Path()).size(), 2u);
-    cache.Keep("c", picture);
+    EXPECT_FALSE(cache.Keep("c", picture));
     EXPECT_EQ(FilesIn(folder.Path()).size(), 1u);
     EXPECT_TRUE(cache.Find("c"));
   }
   // A later run counts what earlier runs left.
   AtlasCache cache(folder.Path(), 4000);
-  cache.Keep("d", picture);
-  cache.Keep("e", picture);
+  EXPECT_FALSE(cache.Keep("d", picture));
+  EXPECT_FALSE(cache.Keep("e", picture));
   EXPECT_FALSE(cache.Find("c"));
   EXPECT_TRUE(cache.Find("e"));
 
   const FullDisk full(1000);
   AtlasCache starved(folder.Path() / "starved");
-  starved.Keep("f", picture);
+  // The first failure says why, for the log; after it the cache no longer tries.
+  EXPECT_THAT(starved.Keep("f", picture), testing::Optional(testing::Not(testing::IsEmpty())));
+  EXPECT_FALSE(starved.Keep("g", picture));
   EXPECT_FALSE(starved.Find("f"));
   EXPECT_THAT(FilesIn(folder.Path() / "starved"), testing::IsEmpty());
 }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/backend/Display.h"
@@ -112,6 +113,51 @@ TEST_F(DrawingTest, OnlyWhatShowsIsRasterisedAndItAllBatches) {
   drawAll();
   EXPECT_EQ(Atlas::Instance().RasterCount(), rasterised);
   EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(DrawingTest, PicturesDrawnSideBySideEachLandInTheirOwnPlace) {
+  // More pictures in one frame than there are painters, so that several are drawn at once.
+  constexpr int kCount = 16;
+  const auto colorOf = [](int i) { return Pixel{uint8_t(i * 16), uint8_t(255 - i * 16), uint8_t(i * 97 % 256), 255}; };
+  std::vector<Sprite> tiles;
+  for (int i = 0; i < kCount; ++i) {
+    const Pixel color = colorOf(i);
+    tiles.push_back(MakeSprite(
+        fmt::format("tile{}", i), "viewBox='0 0 10 10'",
+        fmt::format("<rect width='10' height='10' fill='#{:02X}{:02X}{:02X}'/>", color.r, color.g, color.b)));
+  }
+  const auto cornerOf = [](int i) { return Vec2(i % 4 * 25, i / 4 * 25); };
+  Paint([&](DrawList& list) {
+    for (int i = 0; i < kCount; ++i) list.DrawSprite(tiles[i], {cornerOf(i), cornerOf(i) + Vec2(25)}, kWhite);
+  });
+  for (int i = 0; i < kCount; ++i) {
+    const Vec2 middle = cornerOf(i) + Vec2(12);
+    EXPECT_EQ(At(middle.x, middle.y), colorOf(i)) << "tile " << i;
+  }
+  EXPECT_EQ(Atlas::Instance().RasterCount(), kCount);
+}
+
+TEST_F(DrawingTest, ArtThatCannotBeDrawnShowsNothingAndIsLoggedOnce) {
+  const Sprite broken = MakeSprite("broken", "viewBox='0 0 10 10'", "<rect width='10' height='10' fill='red'/>");
+  // Spoilt after its measures were read.
+  AddContent("art/broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'><rect");
+  const Sprite square = MakeSquare();
+  const auto drawBoth = [&](DrawList& list) {
+    list.DrawSprite(broken, {{0, 0}, {50, 100}}, kWhite);
+    list.DrawSprite(square, {{50, 0}, {100, 100}}, kWhite);
+  };
+  for (const int frame : {1, 2}) {
+    Paint(drawBoth);
+    EXPECT_EQ(At(25, 50), kNothing) << frame;
+    EXPECT_EQ(At(75, 50), kPlain) << frame;
+    Atlas::Instance().Finish();
+    const auto faults = TakeFaults();
+    if (frame == 1) {
+      EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("broken.svg")));
+    } else {
+      EXPECT_THAT(faults, testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(DrawingTest, RenderersSortByLayerOrderDepthAndGroup) {

@@ -6,6 +6,7 @@
 
 #include "engine/backend/Display.h"
 #include "engine/render/ArtTest.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SvgRasteriser.h"
 
@@ -122,9 +123,15 @@ TEST_F(OutlinedDrawingTest, LeavesEveryPixelOfThePicture) {
                                   "<path d='M0 20H128' stroke='#9A836F' stroke-width='2'/></g>"
                                   "<circle cx='-60' cy='4' r='3' fill='#FFC53D'/><circle cx='120' cy='90' r='2'/>");
   DrawList list;
-  list.Begin(200, 104, 1);
-  list.SetTransform(Affine{{1, 0}, {0, 1}, -floor.Bounds().min});
-  list.DrawSprite(floor, kWhite);
+  const auto draw = [&] {
+    list.Begin(200, 104, 1);
+    list.SetTransform(Affine{{1, 0}, {0, 1}, -floor.Bounds().min});
+    list.DrawSprite(floor, kWhite);
+  };
+  // The first frame that asks for a picture draws its rectangle; its outline is known once the picture is painted.
+  draw();
+  Atlas::Instance().Finish();
+  draw();
   ASSERT_GT(list.Indices().size(), 6u) << "drawn as a plain rectangle";
   const Bitmap drawn = Display::Instance().Capture(list);
 
