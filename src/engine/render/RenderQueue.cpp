@@ -2,12 +2,19 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IsoObject.h"
+#include "engine/render/TileRenderer.h"
 #include "engine/scene/Scenes.h"
 
 namespace engine {
 
 RenderQueue::RenderQueue() {
   for (const Node* root : Scenes::Roots()) Gather(*root, all_);
+  // The building's bare floor is not drawn where a bought floor lies on it.
+  for (TileRenderer* shell : tiles_) {
+    if (!shell->shell) continue;
+    shell->Uncover();
+    for (const TileRenderer* cover : tiles_) shell->HideUnder(*cover);
+  }
 }
 
 void RenderQueue::Draw(DrawList& list, uint32_t layerMask) const { DrawMembers(all_, list, layerMask); }
@@ -20,6 +27,7 @@ void RenderQueue::Gather(const Node& node, Item& group) {
     auto* sortable = component->IsActiveAndEnabled() ? dynamic_cast<Sortable*>(component.get()) : nullptr;
     if (auto* renderer = dynamic_cast<Renderer*>(sortable)) {
       renderers.push_back(renderer);
+      if (auto* tiles = dynamic_cast<TileRenderer*>(renderer)) tiles_.push_back(tiles);
     } else if (sortable && !own.iso) {
       own = {.sortable = sortable, .iso = dynamic_cast<IsoObject*>(sortable)};
     }

@@ -12,6 +12,7 @@ class IsoObject;
 class Node;
 class Renderer;
 class Sortable;
+class TileRenderer;
 
 // The renderers of all scenes as they stand now, gathered once for every camera that draws this frame.
 class RenderQueue {
@@ -37,6 +38,7 @@ class RenderQueue {
   static void DrawMembers(const Item& group, DrawList& list, uint32_t layerMask);
 
   Item all_;
+  std::vector<TileRenderer*> tiles_;
 };
 
 }  // namespace engine

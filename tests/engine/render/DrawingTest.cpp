@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TileRenderer.h"
 
 namespace engine {
 namespace {
@@ -177,6 +178,40 @@ TEST_F(DrawingTest, RenderersSortByLayerOrderDepthAndGroup) {
   };
   for (const std::string& nodes : greenWins) EXPECT_EQ(ColorSeen(nodes), kGreen) << nodes;
   EXPECT_EQ(ColorSeen(green("") + red("layer='5'"), "cullingMask='1'"), kGreen);
+}
+
+TEST_F(DrawingTest, TheShellIsLeftOutOnlyUnderTilesThatHideIt) {
+  MakeSquare();
+  // Four bare tiles in a row; the second and third lie under the bought ones, unless the case says otherwise.
+  const auto bareUnder = [&](const std::string& bought, bool shell = true) {
+    const Ref<Node> root = Spawn("<Node><Camera/><Tiles name='bare' sprite='square#FF0000' count='4,1' shell='" +
+                                 std::string(shell ? "true" : "false") + "'/>" + bought + "</Node>");
+    const Bitmap seen = Camera::CaptureScreen(0.1f);
+    const int hidden = root->Find("bare")->GetComponent<TileRenderer>()->HiddenCount();
+    root->DestroyNow();
+    return std::pair(hidden, seen);
+  };
+  const std::string bought = "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' sortingOrder='1'/>";
+  const auto [hidden, picture] = bareUnder(bought);
+  EXPECT_EQ(hidden, 2);
+  const auto [none, drawnWhole] = bareUnder(bought, false);
+  EXPECT_EQ(none, 0);
+  ASSERT_EQ(picture.Width(), drawnWhole.Width());
+  EXPECT_TRUE(std::equal(picture.Data(), picture.Data() + picture.Width() * picture.Height(), drawnWhole.Data(),
+                         [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }));
+
+  const std::string keepsTheShell[] = {
+      "",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' active='false'/>",
+      "<Tiles sprite='square#00FF00' tile='1.5,0' count='2,1' sortingOrder='1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' drawSize='90,100' sortingOrder='1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' flipY='true' sortingOrder='1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' scale='1,2' sortingOrder='1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' color='#FFFFFF80' sortingOrder='1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' sortingOrder='-1'/>",
+      "<Tiles sprite='square#00FF00' tile='1,0' count='2,1' layer='5' sortingOrder='1'/>",
+  };
+  for (const std::string& other : keepsTheShell) EXPECT_EQ(bareUnder(other).first, 0) << other;
 }
 
 }  // namespace
