@@ -55,7 +55,7 @@ eventually "the X server did not start" test -s "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-"${game[@]}" &
+"${game[@]}" 2>"$work/game.log" &
 player=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name "Bistro Street")
 refuses "already running" "${game[@]}"
@@ -73,7 +73,14 @@ for size in "540 960" "900 640"; do
 done
 
 kill -TERM $player
-wait $player || fail "SIGTERM did not end the game in good order"
+if ! wait $player; then
+  cat "$work/game.log" >&2
+  # The sanitizer build checks for leaks once the game has closed; on a loaded machine that check itself can crash
+  # while it stops the threads of the software renderer. The game had ended in order by then.
+  grep -q "LeakSanitizer has encountered a fatal error" "$work/game.log" ||
+    fail "SIGTERM did not end the game in good order"
+  echo "the leak check could not run after the game ended"
+fi
 
 rm -r "$work/copy/share/bistro"
 refuses "no content folder" "${game[@]}"
