@@ -52,13 +52,25 @@ Key KeyOf(SDL_Keycode code) {
   return Key::None;
 }
 
+Key ShortcutOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_a: return Key::SelectAll;
+    case SDLK_c: return Key::Copy;
+    case SDLK_x: return Key::Cut;
+    default: return Key::None;
+  }
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
-  if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+  const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+  if (event.keysym.sym == SDLK_v && ctrl) {
     const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
     if (pasted) Input::Type(pasted.get());
   }
-  const Key key = KeyOf(event.keysym.sym);
-  if (key != Key::None && !(event.repeat && key == Key::Back)) Input::PressKey(key);
+  const Key key =
+      ctrl && ShortcutOf(event.keysym.sym) != Key::None ? ShortcutOf(event.keysym.sym) : KeyOf(event.keysym.sym);
+  if (key != Key::None && !(event.repeat && key == Key::Back))
+    Input::PressKey(key, (event.keysym.mod & KMOD_SHIFT) != 0, ctrl);
 }
 
 // How much the design screen is scaled to fit an area.

@@ -184,6 +184,16 @@ const Case kCases[] = {
      kFacilities,
      "resId",
      3},
+    {"ItemThatSaysNotWhereItComesFrom",
+     {{kItems, "id,way\n1,7|8|1\n2,"}, {"text/a.csv", "id,English\n7,Tasks"}},
+     kItems,
+     "way",
+     3},
+    {"NamingBoxOfferingANameThatTheSignDoesNotShow",
+     {{"text/a.csv", "id,English,ChineseSimplified\n29,Little Bistro,小馆\n1903,Corner Kitchen,小馆"}},
+     "text/a.csv",
+     "English",
+     3},
     {"UsableItemOfAKindThatWouldVanish", {{kItems, "id,itemType,use\n1,30,1\n2,5,1"}}, kItems, "itemType", 3},
 };
 
