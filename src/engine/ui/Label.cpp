@@ -156,7 +156,8 @@ Label::Fitted Label::Fit() const {
 std::shared_ptr<const TextLayout> Label::Balanced(std::shared_ptr<const TextLayout> layout) const {
   const int lines = layout->LineCount();
   float wide = layout->Size().x + 1;
-  float narrow = wide / static_cast<float>(lines) * 0.5f;
+  // Never so narrow that a word would break; Chinese and Japanese break between any two characters anyway.
+  float narrow = std::max(wide / static_cast<float>(lines) * 0.5f, WidestWord());
   for (int step = 0; step < kBalanceSteps && wide - narrow > 1; ++step) {
     const float middle = (wide + narrow) / 2;
     auto tried = Shape(middle);
@@ -168,6 +169,25 @@ std::shared_ptr<const TextLayout> Label::Balanced(std::shared_ptr<const TextLayo
     }
   }
   return layout;
+}
+
+float Label::WidestWord() const {
+  float widest = 0;
+  const std::string& text = Text();
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string_view word = std::string_view(text).substr(start, end - start);
+    const bool isIdeographic =
+        std::ranges::any_of(word, [](char byte) { return static_cast<unsigned char>(byte) >= 0xE3; });
+    if (!word.empty() && !isIdeographic) {
+      widest = std::max(
+          widest, TextLayout::Of(word, {.size = fontSize_, .weight = weight_.value_or(FontWeight::Bold), .rich = rich_})
+                      ->Size()
+                      .x);
+    }
+    start = end + 1;
+  }
+  return widest + 1;
 }
 
 Label::Fitted Label::Placed(Fitted fitted, const Rect& rect) const {

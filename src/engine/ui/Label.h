@@ -76,6 +76,8 @@ class Label : public Graphic {
   Fitted Fit() const;
   std::shared_ptr<const TextLayout> Balanced(std::shared_ptr<const TextLayout> layout) const;
   Fitted Placed(Fitted fitted, const Rect& rect) const;
+  // The width of the longest word that may not be broken, shaped on its own.
+  float WidestWord() const;
 
   mutable std::string text_;
   int textId_ = 0;

@@ -58,6 +58,12 @@ TEST_F(TextWidgetsTest, CentredLinesAreBalancedAndKeepTheirCount) {
   EXPECT_EQ(LineOf(label, text.find("level")), 1) << "the number is alone on its line";
   EXPECT_EQ(label.FitScale(), 1.0f) << "balancing may not shrink the text";
 
+  // Balancing never breaks a word to even the lines out.
+  for (const std::string chip : {"Teahouse Treats", "Garden Fresh"}) {
+    const engine::Label& narrow = LabelOf("116,86", chip);
+    EXPECT_EQ(LineOf(narrow, 0), LineOf(narrow, chip.find(' ') - 1)) << chip;
+  }
+
   // Text that fits one line is left as it is.
   const engine::Label& single = LabelOf("400,62", "Slow Pots");
   EXPECT_EQ(LineOf(single, 5), 0);

@@ -1,5 +1,8 @@
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -94,6 +97,27 @@ TEST_F(ItemScreensTest, ElsewhereTheDetailsListWaysToGetTheItem) {
   Tap("ItemDetailPanel/wayList/plain");
   Await("TaskPanel");
   EXPECT_FALSE(Shows("ItemDetailPanel"));
+}
+
+// Where no way is offered as a button, as for the gold that a region's price lacks, the details still say where it
+// comes from; where buttons show, the line does not repeat them.
+TEST_F(ItemScreensTest, EveryItemSaysWhereItComesFrom) {
+  const auto sources = [] {
+    const auto shown = play::FindShown("ItemDetailPanel/sources");
+    return shown.empty() ? std::string() : shown.front()->GetComponent<engine::Label>()->Text();
+  };
+  PropsManager::Instance().OnOpenTipsPanel(PropsManager::ItemId::Cash, 20, ItemSource::ItemNotEnough,
+                                           /*isShowWay=*/false);
+  Await("ItemDetailPanel/sources");
+  EXPECT_FALSE(Shows("ItemDetailPanel/ways"));
+  EXPECT_EQ(sources(),
+            engine::Format(engine::Texts::Get(400910),
+                           engine::Texts::Get(400900) + engine::Texts::Get(400911) + engine::Texts::Get(400001)));
+  Tap("ItemDetailPanel/close");
+
+  PropsManager::Instance().OnOpenTipsPanel(PropsManager::ItemId::Cash, 20, ItemSource::Other);
+  Await("ItemDetailPanel/wayList");
+  EXPECT_EQ(sources(), "");
 }
 
 }  // namespace
