@@ -166,10 +166,16 @@ void TextInput::PlaceSelection() {
   const bool shown = EventSystem::Focused() == this && from != to;
   selection_->SetActive(shown);
   if (!shown) return;
+  // Both ends in the space of the selection's parent, where its width is measured.
   const Node& label = label_->GetNode();
-  const float left = label.TransformPoint(Vec3(label_->CaretAt(from), 0)).x;
-  const float right = label.TransformPoint(Vec3(label_->CaretAt(to), 0)).x;
-  selection_->SetPosition(Vec2((left + right) / 2, selection_->Position().y));
+  const Node& parent = *selection_->ParentNode();
+  const auto local = [&](size_t byte) {
+    return parent.InverseTransformPoint(label.TransformPoint(Vec3(label_->CaretAt(byte), 0))).x;
+  };
+  const float left = local(from);
+  const float right = local(to);
+  const Vec3 place = selection_->LocalPosition();
+  selection_->SetLocalPosition(Vec2((left + right) / 2, place.y));
   selection_->GetRect()->SetLength(0, right - left);
 }
 

@@ -97,7 +97,11 @@ class TextFieldTest : public TextWidgetsTest {
 TEST_F(TextFieldTest, SelectAllThenTypingReplacesTheWholeName) {
   Press(Key::SelectAll);
   EXPECT_EQ(input->Selection(), "Little Bistro");
-  EXPECT_FALSE(play::FindShown("selection").empty()) << "the selection is not drawn";
+  const auto highlight = play::FindShown("selection");
+  ASSERT_EQ(highlight.size(), 1u) << "the selection is not drawn";
+  EXPECT_NEAR(highlight.front()->GetRect()->Size().x,
+              input->GetNode().GetComponentInChildren<engine::Label>()->TextBox().Width(), 2)
+      << "the highlight is not as wide as the name";
   Type("Chez Moi");
   EXPECT_EQ(input->Text(), "Chez Moi");
   EXPECT_EQ(input->Selection(), "");
