@@ -114,6 +114,7 @@ void Display::FillMargins(int width, int height, const SDL_Rect& picture) {
   const PixelBox box{picture.x, picture.y, picture.w, picture.h};
   const std::vector<PixelBox> bars = MarginsAround(width, height, box);
   const std::vector<MarginTile> tiles = MarginTiles(width, height, box, marginWidth_, marginHeight_);
+  SDL_RenderSetViewport(renderer_, nullptr);  // the last frame's stays set, and clips what is drawn
   for (const PixelBox& bar : bars) {
     const SDL_Rect clip{bar.x, bar.y, bar.width, bar.height};
     SDL_RenderSetClipRect(renderer_, &clip);
