@@ -1,13 +1,17 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "play/Purchases.h"
 #include "support/GameTest.h"
+#include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/items/ItemDetailPanel.h"
@@ -158,6 +162,26 @@ TEST_F(StoreTest, ASkinNotOwnedShowsWhereToGetItAndItsJumpClosesTheStore) {
 
   panel->OnHidePanel();
   EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
+}
+
+// The wheel over a sideways row of facilities scrolls the list of areas, as it does over the list's margin.
+TEST_F(StoreTest, TheWheelScrollsTheAreasAlsoOverARowOfFacilities) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  RunFor(0.5f);
+  const auto& store = Showing<StorePanel>()->GetNode();
+  const auto rows = store.GetComponentsInChildren<FacilityCell>().Where(
+      [](const auto& cell) { return cell->GetNode().IsActiveInHierarchy(); });
+  ASSERT_FALSE(rows.empty());
+  engine::ListView& areas = *store.FindDeep("areas")->GetComponent<engine::ListView>();
+  const std::optional<engine::Vec2> overRow = engine::UiQuery::TapPoint(rows[0]->GetNode());
+  ASSERT_TRUE(overRow);
+
+  engine::Input::Move(*overRow);
+  engine::Input::Pinch(-120);
+  Step(2);
+  EXPECT_GT(areas.Offset().y, 100);
+  EXPECT_EQ(rows[0]->GetNode().GetComponentInParent<engine::ListView>()->Offset().x, 0);
 }
 
 }  // namespace
