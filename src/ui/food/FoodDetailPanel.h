@@ -30,7 +30,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   void ShowNumbers(const FoodData& dish);
   void ShowIngredients(const Korvel::FoodConfig& row);
   void ShowNextLevel(const FoodData& dish);
-  void ShowLevelUpButton(bool isReached, const std::string& text);
+  void ShowLevelUpButton(bool isReached, bool canPay, const std::string& text);
   void TurnTo(int index);
 
   engine::Ref<engine::Image> icon, qualityBg;
@@ -42,6 +42,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   engine::Ref<engine::Button> levelUpButton;
   engine::Ref<engine::Label> levelUpText, expText, tipsText, nextScoreText, nextPriceText;
   engine::Ref<engine::Slider> expBar;
+  engine::Ref<engine::Label> expNote;  // how missing experience is made up
   engine::Ref<CheckList> priceList;
 
   FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list
