@@ -15,6 +15,7 @@
 #include "game/world/GameWorld.h"
 #include "online/analytics/Analytics.h"
 #include "online/net/Net.h"
+#include "ui/home/dialogs/ConfirmPanel.h"
 
 using Korvel::LocalizationManager;
 
@@ -24,6 +25,8 @@ constexpr int kRenamePrice = 50;
 constexpr int kDefaultNameText = 1903;
 constexpr int kCopiedText = 9007;
 constexpr int kTooFewDiamondsText = 9008;
+constexpr int kQuitQuestionText = 2147011;
+constexpr int kQuitText = 2061012;
 
 void CutToLength(engine::TextInput& input) {
   if (std::string name = GameConstant::GetFixedName(input.Text()); name != input.Text()) {
@@ -50,6 +53,7 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Required("rnTrans", &Self::rnTrans)
       .Required("rnInputField", &Self::rnInputField)
       .Field("url", &Self::url)
+      .Field("feedbackBtn", &Self::feedbackBtn)
       .Action("MusicSwtich", &Self::MusicSwtich)
       .Action("SoundSwtich", &Self::SoundSwtich)
       .Action("OnBgmChanged", &Self::OnBgmChanged)
@@ -76,6 +80,8 @@ void SettingPanel::OnShow(const std::any&) {
   versionText->SetText(std::string(engine::Application::Version()));
   udidText->SetText(std::to_string(Net::instance().pid));
   channelText->SetText(Analytics::Instance().Channel());
+  // Without an address to send it to, feedback has no button.
+  if (feedbackBtn) feedbackBtn->SetActive(!url.empty());
   ListMusic();
   ListLanguages();
 }
@@ -153,11 +159,18 @@ void SettingPanel::OnCopyUdid() {
   Toast::Show(kCopiedText);
 }
 
-void SettingPanel::OnOpenUrl() { engine::Device::OpenLink(url); }
+void SettingPanel::OnOpenUrl() {
+  if (!url.empty()) engine::Device::OpenLink(url);
+}
 
-void SettingPanel::OnFBEnglish() { engine::Device::OpenLink(std::string(kFeedbackPage)); }
+void SettingPanel::OnFBEnglish() { OnOpenUrl(); }
 
-void SettingPanel::OnQuit() { engine::Application::Quit(); }
+void SettingPanel::OnQuit() {
+  // Asked first, over the settings; the dialog's close button keeps playing.
+  Core::UI::GetModel<ConfirmModel>().Set(
+      LocalizationManager::GetString(kQuitText), LocalizationManager::GetString(kQuitQuestionText),
+      LocalizationManager::GetString(kQuitText), &engine::Application::Quit, Korvel::PanelLayer::kDetail);
+}
 
 void NamePanel::Describe(engine::Type<NamePanel>& type) {
   type.Base<BaseUI>()

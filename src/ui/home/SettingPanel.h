@@ -13,8 +13,6 @@ class Toggle;
 // Sound, music, language and the restaurant's name, and what support needs to know about the player.
 class SettingPanel : public Korvel::BaseUI {
  public:
-  static constexpr std::string_view kFeedbackPage = "https://bistro-street.example/feedback";
-
   static void Describe(engine::Type<SettingPanel>& type);
 
   void OnShow(const std::any&) override;
@@ -33,8 +31,9 @@ class SettingPanel : public Korvel::BaseUI {
   void ApplyNewName();
   void OnCopyUdid();
   void OnOpenUrl();
-  // The feedback page at its usual address, whatever `url` is set to.
+  // The feedback page, at the address that `url` sets.
   void OnFBEnglish();
+  // Asks whether to quit, and quits on a yes.
   void OnQuit();
 
  private:
@@ -54,7 +53,8 @@ class SettingPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> channelText;
   engine::Ref<engine::Node> rnTrans;
   engine::Ref<engine::TextInput> rnInputField;
-  std::string url{kFeedbackPage};  // the link of the feedback button
+  std::string url;  // the link of the feedback button; none hides it
+  engine::Ref<engine::Node> feedbackBtn;
   engine::List<std::pair<std::string, Korvel::Language>> languages;
 };
 
