@@ -164,10 +164,19 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   nextPriceText->SetText(std::to_string(FoodData::GetSalePrice(dish.Id(), dish.Level() + 1)));
 }
 
+void FoodDetailPanel::Update() {
+  const auto& dish = Model().FoodData;
+  if (!shownAble_ || !dish || dish->IsMaxLevel()) return;
+  const bool isAble =
+      PlayerLevel() >= dish->UpLevelConditions() && PropsManager::Instance().CheckRewardNum(PriceList(*dish));
+  if (isAble != *shownAble_) ShowNextLevel(*dish);
+}
+
 void FoodDetailPanel::ShowLevelUpButton(bool isReached, bool canPay, const std::string& text) {
   // A locked button shows what it waits for in red on cream, where it can be read, and one whose price the player
   // cannot pay is cream too; a tap on either still says why.
   const bool isAble = isReached && canPay;
+  shownAble_ = isAble;
   EngineEx::SetSprite(levelUpButton->GetNode().GetComponent<engine::Image>(),
                       isAble ? "ui_button_green" : "ui_button_cream");
   levelUpText->SetColor(isAble ? engine::kWhite : isReached ? kOutlineColor : kShortColor);

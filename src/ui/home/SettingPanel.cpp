@@ -15,7 +15,6 @@
 #include "game/world/GameWorld.h"
 #include "online/analytics/Analytics.h"
 #include "online/net/Net.h"
-#include "ui/home/dialogs/ConfirmPanel.h"
 
 using Korvel::LocalizationManager;
 
@@ -25,8 +24,6 @@ constexpr int kRenamePrice = 50;
 constexpr int kDefaultNameText = 1903;
 constexpr int kCopiedText = 9007;
 constexpr int kTooFewDiamondsText = 9008;
-constexpr int kQuitQuestionText = 2147011;
-constexpr int kQuitText = 2061012;
 
 void CutToLength(engine::TextInput& input) {
   if (std::string name = GameConstant::GetFixedName(input.Text()); name != input.Text()) {
@@ -54,6 +51,7 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Required("rnInputField", &Self::rnInputField)
       .Field("url", &Self::url)
       .Field("feedbackBtn", &Self::feedbackBtn)
+      .Field("quitBox", &Self::quitBox)
       .Action("MusicSwtich", &Self::MusicSwtich)
       .Action("SoundSwtich", &Self::SoundSwtich)
       .Action("OnBgmChanged", &Self::OnBgmChanged)
@@ -67,7 +65,9 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Action("OnCopyUdid", &Self::OnCopyUdid)
       .Action("OnOpenUrl", &Self::OnOpenUrl)
       .Action("OnFBEnglish", &Self::OnFBEnglish)
-      .Action("OnQuit", &Self::OnQuit);
+      .Action("OnQuit", &Self::OnQuit)
+      .Action("HideQuitBox", &Self::HideQuitBox)
+      .Action("OnQuitConfirmed", &Self::OnQuitConfirmed);
 }
 
 void SettingPanel::OnShow(const std::any&) {
@@ -80,6 +80,7 @@ void SettingPanel::OnShow(const std::any&) {
   versionText->SetText(std::string(engine::Application::Version()));
   udidText->SetText(std::to_string(Net::instance().pid));
   channelText->SetText(Analytics::Instance().Channel());
+  HideQuitBox();
   // Without an address to send it to, feedback has no button.
   if (feedbackBtn) feedbackBtn->SetActive(!url.empty());
   ListMusic();
@@ -138,6 +139,7 @@ void SettingPanel::HideRenamePanel() { rnTrans->SetActive(false); }
 
 void SettingPanel::OnBackKey() {
   if (rnTrans->IsActiveSelf()) return HideRenamePanel();
+  if (quitBox && quitBox->IsActiveSelf()) return HideQuitBox();
   Hide();
 }
 
@@ -166,11 +168,16 @@ void SettingPanel::OnOpenUrl() {
 void SettingPanel::OnFBEnglish() { OnOpenUrl(); }
 
 void SettingPanel::OnQuit() {
-  // Asked first, over the settings; the dialog's close button keeps playing.
-  Core::UI::GetModel<ConfirmModel>().Set(
-      LocalizationManager::GetString(kQuitText), LocalizationManager::GetString(kQuitQuestionText),
-      LocalizationManager::GetString(kQuitText), &engine::Application::Quit, Korvel::PanelLayer::kDetail);
+  // Asked first, in a box over the settings whose close button keeps playing.
+  if (!quitBox) return engine::Application::Quit();
+  quitBox->SetActive(true);
 }
+
+void SettingPanel::HideQuitBox() {
+  if (quitBox) quitBox->SetActive(false);
+}
+
+void SettingPanel::OnQuitConfirmed() { engine::Application::Quit(); }
 
 void NamePanel::Describe(engine::Type<NamePanel>& type) {
   type.Base<BaseUI>()

@@ -25,7 +25,7 @@ class SettingPanel : public Korvel::BaseUI {
   void OnNameRestaurant();
   void ShowRenamePanel();
   void HideRenamePanel();
-  // The back key closes the rename box when it is open, and the panel otherwise.
+  // The back key closes the rename or the quit box when one is open, and the panel otherwise.
   void OnBackKey();
   void OnNameValueChange();
   void ApplyNewName();
@@ -33,8 +33,10 @@ class SettingPanel : public Korvel::BaseUI {
   void OnOpenUrl();
   // The feedback page, at the address that `url` sets.
   void OnFBEnglish();
-  // Asks whether to quit, and quits on a yes.
+  // Asks whether to quit.
   void OnQuit();
+  void HideQuitBox();
+  void OnQuitConfirmed();
 
  private:
   void ListMusic();
@@ -55,6 +57,7 @@ class SettingPanel : public Korvel::BaseUI {
   engine::Ref<engine::TextInput> rnInputField;
   std::string url;  // the link of the feedback button; none hides it
   engine::Ref<engine::Node> feedbackBtn;
+  engine::Ref<engine::Node> quitBox;  // asks before the game closes
   engine::List<std::pair<std::string, Korvel::Language>> languages;
 };
 

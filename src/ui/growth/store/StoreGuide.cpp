@@ -71,7 +71,7 @@ bool DecorHoldsTheLevel() {
 std::optional<Target> AffordableRegion() {
   for (const auto& region : GameDataHelp::Instance().GetAllRegionConfig()) {
     if (!FacilityManager::Instance().IsUnlockRegion(region->number) && StoreRules::IsMet(region->level) &&
-        region->gold > 0 && GameData::Instance().GetGold() >= region->gold) {
+        GameData::Instance().GetGold() >= region->gold) {
       return Target(region);
     }
   }
