@@ -9,15 +9,20 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "game/world/effects/NameFollowObject.h"
 
 namespace {
 
 using MsgKind = InteractiveChecker::InteractiveMsgType;
 
+engine::Ref<FacilityInstance> WorkOf(const InteractiveMsg& message) {
+  return FacilityInstanceManager::Instance().GetFacilityInstance(message.region, message.area, message.facilityTag);
+}
+
 void LookAtWork(const InteractiveMsg& message) {
-  const auto facility =
-      FacilityInstanceManager::Instance().GetFacilityInstance(message.region, message.area, message.facilityTag);
-  if (facility) CameraController::Instance().CurrentVirtualCamera()->LookFloorMoveAt(facility->GetNode().Position());
+  if (const auto facility = WorkOf(message)) {
+    CameraController::Instance().CurrentVirtualCamera()->LookFloorMoveAt(facility->GetNode().Position());
+  }
 }
 
 }  // namespace
@@ -37,6 +42,13 @@ void TipsHudItem::Describe(engine::Type<TipsHudItem>& type) {
 
 void TipsHudItem::Init(engine::Shared<InteractiveMsg> message) {
   interactiveMsg = std::move(message);
+  // The tip stands over the work that it names, so that it shows where as well as what; the bubble layout brings it
+  // to the screen's edge while that place is out of sight. Work without a place keeps the spot it was given.
+  const auto facility = interactiveMsg ? WorkOf(*interactiveMsg) : nullptr;
+  if (facility || GetComponent<NameFollowObject>()) {
+    GetNode().GetOrAddComponent<NameFollowObject>()->SetFollowTarget(
+        facility ? engine::Ref<engine::Node>(&facility->GetNode()) : nullptr);
+  }
   _delayTime = showDelayTime;
   groupNode->SetActive(false);
 }
