@@ -42,7 +42,7 @@ class Autoplayer {
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway();
+  void PutAway(bool finishStory);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   bool OnPanel(const Sight& sight);

@@ -18,6 +18,7 @@
 #include "play/NodeNames.h"
 #include "play/Runner.h"
 #include "ui/hud/BaseHudItem.h"
+#include "ui/hud/HudManager.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -57,9 +58,14 @@ const Node* OwningPanel(const Node& node) {
 
 std::string Name(const Node& node) { return PathOf(node); }
 
-// A tap on the bubble's buttons must land on the bubble, or on the pin that stands over it.
-void CheckTaps(const BubbleLayout::Placed& bubble, const std::vector<BubbleLayout::Placed>& all,
-               std::vector<std::string>& faults) {
+struct Bubble {
+  Ref<BaseHudItem> item;
+  Rect box;
+};
+
+// A tap on the bubble's buttons must land on the bubble, or on the pin that stands over it, and no other bubble may
+// lie over them.
+void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector<std::string>& faults) {
   const Node& item = bubble.item->GetNode();
   const Rect screen{{0, 0}, Screen::Size()};
   for (const auto& button : item.GetComponentsInChildren<Button>()) {
@@ -70,8 +76,8 @@ void CheckTaps(const BubbleLayout::Placed& bubble, const std::vector<BubbleLayou
       faults.push_back(fmt::format("{}: the edge of the screen cuts it", Name(node)));
       continue;
     }
-    for (const auto& other : all) {
-      if (other.item == bubble.item || other.hidden || !UiQuery::IsVisible(other.item->GetNode())) continue;
+    for (const Bubble& other : all) {
+      if (other.item == bubble.item) continue;
       if (Area(rect.Intersection(other.box)) > kCoveredShare * Area(rect)) {
         faults.push_back(fmt::format("{}: {} covers it", Name(node), Name(other.item->GetNode())));
       }
@@ -81,8 +87,8 @@ void CheckTaps(const BubbleLayout::Placed& bubble, const std::vector<BubbleLayou
                        middle + Vec2(-quarter.x, quarter.y)}) {
       const Ref<Node> hit = EventSystem::HitTest(point);
       if (hit && (IsUnder(*hit, item) || hit->GetComponentInParent<BubblePin>())) continue;
-      if (hit && OwningPanel(*hit) != OwningPanel(item) && !OwningPanel(*hit)->Name().starts_with("Home"))
-        continue;  // a dialog
+      // A dialog over the home screen covers the world and its bubbles alike.
+      if (hit && OwningPanel(*hit) != OwningPanel(item) && !OwningPanel(*hit)->Name().starts_with("Home")) continue;
       faults.push_back(fmt::format("{}: a tap at {:.0f},{:.0f} reaches {}", Name(node), point.x,
                                    Screen::kHeight - point.y, hit ? Name(*hit) : std::string("the world")));
       break;
@@ -91,7 +97,7 @@ void CheckTaps(const BubbleLayout::Placed& bubble, const std::vector<BubbleLayou
 }
 
 // World labels keep inside the screen and out from under the HUD.
-void CheckWorldLabels(const BubbleLayout::Placed& bubble, const std::vector<Rect>& edges,
+void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges,
                       std::vector<std::string>& faults) {
   const Rect screen{{0, 0}, Screen::Size()};
   for (const auto& label : bubble.item->GetNode().GetComponentsInChildren<Label>()) {
@@ -133,16 +139,17 @@ void CheckSpills(std::vector<std::string>& faults) {
 std::vector<std::string> LayoutFaults() {
   std::vector<std::string> faults;
   CheckSpills(faults);
+  const auto huds = HudManager::Find();
+  if (!huds) return faults;
+  std::vector<Bubble> bubbles;
+  for (const auto& item : huds->LiveItems()) {
+    if (dynamic_cast<FingerHudItem*>(item.Get()) || !UiQuery::IsVisible(item->GetNode())) continue;
+    if (const auto box = BubbleLayout::BoundsOf(item->GetNode())) bubbles.push_back({item, *box});
+  }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
-  for (const Ref<Node>& panel : FindShown("HudPanel")) {
-    const auto layout = panel->GetComponentInChildren<BubbleLayout>();
-    if (!layout) continue;
-    const std::vector<BubbleLayout::Placed>& placed = layout->LastPlaced();
-    for (const auto& bubble : placed) {
-      if (!bubble.item || bubble.hidden || !UiQuery::IsVisible(bubble.item->GetNode())) continue;
-      CheckTaps(bubble, placed, faults);
-      CheckWorldLabels(bubble, edges, faults);
-    }
+  for (const Bubble& bubble : bubbles) {
+    CheckTaps(bubble, bubbles, faults);
+    CheckWorldLabels(bubble, edges, faults);
   }
   return faults;
 }

@@ -15,8 +15,12 @@ namespace {
 
 using MsgKind = InteractiveChecker::InteractiveMsgType;
 
+// The kitchen's tips name an area without a tag: the first of that area stands for it, as there is one pass and one
+// sink to a floor.
 engine::Ref<FacilityInstance> WorkOf(const InteractiveMsg& message) {
-  return FacilityInstanceManager::Instance().GetFacilityInstance(message.region, message.area, message.facilityTag);
+  const FacilityInstanceManager& facilities = FacilityInstanceManager::Instance();
+  if (message.facilityTag.empty()) return facilities.GetFacilityInstance(message.region, message.area);
+  return facilities.GetFacilityInstance(message.region, message.area, message.facilityTag);
 }
 
 void LookAtWork(const InteractiveMsg& message) {

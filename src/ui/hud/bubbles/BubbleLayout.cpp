@@ -30,18 +30,8 @@ constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
-// What the bubble draws and takes taps on, in screen pixels.
 std::optional<Rect> Bounds(const engine::Node& node) {
-  std::optional<Rect> box;
-  const auto add = [&](const engine::Node& part) {
-    const auto rect = part.GetRect();
-    if (!rect) return;
-    const Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
-    if (shown.IsEmpty()) return;
-    box = box ? box->Union(shown) : shown;
-  };
-  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>()) add(graphic->GetNode());
-  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) add(button->GetNode());
+  std::optional<Rect> box = BubbleLayout::BoundsOf(node);
   if (box) box = Snapped(*box);
   return box;
 }
@@ -63,6 +53,20 @@ Vec2 Ease(Vec2 from, Vec2 to, float dt) {
 
 void BubbleLayout::Describe(engine::Type<BubbleLayout>& type) {
   type.Base<engine::Component>().Required("pinTemplate", &BubbleLayout::pinTemplate);
+}
+
+std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
+  std::optional<Rect> box;
+  const auto add = [&](const engine::Node& part) {
+    const auto rect = part.GetRect();
+    if (!rect) return;
+    const Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+    if (shown.IsEmpty()) return;
+    box = box ? box->Union(shown) : shown;
+  };
+  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>()) add(graphic->GetNode());
+  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) add(button->GetNode());
+  return box;
 }
 
 void BubbleLayout::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &BubbleLayout::Place}); }

@@ -22,6 +22,8 @@ class BubbleLayout : public engine::Component {
     bool hidden = false;
   };
   const std::vector<Placed>& LastPlaced() const { return placed_; }
+  // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
+  static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
 
  protected:
   void OnEnable() override;
