@@ -97,8 +97,7 @@ void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector
 }
 
 // World labels keep inside the screen and out from under the HUD.
-void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges,
-                      std::vector<std::string>& faults) {
+void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std::vector<std::string>& faults) {
   const Rect screen{{0, 0}, Screen::Size()};
   for (const auto& label : bubble.item->GetNode().GetComponentsInChildren<Label>()) {
     const Node& node = label->GetNode();

@@ -10,6 +10,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/effects/NameFollowObject.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -48,10 +49,12 @@ void TipsHudItem::Init(engine::Shared<InteractiveMsg> message) {
   interactiveMsg = std::move(message);
   // The tip stands over the work that it names, so that it shows where as well as what; the bubble layout brings it
   // to the screen's edge while that place is out of sight. Work without a place keeps the spot it was given.
+  restSpot = GetNode().Position();
   const auto facility = interactiveMsg ? WorkOf(*interactiveMsg) : nullptr;
-  if (facility || GetComponent<NameFollowObject>()) {
+  const bool inView = facility && BubbleLayout::IsOnFloorInView(facility->GetNode());
+  if (inView || GetComponent<NameFollowObject>()) {
     GetNode().GetOrAddComponent<NameFollowObject>()->SetFollowTarget(
-        facility ? engine::Ref<engine::Node>(&facility->GetNode()) : nullptr);
+        inView ? engine::Ref<engine::Node>(&facility->GetNode()) : nullptr);
   }
   _delayTime = showDelayTime;
   groupNode->SetActive(false);
@@ -59,6 +62,12 @@ void TipsHudItem::Init(engine::Shared<InteractiveMsg> message) {
 
 void TipsHudItem::OnUpdate() {
   BaseHudItem::OnUpdate();
+  // Work on the other floor is named from the spot of the home screen, and a tap takes the player there.
+  if (const auto follower = GetComponent<NameFollowObject>();
+      follower && follower->FollowTarget() && !BubbleLayout::IsOnFloorInView(*follower->FollowTarget())) {
+    follower->SetFollowTarget(nullptr);
+    GetNode().SetPosition(restSpot);
+  }
   if (!GetNode().IsActiveInHierarchy()) return;
   if (_delayTime > 0) {
     _delayTime -= engine::Time::DeltaTime();

@@ -13,6 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/restaurant/RestaurantConfiguration.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/bubbles/BubblePin.h"
@@ -43,6 +46,18 @@ BubbleKind KindOf(const BaseHudItem& item) {
   if (IsPinnedKind(kind) && !item.GetNode().GetComponentInChildren<engine::Button>()) return BubbleKind::Note;
   return kind;
 }
+
+}  // namespace
+
+bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
+  const auto restaurant = Restaurant::Find();
+  const auto cameras = CameraController::Find();
+  if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
+  const bool upstairs = restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor;
+  return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
+}
+
+namespace {
 
 Vec2 Ease(Vec2 from, Vec2 to, float dt) {
   if (glm::length(to - from) > kFarJump) return to;
@@ -96,7 +111,7 @@ void BubbleLayout::Place() {
     engine::Node& node = item->GetNode();
     if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
     const auto follower = node.GetComponent<NameFollowObject>();
-    if (!follower || !follower->FollowTarget()) continue;
+    if (!follower || !follower->FollowTarget() || !IsOnFloorInView(*follower->FollowTarget())) continue;
     // Once more now that the camera has moved, so that the layout starts from where the thing is this frame.
     follower->UpdatePos();
     const auto box = Bounds(node);

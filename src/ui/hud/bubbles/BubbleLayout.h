@@ -22,6 +22,9 @@ class BubbleLayout : public engine::Component {
     bool hidden = false;
   };
   const std::vector<Placed>& LastPlaced() const { return placed_; }
+  // Each floor lies in a place of its own, so that an arrow toward the other floor would point at nothing: the bubbles
+  // of things on the floor out of view are left where their followers put them, off the screen.
+  static bool IsOnFloorInView(const engine::Node& target);
   // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
   static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
 
