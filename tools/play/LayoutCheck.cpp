@@ -179,9 +179,14 @@ void CheckLayoutAtShot() {
 
 void DefineLayoutCommands(Runner& runner) {
   runner.Define("layout", [](Playthrough&, const Step&) { FailOnFaults(); });
-  runner.Define("layout WHEN", [](Playthrough&, const Step& step) {
-    if (step.Word(0) != "shots") throw engine::Error("usage: layout, or layout shots");
-    engine::PerRun<LayoutAtShots>().on = true;
+  runner.Define("layout WHEN", [&runner](Playthrough&, const Step& step) {
+    if (step.Word(0) == "shots") {
+      engine::PerRun<LayoutAtShots>().on = true;
+    } else if (step.Word(0) == "report") {
+      for (const std::string& fault : LayoutFaults()) runner.Output() << "layout: " << fault << '\n';
+    } else {
+      throw engine::Error("usage: layout, layout shots or layout report");
+    }
   });
 }
 
