@@ -132,6 +132,7 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
     }
     eventAllClear = true;
   }
+  if (const auto shop = TravellingMerchantShop::Find(); shop && shop->Merchant().get() == this) shop->SaveVisit();
   GameData::SetDirty(/*forceSave=*/true);
   return failed;
 }

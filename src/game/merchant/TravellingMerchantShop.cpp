@@ -20,6 +20,12 @@
 #include "minigames/cards/EventFinalPanel.h"
 #include "minigames/cards/EventPanel.h"
 
+namespace {
+
+constexpr float kStaySaveSeconds = 5;
+
+}  // namespace
+
 void TravellingMerchantShop::Describe(engine::Type<TravellingMerchantShop>& type) {
   type.Base<Component>()
       .Field("initHappy", &TravellingMerchantShop::initHappy)
@@ -65,6 +71,7 @@ void TravellingMerchantShop::OnBegin() {
   merchant = nullptr;
   LoadMerchantRole();
   UpdateNumOfRoll();
+  RestoreVisit();
 }
 
 void TravellingMerchantShop::OnUpdate(float dt) {
@@ -75,6 +82,13 @@ void TravellingMerchantShop::OnUpdate(float dt) {
   }
   if (merchant->StayCountdown() <= 0 || !merchant->isOpen) return CheckMerchantLeave();
   if (!isShowPanel) merchant->SetStayCountdown(merchant->StayCountdown() - dt);
+  if ((saveStayCountdown -= dt) <= 0) {
+    saveStayCountdown = kStaySaveSeconds;
+    if (const auto visit = GameData::Instance().GetMerchantVisit()) {
+      visit->stay = merchant->StayCountdown();
+      GameData::SetDirty();
+    }
+  }
   if (merchantRole->ReachedEndOfPath()) {
     merchantRole->SetPlayAnimation("idle");
     merchantRole->SetAiPathEnable(false);
@@ -126,20 +140,61 @@ void TravellingMerchantShop::SetMerchant(engine::Ptr<const Korvel::EventCustomer
   if (!merchantRole) return;
   if (const auto skin = merchant->SkinConfig()) merchantRole->ReloadSkeletonDataAsset(skin->res);
   merchantRole->GetNode().SetActive(true);
-  merchantRole->SetAiPathEnable(true);
   merchantRole->SetPosition(engine::Vec3(merchant->BirthPosition(), 0));
-  merchantRole->SetDestinationNode(DestinationNode(engine::Vec3(merchant->StandPosition(), 0)));
-  merchantRole->SetPlayAnimation("move", 1, true);
+  WalkTo(merchant->StandPosition());
   merchant->isOpen = true;
+  SaveVisit();
+}
+
+void TravellingMerchantShop::WalkTo(engine::Vec2 point) {
+  merchantRole->SetDestinationNode(DestinationNode(engine::Vec3(point, 0)));
+  merchantRole->SetPlayAnimation("move", 1, true);
+}
+
+void TravellingMerchantShop::SaveVisit() {
+  GameData& save = GameData::Instance();
+  const bool isPending = merchant && merchant->isOpen && !merchant->EventAllClear() &&
+                         merchant->Type() == TravellingMerchant::EventType::MainLine && merchant->EventCustomerConfig();
+  if (!isPending) {
+    if (save.GetMerchantVisit()) save.SetMerchantVisit(nullptr);
+    return;
+  }
+  auto visit = engine::MakeShared<MerchantVisitRecord>();
+  visit->rowId = merchant->EventCustomerConfig()->id;
+  visit->eventIds = merchant->EventIds();
+  visit->eventIdx = merchant->CurrEventIdx();
+  visit->happy = merchant->HappyPoint();
+  visit->stay = merchant->StayCountdown();
+  save.SetMerchantVisit(visit);
+}
+
+void TravellingMerchantShop::RestoreVisit() {
+  GameData& save = GameData::Instance();
+  const auto visit = save.GetMerchantVisit();
+  if (!visit || !merchantRole) return;
+  save.SetMerchantVisit(nullptr);
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const auto row = tables.GetAllEventCustomerConfig().Find([&](const auto& r) { return r->id == visit->rowId; });
+  const bool eventsExist = !visit->eventIds.empty() && visit->eventIds.HasIndex(visit->eventIdx) &&
+                           !visit->eventIds.Any([&](int id) { return tables.GetEventConfigById(id) == nullptr; });
+  if (!row || !IsPlayable(*row) || !eventsExist || visit->stay <= 0) return;
+  merchant = engine::MakeShared<TravellingMerchant>(
+      *row, TravellingMerchant::Visit{visit->happy, visit->stay, BirthPosition(), StandPosition()});
+  merchant->Restore(visit->eventIds, visit->eventIdx, visit->happy, visit->stay);
+  if (const auto skin = merchant->SkinConfig()) merchantRole->ReloadSkeletonDataAsset(skin->res);
+  merchantRole->GetNode().SetActive(true);
+  merchantRole->SetPosition(engine::Vec3(merchant->StandPosition(), 0));
+  WalkTo(merchant->StandPosition());
+  merchant->isOpen = true;
+  SaveVisit();
 }
 
 void TravellingMerchantShop::CheckMerchantLeave() {
   if (!merchant || !merchantRole) return;
   if (merchant->isOpen) {
-    merchantRole->SetAiPathEnable(true);
-    merchantRole->SetDestinationNode(DestinationNode(engine::Vec3(merchant->BirthPosition(), 0)));
-    merchantRole->SetPlayAnimation("move", 1, true);
+    WalkTo(merchant->BirthPosition());
     merchant->isOpen = false;
+    SaveVisit();
     game::event().Send(MsgType::HomeShowCustomerEventIcon, false);
   } else if (merchantRole->ReachedEndOfPath()) {
     merchantRole->GetNode().SetActive(false);

@@ -27,6 +27,8 @@ class TravellingMerchantShop : public Korvel::ComponentManagerBase<TravellingMer
   void ResetConsumeCount() { consumeCount = 0; }
   void LoadMerchantRole();
   void UpdateNumOfRoll();
+  // Keeps the visit in the save while questions remain, and clears it once there are none.
+  void SaveVisit();
   // Whether a visit row can make a visit: it leaves an event and names a guest that exists.
   static bool IsPlayable(const Korvel::EventCustomerConfig& row);
 
@@ -55,6 +57,9 @@ class TravellingMerchantShop : public Korvel::ComponentManagerBase<TravellingMer
   void OnCustomerGroupConsume(int /*groupId*/) { ++consumeCount; }
   void OnPlayerLevelChange() { UpdateNumOfRoll(); }
   bool CanVisit() const;
+  // Brings back the merchant of a visit that a game ended during, waiting at his place.
+  void RestoreVisit();
+  void WalkTo(engine::Vec2 point);
 
   engine::List<int> initHappy;
   engine::Ref<engine::Node> birthPosition;
@@ -69,4 +74,5 @@ class TravellingMerchantShop : public Korvel::ComponentManagerBase<TravellingMer
   bool isShowPanel = false;
   engine::List<engine::Ptr<const Korvel::EventCustomerConfig>> eventPool;
   engine::List<int> reportedRows;  // visit rows already logged as unplayable
+  float saveStayCountdown = 0;
 };
