@@ -31,6 +31,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "minigames/slots/FruitSlots.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -112,6 +113,7 @@ void GameWorld::InitGame() {
   GameDataManager::Instance().Initialize();
   FacilityInstanceManager::Instance().Initialize();
   PraiseManager::Instance().Initialize();
+  FruitSlots::SettleUnfinishedDraw();
   // TODO(merchant): initialise the travelling merchant's shop
   InteractiveChecker::Instance().Initialize();
 

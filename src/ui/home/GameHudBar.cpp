@@ -41,6 +41,7 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Field("filter", &GameHudBar::filter)
       .Field("testPos", &GameHudBar::testPos)
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
+      .Action("OnPraisePanel", &GameHudBar::OnPraisePanel)
       .Action("Test", &GameHudBar::Test)
       .Action("Reset", &GameHudBar::Reset);
 }
@@ -65,6 +66,12 @@ void GameHudBar::OnDisable() {
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
+
+void GameHudBar::OnPraisePanel() {
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Praise, /*isShowTips=*/true)) {
+    Korvel::UIManager::Instance().Show("PraisePanel");
+  }
+}
 
 void GameHudBar::Test() {
   constexpr int kTestGold = 10000;

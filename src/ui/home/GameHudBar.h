@@ -17,6 +17,8 @@ class GameHudBar : public engine::Component {
 
   void RefreshUI();
   void OnLevelPanel();
+  // The reviews, once the restaurant takes them.
+  void OnPraisePanel();
   // Flies 10000 gold in from `testPos`, to try the counter out.
   void Test();
   // Shows the gold at once.
