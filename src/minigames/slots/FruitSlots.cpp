@@ -222,12 +222,22 @@ engine::Routine FruitSlots::Flicker() {
     if (i + 1 < rollEndFlickerNum) co_await engine::WaitSeconds(half);
   }
   co_await engine::WaitSeconds(showGetDelay);
-  GetReward();
+  Pay(/*withFlight=*/true);
 }
 
 void FruitSlots::GetReward() {
+  // A host that closes while a prize is still in the air lists it at once.
+  if (popUp.IsRunning()) {
+    popUp.Stop();
+    ShowRewards(flyingRewards);
+  }
+  Pay(/*withFlight=*/false);
+}
+
+void FruitSlots::Pay(bool withFlight) {
   if (wheel.IsIdle()) return;
-  flicker.Stop();
+  // Called from the blinking itself, this lets it run to its end.
+  if (!withFlight) flicker.Stop();
   if (rotatingMask) rotatingMask->SetActive(false);
   playBtn->SetInteractable(true);
   Rewards& results = ResultList();
@@ -244,23 +254,24 @@ void FruitSlots::GetReward() {
 
   // While the wheel shows, the prize flies from its lamp to its counter before the list of prizes opens.
   RollAndFly* counter = won.itemId == _costId ? costFly.Get() : prizeFly.Get();
-  if (counter && GetNode().IsActiveInHierarchy() && !won.iconPath.empty()) {
+  if (withFlight && counter && GetNode().IsActiveInHierarchy() && !won.iconPath.empty()) {
     const engine::Vec3 from = target->GetNode().Position();
     if (counter == costFly.Get()) {
       counter->Fly(PropsManager::Instance().GetPropsCount(_costId), from, won.iconPath);
     } else {
       counter->Play(std::clamp(won.num, 1, kMostFlyingIcons), from, won.iconPath);
     }
-    engine::StartRoutine(ShowRewardsLater(results), this);
+    flyingRewards = results;
+    popUp = engine::StartRoutine(ShowRewardsLater(), this);
   } else {
     ShowRewards(results);
   }
   game::event().Send(MsgType::FruitSlotsEnd, results);
 }
 
-engine::Routine FruitSlots::ShowRewardsLater(Rewards rewards) {
+engine::Routine FruitSlots::ShowRewardsLater() {
   co_await engine::WaitSeconds(flyDelay);
-  ShowRewards(std::move(rewards));
+  ShowRewards(flyingRewards);
 }
 
 void FruitSlots::ShowRewards(Rewards rewards) {

@@ -18,6 +18,8 @@ class RollAndFly;
 enum class FruitSlotsType { Praise = 1, Supermarket = 2 };
 ENGINE_ENUM_NAMES(FruitSlotsType, Praise, Supermarket)
 
+// TODO(market): the market's slots panel hosts a wheel of kind Supermarket, which it starts itself with OnRotate and
+// follows by FruitSlotsEnd
 // A ring of prize lamps round which a light walks. A draw picks its prize first, runs the light round fast for a few
 // turns, slows it down onto the prize, blinks it and hands it out. The host panel fills the lamps, sets the price and
 // the number of draws, and hears of each prize by `MsgType::FruitSlotsEnd`.
@@ -72,8 +74,10 @@ class FruitSlots : public UIBind {
   void RefreshBadge();
   void OnItemNumChange(int itemId);
   void ShowRewards(Rewards rewards);
+  // Grants the target and ends the draw; the prize flies to its counter first when `withFlight` and the wheel shows.
+  void Pay(bool withFlight);
   engine::Routine Flicker();
-  engine::Routine ShowRewardsLater(Rewards rewards);
+  engine::Routine ShowRewardsLater();
 
   float idleMoveInterval = 0.5f;
   int rollingTurn = 3;
@@ -108,4 +112,6 @@ class FruitSlots : public UIBind {
   int _curLotteryCount = 0;
   int _gridId = -1;
   engine::RoutineHandle flicker;
+  engine::RoutineHandle popUp;  // the list of prizes, once their flight has landed
+  Rewards flyingRewards;
 };

@@ -39,7 +39,8 @@ void HandbookDetailFoodCell::Describe(engine::Type<HandbookDetailFoodCell>& type
       .Action("OnClick", &HandbookDetailFoodCell::OnClick);
 }
 
-int HandbookDetailFoodCell::FavourLevel() const { return customerData ? customerData->FavoLv() : 0; }
+// A kind that has never come reveals none of its dishes, not even those of favour level 0.
+int HandbookDetailFoodCell::FavourLevel() const { return customerData ? customerData->FavoLv() : -1; }
 
 void HandbookDetailFoodCell::UpdateData(int customerId, int foodId, int unlockLv) {
   _unlockLv = unlockLv;
