@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kDiamond = PropsManager::ItemId::Diamond;
-constexpr int kSpinPrice = 20;  // the first praise row's
+constexpr int kSpinPrice = 10;  // the first praise row's
 
 Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
@@ -109,7 +109,7 @@ class EmptyWheelTest : public FruitSlotsTest {
   void Prepare() override {
     ProvideTable<Korvel::PraiseConfig>(
         "id,level,num,reward,lottery,Weight,cost,limit\n"
-        "1,2,10,14|10,14|10|10008|10|2|10|8|1|14|30|10008|20|2|50|10001|1,0|0|0|0|0|0|0|0,2|20,2");
+        "1,2,10,14|10,14|10|10008|10|2|10|8|1|14|30|10008|20|2|50|10001|1,0|0|0|0|0|0|0|0,2|10,2");
   }
 };
 
