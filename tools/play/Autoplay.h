@@ -85,6 +85,11 @@ class Autoplayer {
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
   bool GiveName(const Sight& sight);
+  // The reviews and the guest handbook (AutoplayPraise.cpp): a look now and then, to claim and to spin.
+  bool VisitReviews(const Sight& sight);
+  bool ReadReviews(const Sight& sight);
+  bool BrowseHandbook(const Sight& sight);
+  bool ClaimFavour(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -140,6 +145,9 @@ class Autoplayer {
   double readSince_ = 0;
   double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
+  double lastReviews_ = 0;  // the first look at the reviews waits a while
+  int spinsThisVisit_ = 0;  // of the prize wheel
+  int handbookSlides_ = 0;  // down the handbook's list
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

@@ -32,6 +32,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "minigames/slots/FruitSlots.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -114,6 +115,7 @@ void GameWorld::InitGame() {
   FacilityInstanceManager::Instance().Initialize();
   PraiseManager::Instance().Initialize();
   TravellingMerchantShop::Instance().Initialize();
+  FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
   // TODO(gifts): initialise the feature gifts

@@ -55,8 +55,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(praise): its button
-// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
@@ -81,6 +79,8 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnTask", &HomePanel::OnTask)
       .Action("onBag", &HomePanel::onBag)
+      .Action("OnHandbook", &HomePanel::OnHandbook)
+      .Action("OnPraise", &HomePanel::OnPraise)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -227,6 +227,12 @@ void HomePanel::OnTask() {
 }
 
 void HomePanel::onBag() { Panels().Show("BagPanel"); }
+
+void HomePanel::OnHandbook() { Panels().Show("HandbookPanel"); }
+
+void HomePanel::OnPraise() {
+  if (MayEnter(FunctionOpenId::Praise)) Panels().Show("PraisePanel");
+}
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

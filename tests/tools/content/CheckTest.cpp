@@ -72,6 +72,16 @@ const Case kCases[] = {
      "tables/PersonConfig.csv",
      "res",
      3},
+    {"PraiseStageWithAPrizeForTooFewLamps",
+     {{"tables/PraiseConfig.csv",
+       "id,level,num,reward,lottery,Weight,cost,limit\n"
+       "1,2,10,14|1,14|1|14|2|14|3|2|1,4|3|2|1,2|10,2\n"
+       "2,2,20,14|1,14|1|14|2|14|3,4|3|2,2|10,2"},
+      {kItems, "id\n2\n14"},
+      {"templates/slots/FruitSlots.xml", "<Rect><FruitSlots fruitSlotsItems=\"#a #b #c #d\"/></Rect>"}},
+     "tables/PraiseConfig.csv",
+     "lottery",
+     3},
     {"DanglingRow", {{kTasks, "id,reward\n1,1|5\n2,1|5|2|5"}, {kItems, "id\n1"}}, kTasks, "reward", 3},
     {"GapInATableReadByPosition", {{kRegions, "id\n1\n3\n4"}}, kRegions, "id", 3},
     {"WordInANumberColumn", {{kItems, "id,sale\n1,5\n2,five"}}, kItems, "sale", 3},

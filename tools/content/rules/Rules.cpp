@@ -13,6 +13,7 @@ void CheckAll(Checker& check) {
   CheckItems(check);
   CheckLevels(check);
   CheckMerchant(check);
+  CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
   CheckStaff(check);

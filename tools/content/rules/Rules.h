@@ -20,6 +20,7 @@ void CheckGuides(Checker& check);
 void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
 void CheckMerchant(Checker& check);
+void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 void CheckStaff(Checker& check);

@@ -46,9 +46,9 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
     // TODO(market): Supermarket opens the market
     // TODO(street): Street hides all panels and opens the street map
-    // TODO(praise): Praise opens the praise panel
+    case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
-    // TODO(handbook): CustomerCodex opens the handbook
+    case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     // TODO(commissions): Commission opens their panel
     // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
     // TODO(sign-in): SignIn opens its panel

@@ -104,7 +104,8 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
-    // TODO(praise): GetGood and CaishenReward open the praise panel
+    case TaskType::GetGood:
+    case TaskType::CaishenReward: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(market): FusionCount opens the market
     case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
     // TODO(commissions): GetCommissionCount opens their panel
