@@ -188,6 +188,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
+  if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
+    return OnChallengePanel(sight);
   return Dismiss(sight);
 }
 

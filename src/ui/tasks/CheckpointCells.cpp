@@ -53,7 +53,7 @@ void CheckStaffUI::ShowPicked() {
 }
 
 void CheckStaffUI::SetSelected() {
-  if (!staffData || !indexMark) return;
+  if (!staffData || !indexMark || readOnly) return;
   CheckpointMgr& checkpoint = CheckpointMgr::Instance();
   const auto job = staffData->JobType();
   if (checkpoint.IsSelectedStaff(staffData->Id())) {

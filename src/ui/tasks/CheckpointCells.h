@@ -23,6 +23,8 @@ class CheckStaffUI : public BaseHudItem {
   // A tap: picks or unpicks, unless the staff's job has all it wants.
   void SetSelected();
   engine::Shared<StaffData> Staff() const { return staffData; }
+  // A team that has been judged is only shown: taps change nothing.
+  void SetReadOnly(bool value) { readOnly = value; }
 
  private:
   void ShowPicked();
@@ -33,6 +35,7 @@ class CheckStaffUI : public BaseHudItem {
   engine::Ref<engine::Node> selectFrame;
   engine::Shared<StaffData> staffData;
   int index = 0;
+  bool readOnly = false;
 };
 
 // How many staff of one job the team has, against how many the challenge wants.

@@ -121,7 +121,10 @@ void LevelPanel::ShowJobs() {
 }
 
 void LevelPanel::FillStaff(const engine::ListCell& cell) {
-  if (candidates.HasIndex(cell.index)) cell.Get<CheckStaffUI>()->OnShow(candidates[cell.index], cell.index + 1);
+  if (!candidates.HasIndex(cell.index)) return;
+  const auto staff = cell.Get<CheckStaffUI>();
+  staff->SetReadOnly(false);
+  staff->OnShow(candidates[cell.index], cell.index + 1);
 }
 
 void LevelPanel::FillDish(const engine::ListCell& cell) {
@@ -221,7 +224,9 @@ void LevelResultPanel::FillDish(const engine::ListCell& cell) {
 void LevelResultPanel::FillStaff(const engine::ListCell& cell) {
   const auto& ids = Checkpoint().StaffIds();
   if (!ids.HasIndex(cell.index)) return;
-  cell.Get<CheckStaffUI>()->OnShow(StaffManager::Instance().GetStaffData(ids[cell.index]), cell.index + 1);
+  const auto staff = cell.Get<CheckStaffUI>();
+  staff->SetReadOnly(true);
+  staff->OnShow(StaffManager::Instance().GetStaffData(ids[cell.index]), cell.index + 1);
 }
 
 void LevelResultPanel::FillReward(const engine::ListCell& cell) {
