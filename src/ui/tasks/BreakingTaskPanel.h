@@ -3,8 +3,9 @@
 #include "framework/ui/panels/BaseUI.h"
 
 namespace engine {
+class Label;
 class Slider;
-}
+}  // namespace engine
 class CheckList;
 
 // The rush order in hand: what it asks, how far along it is, what it pays, and the time that is left. It claims by

@@ -4,6 +4,10 @@
 #include "game/managers/staff/StaffData.h"
 #include "ui/hud/BaseHudItem.h"
 
+namespace engine {
+class Image;
+class Label;
+}  // namespace engine
 namespace Korvel {
 struct FoodConfig;
 class StarLevelSlider;

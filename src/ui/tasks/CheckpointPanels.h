@@ -4,8 +4,11 @@
 #include "game/managers/staff/StaffData.h"
 
 namespace engine {
+class Image;
+class Label;
 class ListView;
 class Slider;
+struct ListCell;
 }  // namespace engine
 class OrderForm;
 class Table;
