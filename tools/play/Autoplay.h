@@ -71,6 +71,10 @@ class Autoplayer {
   bool Serve(const Sight& sight);
   bool GoShopping(const Sight& sight);
 
+  // Stage challenges and rush orders (AutoplayChallenges.cpp).
+  bool PlayChallenges(const Sight& sight);
+  bool OnChallengePanel(const Sight& sight);
+
   // Panels that it knows how to use.
   bool ReadStory(const Sight& sight);
   bool Shop(const Sight& sight);
@@ -141,6 +145,7 @@ class Autoplayer {
   std::optional<float> listTop_;  // where the list stood before the last slide
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   double lastWorldTap_ = -1e9;
+  double lastJudges_ = -1e9;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;
   double heldSince_ = 0;  // since when a guide has shown, or last moved on

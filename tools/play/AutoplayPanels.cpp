@@ -193,6 +193,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
+  if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
+    return OnChallengePanel(sight);
   return Dismiss(sight);
 }
 

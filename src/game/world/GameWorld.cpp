@@ -20,6 +20,7 @@
 #include "game/managers/facilities/SuitManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FuncManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -218,7 +219,7 @@ void GameWorld::OnEverydayEvent() {
   TaskManager::Instance().FormatDailyTask();
   // TODO(market): reset the daily craft limits
   // TODO(street): reset the reward counts of the street's tasks
-  // TODO(breaking tasks): reset their count
+  BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again

@@ -20,6 +20,7 @@
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -38,6 +39,7 @@
 #include "ui/hud/FloorChangeUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TipsHudItem.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
 
@@ -58,7 +60,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
 // TODO(commissions): their button, and finishing those whose time is up
-// TODO(breaking tasks): their button
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -69,6 +70,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowRoll", &HomePanel::arrowRoll)
       .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
+      .Field("breakingNode", &HomePanel::breakingNode)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -140,6 +142,7 @@ void HomePanel::OnUpdate() {
   // TODO(commissions): finish those whose time is up
   CheckTaskAddEvent();
   CheckIdleTip();
+  if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
 
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
   // TODO(shop): show the next gift pop-up in the queue

@@ -5,6 +5,7 @@
 #include "framework/ui/panels/UIBind.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 
+class BreakingTaskButton;
 class FloorChangeUI;
 class RollAndFly;
 class TipsHudItem;
@@ -66,6 +67,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> arrowRoll;
   engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
+  engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

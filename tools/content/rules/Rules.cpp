@@ -5,6 +5,7 @@ namespace content {
 void CheckAll(Checker& check) {
   CheckPositions(check);
   CheckTexts(check);
+  CheckStageChallenges(check);
   CheckConstants(check);
   CheckDishes(check);
   CheckFacilities(check);

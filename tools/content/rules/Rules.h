@@ -12,6 +12,8 @@ void CheckAll(Checker& check);
 
 void CheckPositions(Checker& check);
 void CheckTexts(Checker& check);
+// Stage challenges and their screens.
+void CheckStageChallenges(Checker& check);
 void CheckConstants(Checker& check);
 void CheckDishes(Checker& check);
 void CheckFacilities(Checker& check);

@@ -2,12 +2,14 @@
 
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 #include "ui/tasks/TaskPanel.h"
 
 namespace {
@@ -50,7 +52,11 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     // TODO(commissions): Commission opens their panel
-    // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
+    case SkipEnumId::Breaking:
+      if (!BreakingTaskMgr::Instance().IsShowBreakTaskData()) return false;
+      if (!BreakingTaskMgr::Instance().CurrentTask()) BreakingTaskMgr::Instance().GetBreakingTask();
+      BreakingTaskPanel::Open();
+      return true;
     // TODO(sign-in): SignIn opens its panel
     // TODO(gifts): NewbieGift opens the gift of the player's newbie level
     default: return false;
