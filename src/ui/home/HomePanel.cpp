@@ -15,6 +15,7 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -26,10 +27,12 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/talents/TalentPanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
@@ -57,7 +60,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 // TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
-// TODO(commissions): their button, and finishing those whose time is up
 // TODO(breaking tasks): their button
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
@@ -78,6 +80,8 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnTask", &HomePanel::OnTask)
       .Action("onBag", &HomePanel::onBag)
+      .Action("OnCommission", &HomePanel::OnCommission)
+      .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -134,7 +138,7 @@ void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
-  // TODO(commissions): finish those whose time is up
+  CommissionMgr::Instance().CheckTaskState();
   CheckTaskAddEvent();
   CheckIdleTip();
 
@@ -218,6 +222,15 @@ void HomePanel::OnTask() {
 }
 
 void HomePanel::onBag() { Panels().Show("BagPanel"); }
+
+void HomePanel::OnCommission() {
+  if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();
+}
+
+// TODO(street): the street's map panel opens the talents too
+void HomePanel::OnTalent() {
+  if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
+}
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

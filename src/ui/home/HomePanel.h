@@ -32,6 +32,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnSetting();
   void OnTask();
   void onBag();
+  void OnCommission();
+  void OnTalent();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

@@ -5,6 +5,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
@@ -44,12 +45,12 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Staff: StaffPanel::Open(StaffPanelType::Staff); return true;
     case SkipEnumId::Research: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
+    case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(market): Supermarket opens the market
     // TODO(street): Street hides all panels and opens the street map
     // TODO(praise): Praise opens the praise panel
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
     // TODO(handbook): CustomerCodex opens the handbook
-    // TODO(commissions): Commission opens their panel
     // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
     // TODO(sign-in): SignIn opens its panel
     // TODO(gifts): NewbieGift opens the gift of the player's newbie level

@@ -11,6 +11,7 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
@@ -102,10 +103,10 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
+    case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(praise): GetGood and CaishenReward open the praise panel
     // TODO(market): FusionCount opens the market
     // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there
-    // TODO(commissions): GetCommissionCount opens their panel
     // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
     // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
     // branch `param`
