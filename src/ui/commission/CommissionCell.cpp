@@ -2,8 +2,8 @@
 
 #include "data/config/rows/CommissionRows.h"
 #include "data/localization/LocalizationId.h"
-#include "data/save/GameData.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
@@ -16,11 +16,10 @@
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "ui/commission/CommissionDetailPanel.h"
-#include "ui/widgets/PropItemUI.h"
 #include "ui/commission/CommissionTexts.h"
+#include "ui/widgets/PropItemUI.h"
 
 using namespace CommissionTexts;
-
 
 void CommissionCell::Describe(engine::Type<CommissionCell>& type) {
   using Self = CommissionCell;

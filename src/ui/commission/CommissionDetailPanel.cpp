@@ -15,10 +15,10 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
+#include "ui/commission/CommissionTexts.h"
 #include "ui/staff/StaffCell.h"
 #include "ui/staff/StaffFace.h"
 #include "ui/widgets/PropItemUI.h"
-#include "ui/commission/CommissionTexts.h"
 
 using namespace CommissionTexts;
 

@@ -44,6 +44,8 @@ void CommissionPanel::Describe(engine::Type<CommissionPanel>& type) {
 
 void CommissionPanel::OnEnable() {
   game::event().Add(this, MsgType::GetCommissionTaskReward, {this, &CommissionPanel::RefreshUI});
+  // An order book bought over this panel brings its free refreshes at once.
+  game::event().Add(this, MsgType::RightsChange, {this, [this](int, ESpecialRightType) { RefreshButtons(); }});
 }
 
 void CommissionPanel::OnDisable() { game::event().RemoveAll(this); }

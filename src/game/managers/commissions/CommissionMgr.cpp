@@ -190,9 +190,8 @@ int CommissionMgr::SortCount(const IntList& needJobs, const StaffData& staff, co
   const Korvel::ContractsConfig& row = *Cfg(commission);
   const int level = staff.Level();
   const int quality = staff.Quality();
-  return (level < row.stafflevel ? level : level * 1000) +
-         quality * (quality < row.staffquality ? 100 : 100'000) + (HasMarkingIn(staff, needJobs) ? 1'000'000 : 0) +
-         staff.Id();
+  return (level < row.stafflevel ? level : level * 1000) + quality * (quality < row.staffquality ? 100 : 100'000) +
+         (HasMarkingIn(staff, needJobs) ? 1'000'000 : 0) + staff.Id();
 }
 
 void CommissionMgr::SetStaffList() {

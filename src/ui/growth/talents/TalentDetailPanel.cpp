@@ -13,11 +13,10 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameWorld.h"
 #include "ui/commission/CommissionPanel.h"
-#include "ui/widgets/CheckList.h"
 #include "ui/growth/talents/TalentTexts.h"
+#include "ui/widgets/CheckList.h"
 
 using namespace TalentTexts;
-
 
 void TalentDetailPanel::Describe(engine::Type<TalentDetailPanel>& type) {
   using Self = TalentDetailPanel;
