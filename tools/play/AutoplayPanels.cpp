@@ -187,6 +187,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
+  if (panel == "CommissionPanel") return UseCommissions(sight);
+  if (panel == "CommissionDetailPanel") return StaffCommission(sight);
+  if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
+  if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   return Dismiss(sight);
 }

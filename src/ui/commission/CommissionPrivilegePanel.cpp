@@ -5,10 +5,17 @@
 #include "data/save/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "ui/widgets/CheckList.h"
 #include "ui/widgets/PropItemUI.h"
+
+namespace {
+
+constexpr engine::Color kShortColor = engine::Color::FromRgb(0xFF6B5E);  // as on every price out of reach
+
+}  // namespace
 
 void CommissionPrivilegeItem::Describe(engine::Type<CommissionPrivilegeItem>& type) {
   using Self = CommissionPrivilegeItem;
@@ -28,7 +35,9 @@ void CommissionPrivilegeItem::Refresh() {
   isActive_ = purchases.IsHaveRights(shopConfigId);
   if (row_->cost.Count() >= 2) {
     ImageEx::SetSprite(costIcon, row_->cost[0]);
-    costText->SetText(std::to_string(row_->cost[1]));
+    costText->SetText(UtilTool::GetGoldStr(row_->cost[1]));
+    const bool canPay = PropsManager::Instance().GetPropsCount(row_->cost[0]) >= row_->cost[1];
+    costText->SetColor(canPay ? engine::kWhite : kShortColor);
   }
   itemList->Show2(row_->item);
   for (const auto& cell : itemList->ItemList()) {
@@ -46,7 +55,12 @@ void CommissionPrivilegeItem::OnBuy() {
   // TODO(shop): a card without an item price is bought for money through the shop
   if (row_->cost.Count() < 2) return;
   if (!items.CheckRewardNum(row_->cost, /*isShowTips=*/true)) return;
-  for (int i = 0; i + 1 < row_->cost.Count(); i += 2) items.AddProps(row_->cost[i], -row_->cost[i + 1]);
+  for (int i = 0; i + 1 < row_->cost.Count(); i += 2) {
+    items.AddProps(row_->cost[i], -row_->cost[i + 1]);
+    if (row_->cost[i] == PropsManager::ItemId::Cash) {
+      GameData::Instance().BookPurchase(fmt::format("privilege {}", shopConfigId), row_->cost[i + 1]);
+    }
+  }
   items.ShowGetEverythingPanel(row_->item);
   purchases.Buy(shopConfigId);
   Refresh();

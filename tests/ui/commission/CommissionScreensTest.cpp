@@ -81,7 +81,7 @@ TEST_F(CommissionScreensTest, TheFastPriceRoundsTheTimeLeftUpToWholeDiamonds) {
 TEST_F(CommissionScreensTest, PaidRefreshesChargeEachPriceInTurnUntilTheDaysAreUsed) {
   Set(kDiamond, 500);
   OpenCommissions();
-  for (const int price : {20, 40, 80}) {
+  for (const int price : {10, 20, 40}) {
     const int before = Count(kDiamond);
     Tap("CommissionPanel/pay");
     RunFor(0.3f);
@@ -90,7 +90,7 @@ TEST_F(CommissionScreensTest, PaidRefreshesChargeEachPriceInTurnUntilTheDaysAreU
   EXPECT_EQ(GameData::Instance().GetCommissionRefreshCount(), 3);
   EXPECT_TRUE(Shows("CommissionPanel/closed"));
   Tap("CommissionPanel/pay");
-  EXPECT_EQ(Count(kDiamond), 500 - 140);
+  EXPECT_EQ(Count(kDiamond), 500 - 70);
   Set(kDiamond, 0);
   GameData::Instance().SetCommissionRefreshCount(0);
   CommissionMgr::Instance().CommissionDatas().clear();
@@ -123,13 +123,14 @@ TEST_F(CommissionScreensTest, TheTeamMustMeetTheMarkingsAndAnEarlierChoiceIsDrop
 }
 
 TEST_F(CommissionScreensTest, TheSilverBookIsBoughtOnceAndBringsFreeRefreshes) {
-  Set(kDiamond, 700);
+  GameData::Instance().AddGold(200000);
   OpenCommissions();
   EXPECT_FALSE(Shows("CommissionPanel/free"));
   Tap("CommissionPanel/privileges");
   Tap("CommissionPrivilegePanel/silver/buy");
   RunFor(0.5f);
-  EXPECT_EQ(Count(kDiamond), 400);
+  EXPECT_EQ(Count(kGold), 50000);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), 0);
   EXPECT_EQ(Count(PropsManager::ItemId::AdvancedPrivilege), 1);
   EXPECT_FALSE(Shows("CommissionPrivilegePanel/silver/buy"));
   EXPECT_TRUE(Shows("CommissionPrivilegePanel/silver/active"));
@@ -144,7 +145,7 @@ TEST_F(CommissionScreensTest, TheSilverBookIsBoughtOnceAndBringsFreeRefreshes) {
   RunFor(0.3f);
   EXPECT_EQ(GameData::Instance().GetCommissionFreeRefreshCount(), 2);
   EXPECT_TRUE(Shows("CommissionPanel/pay"));
-  EXPECT_EQ(Count(kDiamond), 400);
+  EXPECT_EQ(Count(kGold), 50000);
 }
 
 TEST_F(CommissionScreensTest, ACardInTheBagWakesItsTalentWhenTheTalentsOpen) {
