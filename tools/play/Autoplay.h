@@ -88,6 +88,13 @@ class Autoplayer {
   bool LevelUp(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
+  // The commissions and the talents (AutoplayCommissions.cpp): a look in now and then from the home screen, collecting
+  // and sending on the list, staffing one job, the order books, and the talents whose cards have come in.
+  bool VisitCommissions(const Sight& sight);
+  bool UseCommissions(const Sight& sight);
+  bool StaffCommission(const Sight& sight);
+  bool BuyOrderBook(const Sight& sight);
+  bool RaiseTalents(const Sight& sight);
   bool GiveName(const Sight& sight);
   // The reviews and the guest handbook (AutoplayPraise.cpp): a look now and then, to claim and to spin.
   bool VisitReviews(const Sight& sight);
@@ -146,6 +153,9 @@ class Autoplayer {
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   double lastWorldTap_ = -1e9;
   double lastJudges_ = -1e9;
+  double lastCommissions_ = -1e9, lastTalents_ = -1e9;
+  std::string commissionSent_;  // the job whose team is being chosen
+  std::string talentOpened_;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;
   double heldSince_ = 0;  // since when a guide has shown, or last moved on

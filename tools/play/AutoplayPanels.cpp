@@ -192,6 +192,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
+  if (panel == "CommissionPanel") return UseCommissions(sight);
+  if (panel == "CommissionDetailPanel") return StaffCommission(sight);
+  if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
+  if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);

@@ -17,6 +17,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -29,10 +30,12 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/talents/TalentPanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
@@ -59,7 +62,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
-// TODO(commissions): their button, and finishing those whose time is up
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -83,6 +85,8 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("onBag", &HomePanel::onBag)
       .Action("OnHandbook", &HomePanel::OnHandbook)
       .Action("OnPraise", &HomePanel::OnPraise)
+      .Action("OnCommission", &HomePanel::OnCommission)
+      .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -139,7 +143,7 @@ void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
-  // TODO(commissions): finish those whose time is up
+  CommissionMgr::Instance().CheckTaskState();
   CheckTaskAddEvent();
   CheckIdleTip();
   if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
@@ -235,6 +239,15 @@ void HomePanel::OnHandbook() { Panels().Show("HandbookPanel"); }
 
 void HomePanel::OnPraise() {
   if (MayEnter(FunctionOpenId::Praise)) Panels().Show("PraisePanel");
+}
+
+void HomePanel::OnCommission() {
+  if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();
+}
+
+// TODO(street): the street's map panel opens the talents too
+void HomePanel::OnTalent() {
+  if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
 }
 
 void HomePanel::OnAdvertisement() {

@@ -37,6 +37,8 @@ class HomePanel : public Korvel::BaseUI {
   void onBag();
   void OnHandbook();
   void OnPraise();
+  void OnCommission();
+  void OnTalent();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);
