@@ -42,7 +42,7 @@ class Autoplayer {
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway();
+  void PutAway(bool finishStory);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   bool OnPanel(const Sight& sight);
@@ -64,6 +64,8 @@ class Autoplayer {
   bool ChangeFloor(const Sight& sight);
   // Slides the map toward a bubble that is out of view.
   bool LookAround(const Sight& sight);
+  // Taps a bubble that stands at the screen's edge for work out of sight, which takes the camera there.
+  bool FollowPin(const Sight& sight);
   // A point where a finger lands on the map and not on a widget.
   std::optional<engine::Vec2> OpenGround() const;
   bool Serve(const Sight& sight);

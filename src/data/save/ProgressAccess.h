@@ -123,6 +123,9 @@ class ProgressAccess {
   int GetTravelMerchantDayCount() const { return Record().travelMerchantDayCount; }
   void AddTravelMerchantDayCount(int n = 1) { Count(Record().travelMerchantDayCount, n); }
   void ResetTravelMerchantDayCount() { Store(Record().travelMerchantDayCount, {}); }
+  engine::Shared<MerchantVisitRecord> GetMerchantVisit() const { return Record().merchantVisit; }
+  // Written at once: the visit and what its answers paid go to the disk together.
+  void SetMerchantVisit(engine::Shared<MerchantVisitRecord> visit) { Store(Record().merchantVisit, visit, true); }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }

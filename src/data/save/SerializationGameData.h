@@ -2,6 +2,7 @@
 
 #include "data/save/GameDataEntity.h"
 #include "data/save/records/GiftRecords.h"
+#include "data/save/records/MerchantVisitRecord.h"
 #include "data/save/records/PassportData.h"
 #include "data/save/records/PrivilegeRecords.h"
 #include "data/save/records/ShopRecords.h"
@@ -126,6 +127,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   int shopFruitSlotsPlayCount = 0;
   int shopFruitSlotsScore = 0;
   int travelMerchantDayCount = 0;
+  engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;

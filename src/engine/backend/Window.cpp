@@ -96,7 +96,7 @@ void ConnectDevice(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(const std::string& title, const Sprite& icon) {
+Window::Window(const std::string& title, const Sprite& icon, const Sprite& margin) : margin_(margin) {
   CatchEndSignals();
   window_ = Display::Instance().OpenWindow(title);
   if (icon) SetIcon(window_, icon);
@@ -167,8 +167,15 @@ void Window::Draw() {
   if (artScale_ == 0 || Time::RealNow() - resizedAt_ > kResizeSettleTime) artScale_ = scale;
   list_.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale),
               artScale_ * Application::GetSettings().resolutionScale);
+  if (list_.Width() < width || list_.Height() < height) PrepareMargin();
   Camera::DrawAll(list_);
   Display::Instance().Present(list_);
+}
+
+void Window::PrepareMargin() {
+  if (!margin_ || marginScale_ == artScale_) return;
+  marginScale_ = artScale_;
+  Display::Instance().SetMarginTile(RasteriseSvg(margin_.Info(), artScale_));
 }
 
 }  // namespace engine

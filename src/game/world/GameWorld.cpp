@@ -19,6 +19,7 @@
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/SuitManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/features/FuncManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -112,7 +113,7 @@ void GameWorld::InitGame() {
   GameDataManager::Instance().Initialize();
   FacilityInstanceManager::Instance().Initialize();
   PraiseManager::Instance().Initialize();
-  // TODO(merchant): initialise the travelling merchant's shop
+  TravellingMerchantShop::Instance().Initialize();
   InteractiveChecker::Instance().Initialize();
 
   // TODO(gifts): initialise the feature gifts

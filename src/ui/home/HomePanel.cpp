@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
@@ -13,6 +14,7 @@
 #include "framework/core/timers/TimerManager.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -70,6 +72,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Action("OnFacility", &HomePanel::OnFacility)
+      .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
       .Action("OnResearch", &HomePanel::OnResearch)
       .Action("OnFoodStoryPanel", &HomePanel::OnFoodStoryPanel)
@@ -202,6 +205,12 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 }
 
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
+
+void HomePanel::OnIncome() {
+  constexpr int kIncomeText = 2147013;
+  Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
+                             UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome())));
+}
 
 void HomePanel::OnStaff() {
   if (MayEnter(FunctionOpenId::Staff)) Panels().Show("StaffPanel");

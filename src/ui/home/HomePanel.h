@@ -24,6 +24,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnUpdate();
 
   void OnFacility();
+  // Says what the income pill counts, and what raises it.
+  void OnIncome();
   void OnMenu();
   void OnResearch();
   void OnFoodStoryPanel();

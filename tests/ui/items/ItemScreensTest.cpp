@@ -121,3 +121,24 @@ TEST_F(ItemScreensTest, EveryItemSaysWhereItComesFrom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Staff badges, which the bag shows, each a stack of its own.
+constexpr int kFirstBadge = 20101, kBadges = 10;
+
+TEST_F(ItemScreensTest, TheBagShowsEmptyPlacesOnlyWhileItsStacksLeaveSomeFree) {
+  Set(kTicket, 2);
+  Korvel::UIManager::Instance().Show("BagPanel");
+  Await("BagPanel/grid");
+  EXPECT_TRUE(Shows("BagPanel/slots"));
+  Korvel::UIManager::Instance().Hide("BagPanel");
+
+  for (int badge = kFirstBadge; badge < kFirstBadge + kBadges; ++badge) Set(badge, 1);
+  for (int badge = kFirstBadge + 100; badge < kFirstBadge + 100 + 8; ++badge) Set(badge, 1);
+  Korvel::UIManager::Instance().Show("BagPanel");
+  Await("BagPanel/grid");
+  EXPECT_FALSE(Shows("BagPanel/slots"));
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ void CheckAll(Checker& check) {
   CheckGuides(check);
   CheckItems(check);
   CheckLevels(check);
+  CheckMerchant(check);
   CheckShop(check);
   CheckSideGames(check);
   CheckStaff(check);

@@ -19,6 +19,7 @@ void CheckGuests(Checker& check);
 void CheckGuides(Checker& check);
 void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
+void CheckMerchant(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 void CheckStaff(Checker& check);

@@ -5,6 +5,7 @@
 #include "engine/services/Strings.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -41,6 +42,7 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::MonopolyIDGrid: return FunctionOpenId::Street;
     case TaskType::GetBranchReward: return FunctionOpenId::Branch;
     case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
+    case TaskType::EventComplate: return FunctionOpenId::Event;
     default: return {};
   }
 }
@@ -104,7 +106,7 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
     // TODO(praise): GetGood and CaishenReward open the praise panel
     // TODO(market): FusionCount opens the market
-    // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there
+    case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
     // TODO(commissions): GetCommissionCount opens their panel
     // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
     // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
