@@ -45,8 +45,8 @@ constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
-constexpr std::array<std::string_view, 6> kBubbles = {
-    "PayBillHudItem/bubble", "FoodHudItem/bubble",      "OrderHudItem/bubble",
+constexpr std::array<std::string_view, 7> kBubbles = {
+    "PayBillHudItem/bubble", "CheckPayHudItem/bubble",  "FoodHudItem/bubble", "OrderHudItem/bubble",
     "CleanHudItem/bubble",   "WashHudItem/full/bubble", "PlotHudItem/bubble",
 };
 // The bars of work in progress, which a tap hurries.
@@ -160,8 +160,10 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
-  if (ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || GoShopping(sight) || FollowTask(sight))
+  if (ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) || PlayChallenges(sight) ||
+      VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
+  }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
   return false;
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
@@ -100,7 +101,7 @@ void TipsHudItem::OnClick() {
   if (_delayTime > 0) return;
   if (!interactiveMsg) return Close();
   if (interactiveMsg->msgType == MsgKind::Event) {
-    // TODO(merchant): glide the camera to the travelling merchant while he is there
+    TravellingMerchantShop::LookAtMerchant();
     InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::Event);
     return Close();
   }
