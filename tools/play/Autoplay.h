@@ -69,6 +69,11 @@ class Autoplayer {
   bool Serve(const Sight& sight);
   bool GoShopping(const Sight& sight);
 
+  // The travelling merchant (AutoplayMerchant.cpp): goes to him, answers, sees him off.
+  bool MeetMerchant(const Sight& sight);
+  bool AnswerMerchant(const Sight& sight);
+  bool SeeMerchantOff(const Sight& sight);
+
   // Panels that it knows how to use.
   bool ReadStory(const Sight& sight);
   bool Shop(const Sight& sight);

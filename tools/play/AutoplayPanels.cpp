@@ -187,6 +187,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
+  if (panel == "EventPanel") return AnswerMerchant(sight);
+  if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   return Dismiss(sight);
 }
