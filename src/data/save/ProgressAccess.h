@@ -231,6 +231,8 @@ class ProgressAccess {
   void AddShopFruitSlotsPlayCount(int n = 1) { Count(Record().shopFruitSlotsPlayCount, n); }
   int GetFruitSlotsScore() const { return Record().shopFruitSlotsScore; }
   void AddFruitSlotsScore(int n);
+  const IntList& GetFruitSlotsPending() const { return Record().fruitSlotsPending; }
+  void SetFruitSlotsPending(IntList value) { Store(Record().fruitSlotsPending, std::move(value)); }
 
   // --- The street ---
   SavedMap<int, int> GetStreetLevelMap() const { return Record().streetLevelMap; }

@@ -126,6 +126,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   int shopFruitSlotsDailyPlayCount = 0;
   int shopFruitSlotsPlayCount = 0;
   int shopFruitSlotsScore = 0;
+  IntList fruitSlotsPending;  // a paid draw not yet handed out: wheel kind, item id, amount, prize kind
   int travelMerchantDayCount = 0;
   engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   std::string restaurantTitle;

@@ -20,6 +20,7 @@
 #include "game/managers/facilities/SuitManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FuncManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -32,6 +33,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "minigames/slots/FruitSlots.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -114,6 +116,7 @@ void GameWorld::InitGame() {
   FacilityInstanceManager::Instance().Initialize();
   PraiseManager::Instance().Initialize();
   TravellingMerchantShop::Instance().Initialize();
+  FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
   // TODO(gifts): initialise the feature gifts
@@ -216,7 +219,7 @@ void GameWorld::OnEverydayEvent() {
   TaskManager::Instance().FormatDailyTask();
   // TODO(market): reset the daily craft limits
   // TODO(street): reset the reward counts of the street's tasks
-  // TODO(breaking tasks): reset their count
+  BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again

@@ -5,6 +5,7 @@ namespace content {
 void CheckAll(Checker& check) {
   CheckPositions(check);
   CheckTexts(check);
+  CheckStageChallenges(check);
   CheckConstants(check);
   CheckDishes(check);
   CheckFacilities(check);
@@ -13,6 +14,7 @@ void CheckAll(Checker& check) {
   CheckItems(check);
   CheckLevels(check);
   CheckMerchant(check);
+  CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
   CheckStaff(check);

@@ -12,6 +12,7 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
@@ -104,10 +105,11 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
-    // TODO(praise): GetGood and CaishenReward open the praise panel
+    case TaskType::GetGood:
+    case TaskType::CaishenReward: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(market): FusionCount opens the market
     case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
-    // TODO(commissions): GetCommissionCount opens their panel
+    case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
     // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
     // branch `param`
