@@ -106,7 +106,7 @@ void CheckCheckpoints(Checker& check) {
   CheckJudgesTable(check);
 }
 
-void CheckScreens(Checker& check) {
+void CheckChallengeScreens(Checker& check) {
   check
       .FixedNames("src/ui/tasks", {"BreakingTaskPanel", "LevelPanel", "LevelResultPanel", "CheckStaffCell",
                                    "CheckDishCell", "CheckJobCell"})
@@ -124,7 +124,7 @@ void CheckScreens(Checker& check) {
 
 void CheckStageChallenges(Checker& check) {
   CheckCheckpoints(check);
-  CheckScreens(check);
+  CheckChallengeScreens(check);
 }
 
 }  // namespace content
