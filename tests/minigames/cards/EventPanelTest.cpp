@@ -20,10 +20,16 @@ constexpr int kVisitor = 3;
 class EventPanelTest : public GameTest {
  protected:
   void Prepare() override {
-    ProvideTable<Korvel::EventConfig>("id,option\n1,1|2|3\n2,1|2\n3,3");
+    // Any of the game's texts will do for the words.
+    ProvideTable<Korvel::EventConfig>(
+        "id,name,des,option\n1,2096002,2096002,1|2|3\n2,2096002,2096002,1|2\n3,2096002,2096002,3");
     ProvideTable<Korvel::EventQuestionConfig>(
-        "id,reward,happy,basic_probability,show_probability\n1,1|14|1,0|-5,10000,1\n2,,5|0,2500,1\n3,,0|0,10000,0");
-    ProvideTable<Korvel::EventCustomerConfig>("id,customer,level,storeevent,storeevent_num\n1,3,0,1|2|3,3");
+        "id,name,result,reward,happy,basic_probability,show_probability\n"
+        "1,2096003,2096003|2096003,1|14|1,0|-5,10000,1\n"
+        "2,2096003,2096003|2096003,,5|0,2500,1\n"
+        "3,2096003,2096003|2096003,,0|0,10000,0");
+    ProvideTable<Korvel::EventCustomerConfig>(
+        "id,customer,like,hate,level,storeevent,storeevent_num\n1,3,2096002,2096002,0,1|2|3,3");
   }
 
   std::string TextOf(const std::string& name) {
@@ -50,8 +56,8 @@ TEST_F(EventPanelTest, TheFavourBarTakesItsNeedFromTheVisitorsOwnLevel) {
 
 TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrought) {
   GameData::Instance().UnlockCustomer(kVisitor);
-  const auto run = engine::MakeShared<TravellingMerchant>(
-      *GameDataHelp::Instance().GetAllEventCustomerConfig()[0], TravellingMerchant::Visit{.happy = 50, .waitTime = 60});
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventCustomerConfig()[0],
+                                                          TravellingMerchant::Visit{.happy = 50, .waitTime = 60});
   Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
   Await("EventPanel/option0");
   EXPECT_EQ(TextOf("EventPanel/progress/text"), "1/3");
