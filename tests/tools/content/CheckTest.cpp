@@ -184,6 +184,24 @@ const Case kCases[] = {
      kFacilities,
      "resId",
      3},
+    {"CheckpointThatAsksLessThanTheOneBefore",
+     {{"tables/LevelConfig.csv", "id,target\n1,100\n2,50"}},
+     "tables/LevelConfig.csv",
+     "target",
+     3},
+    {"JudgesWhoWouldSitIndoors",
+     {{"tables/LevelConfig.csv", "id,customer\n1,5"}, {"tables/CustomerGroupConfig.csv", "id,room\n5,1"}},
+     "tables/CustomerGroupConfig.csv",
+     "room",
+     2},
+    {"SecondOutdoorTableThatWouldTakeTheJudges",
+     {{"templates/world/map/Garden.xml",
+       "<Node>\n  <TableSlot name=\"judges\" region=\"Outdoor\" facilityTag=\"关卡\"/>\n"
+       "  <TableSlot name=\"picnic\" region=\"Outdoor\" facilityTag=\"picnic\"/>\n"
+       "  <TableSlot name=\"inside\" region=\"Lobby\" facilityTag=\"table1\"/>\n</Node>"}},
+     "templates/world/map/Garden.xml",
+     "TableSlot",
+     3},
     {"UsableItemOfAKindThatWouldVanish", {{kItems, "id,itemType,use\n1,30,1\n2,5,1"}}, kItems, "itemType", 3},
 };
 
