@@ -19,6 +19,7 @@ bool IsOwned(const std::string& what) {
   if (kind == "region") return FacilityManager::Instance().IsUnlockRegion(id);
   if (kind == "staff") return StaffManager::Instance().GetStaffData(id) != nullptr;
   if (kind == "dish") return FoodManager::Instance().IsUnlockFood(id);
+  if (kind == "privilege") return GameData::Instance().commissionData().GetBuyCount(id) > 0;
   return false;
 }
 

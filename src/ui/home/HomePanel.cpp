@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
@@ -13,8 +14,10 @@
 #include "framework/core/timers/TimerManager.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -27,10 +30,12 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/talents/TalentPanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
@@ -55,11 +60,8 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(praise): its button
-// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
-// TODO(commissions): their button, and finishing those whose time is up
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -72,6 +74,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Field("breakingNode", &HomePanel::breakingNode)
       .Action("OnFacility", &HomePanel::OnFacility)
+      .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
       .Action("OnResearch", &HomePanel::OnResearch)
       .Action("OnFoodStoryPanel", &HomePanel::OnFoodStoryPanel)
@@ -80,6 +83,10 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnTask", &HomePanel::OnTask)
       .Action("onBag", &HomePanel::onBag)
+      .Action("OnHandbook", &HomePanel::OnHandbook)
+      .Action("OnPraise", &HomePanel::OnPraise)
+      .Action("OnCommission", &HomePanel::OnCommission)
+      .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -136,7 +143,7 @@ void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
-  // TODO(commissions): finish those whose time is up
+  CommissionMgr::Instance().CheckTaskState();
   CheckTaskAddEvent();
   CheckIdleTip();
   if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
@@ -206,6 +213,12 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
+void HomePanel::OnIncome() {
+  constexpr int kIncomeText = 2147013;
+  Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
+                             UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome())));
+}
+
 void HomePanel::OnStaff() {
   if (MayEnter(FunctionOpenId::Staff)) Panels().Show("StaffPanel");
 }
@@ -221,6 +234,21 @@ void HomePanel::OnTask() {
 }
 
 void HomePanel::onBag() { Panels().Show("BagPanel"); }
+
+void HomePanel::OnHandbook() { Panels().Show("HandbookPanel"); }
+
+void HomePanel::OnPraise() {
+  if (MayEnter(FunctionOpenId::Praise)) Panels().Show("PraisePanel");
+}
+
+void HomePanel::OnCommission() {
+  if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();
+}
+
+// TODO(street): the street's map panel opens the talents too
+void HomePanel::OnTalent() {
+  if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
+}
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

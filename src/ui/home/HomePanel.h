@@ -25,6 +25,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnUpdate();
 
   void OnFacility();
+  // Says what the income pill counts, and what raises it.
+  void OnIncome();
   void OnMenu();
   void OnResearch();
   void OnFoodStoryPanel();
@@ -33,6 +35,10 @@ class HomePanel : public Korvel::BaseUI {
   void OnSetting();
   void OnTask();
   void onBag();
+  void OnHandbook();
+  void OnPraise();
+  void OnCommission();
+  void OnTalent();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

@@ -13,6 +13,8 @@ void CheckAll(Checker& check) {
   CheckGuides(check);
   CheckItems(check);
   CheckLevels(check);
+  CheckMerchant(check);
+  CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
   CheckStaff(check);

@@ -6,6 +6,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
@@ -46,12 +47,12 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Staff: StaffPanel::Open(StaffPanelType::Staff); return true;
     case SkipEnumId::Research: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
+    case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(market): Supermarket opens the market
     // TODO(street): Street hides all panels and opens the street map
-    // TODO(praise): Praise opens the praise panel
+    case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
-    // TODO(handbook): CustomerCodex opens the handbook
-    // TODO(commissions): Commission opens their panel
+    case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     case SkipEnumId::Breaking:
       if (!BreakingTaskMgr::Instance().IsShowBreakTaskData()) return false;
       if (!BreakingTaskMgr::Instance().CurrentTask()) BreakingTaskMgr::Instance().GetBreakingTask();

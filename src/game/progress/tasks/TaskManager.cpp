@@ -6,6 +6,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -195,7 +196,7 @@ void TaskManager::GetTaskReward(LiveTask task) {
 void TaskManager::CheckTaskAddEvent() {
   const LiveTask task = GetTaskData(kMerchantTask);
   if (!task || (task->GetTaskState() != TaskState::Accepted && task->GetTaskState() != TaskState::StoryPlayed)) return;
-  // TODO(merchant): bring the travelling merchant
+  TravellingMerchantShop::Instance().AddEvent();
 }
 
 // --- Saving ---
