@@ -14,6 +14,7 @@ void CheckAll(Checker& check) {
   CheckLevels(check);
   CheckShop(check);
   CheckSideGames(check);
+  CheckCommissionOffers(check);
   CheckStaff(check);
   CheckTasks(check);
 }

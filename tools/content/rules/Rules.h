@@ -21,6 +21,8 @@ void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
+// Commissions, their order books and the talent screens.
+void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);
 void CheckTasks(Checker& check);
 
