@@ -32,6 +32,7 @@ void Shoot(Playthrough&, const Step& step) {
   if (scale < 0.01f || scale > kLargestShotScale) throw Error("the scale must be from 0.01 to 2");
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   Camera::CaptureScreen(scale).SavePng(file);
+  CheckLayoutAtShot();
 }
 
 void Spawn(Playthrough& playthrough, const Step& step) {

@@ -131,6 +131,17 @@ std::optional<Vec2> FindPoint(const Items& items, const Rect& rect, Accept accep
   return std::nullopt;
 }
 
+// The wheel scrolls the innermost upright view under the pointer, past sideways rows inside it; with none, the
+// nearest view of any kind.
+void SendWheel(Ref<Node> hit, float pixels) {
+  const auto wantsWheel = [](const Ref<DragHandler>& handler) { return handler->WantsWheel(); };
+  const Ref<Node> upright = Nearest<DragHandler>(hit, wantsWheel);
+  if (!upright) return Send(Nearest<DragHandler>(hit), &DragHandler::OnWheel, pixels);
+  for (const Ref<DragHandler>& handler : HandlersOn<DragHandler>(*upright)) {
+    if (handler && handler->WantsWheel()) Guard("Pointer", [&] { handler->OnWheel(pixels); });
+  }
+}
+
 Ref<Node> TapReceiver(Ref<Node> hit) {
   const Ref<Node> clicked = Nearest<ClickHandler>(hit);
   return clicked ? clicked : Nearest<PressHandler>(hit);
@@ -148,7 +159,7 @@ bool EventSystem::Handle(const InputEvent& event) {
   if (event.kind == Press) tracker.Press(event.position);
   if (event.kind == Move || event.kind == Release) tracker.Move(event.position);
   if (event.kind == Release || event.kind == Cancel) tracker.Release(event.kind == Release);
-  if (event.kind == Pinch) Send(Nearest<DragHandler>(hit), &DragHandler::OnWheel, event.pinch);
+  if (event.kind == Pinch) SendWheel(hit, event.pinch);
   return static_cast<bool>(hit);
 }
 

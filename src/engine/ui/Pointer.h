@@ -51,6 +51,8 @@ class DragHandler {
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
   virtual void OnWheel(float /*pixels*/) {}
+  // Whether the wheel moves this handler's content up and down; the wheel goes to the innermost one that does.
+  virtual bool WantsWheel() const { return false; }
 
  protected:
   ~DragHandler() = default;

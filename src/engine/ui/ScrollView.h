@@ -31,6 +31,7 @@ class ScrollView : public Widget, public DragHandler {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
   void OnWheel(float pixels) override;
+  bool WantsWheel() const override { return !horizontal; }
 
   bool horizontal = false;  // instead of vertical
   bool heedsDrags = true;

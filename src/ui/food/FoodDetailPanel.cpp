@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kUpgradeText = 15;
+constexpr int kCookiesStandInText = 2147009;
 constexpr int kLevelUpPlayerExp = 0;  // what a dish's level-up passes on to the player
 constexpr engine::Color kOutlineColor = engine::Color::FromRgb(0x4A2C22);
 constexpr engine::Color kShortColor = engine::Color::FromRgb(0xE0282F);
@@ -58,6 +59,7 @@ void FoodDetailPanel::Describe(engine::Type<FoodDetailPanel>& type) {
       .Required("arrows", &FoodDetailPanel::arrows)
       .Required("nextGroup", &FoodDetailPanel::nextGroup)
       .Required("maxGroup", &FoodDetailPanel::maxGroup)
+      .Field("expNote", &FoodDetailPanel::expNote)
       .Required("levelUpNode", &FoodDetailPanel::levelUpNode)
       .Required("tipsNode", &FoodDetailPanel::tipsNode)
       .Required("levelUpButton", &FoodDetailPanel::levelUpButton)
@@ -144,8 +146,15 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
 
   const int condition = dish.UpLevelConditions();
   const bool isReached = PlayerLevel() >= condition;
-  ShowLevelUpButton(isReached, isReached ? Korvel::LocalizationManager::GetString(kUpgradeText)
-                                         : LevelManager::Instance().ShowLevelTipsStr(condition));
+  const bool canPay = PropsManager::Instance().CheckRewardNum(price);
+  ShowLevelUpButton(isReached, canPay,
+                    isReached ? Korvel::LocalizationManager::GetString(kUpgradeText)
+                              : LevelManager::Instance().ShowLevelTipsStr(condition));
+  // Missing experience is no bar to a level-up: the cookies of the price make it up.
+  if (expNote) {
+    expNote->GetNode().SetActive(dish.UpgradeCostItem() > 0);
+    expNote->SetText(Korvel::LocalizationManager::GetString(kCookiesStandInText));
+  }
   expText->SetText(UtilTool::StrNeedFormat2(dish.Exp(), dish.UpLevelExpCost(), {}, StrColorType::Green));
   expBar->SetMaxValue(static_cast<float>(dish.UpLevelExpCost()));
   expBar->SetValue(static_cast<float>(dish.Exp()));
@@ -155,12 +164,23 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   nextPriceText->SetText(std::to_string(FoodData::GetSalePrice(dish.Id(), dish.Level() + 1)));
 }
 
-void FoodDetailPanel::ShowLevelUpButton(bool isReached, const std::string& text) {
-  // A locked button shows what it waits for in red on cream, where it can be read; a tap on it still says why.
+void FoodDetailPanel::Update() {
+  const auto& dish = Model().FoodData;
+  if (!shownAble_ || !dish || dish->IsMaxLevel()) return;
+  const bool isAble =
+      PlayerLevel() >= dish->UpLevelConditions() && PropsManager::Instance().CheckRewardNum(PriceList(*dish));
+  if (isAble != *shownAble_) ShowNextLevel(*dish);
+}
+
+void FoodDetailPanel::ShowLevelUpButton(bool isReached, bool canPay, const std::string& text) {
+  // A locked button shows what it waits for in red on cream, where it can be read, and one whose price the player
+  // cannot pay is cream too; a tap on either still says why.
+  const bool isAble = isReached && canPay;
+  shownAble_ = isAble;
   EngineEx::SetSprite(levelUpButton->GetNode().GetComponent<engine::Image>(),
-                      isReached ? "ui_button_green" : "ui_button_cream");
-  levelUpText->SetColor(isReached ? engine::kWhite : kShortColor);
-  levelUpText->SetOutlineColor(isReached ? kOutlineColor : kCreamColor);
+                      isAble ? "ui_button_green" : "ui_button_cream");
+  levelUpText->SetColor(isAble ? engine::kWhite : isReached ? kOutlineColor : kShortColor);
+  levelUpText->SetOutlineColor(isAble ? kOutlineColor : kCreamColor);
   levelUpText->SetText(text);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/food/FoodDetailModel.h"
 
@@ -30,7 +32,9 @@ class FoodDetailPanel : public Korvel::BaseUI {
   void ShowNumbers(const FoodData& dish);
   void ShowIngredients(const Korvel::FoodConfig& row);
   void ShowNextLevel(const FoodData& dish);
-  void ShowLevelUpButton(bool isReached, const std::string& text);
+  void ShowLevelUpButton(bool isReached, bool canPay, const std::string& text);
+  // Gold comes and goes while the panel is open: the button follows it.
+  void Update() override;
   void TurnTo(int index);
 
   engine::Ref<engine::Image> icon, qualityBg;
@@ -42,6 +46,8 @@ class FoodDetailPanel : public Korvel::BaseUI {
   engine::Ref<engine::Button> levelUpButton;
   engine::Ref<engine::Label> levelUpText, expText, tipsText, nextScoreText, nextPriceText;
   engine::Ref<engine::Slider> expBar;
+  engine::Ref<engine::Label> expNote;  // how missing experience is made up
+  std::optional<bool> shownAble_;      // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
   FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list

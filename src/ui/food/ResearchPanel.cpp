@@ -10,6 +10,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -20,6 +21,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -36,6 +38,8 @@ constexpr int kFixedResearchesRow = 12;
 constexpr int kCountFalls = 10;  // times the count text falls on its way down
 constexpr int kNormalConversionText = 410301;
 constexpr int kMaxLevelConversionText = 410302;
+constexpr int kNextResearchText = 410330;
+constexpr int kResearchesReadyText = 2147008;
 
 engine::List<int> MarketConstant(int row) {
   const auto constant = Korvel::ConfigMgr::Get<Korvel::SupermarketGlobal>(row);
@@ -68,6 +72,9 @@ void ResearchPanel::Describe(engine::Type<ResearchPanel>& type) {
       .Required("animPlayer", &ResearchPanel::animPlayer)
       .Required("flyCell", &ResearchPanel::flyCell)
       .Required("menuPreview", &ResearchPanel::menuPreview)
+      .Field("goalCaption", &ResearchPanel::goalCaption)
+      .Field("researchButtons", &ResearchPanel::researchButtons)
+      .Field("researchCounts", &ResearchPanel::researchCounts)
       .Action("OnResearch", &ResearchPanel::OnResearch)
       .Action("OnMenuPreviewPanel", &ResearchPanel::OnMenuPreviewPanel)
       .Action("OnMarket", &ResearchPanel::OnMarket);
@@ -129,6 +136,20 @@ void ResearchPanel::ShowResearchItemNum() {
   researchBarText->SetText(UtilTool::StrNeedFormat2(owned, goal, {}, StrColorType::Green));
   readyEffect->SetActive(owned >= goal);
   notReadyEffect->SetActive(owned < goal);
+  ShowAffordable(owned);
+}
+
+void ResearchPanel::ShowAffordable(int owned) {
+  const int cost = CostPerResearch();
+  const int researches = owned / std::max(cost, 1);
+  if (goalCaption) {
+    goalCaption->SetText(researches > 0 ? engine::Format(Text(kResearchesReadyText), researches)
+                                        : Text(kNextResearchText));
+  }
+  // A button whose researches the player cannot pay for looks so; a tap on it still says what is missing.
+  for (int i = 0; i < researchButtons.Count() && i < researchCounts.Count(); ++i) {
+    if (researchButtons[i]) GraphicEx::SetGrayTree(*researchButtons[i], owned < researchCounts[i] * cost);
+  }
 }
 
 void ResearchPanel::OnResearch(int count) {

@@ -39,6 +39,7 @@ class ResearchPanel : public Korvel::BaseUI {
 
  private:
   void ShowResearchItemNum();
+  void ShowAffordable(int owned);
   void RefreshCountText();
   void RefreshMarket();
   void OnItemFly(FlyType type, engine::Ref<engine::Node> end);
@@ -51,6 +52,9 @@ class ResearchPanel : public Korvel::BaseUI {
   engine::Ref<engine::ClipPlayer> animPlayer;
   engine::Ref<FlyCell> flyCell;
   engine::Ref<MenuPreviewPanel> menuPreview;
+  engine::Ref<engine::Label> goalCaption;                   // says how many researches the items are enough for
+  engine::List<engine::Ref<engine::Node>> researchButtons;  // and the researches that each of them runs
+  engine::List<int> researchCounts;
 
   bool isResearching_ = false;
   int shownCount_ = 0;

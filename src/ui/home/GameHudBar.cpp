@@ -15,6 +15,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
@@ -41,6 +42,9 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Field("filter", &GameHudBar::filter)
       .Field("testPos", &GameHudBar::testPos)
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
+      .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
+      .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
+      .Action("OnPraisePanel", &GameHudBar::OnPraisePanel)
       .Action("Test", &GameHudBar::Test)
       .Action("Reset", &GameHudBar::Reset);
 }
@@ -65,6 +69,22 @@ void GameHudBar::OnDisable() {
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
+
+// TODO(shop): the gold shop opens here instead, once the shop is open
+void GameHudBar::OnGoldDetails() { ShowDetails(PropsManager::ItemId::Cash); }
+
+void GameHudBar::OnDiamondDetails() { ShowDetails(PropsManager::ItemId::Diamond); }
+
+void GameHudBar::ShowDetails(int item) {
+  PropsManager& props = PropsManager::Instance();
+  props.OnOpenTipsPanel(item, props.GetPropsCount(item), ItemSource::Other);
+}
+
+void GameHudBar::OnPraisePanel() {
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Praise, /*isShowTips=*/true)) {
+    Korvel::UIManager::Instance().Show("PraisePanel");
+  }
+}
 
 void GameHudBar::Test() {
   constexpr int kTestGold = 10000;

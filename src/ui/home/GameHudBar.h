@@ -17,6 +17,11 @@ class GameHudBar : public engine::Component {
 
   void RefreshUI();
   void OnLevelPanel();
+  // What the player holds of the counter's item, and where more comes from.
+  void OnGoldDetails();
+  void OnDiamondDetails();
+  // The reviews, once the restaurant takes them.
+  void OnPraisePanel();
   // Flies 10000 gold in from `testPos`, to try the counter out.
   void Test();
   // Shows the gold at once.
@@ -29,6 +34,7 @@ class GameHudBar : public engine::Component {
  private:
   void RefreshPlayerLevel();
   void RefreshPraise();
+  static void ShowDetails(int item);
   void ShowExp(int level, int exp);
   // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
   std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;

@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
@@ -13,12 +14,14 @@
 #include "framework/core/timers/TimerManager.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -39,6 +42,7 @@
 #include "ui/hud/FloorChangeUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TipsHudItem.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
 
@@ -56,11 +60,8 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(praise): its button
-// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
-// TODO(breaking tasks): their button
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -71,7 +72,9 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowRoll", &HomePanel::arrowRoll)
       .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
+      .Field("breakingNode", &HomePanel::breakingNode)
       .Action("OnFacility", &HomePanel::OnFacility)
+      .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
       .Action("OnResearch", &HomePanel::OnResearch)
       .Action("OnFoodStoryPanel", &HomePanel::OnFoodStoryPanel)
@@ -80,6 +83,8 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnTask", &HomePanel::OnTask)
       .Action("onBag", &HomePanel::onBag)
+      .Action("OnHandbook", &HomePanel::OnHandbook)
+      .Action("OnPraise", &HomePanel::OnPraise)
       .Action("OnCommission", &HomePanel::OnCommission)
       .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
@@ -141,6 +146,7 @@ void HomePanel::OnUpdate() {
   CommissionMgr::Instance().CheckTaskState();
   CheckTaskAddEvent();
   CheckIdleTip();
+  if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
 
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
   // TODO(shop): show the next gift pop-up in the queue
@@ -207,6 +213,12 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
+void HomePanel::OnIncome() {
+  constexpr int kIncomeText = 2147013;
+  Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
+                             UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome())));
+}
+
 void HomePanel::OnStaff() {
   if (MayEnter(FunctionOpenId::Staff)) Panels().Show("StaffPanel");
 }
@@ -222,6 +234,12 @@ void HomePanel::OnTask() {
 }
 
 void HomePanel::onBag() { Panels().Show("BagPanel"); }
+
+void HomePanel::OnHandbook() { Panels().Show("HandbookPanel"); }
+
+void HomePanel::OnPraise() {
+  if (MayEnter(FunctionOpenId::Praise)) Panels().Show("PraisePanel");
+}
 
 void HomePanel::OnCommission() {
   if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();

@@ -5,6 +5,7 @@
 #include "framework/ui/panels/UIBind.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 
+class BreakingTaskButton;
 class FloorChangeUI;
 class RollAndFly;
 class TipsHudItem;
@@ -24,6 +25,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnUpdate();
 
   void OnFacility();
+  // Says what the income pill counts, and what raises it.
+  void OnIncome();
   void OnMenu();
   void OnResearch();
   void OnFoodStoryPanel();
@@ -32,6 +35,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnSetting();
   void OnTask();
   void onBag();
+  void OnHandbook();
+  void OnPraise();
   void OnCommission();
   void OnTalent();
   // Pays an ad's gold without the ad; no control is bound to it.
@@ -64,6 +69,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> arrowRoll;
   engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
+  engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

@@ -8,9 +8,11 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/timers/TimerManager.h"
@@ -41,6 +43,25 @@ int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
 
+// What the player has of a score: the staff score is the live total of those at work.
+int ScoreOf(ScoreType type) {
+  return type == ScoreType::Staff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(type);
+}
+
+constexpr int kNextLevelNeedsText = 2147001;
+constexpr int kReadyText = 2147005;
+constexpr int kTopLevelText = 2147006;
+
+// What to do about a score that holds the next level back.
+int HoldText(ScoreType type) {
+  switch (type) {
+    case ScoreType::Decor: return 2147002;
+    case ScoreType::Recipe: return 2147003;
+    case ScoreType::Staff: return 2147004;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
@@ -57,6 +78,8 @@ void ScoreCell::Describe(engine::Type<ScoreCell>& type) {
       .Required("slider", &ScoreCell::slider)
       .Field("sliderText", &ScoreCell::sliderText)
       .Field("isPlayerLevel", &ScoreCell::isPlayerLevel)
+      .Field("targetText", &ScoreCell::targetText)
+      .Field("metMark", &ScoreCell::metMark)
       .Action("OnFacility", &ScoreCell::OnFacility);
 }
 
@@ -75,10 +98,12 @@ void ScoreCell::OnShow(LevelManager::Row level) {
 void ScoreCell::RefreshUI() {
   const LevelManager::Row level = isPlayerLevel ? Levels().PlayerLevelConfig() : _levelConfig;
   if (!level) return;
-  const bool isStaff = scoreType == ScoreType::Staff;
-  const int score = isStaff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(scoreType);
+  const int score = ScoreOf(scoreType);
   const int need = Threshold(*level, scoreType);
   if (sliderText) sliderText->SetText(std::to_string(score));
+  // The bar carries the score; beside it stands what the level asks, and a tick once that is reached.
+  if (targetText) targetText->SetText(fmt::format("/{}", need));
+  if (metMark) metMark->SetActive(score >= need);
   EngineEx::SetSprite(slider->fill->GetComponent<engine::Image>(),
                       score < need ? "ui_common_9p_pro_b_green" : "ui_common_9p_pro_a_green");
   slider->SetValue(Share(score, need));
@@ -106,6 +131,8 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Required("scoreList", &Self::scoreList)
       .Required("limit", &Self::limit)
       .Required("preview", &Self::preview)
+      .Field("goalText", &Self::goalText)
+      .Field("holdText", &Self::holdText)
       .Action("OnNext", &Self::OnNext)
       .Action("OnPream", &Self::OnPream)
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
@@ -130,6 +157,26 @@ void PlayerLevelPanel::Browse(int level) {
   preview->SetActive(!isReached);
   if (!isReached) return previewText->SetTextId(row->preview);
   for (const auto& bar : scoreList) bar->OnShow(row);
+  ShowWhatHolds(level);
+}
+
+void PlayerLevelPanel::ShowWhatHolds(int level) {
+  const LevelManager::Row row = RowOf(level);
+  const bool isTop = !RowOf(level + 1);
+  if (goalText) {
+    goalText->SetText(isTop ? engine::Texts::Get(kTopLevelText)
+                            : engine::Format(engine::Texts::Get(kNextLevelNeedsText), level + 1));
+  }
+  if (!holdText) return;
+  // Only the level in hand can be held back; a level passed long ago asked for what is now had.
+  holdText->GetNode().SetActive(!isTop && level == Levels().PlayerLevel());
+  std::string lines;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    if (ScoreOf(type) >= Threshold(*row, type)) continue;
+    if (!lines.empty()) lines += "\n";
+    lines += engine::Texts::Get(HoldText(type));
+  }
+  holdText->SetText(lines.empty() ? engine::Texts::Get(kReadyText) : lines);
 }
 
 // TODO(checkpoint): a button for it on the level panel

@@ -33,7 +33,9 @@ class ScoreCell : public engine::Component {
   ScoreType scoreType = ScoreType::Decor;
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Label> sliderText;
-  bool isPlayerLevel = false;  // always shows the present level
+  engine::Ref<engine::Label> targetText;  // what the level asks
+  engine::Ref<engine::Node> metMark;      // shown once the score is there
+  bool isPlayerLevel = false;             // always shows the present level
   LevelManager::Row _levelConfig;
 };
 
@@ -50,6 +52,8 @@ class PlayerLevelPanel : public Korvel::BaseUI {
 
  private:
   void Browse(int level);
+  // Which level the bars lead to, and which of them hold it back.
+  void ShowWhatHolds(int level);
 
   engine::Ref<engine::Label> levelText, expText, descText, levelNameText, previewText;
   engine::Ref<engine::Slider> expSlider;
@@ -58,6 +62,7 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::List<engine::Ref<ScoreCell>> scoreList;
   engine::Ref<engine::Node> limit;    // for a level that is reached
   engine::Ref<engine::Node> preview;  // for one that is not
+  engine::Ref<engine::Label> goalText, holdText;
   int _playerLevel = 1;
 };
 

@@ -50,6 +50,8 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Required("rnTrans", &Self::rnTrans)
       .Required("rnInputField", &Self::rnInputField)
       .Field("url", &Self::url)
+      .Field("feedbackBtn", &Self::feedbackBtn)
+      .Field("quitBox", &Self::quitBox)
       .Action("MusicSwtich", &Self::MusicSwtich)
       .Action("SoundSwtich", &Self::SoundSwtich)
       .Action("OnBgmChanged", &Self::OnBgmChanged)
@@ -63,7 +65,9 @@ void SettingPanel::Describe(engine::Type<SettingPanel>& type) {
       .Action("OnCopyUdid", &Self::OnCopyUdid)
       .Action("OnOpenUrl", &Self::OnOpenUrl)
       .Action("OnFBEnglish", &Self::OnFBEnglish)
-      .Action("OnQuit", &Self::OnQuit);
+      .Action("OnQuit", &Self::OnQuit)
+      .Action("HideQuitBox", &Self::HideQuitBox)
+      .Action("OnQuitConfirmed", &Self::OnQuitConfirmed);
 }
 
 void SettingPanel::OnShow(const std::any&) {
@@ -76,6 +80,9 @@ void SettingPanel::OnShow(const std::any&) {
   versionText->SetText(std::string(engine::Application::Version()));
   udidText->SetText(std::to_string(Net::instance().pid));
   channelText->SetText(Analytics::Instance().Channel());
+  HideQuitBox();
+  // Without an address to send it to, feedback has no button.
+  if (feedbackBtn) feedbackBtn->SetActive(!url.empty());
   ListMusic();
   ListLanguages();
 }
@@ -114,8 +121,14 @@ void SettingPanel::OnBgmChanged() {
 }
 
 void SettingPanel::OnLanguageChange() {
+  GameData& save = GameData::Instance();
+  const bool isUnnamed = save.GetRestaurantTitle() == GameConstant::InitName();
   LocalizationManager::Instance().SetLanguage(languages[langDropdown->Value()].second);
   langTips->SetActive(true);
+  // A restaurant that still has the default name takes the new language's default, and the tune list its titles.
+  if (isUnnamed) save.SetRestaurantTitle(GameConstant::InitName());
+  nameText->SetText(save.GetRestaurantTitle());
+  ListMusic();
 }
 
 void SettingPanel::OnNameRestaurant() {
@@ -132,6 +145,7 @@ void SettingPanel::HideRenamePanel() { rnTrans->SetActive(false); }
 
 void SettingPanel::OnBackKey() {
   if (rnTrans->IsActiveSelf()) return HideRenamePanel();
+  if (quitBox && quitBox->IsActiveSelf()) return HideQuitBox();
   Hide();
 }
 
@@ -153,11 +167,23 @@ void SettingPanel::OnCopyUdid() {
   Toast::Show(kCopiedText);
 }
 
-void SettingPanel::OnOpenUrl() { engine::Device::OpenLink(url); }
+void SettingPanel::OnOpenUrl() {
+  if (!url.empty()) engine::Device::OpenLink(url);
+}
 
-void SettingPanel::OnFBEnglish() { engine::Device::OpenLink(std::string(kFeedbackPage)); }
+void SettingPanel::OnFBEnglish() { OnOpenUrl(); }
 
-void SettingPanel::OnQuit() { engine::Application::Quit(); }
+void SettingPanel::OnQuit() {
+  // Asked first, in a box over the settings whose close button keeps playing.
+  if (!quitBox) return engine::Application::Quit();
+  quitBox->SetActive(true);
+}
+
+void SettingPanel::HideQuitBox() {
+  if (quitBox) quitBox->SetActive(false);
+}
+
+void SettingPanel::OnQuitConfirmed() { engine::Application::Quit(); }
 
 void NamePanel::Describe(engine::Type<NamePanel>& type) {
   type.Base<BaseUI>()

@@ -13,8 +13,6 @@ class Toggle;
 // Sound, music, language and the restaurant's name, and what support needs to know about the player.
 class SettingPanel : public Korvel::BaseUI {
  public:
-  static constexpr std::string_view kFeedbackPage = "https://bistro-street.example/feedback";
-
   static void Describe(engine::Type<SettingPanel>& type);
 
   void OnShow(const std::any&) override;
@@ -27,15 +25,18 @@ class SettingPanel : public Korvel::BaseUI {
   void OnNameRestaurant();
   void ShowRenamePanel();
   void HideRenamePanel();
-  // The back key closes the rename box when it is open, and the panel otherwise.
+  // The back key closes the rename or the quit box when one is open, and the panel otherwise.
   void OnBackKey();
   void OnNameValueChange();
   void ApplyNewName();
   void OnCopyUdid();
   void OnOpenUrl();
-  // The feedback page at its usual address, whatever `url` is set to.
+  // The feedback page, at the address that `url` sets.
   void OnFBEnglish();
+  // Asks whether to quit.
   void OnQuit();
+  void HideQuitBox();
+  void OnQuitConfirmed();
 
  private:
   void ListMusic();
@@ -54,7 +55,9 @@ class SettingPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> channelText;
   engine::Ref<engine::Node> rnTrans;
   engine::Ref<engine::TextInput> rnInputField;
-  std::string url{kFeedbackPage};  // the link of the feedback button
+  std::string url;  // the link of the feedback button; none hides it
+  engine::Ref<engine::Node> feedbackBtn;
+  engine::Ref<engine::Node> quitBox;  // asks before the game closes
   engine::List<std::pair<std::string, Korvel::Language>> languages;
 };
 

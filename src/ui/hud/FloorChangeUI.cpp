@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 
@@ -25,13 +26,17 @@ void FloorChangeUI::Describe(engine::Type<FloorChangeUI>& type) {
 
 void FloorChangeUI::OnEnable() {
   firstFloorArrow->SetActive(HasSecondFloor());
+  // Until upstairs opens there is nowhere to switch to, and the control looks it.
+  GraphicEx::SetGrayTree(*hideObj, !HasSecondFloor());
   game::event().Add(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen});
 }
 
 void FloorChangeUI::OnDisable() { game::event().Remove(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen}); }
 
 void FloorChangeUI::OnFuncOpen(int featureId) {
-  if (featureId == static_cast<int>(FunctionOpenId::SecondFloor)) firstFloorArrow->SetActive(true);
+  if (featureId != static_cast<int>(FunctionOpenId::SecondFloor)) return;
+  firstFloorArrow->SetActive(true);
+  GraphicEx::SetGrayTree(*hideObj, false);
 }
 
 void FloorChangeUI::OnUpdate(RestaurantRegion region) {
@@ -44,7 +49,10 @@ void FloorChangeUI::OnUpdate(RestaurantRegion region) {
 }
 
 void FloorChangeUI::OnClickShow() {
-  if (HasSecondFloor()) SetListOpen(true);
+  // A tap before upstairs opens says what opens it.
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::SecondFloor, /*isShowTips=*/true)) {
+    SetListOpen(true);
+  }
 }
 
 void FloorChangeUI::SetListOpen(bool open) {

@@ -1,6 +1,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -80,6 +81,12 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_NE(goal.find("40"), std::string::npos) << goal;
   EXPECT_TRUE(goal.ends_with("/10")) << goal;
   EXPECT_FALSE(Shows("ResearchPanel/market"));
+  // What cannot be paid for looks so; what can, does not.
+  const auto isGrey = [](const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Image>()->IsGrey();
+  };
+  EXPECT_TRUE(isGrey("ResearchPanel/researchFive"));
+  EXPECT_FALSE(isGrey("ResearchPanel/researchOne"));
 }
 
 TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
@@ -101,8 +108,19 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   ASSERT_GT(gold, 0);
   ASSERT_GT(cookies, 0);
 
+  // The button looks able only while the whole price can be paid, and follows the gold while the panel is open.
+  const auto face = [] {
+    return play::FindShown("FoodDetailPanel/levelUp").at(0)->GetComponent<engine::Image>()->GetSprite().Name();
+  };
   Set(kCash, gold - 1);
   Set(kCookie, cookies);
+  Step(2);
+  EXPECT_EQ(face(), "ui_button_cream");
+  EXPECT_TRUE(Shows("FoodDetailPanel/expNote")) << "the cookies make up the missing experience";
+  Set(kCash, gold);
+  Step(2);
+  EXPECT_EQ(face(), "ui_button_green");
+  Set(kCash, gold - 1);
   Tap("FoodDetailPanel/levelUp");
   EXPECT_EQ(dish->Level(), 0);
   EXPECT_EQ(Count(kCookie), cookies);

@@ -1,6 +1,8 @@
 #include "data/config/rows/LevelRows.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
@@ -66,6 +68,26 @@ TEST_F(LevelPanelsTest, TheLevelPanelBrowsesLevelsAndShowsBarsOnlyForThoseReache
   EXPECT_FALSE(IsShown("PlayerLevelPanel/decor"));
   EXPECT_TRUE(IsShown("PlayerLevelPanel/preview"));
   EXPECT_EQ(TextOf("PlayerLevelPanel/number"), "1");
+}
+
+// Each bar stands beside what the next level asks of it, and the panel names the scores that hold the level back.
+TEST_F(LevelPanelsTest, TheBarsShowWhatTheNextLevelAsksAndWhatHoldsItBack) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build - 1);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+
+  EXPECT_EQ(TextOf("PlayerLevelPanel/goal"), engine::Format(engine::Texts::Get(2147001), levels.PlayerLevel() + 1));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build - 1));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/decor/target"), "/" + std::to_string(row.build));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/recipe/target"), "/" + std::to_string(row.food));
+  EXPECT_FALSE(IsShown("PlayerLevelPanel/decor/met"));
+  EXPECT_TRUE(IsShown("PlayerLevelPanel/recipe/met"));
+  const std::string holds = TextOf("PlayerLevelPanel/hold");
+  EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
+  EXPECT_EQ(holds.find(engine::Texts::Get(2147003)), std::string::npos) << holds;
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -10,13 +14,15 @@
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailStarPanel.h"
+#include "ui/staff/posts/StaffWorkPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
 
-constexpr int kWaiter = 101, kOtherWaiter = 102;
+constexpr int kWaiter = 101, kOtherWaiter = 102, kLegendaryWaiter = 301;
 constexpr int kWaiterBadge = 20101;
 constexpr int kFirstWaiterPost = 1, kSecondWaiterPost = 7, kThirdWaiterPost = 12;
+constexpr int kChef = 107, kStovePost = 2;
 constexpr int kTicket = PropsManager::ItemId::RecruitTicket;
 constexpr int kDiamond = PropsManager::ItemId::Diamond;
 constexpr int kCash = PropsManager::ItemId::Cash;
@@ -80,6 +86,34 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), 0);
   EXPECT_EQ(Roster().RecruitLevel(), level + 1);
+}
+
+// Each card of the team puts the member's head and shoulders on rays of their quality, under a tag that names it.
+TEST_F(StaffScreensTest, ACardShowsTheBustOnRaysAndNamesTheQuality) {
+  const auto promising = Hire(kWaiter);
+  const auto legendary = Hire(kLegendaryWaiter);
+  StaffPanel::Open(StaffPanelType::Staff);
+  const auto sprites = [](const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& node : play::FindShown(name)) {
+      const auto image = node->GetComponent<engine::Image>();
+      EXPECT_TRUE(image->GetSprite()) << name;
+      names.push_back(image->GetSprite().Name());
+    }
+    return names;
+  };
+  std::vector<std::string> tags;
+  for (const auto& node : play::FindShown("teamPage/owned/tag/text")) {
+    tags.push_back(node->GetComponent<engine::Label>()->Text());
+  }
+  const auto qualityName = [](int quality) {
+    return engine::Texts::Get(GameDataHelp::Instance().GetStaffQualityConfigById(quality)->name);
+  };
+  using testing::UnorderedElementsAre;
+  EXPECT_THAT(tags, UnorderedElementsAre(qualityName(1), qualityName(3)));
+  EXPECT_THAT(sprites("teamPage/owned/rays"), UnorderedElementsAre("ui_rays_rare", "ui_rays_legend"));
+  EXPECT_THAT(sprites("teamPage/owned/bust"), UnorderedElementsAre("portrait_" + promising->SkinConfig()->res,
+                                                                   "portrait_" + legendary->SkinConfig()->res));
 }
 
 TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
@@ -161,6 +195,32 @@ TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
   EXPECT_EQ(weak->WorkConfigId(), kFirstWaiterPost);
   EXPECT_EQ(strong->WorkConfigId(), kSecondWaiterPost);
   EXPECT_EQ(Text("post1/held/name"), weak->Name());
+}
+
+// With nobody of the post's job on the team, Assign looks disabled and a tap on it says why; once somebody is hired
+// it looks able and posts them.
+TEST_F(StaffScreensTest, AssignLooksAbleOnlyWhenSomebodyCanTakeThePost) {
+  FunctionMgr::Instance().OpenAllFunction();
+  GameData::Instance().UnlockWorkId(kStovePost);
+  const auto open = [&] {
+    Korvel::UIManager::Instance().Show<StaffWorkPanel>({.param = StaffWorkPanel::Post{kStovePost, {}}});
+    Await("StaffWorkPanel/assign");
+    return play::FindShown("StaffWorkPanel/assign").at(0)->GetComponent<engine::Image>()->IsGrey();
+  };
+  ASSERT_TRUE(StaffWorkPanel::CandidatesFor(*GameDataHelp::Instance().GetWorkConfigById(kStovePost)).empty());
+
+  EXPECT_TRUE(open());
+  Tap("StaffWorkPanel/assign");
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(), engine::Texts::Get(2050013));
+  EXPECT_TRUE(Shows("StaffWorkPanel"));
+  Korvel::UIManager::Instance().Hide<StaffWorkPanel>();
+
+  const auto chef = Hire(kChef);
+  EXPECT_FALSE(open());
+  Tap("StaffWorkPanel/assign");
+  EXPECT_EQ(chef->WorkConfigId(), kStovePost);
 }
 
 TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {

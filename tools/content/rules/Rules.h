@@ -12,6 +12,8 @@ void CheckAll(Checker& check);
 
 void CheckPositions(Checker& check);
 void CheckTexts(Checker& check);
+// Stage challenges and their screens.
+void CheckStageChallenges(Checker& check);
 void CheckConstants(Checker& check);
 void CheckDishes(Checker& check);
 void CheckFacilities(Checker& check);
@@ -19,6 +21,8 @@ void CheckGuests(Checker& check);
 void CheckGuides(Checker& check);
 void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
+void CheckMerchant(Checker& check);
+void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 // Commissions, their order books and the talent screens.

@@ -5,3 +5,9 @@
 void GraphicEx::SetGray(engine::Ref<engine::Graphic> graphic, bool gray) {
   if (graphic) graphic->SetGrey(gray);
 }
+
+void GraphicEx::SetGrayTree(engine::Node& node, bool gray) {
+  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>(/*includeInactive=*/true)) {
+    graphic->SetGrey(gray);
+  }
+}

@@ -141,8 +141,9 @@ bool LevelManager::IsLock(const engine::List<int>& arr) const {
 std::string LevelManager::ShowLevelTipsStr(int level) const {
   const Row row = RowOf(level);
   if (!row) return "";
+  // The text may name the level by its title and stars, or by its number as the top bar does.
   return engine::Format(LocalizationManager::GetString(kNeedLevelText), LocalizationManager::GetString(row->name),
-                        row->star);
+                        row->star, level);
 }
 
 std::string LevelManager::GetLevelByStreetTipsStr(const engine::List<int>& arr) const {

@@ -84,6 +84,11 @@ void FacilityAreaCell::Fill(engine::Ptr<const Korvel::AreaConfig> area) {
 
 void FacilityAreaCell::ShowFacilities() {
   facilityList->Init(listed_.Count(), {this, &FacilityAreaCell::FillFacility});
+  // The facility that the store points at comes into view; else the one in use.
+  const auto pointed = listed_.Find([](const auto& facility) {
+    return StorePanel::TipsObj() == StorePanel::TipsData{TaskType::UnlockFacility, facility->id};
+  });
+  if (pointed) return facilityList->ScrollToIndex(listed_.IndexOf(pointed));
   if (const auto inUse = listed_.Find(IsInUse)) facilityList->ScrollToIndex(listed_.IndexOf(inUse));
 }
 

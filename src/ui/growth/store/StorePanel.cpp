@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/services/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -17,6 +18,7 @@
 #include "game/progress/tasks/TaskType.h"
 #include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/PriceTag.h"
+#include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StoreRules.h"
 
 using Korvel::AreaConfig;
@@ -29,6 +31,7 @@ constexpr int kDownstairsTab = 0;
 constexpr int kUpstairsTab = 1;
 constexpr int kUpstairs = static_cast<int>(RestaurantRegion::SecondFloor);
 constexpr int kRegionInfoTexts = 330100;  // plus the region
+constexpr std::string_view kCanBuyBadge = "canBuy";
 
 struct Highlight {
   std::optional<StorePanel::TipsData> tips;
@@ -76,7 +79,12 @@ void StorePanel::OnShow(const std::any& target) {
   }
   TipsObj().reset();
   floorTabs->Selected(kDownstairsTab);
-  if (target.has_value()) GoTo(std::any_cast<Target>(target));
+  // Opened from the home screen, the store opens where the player's next step is, rather than on a list of locks.
+  if (target.has_value()) {
+    GoTo(std::any_cast<Target>(target));
+  } else if (const auto next = StoreGuide::NextStep()) {
+    GoTo(*next);
+  }
 }
 
 void StorePanel::GoTo(const Target& target) {
@@ -109,7 +117,22 @@ void StorePanel::RefreshAreas() {
   areas_ = GameDataHelp::Instance().GetAreaConfigsByRegion(region_)->Where(
       [](const auto& area) { return area->ifShow > 0; });
   RefreshHeader();
+  RefreshBadges();
   areaList->Init(areas_.Count(), {this, &StorePanel::FillArea});
+}
+
+void StorePanel::RefreshBadges() {
+  for (const auto& tab : regionTabs->TabItems()) {
+    const std::optional<int> region = engine::ParseInt(tab->TabTag());
+    if (const auto badge = tab->GetNode().FindDeep(kCanBuyBadge)) {
+      badge->SetActive(region && StoreGuide::HasSomethingToBuy(*region));
+    }
+  }
+  const auto& floors = floorTabs->TabItems();
+  if (floors.Count() <= kUpstairsTab) return;
+  if (const auto badge = floors[kUpstairsTab]->GetNode().FindDeep(kCanBuyBadge)) {
+    badge->SetActive(StoreGuide::HasSomethingToBuy(kUpstairs));
+  }
 }
 
 void StorePanel::FillArea(const engine::ListCell& cell) { cell.Get<FacilityAreaCell>()->Fill(areas_[cell.index]); }
@@ -151,4 +174,5 @@ void StorePanel::OnUnlockRegion() {
 void StorePanel::OnFacilityDataChange() {
   TipsObj().reset();
   areaList->Refresh();
+  RefreshBadges();
 }

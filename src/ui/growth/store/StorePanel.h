@@ -48,6 +48,8 @@ class StorePanel : public Korvel::BaseUI {
   void OnTabSelected();
   void RefreshAreas();
   void RefreshHeader();
+  // Marks each tab whose region holds something that the player can buy now.
+  void RefreshBadges();
   void FillArea(const engine::ListCell& cell);
   void OnFacilityDataChange();
 

@@ -3,15 +3,25 @@
 #include "data/config/GameDataHelp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "ui/staff/StaffFace.h"
 #include "ui/staff/posts/StaffManagementCell.h"
+
+namespace {
+
+constexpr int kNobodyText = 2050013;
+constexpr int kPickFirstText = 2147010;
+
+}  // namespace
 
 void StaffWorkPanel::Describe(engine::Type<StaffWorkPanel>& type) {
   type.Base<BaseUI>()
       .Required("grid", &StaffWorkPanel::grid)
       .Required("header", &StaffWorkPanel::header)
+      .Field("assignButton", &StaffWorkPanel::assignButton)
       .Action("OnWork", &StaffWorkPanel::OnWork);
 }
 
@@ -30,6 +40,11 @@ void StaffWorkPanel::OnShow(const std::any& post) {
       candidates_.IndexOf(holder ? holder : candidates_.Find([](const auto& staff) { return !staff->IsWork(); }));
   header->UpdateData(row);
   grid->Init(candidates_.Count(), {this, &StaffWorkPanel::OnGetItemByRowColumn});
+  ShowAssignable();
+}
+
+void StaffWorkPanel::ShowAssignable() {
+  if (assignButton) GraphicEx::SetGrayTree(*assignButton, selected_ < 0);
 }
 
 void StaffWorkPanel::OnGetItemByRowColumn(const engine::ListCell& entry) {
@@ -40,12 +55,13 @@ void StaffWorkPanel::OnGetItemByRowColumn(const engine::ListCell& entry) {
 void StaffWorkPanel::OnSelected(int index) {
   selected_ = index;
   UpdateList();
+  ShowAssignable();
 }
 
 void StaffWorkPanel::UpdateList() { grid->Refresh(); }
 
 void StaffWorkPanel::OnWork() {
-  if (selected_ < 0) return;
+  if (selected_ < 0) return Toast::Show(candidates_.empty() ? kNobodyText : kPickFirstText);
   StaffManager& roster = StaffManager::Instance();
   const auto chosen = candidates_[selected_];
   const auto holder = roster.GetStaffByWork(post_.workId);

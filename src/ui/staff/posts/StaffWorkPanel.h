@@ -35,9 +35,12 @@ class StaffWorkPanel : public Korvel::BaseUI {
 
  private:
   void OnGetItemByRowColumn(const engine::ListCell& entry);
+  // Assign looks able only while someone is chosen.
+  void ShowAssignable();
 
   engine::Ref<engine::ListView> grid;
   engine::Ref<StaffManagementCell> header;
+  engine::Ref<engine::Node> assignButton;
   Post post_{};
   Staffs candidates_;
   int selected_ = -1;

@@ -1,20 +1,26 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "play/Purchases.h"
 #include "support/GameTest.h"
+#include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/StoreDetailPanel.h"
+#include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/items/ItemDetailPanel.h"
 
 namespace {
 
-constexpr int kDiningRoom = 2, kRoseRoom = 4;
+constexpr int kGarden = 1, kDiningRoom = 2, kKitchen = 3, kRoseRoom = 4;
 constexpr int kSecondTableArea = 202, kFarDownArea = 218;
 constexpr int kLinenTable = 2012, kMarbleTable = 2013;
 
@@ -158,6 +164,72 @@ TEST_F(StoreTest, ASkinNotOwnedShowsWhereToGetItAndItsJumpClosesTheStore) {
 
   panel->OnHidePanel();
   EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
+}
+
+// Opened with no place named, the store goes to the task's target, else to the cheapest thing for a level that lacks
+// decor, else to the cheapest thing the player can pay for; and it marks the regions where something can be bought.
+TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethingToBuy) {
+  constexpr int kAreaTask = 1000008;  // unlock the second table
+  TaskManager& tasks = TaskManager::Instance();
+  LevelManager& levels = LevelManager::Instance();
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  tasks.RestStoryTask();
+  const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
+  ASSERT_TRUE(cheapest);
+  const auto offer = cheapest->preID > 0
+                         ? StorePanel::TipsData{TaskType::UnlockFacility, cheapest->id}
+                         : StorePanel::TipsData{TaskType::UnlockArea, Rows().GetFacilityAreaMap(cheapest->sub_id)->id};
+  const auto pointedAt = [&] {
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+    Korvel::UIManager::Instance().Show<StorePanel>();
+    Step();
+    return StorePanel::TipsObj();
+  };
+  const int decorNeeded = levels.PlayerLevelConfig()->build;
+
+  SetGold(cheapest->gold[1]);
+  levels.AddLevelScore(ScoreType::Decor, decorNeeded);
+  EXPECT_EQ(pointedAt(), offer) << "affordable";
+  const auto badge = [](const std::string& tab) {
+    return Showing<StorePanel>()->GetNode().FindDeep(tab)->FindDeep("canBuy")->IsActiveInHierarchy();
+  };
+  const char* const tabs[] = {"", "garden", "diningRoom", "kitchen", "roseRoom", "jadeRoom", "lilacRoom"};
+  ASSERT_TRUE(cheapest->areaType >= 1 && cheapest->areaType <= 6);
+  EXPECT_TRUE(badge(tabs[cheapest->areaType]));
+  EXPECT_FALSE(badge("lilacRoom")) << "a room far above the level";
+
+  SetGold(0);
+  EXPECT_EQ(pointedAt(), std::nullopt) << "nothing to pay with and decor enough";
+  EXPECT_FALSE(badge("diningRoom") || badge("garden") || badge("kitchen"));
+  levels.AddLevelScore(ScoreType::Decor, decorNeeded - 1);
+  EXPECT_EQ(pointedAt(), offer) << "decor holds the level";
+
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAreaTask;
+  task->cfg = Rows().GetTaskConfigById(kAreaTask);
+  tasks.curStoryTaskData = task;
+  EXPECT_EQ(pointedAt(), (StorePanel::TipsData{TaskType::UnlockArea, kSecondTableArea})) << "the task's target";
+  tasks.RestStoryTask();
+}
+
+// The wheel over a sideways row of facilities scrolls the list of areas, as it does over the list's margin.
+TEST_F(StoreTest, TheWheelScrollsTheAreasAlsoOverARowOfFacilities) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  RunFor(0.5f);
+  const auto& store = Showing<StorePanel>()->GetNode();
+  const auto rows = store.GetComponentsInChildren<FacilityCell>().Where(
+      [](const auto& cell) { return cell->GetNode().IsActiveInHierarchy(); });
+  ASSERT_FALSE(rows.empty());
+  engine::ListView& areas = *store.FindDeep("areas")->GetComponent<engine::ListView>();
+  const std::optional<engine::Vec2> overRow = engine::UiQuery::TapPoint(rows[0]->GetNode());
+  ASSERT_TRUE(overRow);
+
+  engine::Input::Move(*overRow);
+  engine::Input::Pinch(-120);
+  Step(2);
+  EXPECT_GT(areas.Offset().y, 100);
+  EXPECT_EQ(rows[0]->GetNode().GetComponentInParent<engine::ListView>()->Offset().x, 0);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "ui/growth/store/StoreGuide.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/save/GameData.h"
+#include "engine/services/Strings.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/progress/tasks/TaskType.h"
+#include "ui/growth/store/StoreRules.h"
+
+namespace StoreGuide {
+namespace {
+
+using Korvel::AreaConfig;
+using Korvel::FacilityConfig;
+using Korvel::RegionConfig;
+using Target = StorePanel::Target;
+
+bool CanPay(const Korvel::ItemPairs& price) {
+  return price.Count() < 2 || PropsManager::Instance().GetPropsCount(price[0]) >= price[1];
+}
+
+// A store task's row, while there is still something to do about it.
+std::optional<Target> TargetOf(const RuntimeTaskData& task) {
+  if (task.Complete() || task.CanComplete()) return std::nullopt;
+  const std::optional<int> id = engine::ParseInt(task.cfg->param);
+  if (!id) return std::nullopt;
+  GameDataHelp& rows = GameDataHelp::Instance();
+  switch (task.GetTaskType()) {
+    case TaskType::UnlockRegion:
+      if (const auto row = rows.GetRegionConfigById(*id)) return Target(row);
+      break;
+    case TaskType::UnlockArea:
+      if (const auto row = rows.GetAreaConfigById(*id)) return Target(row);
+      break;
+    case TaskType::UnlockFacility:
+      if (const auto row = rows.GetFacilityConfigById(*id)) return Target(row);
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<Target> TaskTarget() {
+  TaskManager& tasks = TaskManager::Instance();
+  if (const auto story = tasks.curStoryTaskData) {
+    if (auto target = TargetOf(*story)) return target;
+  }
+  TaskManager::Tasks normal;
+  tasks.GetTaskListByCategory(TaskCategory::Normal, normal, /*subFilter=*/true);
+  for (const auto& task : normal) {
+    if (auto target = TargetOf(*task)) return target;
+  }
+  return std::nullopt;
+}
+
+// The first facility of an area comes with the area, so the area is what is offered.
+Target Offer(engine::Ptr<const FacilityConfig> facility) {
+  if (facility->preID > 0) return facility;
+  return GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+}
+
+bool DecorHoldsTheLevel() {
+  LevelManager& levels = LevelManager::Instance();
+  const auto level = levels.PlayerLevelConfig();
+  return level && levels.GetLevelScore(ScoreType::Decor) < level->build;
+}
+
+std::optional<Target> AffordableRegion() {
+  for (const auto& region : GameDataHelp::Instance().GetAllRegionConfig()) {
+    if (!FacilityManager::Instance().IsUnlockRegion(region->number) && StoreRules::IsMet(region->level) &&
+        GameData::Instance().GetGold() >= region->gold) {
+      return Target(region);
+    }
+  }
+  return std::nullopt;
+}
+
+bool AreaHasSomethingToBuy(const AreaConfig& area) {
+  if (area.facilityConfig.empty()) return false;
+  if (!GameData::Instance().GetAreaUnlock(area.id)) {
+    const FacilityConfig& first = *area.facilityConfig[0];
+    return StoreRules::IsMet(first.lv) && CanPay(first.gold);
+  }
+  return area.facilityConfig.Any([](const auto& facility) {
+    return !facility->type.empty() && facility->type[0] != 0 &&
+           !FacilityManager::Instance().IsUnlockFacility(facility->id) && StoreRules::IsOnSale(*facility) &&
+           CanPay(facility->gold);
+  });
+}
+
+}  // namespace
+
+std::optional<Target> NextStep() {
+  if (auto target = TaskTarget()) return target;
+  const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
+  if (cheapest && (DecorHoldsTheLevel() || CanPay(cheapest->gold))) return Offer(cheapest);
+  return AffordableRegion();
+}
+
+bool HasSomethingToBuy(int region) {
+  if (!FacilityManager::Instance().IsUnlockRegion(region)) {
+    const auto row = GameDataHelp::Instance().GetRegionConfigById(region);
+    return row && StoreRules::IsMet(row->level) && GameData::Instance().GetGold() >= row->gold;
+  }
+  const auto areas = GameDataHelp::Instance().GetAreaConfigsByRegion(region);
+  return areas && areas->Any([](const auto& area) { return area->ifShow > 0 && AreaHasSomethingToBuy(*area); });
+}
+
+}  // namespace StoreGuide
