@@ -1,7 +1,7 @@
 #!/bin/bash
 # Kills the game with SIGKILL while commissions are being collected, and starts it again on the same data each time:
-# the game must come back with its save undamaged, and the talent cards and street points held, together with those
-# that the commissions still out will bring, must be what they were: a reward is neither lost nor paid twice.
+# the game must come back with its save undamaged, and what commissions pay (but gold), held or still to come from the
+# commissions out, must be what it was: a reward is neither lost nor paid twice.
 # Usage: commission-kill.sh BISTRO_PLAY KILLS [SEED]
 set -euo pipefail
 
@@ -18,6 +18,7 @@ fail() {
 }
 clock() { date -u -d "2026-01-05T09:00:00Z + $1 hours" +%Y-%m-%dT%H:%M:%SZ; }
 tally() { sed -n 's/.*"commissionTally":\([0-9]*\).*/\1/p' "$1" | tail -1; }
+out() { sed -n 's/.*"commissionsOut":\([0-9]*\).*/\1/p' "$1" | tail -1; }
 
 # A restaurant played to the level of the commissions sends its staff on every job it can; hours later all are back.
 cat >"$work/send.play" <<'PLAY'
@@ -50,7 +51,7 @@ round=0
 (cd "$work" && "$play" --seed "$seed" --data "$data" --clock "$(clock 0)" send.play) >"$work/send.log" 2>&1 ||
   fail "$(tail -3 "$work/send.log")"
 before=$(tally "$work/send.log")
-[[ -n $before && $before -gt 0 ]] || fail "no commission brings cards or points: $(tail -1 "$work/send.log")"
+[[ -n $before && $(out "$work/send.log") -gt 0 ]] || fail "no commission is out: $(tail -1 "$work/send.log")"
 
 for round in $(seq "$kills"); do
   (cd "$work" && exec "$play" --seed "$round" --data "$data" --clock "$(clock $((12 + round)))" collect.play) \
@@ -66,6 +67,7 @@ for round in $(seq "$kills"); do
   damaged=$(find "$data" -name '*.damaged-*')
   [[ -z $damaged ]] || fail "the save was found damaged: $damaged"
   after=$(tally "$work/check.log")
-  [[ $after == "$before" ]] || fail "cards and points held and owed went from $before to $after"
+  [[ $after == "$before" ]] || fail "what commissions pay, held and to come, went from $before to $after"
 done
-echo "$kills kills while collecting commissions, and every reward was paid once: $before cards and points"
+echo "$kills kills while collecting $(out "$work/send.log") commissions, and every reward was paid once: $(out "$work/check.log") still out"
+

@@ -39,17 +39,21 @@ std::vector<std::string> UnownedPurchases() {
   return unowned;
 }
 
+engine::List<CommissionMgr::Commission> CommissionsOut() {
+  return CommissionMgr::Instance().CommissionDatas().Where([](const CommissionMgr::Commission& commission) {
+    return commission->taskState == CommissionState::Dispatched || commission->taskState == CommissionState::Completed;
+  });
+}
+
 int CommissionTally() {
-  std::set<int> kept = {PropsManager::ItemId::StreetPoints};
+  using Id = PropsManager::ItemId;
+  std::set<int> kept = {Id::Diamond, Id::RecruitTicket, Id::GourmetCookie, Id::CookingInspiration, Id::StreetPoints};
   for (const auto& talent : GameDataHelp::Instance().GetAllTalentConfig()) kept.insert(talent->cardid);
   int tally = 0;
   for (const int id : kept) tally += PropsManager::Instance().GetPropsCount(id);
-  for (const auto& commission : CommissionMgr::Instance().CommissionDatas()) {
-    const bool isOwed =
-        commission->taskState == CommissionState::Dispatched || commission->taskState == CommissionState::Completed;
+  for (const auto& commission : CommissionsOut()) {
     const auto row = CommissionMgr::Cfg(*commission);
-    if (!isOwed || !row) continue;
-    for (int i = 0; i + 1 < row->reward.Count(); i += 2) {
+    for (int i = 0; row && i + 1 < row->reward.Count(); i += 2) {
       if (kept.contains(row->reward[i])) tally += row->reward[i + 1];
     }
   }
