@@ -16,7 +16,7 @@ constexpr const char* kTitle = "Bistro Street";
 void Play(app::BootOptions options) {
   if (options.dataFolder.empty()) options.dataFolder = engine::DataFolder::UserDefault();
   app::Prepare(options);
-  engine::Window window(kTitle, engine::Sprite::Find("bistro-street"));
+  engine::Window window(kTitle, engine::Sprite::Find("bistro-street"), engine::Sprite::Find("ui_letterbox"));
   engine::Audio::OpenDevice();
   app::Start(options);
   window.Run();

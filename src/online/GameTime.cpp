@@ -58,6 +58,8 @@ DateTime GameTime::GetDateTime(int64_t milliseconds) {
   return DateTime::FromUnixMilliseconds(milliseconds, DateTimeKind::Unspecified) + State().offset;
 }
 
+DateTime GameTime::ForPlayer(DateTime date) { return GetUtcDateTime(DateTimeToLongTimeStamp(date)).ToLocalTime(); }
+
 int64_t GameTime::DateTimeToLongTimeStamp(DateTime date) {
   const TimeSpan offset = date.Kind() == DateTimeKind::Unspecified ? State().offset : TimeSpan();
   return (date - DateTime::UnixEpoch() - offset).WholeMilliseconds();

@@ -16,6 +16,10 @@ class GameTime : public engine::Component {
   static engine::DateTime UtcNow() { return GetUtcDateTime(GetCurrentTime()); }
   // Game-local time: eight hours ahead of UTC, and of the unspecified kind.
   static engine::DateTime Now() { return GetDateTime(GetCurrentTime()); }
+  // A reading of this clock (a game-local one when unspecified) in the player's own time zone, which is the device's.
+  // Resets and cool-downs keep to the game's zone; every time of day that a player reads goes through here.
+  static engine::DateTime ForPlayer(engine::DateTime date);
+  static engine::DateTime PlayerNow() { return ForPlayer(Now()); }
   // Whole seconds since 2000-01-01 00:00 UTC.
   static int CurrentTimeToSeconds();
 

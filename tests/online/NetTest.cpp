@@ -168,6 +168,13 @@ TEST_F(NetTest, TheGameClockFollowsTheServerAndIgnoresTheDevicesDate) {
   EXPECT_EQ(GameTime::Now().ToString(), "2027-01-15 16:00:02");
   EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::Now()), 1'800'000'002);
   EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::UtcNow()), 1'800'000'002);
+
+  // What a player reads is in the player's own zone; the game's resets keep to its own.
+  TimeZone::SetFixedOffset(TimeSpan(-5, 0, 0));
+  EXPECT_EQ(GameTime::PlayerNow().ToString(), "2027-01-15 03:00:02");
+  EXPECT_EQ(GameTime::ForPlayer(GameTime::UtcNow()).ToString(), "2027-01-15 03:00:02");
+  EXPECT_EQ(GameTime::Now().ToString(), "2027-01-15 16:00:02");
+  TimeZone::SetFixedOffset({});
 }
 
 TEST_F(NetTest, VersionsBecomeComparableNumbers) {

@@ -45,8 +45,8 @@ constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
-constexpr std::array<std::string_view, 6> kBubbles = {
-    "PayBillHudItem/bubble", "FoodHudItem/bubble",      "OrderHudItem/bubble",
+constexpr std::array<std::string_view, 7> kBubbles = {
+    "PayBillHudItem/bubble", "CheckPayHudItem/bubble",  "FoodHudItem/bubble", "OrderHudItem/bubble",
     "CleanHudItem/bubble",   "WashHudItem/full/bubble", "PlotHudItem/bubble",
 };
 // The bars of work in progress, which a tap hurries.
@@ -113,14 +113,20 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }
   Report();
-  PutAway();
+  PutAway(/*finishStory=*/!(done && done()));
 }
 
-void Autoplayer::PutAway() {
+void Autoplayer::PutAway(bool finishStory) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
     const Sight sight = Sight::Look();
+    // A guest's story that the last tap opened is read to its end, as a player would, unless the script waits for it.
+    if (finishStory && sight.panel == "PlotPanel") {
+      hasClosed = true;
+      if (!ReadStory(sight)) playthrough_.Wait(kIdleSeconds);
+      continue;
+    }
     const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();
     if (sight.panel.empty() || isUnclosable) {
       if (!hasClosed) return;
@@ -154,7 +160,10 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
-  if (ChangeFloor(sight) || LookAround(sight) || GoShopping(sight) || FollowTask(sight)) return true;
+  if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
+      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+    return true;
+  }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
   return false;
 }

@@ -42,7 +42,7 @@ class Autoplayer {
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway();
+  void PutAway(bool finishStory);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   bool OnPanel(const Sight& sight);
@@ -64,10 +64,21 @@ class Autoplayer {
   bool ChangeFloor(const Sight& sight);
   // Slides the map toward a bubble that is out of view.
   bool LookAround(const Sight& sight);
+  // Taps a bubble that stands at the screen's edge for work out of sight, which takes the camera there.
+  bool FollowPin(const Sight& sight);
   // A point where a finger lands on the map and not on a widget.
   std::optional<engine::Vec2> OpenGround() const;
   bool Serve(const Sight& sight);
   bool GoShopping(const Sight& sight);
+
+  // The travelling merchant (AutoplayMerchant.cpp): goes to him, answers, sees him off.
+  bool MeetMerchant(const Sight& sight);
+  bool AnswerMerchant(const Sight& sight);
+  bool SeeMerchantOff(const Sight& sight);
+
+  // Stage challenges and rush orders (AutoplayChallenges.cpp).
+  bool PlayChallenges(const Sight& sight);
+  bool OnChallengePanel(const Sight& sight);
 
   // Panels that it knows how to use.
   bool ReadStory(const Sight& sight);
@@ -82,7 +93,19 @@ class Autoplayer {
   bool LevelUp(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
+  // The commissions and the talents (AutoplayCommissions.cpp): a look in now and then from the home screen, collecting
+  // and sending on the list, staffing one job, the order books, and the talents whose cards have come in.
+  bool VisitCommissions(const Sight& sight);
+  bool UseCommissions(const Sight& sight);
+  bool StaffCommission(const Sight& sight);
+  bool BuyOrderBook(const Sight& sight);
+  bool RaiseTalents(const Sight& sight);
   bool GiveName(const Sight& sight);
+  // The reviews and the guest handbook (AutoplayPraise.cpp): a look now and then, to claim and to spin.
+  bool VisitReviews(const Sight& sight);
+  bool ReadReviews(const Sight& sight);
+  bool BrowseHandbook(const Sight& sight);
+  bool ClaimFavour(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -135,10 +158,17 @@ class Autoplayer {
   std::optional<float> listTop_;  // where the list stood before the last slide
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   double lastWorldTap_ = -1e9;
+  double lastJudges_ = -1e9;
+  double lastCommissions_ = -1e9, lastTalents_ = -1e9;
+  std::string commissionSent_;  // the job whose team is being chosen
+  std::string talentOpened_;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;
   double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
+  double lastReviews_ = 0;  // the first look at the reviews waits a while
+  int spinsThisVisit_ = 0;  // of the prize wheel
+  int handbookSlides_ = 0;  // down the handbook's list
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

@@ -44,7 +44,8 @@ struct KnownButton {
   std::string_view panel, button;
 };
 // The one button of panels that only want an answer.
-constexpr std::array<KnownButton, 4> kKnownButtons = {{
+constexpr std::array<KnownButton, 5> kKnownButtons = {{
+    {"GetPraisePanel", "claim"},
     {"GetEverythingPanel", "close"},
     {"BillPanel", "pay"},
     {"PlayerLevelupPanel", "confirm"},
@@ -176,7 +177,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   const std::string& panel = sight.panel;
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
-  const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || IsDetailPanel(panel);
+  const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
+                            panel == "HandbookPanel" || IsDetailPanel(panel);
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return Shop(sight);
@@ -187,7 +189,18 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
+  if (panel == "EventPanel") return AnswerMerchant(sight);
+  if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
+  if (panel == "PraisePanel") return ReadReviews(sight);
+  if (panel == "HandbookPanel") return BrowseHandbook(sight);
+  if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
+  if (panel == "CommissionPanel") return UseCommissions(sight);
+  if (panel == "CommissionDetailPanel") return StaffCommission(sight);
+  if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
+  if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
+  if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
+    return OnChallengePanel(sight);
   return Dismiss(sight);
 }
 

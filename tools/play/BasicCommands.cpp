@@ -68,7 +68,10 @@ void DefineBasicCommands(Runner& runner) {
     Input::Type(step.text);
     playthrough.Step();
   });
-  runner.Define("shot FILE.png [SCALE]", Shoot);
+  runner.Define("shot FILE.png [SCALE]", [&runner](Playthrough& playthrough, const Step& step) {
+    Shoot(playthrough, step);
+    if (runner.checksLayoutAtShots) CheckLayout();
+  });
   runner.Define("spawn TEMPLATE", Spawn);
   runner.Define("spawn TEMPLATE X Y", Spawn);
 }

@@ -11,6 +11,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
   DefineAutoplayCommand(*this);
+  DefineLayoutCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {

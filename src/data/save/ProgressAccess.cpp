@@ -9,6 +9,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/TimeUtil.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
@@ -204,7 +205,7 @@ engine::Shared<CustomerData> ProgressAccess::GetUnlockCustomerData(int customerI
 
 void ProgressAccess::AddPraisePoint(int p) {
   const int limit = PraiseManager::Instance().PraiseCfg()->num;
-  // TODO(breaking tasks): count the praise towards their praise task
+  BreakingTaskMgr::Instance().AddPraiseCount();
   const int points = std::min(engine::ClampToInt(int64_t{Record().praisePoint} + p), limit);
   Announce(Record().praisePoint, points, false, MsgType::PraisePointChange);
 }

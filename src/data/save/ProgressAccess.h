@@ -123,6 +123,9 @@ class ProgressAccess {
   int GetTravelMerchantDayCount() const { return Record().travelMerchantDayCount; }
   void AddTravelMerchantDayCount(int n = 1) { Count(Record().travelMerchantDayCount, n); }
   void ResetTravelMerchantDayCount() { Store(Record().travelMerchantDayCount, {}); }
+  engine::Shared<MerchantVisitRecord> GetMerchantVisit() const { return Record().merchantVisit; }
+  // Written at once: the visit and what its answers paid go to the disk together.
+  void SetMerchantVisit(engine::Shared<MerchantVisitRecord> visit) { Store(Record().merchantVisit, visit, true); }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }
@@ -228,6 +231,8 @@ class ProgressAccess {
   void AddShopFruitSlotsPlayCount(int n = 1) { Count(Record().shopFruitSlotsPlayCount, n); }
   int GetFruitSlotsScore() const { return Record().shopFruitSlotsScore; }
   void AddFruitSlotsScore(int n);
+  const IntList& GetFruitSlotsPending() const { return Record().fruitSlotsPending; }
+  void SetFruitSlotsPending(IntList value) { Store(Record().fruitSlotsPending, std::move(value)); }
 
   // --- The street ---
   SavedMap<int, int> GetStreetLevelMap() const { return Record().streetLevelMap; }

@@ -2,6 +2,7 @@
 
 #include "data/save/GameDataEntity.h"
 #include "data/save/records/GiftRecords.h"
+#include "data/save/records/MerchantVisitRecord.h"
 #include "data/save/records/PassportData.h"
 #include "data/save/records/PrivilegeRecords.h"
 #include "data/save/records/ShopRecords.h"
@@ -125,7 +126,9 @@ class SerializationGameData : public Section<SerializationGameData> {
   int shopFruitSlotsDailyPlayCount = 0;
   int shopFruitSlotsPlayCount = 0;
   int shopFruitSlotsScore = 0;
+  IntList fruitSlotsPending;  // a paid draw not yet handed out: wheel kind, item id, amount, prize kind
   int travelMerchantDayCount = 0;
+  engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;

@@ -8,11 +8,16 @@
 #include "engine/core/Error.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 namespace {
 
 constexpr Pixel kMarginColor{0x4A, 0x2C, 0x22, 0xFF};
+// The flat shadow that the picture casts on the pattern beside it: the outline colour at a fifth, as under everything
+// that stands in the game.
+constexpr Pixel kMarginShadow{0x4A, 0x2C, 0x22, 0x33};
+constexpr float kShadowShare = 0.012f;  // of the picture's width
 constexpr int kSmallestHeight = 480;
 constexpr int kLargestFirstHeight = 1280;
 
@@ -46,6 +51,7 @@ void ClearTo(SDL_Renderer* renderer, Pixel color) {
 Display& Display::Instance() { return PerRun<Display>(); }
 
 Display::~Display() {
+  if (marginTile_) SDL_DestroyTexture(marginTile_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -82,6 +88,7 @@ void Display::Present(const DrawList& list) {
   const SDL_Rect picture{(width - list.Width()) / 2, (height - list.Height()) / 2, list.Width(), list.Height()};
   const bool hasMargins = picture.w != width || picture.h != height;
   ClearTo(renderer_, hasMargins ? kMarginColor : list.Background());
+  if (hasMargins && marginTile_) FillMargins(width, height, picture);
   SDL_RenderSetViewport(renderer_, &picture);
   if (hasMargins) {
     SDL_SetRenderDrawColor(renderer_, list.Background().r, list.Background().g, list.Background().b, 255);
@@ -89,6 +96,47 @@ void Display::Present(const DrawList& list) {
   }
   Draw(list);
   SDL_RenderPresent(renderer_);
+}
+
+void Display::SetMarginTile(const Bitmap& tile) {
+  if (!renderer_ || tile.Width() <= 0 || tile.Height() <= 0) return;
+  if (marginTile_) SDL_DestroyTexture(std::exchange(marginTile_, nullptr));
+  marginTile_ =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, tile.Width(), tile.Height());
+  if (!marginTile_) Fail("cannot make a texture");
+  SDL_SetTextureBlendMode(marginTile_, SDL_BLENDMODE_BLEND);
+  SDL_UpdateTexture(marginTile_, nullptr, tile.Data(), tile.Width() * sizeof(Pixel));
+  marginWidth_ = tile.Width();
+  marginHeight_ = tile.Height();
+}
+
+void Display::FillMargins(int width, int height, const SDL_Rect& picture) {
+  const PixelBox box{picture.x, picture.y, picture.w, picture.h};
+  const std::vector<PixelBox> bars = MarginsAround(width, height, box);
+  const std::vector<MarginTile> tiles = MarginTiles(width, height, box, marginWidth_, marginHeight_);
+  SDL_RenderSetViewport(renderer_, nullptr);  // the last frame's stays set, and clips what is drawn
+  for (const PixelBox& bar : bars) {
+    const SDL_Rect clip{bar.x, bar.y, bar.width, bar.height};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const MarginTile& tile : tiles) {
+      const SDL_Rect to{tile.box.x, tile.box.y, tile.box.width, tile.box.height};
+      if (!SDL_HasIntersection(&to, &clip)) continue;
+      const int flip = (tile.flipX ? SDL_FLIP_HORIZONTAL : 0) | (tile.flipY ? SDL_FLIP_VERTICAL : 0);
+      SDL_RenderCopyEx(renderer_, marginTile_, nullptr, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const int shadow = std::max(2, static_cast<int>(picture.w * kShadowShare));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, kMarginShadow.r, kMarginShadow.g, kMarginShadow.b, kMarginShadow.a);
+  for (const PixelBox& bar : bars) {
+    const bool beside = bar.height == height;
+    const SDL_Rect edge =
+        beside ? SDL_Rect{bar.x < picture.x ? picture.x - shadow : picture.x + picture.w, 0, shadow, height}
+               : SDL_Rect{picture.x, bar.y < picture.y ? picture.y - shadow : picture.y + picture.h, picture.w, shadow};
+    SDL_RenderFillRect(renderer_, &edge);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
 }
 
 Bitmap Display::Capture(const DrawList& list) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -31,6 +32,8 @@ class Display {
   SDL_Window* OpenWindow(const std::string& title);
   // Shows the picture in the middle of the window.
   void Present(const DrawList& list);
+  // The pattern that fills the window round a picture of another shape, in window pixels; plain brown without one.
+  void SetMarginTile(const Bitmap& tile);
   Bitmap Capture(const DrawList& list);
 
  private:
@@ -40,6 +43,7 @@ class Display {
   };
 
   void OpenOffscreen();
+  void FillMargins(int width, int height, const SDL_Rect& picture);
   void Draw(const DrawList& list);
   SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
 
@@ -47,6 +51,8 @@ class Display {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::map<const Texture*, Upload> uploads_;
+  SDL_Texture* marginTile_ = nullptr;
+  int marginWidth_ = 0, marginHeight_ = 0;
 };
 
 }  // namespace engine

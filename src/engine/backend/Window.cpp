@@ -52,13 +52,25 @@ Key KeyOf(SDL_Keycode code) {
   return Key::None;
 }
 
+Key ShortcutOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_a: return Key::SelectAll;
+    case SDLK_c: return Key::Copy;
+    case SDLK_x: return Key::Cut;
+    default: return Key::None;
+  }
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
-  if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) {
+  const bool ctrl = (event.keysym.mod & KMOD_CTRL) != 0;
+  if (event.keysym.sym == SDLK_v && ctrl) {
     const std::unique_ptr<char, decltype(&SDL_free)> pasted(SDL_GetClipboardText(), SDL_free);
     if (pasted) Input::Type(pasted.get());
   }
-  const Key key = KeyOf(event.keysym.sym);
-  if (key != Key::None && !(event.repeat && key == Key::Back)) Input::PressKey(key);
+  const Key key =
+      ctrl && ShortcutOf(event.keysym.sym) != Key::None ? ShortcutOf(event.keysym.sym) : KeyOf(event.keysym.sym);
+  if (key != Key::None && !(event.repeat && key == Key::Back))
+    Input::PressKey(key, (event.keysym.mod & KMOD_SHIFT) != 0, ctrl);
 }
 
 // How much the design screen is scaled to fit an area.
@@ -84,7 +96,7 @@ void ConnectDevice(SDL_Window* window) {
 
 }  // namespace
 
-Window::Window(const std::string& title, const Sprite& icon) {
+Window::Window(const std::string& title, const Sprite& icon, const Sprite& margin) : margin_(margin) {
   CatchEndSignals();
   window_ = Display::Instance().OpenWindow(title);
   if (icon) SetIcon(window_, icon);
@@ -155,8 +167,15 @@ void Window::Draw() {
   if (artScale_ == 0 || Time::RealNow() - resizedAt_ > kResizeSettleTime) artScale_ = scale;
   list_.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale),
               artScale_ * Application::GetSettings().resolutionScale);
+  if (list_.Width() < width || list_.Height() < height) PrepareMargin();
   Camera::DrawAll(list_);
   Display::Instance().Present(list_);
+}
+
+void Window::PrepareMargin() {
+  if (!margin_ || marginScale_ == artScale_) return;
+  marginScale_ = artScale_;
+  Display::Instance().SetMarginTile(RasteriseSvg(margin_.Info(), artScale_));
 }
 
 }  // namespace engine

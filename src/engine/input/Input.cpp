@@ -59,7 +59,9 @@ void Input::Move(Vec2 position) { FeedAt(Kind::Move, position); }
 void Input::Release(Vec2 position) { FeedAt(Kind::Release, position); }
 void Input::Cancel() { Feed({.kind = Kind::Cancel}); }
 void Input::Pinch(float pixels) { Feed({.kind = Kind::Pinch, .pinch = pixels}); }
-void Input::PressKey(Key key) { Feed({.kind = Kind::Key, .key = key}); }
+void Input::PressKey(Key key, bool shift, bool word) {
+  Feed({.kind = Kind::Key, .key = key, .shift = shift, .word = word});
+}
 void Input::Type(std::string_view text) { Feed({.kind = Kind::Text, .text = std::string(text)}); }
 
 void Input::Dispatch() {

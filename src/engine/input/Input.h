@@ -8,7 +8,8 @@
 namespace engine {
 
 // The keys that mean something to the game. Back is Escape on a keyboard.
-enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Space };
+// Keys that the game or a text field acts on; the last three are the usual shortcuts with Ctrl.
+enum class Key { None, Back, Enter, Backspace, Delete, Left, Right, Home, End, Space, SelectAll, Copy, Cut };
 
 // One thing that the player did.
 struct InputEvent {
@@ -18,6 +19,8 @@ struct InputEvent {
   Vec2 position{0, 0};  // of the pointer, whatever the kind
   float pinch = 0;
   Key key = Key::None;
+  bool shift = false;  // held with the key: a caret's move then extends the selection
+  bool word = false;   // Ctrl held with the key: a caret's move or an erase goes a whole word
   std::string text = {};
 };
 
@@ -32,7 +35,7 @@ class Input {
   static void Cancel();
   // Two fingers moving apart by `pixels`, or together when negative. Over a scroll view it scrolls, as a wheel does.
   static void Pinch(float pixels);
-  static void PressKey(Key key);
+  static void PressKey(Key key, bool shift = false, bool word = false);
   static void Type(std::string_view text);
 
   // Delivers what was fed since the last frame. The frame loop calls it.

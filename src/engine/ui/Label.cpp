@@ -13,8 +13,9 @@ namespace {
 constexpr float kShrinkStep = 0.9f;
 constexpr float kSmallestWrappedScale = 0.4f;
 constexpr float kOutlineShare = 0.1f;  // of the font size
-// Lines may overhang their rectangle by this share of their height: it is only the room above and below the letters.
-constexpr float kLineSlack = 1.15f;
+// The blank that a line keeps above and below its letters, as a share of the font size.
+constexpr float kLeading = TextLayout::kLineHeight - 1;
+constexpr int kBalanceSteps = 8;
 
 struct TextStyle {
   static void Describe(Type<TextStyle>& type) {
@@ -126,21 +127,80 @@ std::optional<float> Label::ContentHeight(float width) const {
   return fontSize_ * TextLayout::kLineHeight * (1 + std::count(Text().begin(), Text().end(), '\n'));
 }
 
+// The text is wrapped to the rectangle's width and shrunk until its lines fit the height. Only the leading of one line
+// may overhang, the blank above the first line and below the last, however many lines there are, so that no letter
+// leaves the rectangle. Centred lines are then balanced: the wrap width narrows as far as it can without adding a
+// line, so a short last word such as a level's number never hangs alone.
 Label::Fitted Label::Fit() const {
   const Rect rect = GetRect().LocalRect();
-  const Vec2 room = glm::max(rect.Size(), 1.0f) * Vec2(1, kLineSlack) + 1.0f;
-  Fitted fitted{Shape(wrap_ ? room.x : 0)};
-  while (wrap_ && fitted.layout->Size().y * fitted.scale > room.y && fitted.scale > kSmallestWrappedScale) {
-    fitted.scale *= kShrinkStep;
-    fitted.layout = Shape(room.x / fitted.scale);
-  }
-  const Vec2 fit = room / glm::max(fitted.layout->Size(), 1.0f);
-  fitted.scale = std::min({fitted.scale, fit.x, fit.y});
+  const Vec2 size = glm::max(rect.Size(), 1.0f);
+  if (fitted_.layout && fittedFor_ == FitKey{Text(), size, fontSize_, wrap_, rich_, weight_, align_})
+    return Placed(fitted_, rect);
 
+  const auto room = [&](float scale) { return size + Vec2(1, 1 + fontSize_ * scale * kLeading); };
+  Fitted fitted{Shape(wrap_ ? room(1).x : 0)};
+  while (wrap_ && fitted.layout->Size().y * fitted.scale > room(fitted.scale).y &&
+         fitted.scale > kSmallestWrappedScale) {
+    fitted.scale *= kShrinkStep;
+    fitted.layout = Shape(room(fitted.scale).x / fitted.scale);
+  }
+  const Vec2 fit = room(fitted.scale) / glm::max(fitted.layout->Size(), 1.0f);
+  fitted.scale = std::min({fitted.scale, fit.x, fit.y});
+  if (wrap_ && align_ == TextAlign::Center && fitted.layout->LineCount() > 1) fitted.layout = Balanced(fitted.layout);
+
+  fitted_ = fitted;
+  fittedFor_ = {Text(), size, fontSize_, wrap_, rich_, weight_, align_};
+  return Placed(fitted_, rect);
+}
+
+std::shared_ptr<const TextLayout> Label::Balanced(std::shared_ptr<const TextLayout> layout) const {
+  const int lines = layout->LineCount();
+  float wide = layout->Size().x + 1;
+  // Never so narrow that a word would break; Chinese and Japanese break between any two characters anyway.
+  float narrow = std::max(wide / static_cast<float>(lines) * 0.5f, WidestWord());
+  for (int step = 0; step < kBalanceSteps && wide - narrow > 1; ++step) {
+    const float middle = (wide + narrow) / 2;
+    auto tried = Shape(middle);
+    if (tried->LineCount() == lines) {
+      layout = std::move(tried);
+      wide = middle;
+    } else {
+      narrow = middle;
+    }
+  }
+  return layout;
+}
+
+float Label::WidestWord() const {
+  float widest = 0;
+  const std::string& text = Text();
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string_view word = std::string_view(text).substr(start, end - start);
+    const bool isIdeographic =
+        std::ranges::any_of(word, [](char byte) { return static_cast<unsigned char>(byte) >= 0xE3; });
+    if (!word.empty() && !isIdeographic) {
+      widest = std::max(
+          widest, TextLayout::Of(word, {.size = fontSize_, .weight = weight_.value_or(FontWeight::Bold), .rich = rich_})
+                      ->Size()
+                      .x);
+    }
+    start = end + 1;
+  }
+  return widest + 1;
+}
+
+Label::Fitted Label::Placed(Fitted fitted, const Rect& rect) const {
   const Vec2 spare = rect.Size() - fitted.layout->Size() * fitted.scale;
   fitted.topLeft = {rect.min.x + spare.x * static_cast<int>(align_) / 2,
                     rect.max.y - spare.y * static_cast<int>(valign_) / 2};
   return fitted;
+}
+
+Rect Label::TextBox() const {
+  const Fitted fitted = Fit();
+  const Vec2 size = fitted.layout->Size() * fitted.scale;
+  return {fitted.topLeft - Vec2(0, size.y), fitted.topLeft + Vec2(size.x, 0)};
 }
 
 Vec2 Label::CaretAt(size_t byte) const {

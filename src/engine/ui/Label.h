@@ -35,6 +35,8 @@ class Label : public Graphic {
   float PreferredHeight() const { return *ContentHeight(GetRect().Size().x); }
   // How much the text has to shrink to fit: 1 when it fits as it is.
   float FitScale() const { return Fit().scale; }
+  // Where the letters are drawn, in the node's space: within the rectangle, but for the blank above and below lines.
+  Rect TextBox() const;
   // The top of a caret before a byte of the text, in the node's space.
   Vec2 CaretAt(size_t byte) const;
 
@@ -55,12 +57,27 @@ class Label : public Graphic {
     float scale = 1;
     Vec2 topLeft;
   };
+  // What a fit was worked out for; the rectangle's place only moves it.
+  struct FitKey {
+    std::string text;
+    Vec2 size;
+    float fontSize = 0;
+    bool wrap = false;
+    bool rich = true;
+    std::optional<FontWeight> weight;
+    TextAlign align = TextAlign::Center;
+    bool operator==(const FitKey&) const = default;
+  };
 
   void ApplyStyle();
   void Resize();
   std::shared_ptr<const TextLayout> Shape(float wrapWidth) const;
   Vec2 Measure(float wrapWidth) const { return Shape(wrapWidth)->Size(); }
   Fitted Fit() const;
+  std::shared_ptr<const TextLayout> Balanced(std::shared_ptr<const TextLayout> layout) const;
+  Fitted Placed(Fitted fitted, const Rect& rect) const;
+  // The width of the longest word that may not be broken, shaped on its own.
+  float WidestWord() const;
 
   mutable std::string text_;
   int textId_ = 0;
@@ -75,6 +92,8 @@ class Label : public Graphic {
   bool wrap_ = false;
   bool rich_ = true;
   float maxWidth_ = 0;  // that it asks layout for; 0 is no limit
+  mutable Fitted fitted_;
+  mutable FitKey fittedFor_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/RoleUtil.h"
+#include "game/roles/TravellingMerchantRole.h"
 
 void RegisterGameRoles() {
   engine::Register<CullRoleListener>("CullRoleListener");
@@ -14,4 +15,5 @@ void RegisterGameRoles() {
   engine::Register<Passenger>("Passenger");
   engine::Register<RoleManager>("RoleManager");
   engine::Register<RoleUtil>("RoleUtil");
+  engine::Register<TravellingMerchantRole>("TravellingMerchantRole");
 }

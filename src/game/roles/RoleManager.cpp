@@ -15,6 +15,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleUtil.h"
+#include "game/roles/TravellingMerchantRole.h"
 #include "game/roles/staff/Staff.h"
 
 using engine::Node;
@@ -95,6 +96,10 @@ Ref<Customer> RoleManager::SpawnCustomer(int personId) { return SpawnPerson<Cust
 void RoleManager::CreateCustomer(Customer& customer) { customer.GetNode().SetParent(roleHolder); }
 
 Ref<GuideRole> RoleManager::SpawnGuideRole() { return SpawnRole("GuideRole").As<GuideRole>(); }
+
+Ref<TravellingMerchantRole> RoleManager::SpawnTravellingMerchantRole() {
+  return SpawnRole("TravellingMerchant").As<TravellingMerchantRole>();
+}
 
 Ref<Staff> RoleManager::SpawnStaff(engine::Shared<StaffData> data) {
   const Ref<Staff> staff = SpawnPerson<Staff>(data->PersonConfig()->id);

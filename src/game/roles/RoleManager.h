@@ -15,6 +15,7 @@ class CustomerGroup;
 class GuideRole;
 class RoleBase;
 class Staff;
+class TravellingMerchantRole;
 class StaffData;
 
 // Brings roles onto the map and takes them off it. It also knows which groups of guests are unlocked, and counts each
@@ -32,6 +33,7 @@ class RoleManager : public Korvel::ComponentSingleton<RoleManager> {
   void CreateCustomer(Customer& customer);
   engine::Ref<Staff> SpawnStaff(engine::Shared<StaffData> data);
   engine::Ref<GuideRole> SpawnGuideRole();
+  engine::Ref<TravellingMerchantRole> SpawnTravellingMerchantRole();
   engine::Ref<RoleBase> SpawnRole(const std::string& templateName);
   void RecycleRole(engine::Ref<RoleBase> role);
   // Appends `count` clones of a staff member, who appear where it stands.

@@ -107,6 +107,7 @@ Routine LauncherGame::Execute() {
   const Core::SceneUtil::LoadOptions options{.callBack = [](SceneHandle& scene) { scene.Activate(); }};
   Core::SceneUtil::LoadScene(kMainScene, options);
   while (!PerRun<MainSceneLoad>().loadFinish) co_await NextFrame();
+  if (loadingPanel) loadingPanel->CoverGame();
 
   co_await WaitSeconds(delayTime);
   while (loadingPanel && !loadingPanel->IsLoadingEnd()) co_await EndOfFrame();

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -33,6 +34,9 @@ SystemLanguage LogoLanguage() {
     default: Log::Error("LoadingPanel代码未涵盖当前设置的语言，请程序添加"); return SystemLanguage::English;
   }
 }
+
+// Over every layer of the game's interface.
+constexpr int kAboveTheGame = 1000;
 
 }  // namespace
 
@@ -82,6 +86,10 @@ void LoadingPanel::ShowLogo() {
   const std::string* path = logoPath.Find(LogoLanguage());
   EngineEx::SetSprite(logo, path ? *path : logoPath[SystemLanguage::English]);
   logo->GetNode().SetActive(true);
+}
+
+void LoadingPanel::CoverGame() {
+  if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->SetSortingOrder(kAboveTheGame);
 }
 
 void LoadingPanel::SetStepInfo(const std::string& text) { stepInfo->SetText(text); }

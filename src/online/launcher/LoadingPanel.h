@@ -17,6 +17,10 @@ class LoadingPanel : public engine::Component {
   bool IsLoadingEnd() const { return m_t >= loadingTime; }
   bool IsWaiteEnd() const { return m_t >= waiteTime; }
 
+  // Once the login needs the player no more: the screen sorts over the game's interface until it goes, so that the
+  // home screen does not show through it while the game finishes opening.
+  void CoverGame();
+
   void SetStepInfo(const std::string& text);
   void SetVersionText(const std::string& text);
   // Each button shows only when it has its caption or its link.

@@ -44,6 +44,7 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
+      .Action("OnPraisePanel", &GameHudBar::OnPraisePanel)
       .Action("Test", &GameHudBar::Test)
       .Action("Reset", &GameHudBar::Reset);
 }
@@ -77,6 +78,12 @@ void GameHudBar::OnDiamondDetails() { ShowDetails(PropsManager::ItemId::Diamond)
 void GameHudBar::ShowDetails(int item) {
   PropsManager& props = PropsManager::Instance();
   props.OnOpenTipsPanel(item, props.GetPropsCount(item), ItemSource::Other);
+}
+
+void GameHudBar::OnPraisePanel() {
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Praise, /*isShowTips=*/true)) {
+    Korvel::UIManager::Instance().Show("PraisePanel");
+  }
 }
 
 void GameHudBar::Test() {

@@ -17,9 +17,11 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -28,16 +30,20 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/talents/TalentPanel.h"
+#include "ui/guide/ParallelGuides.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
 #include "ui/hud/FloorChangeUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TipsHudItem.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
 
@@ -55,12 +61,8 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(praise): its button
-// TODO(handbook): its button
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
 // TODO(street): the street's button and its list of buffs
-// TODO(commissions): their button, and finishing those whose time is up
-// TODO(breaking tasks): their button
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -71,6 +73,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowRoll", &HomePanel::arrowRoll)
       .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
+      .Field("breakingNode", &HomePanel::breakingNode)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -81,6 +84,10 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnSetting", &HomePanel::OnSetting)
       .Action("OnTask", &HomePanel::OnTask)
       .Action("onBag", &HomePanel::onBag)
+      .Action("OnHandbook", &HomePanel::OnHandbook)
+      .Action("OnPraise", &HomePanel::OnPraise)
+      .Action("OnCommission", &HomePanel::OnCommission)
+      .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -137,11 +144,14 @@ void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
-  // TODO(commissions): finish those whose time is up
+  CommissionMgr::Instance().CheckTaskState();
   CheckTaskAddEvent();
   CheckIdleTip();
+  if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
 
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
+  // A walkthrough between two of its panels keeps the screen: a story or a level-up would cover what it points at.
+  if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return;
   // TODO(shop): show the next gift pop-up in the queue
   if (!CameraController::Instance().IsFacilityUnlockOver()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
@@ -227,6 +237,21 @@ void HomePanel::OnTask() {
 }
 
 void HomePanel::onBag() { Panels().Show("BagPanel"); }
+
+void HomePanel::OnHandbook() { Panels().Show("HandbookPanel"); }
+
+void HomePanel::OnPraise() {
+  if (MayEnter(FunctionOpenId::Praise)) Panels().Show("PraisePanel");
+}
+
+void HomePanel::OnCommission() {
+  if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();
+}
+
+// TODO(street): the street's map panel opens the talents too
+void HomePanel::OnTalent() {
+  if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
+}
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

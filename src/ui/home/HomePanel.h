@@ -5,6 +5,7 @@
 #include "framework/ui/panels/UIBind.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 
+class BreakingTaskButton;
 class FloorChangeUI;
 class RollAndFly;
 class TipsHudItem;
@@ -34,6 +35,10 @@ class HomePanel : public Korvel::BaseUI {
   void OnSetting();
   void OnTask();
   void onBag();
+  void OnHandbook();
+  void OnPraise();
+  void OnCommission();
+  void OnTalent();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);
@@ -64,6 +69,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> arrowRoll;
   engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
+  engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

@@ -1,3 +1,4 @@
+#include "ui/home/CustomerEventButton.h"
 #include "ui/home/GameHudBar.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
@@ -8,6 +9,7 @@
 using engine::Register;
 
 void RegisterUiHome() {
+  Register<CustomerEventButton>("CustomerEventButton");
   Register<FunctionCheck>("FunctionCheck");
   Register<GameHudBar>("GameHudBar");
   Register<HomePanel>("HomePanel");

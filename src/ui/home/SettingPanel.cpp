@@ -121,8 +121,14 @@ void SettingPanel::OnBgmChanged() {
 }
 
 void SettingPanel::OnLanguageChange() {
+  GameData& save = GameData::Instance();
+  const bool isUnnamed = save.GetRestaurantTitle() == GameConstant::InitName();
   LocalizationManager::Instance().SetLanguage(languages[langDropdown->Value()].second);
   langTips->SetActive(true);
+  // A restaurant that still has the default name takes the new language's default, and the tune list its titles.
+  if (isUnnamed) save.SetRestaurantTitle(GameConstant::InitName());
+  nameText->SetText(save.GetRestaurantTitle());
+  ListMusic();
 }
 
 void SettingPanel::OnNameRestaurant() {

@@ -62,7 +62,7 @@ void BillPanel::WriteHeading() {
                                     LocalizationManager::GetString(area->name)));
   pNumText->SetText(std::to_string(order->GetCustomerGroup()->CustomerCount()));
   billNumText->SetText(std::to_string(order->BillNumber()));
-  billDateText->SetText(GameTime::Now().ToString("yyyy-MM-dd HH:mm"));
+  billDateText->SetText(GameTime::PlayerNow().ToString("yyyy-MM-dd HH:mm"));
 }
 
 void BillPanel::FillLine(const engine::ListCell& cell) {

@@ -1,4 +1,5 @@
 #include "ui/hud/BillPanel.h"
+#include "ui/hud/CustomerEventTipsHudItem.h"
 #include "ui/hud/FloorChangeUI.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
@@ -11,7 +12,6 @@
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
 
-// TODO(merchant): the merchant's tip, whose tap glides the camera to the travelling merchant
 // TODO(street): the street map's badges: the grid's buy and battle buttons, the reward box, branch income
 void RegisterUiHud() {
   engine::Register<BillDishItem>("BillDishItem");
@@ -23,6 +23,7 @@ void RegisterUiHud() {
   engine::Register<ChatHudItem>("ChatHudItem");
   engine::Register<CheckPayHudItem>("CheckPayHudItem");
   engine::Register<CleanHudItem>("CleanHudItem");
+  engine::Register<CustomerEventTipsHudItem>("CustomerEventTipsHudItem");
   engine::Register<CookingHudItem>("CookingHudItem");
   engine::Register<CustomerEmoteHudItem>("CustomerEmoteHudItem");
   engine::Register<FingerHudItem>("FingerHudItem");

@@ -1,11 +1,17 @@
 #include "ui/hud/TableHudItems.h"
 
+#include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/challenges/CheckpointMgr.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
 #include "ui/hud/BillPanel.h"
+#include "ui/tasks/CheckpointPanels.h"
 
 void OrderHudItem::Describe(engine::Type<OrderHudItem>& type) {
   type.Base<BaseHudItem>().Action("OnOrder", &OrderHudItem::OnOrder);
@@ -40,7 +46,8 @@ void CheckPayHudItem::Describe(engine::Type<CheckPayHudItem>& type) {
 }
 
 void CheckPayHudItem::OnOpenResultPanel() {
-  // TODO(checkpoint): open the result panel with the table's order
+  if (!table || table->GetOrderState() != OrderState::CheckpointSettle) return;
+  Korvel::UIManager::Instance().Show<LevelResultPanel>({.param = table->Order()});
 }
 
 void TableCheckHudItem::Describe(engine::Type<TableCheckHudItem>& type) {
@@ -51,9 +58,12 @@ void TableCheckHudItem::Describe(engine::Type<TableCheckHudItem>& type) {
 
 void TableCheckHudItem::Init(engine::Ref<Table> checkTable) {
   table = checkTable;
-  // TODO(checkpoint): write the current challenge's name, formatted with its id
+  const auto row = CheckpointMgr::Instance().CheckCfg();
+  checkText->SetText(row ? engine::Format(Korvel::LocalizationManager::GetString(row->name), row->id) : std::string());
 }
 
 void TableCheckHudItem::OnCheckpoint() {
-  // TODO(checkpoint): when the feature is open (asked with tips), open the challenge's panel with the table
+  if (!table || !CheckpointMgr::Instance().CheckCfg()) return;
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint, /*isShowTips=*/true)) return;
+  Korvel::UIManager::Instance().Show<LevelPanel>({.param = table});
 }

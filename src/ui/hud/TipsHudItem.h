@@ -39,4 +39,5 @@ class TipsHudItem : public BaseHudItem {
   bool isHudSwitch = false;
   float t = 0;
   float _delayTime = 0;
+  engine::Vec3 restSpot{0};  // where the home screen put it, for work without a place in view
 };

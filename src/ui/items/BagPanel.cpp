@@ -1,12 +1,15 @@
 #include "ui/items/BagPanel.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/UtilTool.h"
 #include "ui/items/ItemCell.h"
 
-void BagPanel::Describe(engine::Type<BagPanel>& type) { type.Base<BaseUI>().Required("listView", &BagPanel::listView); }
+void BagPanel::Describe(engine::Type<BagPanel>& type) {
+  type.Base<BaseUI>().Required("listView", &BagPanel::listView).Field("emptySlots", &BagPanel::emptySlots);
+}
 
 void BagPanel::OnEnable() { game::event().Add(this, MsgType::UseItem, {this, &BagPanel::Refresh}); }
 
@@ -20,6 +23,7 @@ void BagPanel::OnShow(const std::any&) {
 void BagPanel::Refresh() {
   PropsManager::Instance().GetAllPropsDatas(listDatas);
   UtilTool::RefreshListView(*listView, listDatas.Count());
+  if (emptySlots) emptySlots->SetActive(listDatas.Count() <= emptySlots->ChildCount());
 }
 
 void BagPanel::OnItemRender(const engine::ListCell& entry) {

@@ -25,5 +25,7 @@ class BagPanel : public Korvel::BaseUI {
   void OnItemRender(const engine::ListCell& entry);
 
   engine::Ref<engine::ListView> listView;
+  // Empty places under the first rows. They hold still, so they go once the bag has more than they can show.
+  engine::Ref<engine::Node> emptySlots;
   PropsManager::Stacks listDatas;
 };

@@ -29,6 +29,8 @@ constexpr int kSpecialLook = 2;
 constexpr int kUseText = 2070007;
 constexpr int kComposeText = 2070008;
 constexpr int kNothingToLearnText = 2070009;
+constexpr int kComesFromText = 400910;
+constexpr int kListSeparatorText = 400911;
 constexpr std::string_view kAdPanel = "ADPanel";
 
 bool IsComposed(const Korvel::ItemConfig& item) {
@@ -116,6 +118,7 @@ void ItemDetailPanel::Describe(engine::Type<ItemDetailPanel>& type) {
       .Required("idTxt", &Self::idTxt)
       .Required("iconImg", &Self::iconImg)
       .Field("qualityImage", &Self::qualityImage)
+      .Field("sourceTxt", &Self::sourceTxt)
       .Required("useBtn", &Self::useBtn)
       .Required("addItem", &Self::addItem)
       .Required("comBtn", &Self::comBtn)
@@ -146,6 +149,7 @@ void ItemDetailPanel::OnShow(const std::any&) {
   ConfigEx::SetItemIcon(*iconImg, item.id);
   if (qualityImage) ConfigEx::SetItemQuality(*qualityImage, item.id);
   getBtn->SetActive(false);
+  if (sourceTxt) sourceTxt->GetNode().SetActive(false);
 
   const bool isUsable =
       model.Type == ItemSource::Bag && item.use == static_cast<int>(PropsManager::ItemUseType::UseFromBag);
@@ -159,6 +163,7 @@ void ItemDetailPanel::OnShow(const std::any&) {
     comBtn->SetActive(false);
     if (_isShowWay && !item.way.empty()) ShowWays();
   }
+  if (!getBtn->IsActiveSelf()) ShowSources();
 
   idTxt->SetText(engine::Format("物品id:{0}", item.id));
   const auto world = GameWorld::Find();
@@ -182,6 +187,17 @@ void ItemDetailPanel::ShowWays() {
   listDatas.clear();
   for (int i = 0; i < _itemConfig->way.Count(); i += kWayFields) listDatas.push_back(_itemConfig->way[i]);
   listView->Init(listDatas.Count(), {this, &ItemDetailPanel::OnWayRender});
+}
+
+void ItemDetailPanel::ShowSources() {
+  if (!sourceTxt || _itemConfig->way.empty()) return;
+  std::string sources;
+  for (int i = 0; i < _itemConfig->way.Count(); i += kWayFields) {
+    if (!sources.empty()) sources += LocalizationManager::GetString(kListSeparatorText);
+    sources += LocalizationManager::GetString(_itemConfig->way[i]);
+  }
+  sourceTxt->SetText(engine::Format(LocalizationManager::GetString(kComesFromText), sources));
+  sourceTxt->GetNode().SetActive(true);
 }
 
 void ItemDetailPanel::OnWayRender(const engine::ListCell& entry) {

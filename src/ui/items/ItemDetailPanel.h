@@ -89,12 +89,14 @@ class ItemDetailPanel : public Korvel::BaseUI {
  private:
   void ShowCounter(int max, bool isCompose);
   void ShowWays();
+  // Names where the item comes from when no way is offered as a button.
+  void ShowSources();
   void OnWayRender(const engine::ListCell& entry);
   // Spends `cost` of the item on `_num` uses, unless a pack turned out to have nothing left to give.
   void Use(int cost);
   void OnUseItemNumChange(int num) { _num = num; }
 
-  engine::Ref<engine::Label> nameTxt, numTxt, desTxt, btnTxt, idTxt;
+  engine::Ref<engine::Label> nameTxt, numTxt, desTxt, btnTxt, idTxt, sourceTxt;
   engine::Ref<engine::Image> iconImg, qualityImage;
   engine::Ref<engine::Node> useBtn, comBtn, getBtn;
   engine::Ref<AddItem> addItem;

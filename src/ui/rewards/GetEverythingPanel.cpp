@@ -55,6 +55,8 @@ void GetEverythingPanel::Describe(engine::Type<GetEverythingPanel>& type) {
       .Required("getBtn", &Self::getBtn)
       .Field("itemHeight", &Self::itemHeight)
       .Required("content", &Self::content)
+      .Field("frame", &Self::frame)
+      .Field("frameBorder", &Self::frameBorder)
       .Action("OnShowAllItem", &Self::OnShowAllItem)
       .Action("OnHidePanel", &Self::OnHidePanel);
 }
@@ -77,6 +79,7 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _isShowAll = false;
   _isClosePanel = false;
   SetContentHeight(kInitialHeight);
+  FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
@@ -125,6 +128,13 @@ void GetEverythingPanel::AddLine(int index) {
   line->UpdateData((*_itemDatas)[index]);
   line->GetNode().SetActive(true);
   items.push_back(line);
+}
+
+void GetEverythingPanel::FitFrame(int count) {
+  if (!frame) return;
+  const int rows = std::clamp((count + kLinesPerRow - 1) / kLinesPerRow, 1, kLinesInView / kLinesPerRow);
+  const float view = count > kLinesInView ? static_cast<float>(kInitialHeight) : static_cast<float>(itemHeight * rows);
+  frame->SetLength(1, frameBorder + view);
 }
 
 void GetEverythingPanel::SetContentHeight(int height) {

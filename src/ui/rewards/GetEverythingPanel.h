@@ -54,6 +54,8 @@ class GetEverythingPanel : public Korvel::BaseUI {
   engine::Routine ShowLines();
   void AddLine(int index);
   void SetContentHeight(int height);
+  // Fits the frame to the rows of lines that the rewards take, up to the full height.
+  void FitFrame(int count);
 
   engine::Ref<GetEverythingItem> template_;
   float showDelay = 0;
@@ -63,6 +65,8 @@ class GetEverythingPanel : public Korvel::BaseUI {
   engine::Ref<engine::Button> getBtn;
   int itemHeight = 335;
   engine::Ref<engine::RectTransform> content;
+  engine::Ref<engine::RectTransform> frame;  // around the lines and the button
+  float frameBorder = 0;                     // the frame's height less the lines' view
 
   std::optional<Rewards> _itemDatas;  // none when shown without a list
   engine::Callback _callback;

@@ -23,9 +23,20 @@ void SetText(engine::Ref<engine::Label> label, const std::string& text) {
   if (label) label->SetText(text);
 }
 
-const char* PlateOf(int quality) {
-  return quality == 3 ? "ui_plate_legend" : quality == 2 ? "ui_plate_epic" : "ui_plate_rare";
+// The colour that the kit's plates, rays and tags give a quality.
+std::string_view ColourOf(int quality) { return quality == 3 ? "legend" : quality == 2 ? "epic" : "rare"; }
+
+std::string KitSprite(std::string_view kind, int quality) {
+  return std::string("ui_").append(kind).append("_").append(ColourOf(quality));
 }
+
+// The tags are filled with the colour of the plates of the same quality.
+const char* TagOf(int quality) {
+  return quality == 3 ? "ui_pill#F79433" : quality == 2 ? "ui_pill#A56BDE" : "ui_pill#4FA8E8";
+}
+
+// Every look also gives a head-and-shoulders sprite of the same name after this prefix.
+constexpr std::string_view kBustPrefix = "portrait_";
 
 }  // namespace
 
@@ -40,6 +51,10 @@ void StaffFace::Describe(engine::Type<StaffFace>& type) {
       .Field("starText", &StaffFace::starText)
       .Field("workText", &StaffFace::workText)
       .Field("branchText", &StaffFace::branchText)
+      .Field("bust", &StaffFace::bust)
+      .Field("rays", &StaffFace::rays)
+      .Field("qualityTag", &StaffFace::qualityTag)
+      .Field("qualityText", &StaffFace::qualityText)
       .Field("stateBadge", &StaffFace::stateBadge);
 }
 
@@ -55,20 +70,26 @@ void StaffFace::Show(const Korvel::StaffConfig& row) {
   ShowJobIcon(jobIcon, row.job);
   if (row.name > 0) SetText(nameText, engine::Texts::Get(row.name));
   const auto person = PersonOf(row);
-  if (const auto skin = person ? Tables().GetSkinConfigById(person->skin[0]) : nullptr) {
-    EngineEx::SetSprite(portrait, skin->icon);
-  }
+  if (const auto skin = person ? Tables().GetSkinConfigById(person->skin[0]) : nullptr) ShowLook(*skin);
   if (const auto quality = Tables().GetStaffQualityConfigById(row.quality)) {
     EngineEx::SetSprite(qualityFrame, quality->picture);
+    if (quality->name > 0) SetText(qualityText, engine::Texts::Get(quality->name));
   }
-  EngineEx::SetSprite(namePlate, PlateOf(row.quality));
+  EngineEx::SetSprite(namePlate, KitSprite("plate", row.quality));
+  EngineEx::SetSprite(rays, KitSprite("rays", row.quality));
+  EngineEx::SetSprite(qualityTag, TagOf(row.quality));
+}
+
+void StaffFace::ShowLook(const Korvel::SkinConfig& skin) {
+  EngineEx::SetSprite(portrait, skin.icon);
+  if (bust && !skin.res.empty()) EngineEx::SetSprite(bust, std::string(kBustPrefix).append(skin.res));
 }
 
 void StaffFace::Show(const StaffData& staff) {
   Show(*staff.StaffConfig());
   // A generated staff member has a name and a look of their own.
   SetText(nameText, staff.Name());
-  if (const auto skin = staff.SkinConfig()) EngineEx::SetSprite(portrait, skin->icon);
+  if (const auto skin = staff.SkinConfig()) ShowLook(*skin);
   ShowRank(staff.Level(), staff.Star(), staff.Score());
   ShowState(staff);
 }
@@ -95,7 +116,7 @@ void StaffFace::HideState() {
 }
 
 void StaffFace::SetGrey(bool grey) {
-  for (const auto& image : {portrait, qualityFrame}) {
+  for (const auto& image : {portrait, qualityFrame, bust, rays}) {
     if (image) image->SetGrey(grey);
   }
 }

@@ -6,10 +6,12 @@
 class StaffData;
 namespace Korvel {
 struct PersonConfig;
+struct SkinConfig;
 struct StaffConfig;
 }  // namespace Korvel
 
-// How every screen shows a staff member: portrait, name, job, rank and place of work. All of its widgets are optional.
+// How every screen shows a staff member: portrait or bust, quality, name, job, rank and place of work. All of its
+// widgets are optional.
 class StaffFace : public UIBind {
  public:
   static void Describe(engine::Type<StaffFace>& type);
@@ -28,7 +30,12 @@ class StaffFace : public UIBind {
   void SetGrey(bool grey);
 
  private:
+  void ShowLook(const Korvel::SkinConfig& skin);
+
   engine::Ref<engine::Image> portrait, qualityFrame, namePlate, jobIcon;
-  engine::Ref<engine::Label> nameText, levelText, scoreText, starText, workText, branchText;
+  engine::Ref<engine::Image> bust;        // head and shoulders, drawn from the look
+  engine::Ref<engine::Image> rays;        // behind the bust, in the colour of the quality
+  engine::Ref<engine::Image> qualityTag;  // the tag that names the quality
+  engine::Ref<engine::Label> nameText, levelText, scoreText, starText, workText, branchText, qualityText;
   engine::Ref<engine::Node> stateBadge;
 };

@@ -1,4 +1,6 @@
 #include "data/config/rows/CustomerRows.h"
+#include "engine/services/Clock.h"
+#include "engine/ui/Label.h"
 #include "game/managers/food/FoodData.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
@@ -9,6 +11,7 @@
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
+#include "online/GameTime.h"
 #include "play/Commands.h"
 #include "support/RestaurantTest.h"
 #include "ui/hud/TalkHudItems.h"
@@ -33,6 +36,7 @@ class DiningTest : public RestaurantTest {
 };
 
 TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
+  engine::TimeZone::SetFixedOffset(engine::TimeSpan(2, 0, 0));
   AwaitOrderState(OrderState::AwaitOrder);
   CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
   RunFor(2);
@@ -41,6 +45,12 @@ TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
   const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
   TapWhenShown("FoodHudItem/bubble");
   TapWhenShown("PayBillHudItem/bubble");
+  // The bill is dated in the player's own zone, two hours ahead of UTC here, and not in the game's.
+  Await([] { return !play::FindShown("BillPanel/date").empty(); });
+  const engine::DateTime dated =
+      engine::DateTime::Parse(play::FindShown("BillPanel/date").front()->GetComponent<engine::Label>()->Text());
+  EXPECT_GE(GameTime::PlayerNow() - dated, engine::TimeSpan());
+  EXPECT_LT(GameTime::PlayerNow() - dated, engine::TimeSpan::FromMinutes(2));
 
   int margin = 0;
   for (const auto& dish : order->Foods()) margin += dish->SalePrice() - dish->BuyPrice();

@@ -61,6 +61,37 @@ TEST_F(SettingsTest, TheBackKeyClosesTheTopmostPartFirst) {
   EXPECT_FALSE(shows("SettingPanel"));
 }
 
+// The restaurant's default name and the tune titles follow a change of language; a name that the player gave stays.
+TEST_F(SettingsTest, ASwitchOfLanguageRenamesAnUnnamedRestaurantButNoNamedOne) {
+  GameData& save = GameData::Instance();
+  auto& texts = Korvel::LocalizationManager::Instance();
+  const auto choose = [&](const char* option) {
+    Tap("SettingPanel/language");
+    Tap(std::string("SettingPanel/language/popup/") + option);
+    Step(2);
+  };
+  const auto shownText = [](const std::string& name) {
+    return play::FindShown(name).front()->GetComponentInChildren<engine::Label>()->Text();
+  };
+  texts.SetLanguage(Korvel::Language::ZH_CN);
+  save.SetRestaurantTitle("");  // as a new save: the default name is stored when it is first read
+  const std::string chineseName = save.GetRestaurantTitle();
+  Tap("HomePanel/settings");
+  Await("SettingPanel/language");
+
+  choose("option0");
+  ASSERT_EQ(texts.Current(), Korvel::Language::EN);
+  EXPECT_NE(save.GetRestaurantTitle(), chineseName);
+  EXPECT_EQ(save.GetRestaurantTitle(), Korvel::LocalizationManager::GetString(29));
+  EXPECT_EQ(shownText("SettingPanel/restaurant"), save.GetRestaurantTitle());
+  EXPECT_EQ(shownText("SettingPanel/tune"), Korvel::LocalizationManager::GetString(2061022 + save.GetBgmIndex()));
+  EXPECT_FALSE(play::FindShown("SettingPanel/name").empty()) << "the first name is still free";
+
+  save.SetRestaurantTitle("Chez Moi");
+  choose("option1");
+  EXPECT_EQ(save.GetRestaurantTitle(), "Chez Moi");
+}
+
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();

@@ -1,5 +1,8 @@
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -94,6 +97,48 @@ TEST_F(ItemScreensTest, ElsewhereTheDetailsListWaysToGetTheItem) {
   Tap("ItemDetailPanel/wayList/plain");
   Await("TaskPanel");
   EXPECT_FALSE(Shows("ItemDetailPanel"));
+}
+
+// Where no way is offered as a button, as for the gold that a region's price lacks, the details still say where it
+// comes from; where buttons show, the line does not repeat them.
+TEST_F(ItemScreensTest, EveryItemSaysWhereItComesFrom) {
+  const auto sources = [] {
+    const auto shown = play::FindShown("ItemDetailPanel/sources");
+    return shown.empty() ? std::string() : shown.front()->GetComponent<engine::Label>()->Text();
+  };
+  PropsManager::Instance().OnOpenTipsPanel(PropsManager::ItemId::Cash, 20, ItemSource::ItemNotEnough,
+                                           /*isShowWay=*/false);
+  Await("ItemDetailPanel/sources");
+  EXPECT_FALSE(Shows("ItemDetailPanel/ways"));
+  EXPECT_EQ(sources(),
+            engine::Format(engine::Texts::Get(400910),
+                           engine::Texts::Get(400900) + engine::Texts::Get(400911) + engine::Texts::Get(400001)));
+  Tap("ItemDetailPanel/close");
+
+  PropsManager::Instance().OnOpenTipsPanel(PropsManager::ItemId::Cash, 20, ItemSource::Other);
+  Await("ItemDetailPanel/wayList");
+  EXPECT_EQ(sources(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Staff badges, which the bag shows, each a stack of its own.
+constexpr int kFirstBadge = 20101, kBadges = 10;
+
+TEST_F(ItemScreensTest, TheBagShowsEmptyPlacesOnlyWhileItsStacksLeaveSomeFree) {
+  Set(kTicket, 2);
+  Korvel::UIManager::Instance().Show("BagPanel");
+  Await("BagPanel/grid");
+  EXPECT_TRUE(Shows("BagPanel/slots"));
+  Korvel::UIManager::Instance().Hide("BagPanel");
+
+  for (int badge = kFirstBadge; badge < kFirstBadge + kBadges; ++badge) Set(badge, 1);
+  for (int badge = kFirstBadge + 100; badge < kFirstBadge + 100 + 8; ++badge) Set(badge, 1);
+  Korvel::UIManager::Instance().Show("BagPanel");
+  Await("BagPanel/grid");
+  EXPECT_FALSE(Shows("BagPanel/slots"));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 
 using RewardsTest = GameTest;
 
-TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAPause) {
+// The lines come in turn, and the button comes and works as soon as the last is in, after a short pause that keeps a
+// hurried tap from closing what was not yet seen.
+TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAShortPause) {
   const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
   GetEverythingPanel::Rewards rewards;
   for (int i = 0; i < 7; ++i) rewards.push_back(gold);
@@ -24,38 +26,44 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAPause) {
   const auto panel = Korvel::UIManager::Instance().Show<GetEverythingPanel>({.layer = Korvel::PanelLayer::kTop});
   const auto lineCount = [] { return play::FindShown("GetEverythingPanel/item").size(); };
 
-  RunFor(0.35f);
+  RunFor(0.15f);
   EXPECT_EQ(lineCount(), 1u);
   panel->OnHidePanel();
   EXPECT_EQ(closings, 0);
 
   panel->OnShowAllItem();
-  RunFor(0.25f);
+  RunFor(0.1f);
   EXPECT_EQ(lineCount(), 7u);
-  RunFor(1.2f);
   panel->OnHidePanel();
-  EXPECT_EQ(closings, 0) << "closed before two seconds had passed";
+  EXPECT_EQ(closings, 0) << "closed before its pause";
+  RunFor(0.3f);
+  EXPECT_THAT(play::FindShown("GetEverythingPanel/close"), ::testing::SizeIs(1)) << "the button is late";
 
   // What piled up meanwhile follows in a pop-up of its own.
   PropsManager::Instance().ItemLists().push_back(gold);
   Tap("GetEverythingPanel/close");
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(lineCount(), 0u);
-  RunFor(0.35f);
+  RunFor(0.15f);
   EXPECT_EQ(lineCount(), 1u);
   EXPECT_THAT(PropsManager::Instance().ItemLists(), ::testing::IsEmpty());
 }
 
-// Six lines fit the first view; a seventh starts a third row of three.
+// Six lines fit the first view; a seventh starts a third row of three. The frame is as tall as the rows it holds.
 TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnce) {
   const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
-  const auto contentHeight = [] {
-    return play::FindShown("GetEverythingPanel/lines").front()->GetComponent<engine::RectTransform>()->SizeDelta().y;
+  const auto heightOf = [](const char* name) {
+    return play::FindShown(name).front()->GetComponent<engine::RectTransform>()->Size().y;
   };
-  for (const auto& [count, height] : {std::pair{6, 776.0f}, {7, 1005.0f}}) {
+  struct Case {
+    int count;
+    float content, frame;
+  };
+  for (const auto& [count, content, frame] : {Case{1, 776, 649}, {3, 776, 649}, {4, 776, 984}, {7, 1005, 1090}}) {
     GetEverythingPanel::ShowPanel(std::vector(count, gold), {}, Korvel::PanelLayer::kTop);
     Await("GetEverythingPanel/close");
-    EXPECT_EQ(contentHeight(), height) << count << " lines";
+    EXPECT_EQ(heightOf("GetEverythingPanel/lines"), content) << count << " lines";
+    EXPECT_EQ(heightOf("GetEverythingPanel/frame"), frame) << count << " lines";
     Tap("GetEverythingPanel/close");
   }
 

@@ -1,4 +1,5 @@
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kWaiter = 101, kOtherWaiter = 102;
+constexpr int kWaiter = 101, kOtherWaiter = 102, kLegendaryWaiter = 301;
 constexpr int kWaiterBadge = 20101;
 constexpr int kFirstWaiterPost = 1, kSecondWaiterPost = 7, kThirdWaiterPost = 12;
 constexpr int kChef = 107, kStovePost = 2;
@@ -85,6 +86,34 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), 0);
   EXPECT_EQ(Roster().RecruitLevel(), level + 1);
+}
+
+// Each card of the team puts the member's head and shoulders on rays of their quality, under a tag that names it.
+TEST_F(StaffScreensTest, ACardShowsTheBustOnRaysAndNamesTheQuality) {
+  const auto promising = Hire(kWaiter);
+  const auto legendary = Hire(kLegendaryWaiter);
+  StaffPanel::Open(StaffPanelType::Staff);
+  const auto sprites = [](const std::string& name) {
+    std::vector<std::string> names;
+    for (const auto& node : play::FindShown(name)) {
+      const auto image = node->GetComponent<engine::Image>();
+      EXPECT_TRUE(image->GetSprite()) << name;
+      names.push_back(image->GetSprite().Name());
+    }
+    return names;
+  };
+  std::vector<std::string> tags;
+  for (const auto& node : play::FindShown("teamPage/owned/tag/text")) {
+    tags.push_back(node->GetComponent<engine::Label>()->Text());
+  }
+  const auto qualityName = [](int quality) {
+    return engine::Texts::Get(GameDataHelp::Instance().GetStaffQualityConfigById(quality)->name);
+  };
+  using testing::UnorderedElementsAre;
+  EXPECT_THAT(tags, UnorderedElementsAre(qualityName(1), qualityName(3)));
+  EXPECT_THAT(sprites("teamPage/owned/rays"), UnorderedElementsAre("ui_rays_rare", "ui_rays_legend"));
+  EXPECT_THAT(sprites("teamPage/owned/bust"), UnorderedElementsAre("portrait_" + promising->SkinConfig()->res,
+                                                                   "portrait_" + legendary->SkinConfig()->res));
 }
 
 TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {

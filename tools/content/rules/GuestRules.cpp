@@ -77,20 +77,6 @@ void CheckPraise(Checker& check) {
   ratings["name"].Text();
 }
 
-void CheckMerchant(Checker& check) {
-  const auto visits = check.Table<EventCustomerConfig>();
-  visits.Unique({"customer", "level"})["customer"].Row<CustomerConfig>();
-  for (const char* column : {"like", "hate"}) visits[column].Text();
-  visits["storeevent"].NotEmpty().Row<EventConfig>();
-  visits["storeevent_num"].AtLeast(1);
-
-  const auto outcomes = check.Table<HappyConfig>();
-  outcomes["name"].Text();
-  outcomes["scope"].NotEmpty();
-  outcomes["reward"].Tuples(3).Part(1).Row<ItemConfig>();
-  if (visits.Count() > 0) outcomes["scope"].At(0).Covers({0}, "tables/HappyConfig.csv");
-}
-
 }  // namespace
 
 void CheckGuests(Checker& check) {
@@ -98,7 +84,6 @@ void CheckGuests(Checker& check) {
   CheckGroups(check);
   CheckPassersBy(check);
   CheckPraise(check);
-  CheckMerchant(check);
 }
 
 }  // namespace content

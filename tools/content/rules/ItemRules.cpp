@@ -74,7 +74,8 @@ void CheckItems(Checker& check) {
   items["use"].Between(0, 2);
   items["substitute"].IfFilled().Length(3).AtLeast(1).At(0).Row<ItemConfig>();
 
-  const Cells ways = items["way"].Tuples(3);
+  // The details of every item say where more of it comes from.
+  const Cells ways = items["way"].NotEmpty().Tuples(3);
   ways.Part(0).Text();
   ways.Part(1).Between(1, 17);
   ways.Part(2).OneOf({1, 2});

@@ -5,6 +5,7 @@ namespace content {
 void CheckAll(Checker& check) {
   CheckPositions(check);
   CheckTexts(check);
+  CheckStageChallenges(check);
   CheckConstants(check);
   CheckDishes(check);
   CheckFacilities(check);
@@ -12,8 +13,11 @@ void CheckAll(Checker& check) {
   CheckGuides(check);
   CheckItems(check);
   CheckLevels(check);
+  CheckMerchant(check);
+  CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
+  CheckCommissionOffers(check);
   CheckStaff(check);
   CheckTasks(check);
 }

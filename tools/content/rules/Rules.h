@@ -12,6 +12,8 @@ void CheckAll(Checker& check);
 
 void CheckPositions(Checker& check);
 void CheckTexts(Checker& check);
+// Stage challenges and their screens.
+void CheckStageChallenges(Checker& check);
 void CheckConstants(Checker& check);
 void CheckDishes(Checker& check);
 void CheckFacilities(Checker& check);
@@ -19,8 +21,12 @@ void CheckGuests(Checker& check);
 void CheckGuides(Checker& check);
 void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
+void CheckMerchant(Checker& check);
+void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
+// Commissions, their order books and the talent screens.
+void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);
 void CheckTasks(Checker& check);
 

@@ -14,7 +14,6 @@ constexpr int kAbility = 1;
 constexpr int kHighestStar = 5;
 constexpr int kCallGuests = 12;
 constexpr int kRecruitGuarantee = 8;
-constexpr int kMerchant = 901;
 
 void CheckPeople(Checker& check) {
   const auto people = check.Table<PersonConfig>();
@@ -22,9 +21,7 @@ void CheckPeople(Checker& check) {
   people["info"].Optional().Text();
   people["skin"].NotEmpty().Row<SkinConfig>();
   for (const char* column : {"res", "res2"}) people[column].NotEmpty();
-  // TODO(merchant): his figure in the restaurant comes with his shop
-  const auto drawn = people.Where([](const PersonConfig& person) { return person.id != kMerchant; });
-  for (const char* column : {"res", "res2"}) drawn[column].Template();
+  for (const char* column : {"res", "res2"}) people[column].Template();
 
   const auto skins = check.Table<SkinConfig>();
   skins["res"].Look();

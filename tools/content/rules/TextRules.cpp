@@ -10,6 +10,9 @@ namespace {
 
 using Korvel::LanguageConfig;
 
+constexpr int kDefaultNameText = 29;
+constexpr int kOfferedNameText = 1903;
+
 // How many arguments a text takes; -1 when its braces are malformed.
 int ArgumentCount(const std::string& text) {
   const std::array<engine::FormatArg, 8> arguments{0, 0, 0, 0, 0, 0, 0, 0};
@@ -37,6 +40,13 @@ void CheckTexts(Checker& check) {
     texts[language].Each("has a character that the fonts lack",
                          [](auto& text) { return engine::TextLayout::Of(text.text, {})->IsComplete(); });
   }
+  // The naming box offers the name that the sign already shows, in every language.
+  const auto defaultName = texts.Find(kDefaultNameText);
+  texts.Where("id", kOfferedNameText)
+      .Expect("English", "should be the default restaurant name (text 29)",
+              [&](auto& text) { return defaultName && text.English == defaultName->English; })
+      .Expect("ChineseSimplified", "should be the default restaurant name (text 29)",
+              [&](auto& text) { return defaultName && text.ChineseSimplified == defaultName->ChineseSimplified; });
 }
 
 }  // namespace content

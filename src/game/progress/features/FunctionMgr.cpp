@@ -7,6 +7,7 @@
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 
@@ -87,7 +88,7 @@ void FunctionMgr::CheckFunctionOpen() {
     if (OpenFlags().Get(id) || !IsOpenFunction(id)) continue;
     OpenFlags()[id] = true;
     // TODO(sign-in): when it is SignIn that opens, show its panel
-    // TODO(merchant): when it is Event that opens, bring the travelling merchant
+    if (id == FunctionOpenId::Event) TravellingMerchantShop::Instance().AddEvent();
     game::event().Send(MsgType::FuncOpen, row->id);
   }
 }

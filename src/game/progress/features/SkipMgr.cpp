@@ -2,12 +2,15 @@
 
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 #include "ui/tasks/TaskPanel.h"
 
 namespace {
@@ -44,13 +47,17 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Staff: StaffPanel::Open(StaffPanelType::Staff); return true;
     case SkipEnumId::Research: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
+    case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(market): Supermarket opens the market
     // TODO(street): Street hides all panels and opens the street map
-    // TODO(praise): Praise opens the praise panel
+    case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
-    // TODO(handbook): CustomerCodex opens the handbook
-    // TODO(commissions): Commission opens their panel
-    // TODO(breaking tasks): Breaking opens their panel, but only while one is on offer
+    case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
+    case SkipEnumId::Breaking:
+      if (!BreakingTaskMgr::Instance().IsShowBreakTaskData()) return false;
+      if (!BreakingTaskMgr::Instance().CurrentTask()) BreakingTaskMgr::Instance().GetBreakingTask();
+      BreakingTaskPanel::Open();
+      return true;
     // TODO(sign-in): SignIn opens its panel
     // TODO(gifts): NewbieGift opens the gift of the player's newbie level
     default: return false;

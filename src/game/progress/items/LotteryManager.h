@@ -29,6 +29,8 @@ class LotteryManager : public Korvel::Singleton<LotteryManager> {
   // Hires the staff member or researches the dish, and returns the line to show. Items and cards come back as type Item
   // and are the caller's to grant. So do the shards of someone already hired, but those are granted here.
   RewardItemData SetLotteryData(const RewardItemData& itemData) const { return Apply(itemData).record; }
+  // SetLotteryData for callers that grant items: says whether the prize is still owed.
+  Prize ApplyPrize(const RewardItemData& itemData) const { return Apply(itemData); }
   RewardItemData GetLottery(int subId) const { return Draw(subId).record; }
   // GetLottery for callers that grant items.
   Prize Draw(int subId) const { return Apply(GetLotteryData(subId)); }

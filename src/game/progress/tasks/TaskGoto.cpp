@@ -5,12 +5,14 @@
 #include "engine/services/Strings.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
@@ -41,6 +43,7 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::MonopolyIDGrid: return FunctionOpenId::Street;
     case TaskType::GetBranchReward: return FunctionOpenId::Branch;
     case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
+    case TaskType::EventComplate: return FunctionOpenId::Event;
     default: return {};
   }
 }
@@ -102,10 +105,11 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
-    // TODO(praise): GetGood and CaishenReward open the praise panel
+    case TaskType::GetGood:
+    case TaskType::CaishenReward: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(market): FusionCount opens the market
-    // TODO(merchant): EventComplate looks at the merchant, on whichever floor, while he is there
-    // TODO(commissions): GetCommissionCount opens their panel
+    case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
+    case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
     // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
     // branch `param`

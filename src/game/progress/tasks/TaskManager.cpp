@@ -6,11 +6,14 @@
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
+#include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/roles/GuideRole.h"
 #include "online/analytics/Analytics.h"
+#include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
 
@@ -150,7 +153,7 @@ void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int n
 void TaskManager::OnCounted(const LiveTask& task) {
   if (task->taskCategory == TaskCategory::Breaking) {
     game::event().Send(MsgType::BreakingTaskValChange);
-    // TODO(breaking tasks): open their panel when the task is claimable
+    if (task->CanComplete() && BreakingTaskMgr::Instance().CurrentTask() == task) BreakingTaskPanel::Open();
   } else if (task->taskCategory == TaskCategory::Story && task->GetTaskState() == TaskState::StoryPlayed) {
     game::event().Send(MsgType::StoryTaskValChange);
     GetTaskReward(task);
@@ -193,7 +196,7 @@ void TaskManager::GetTaskReward(LiveTask task) {
 void TaskManager::CheckTaskAddEvent() {
   const LiveTask task = GetTaskData(kMerchantTask);
   if (!task || (task->GetTaskState() != TaskState::Accepted && task->GetTaskState() != TaskState::StoryPlayed)) return;
-  // TODO(merchant): bring the travelling merchant
+  TravellingMerchantShop::Instance().AddEvent();
 }
 
 // --- Saving ---

@@ -38,6 +38,7 @@ void LeavePew(Customer& customer) {
 
 void CustomerGroup::Init(engine::Ptr<const Korvel::CustomerGroupConfig> groupConfig) {
   config = groupConfig;
+  checkTable = nullptr;
   game::update().Add(this);
   InitScore();
   for (const int customerId : config->res_ID) AddCustomer(customerId);

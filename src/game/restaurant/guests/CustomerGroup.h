@@ -85,6 +85,9 @@ class CustomerGroup : public engine::Component {
   float EatTime() const { return eatTime; }
   float BillTime() const { return billTime; }
 
+  // The judges' table that this group was sent to, until it leaves; null for ordinary guests.
+  engine::Ref<Table> checkTable;
+
  private:
   void AddCustomer(int customerId);
 

@@ -10,6 +10,7 @@
 #include "framework/util/UtilTool.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/progress/challenges/CheckpointMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/guests/Customer.h"
@@ -56,7 +57,7 @@ void CustomerGroup::PlaceOrder() {
 }
 
 void CustomerGroup::PlaceCheckOrder() {
-  // TODO(checkpoint): add the dishes of the current challenge to the order
+  for (const auto& dish : CheckpointMgr::Instance().GetCheckFoodDatas()) order->AddFoodData(*dish);
 }
 
 void CustomerGroup::FirstTablePlaceFood() {

@@ -4,6 +4,8 @@
 #include "data/config/rows/LevelRows.h"
 #include "engine/services/Random.h"
 #include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/challenges/CheckpointMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
@@ -13,6 +15,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/PlotHudItem.h"
 #include "ui/hud/TalkHudItems.h"
+#include "ui/tasks/CheckpointCells.h"
 
 using Stage = CustomerGroupState;
 
@@ -21,6 +24,7 @@ namespace {
 constexpr float kDoorSpacing = 0.5f;
 constexpr float kBriefWait = 1;
 constexpr float kCheckpointMealSeconds = 60;
+constexpr float kCheckStaffSeconds = 1.5f;  // how long each picked staff shows over the judges' table
 
 // What the restaurant's bonuses add to the speed of ordering at this table.
 float OrderingReduction(const Table& table) {
@@ -203,8 +207,14 @@ void GroupEatingState::DidEnter(State*) {
   OfferStory();
 
   const Table& table = *group->GetTable();
-  // TODO(checkpoint): show the chosen staff over the judges' table one after another, and take the last away on exit
-  if (table.IsCheck()) return StartTimer(kCheckpointMealSeconds, ProgressKind::Eat);
+  _index = 0;
+  _staffTime = 0;
+  if (table.IsCheck()) {
+    const int picked = CheckpointMgr::Instance().GetStaffIdCount();
+    _dayle = picked > 0 ? kCheckpointMealSeconds / static_cast<float>(picked) : kCheckpointMealSeconds;
+    ShowCheckStaff();
+    return StartTimer(kCheckpointMealSeconds, ProgressKind::Eat);
+  }
 
   Restaurant& restaurant = Restaurant::Instance();
   // TODO(street): multiply by the street's buff on dining time
@@ -224,16 +234,49 @@ void GroupEatingState::OfferStory() {
   plotHudItem = bubble;
 }
 
+void GroupEatingState::ShowCheckStaff() {
+  HudManager::RemoveAndClear(_staffHudItem);
+  _isShowStaff = false;
+  const auto& picked = CheckpointMgr::Instance().StaffIds();
+  // A team of nobody has nobody to show.
+  if (!picked.HasIndex(_index)) return;
+  const auto staff = StaffManager::Instance().GetStaffData(picked[_index]);
+  if (!staff) return;
+  const auto item = HudManager::Instance().AddHud<CheckStaffUI>(group->GetTable()->GetNode());
+  item->OnShow(staff, 0);
+  _staffHudItem = item;
+  _isShowStaff = true;
+}
+
+void GroupEatingState::UpdateCheckStaff(float dt) {
+  _staffTime += dt;
+  if (_staffTime >= _dayle) {
+    _staffTime = 0;
+    if (_index >= CheckpointMgr::Instance().GetStaffIdCount() - 1) return;
+    ++_index;
+    ShowCheckStaff();
+  }
+  if (_isShowStaff && _staffTime >= kCheckStaffSeconds) {
+    HudManager::RemoveAndClear(_staffHudItem);
+    _isShowStaff = false;
+  }
+}
+
 void GroupEatingState::Update(float dt) {
   GroupBaseState::Update(dt);
   if (timeLeft_ > 0 && group->IsPloting()) return;
   timeLeft_ -= dt;
+  if (group->GetTable()->IsCheck()) UpdateCheckStaff(dt);
   if (timeLeft_ > 0) return;
   SwitchAll(CustomerState::CustomerSeatState);
   TryEnter(Stage::GroupWaitBillState);
 }
 
-void GroupEatingState::WillExit(State*, bool) { HudManager::RemoveAndClear(plotHudItem); }
+void GroupEatingState::WillExit(State*, bool) {
+  HudManager::RemoveAndClear(plotHudItem);
+  HudManager::RemoveAndClear(_staffHudItem);
+  _isShowStaff = false;
+}
 
 void GroupWaitBillState::DidEnter(State*) {
   Table& table = *group->GetTable();
@@ -253,6 +296,11 @@ void GroupSpecialSeatState::DidEnter(State*) {
 // --- Going home ---
 
 void GroupLeaveState::DidEnter(State*) {
+  // Judges who never got their table leave the challenge as it was: the waiting bubble goes, and the badge comes back.
+  if (group->checkTable && !group->GetTable() && group->checkTable->GetCustomerGroup() == nullptr) {
+    group->checkTable->RemoveHud();
+  }
+  group->checkTable = nullptr;
   region = group->GetTable() ? group->GetTable()->Region() : RestaurantRegion::Outdoor;
   group->SetTable(nullptr);
   exit = Restaurant::Instance().RandomExit();

@@ -124,8 +124,16 @@ class GroupEatingState : public GroupTimedState {
 
  private:
   void OfferStory();
+  // The judges' table shows the picked staff one after another while the judges eat.
+  void ShowCheckStaff();
+  void UpdateCheckStaff(float dt);
 
   engine::Lease<BaseHudItem> plotHudItem;
+  engine::Lease<BaseHudItem> _staffHudItem;
+  int _index = 0;
+  float _dayle = 0;      // seconds between two staff
+  float _staffTime = 0;  // seconds since the last one showed
+  bool _isShowStaff = false;
 };
 
 class GroupWaitBillState : public GroupBaseState {

@@ -249,6 +249,18 @@ void Table::ShowHud() {
 
 void Table::WaitPatron() { ShowHud<WaitPatronHudItem>(); }
 
+void Table::ShowCheckBadge(bool hasChallenge) {
+  if (!IsCheck() || orderForm || customerGroup) return;
+  const bool shown = hud && dynamic_cast<TableCheckHudItem*>(hud.Get());
+  if (!hasChallenge) {
+    if (shown) RemoveHud();
+    return;
+  }
+  if (hud) return;
+  ShowHud<TableCheckHudItem>();
+  if (auto* badge = dynamic_cast<TableCheckHudItem*>(hud.Get())) badge->Init(this);
+}
+
 void Table::UpdateHud() {
   // The checkpoint's own badge stays between two visits.
   if (!orderForm && IsCheck()) return;

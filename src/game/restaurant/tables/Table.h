@@ -57,6 +57,8 @@ class Table : public FacilityInstance, public IHudAddProgress {
   // --- For the checkpoint ---
   void WaitPatron();
   void OnCheckOver();
+  // Puts the challenge's badge over an idle judges' table, and takes it away when no challenge is left.
+  void ShowCheckBadge(bool hasChallenge);
 
   void UpdateHud();
   void RemoveHud();

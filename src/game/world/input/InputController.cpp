@@ -1,6 +1,8 @@
 #include "game/world/input/InputController.h"
 
 #include "engine/core/Application.h"
+#include "engine/nav/Collider.h"
+#include "game/roles/TravellingMerchantRole.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr int kPlayingFrameRate = 60;
 constexpr int kIdleFrameRate = 30;
+constexpr std::string_view kTapCollider = "SceneInteractiveOfTap";
 
 }  // namespace
 
@@ -44,9 +47,19 @@ void InputController::Listen(bool on) {
 }
 
 void InputController::OnTouchUp(const Gesture& gesture) {
-  // TODO(merchant): SendPoint2Scene taps each travelling merchant whose "SceneInteractiveOfTap" collider is touched
+  SendPoint2Scene(gesture);
   // TODO(street): SendPoint2SceneMonopoly opens each branch store whose "BranchStoreBtn" collider is touched
   OnUIElementTouchUp(gesture);
+}
+
+void InputController::SendPoint2Scene(const Gesture& gesture) {
+  const auto camera = CameraController::Instance().Main();
+  if (!camera || !camera->IsActiveAndEnabled()) return;
+  const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
+  for (const auto& collider : engine::Collider::AllAt(point)) {
+    if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
+    if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
+  }
 }
 
 void InputController::OnUIElementTouchUp(const Gesture& gesture) {

@@ -16,6 +16,8 @@ class InputController : public Korvel::ComponentSingleton<InputController> {
   void Update() override;
   void Listen(bool on);
   void OnTouchUp(const engine::Gesture& gesture);
+  // Taps the travelling merchant when the touch falls on his tap area.
+  void SendPoint2Scene(const engine::Gesture& gesture);
   void OnUIElementTouchUp(const engine::Gesture& gesture);
   void OnSwipeStart(const engine::Gesture& gesture);
   void OnSwipe(const engine::Gesture& gesture);

@@ -1,0 +1,3 @@
+#include "game/merchant/TravellingMerchantShop.h"
+
+void RegisterGameMerchant() { engine::Register<TravellingMerchantShop>("TravellingMerchantShop"); }

@@ -1,0 +1,179 @@
+#include "game/merchant/TravellingMerchant.h"
+
+#include <cmath>
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/CustomerRows.h"
+#include "data/config/rows/EventRows.h"
+#include "data/config/rows/LevelRows.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/save/GameData.h"
+#include "engine/services/Random.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "online/analytics/Analytics.h"
+
+namespace {
+
+constexpr int kMinLogBase = 2;
+constexpr const char* kSucceeded = "成功";
+constexpr const char* kFailed = "失败";
+
+GameDataHelp& Tables() { return GameDataHelp::Instance(); }
+
+}  // namespace
+
+TravellingMerchant::TravellingMerchant(const Korvel::EventCustomerConfig& row, const Visit& visit)
+    : type(EventType::MainLine), eventCustomerConfig(&row), eventIdList(row.storeevent) {
+  while (eventIdList.Count() > row.storeevent_num) eventIdList.RemoveAt(engine::Random::Range(0, eventIdList.Count()));
+  SetCurrentEvent(0);
+  customerConfig = Tables().GetCustomerConfigById(row.customer);
+  if (customerConfig) personConfig = Tables().GetPersonConfigById(customerConfig->res_id);
+  if (personConfig && !personConfig->skin.empty()) skinConfig = Tables().GetSkinConfigById(personConfig->skin[0]);
+  happyPoint = visit.happy;
+  t = visit.waitTime;
+  birthPosition = visit.birthPosition;
+  standPosition = visit.standPosition;
+}
+
+TravellingMerchant::TravellingMerchant(const Korvel::EventStreetConfig& row)
+    : type(EventType::Street), eventStreetConfig(&row) {
+  if (!row.streetevent.empty()) eventIdList.push_back(engine::Random::Pick(row.streetevent));
+  SetCurrentEvent(0);
+}
+
+void TravellingMerchant::SetCurrentEvent(int index) {
+  currEventIdx = index;
+  currentEventConfig = eventIdList.HasIndex(index) ? Tables().GetEventConfigById(eventIdList[index]) : nullptr;
+}
+
+void TravellingMerchant::Restore(engine::List<int> eventIds, int eventIdx, int happy, float stay) {
+  eventIdList = std::move(eventIds);
+  SetCurrentEvent(eventIdx);
+  happyPoint = happy;
+  t = stay;
+}
+
+// --- Chances ---
+
+int TravellingMerchant::LogTerm(int scoreSum, int base) {
+  // Without staff at work in the job the logarithm has no value: such a term adds nothing.
+  if (scoreSum < 1 || base < kMinLogBase) return 0;
+  return engine::ToInt(std::log(static_cast<double>(scoreSum)) / std::log(static_cast<double>(base)) * kChanceScale);
+}
+
+int TravellingMerchant::GetExtraProbByOption(const Korvel::EventQuestionConfig& optionConfig) {
+  int result = 0;
+  const engine::List<int>& triples = optionConfig.extra_probability;
+  for (int i = 0; i + 1 < triples.Count(); i += 3) {
+    int sum = 0;
+    for (const auto& staff : StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(triples[i]))) {
+      sum += staff->Score();
+    }
+    result = engine::ClampToInt(int64_t{result} + LogTerm(sum, triples[i + 1]));
+  }
+  return result;
+}
+
+void TravellingMerchant::UpdateProbList() {
+  extraProbMap = {};
+  if (!currentEventConfig) return;
+  for (const int optionId : currentEventConfig->option) {
+    const auto option = Tables().GetEventQuestionConfigById(optionId);
+    if (option) extraProbMap[optionId] = GetExtraProbByOption(*option);
+  }
+}
+
+int TravellingMerchant::GetExtraProbFromMap(const Korvel::EventQuestionConfig& optionConfig) const {
+  return extraProbMap.Get(optionConfig.id);
+}
+
+int TravellingMerchant::GetTotalProbFromMap(const Korvel::EventQuestionConfig& optionConfig) const {
+  return engine::ClampToInt(int64_t{optionConfig.basic_probability} + GetExtraProbFromMap(optionConfig));
+}
+
+// --- Answers ---
+
+bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& optionConfig) {
+  return FinishCurrentEvent(optionConfig, engine::Random::Range(0, kChanceScale));
+}
+
+bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& optionConfig, int draw) {
+  const bool failed = draw > GetTotalProbFromMap(optionConfig);
+  const int outcome = failed ? 1 : 0;
+  if (optionConfig.happy.HasIndex(outcome)) {
+    happyPoint = engine::Clamp(happyPoint + optionConfig.happy[outcome], 0, kMaxHappy);
+  }
+  if (const auto level = Tables().GetPlayerLevelConfigByLevel(GameData::Instance().GetPlayerLevel())) {
+    goldMultiple = level->money;
+  }
+  // A visit counts against the limit once, as soon as the player has taken it up.
+  if (type == EventType::MainLine && currEventIdx == 0) GameData::Instance().AddTravelMerchantDayCount();
+  if (failed) {
+    AddReward(optionConfig.punishment);
+  } else {
+    // TODO(street): hand this run to the street's game controller and end its event square
+    AddReward(optionConfig.reward);
+  }
+  const int eventId = eventIdList.HasIndex(currEventIdx) ? eventIdList[currEventIdx] : 0;
+  Analytics::game_event(eventId, optionConfig.id, failed ? kFailed : kSucceeded);
+
+  if (currEventIdx + 1 < eventIdList.Count()) {
+    SetCurrentEvent(currEventIdx + 1);
+  } else {
+    if (type == EventType::MainLine) {
+      GetFinalReward(1);
+      TaskUtil::Send(TaskType::EventComplate, {}, 1);
+      Analytics::game_eventresult(happyPoint);
+    }
+    eventAllClear = true;
+  }
+  if (const auto shop = TravellingMerchantShop::Find(); shop && shop->Merchant().get() == this) shop->SaveVisit();
+  GameData::SetDirty(/*forceSave=*/true);
+  return failed;
+}
+
+int TravellingMerchant::RewardValue(int itemId, int count) const {
+  // TODO(street): a street run multiplies by the roll's rate, and item 15 also by the map's event gold
+  if (type == EventType::MainLine && itemId == PropsManager::ItemId::Cash) {
+    return engine::ClampToInt(int64_t{count} * goldMultiple);
+  }
+  return count;
+}
+
+void TravellingMerchant::AddReward(const engine::List<int>& reward) {
+  for (int i = 0; i + 2 < reward.Count(); i += 3) {
+    const int kind = reward[i];
+    const int id = reward[i + 1];
+    const int value = RewardValue(id, reward[i + 2]);
+    // TODO(street): the street's race task takes its own item, for the player or for the rival (kind 2)
+    if (kind == kRewardItem) PropsManager::Instance().AddProps(id, value);
+  }
+}
+
+void TravellingMerchant::GetFinalReward(float ability) {
+  const auto& tiers = Tables().GetAllHappyConfig();
+  if (tiers.empty()) return;
+  happyConfig = nullptr;
+  for (int i = tiers.Count() - 1; i >= 0 && !happyConfig; --i) {
+    if (!tiers[i]->scope.empty() && tiers[i]->scope[0] <= happyPoint) happyConfig = tiers[i];
+  }
+  // A happiness below every tier takes the lowest.
+  if (!happyConfig) happyConfig = tiers[0];
+  AddReward(happyConfig->reward);
+  if (customerConfig) {
+    if (const auto guest = GameData::Instance().GetUnlockCustomerData(customerConfig->id)) {
+      guest->AddFavoExp(engine::ToInt(static_cast<double>(happyConfig->addlikability) * ability));
+    }
+  }
+  if (const auto shop = TravellingMerchantShop::Find()) shop->ResetConsumeCount();
+  GameData::SetDirty(/*forceSave=*/true);
+}
+
+void TravellingMerchant::OnUpdate(float dt) {
+  if (t > 0) t -= dt;
+}

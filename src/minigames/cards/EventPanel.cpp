@@ -1,0 +1,328 @@
+#include "minigames/cards/EventPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/CustomerRows.h"
+#include "data/config/rows/EventRows.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/WorkRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "minigames/cards/EventFinalPanel.h"
+
+using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr int kChanceText = 1604;
+constexpr int kFavourLevelText = 2096001;
+constexpr int kHappyAll = TravellingMerchant::kMaxHappy;
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+constexpr int kStreetItem = 19;  // the street's count of events passed
+
+std::string Ratio(int part, int whole) { return engine::Format("{0}/{1}", part, whole); }
+
+std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+
+}  // namespace
+
+// --- The visitor ---
+
+void EventVisitorView::Describe(engine::Type<EventVisitorView>& type) {
+  type.Base<Component>()
+      .Required("iconImage", &EventVisitorView::iconImage)
+      .Required("nameText", &EventVisitorView::nameText)
+      .Required("likeText", &EventVisitorView::likeText)
+      .Required("hateText", &EventVisitorView::hateText)
+      .Required("feelText", &EventVisitorView::feelText)
+      .Required("feelSlider", &EventVisitorView::feelSlider)
+      .Required("favoLvText", &EventVisitorView::favoLvText)
+      .Required("favoExpText", &EventVisitorView::favoExpText)
+      .Required("favoExpSlider", &EventVisitorView::favoExpSlider);
+}
+
+std::string EventVisitorView::FavourText(int favoLv, int favoExp, float& fill) {
+  const auto level = GameDataHelp::Instance().GetCustomerLevelConfigByLv(favoLv);
+  const bool isTop = favoLv > 0 && !GameDataHelp::Instance().GetCustomerLevelConfigByLv(favoLv + 1);
+  if (isTop || !level || level->exp <= 0) {
+    fill = 1;
+    return Ratio(favoExp, favoExp);
+  }
+  fill = engine::Clamp01(static_cast<float>(favoExp) / static_cast<float>(level->exp));
+  return Ratio(favoExp, level->exp);
+}
+
+void EventVisitorView::Refresh(const TravellingMerchant& run) {
+  if (const auto person = run.PersonConfig()) nameText->SetText(LocalizationManager::GetString(person->name));
+  if (const auto skin = run.SkinConfig()) EngineEx::SetSprite(iconImage, skin->icon);
+  if (const auto row = run.EventCustomerConfig()) {
+    likeText->SetText(LocalizationManager::GetString(row->like));
+    hateText->SetText(LocalizationManager::GetString(row->hate));
+  }
+  RefreshFeel(run);
+  const auto guest =
+      run.CustomerConfig() ? GameData::Instance().GetUnlockCustomerData(run.CustomerConfig()->id) : nullptr;
+  const int favoLv = guest ? guest->FavoLv() : 0;
+  favoLvText->SetText(engine::Format(LocalizationManager::GetString(kFavourLevelText), favoLv));
+  float fill = 0;
+  favoExpText->SetText(FavourText(favoLv, guest ? guest->FavoExp() : 0, fill));
+  favoExpSlider->SetValue(fill);
+}
+
+void EventVisitorView::RefreshFeel(const TravellingMerchant& run) {
+  feelText->SetText(Ratio(run.HappyPoint(), kHappyAll));
+  feelSlider->SetValue(static_cast<float>(run.HappyPoint()) / kHappyAll);
+}
+
+// --- An option ---
+
+void EventOptionCell::Describe(engine::Type<EventOptionCell>& type) {
+  type.Base<Component>()
+      .Required("titleText", &EventOptionCell::titleText)
+      .Required("baseProbText", &EventOptionCell::baseProbText)
+      .Required("probNode", &EventOptionCell::probNode)
+      .Required("probIconImage", &EventOptionCell::probIconImage)
+      .Required("probText", &EventOptionCell::probText)
+      .Action("OnClick", &EventOptionCell::OnClick);
+}
+
+std::string EventOptionCell::PercentText(int chance) {
+  const int whole = chance / 100;
+  const int hundredths = std::abs(chance % 100);
+  if (hundredths == 0) return std::to_string(whole);
+  std::string text = (chance < 0 && whole == 0 ? "-" : "") + std::to_string(whole) + "." +
+                     (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+  if (text.back() == '0') text.pop_back();
+  return text;
+}
+
+void EventOptionCell::UpdateData(EventOption option, int extra, OnChoose callback) {
+  optionConfig = option;
+  extraProb = extra;
+  onClick = std::move(callback);
+  RefreshUI();
+}
+
+void EventOptionCell::RefreshUI() {
+  if (!optionConfig) return;
+  titleText->SetText(LocalizationManager::GetString(optionConfig->name));
+  baseProbText->SetText(optionConfig->show_probability == 1 ? LocalizationManager::GetString(kChanceText) +
+                                                                  PercentText(optionConfig->basic_probability) + "%"
+                                                            : std::string());
+  const bool hasBonus = !optionConfig->extra_probability.empty();
+  probNode->SetActive(hasBonus);
+  if (!hasBonus) return;
+  probText->SetText("+" + PercentText(extraProb) + "%");
+  if (const auto job = GameDataHelp::Instance().GetJobConfigById(optionConfig->extra_probability[0])) {
+    EngineEx::SetSprite(probIconImage, job->ico);
+  }
+}
+
+void EventOptionCell::OnClick() {
+  if (optionConfig) onClick(optionConfig);
+}
+
+// --- A reward line ---
+
+void EventResultRewardCell::Describe(engine::Type<EventResultRewardCell>& type) {
+  type.Base<Component>()
+      .Required("iconImage", &EventResultRewardCell::iconImage)
+      .Required("numText", &EventResultRewardCell::numText);
+}
+
+void EventResultRewardCell::UpdateData(int kind, int id, int amount) {
+  itemType = kind;
+  itemId = id;
+  num = amount;
+  RefreshUI();
+}
+
+void EventResultRewardCell::RefreshUI() {
+  ImageEx::SetSprite(iconImage, itemId);
+  numText->SetText(Signed(num));
+}
+
+// --- The result block ---
+
+void EventResultPanel::Describe(engine::Type<EventResultPanel>& type) {
+  type.Base<Component>()
+      .Required("panelNode", &EventResultPanel::panelNode)
+      .Required("resultText", &EventResultPanel::resultText)
+      .Required("happyFrame", &EventResultPanel::happyFrame)
+      .Required("happyText", &EventResultPanel::happyText)
+      .Required("cellTemplate", &EventResultPanel::cellTemplate)
+      .Field("playerArrow", &EventResultPanel::playerArrow)
+      .Field("enemyArrow", &EventResultPanel::enemyArrow)
+      .Action("OnDone", &EventResultPanel::OnDone);
+}
+
+void EventResultPanel::Awake() { cellPool.CreatePool(cellTemplate); }
+
+void EventResultPanel::ShowPanel(EventOption option, MerchantRun run, int result, engine::Callback done) {
+  optionConfig = option;
+  merchant = std::move(run);
+  resultValue = result;
+  onDone = std::move(done);
+  panelNode->SetActive(true);
+  RefreshUI();
+}
+
+void EventResultPanel::HidePanel() {
+  ClearCells();
+  panelNode->SetActive(false);
+}
+
+void EventResultPanel::ClearCells() {
+  for (const auto& cell : engine::List(cellPool.Used())) {
+    if (cell) cell->GetNode().SetActive(false);
+    cellPool.Recycle(cell);
+  }
+}
+
+void EventResultPanel::RefreshUI() {
+  if (!optionConfig || !merchant) return;
+  if (optionConfig->result.HasIndex(resultValue)) {
+    resultText->SetText(LocalizationManager::GetString(optionConfig->result[resultValue]));
+  }
+  const bool isStreet = merchant->Type() == TravellingMerchant::EventType::Street;
+  happyFrame->SetActive(!isStreet);
+  if (playerArrow) playerArrow->SetActive(false);
+  if (enemyArrow) enemyArrow->SetActive(false);
+  if (!isStreet && optionConfig->happy.HasIndex(resultValue))
+    happyText->SetText(Signed(optionConfig->happy[resultValue]));
+
+  ClearCells();
+  const engine::List<int>& paid = resultValue == kFailure ? optionConfig->punishment : optionConfig->reward;
+  for (int i = 0; i + 2 < paid.Count(); i += 3) {
+    // TODO(street): on a street run kind 2 shows the rival's arrow, kind 1 the player's
+    const auto cell = cellPool.Spawn();
+    cell->GetNode().SetActive(true);
+    cell->GetNode().SetAsLastSibling();
+    cell->UpdateData(paid[i], paid[i + 1], merchant->RewardValue(paid[i + 1], paid[i + 2]));
+  }
+}
+
+void EventResultPanel::OnDone() { onDone(); }
+
+// --- The question panel ---
+
+void EventPanel::Describe(engine::Type<EventPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("titleText", &EventPanel::titleText)
+      .Required("eventProgressText", &EventPanel::eventProgressText)
+      .Required("infoText", &EventPanel::infoText)
+      .Required("optionCells", &EventPanel::optionCells)
+      .Required("chooseNode", &EventPanel::chooseNode)
+      .Required("resultPanel", &EventPanel::resultPanel)
+      .Required("mainNode", &EventPanel::mainNode)
+      .Required("streetNode", &EventPanel::streetNode)
+      .Field("playerNumberText", &EventPanel::playerNumberText)
+      .Field("enemyNumberText", &EventPanel::enemyNumberText)
+      .Action("OnClose", &EventPanel::OnClose)
+      .Action("OnHidePanel", &EventPanel::OnHidePanel);
+}
+
+void EventPanel::OnShow(const std::any& arg) {
+  merchant = std::any_cast<MerchantRun>(arg);
+  selectedOptionConfig = nullptr;
+  resultValue = kSuccess;
+  chooseNode->SetActive(true);
+  resultPanel->HidePanel();
+  merchant->UpdateProbList();
+  RefreshUI();
+}
+
+void EventPanel::OnHide() { game::event().Send(MsgType::EventPanelHide); }
+
+void EventPanel::RefreshUI() {
+  const bool isStreet = merchant->Type() == TravellingMerchant::EventType::Street;
+  mainNode->GetNode().SetActive(!isStreet);
+  streetNode->SetActive(isStreet);
+  if (isStreet) {
+    ShowPlayerUI();
+  } else {
+    mainNode->Refresh(*merchant);
+  }
+  const auto event = merchant->CurrentEventConfig();
+  if (!event) return;
+  titleText->SetText(LocalizationManager::GetString(event->name));
+  eventProgressText->SetText(Ratio(merchant->CurrEventIdx() + 1, merchant->TotalEventNum()));
+  infoText->SetText(LocalizationManager::GetString(event->des));
+  for (int i = 0; i < optionCells.Count(); ++i) {
+    const auto option =
+        event->option.HasIndex(i) ? GameDataHelp::Instance().GetEventQuestionConfigById(event->option[i]) : nullptr;
+    optionCells[i]->GetNode().SetActive(option != nullptr);
+    if (option)
+      optionCells[i]->UpdateData(option, merchant->GetExtraProbFromMap(*option), {this, &EventPanel::OnOption});
+  }
+}
+
+void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
+
+void EventPanel::ShowPlayerUI(EventOption /*option*/) {
+  // TODO(street): the counts of the street's race task, the rival's face and the arrow of the option's first reward
+}
+
+void EventPanel::OnOption(EventOption option) {
+  // One answer for each question: a second tap before the result shows does nothing.
+  if (!option || selectedOptionConfig || !chooseNode->IsActiveSelf()) return;
+  selectedOptionConfig = option;
+  resultValue = merchant->FinishCurrentEvent(*option) ? kFailure : kSuccess;
+  chooseNode->SetActive(false);
+  resultPanel->ShowPanel(option, merchant, resultValue, {this, &EventPanel::OnDone});
+  if (option->result.HasIndex(resultValue)) Toast::Show(option->result[resultValue]);
+  if (merchant->Type() == TravellingMerchant::EventType::Street) {
+    ShowPlayerUI(option);
+  } else {
+    RefreshFeelUI();
+  }
+}
+
+void EventPanel::OnDone() {
+  const MerchantRun run = merchant;
+  resultPanel->HidePanel();
+  Hide();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto shop = TravellingMerchantShop::Find();
+  if (!run->EventAllClear() && shop && shop->Merchant() == run) {
+    // Through the shop, which holds the merchant's stay while his questions show.
+    shop->OnEventPanel();
+  } else if (!run->EventAllClear()) {
+    panels.Show<EventPanel>({.param = run});
+  } else if (run->Type() == TravellingMerchant::EventType::Street) {
+    game::event().Send(MsgType::MonopolyEventEnd, true);
+    game::event().Send(MsgType::MonopolyItemChange, kStreetItem, 1);
+  } else {
+    panels.Show<EventFinalPanel>({.param = run});
+  }
+}
+
+void EventPanel::OnClose() {
+  const MerchantRun run = merchant;
+  Hide();
+  if (!run) return;
+  if (run->EventAllClear() && run->Type() == TravellingMerchant::EventType::MainLine) {
+    Korvel::UIManager::Instance().Show<EventFinalPanel>({.param = run});
+  } else if (run->Type() == TravellingMerchant::EventType::Street) {
+    game::event().Send(MsgType::MonopolyEventEnd, false);
+  }
+}
+
+void EventPanel::OnHidePanel() {
+  const MerchantRun run = merchant;
+  Hide();
+  if (run && run->Type() == TravellingMerchant::EventType::Street) game::event().Send(MsgType::MonopolyEventEnd, false);
+}

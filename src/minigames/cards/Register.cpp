@@ -1,0 +1,11 @@
+#include "minigames/cards/EventFinalPanel.h"
+#include "minigames/cards/EventPanel.h"
+
+void RegisterMinigamesCards() {
+  engine::Register<EventFinalPanel>("EventFinalPanel");
+  engine::Register<EventOptionCell>("EventOptionCell");
+  engine::Register<EventPanel>("EventPanel");
+  engine::Register<EventResultPanel>("EventResultPanel");
+  engine::Register<EventResultRewardCell>("EventResultRewardCell");
+  engine::Register<EventVisitorView>("EventVisitorView");
+}

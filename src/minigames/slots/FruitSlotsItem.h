@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/ui/panels/UIBind.h"
+#include "game/progress/items/RewardItemData.h"
+
+namespace engine {
+class Image;
+class Label;
+class Node;
+}  // namespace engine
+
+// One lamp of the prize ring: the prize it pays, its weight in a draw, and the light that walks over it.
+class FruitSlotsItem : public UIBind {
+ public:
+  static void Describe(engine::Type<FruitSlotsItem>& type);
+
+  void UpdateData(const RewardItemData& itemData, int prob);
+  void SetHighLight(bool isOn);
+  // Greys a lamp that may not win again; without a grey look set, nothing changes.
+  void SetGrey(bool isGrey);
+  void RefreshUI();
+
+  const RewardItemData& ItemData() const { return _itemData; }
+  int Prob() const { return prob; }
+
+ private:
+  engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Label> numText;
+  engine::Ref<engine::Image> iconImage;
+  engine::Ref<engine::Image> qualityImage;
+  engine::Ref<engine::Node> highlightTrans;
+  bool imageGrey = false;  // whether a lamp that has been won is greyed
+
+  RewardItemData _itemData;
+  int prob = 0;
+};

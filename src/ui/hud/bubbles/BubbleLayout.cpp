@@ -1,0 +1,176 @@
+#include "ui/hud/bubbles/BubbleLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string_view>
+#include <typeinfo>
+
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/restaurant/RestaurantConfiguration.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/effects/NameFollowObject.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/bubbles/BubblePin.h"
+#include "ui/hud/bubbles/BubbleRole.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kEase = 14;      // how fast a bubble glides to its new place, per second
+constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
+constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
+
+Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
+
+std::optional<Rect> Bounds(const engine::Node& node) {
+  std::optional<Rect> box = BubbleLayout::BoundsOf(node);
+  if (box) box = Snapped(*box);
+  return box;
+}
+
+BubbleKind KindOf(const BaseHudItem& item) {
+  const auto role = item.GetComponent<BubbleRole>();
+  const BubbleKind kind = role ? role->kind : BubbleKind::Note;
+  // A bubble that shows nothing to tap, such as the sink's plate count, is only a note.
+  if (IsPinnedKind(kind) && !item.GetNode().GetComponentInChildren<engine::Button>()) return BubbleKind::Note;
+  return kind;
+}
+
+}  // namespace
+
+bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
+  const auto restaurant = Restaurant::Find();
+  const auto cameras = CameraController::Find();
+  if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
+  const bool upstairs = restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor;
+  return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
+}
+
+namespace {
+
+Vec2 Ease(Vec2 from, Vec2 to, float dt) {
+  if (glm::length(to - from) > kFarJump) return to;
+  return from + (to - from) * std::min(1.0f, dt * kEase);
+}
+
+}  // namespace
+
+void BubbleLayout::Describe(engine::Type<BubbleLayout>& type) {
+  type.Base<engine::Component>().Required("pinTemplate", &BubbleLayout::pinTemplate);
+}
+
+std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
+  std::optional<Rect> box;
+  const auto add = [&](const engine::Node& part) {
+    const auto rect = part.GetRect();
+    if (!rect) return;
+    const Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+    if (shown.IsEmpty()) return;
+    box = box ? box->Union(shown) : shown;
+  };
+  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>()) add(graphic->GetNode());
+  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) add(button->GetNode());
+  return box;
+}
+
+void BubbleLayout::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &BubbleLayout::Place}); }
+
+void BubbleLayout::OnDisable() {
+  engine::Loop::On(engine::Phase::Followers).Remove({this, &BubbleLayout::Place});
+  for (const auto& pin : pins_) pin->GetNode().SetActive(false);
+  placed_.clear();
+}
+
+BubblePin& BubbleLayout::Pin(int index) {
+  while (pins_.Count() <= index) {
+    const engine::Ref<engine::Node> copy = pinTemplate->Clone(pinTemplate->Parent());
+    copy->SetName(pinTemplate->Name());
+    pins_.push_back(copy->GetComponent<BubblePin>());
+  }
+  return *pins_[index];
+}
+
+void BubbleLayout::Place() {
+  placed_.clear();
+  const auto manager = HudManager::Find();
+  if (!manager) return;
+  std::vector<engine::Ref<BaseHudItem>> items;
+  std::vector<BubbleBox> boxes;
+  for (const auto& item : manager->LiveItems()) {
+    engine::Node& node = item->GetNode();
+    if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
+    const auto follower = node.GetComponent<NameFollowObject>();
+    if (follower && follower->FollowTarget()) {
+      if (!IsOnFloorInView(*follower->FollowTarget())) continue;
+      // Once more now that the camera has moved, so that the layout starts from where the thing is this frame.
+      follower->UpdatePos();
+    } else if (const Shown* shown = shown_.Find(node.InstanceId())) {
+      // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
+      node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
+    }
+    const auto box = Bounds(node);
+    if (!box) continue;
+    items.push_back(item);
+    boxes.push_back({*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)});
+  }
+  const std::vector<Rect> edges = HudEdges::ShownEdges();
+  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, Rect{{0, 0}, engine::Screen::Size()}, edges);
+
+  for (auto& [id, shown] : shown_) shown.seen = false;
+  const float dt = engine::Time::DeltaTime();
+  int pinCount = 0;
+  std::set<std::string_view> captioned;
+  for (size_t i = 0; i < items.size(); ++i) {
+    engine::Node& node = items[i]->GetNode();
+    const BubbleSpot& spot = spots[i];
+    const bool isNew = !shown_.Contains(node.InstanceId());
+    Shown& shown = shown_[node.InstanceId()];
+    const float alpha = spot.hidden ? 0.0f : 1.0f;
+    shown.shift = isNew ? spot.shift : Ease(shown.shift, spot.shift, dt);
+    shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.seen = true;
+    shown.node = engine::Ref<engine::Node>(&node);
+    node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
+    const auto fade = node.GetOrAddComponent<engine::CanvasGroup>();
+    fade->alpha = shown.alpha;
+    fade->blocksTaps = !spot.hidden;
+    // One line for each kind of wait is enough: a second bill out of sight says nothing new.
+    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
+      const bool says = spot.pinned && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
+      role->caption->SetActive(says);
+    }
+    items[i]->UpdatePos();  // its finger
+
+    const Rect box{boxes[i].box.min + shown.shift, boxes[i].box.max + shown.shift};
+    placed_.push_back({items[i], box, spot.pinned, spot.hidden});
+    if (spot.pinned && !spot.hidden) {
+      BubblePin& pin = Pin(pinCount++);
+      pin.GetNode().SetActive(true);
+      const auto follower = node.GetComponent<NameFollowObject>();
+      pin.Show(box, boxes[i].anchor, follower ? follower->FollowTarget() : nullptr, boxes[i].kind == BubbleKind::Act);
+    }
+  }
+  for (int i = pinCount; i < pins_.Count(); ++i) pins_[i]->GetNode().SetActive(false);
+  // A bubble that leaves the layout, to its pool or to a hidden layer, comes back whole.
+  std::vector<int> gone;
+  for (const auto& [id, shown] : shown_) {
+    if (shown.seen) continue;
+    gone.push_back(id);
+    if (!shown.node) continue;
+    if (const auto fade = shown.node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
+    if (const auto role = shown.node->GetComponent<BubbleRole>(); role && role->caption)
+      role->caption->SetActive(false);
+  }
+  for (int id : gone) shown_.Remove(id);
+}

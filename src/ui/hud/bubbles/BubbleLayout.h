@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Node.h"
+
+class BaseHudItem;
+class BubblePin;
+
+// Lays out the bubbles over the world once a frame, after the camera has moved and the followers have put each over
+// its thing. What a tap acts on is never covered: bubbles that meet step aside, talk and notes give way, and nothing
+// stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
+// at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
+class BubbleLayout : public engine::Component {
+ public:
+  static void Describe(engine::Type<BubbleLayout>& type);
+
+  // The bubbles placed in the last frame, each with whether it stands at the edge for something out of sight.
+  struct Placed {
+    engine::Ref<BaseHudItem> item;
+    engine::Rect box;  // screen pixels, y up, where it shows
+    bool pinned = false;
+    bool hidden = false;
+  };
+  const std::vector<Placed>& LastPlaced() const { return placed_; }
+  // Each floor lies in a place of its own, so that an arrow toward the other floor would point at nothing: the bubbles
+  // of things on the floor out of view are left where their followers put them, off the screen.
+  static bool IsOnFloorInView(const engine::Node& target);
+  // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
+  static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  struct Shown {
+    engine::Ref<engine::Node> node;
+    engine::Vec2 shift{0};
+    float alpha = 1;
+    bool seen = false;
+  };
+
+  void Place();
+  BubblePin& Pin(int index);
+
+  engine::Ref<engine::Node> pinTemplate;
+  engine::List<engine::Ref<BubblePin>> pins_;
+  engine::OrderedMap<int, Shown> shown_;
+  std::vector<Placed> placed_;
+};

@@ -1,0 +1,135 @@
+#include "ui/hud/bubbles/BubblePlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr float kScreenMargin = 12;  // between a bubble and the screen's edge
+constexpr float kBubbleGap = 6;      // between two bubbles
+constexpr float kPinRoom = 56;       // kept free around a bubble at the edge, for its arrow
+constexpr float kTalkReach = 170;    // how far talk and notes may stray from their speaker before they hide
+constexpr int kSearchDepth = 3;      // moves tried one after another to free a bubble
+constexpr size_t kMostTries = 96;    // places weighed at each depth
+
+Rect Moved(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+// The smallest move that brings the box inside the room; a box larger than the room keeps its top left inside.
+Vec2 IntoRoom(const Rect& box, const Rect& room) {
+  Vec2 move{0};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (box.max[axis] > room.max[axis]) move[axis] = room.max[axis] - box.max[axis];
+    if (box.min[axis] + move[axis] < room.min[axis]) move[axis] = room.min[axis] - box.min[axis];
+  }
+  if (box.Height() > room.Height()) move.y = room.max.y - box.max.y;
+  return move;
+}
+
+bool Inside(const Rect& box, const Rect& room) {
+  constexpr float kSlack = 0.5f;
+  return box.min.x >= room.min.x - kSlack && box.min.y >= room.min.y - kSlack && box.max.x <= room.max.x + kSlack &&
+         box.max.y <= room.max.y + kSlack;
+}
+
+float Covered(const Rect& box, std::span<const Rect> taken) {
+  float area = 0;
+  for (const Rect& other : taken) {
+    const Rect both = box.Intersection(other);
+    if (!both.IsEmpty()) area += both.Width() * both.Height();
+  }
+  return area;
+}
+
+// What a move costs: going up keeps a bubble over its thing best, going down worst.
+float Cost(Vec2 move) { return std::abs(move.x) + (move.y >= 0 ? 0.8f : 1.25f) * std::abs(move.y); }
+
+struct Found {
+  Rect box;
+  bool free = false;
+};
+
+// Tries the moves that part the box from each bubble it meets, then from those places again, and keeps the cheapest
+// place that covers nothing. Without one, the place that covers least.
+Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+  const auto isFree = [&](const Rect& box) { return Inside(box, room) && Covered(box, taken) == 0; };
+  if (isFree(start)) return {start, true};
+  std::vector<Rect> frontier{start};
+  Found best{start, false};
+  float bestCover = Covered(start, taken);
+  float bestCost = 0;
+  for (int depth = 0; depth < kSearchDepth && !best.free; ++depth) {
+    std::vector<Rect> next;
+    for (const Rect& box : frontier) {
+      for (const Rect& other : taken) {
+        if (!box.Overlaps(other)) continue;
+        const Vec2 moves[] = {{0, other.max.y - box.min.y},
+                              {0, other.min.y - box.max.y},
+                              {other.min.x - box.max.x, 0},
+                              {other.max.x - box.min.x, 0}};
+        for (Vec2 move : moves) {
+          Rect moved = Moved(box, move);
+          moved = Moved(moved, IntoRoom(moved, room));
+          if (next.size() < kMostTries) next.push_back(moved);
+        }
+      }
+    }
+    for (const Rect& box : next) {
+      const float cost = Cost(box.min - start.min);
+      if (isFree(box)) {
+        if (!best.free || cost < bestCost) best = {box, true}, bestCost = cost;
+      } else if (!best.free && Inside(box, room)) {
+        const float cover = Covered(box, taken);
+        if (cover < bestCover) best = {box, false}, bestCover = cover;
+      }
+    }
+    frontier = std::move(next);
+  }
+  return best;
+}
+
+bool IsFreePoint(Vec2 point, const Rect& room, std::span<const Rect> edges) {
+  return room.Contains(point) &&
+         std::none_of(edges.begin(), edges.end(), [&](const Rect& e) { return e.Contains(point); });
+}
+
+}  // namespace
+
+std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
+                                     std::span<const Rect> edges) {
+  const Rect room = screen.Expanded(-kScreenMargin);
+  std::vector<BubbleSpot> spots(bubbles.size());
+  std::vector<size_t> order(bubbles.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bubbles[a].kind < bubbles[b].kind; });
+
+  std::vector<Rect> taken;
+  for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
+  for (size_t index : order) {
+    const BubbleBox& bubble = bubbles[index];
+    BubbleSpot& spot = spots[index];
+    Rect box = bubble.box;
+    if (IsPinnedKind(bubble.kind)) {
+      spot.pinned = !IsFreePoint(bubble.anchor, room, edges);
+    } else if (!screen.Contains(bubble.anchor)) {
+      // Words about something off the screen would speak of nothing in sight.
+      spot.hidden = true;
+      continue;
+    }
+    if (spot.pinned) box = box.Expanded(kPinRoom);
+    const Rect start = box;
+    box = Moved(box, IntoRoom(box, room));
+    const Found found = StepAside(box, taken, room);
+    const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
+    if (!IsPinnedKind(bubble.kind) && bubble.kind != BubbleKind::Work && (!found.free || strays)) {
+      spot.hidden = true;
+      continue;
+    }
+    spot.shift = found.box.min - start.min;
+    taken.push_back(found.box.Expanded(kBubbleGap));
+  }
+  return spots;
+}

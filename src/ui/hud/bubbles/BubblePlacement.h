@@ -1,0 +1,41 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+// What a bubble over the world is for. It decides which bubble keeps its place when two meet, the most needed first.
+enum class BubbleKind {
+  Act,    // a tap on it does the work: an order, a bill, a broom, a dish, the sink
+  Guide,  // the task bubble and the idle tip
+  Work,   // a work bar that a tap hurries
+  Talk,   // what people say
+  Note,   // a label: a dish's name, a padlock's terms, a mood
+};
+
+// One bubble as the follower placed it, in screen pixels with y up.
+struct BubbleBox {
+  engine::Rect box;     // what it draws
+  engine::Vec2 anchor;  // the point of the world that it is about
+  BubbleKind kind = BubbleKind::Note;
+};
+
+// Where a bubble goes.
+struct BubbleSpot {
+  engine::Vec2 shift{0};  // from where the follower placed it
+  bool pinned = false;    // its thing lies off the screen or under the HUD: it stands at the edge, with an arrow
+  bool hidden = false;    // it gives way, or speaks of something out of sight
+};
+
+// Lays the bubbles out over the free part of the screen: the screen less a margin, less the HUD's own widgets
+// (`edges`). Bubbles are placed the most needed kind first and keep the order given within a kind. A bubble never
+// covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters
+// for (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part. Other
+// bubbles of things off the screen hide, and talk and notes that find no room near their place hide rather than cover
+// anything.
+std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
+                                     std::span<const engine::Rect> edges);
+
+// Whether a bubble of this kind stands at the edge for a thing out of sight.
+inline bool IsPinnedKind(BubbleKind kind) { return kind == BubbleKind::Act || kind == BubbleKind::Guide; }

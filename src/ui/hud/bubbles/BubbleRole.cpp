@@ -1,0 +1,41 @@
+#include "ui/hud/bubbles/BubbleRole.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/UiSpace.h"
+
+namespace {
+
+struct ShownHudEdges {
+  engine::List<engine::Ref<HudEdges>> marks;
+};
+
+}  // namespace
+
+void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
+  type.Base<engine::Component>().Field("kind", &BubbleRole::kind).Field("caption", &BubbleRole::caption);
+}
+
+void HudEdges::Describe(engine::Type<HudEdges>& type) {
+  type.Base<engine::Component>().Required("edges", &HudEdges::edges);
+}
+
+void HudEdges::OnEnable() { engine::PerRun<ShownHudEdges>().marks.push_back(engine::Ref<HudEdges>(this)); }
+
+void HudEdges::OnDisable() {
+  if (auto* shown = engine::FindPerRun<ShownHudEdges>()) shown->marks.Remove(engine::Ref<HudEdges>(this));
+}
+
+std::vector<engine::Rect> HudEdges::ShownEdges() {
+  std::vector<engine::Rect> rects;
+  const auto* shown = engine::FindPerRun<ShownHudEdges>();
+  if (!shown) return rects;
+  for (const engine::Ref<HudEdges>& mark : shown->marks) {
+    if (!mark || !mark->GetNode().IsActiveInHierarchy()) continue;
+    for (const engine::Ref<engine::Node>& edge : mark->edges) {
+      if (!edge || !edge->IsActiveInHierarchy() || !edge->GetRect()) continue;
+      rects.push_back(engine::UiSpace::ToScreen(edge->GetRect()->WorldRect()));
+    }
+  }
+  return rects;
+}

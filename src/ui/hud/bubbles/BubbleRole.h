@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/TextCodec.h"
+#include "engine/scene/Node.h"
+#include "ui/hud/bubbles/BubblePlacement.h"
+
+ENGINE_ENUM_NAMES(BubbleKind, Act, Guide, Work, Talk, Note)
+
+// Says on a bubble's template what the bubble is for, and the line it shows while it stands at the edge of the screen
+// for something out of sight. A bubble without one is a note.
+class BubbleRole : public engine::Component {
+ public:
+  static void Describe(engine::Type<BubbleRole>& type);
+
+  BubbleKind kind = BubbleKind::Note;
+  engine::Ref<engine::Node> caption;  // optional; shown only while the bubble is pinned
+};
+
+// Marks the widgets of a screen that lie over the world, such as the home screen's top bar, side buttons and shelf.
+// Bubbles keep out of them.
+class HudEdges : public engine::Component {
+ public:
+  static void Describe(engine::Type<HudEdges>& type);
+
+  // The rectangles of the marked widgets that show, in screen pixels, of every screen that has marks.
+  static std::vector<engine::Rect> ShownEdges();
+
+  engine::List<engine::Ref<engine::Node>> edges;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,128 @@
+#include "data/config/rows/PraiseRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/slots/FruitSlots.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/home/praise/PraisePanel.h"
+#include "ui/rewards/GetEverythingPanel.h"
+
+namespace {
+
+constexpr int kDiamond = PropsManager::ItemId::Diamond;
+constexpr int kSpinPrice = 10;  // the first praise row's
+
+Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+
+// The prize wheel as the reviews panel hosts it.
+class FruitSlotsTest : public GameTest {
+ protected:
+  engine::Ref<FruitSlots> OpenWheel() {
+    Panels().Show<PraisePanel>();
+    Await("PraisePanel/spin");
+    return Panels().FindUI<PraisePanel>()->GetComponentInChildren<FruitSlots>();
+  }
+
+  // What the running draw has been written down to pay: item id and amount.
+  std::pair<int, int> Pending() const {
+    const engine::List<int>& pending = GameData::Instance().GetFruitSlotsPending();
+    if (pending.Count() < 4) return {0, 0};
+    return {pending[1], pending[2]};
+  }
+
+  std::string ToastText() const {
+    const auto toast = Panels().FindUI<Toast>();
+    return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+  }
+};
+
+TEST_F(FruitSlotsTest, ASpinTakesItsPriceOnceAndPaysTheTargetOnceEvenWhenThePanelClosesMidway) {
+  GameData::Instance().AddDiamond(kSpinPrice * 2);
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  Tap("PraisePanel/spin");
+  Step();
+  EXPECT_EQ(Owned(kDiamond), kSpinPrice);
+  ASSERT_EQ(wheel->SlotsState(), FruitSlots::State::Rolling);
+  const auto [prizeId, prizeNum] = Pending();
+  ASSERT_GT(prizeId, 0);
+  const int before = Owned(prizeId);
+
+  // The wheel takes no tap while the light runs, and the spin refuses to start a second draw.
+  EXPECT_FALSE(play::FindTapPoint("PraisePanel/spin"));
+  wheel->OnDiamondRotate();
+  EXPECT_EQ(Owned(kDiamond), kSpinPrice);
+
+  Tap("PraisePanel/close");
+  Step(2);
+  EXPECT_FALSE(play::FindShown("PraisePanel").Count());
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
+  EXPECT_TRUE(GameData::Instance().GetFruitSlotsPending().empty());
+  EXPECT_TRUE(Panels().FindUI<GetEverythingPanel>());
+
+  // The interrupted blinking never comes back to pay a second time, nor does opening the panel again.
+  RunFor(4);
+  OpenWheel();
+  RunFor(2);
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
+  Restart();
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
+}
+
+TEST_F(FruitSlotsTest, ASpinLeftRunningWhenTheGameStoppedIsPaidAtTheNextStart) {
+  GameData::Instance().AddDiamond(kSpinPrice);
+  OpenWheel();
+  Tap("PraisePanel/spin");
+  Step();
+  const auto [prizeId, prizeNum] = Pending();
+  ASSERT_GT(prizeId, 0);
+  const int before = Owned(prizeId);
+  // The save that goes to disk mid-spin holds the price paid and the prize owed, as a kill would leave it.
+  playthrough.Quit();
+  Boot();
+  EXPECT_TRUE(GameData::Instance().GetFruitSlotsPending().empty());
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
+  if (prizeId != kDiamond) {
+    EXPECT_EQ(Owned(kDiamond), 0);
+  }
+  Restart();
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
+}
+
+TEST_F(FruitSlotsTest, WithoutThePriceNothingIsTakenAndTheWheelStaysStill) {
+  GameData::Instance().AddDiamond(kSpinPrice - 1);
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  Tap("PraisePanel/spin");
+  Step();
+  EXPECT_EQ(Owned(kDiamond), kSpinPrice - 1);
+  EXPECT_TRUE(wheel->Wheel().IsIdle());
+  EXPECT_TRUE(GameData::Instance().GetFruitSlotsPending().empty());
+  const std::string& notEnough = Korvel::LocalizationManager::GetString(9000);
+  EXPECT_EQ(ToastText(), engine::Format(notEnough, PropsManager::Instance().GetItemName(kDiamond)));
+}
+
+// Every prize weighs nothing: there is nothing to win, so nothing is paid.
+class EmptyWheelTest : public FruitSlotsTest {
+  void Prepare() override {
+    ProvideTable<Korvel::PraiseConfig>(
+        "id,level,num,reward,lottery,Weight,cost,limit\n"
+        "1,2,10,14|10,14|10|10008|10|2|10|8|1|14|30|10008|20|2|50|10001|1,0|0|0|0|0|0|0|0,2|10,2");
+  }
+};
+
+TEST_F(EmptyWheelTest, ASpinWithNothingToWinTakesNoPrice) {
+  GameData::Instance().AddDiamond(kSpinPrice);
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  Tap("PraisePanel/spin");
+  Step();
+  EXPECT_EQ(Owned(kDiamond), kSpinPrice);
+  EXPECT_TRUE(wheel->Wheel().IsIdle());
+  EXPECT_EQ(ToastText(), Korvel::LocalizationManager::GetString(9027));
+}
+
+}  // namespace

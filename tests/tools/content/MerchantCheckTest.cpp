@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "content/rules/Rules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scrap of the merchant's content: a sound row, then one faulty row, which alone is named.
+struct MerchantScrap {
+  std::string name;
+  std::map<std::string, std::string> files;
+  std::string file;
+  std::string column;
+};
+
+void PrintTo(const MerchantScrap& scrap, std::ostream* out) { *out << scrap.name; }
+
+std::vector<std::string> MerchantFaultsOf(const MerchantScrap& scrap) {
+  const fs::path folder = fs::temp_directory_path() / ("bistro-merchant-check-" + std::to_string(getpid()));
+  for (const auto& [file, text] : scrap.files) {
+    fs::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file) << text;
+  }
+  content::Report report;
+  const content::Tables tables(folder, report);
+  content::Checker check(folder, tables, report);
+  content::CheckAll(check);
+  fs::remove_all(folder);
+
+  std::vector<std::string> faults = report.Faults();
+  std::erase_if(faults, [&](const std::string& fault) {
+    const bool namesALine = fault.starts_with(scrap.file + ":") && std::isdigit(fault[scrap.file.size() + 1]);
+    return !namesALine || fault.find(": " + scrap.column + ": ") == std::string::npos;
+  });
+  return faults;
+}
+
+const std::string kOptions = "tables/EventQuestionConfig.csv";
+const std::string kVisits = "tables/EventCustomerConfig.csv";
+const std::string kTiers = "tables/HappyConfig.csv";
+const std::pair<const std::string, std::string> kItem{"tables/ItemConfig.csv", "id\n1"};
+const std::pair<const std::string, std::string> kJob{"tables/JobConfig.csv", "id\n6"};
+const std::pair<const std::string, std::string> kGuests{"tables/CustomerConfig.csv", "id\n1\n2"};
+const std::pair<const std::string, std::string> kEvent{"tables/EventConfig.csv", "id\n1"};
+
+const MerchantScrap kScraps[] = {
+    {"BonusWhoseLogarithmHasNoBase",
+     {{kOptions, "id,extra_probability\n1,6|10|0\n2,6|1|0"}, kJob},
+     kOptions,
+     "extra_probability"},
+    {"BonusOfNoJob", {{kOptions, "id,extra_probability\n1,6|10|0\n2,9|10|0"}, kJob}, kOptions, "extra_probability"},
+    {"RewardInPairs", {{kOptions, "id,reward\n1,1|1|5\n2,1|5"}, kItem}, kOptions, "reward"},
+    {"PunishmentThatTakesFromABalance",
+     {{kOptions, "id,punishment\n1,1|1|5\n2,1|1|-50"}, kItem},
+     kOptions,
+     "punishment"},
+    {"RewardOfAnUnknownKind", {{kTiers, "id,scope,reward\n1,0,1|1|5\n2,50,3|1|5"}, kItem}, kTiers, "reward"},
+    {"VisitThatLeavesNoEvent",
+     {{kVisits, "id,customer,storeevent,storeevent_num\n1,1,1,1\n2,2,1,0"}, kGuests, kEvent},
+     kVisits,
+     "storeevent_num"},
+    {"VisitOfAnEventThatDoesNotExist",
+     {{kVisits, "id,customer,storeevent,storeevent_num\n1,1,1,1\n2,2,1|4,1"}, kGuests, kEvent},
+     kVisits,
+     "storeevent"},
+    {"VisitOfAGuestWhoDoesNotExist",
+     {{kVisits, "id,customer,storeevent,storeevent_num\n1,1,1,1\n2,7,1,1"}, kGuests, kEvent},
+     kVisits,
+     "customer"},
+    {"TierBelowTheOneBefore", {{kTiers, "id,scope\n1,0\n2,50\n3,40"}}, kTiers, "scope"},
+};
+
+using MerchantContentCheck = testing::TestWithParam<MerchantScrap>;
+
+TEST_P(MerchantContentCheck, NamesTheFaultyRowAndNoOther) {
+  const MerchantScrap& scrap = GetParam();
+  const int faultyLine =
+      static_cast<int>(std::count(scrap.files.at(scrap.file).begin(), scrap.files.at(scrap.file).end(), '\n')) + 1;
+  EXPECT_THAT(MerchantFaultsOf(scrap),
+              testing::AllOf(testing::Not(testing::IsEmpty()),
+                             testing::Each(testing::StartsWith(scrap.file + ":" + std::to_string(faultyLine) + ":"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Merchant, MerchantContentCheck, testing::ValuesIn(kScraps), testing::PrintToStringParamName());
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/FoodRows.h"
+#include "data/config/rows/PraiseRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/restaurant/PraiseManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/ads/GetPraisePanel.h"
+#include "ui/home/handbook/HandbookDetailPanel.h"
+#include "ui/home/praise/PraisePanel.h"
+
+namespace {
+
+constexpr int kDishReview = 4;   // "I dreamt about the {0} afterwards."
+constexpr int kFirstReview = 8;  // about no dish
+constexpr int kSunnyEggs = 10001;
+
+Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+
+std::string TextOf(const std::string& name) {
+  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+bool IsShown(const std::string& name) { return !play::FindShown(name).empty(); }
+std::string Localized(int id) { return Korvel::LocalizationManager::GetString(id); }
+
+// The reviews panel on a praise level that asks for 50 points.
+class PraisePanelTest : public GameTest {
+  void Prepare() override {
+    ProvideTable<Korvel::PraiseConfig>(
+        "id,level,num,reward,lottery,Weight,cost,limit\n"
+        "1,2,50,14|10,14|10|10008|10|2|10|8|1|14|30|10008|20|2|50|10001|1,300|250|180|100|80|60|20|10,2|20,2");
+  }
+
+ protected:
+  void Open() {
+    Panels().Show<PraisePanel>();
+    Await("PraisePanel/points");
+  }
+};
+
+TEST_F(PraisePanelTest, TooFewPointsShowTheirShareAndTheClaimOnlyTellsWhatIsMissing) {
+  GameData::Instance().AddPraisePoint(30);
+  Open();
+  EXPECT_EQ(TextOf("PraisePanel/points"), "30/50");
+  EXPECT_FLOAT_EQ(play::FindShown("PraisePanel/bar").front()->GetComponent<engine::Slider>()->Value(), 0.6f);
+  EXPECT_EQ(TextOf("PraisePanel/prize/count"), "10");
+  Tap("PraisePanel/claim");
+  Step(2);
+  EXPECT_FALSE(Panels().FindUI<GetPraisePanel>());
+  const auto toast = Panels().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+            engine::Format(Localized(9000), PropsManager::Instance().GetItemName(PropsManager::ItemId::PraisePoint)));
+}
+
+TEST_F(PraisePanelTest, EnoughPointsOpenTheClaimAndTodaysLastClaimHidesTheRewardLine) {
+  GameData::Instance().AddPraisePoint(50);
+  Open();
+  Tap("PraisePanel/claim");
+  Await("GetPraisePanel/claim");
+  Tap("GetPraisePanel/claim");
+  Step(2);
+  EXPECT_EQ(TextOf("PraisePanel/points"), "0/50");
+
+  GameData::Instance().SetMaxPraiseRewardGetCount(Restaurant::Instance().maxPraiseRewardGetCount);
+  Panels().FindUI<PraisePanel>()->RefreshUI();
+  EXPECT_EQ(TextOf("PraisePanel/points"), Localized(9004));
+  EXPECT_FALSE(IsShown("PraisePanel/reward"));
+  EXPECT_FALSE(IsShown("PraisePanel/bar"));
+  EXPECT_TRUE(IsShown("PraisePanel/allClaimed"));
+}
+
+TEST_F(PraisePanelTest, AReviewNamesItsDishAndItsGuestAndTheGuestOpensTheHandbook) {
+  GameData::Instance().UnlockCustomer(1);
+  const auto records = engine::MakeShared<engine::List<PraiseRecord>>(engine::List<PraiseRecord>{
+      {kDishReview, kSunnyEggs, 0, "2026-01-05 09:00"}, {kFirstReview, 0, -1, "2026-01-05 09:01"}});
+  GameData::Instance().SetPraiseRecords(records);
+  PraiseManager::Instance().RestoreRecords();
+  Open();
+  Await("PraisePanel/reviews/cell1/words");
+
+  const auto dish = GameDataHelp::Instance().GetFoodConfigById(kSunnyEggs);
+  const auto review = GameDataHelp::Instance().GetPraiseInfoConfigById(kDishReview);
+  EXPECT_EQ(TextOf("PraisePanel/reviews/cell0/words"), engine::Format(Localized(review->desc), Localized(dish->name)));
+  EXPECT_EQ(TextOf("PraisePanel/reviews/cell0/when"), "2026-01-05 09:00");
+  // Guest 0 is the first kind of guest; -1 is nobody.
+  EXPECT_TRUE(IsShown("PraisePanel/reviews/cell0/guest"));
+  EXPECT_EQ(TextOf("PraisePanel/reviews/cell0/favour/text"), "0");
+  EXPECT_FALSE(IsShown("PraisePanel/reviews/cell1/guest"));
+
+  Tap("PraisePanel/reviews/cell0/guest");
+  Await("HandbookDetailPanel/name");
+  EXPECT_EQ(TextOf("HandbookDetailPanel/name"), Localized(440013));
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "data/config/rows/AllRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/guide/ParallelGuides.h"
+
+namespace {
+
+constexpr int kReviewsGuide = 4;  // due once reviews are taken, at level 4
+constexpr int kNamingGuide = 8;   // due at the same level, and first in line
+
+// Rosa's walk through the reviews and the handbook, with the naming walkthrough already behind the player.
+class ReviewsGuideTest : public GameTest {
+ protected:
+  void SetUp() override {
+    playthrough.Start([] {
+      ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId");
+      ProvideTable<Korvel::GuideTriggerConfig>("id,type,value,triggerGuideId,battleEndId,itemNum");
+    });
+    AwaitPlaying();
+    GameDebug::Instance().isCloseGuide = false;
+    GameData::Instance().RecordParallelGuideId(kNamingGuide);
+    GuideManager::Instance().UpdateParallelGuidePool();
+  }
+
+  void ReadTalk() {
+    for (int taps = 0; taps < 12 && !play::FindShown("GuiPanel/talk").empty(); ++taps) Tap("GuiPanel/talk/page");
+  }
+  std::string Words() const {
+    return play::FindShown("GuiPanel/talk/box/words").front()->GetComponent<engine::Label>()->Text();
+  }
+};
+
+TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
+  GameData::Instance().SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  GuideManager::Instance().OnUpdate();
+  Await("GuiPanel/talk/box/words");
+  EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
+  ReadTalk();
+
+  Await("GuiPanel/spot");
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+  ReadTalk();
+  Tap("PraisePanel/handbook");
+  Await("HandbookPanel/guests");
+  Await("GuiPanel/talk/box/words");
+  ReadTalk();
+
+  EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "ui/hud/bubbles/BubblePlacement.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+const Rect kScreen{{0, 0}, {1080, 1920}};
+const Rect kTopBar{{0, 1760}, {1080, 1920}};
+const Rect kBag{{20, 1400}, {160, 1600}};
+
+// A bubble of 130 x 150 pixels standing 190 pixels over its thing, as a tap bubble does.
+BubbleBox Over(Vec2 anchor, BubbleKind kind, Vec2 size = {130, 150}) {
+  const Vec2 middle = anchor + Vec2(0, 190);
+  return {Rect::FromCenter(middle, size), anchor, kind};
+}
+
+Rect Placed(const BubbleBox& bubble, const BubbleSpot& spot) {
+  return {bubble.box.min + spot.shift, bubble.box.max + spot.shift};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+TEST(BubblePlacementTest, BubblesThatMeetStepAsideAndTheFirstOfAKindKeepsItsPlace) {
+  const std::vector<BubbleBox> bubbles = {Over({500, 900}, BubbleKind::Act), Over({540, 910}, BubbleKind::Act),
+                                          Over({520, 880}, BubbleKind::Act)};
+  const auto spots = PlaceBubbles(bubbles, kScreen, {});
+  EXPECT_EQ(spots[0].shift, Vec2(0));
+  for (size_t a = 0; a < bubbles.size(); ++a) {
+    EXPECT_FALSE(spots[a].hidden || spots[a].pinned);
+    for (size_t b = a + 1; b < bubbles.size(); ++b) {
+      EXPECT_FALSE(Placed(bubbles[a], spots[a]).Overlaps(Placed(bubbles[b], spots[b]))) << a << " and " << b;
+    }
+  }
+}
+
+TEST(BubblePlacementTest, WhatATapActsOnWinsOverTalkWhateverTheOrder) {
+  // Talk given first, right over an order bubble, and a task bubble between: the order keeps its place.
+  const std::vector<BubbleBox> bubbles = {Over({500, 900}, BubbleKind::Talk, {300, 120}),
+                                          Over({500, 900}, BubbleKind::Guide, {380, 140}),
+                                          Over({500, 900}, BubbleKind::Act)};
+  const auto spots = PlaceBubbles(bubbles, kScreen, {});
+  EXPECT_EQ(spots[2].shift, Vec2(0));
+  const Rect order = Placed(bubbles[2], spots[2]);
+  EXPECT_FALSE(Placed(bubbles[1], spots[1]).Overlaps(order));
+  EXPECT_TRUE(spots[0].hidden || !Placed(bubbles[0], spots[0]).Overlaps(order));
+}
+
+TEST(BubblePlacementTest, TalkWithNoRoomNearItsSpeakerGivesWay) {
+  // A wall of tap bubbles around the speaker leaves the talk no place within reach.
+  std::vector<BubbleBox> bubbles;
+  for (float x = 100; x <= 980; x += 140) {
+    for (float y = 500; y <= 1300; y += 160) bubbles.push_back(Over({x, y}, BubbleKind::Act));
+  }
+  bubbles.push_back(Over({520, 900}, BubbleKind::Talk, {300, 120}));
+  const auto spots = PlaceBubbles(bubbles, kScreen, {});
+  EXPECT_TRUE(spots.back().hidden);
+}
+
+struct OutOfSight {
+  const char* what;
+  Vec2 anchor;
+  BubbleKind kind;
+  bool pinned;
+  bool hidden;
+};
+
+class BubblesOutOfSight : public testing::TestWithParam<OutOfSight> {};
+
+TEST_P(BubblesOutOfSight, StandAtTheEdgeOfTheFreeAreaOrHide) {
+  const OutOfSight& c = GetParam();
+  const std::vector<Rect> edges = {kTopBar, kBag};
+  const BubbleBox bubble = Over(c.anchor, c.kind);
+  const BubbleSpot spot = PlaceBubbles({&bubble, 1}, kScreen, edges)[0];
+  EXPECT_EQ(spot.pinned, c.pinned);
+  EXPECT_EQ(spot.hidden, c.hidden);
+  if (spot.hidden) return;
+  const Rect box = Placed(bubble, spot);
+  // A bubble at the edge keeps room for the arrow that points out of the screen.
+  EXPECT_TRUE(Inside(spot.pinned ? box.Expanded(50) : box, kScreen));
+  for (const Rect& edge : edges) EXPECT_FALSE(box.Overlaps(edge));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BubblesOutOfSight,
+    testing::Values(OutOfSight{"the sink under the bag", {90, 1450}, BubbleKind::Act, true, false},
+                    OutOfSight{"a bill off the left", {-300, 900}, BubbleKind::Act, true, false},
+                    OutOfSight{"a broom under the top bar", {600, 1800}, BubbleKind::Act, true, false},
+                    OutOfSight{"an idle tip below the screen", {500, -400}, BubbleKind::Guide, true, false},
+                    OutOfSight{"a bubble whose top runs under the bar", {600, 1650}, BubbleKind::Act, false, false},
+                    OutOfSight{"a label whose anchor is under the bar", {540, 1850}, BubbleKind::Note, false, false},
+                    OutOfSight{"a label cut by the left edge", {20, 1000}, BubbleKind::Note, false, false},
+                    OutOfSight{"talk off the screen", {1400, 900}, BubbleKind::Talk, false, true}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+}  // namespace

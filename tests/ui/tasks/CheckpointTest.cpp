@@ -1,0 +1,171 @@
+#include "data/config/rows/LevelRows.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/food/FoodData.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/challenges/CheckpointMgr.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/SkipMgr.h"
+#include "support/RestaurantTest.h"
+#include "support/Tables.h"
+#include "ui/tasks/CheckpointPanels.h"
+
+namespace {
+
+constexpr int kWaiter = 101, kOtherWaiter = 109, kChef = 108, kOtherChef = 107, kCashier = 103;
+constexpr int kOwnedDish = 10001, kMissingDish = 10045;
+using Job = StaffData::StaffJobType;
+
+// Two checkpoints that any new restaurant can win: three waiters and a chef wanted, then a lone waiter.
+class CheckpointTest : public RestaurantTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::LevelConfig>(
+        "id,name,des,icon,limitlevel,food,target,chef_num,reward,win_talk,lose_talk,customer\n"
+        "1,2141001,2141002,hud_judges,1,10001|10045,1,1|3|6|1,2|10|1|500,2141020,2141030,90\n"
+        "2,2141001,2141003,hud_judges,1,10001,1,1|1,2|20,2141021,2141031,90");
+  }
+  void SetUp() override {
+    RestaurantTest::SetUp();
+    FunctionMgr::Instance().OpenAllFunction();
+    for (const int staff : {kWaiter, kOtherWaiter, kChef, kOtherChef, kCashier}) Roster().AddOneStaffData(staff);
+  }
+
+  using GameTest::Await;
+  using RestaurantTest::Await;
+
+  static CheckpointMgr& Checkpoint() { return CheckpointMgr::Instance(); }
+  static StaffManager& Roster() { return StaffManager::Instance(); }
+  static int Diamonds() { return GameData::Instance().GetDiamond(); }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static Table& JudgesTable() {
+    return *FacilityInstanceManager::Instance().GetAllTables().Find([](const auto& table) { return table->IsCheck(); });
+  }
+  // From the badge over the judges' table to the start of the challenge.
+  void StartFromTheBadge() {
+    SkipMgr::LookAtCheckpoint();
+    Tap("TableCheckHudItem/bubble");
+    Await("LevelPanel/start");
+    Tap("LevelPanel/start");
+    RunFor(0.5f);
+  }
+};
+
+TEST_F(CheckpointTest, TheTeamIsPickedByJobAndScoresItsDishesAndItsStaff) {
+  Checkpoint().InitStaffSelect(Checkpoint().GetStaffList());
+  // Two waiters are all the roster has of three wanted, and the best chef fills the team's last place.
+  EXPECT_EQ(Checkpoint().GetStaffJobNum(Job::Waiter), 2);
+  EXPECT_EQ(Checkpoint().GetStaffJobNum(Job::Chef), 1);
+  EXPECT_FALSE(Checkpoint().IsSelectedStaff(Roster().GetStaffData(kCashier)->Id()));
+  EXPECT_FALSE(Checkpoint().IsMaxStaff(Job::Waiter));
+  EXPECT_TRUE(Checkpoint().IsMaxStaff(Job::Chef));
+
+  const int picked = Checkpoint().GetStaffIdCount();
+  Checkpoint().RemoveStaffSelected(Roster().GetStaffData(kCashier)->Id(), Job::Cashier);
+  EXPECT_EQ(Checkpoint().GetStaffIdCount(), picked);
+
+  // The dish the restaurant lacks scores nothing; the team's own scores come on top.
+  const auto dish = FoodManager::Instance().GetFoodData(kOwnedDish);
+  ASSERT_TRUE(dish);
+  ASSERT_FALSE(FoodManager::Instance().GetFoodData(kMissingDish));
+  int team = 0;
+  for (const int id : Checkpoint().StaffIds()) team += Roster().GetStaffData(id)->Score();
+  EXPECT_EQ(Checkpoint().CurCount(), Checkpoint().GetStaffFoodScore(dish->SubType(), dish->Score()) + team);
+
+  // Without a chef a dish scores as it stands.
+  for (const int id : Checkpoint().StaffIds()) {
+    if (Roster().GetStaffData(id)->JobType() == Job::Chef) Checkpoint().RemoveStaffSelected(id, Job::Chef);
+  }
+  EXPECT_EQ(Checkpoint().GetStaffFoodScore(dish->SubType(), 40.5f), 40);
+  EXPECT_FALSE(Checkpoint().IsMaxStaff(Job::Chef));
+}
+
+TEST_F(CheckpointTest, AChallengeFromTheBadgeToItsResultIsJudgedAndPaidOnce) {
+  StartFromTheBadge();
+  // The panel goes as the judges set off, so that no second group can be sent.
+  EXPECT_FALSE(Shows("LevelPanel"));
+  EXPECT_TRUE(Shows("WaitPatronHudItem"));
+  Await([] { return Shows("CheckStaffUI/card"); });
+  Await([] { return Shows("CheckPayHudItem/bubble"); }, 120);
+
+  const int before = Diamonds();
+  const engine::Shared<OrderForm> order = JudgesTable().Order();
+  Tap("CheckPayHudItem/bubble");
+  Await("LevelResultPanel/confirm");
+  EXPECT_TRUE(Shows("LevelResultPanel/win"));
+  EXPECT_EQ(Diamonds(), before + 10);
+  EXPECT_EQ(Checkpoint().CheckLevel(), 2);
+  EXPECT_EQ(GameData::Instance().GetCurCheckpointLevel(), 2);
+
+  // Closed another way and shown again for the same visit, it only tells the same result.
+  Korvel::UIManager::Instance().Hide("LevelResultPanel");
+  Korvel::UIManager::Instance().Show<LevelResultPanel>({.param = order});
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("LevelResultPanel/win"));
+  EXPECT_EQ(Diamonds(), before + 10);
+  EXPECT_EQ(Checkpoint().CheckLevel(), 2);
+
+  Tap("LevelResultPanel/confirm");
+  Await([] { return !JudgesTable().Order() && Shows("TableCheckHudItem/bubble"); });
+  EXPECT_EQ(Diamonds(), before + 10);
+}
+
+TEST_F(CheckpointTest, JudgesWhoGetNoTableLeaveTheChallengeToStartAgain) {
+  Restaurant::Instance().WaitCustomGroupCount = 1000;  // a full queue: they turn back at the door
+  StartFromTheBadge();
+  Await([] { return !Shows("WaitPatronHudItem") && Shows("TableCheckHudItem/bubble"); }, 60);
+  Restaurant::Instance().WaitCustomGroupCount = 0;
+  EXPECT_EQ(Checkpoint().CheckLevel(), 1);
+  EXPECT_FALSE(JudgesTable().GetCustomerGroup());
+
+  StartFromTheBadge();
+  EXPECT_TRUE(Shows("WaitPatronHudItem"));
+}
+
+TEST_F(CheckpointTest, PastTheLastCheckpointThereIsNothingToPlayNowOrAfterARestart) {
+  Checkpoint().SetCheckLevel(2);
+  StartFromTheBadge();
+  Await([] { return Shows("CheckPayHudItem/bubble"); }, 120);
+  Tap("CheckPayHudItem/bubble");
+  Await("LevelResultPanel/confirm");
+  EXPECT_TRUE(Shows("LevelResultPanel/win"));
+  EXPECT_EQ(Checkpoint().CheckLevel(), 3);
+  EXPECT_FALSE(Checkpoint().CheckCfg());
+  EXPECT_TRUE(Checkpoint().GetAllRewardIds().empty());
+  EXPECT_TRUE(Checkpoint().GetJobTypeList().empty());
+  EXPECT_TRUE(Checkpoint().GetCurCheckFoodIds().empty());
+
+  Tap("LevelResultPanel/confirm");
+  Await([] { return !JudgesTable().Order(); });
+  RunFor(1);
+  EXPECT_FALSE(Shows("TableCheckHudItem/bubble"));
+  Korvel::UIManager::Instance().Show<LevelPanel>({.param = engine::Ref<Table>(&JudgesTable())});
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("LevelPanel"));
+
+  Restart();
+  FunctionMgr::Instance().OpenAllFunction();
+  EXPECT_EQ(Checkpoint().CheckLevel(), 3);
+  EXPECT_FALSE(Checkpoint().CheckCfg());
+  SkipMgr::LookAtCheckpoint();
+  RunFor(1);
+  EXPECT_FALSE(Shows("TableCheckHudItem/bubble"));
+}
+
+TEST_F(CheckpointTest, AWinSurvivesARestartAndIsNotPaidAgain) {
+  StartFromTheBadge();
+  Await([] { return Shows("CheckPayHudItem/bubble"); }, 120);
+  const int before = Diamonds();
+  Tap("CheckPayHudItem/bubble");
+  Await("LevelResultPanel/confirm");
+
+  Restart();
+  FunctionMgr::Instance().OpenAllFunction();
+  EXPECT_EQ(Diamonds(), before + 10);
+  EXPECT_EQ(Checkpoint().CheckLevel(), 2);
+  SkipMgr::LookAtCheckpoint();
+  Await("TableCheckHudItem/bubble");
+  EXPECT_FALSE(Shows("CheckPayHudItem/bubble"));
+}
+
+}  // namespace

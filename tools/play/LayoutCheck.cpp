@@ -1,0 +1,183 @@
+#include "play/LayoutCheck.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/Error.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiSpace.h"
+#include "play/Commands.h"
+#include "play/NodeNames.h"
+#include "play/Runner.h"
+#include "ui/hud/BaseHudItem.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
+#include "ui/hud/bubbles/BubblePin.h"
+#include "ui/hud/bubbles/BubbleRole.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSlack = 2;             // pixels that rounding may put a box past another's edge
+constexpr float kCoveredShare = 0.04f;  // of a button's area that another bubble may hide
+
+Rect OnScreen(const Node& node) { return UiSpace::ToScreen(node.GetRect()->WorldRect()); }
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x - kSlack && inner.min.y >= outer.min.y - kSlack &&
+         inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
+}
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+bool IsUnder(const Node& node, const Node& root) {
+  for (const Node* at = &node; at; at = at->ParentNode()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+const Node* OwningPanel(const Node& node) {
+  const Node* panel = &node;
+  for (const Node* at = &node; at; at = at->ParentNode()) {
+    if (at->Name().ends_with("Panel")) panel = at;
+  }
+  return panel;
+}
+
+std::string Name(const Node& node) { return PathOf(node); }
+
+struct Bubble {
+  Ref<BaseHudItem> item;
+  Rect box;
+};
+
+// A tap on the bubble's buttons must land on the bubble, or on the pin that stands over it, and no other bubble may
+// lie over them.
+void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector<std::string>& faults) {
+  const Node& item = bubble.item->GetNode();
+  const Rect screen{{0, 0}, Screen::Size()};
+  for (const auto& button : item.GetComponentsInChildren<Button>()) {
+    const Node& node = button->GetNode();
+    if (!UiQuery::IsVisible(node)) continue;
+    const Rect rect = OnScreen(node);
+    if (!Within(rect, screen)) {
+      faults.push_back(fmt::format("{}: the edge of the screen cuts it", Name(node)));
+      continue;
+    }
+    for (const Bubble& other : all) {
+      if (other.item == bubble.item) continue;
+      if (Area(rect.Intersection(other.box)) > kCoveredShare * Area(rect)) {
+        faults.push_back(fmt::format("{}: {} covers it", Name(node), Name(other.item->GetNode())));
+      }
+    }
+    const Vec2 middle = rect.Center(), quarter = rect.Size() / 4.0f;
+    for (Vec2 point : {middle, middle + quarter, middle - quarter, middle + Vec2(quarter.x, -quarter.y),
+                       middle + Vec2(-quarter.x, quarter.y)}) {
+      const Ref<Node> hit = EventSystem::HitTest(point);
+      if (hit && (IsUnder(*hit, item) || hit->GetComponentInParent<BubblePin>())) continue;
+      // A dialog over the home screen covers the world and its bubbles alike.
+      if (hit && OwningPanel(*hit) != OwningPanel(item) && !OwningPanel(*hit)->Name().starts_with("Home")) continue;
+      faults.push_back(fmt::format("{}: a tap at {:.0f},{:.0f} reaches {}", Name(node), point.x,
+                                   Screen::kHeight - point.y, hit ? Name(*hit) : std::string("the world")));
+      break;
+    }
+  }
+}
+
+// World labels keep inside the screen and out from under the HUD.
+void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std::vector<std::string>& faults) {
+  const Rect screen{{0, 0}, Screen::Size()};
+  for (const auto& label : bubble.item->GetNode().GetComponentsInChildren<Label>()) {
+    const Node& node = label->GetNode();
+    if (label->Text().empty() || !UiQuery::IsVisible(node)) continue;
+    const Rect rect = OnScreen(node);
+    if (!Within(rect, screen)) faults.push_back(fmt::format("{} \"{}\": off the screen", Name(node), label->Text()));
+    for (const Rect& edge : edges) {
+      if (Area(rect.Intersection(edge)) > kSlack * kSlack) {
+        faults.push_back(fmt::format("{} \"{}\": under the HUD", Name(node), label->Text()));
+        break;
+      }
+    }
+  }
+}
+
+// A text keeps within the chip or bubble that it is written on: a row or column just around it that draws a
+// background. Larger frames, such as a panel's well, hold texts that are laid out on purpose past their padding.
+void CheckSpills(std::vector<std::string>& faults) {
+  constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
+  for (const auto& [label, shown] : UiQuery::Labels()) {
+    if (label->Text().empty()) continue;
+    const Node& node = label->GetNode();
+    const Rect rect = OnScreen(node);
+    const Node* holder = node.ParentNode();
+    for (int up = 0; holder && up < 2; ++up, holder = holder->ParentNode()) {
+      if (holder->GetComponent<LayoutGroup>() && holder->GetComponent<Image>()) break;
+    }
+    if (!holder || !holder->GetRect() || !holder->GetComponent<Image>()) continue;
+    if (OnScreen(*holder).Height() > kChipHeights * rect.Height()) continue;
+    const float width = std::min(rect.Width(), label->PreferredWidth() * label->FitScale());
+    const Rect text{{rect.Center().x - width / 2, rect.min.y}, {rect.Center().x + width / 2, rect.max.y}};
+    const Rect chip = OnScreen(*holder);
+    if (text.min.x < chip.min.x - kSlack || text.max.x > chip.max.x + kSlack) {
+      faults.push_back(fmt::format("{} \"{}\": spills out of {}", Name(node), label->Text(), Name(*holder)));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutFaults() {
+  std::vector<std::string> faults;
+  CheckSpills(faults);
+  const auto huds = HudManager::Find();
+  if (!huds) return faults;
+  std::vector<Bubble> bubbles;
+  for (const auto& item : huds->LiveItems()) {
+    if (dynamic_cast<FingerHudItem*>(item.Get()) || !UiQuery::IsVisible(item->GetNode())) continue;
+    if (const auto box = BubbleLayout::BoundsOf(item->GetNode())) bubbles.push_back({item, *box});
+  }
+  const std::vector<Rect> edges = HudEdges::ShownEdges();
+  for (const Bubble& bubble : bubbles) {
+    CheckTaps(bubble, bubbles, faults);
+    CheckWorldLabels(bubble, edges, faults);
+  }
+  return faults;
+}
+
+}  // namespace play
+
+namespace play {
+
+void CheckLayout() {
+  const std::vector<std::string> faults = LayoutFaults();
+  if (faults.empty()) return;
+  std::string lines;
+  for (const std::string& fault : faults) lines += "\n  " + fault;
+  throw engine::Error("the layout has faults:" + lines);
+}
+
+void DefineLayoutCommands(Runner& runner) {
+  runner.Define("layout", [](Playthrough&, const Step&) { CheckLayout(); });
+  runner.Define("layout WHEN", [&runner](Playthrough&, const Step& step) {
+    if (step.Word(0) == "shots") {
+      runner.checksLayoutAtShots = true;
+    } else if (step.Word(0) == "report") {
+      for (const std::string& fault : LayoutFaults()) runner.Output() << "layout: " << fault << '\n';
+    } else {
+      throw engine::Error("usage: layout, layout shots or layout report");
+    }
+  });
+}
+
+}  // namespace play
