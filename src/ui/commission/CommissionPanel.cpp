@@ -53,6 +53,8 @@ void CommissionPanel::OnDisable() { game::event().RemoveAll(this); }
 void CommissionPanel::OnShow(const std::any&) {
   game::update().Add(this);
   countdown_ = static_cast<float>(CommissionMgr::Instance().EndTime() - NowSeconds());
+  shown_ = CommissionMgr::Instance().GetCommissionList();
+  taskList->Init(shown_.Count(), {this, &CommissionPanel::FillCell});
   RefreshUI();
 }
 
@@ -76,7 +78,8 @@ void CommissionPanel::ShowCountdown() {
 void CommissionPanel::RefreshUI() {
   ShowCountdown();
   shown_ = CommissionMgr::Instance().GetCommissionList();
-  taskList->Init(shown_.Count(), {this, &CommissionPanel::FillCell});
+  // A job collected or sent leaves the list where the player had scrolled it.
+  taskList->SetCount(shown_.Count(), /*resetPosition=*/false);
   RefreshButtons();
 }
 

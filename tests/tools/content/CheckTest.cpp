@@ -50,6 +50,7 @@ const std::string kFacilities = "tables/FacilityConfig.csv";
 const std::string kGuideSteps = "tables/GuideStepConfig.csv";
 const std::string kGuides = "tables/GuideConfig.csv";
 const std::string kStoryPages = "tables/StoryConfig.csv";
+const std::string kCommissions = "tables/ContractsConfig.csv";
 
 const Case kCases[] = {
     {"MissingText", {{kItems, "id,name\n1,7\n2,8"}, {"text/a.csv", "id,English\n7,Gold"}}, kItems, "name", 3},
@@ -223,6 +224,19 @@ const Case kCases[] = {
      "English",
      3},
     {"UsableItemOfAKindThatWouldVanish", {{kItems, "id,itemType,use\n1,30,1\n2,5,1"}}, kItems, "itemType", 3},
+    {"CommissionThatTheStaffCannotMeet",
+     {{kCommissions, "id,staffquality,staffnum,marking\n1,1,1,1|1\n2,1,2,1|2"},
+      {"tables/StaffConfig.csv", "id,quality,marking\n101,1,1|3\n102,1,3"},
+      {"tables/StaffMarkingConfig.csv", "id\n1\n3"},
+      {"tables/StaffQualityConfig.csv", "id\n1"}},
+     kCommissions,
+     "marking",
+     3},
+    {"CommissionThatAnOrderBookBringsLater",
+     {{kCommissions, "id,unlock\n1,14|12\n2,12|14"}},
+     kCommissions,
+     "unlock",
+     3},
 };
 
 using ContentCheck = testing::TestWithParam<Case>;

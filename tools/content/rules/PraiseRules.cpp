@@ -38,7 +38,7 @@ void CheckWheel(Checker& check) {
   });
 }
 
-void CheckScreens(Checker& check) {
+void CheckReviewScreens(Checker& check) {
   check
       .FixedNames("templates", {"PraisePanel", "PraiseRecordCell", "FruitSlots", "SlotsLamp", "HandbookPanel",
                                 "HandbookCell", "HandbookDetailPanel", "HandbookDetailFoodCell"})
@@ -50,7 +50,7 @@ void CheckScreens(Checker& check) {
 
 void CheckReviews(Checker& check) {
   CheckWheel(check);
-  CheckScreens(check);
+  CheckReviewScreens(check);
 }
 
 }  // namespace content

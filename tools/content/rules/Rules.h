@@ -25,6 +25,8 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
+// Commissions, their order books and the talent screens.
+void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);
 void CheckTasks(Checker& check);
 
