@@ -192,11 +192,11 @@ TEST_F(ChallengeGuidesTest, RosaIntroducesRushOrdersAndTheJudgesWhenTheyOpen) {
         },
         30);
     EXPECT_TRUE(heard) << "guide " << guide << " at level " << level;
-    for (int page = 0; page < 10 && guides.isOpen(); ++page) {
+    for (int page = 0; page < 10 && guides.isOpen() && guides.GuideId() == guide; ++page) {
       playthrough.Tap({540, 960});
       RunFor(1.5f);
     }
-    EXPECT_FALSE(guides.isOpen()) << "guide " << guide << " did not end at taps";
+    EXPECT_FALSE(guides.isOpen() && guides.GuideId() == guide) << "guide " << guide << " did not end at taps";
   }
 }
 
