@@ -160,8 +160,8 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
-  if (ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) || PlayChallenges(sight) ||
-      VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+  if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
+      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;

@@ -71,6 +71,11 @@ class Autoplayer {
   bool Serve(const Sight& sight);
   bool GoShopping(const Sight& sight);
 
+  // The travelling merchant (AutoplayMerchant.cpp): goes to him, answers, sees him off.
+  bool MeetMerchant(const Sight& sight);
+  bool AnswerMerchant(const Sight& sight);
+  bool SeeMerchantOff(const Sight& sight);
+
   // Stage challenges and rush orders (AutoplayChallenges.cpp).
   bool PlayChallenges(const Sight& sight);
   bool OnChallengePanel(const Sight& sight);

@@ -189,6 +189,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
+  if (panel == "EventPanel") return AnswerMerchant(sight);
+  if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);

@@ -32,7 +32,6 @@ void Shoot(Playthrough&, const Step& step) {
   if (scale < 0.01f || scale > kLargestShotScale) throw Error("the scale must be from 0.01 to 2");
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   Camera::CaptureScreen(scale).SavePng(file);
-  CheckLayoutAtShot();
 }
 
 void Spawn(Playthrough& playthrough, const Step& step) {
@@ -69,7 +68,10 @@ void DefineBasicCommands(Runner& runner) {
     Input::Type(step.text);
     playthrough.Step();
   });
-  runner.Define("shot FILE.png [SCALE]", Shoot);
+  runner.Define("shot FILE.png [SCALE]", [&runner](Playthrough& playthrough, const Step& step) {
+    Shoot(playthrough, step);
+    if (runner.checksLayoutAtShots) CheckLayout();
+  });
   runner.Define("spawn TEMPLATE", Spawn);
   runner.Define("spawn TEMPLATE X Y", Spawn);
 }

@@ -21,8 +21,8 @@ void DefineAutoplayCommand(Runner& runner);
 // layout, which fails on a fault of the screen's layout; layout shots, which checks it at every later shot; and layout
 // report, which prints the faults and goes on.
 void DefineLayoutCommands(Runner& runner);
-// Fails on a fault of the layout when layout shots asked for it.
-void CheckLayoutAtShot();
+// Fails on a fault of the screen's layout, naming each.
+void CheckLayout();
 
 // The player's progress as `state` prints it: one line of JSON.
 std::string StateLine();

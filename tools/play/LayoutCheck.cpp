@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "engine/core/Error.h"
-#include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -113,17 +112,20 @@ void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std:
   }
 }
 
-// A text keeps within the chip or bubble that it is written on: the nearest row or column that draws a background.
+// A text keeps within the chip or bubble that it is written on: a row or column just around it that draws a
+// background. Larger frames, such as a panel's well, hold texts that are laid out on purpose past their padding.
 void CheckSpills(std::vector<std::string>& faults) {
+  constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
   for (const auto& [label, shown] : UiQuery::Labels()) {
     if (label->Text().empty()) continue;
     const Node& node = label->GetNode();
+    const Rect rect = OnScreen(node);
     const Node* holder = node.ParentNode();
-    for (int up = 0; holder && up < 3; ++up, holder = holder->ParentNode()) {
+    for (int up = 0; holder && up < 2; ++up, holder = holder->ParentNode()) {
       if (holder->GetComponent<LayoutGroup>() && holder->GetComponent<Image>()) break;
     }
-    if (!holder || !holder->GetRect()) continue;
-    const Rect rect = OnScreen(node);
+    if (!holder || !holder->GetRect() || !holder->GetComponent<Image>()) continue;
+    if (OnScreen(*holder).Height() > kChipHeights * rect.Height()) continue;
     const float width = std::min(rect.Width(), label->PreferredWidth() * label->FitScale());
     const Rect text{{rect.Center().x - width / 2, rect.min.y}, {rect.Center().x + width / 2, rect.max.y}};
     const Rect chip = OnScreen(*holder);
@@ -157,13 +159,7 @@ std::vector<std::string> LayoutFaults() {
 
 namespace play {
 
-namespace {
-
-struct LayoutAtShots {
-  bool on = false;
-};
-
-void FailOnFaults() {
+void CheckLayout() {
   const std::vector<std::string> faults = LayoutFaults();
   if (faults.empty()) return;
   std::string lines;
@@ -171,17 +167,11 @@ void FailOnFaults() {
   throw engine::Error("the layout has faults:" + lines);
 }
 
-}  // namespace
-
-void CheckLayoutAtShot() {
-  if (engine::PerRun<LayoutAtShots>().on) FailOnFaults();
-}
-
 void DefineLayoutCommands(Runner& runner) {
-  runner.Define("layout", [](Playthrough&, const Step&) { FailOnFaults(); });
+  runner.Define("layout", [](Playthrough&, const Step&) { CheckLayout(); });
   runner.Define("layout WHEN", [&runner](Playthrough&, const Step& step) {
     if (step.Word(0) == "shots") {
-      engine::PerRun<LayoutAtShots>().on = true;
+      runner.checksLayoutAtShots = true;
     } else if (step.Word(0) == "report") {
       for (const std::string& fault : LayoutFaults()) runner.Output() << "layout: " << fault << '\n';
     } else {

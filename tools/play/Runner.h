@@ -29,6 +29,9 @@ class Runner {
   void Take(const Step& step);
 
   std::ostream& Output() const { return output_; }
+
+  // Set by layout shots: every later shot checks the screen's layout, also after a restart.
+  bool checksLayoutAtShots = false;
   Playthrough& Game() { return playthrough_; }
 
  private:

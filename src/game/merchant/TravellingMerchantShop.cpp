@@ -102,9 +102,8 @@ void TravellingMerchantShop::AddEvent() {
 
 bool TravellingMerchantShop::IsPlayable(const Korvel::EventCustomerConfig& row) {
   GameDataHelp& tables = GameDataHelp::Instance();
-  const bool hasEvent = row.storeevent_num > 0 && row.storeevent.Any([&](int id) {
-    return tables.GetEventConfigById(id) != nullptr;
-  });
+  const bool hasEvent =
+      row.storeevent_num > 0 && row.storeevent.Any([&](int id) { return tables.GetEventConfigById(id) != nullptr; });
   return hasEvent && tables.GetCustomerConfigById(row.customer) != nullptr;
 }
 

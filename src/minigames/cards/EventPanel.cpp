@@ -73,7 +73,8 @@ void EventVisitorView::Refresh(const TravellingMerchant& run) {
     hateText->SetText(LocalizationManager::GetString(row->hate));
   }
   RefreshFeel(run);
-  const auto guest = run.CustomerConfig() ? GameData::Instance().GetUnlockCustomerData(run.CustomerConfig()->id) : nullptr;
+  const auto guest =
+      run.CustomerConfig() ? GameData::Instance().GetUnlockCustomerData(run.CustomerConfig()->id) : nullptr;
   const int favoLv = guest ? guest->FavoLv() : 0;
   favoLvText->SetText(engine::Format(LocalizationManager::GetString(kFavourLevelText), favoLv));
   float fill = 0;
@@ -200,7 +201,8 @@ void EventResultPanel::RefreshUI() {
   happyFrame->SetActive(!isStreet);
   if (playerArrow) playerArrow->SetActive(false);
   if (enemyArrow) enemyArrow->SetActive(false);
-  if (!isStreet && optionConfig->happy.HasIndex(resultValue)) happyText->SetText(Signed(optionConfig->happy[resultValue]));
+  if (!isStreet && optionConfig->happy.HasIndex(resultValue))
+    happyText->SetText(Signed(optionConfig->happy[resultValue]));
 
   ClearCells();
   const engine::List<int>& paid = resultValue == kFailure ? optionConfig->punishment : optionConfig->reward;
@@ -263,7 +265,8 @@ void EventPanel::RefreshUI() {
     const auto option =
         event->option.HasIndex(i) ? GameDataHelp::Instance().GetEventQuestionConfigById(event->option[i]) : nullptr;
     optionCells[i]->GetNode().SetActive(option != nullptr);
-    if (option) optionCells[i]->UpdateData(option, merchant->GetExtraProbFromMap(*option), {this, &EventPanel::OnOption});
+    if (option)
+      optionCells[i]->UpdateData(option, merchant->GetExtraProbFromMap(*option), {this, &EventPanel::OnOption});
   }
 }
 

@@ -36,6 +36,7 @@
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/growth/talents/TalentPanel.h"
+#include "ui/guide/ParallelGuides.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
@@ -149,6 +150,8 @@ void HomePanel::OnUpdate() {
   if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
 
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
+  // A walkthrough between two of its panels keeps the screen: a story or a level-up would cover what it points at.
+  if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return;
   // TODO(shop): show the next gift pop-up in the queue
   if (!CameraController::Instance().IsFacilityUnlockOver()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();

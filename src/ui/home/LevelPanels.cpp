@@ -179,7 +179,6 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   holdText->SetText(lines.empty() ? engine::Texts::Get(kReadyText) : lines);
 }
 
-// TODO(checkpoint): a button for it on the level panel
 void PlayerLevelPanel::OnOpenCheckPanel() {
   if (SkipMgr::LookAtCheckpoint()) Hide();
 }

@@ -36,7 +36,10 @@ void BreakingTaskPanel::Describe(engine::Type<BreakingTaskPanel>& type) {
       .Action("OnGetReward", &Self::OnGetReward);
 }
 
-void BreakingTaskPanel::Open() { Korvel::UIManager::Instance().Show<BreakingTaskPanel>(); }
+void BreakingTaskPanel::Open() {
+  // Tasks are also counted where no screen is up, as when the game is not showing yet.
+  if (Korvel::UIManager::Find()) Korvel::UIManager::Instance().Show<BreakingTaskPanel>();
+}
 
 void BreakingTaskPanel::OnEnable() {
   game::event().Add(this, MsgType::BreakingTaskValChange, {this, &BreakingTaskPanel::RefreshUI});

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/progress/challenges/CheckpointMgr.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 
 namespace {
@@ -18,5 +19,7 @@ void CheckpointBadge::Update() {
   if (wait > 0) return;
   wait = kBadgeCheckSeconds;
   if (!table) table = GetComponentInParent<Table>();
-  if (table) table->ShowCheckBadge(CheckpointMgr::Instance().CheckCfg() != nullptr);
+  // The badge invites only once the challenges are open, and while one is left.
+  const bool isOpen = FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint);
+  if (table) table->ShowCheckBadge(isOpen && CheckpointMgr::Instance().CheckCfg() != nullptr);
 }

@@ -74,7 +74,8 @@ void LevelPanel::OnEnable() {
 void LevelPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void LevelPanel::OnShow(const std::any& param) {
-  table = param.has_value() ? std::any_cast<engine::Ref<Table>>(param) : nullptr;
+  const auto* given = std::any_cast<engine::Ref<Table>>(&param);
+  table = given ? *given : nullptr;
   if (!std::exchange(wasShown, true)) {
     staffList->Init(0, {this, &LevelPanel::FillStaff});
     dishList->Init(0, {this, &LevelPanel::FillDish});
@@ -183,7 +184,8 @@ void LevelResultPanel::Describe(engine::Type<LevelResultPanel>& type) {
 }
 
 void LevelResultPanel::OnShow(const std::any& param) {
-  order = param.has_value() ? std::any_cast<engine::Shared<OrderForm>>(param) : nullptr;
+  const auto* given = std::any_cast<engine::Shared<OrderForm>>(&param);
+  order = given ? *given : nullptr;
   if (!std::exchange(wasShown, true)) {
     dishList->Init(0, {this, &LevelResultPanel::FillDish});
     staffGrid->Init(0, {this, &LevelResultPanel::FillStaff});

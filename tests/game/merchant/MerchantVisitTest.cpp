@@ -1,10 +1,12 @@
 #include "data/config/rows/EventRows.h"
 #include "data/save/GameData.h"
+#include "engine/render/Camera.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/roles/TravellingMerchantRole.h"
+#include "game/world/camera/CameraController.h"
 #include "minigames/cards/EventFinalPanel.h"
 #include "minigames/cards/EventPanel.h"
 #include "support/GameTest.h"
@@ -62,6 +64,24 @@ TEST_F(MerchantVisitTest, AWholeVisitByTapsPaysEachAnswerAndTheFavourThenHeLeave
   EXPECT_FALSE(Shop().IsStanding()) << "on his way";
   EXPECT_TRUE(playthrough.WaitUntil([&] { return !Shop().Merchant(); }, 90)) << "gone once out of the street";
   EXPECT_FALSE(Shop().MerchantRole()->GetNode().IsActiveSelf());
+}
+
+TEST_F(MerchantVisitTest, ATapOnHimDoesNothingWhileHeWalksInAndOpensHisQuestionsOnceHeWaits) {
+  OpenTheFeature();
+  Shop().MerchantRole()->TapRole();
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("EventPanel"));
+  AwaitStanding();
+  TravellingMerchantShop::LookAtMerchant();
+  RunFor(1.5f);
+  const engine::Vec3 body = Shop().MerchantRole()->GetNode().Position() + engine::Vec3(0, 0.85f, 0);
+  playthrough.Tap(engine::Vec2(CameraController::Instance().Main()->WorldToScreenPoint(body)));
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("EventPanel"));
+  Tap("EventPanel/option0");
+  Shop().MerchantRole()->TapRole();
+  RunFor(0.5f);
+  EXPECT_FALSE(play::FindShown("EventPanel/next").empty()) << "the panel was not opened afresh over its result";
 }
 
 TEST_F(MerchantVisitTest, NoMerchantComesOnceTheVisitsHaveReachedTheirLimit) {

@@ -39,10 +39,10 @@ class TravellingMerchantTest : public GameTest {
   const Korvel::EventCustomerConfig& Row(int id) {
     return *GameDataHelp::Instance().GetAllEventCustomerConfig()[id - 1];
   }
-  const Korvel::EventQuestionConfig& Option(int id) {
-    return *GameDataHelp::Instance().GetEventQuestionConfigById(id);
+  const Korvel::EventQuestionConfig& Option(int id) { return *GameDataHelp::Instance().GetEventQuestionConfigById(id); }
+  TravellingMerchant Visit(int row, int happy) {
+    return TravellingMerchant(Row(row), {.happy = happy, .waitTime = 60});
   }
-  TravellingMerchant Visit(int row, int happy) { return TravellingMerchant(Row(row), {.happy = happy, .waitTime = 60}); }
   int Money() { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(kTabledLevel)->money; }
 };
 
@@ -50,14 +50,9 @@ TEST_F(TravellingMerchantTest, ATermOfStaffAtWorkIsTheLogarithmOfTheirScoresAndN
   const struct {
     int sum, base, extra;
   } cases[] = {
-      {100, 10, 20000},
-      {1000, 10, 29999},  // the quotient of the two logarithms lies just below 3
-      {1, 10, 0},
-      {0, 10, 0},  // nobody at work in the job
-      {-5, 10, 0},
-      {100, 1, 0},
-      {100, 0, 0},
-      {300, 100000000, 3096},
+      {100, 10, 20000}, {1000, 10, 29999},  // the quotient of the two logarithms lies just below 3
+      {1, 10, 0},       {0, 10, 0},         // nobody at work in the job
+      {-5, 10, 0},      {100, 1, 0},       {100, 0, 0}, {300, 100000000, 3096},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TravellingMerchant::LogTerm(c.sum, c.base), c.extra) << c.sum << " to base " << c.base;

@@ -1,5 +1,6 @@
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/KitchenStation.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -9,13 +10,25 @@ namespace {
 
 using engine::Ref;
 
-constexpr int kWaiter = 101, kCashier = 103, kWasher = 105, kChef = 107;
-constexpr int kWaiterPost = 1, kStovePost = 2, kCashierPost = 4, kWasherPost = 5, kFryerPost = 8;
+constexpr int kWaiter = 101, kCashier = 103, kWasher = 105, kKitchenHand = 106, kChef = 107;
+constexpr int kWaiterPost = 1, kStovePost = 2, kPrepPost = 3, kCashierPost = 4, kWasherPost = 5, kFryerPost = 8;
 
 class StaffTest : public StaffedRestaurantTest {
  protected:
   void AwaitState(Ref<Staff> staff, StaffState state) {
     Await([=] { return staff->CurrentState() == state; });
+  }
+
+  // A place of the preparation table once a dish is on it.
+  WorkPlace* AwaitBusyBoard() {
+    WorkPlace* busy = nullptr;
+    Await([&] {
+      for (WorkPlace* place : KitchenManager::Instance().Places(CookData::CookState::Preparing)) {
+        if (place->GetCookData() && place->workId == kPrepPost) busy = place;
+      }
+      return busy != nullptr;
+    });
+    return busy;
   }
 
   void AwaitCheckout() {
@@ -25,6 +38,26 @@ class StaffTest : public StaffedRestaurantTest {
     AwaitOrderState(OrderState::AwaitCheckout);
   }
 };
+
+// A board that prepares a dish with nobody at its post shows its knife at work; with a kitchen hand there, the hand
+// does the chopping. Either way the bits fly while the dish is on the board, and stop when it leaves.
+class BoardTest : public StaffTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BoardTest, ChopsByItselfOnlyWithNobodyAtItsPost) {
+  const bool staffed = GetParam();
+  if (staffed) Employ(kKitchenHand, kPrepPost);
+  AwaitOrderState(OrderState::AwaitOrder);
+  FirstTable().GetCustomerGroup()->OnOrder();
+  WorkPlace* board = AwaitBusyBoard();
+  ASSERT_TRUE(board->effect && board->tool);
+  EXPECT_TRUE(board->effect->IsActiveInHierarchy());
+  EXPECT_EQ(board->tool->IsActiveInHierarchy(), !staffed);
+  Await([&] { return !board->GetCookData(); });
+  EXPECT_FALSE(board->effect->IsActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Posts, BoardTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Staffed" : "Vacant"; });
 
 TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
   KitchenManager& kitchen = KitchenManager::Instance();

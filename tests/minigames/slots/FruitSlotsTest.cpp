@@ -70,6 +70,8 @@ TEST_F(FruitSlotsTest, ASpinTakesItsPriceOnceAndPaysTheTargetOnceEvenWhenThePane
   OpenWheel();
   RunFor(2);
   EXPECT_EQ(Owned(prizeId), before + prizeNum);
+  Restart();
+  EXPECT_EQ(Owned(prizeId), before + prizeNum);
 }
 
 TEST_F(FruitSlotsTest, ASpinLeftRunningWhenTheGameStoppedIsPaidAtTheNextStart) {

@@ -49,11 +49,15 @@ const std::pair<const std::string, std::string> kGuests{"tables/CustomerConfig.c
 const std::pair<const std::string, std::string> kEvent{"tables/EventConfig.csv", "id\n1"};
 
 const MerchantScrap kScraps[] = {
-    {"BonusWhoseLogarithmHasNoBase", {{kOptions, "id,extra_probability\n1,6|10|0\n2,6|1|0"}, kJob}, kOptions,
+    {"BonusWhoseLogarithmHasNoBase",
+     {{kOptions, "id,extra_probability\n1,6|10|0\n2,6|1|0"}, kJob},
+     kOptions,
      "extra_probability"},
     {"BonusOfNoJob", {{kOptions, "id,extra_probability\n1,6|10|0\n2,9|10|0"}, kJob}, kOptions, "extra_probability"},
     {"RewardInPairs", {{kOptions, "id,reward\n1,1|1|5\n2,1|5"}, kItem}, kOptions, "reward"},
-    {"PunishmentThatTakesFromABalance", {{kOptions, "id,punishment\n1,1|1|5\n2,1|1|-50"}, kItem}, kOptions,
+    {"PunishmentThatTakesFromABalance",
+     {{kOptions, "id,punishment\n1,1|1|5\n2,1|1|-50"}, kItem},
+     kOptions,
      "punishment"},
     {"RewardOfAnUnknownKind", {{kTiers, "id,scope,reward\n1,0,1|1|5\n2,50,3|1|5"}, kItem}, kTiers, "reward"},
     {"VisitThatLeavesNoEvent",
@@ -75,8 +79,8 @@ using MerchantContentCheck = testing::TestWithParam<MerchantScrap>;
 
 TEST_P(MerchantContentCheck, NamesTheFaultyRowAndNoOther) {
   const MerchantScrap& scrap = GetParam();
-  const int faultyLine = static_cast<int>(std::count(scrap.files.at(scrap.file).begin(),
-                                                     scrap.files.at(scrap.file).end(), '\n')) + 1;
+  const int faultyLine =
+      static_cast<int>(std::count(scrap.files.at(scrap.file).begin(), scrap.files.at(scrap.file).end(), '\n')) + 1;
   EXPECT_THAT(MerchantFaultsOf(scrap),
               testing::AllOf(testing::Not(testing::IsEmpty()),
                              testing::Each(testing::StartsWith(scrap.file + ":" + std::to_string(faultyLine) + ":"))));

@@ -81,7 +81,8 @@ TEST_P(BubblesOutOfSight, StandAtTheEdgeOfTheFreeAreaOrHide) {
   EXPECT_EQ(spot.hidden, c.hidden);
   if (spot.hidden) return;
   const Rect box = Placed(bubble, spot);
-  EXPECT_TRUE(Inside(box, kScreen));
+  // A bubble at the edge keeps room for the arrow that points out of the screen.
+  EXPECT_TRUE(Inside(spot.pinned ? box.Expanded(50) : box, kScreen));
   for (const Rect& edge : edges) EXPECT_FALSE(box.Overlaps(edge));
 }
 

@@ -144,6 +144,7 @@ TEST_F(CheckpointTest, PastTheLastCheckpointThereIsNothingToPlayNowOrAfterAResta
   EXPECT_FALSE(Shows("LevelPanel"));
 
   Restart();
+  FunctionMgr::Instance().OpenAllFunction();
   EXPECT_EQ(Checkpoint().CheckLevel(), 3);
   EXPECT_FALSE(Checkpoint().CheckCfg());
   SkipMgr::LookAtCheckpoint();
@@ -159,6 +160,7 @@ TEST_F(CheckpointTest, AWinSurvivesARestartAndIsNotPaidAgain) {
   Await("LevelResultPanel/confirm");
 
   Restart();
+  FunctionMgr::Instance().OpenAllFunction();
   EXPECT_EQ(Diamonds(), before + 10);
   EXPECT_EQ(Checkpoint().CheckLevel(), 2);
   SkipMgr::LookAtCheckpoint();

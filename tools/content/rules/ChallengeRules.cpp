@@ -19,18 +19,18 @@ constexpr int kMostChallengeRewards = 5;  // item cells that the result panel sh
 constexpr std::string_view kCheckpointTag = "关卡";
 enum StaffJob { kFirstJob = 1, kLastJob = 6 };
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadChallengeFile(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-int LineOf(const std::string& text, size_t offset) {
+int ChallengeLineOf(const std::string& text, size_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-std::string AttributeOf(const std::string& element, const std::string& name) {
+std::string SlotAttribute(const std::string& element, const std::string& name) {
   const std::regex pattern(" " + name + "=\"([^\"]*)\"");
   std::smatch found;
   return std::regex_search(element, found, pattern) ? found[1].str() : std::string();
@@ -43,16 +43,16 @@ void CheckJudgesTable(Checker& check) {
   const fs::path maps = check.ContentDir() / "templates" / "world" / "map";
   std::error_code noFolder;
   for (const auto& file : fs::directory_iterator(maps, noFolder)) {
-    const std::string text = ReadFile(file.path());
+    const std::string text = ReadChallengeFile(file.path());
     const std::string where = file.path().lexically_relative(check.ContentDir()).generic_string();
     static const std::regex slot("<TableSlot [^>]*>");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), slot); it != std::sregex_iterator(); ++it) {
       const std::string element = it->str();
-      if (AttributeOf(element, "region") != "Outdoor") continue;
-      if (AttributeOf(element, "facilityTag") == kCheckpointTag) {
+      if (SlotAttribute(element, "region") != "Outdoor") continue;
+      if (SlotAttribute(element, "facilityTag") == kCheckpointTag) {
         ++judgesTables;
       } else {
-        check.Fault({where, LineOf(text, it->position()), "TableSlot"},
+        check.Fault({where, ChallengeLineOf(text, it->position()), "TableSlot"},
                     "an outdoor table other than the judges' would take the judges");
       }
     }
@@ -67,7 +67,7 @@ void CheckJudgesTable(Checker& check) {
     const auto look = facility->resId.empty() ? nullptr : looks.Find(facility->resId[0]);
     if (!look) continue;  // the facility rules report it
     const fs::path templ = check.ContentDir() / "templates" / "world" / "looks" / (look->res + ".xml");
-    if (ReadFile(templ).find("<CheckpointBadge") == std::string::npos) {
+    if (ReadChallengeFile(templ).find("<CheckpointBadge") == std::string::npos) {
       check.Fault({templ.lexically_relative(check.ContentDir()).generic_string(), 1, "CheckpointBadge"},
                   "the judges' table needs its badge, or no challenge can be started");
     }
@@ -106,7 +106,7 @@ void CheckCheckpoints(Checker& check) {
   CheckJudgesTable(check);
 }
 
-void CheckScreens(Checker& check) {
+void CheckChallengeScreens(Checker& check) {
   check
       .FixedNames("src/ui/tasks", {"BreakingTaskPanel", "LevelPanel", "LevelResultPanel", "CheckStaffCell",
                                    "CheckDishCell", "CheckJobCell"})
@@ -124,7 +124,7 @@ void CheckScreens(Checker& check) {
 
 void CheckStageChallenges(Checker& check) {
   CheckCheckpoints(check);
-  CheckScreens(check);
+  CheckChallengeScreens(check);
 }
 
 }  // namespace content

@@ -67,7 +67,9 @@ void CheckHappiness(Checker& check) {
 
 void CheckMerchant(Checker& check) {
   // The game opens these by name.
-  check.FixedNames("the merchant's code", {"EventPanel", "EventFinalPanel", "CustomerEventTipsHudItem", "TravellingMerchant"})
+  check
+      .FixedNames("the merchant's code",
+                  {"EventPanel", "EventFinalPanel", "CustomerEventTipsHudItem", "TravellingMerchant"})
       .Template();
   CheckVisits(check);
   CheckEvents(check);

@@ -38,7 +38,7 @@ void CheckWheel(Checker& check) {
   });
 }
 
-void CheckPraiseScreens(Checker& check) {
+void CheckReviewScreens(Checker& check) {
   check
       .FixedNames("templates", {"PraisePanel", "PraiseRecordCell", "FruitSlots", "SlotsLamp", "HandbookPanel",
                                 "HandbookCell", "HandbookDetailPanel", "HandbookDetailFoodCell"})
@@ -50,7 +50,7 @@ void CheckPraiseScreens(Checker& check) {
 
 void CheckReviews(Checker& check) {
   CheckWheel(check);
-  CheckPraiseScreens(check);
+  CheckReviewScreens(check);
 }
 
 }  // namespace content

@@ -31,6 +31,7 @@ bool IsOpen(FloorType floor) {
 void WorkPlace::Describe(engine::Type<WorkPlace>& type) {
   type.Required("hudFollow", &WorkPlace::hudFollow)
       .Field("effect", &WorkPlace::effect)
+      .Field("tool", &WorkPlace::tool)
       .Field("workId", &WorkPlace::workId);
 }
 
@@ -93,10 +94,12 @@ void KitchenStation::TakeNextDish(WorkPlace& place) {
       [&](const auto& waiting) { return post->service_region.Contains(static_cast<int>(waiting->ServiceRegion())); });
   if (!dish) return;
 
-  Begin(*dish, StaffAt(place.workId));
+  const Ref<Staff> cook = StaffAt(place.workId);
+  Begin(*dish, cook);
   place._cookData = dish;
   if (!place._hud) place._hud = AddHud(place.hudFollow);
   place._hud->GetNode().SetActive(true);
   if (place.effect) place.effect->SetActive(true);
+  if (place.tool) place.tool->SetActive(!cook);
   _cookDataList.Remove(dish);
 }

@@ -14,6 +14,7 @@ struct WorkPlace {
 
   engine::Ref<engine::Node> hudFollow;
   engine::Ref<engine::Node> effect;  // shown while busy
+  engine::Ref<engine::Node> tool;    // works by itself while busy with nobody at the post, as a knife that chops
   int workId = 0;
   engine::Shared<CookData> _cookData;
   engine::Lease<DishProgressHudItem> _hud;

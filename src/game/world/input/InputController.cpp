@@ -53,10 +53,12 @@ void InputController::OnTouchUp(const Gesture& gesture) {
 }
 
 void InputController::SendPoint2Scene(const Gesture& gesture) {
-  const engine::Vec2 point(CameraController::Instance().ScreenToWorldPoint(CameraType::Main, gesture.position));
+  const auto camera = CameraController::Instance().Main();
+  if (!camera || !camera->IsActiveAndEnabled()) return;
+  const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
   for (const auto& collider : engine::Collider::AllAt(point)) {
-    if (!collider || collider->GetNode().Name() != kTapCollider) continue;
-    if (const auto merchant = collider->GetNode().GetComponentInParent<TravellingMerchantRole>()) merchant->TapRole();
+    if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
+    if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
   }
 }
 

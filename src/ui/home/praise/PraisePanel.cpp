@@ -57,7 +57,8 @@ void PraisePanel::Describe(engine::Type<PraisePanel>& type) {
       .Required("rewardGetOverTips", &PraisePanel::rewardGetOverTips)
       .Field("rewardIcon", &PraisePanel::rewardIcon)
       .Action("GetPraiseReward", &PraisePanel::GetPraiseReward)
-      .Action("HidePanel", &PraisePanel::HidePanel);
+      .Action("HidePanel", &PraisePanel::HidePanel)
+      .Action("OnHandbook", &PraisePanel::OnHandbook);
 }
 
 void PraisePanel::OnEnable() {
@@ -99,6 +100,8 @@ void PraisePanel::HidePanel() {
   fruitSlots->GetReward();
   Hide();
 }
+
+void PraisePanel::OnHandbook() { Korvel::UIManager::Instance().Show("HandbookPanel"); }
 
 void PraisePanel::OnPraiseGetItem() {
   UpdateWheel();

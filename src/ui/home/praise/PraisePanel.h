@@ -23,6 +23,8 @@ class PraisePanel : public Korvel::BaseUI {
   void GetPraiseReward();
   // Closes the panel, handing out a prize that the wheel still owes.
   void HidePanel();
+  // The guests who wrote the reviews, in the handbook.
+  void OnHandbook();
   void RefreshUI();
 
  protected:

@@ -111,9 +111,14 @@ void BubbleLayout::Place() {
     engine::Node& node = item->GetNode();
     if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
     const auto follower = node.GetComponent<NameFollowObject>();
-    if (!follower || !follower->FollowTarget() || !IsOnFloorInView(*follower->FollowTarget())) continue;
-    // Once more now that the camera has moved, so that the layout starts from where the thing is this frame.
-    follower->UpdatePos();
+    if (follower && follower->FollowTarget()) {
+      if (!IsOnFloorInView(*follower->FollowTarget())) continue;
+      // Once more now that the camera has moved, so that the layout starts from where the thing is this frame.
+      follower->UpdatePos();
+    } else if (const Shown* shown = shown_.Find(node.InstanceId())) {
+      // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
+      node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
+    }
     const auto box = Bounds(node);
     if (!box) continue;
     items.push_back(item);
@@ -152,8 +157,8 @@ void BubbleLayout::Place() {
     if (spot.pinned && !spot.hidden) {
       BubblePin& pin = Pin(pinCount++);
       pin.GetNode().SetActive(true);
-      pin.Show(box, boxes[i].anchor, node.GetComponent<NameFollowObject>()->FollowTarget(),
-               boxes[i].kind == BubbleKind::Act);
+      const auto follower = node.GetComponent<NameFollowObject>();
+      pin.Show(box, boxes[i].anchor, follower ? follower->FollowTarget() : nullptr, boxes[i].kind == BubbleKind::Act);
     }
   }
   for (int i = pinCount; i < pins_.Count(); ++i) pins_[i]->GetNode().SetActive(false);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kArrowOut = 34;  // from the bubble's edge to the arrow's middle, in pixels
+constexpr float kArrowOut = 28;  // from the bubble's edge to the arrow's middle, in pixels
 
 // Where the line from the middle of the box toward `to` leaves the box.
 engine::Vec2 EdgeToward(const engine::Rect& box, engine::Vec2 to) {

@@ -11,6 +11,7 @@ using engine::Vec2;
 
 constexpr float kScreenMargin = 12;  // between a bubble and the screen's edge
 constexpr float kBubbleGap = 6;      // between two bubbles
+constexpr float kPinRoom = 56;       // kept free around a bubble at the edge, for its arrow
 constexpr float kTalkReach = 170;    // how far talk and notes may stray from their speaker before they hide
 constexpr int kSearchDepth = 3;      // moves tried one after another to free a bubble
 constexpr size_t kMostTries = 96;    // places weighed at each depth
@@ -118,6 +119,8 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       spot.hidden = true;
       continue;
     }
+    if (spot.pinned) box = box.Expanded(kPinRoom);
+    const Rect start = box;
     box = Moved(box, IntoRoom(box, room));
     const Found found = StepAside(box, taken, room);
     const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
@@ -125,7 +128,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       spot.hidden = true;
       continue;
     }
-    spot.shift = found.box.min - bubble.box.min;
+    spot.shift = found.box.min - start.min;
     taken.push_back(found.box.Expanded(kBubbleGap));
   }
   return spots;

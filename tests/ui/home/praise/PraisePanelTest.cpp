@@ -10,6 +10,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
+#include "game/restaurant/Restaurant.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/ads/GetPraisePanel.h"
@@ -69,7 +70,7 @@ TEST_F(PraisePanelTest, EnoughPointsOpenTheClaimAndTodaysLastClaimHidesTheReward
   Step(2);
   EXPECT_EQ(TextOf("PraisePanel/points"), "0/50");
 
-  GameData::Instance().SetMaxPraiseRewardGetCount(2);
+  GameData::Instance().SetMaxPraiseRewardGetCount(Restaurant::Instance().maxPraiseRewardGetCount);
   Panels().FindUI<PraisePanel>()->RefreshUI();
   EXPECT_EQ(TextOf("PraisePanel/points"), Localized(9004));
   EXPECT_FALSE(IsShown("PraisePanel/reward"));

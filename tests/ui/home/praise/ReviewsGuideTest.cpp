@@ -48,10 +48,7 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
   ReadTalk();
-  Tap("PraisePanel/close");
-  Await("GuiPanel/talk/box/words");
-  ReadTalk();
-  Tap("HomePanel/handbook");
+  Tap("PraisePanel/handbook");
   Await("HandbookPanel/guests");
   Await("GuiPanel/talk/box/words");
   ReadTalk();

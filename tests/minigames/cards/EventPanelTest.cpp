@@ -1,0 +1,87 @@
+#include "minigames/cards/EventPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/CustomerRows.h"
+#include "data/config/rows/EventRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/restaurant/guests/CustomerData.h"
+#include "minigames/cards/EventFinalPanel.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kVisitor = 3;
+
+// A visit of three questions; the second has two answers only.
+class EventPanelTest : public GameTest {
+ protected:
+  void Prepare() override {
+    // Any of the game's texts will do for the words.
+    ProvideTable<Korvel::EventConfig>(
+        "id,name,des,option\n1,2096002,2096002,1|2|3\n2,2096002,2096002,1|2\n3,2096002,2096002,3");
+    ProvideTable<Korvel::EventQuestionConfig>(
+        "id,name,result,reward,happy,basic_probability,show_probability\n"
+        "1,2096003,2096003|2096003,1|14|1,0|-5,10000,1\n"
+        "2,2096003,2096003|2096003,,5|0,2500,1\n"
+        "3,2096003,2096003|2096003,,0|0,10000,0");
+    ProvideTable<Korvel::EventCustomerConfig>(
+        "id,customer,like,hate,level,storeevent,storeevent_num\n1,3,2096002,2096002,0,1|2|3,3");
+  }
+
+  std::string TextOf(const std::string& name) {
+    const auto shown = play::FindShown(name);
+    if (shown.empty()) return "(hidden)";
+    const auto label = shown[0]->GetComponent<engine::Label>();
+    return label ? label->Text() : "(no label)";
+  }
+};
+
+TEST_F(EventPanelTest, ChancesShowAsPercentages) {
+  const std::pair<int, std::string> cases[] = {{2500, "25"}, {1250, "12.5"}, {1234, "12.34"}, {0, "0"}, {31, "0.31"}};
+  for (const auto& [chance, text] : cases) EXPECT_EQ(EventOptionCell::PercentText(chance), text);
+}
+
+TEST_F(EventPanelTest, TheFavourBarTakesItsNeedFromTheVisitorsOwnLevel) {
+  const auto& levels = GameDataHelp::Instance().GetAllCustomerLevelConfig();
+  float fill = 0;
+  EXPECT_EQ(EventVisitorView::FavourText(1, 5, fill), "5/" + std::to_string(levels[1]->exp));
+  EXPECT_FLOAT_EQ(fill, 5.0f / static_cast<float>(levels[1]->exp));
+  EXPECT_EQ(EventVisitorView::FavourText(levels.Count() - 1, 12, fill), "12/12") << "the top level is full";
+  EXPECT_FLOAT_EQ(fill, 1);
+}
+
+TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrought) {
+  GameData::Instance().UnlockCustomer(kVisitor);
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventCustomerConfig()[0],
+                                                          TravellingMerchant::Visit{.happy = 50, .waitTime = 60});
+  Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
+  Await("EventPanel/option0");
+  EXPECT_EQ(TextOf("EventPanel/progress/text"), "1/3");
+  EXPECT_EQ(TextOf("EventPanel/option1/chance"), Korvel::LocalizationManager::GetString(1604) + "25%");
+  EXPECT_EQ(TextOf("EventPanel/option2/chance"), "") << "this answer hides its chance";
+  EXPECT_EQ(TextOf("EventPanel/feel/text"), "50/100");
+
+  Tap("EventPanel/option0");
+  EXPECT_TRUE(play::FindShown("EventPanel/option0").empty()) << "the answers give way to the result";
+  EXPECT_EQ(TextOf("EventPanel/happy/text"), "+0") << "no change shows with its plus";
+  EXPECT_EQ(TextOf("EventPanel/rewards/EventResultRewardCell/amount"), "+1");
+  Tap("EventPanel/next");
+  Await("EventPanel/option0");
+  EXPECT_EQ(TextOf("EventPanel/progress/text"), "2/3");
+  EXPECT_TRUE(play::FindShown("EventPanel/option2").empty()) << "a question of two answers hides the third cell";
+
+  Tap("EventPanel/option1");
+  Tap("EventPanel/next");
+  Await("EventPanel/option0");
+  EXPECT_EQ(TextOf("EventPanel/progress/text"), "3/3");
+  Tap("EventPanel/option0");
+  Tap("EventPanel/next");
+  Await("EventFinalPanel");
+  EXPECT_TRUE(run->EventAllClear());
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/scene/CameraEx.h"
+#include "support/GameTest.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/HudPanel.h"
+#include "ui/hud/TableHudItems.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
+#include "ui/hud/bubbles/BubblePin.h"
+
+namespace {
+
+class BubbleLayoutTest : public GameTest {
+ protected:
+  // A node of the world at a point of the screen, in pixels from the lower left.
+  engine::Ref<engine::Node> ThingAt(engine::Vec2 screen) {
+    const engine::Ref<engine::Node> thing = engine::Node::Create("thing");
+    thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(screen));
+    return thing;
+  }
+
+  const BubbleLayout& Layout() {
+    return *Korvel::UIManager::Instance().FindUI<HudPanel>()->GetComponent<BubbleLayout>();
+  }
+
+  const BubbleLayout::Placed& PlacedOf(const engine::Lease<OrderHudItem>& item) {
+    for (const auto& placed : Layout().LastPlaced()) {
+      if (placed.item.Get() == item.Get()) return placed;
+    }
+    throw engine::Error("the bubble was not laid out");
+  }
+};
+
+TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWithAWayThere) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto first = ThingAt(middle), second = ThingAt(middle), third = ThingAt(middle);
+  engine::Lease<OrderHudItem> a = HudManager::Instance().AddHud<OrderHudItem>(first);
+  engine::Lease<OrderHudItem> b = HudManager::Instance().AddHud<OrderHudItem>(second);
+  engine::Lease<OrderHudItem> c = HudManager::Instance().AddHud<OrderHudItem>(third);
+  RunFor(0.5f);
+  const engine::Rect boxA = PlacedOf(a).box, boxB = PlacedOf(b).box, boxC = PlacedOf(c).box;
+  EXPECT_FALSE(boxA.Overlaps(boxB) || boxA.Overlaps(boxC) || boxB.Overlaps(boxC));
+  EXPECT_FALSE(PlacedOf(a).pinned);
+  EXPECT_TRUE(play::FindShown("BubblePin").empty());
+
+  // The third thing goes far off to the left: its bubble comes to the left edge, with its line and a pin over it.
+  third->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle - engine::Vec2(3000, 0)));
+  RunFor(0.5f);
+  const BubbleLayout::Placed& away = PlacedOf(c);
+  EXPECT_TRUE(away.pinned);
+  EXPECT_LT(away.box.min.x, 200);
+  EXPECT_GE(away.box.min.x, 0);
+  EXPECT_FALSE(play::FindShown("OrderHudItem/why").empty());
+  const auto pins = play::FindShown("BubblePin");
+  ASSERT_EQ(pins.size(), 1u);
+  EXPECT_EQ(pins.front()->GetComponent<BubblePin>()->target(), third);
+  ASSERT_TRUE(play::FindTapPoint("BubblePin/catcher").has_value());
+
+  // Back in sight, it acts again and the pin goes.
+  third->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, -300)));
+  RunFor(0.5f);
+  EXPECT_FALSE(PlacedOf(c).pinned);
+  EXPECT_TRUE(play::FindShown("BubblePin").empty());
+  EXPECT_TRUE(play::FindShown("OrderHudItem/why").empty());
+  for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+}  // namespace
