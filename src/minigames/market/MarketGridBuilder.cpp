@@ -1,0 +1,75 @@
+#include "minigames/market/MarketGridBuilder.h"
+
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
+#include "framework/util/scene/CameraEx.h"
+#include "minigames/market/MarketGridUIGroup.h"
+#include "minigames/market/MarketUICell.h"
+
+#include <cmath>
+
+void MarketGridBuilder::Describe(engine::Type<MarketGridBuilder>& type) {
+  type.Base<Component>().Field("rectTrans", &MarketGridBuilder::rectTrans);
+}
+
+void MarketGridBuilder::Initialization(int rows, int cols) {
+  rowCount = rows;
+  colCount = cols;
+  const engine::Ref<engine::RectTransform> rect = rectTrans ? rectTrans : GetComponent<engine::RectTransform>();
+  const engine::Vec2 size = rect ? rect->LocalRect().Size() : engine::Vec2();
+  cellWidth = cols > 0 ? size.x / static_cast<float>(cols) : 0;
+  cellHeight = rows > 0 ? size.y / static_cast<float>(rows) : 0;
+  totalWidth = cellWidth * static_cast<float>(cols);
+  totalHeight = cellHeight * static_cast<float>(rows);
+  FindViews();
+}
+
+// Cells are found in the order of the layout; a shelf is whatever carries a shelf view and no cell view.
+void MarketGridBuilder::FindViews() {
+  if (viewsFound) return;
+  viewsFound = true;
+  cellList = GetNode().GetComponentsInChildren<MarketUICell>(true);
+  int index = 0;
+  for (const engine::Ref<MarketGridUIGroup>& shelf : GetNode().GetComponentsInChildren<MarketGridUIGroup>(true)) {
+    if (shelf->GetComponent<MarketUICell>()) continue;
+    gridMap[index++] = shelf;
+    marketGridUIGroups.push_back(shelf);
+  }
+  for (int n = 0; n < cellList.Count(); ++n) {
+    const auto shelf = GetMarketGridUIGroup(n / 3);
+    if (shelf) cellMap[CellIndexToPos(n, shelf->Id())] = cellList[n];
+  }
+}
+
+MarketCellPos MarketGridBuilder::LocalPosToCellPos(float x, float y) const {
+  if (cellWidth <= 0 || cellHeight <= 0) return {};
+  const float column = (x + totalWidth / 2) / cellWidth;
+  const float row = (totalHeight / 2 - y) / cellHeight;
+  MarketCellPos pos;
+  pos.x = column < 0 || column >= static_cast<float>(colCount) ? -1 : static_cast<int>(column);
+  pos.y = row < 0 || row >= static_cast<float>(rowCount) ? -1 : static_cast<int>(row);
+  return pos;
+}
+
+MarketCellPos MarketGridBuilder::ScreenPointToCellPos(engine::Vec2 point) const {
+  const engine::Ref<engine::RectTransform> rect = rectTrans ? rectTrans : GetComponent<engine::RectTransform>();
+  if (!rect) return {};
+  const engine::Vec3 local = CameraEx::ScreenToLocalPos(rect, point);
+  // Local coordinates count from the pivot; the cells count from the middle of the rectangle.
+  const engine::Vec2 centre = rect->LocalRect().Center();
+  return LocalPosToCellPos(local.x - centre.x, local.y - centre.y);
+}
+
+int MarketGridBuilder::CellIndexToPos(int index, int shelfId) {
+  return index % 3 + 3 * ((shelfId - 1) % 3) + 9 * (index / 9);
+}
+
+engine::Ref<MarketGridUIGroup> MarketGridBuilder::GetMarketGridUIGroup(int index) const {
+  const auto it = gridMap.find(index);
+  return it == gridMap.end() ? engine::Ref<MarketGridUIGroup>() : it->second;
+}
+
+engine::Ref<MarketUICell> MarketGridBuilder::CellAt(int pos) const {
+  const auto it = cellMap.find(pos);
+  return it == cellMap.end() ? engine::Ref<MarketUICell>() : it->second;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
+class MarketGridUIGroup;
+class MarketUICell;
+
+// A column and a row of the board; row 0 is the top one. Either is -1 off the board.
+struct MarketCellPos {
+  int x = -1;
+  int y = -1;
+  bool operator==(const MarketCellPos&) const = default;
+};
+
+// The board's cell area: it finds the shelves and cells that its layout holds and maps pointer positions onto them.
+class MarketGridBuilder : public engine::Component {
+ public:
+  static void Describe(engine::Type<MarketGridBuilder>& type);
+
+  // Measures the area as rows x cols equal cells and finds the shelves and cells (once per board).
+  void Initialization(int rows, int cols);
+
+  // Local coordinates from the middle of the area.
+  MarketCellPos LocalPosToCellPos(float x, float y) const;
+  // A point in design pixels from the screen's lower left corner.
+  MarketCellPos ScreenPointToCellPos(engine::Vec2 point) const;
+
+  // The board position of the cell at `index` of the layout's cells: its slot plus three per shelf of its row.
+  static int CellIndexToPos(int index, int shelfId);
+
+  engine::Ref<MarketGridUIGroup> GetMarketGridUIGroup(int index) const;
+  const engine::List<engine::Ref<MarketUICell>>& CellList() const { return cellList; }
+  const engine::List<engine::Ref<MarketGridUIGroup>>& MarketGridUIGroups() const { return marketGridUIGroups; }
+  engine::Ref<MarketUICell> CellAt(int pos) const;
+
+  int RowCount() const { return rowCount; }
+  int ColCount() const { return colCount; }
+  float CellWidth() const { return cellWidth; }
+  float CellHeight() const { return cellHeight; }
+
+ private:
+  void FindViews();
+
+  engine::Ref<engine::RectTransform> rectTrans;
+  int rowCount = 0;
+  int colCount = 0;
+  float cellWidth = 0;
+  float cellHeight = 0;
+  float totalWidth = 0;
+  float totalHeight = 0;
+  bool viewsFound = false;
+  engine::List<engine::Ref<MarketUICell>> cellList;
+  std::map<int, engine::Ref<MarketGridUIGroup>> gridMap;
+  std::map<int, engine::Ref<MarketUICell>> cellMap;
+  engine::List<engine::Ref<MarketGridUIGroup>> marketGridUIGroups;
+};
