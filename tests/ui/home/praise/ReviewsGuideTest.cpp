@@ -44,6 +44,12 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   ReadTalk();
 
   Await("GuiPanel/spot");
+  RunFor(0.5f);
+  // The hole in the mask lies over the standing, where a player's finger goes.
+  const auto hole = play::FindShown("GuiPanel/spot/HollowOut").front()->GetRect()->WorldRect().Center();
+  const auto standing = play::FindShown("HomePanel/top/rating").front()->GetRect()->WorldRect().Center();
+  EXPECT_NEAR(hole.x, standing.x, 0.05f);
+  EXPECT_NEAR(hole.y, standing.y, 0.05f);
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
