@@ -52,6 +52,10 @@ int GuestWithReward() {
 }  // namespace
 
 bool Autoplayer::VisitReviews(const Sight& sight) {
+  // Rosa asks for the reviews.
+  if (IsWalkedThrough() && !FindShown("GuiPanel/reviewsTip").empty()) {
+    if (const Sight::Spot* standing = sight.Find("top/rating")) return BeginErrand(), Tap(*standing), true;
+  }
   if (!ReviewsOpen() || !Due(lastReviews_, kReviewsSeconds)) return false;
   if (GuestWithReward() != 0) {
     if (const Sight::Spot* handbook = sight.Find("HomePanel/handbook")) return BeginErrand(), Tap(*handbook), true;
@@ -67,7 +71,13 @@ bool Autoplayer::VisitReviews(const Sight& sight) {
 bool Autoplayer::ReadReviews(const Sight& sight) {
   ++errandTurns_;
   // The lamps are running: the prize is watched to its end.
-  if (!FindShown("PraisePanel/wheel/mask").empty() || IsWalkedThrough()) return false;
+  if (IsWalkedThrough()) {
+    // And then for the handbook.
+    const Sight::Spot* handbook = sight.Find("PraisePanel/handbook", sight.panel);
+    if (handbook && !FindShown("GuiPanel/guestsTip").empty()) return Tap(*handbook), true;
+    return false;
+  }
+  if (!FindShown("PraisePanel/wheel/mask").empty()) return false;
   if (PraiseManager::Instance().CanGetReward() && tried_.insert("praise reward").second) {
     if (const Sight::Spot* claim = sight.Find("PraisePanel/claim", sight.panel)) return Tap(*claim), true;
   }

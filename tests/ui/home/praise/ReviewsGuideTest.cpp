@@ -43,17 +43,12 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
   ReadTalk();
 
-  Await("GuiPanel/spot");
-  RunFor(0.5f);
-  // The hole in the mask lies over the standing, where a player's finger goes.
-  const auto hole = play::FindShown("GuiPanel/spot/HollowOut").front()->GetRect()->WorldRect().Center();
-  const auto standing = play::FindShown("HomePanel/top/rating").front()->GetRect()->WorldRect().Center();
-  EXPECT_NEAR(hole.x, standing.x, 0.05f);
-  EXPECT_NEAR(hole.y, standing.y, 0.05f);
+  Await("GuiPanel/reviewsTip");
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
   ReadTalk();
+  Await("GuiPanel/guestsTip");
   Tap("PraisePanel/handbook");
   Await("HandbookPanel/guests");
   Await("GuiPanel/talk/box/words");
