@@ -1,3 +1,4 @@
+#include "data/config/GameConstant.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
@@ -90,6 +91,21 @@ TEST_F(SettingsTest, ASwitchOfLanguageRenamesAnUnnamedRestaurantButNoNamedOne) {
   save.SetRestaurantTitle("Chez Moi");
   choose("option1");
   EXPECT_EQ(save.GetRestaurantTitle(), "Chez Moi");
+}
+
+// The box offers the sign's name first; the dice always offers another, so that a roll names the restaurant anew.
+TEST_F(SettingsTest, TheNamingBoxOffersTheSignsNameAndTheDiceAnother) {
+  Tap("HomePanel/settings");
+  Tap("SettingPanel/name");
+  Await("NamePanel/nameInput");
+  const auto offered = [] {
+    return play::FindShown("NamePanel/nameInput").front()->GetComponent<engine::TextInput>()->Text();
+  };
+  EXPECT_EQ(offered(), GameData::Instance().GetRestaurantTitle());
+  for (int roll = 0; roll < 20; ++roll) {
+    Tap("NamePanel/random");
+    EXPECT_NE(offered(), GameConstant::InitName());
+  }
 }
 
 std::string LastToast() {
