@@ -1,6 +1,7 @@
 #include "data/config/GameConstant.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
@@ -111,6 +112,21 @@ TEST_F(SettingsTest, TheNamingBoxOffersTheSignsNameAndTheDiceAnother) {
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+}
+
+// Quit asks first, and keeping on playing closes only the question; feedback shows no button without an address.
+TEST_F(SettingsTest, QuitAsksFirstAndFeedbackNeedsAnAddress) {
+  Tap("HomePanel/settings");
+  Await("SettingPanel/quit");
+  EXPECT_TRUE(play::FindShown("SettingPanel/feedback").empty());
+  Tap("SettingPanel/quit");
+  Await("SettingPanel/stay");
+  EXPECT_FALSE(engine::Application::IsQuitting());
+  Tap("SettingPanel/stay");
+  RunFor(0.5f);
+  EXPECT_TRUE(play::FindShown("SettingPanel/stay").empty());
+  EXPECT_FALSE(play::FindShown("SettingPanel/quit").empty());
+  EXPECT_FALSE(engine::Application::IsQuitting());
 }
 
 TEST_F(SettingsTest, AFirstNameIsFreeButNeverEmpty) {
