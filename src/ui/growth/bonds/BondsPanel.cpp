@@ -49,7 +49,7 @@ void AttributeCell::SetAttribute(int attrId) {
   row_ = GameDataHelp::Instance().GetAttributeConfigById(attrId);
   if (!row_) return;
   levelText->SetText(UtilTool::GetAttrName(row_->type));
-  numberText->SetText("+" + CompAttribute::AttributeValToString(row_));
+  numberText->SetText(CompAttribute::AttributeValToString(row_));
 }
 
 void AttributeCell::SetAttribute(int attrId, int value, float /*percent*/) {
@@ -59,7 +59,7 @@ void AttributeCell::SetAttribute(int attrId, int value, float /*percent*/) {
   Korvel::AttributeConfig sum = *row_;
   sum.attribute = value;
   levelText->SetText(UtilTool::GetAttrName(row_->type));
-  numberText->SetText("+" + CompAttribute::AttributeValToString(&sum));
+  numberText->SetText(CompAttribute::AttributeValToString(&sum));
 }
 
 void AttributeCell::SetHeading(const std::string& text) {
@@ -100,6 +100,7 @@ void BondsCollectionPage::Describe(engine::Type<BondsCollectionPage>& type) {
       .Required("attrList", &Self::attrList)
       .Required("nextCell", &Self::nextCell)
       .Required("nextGroup", &Self::nextGroup)
+      .Field("emptyHint", &Self::emptyHint)
       .Required("progress", &Self::progress)
       .Required("progressText", &Self::progressText);
 }
@@ -134,6 +135,7 @@ void BondsCollectionPage::UpdateAttr() {
     nextCell->SetHeading(engine::Format(Text(kCollected), progress_.next->target));
   }
   attrList->SetCount(progress_.reached);
+  if (emptyHint) emptyHint->SetActive(progress_.reached == 0);
 }
 
 void BondsCollectionPage::OnItemRender(const engine::ListCell& cell) {
@@ -231,7 +233,9 @@ void BondsStaffCell::OnTapDetail() {
 }
 
 void BondsStaff::Describe(engine::Type<BondsStaff>& type) {
-  type.Required("bondList", &BondsStaff::bondList).Required("attrList", &BondsStaff::attrList);
+  type.Required("bondList", &BondsStaff::bondList)
+      .Required("attrList", &BondsStaff::attrList)
+      .Field("emptyHint", &BondsStaff::emptyHint);
 }
 
 void BondsStaff::Awake() {
@@ -244,6 +248,7 @@ void BondsStaff::OnEnable() {
   if (!bondList) return;
   sums_ = BondsRules::SumStaffBonds();
   attrList->SetCount(sums_.types.Count());
+  if (emptyHint) emptyHint->SetActive(sums_.types.empty());
   bondList->Refresh();
 }
 

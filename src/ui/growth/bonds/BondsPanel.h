@@ -78,7 +78,7 @@ class BondsCollectionPage : public UIBind {
 
   engine::Ref<engine::ListView> entryList, attrList;
   engine::Ref<AttributeCell> nextCell;
-  engine::Ref<engine::Node> nextGroup;
+  engine::Ref<engine::Node> nextGroup, emptyHint;
   engine::Ref<engine::Slider> progress;
   engine::Ref<engine::Label> progressText;
   BondsRules::StepProgress progress_;
@@ -157,6 +157,7 @@ class BondsStaff : public UIBind {
   void OnAttrItemRender(const engine::ListCell& cell);
 
   engine::Ref<engine::ListView> bondList, attrList;
+  engine::Ref<engine::Node> emptyHint;
   Korvel::RowList<Korvel::BondsConfig> bonds_;
   BondsRules::StaffSums sums_;
 };
