@@ -95,7 +95,8 @@ void CheckSkins(Checker& check) {
   std::set<std::string> slots;
   std::set<int> won;
   for (const auto* item : check.Table<ItemConfig>().All()) {
-    if (item->itemType == kDecorItem) won.insert(item->facility);
+    // Only an item applied as it is gained hands its facility over.
+    if (item->itemType == kDecorItem && item->use == 1) won.insert(item->facility);
   }
   for (const auto* facility : check.Table<FacilityConfig>().All()) {
     if (!skins.contains(facility->id)) slots.insert(facility->suitTag);
@@ -107,7 +108,7 @@ void CheckSkins(Checker& check) {
   skinRows.Expect("bonds", "a skin is not part of the facility collection", [](auto& skin) { return skin.bonds == 0; });
   skinRows.Expect("suitTag", "a skin should be worn by a slot of the restaurant",
                   [&](auto& skin) { return slots.contains(skin.suitTag); });
-  skinRows.Expect("id", "a skin should be won as a decoration item, or nobody can own it",
+  skinRows.Expect("id", "a skin should be won as a decoration item that is applied when gained, or nobody can own it",
                   [&](auto& skin) { return won.contains(skin.id); });
   skinRows["score"].Optional().OneOf({0});  // wearing looks must not move the player level
 }
