@@ -73,8 +73,7 @@ void IllusionAttrInfoCell::Describe(engine::Type<IllusionAttrInfoCell>& type) {
 
 void IllusionAttrInfoCell::SetData(int needed, int textId, bool isReached) {
   countText->SetText(std::to_string(needed));
-  desText->SetText(
-      fmt::format("<color={0}>{1}</color>", isReached ? "#34961F" : "#000000", SetText(textId)));
+  desText->SetText(fmt::format("<color={0}>{1}</color>", isReached ? "#34961F" : "#000000", SetText(textId)));
   if (reachedNode) reachedNode->SetActive(isReached);
 }
 
