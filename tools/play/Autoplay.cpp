@@ -210,6 +210,7 @@ bool Autoplayer::FollowTask(const Sight& sight) {
   const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble");
   if (!bubble || !Due(lastTaskTap_, kTaskPatience)) return false;
   BeginErrand();
+  isTaskErrand_ = true;
   Tap(*bubble);
   return true;
 }
@@ -230,6 +231,7 @@ bool Autoplayer::GoShopping(const Sight& sight) {
 
 void Autoplayer::BeginErrand() {
   errandTurns_ = 0;
+  isTaskErrand_ = false;
   storeRegion_ = 0;
   storeSlides_ = 0;
   tried_.clear();

@@ -141,6 +141,7 @@ class Autoplayer {
   std::string lastPanel_;
   int turnsOnPanel_ = 0;
   int errandTurns_ = 0;          // looks since the errand began
+  bool isTaskErrand_ = false;    // the task bubble began it
   std::set<std::string> tried_;  // the buttons that the errand has tapped
   int detailLooks_ = 0;          // looks at a detail panel during this errand
   int levelUpsHere_ = 0;         // taps on the level-up of the page in view
