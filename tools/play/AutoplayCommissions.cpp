@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/config/ConfigMgr.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
@@ -14,15 +16,15 @@ using namespace engine;
 
 namespace {
 
-constexpr double kCommissionSeconds = 5 * 60;  // between looks at the commissions
-constexpr double kTalentSeconds = 30 * 60;     // and at the talents
-constexpr int kDiamondsForARefresh = 300;      // diamonds kept before one is spent on new offers
-constexpr int kBookSpare = 3;                  // an order book is bought with this many times its price in hand
-constexpr int kSilverPrice = 150000, kGoldenPrice = 600000;
+constexpr double kCommissionSeconds = 5 * 60;        // between looks at the commissions
+constexpr double kTalentSeconds = 30 * 60;           // and at the talents
+constexpr int kDiamondsForARefresh = 300;            // diamonds kept before one is spent on new offers
+constexpr int kBookSpare = 2;                        // an order book is bought with this many times its price in hand
+constexpr int kSilverBook = 201, kGoldenBook = 202;  // their shop rows
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
-// The frontmost spot in the panel whose own name begins so; its whole path in `path`.
+// The frontmost spot of the panel whose own name begins so, leaving out the paths in `skip`.
 const Sight::Spot* FirstNamed(const Sight& sight, std::string_view start, const std::set<std::string>& skip) {
   for (const Sight::Spot& spot : sight.spots) {
     if (spot.panel != sight.panel || !spot.node || !StartsWith(spot.node->Name(), start)) continue;
@@ -31,7 +33,17 @@ const Sight::Spot* FirstNamed(const Sight& sight, std::string_view start, const 
   return nullptr;
 }
 
+// What the privilege panel's card asks; the books are sold for gold.
+int PriceOf(int book) {
+  const auto row = Korvel::ConfigMgr::Get<Korvel::ShopConfig>(book);
+  return row && row->cost.Count() >= 2 ? row->cost[1] : 0;
+}
+
 bool HasGold(int price) { return GameData::Instance().GetGold() >= static_cast<int64_t>(price) * kBookSpare; }
+
+bool WantsBook(int book) {
+  return GameData::Instance().commissionData().GetBuyCount(book) == 0 && HasGold(PriceOf(book));
+}
 
 }  // namespace
 
@@ -59,9 +71,7 @@ bool Autoplayer::UseCommissions(const Sight& sight) {
     commissionSent_ = job;
     return Tap(spot), true;
   }
-  const bool wantsBook =
-      !IsSaving() && ((GameData::Instance().commissionData().GetBuyCount(201) == 0 && HasGold(kSilverPrice)) ||
-                      (GameData::Instance().commissionData().GetBuyCount(202) == 0 && HasGold(kGoldenPrice)));
+  const bool wantsBook = !IsSaving() && (WantsBook(kSilverBook) || WantsBook(kGoldenBook));
   if (const Sight::Spot* books = sight.Find("privileges", sight.panel);
       books && wantsBook && tried_.insert("privileges").second) {
     return Tap(*books), true;
@@ -93,9 +103,9 @@ bool Autoplayer::StaffCommission(const Sight& sight) {
 }
 
 bool Autoplayer::BuyOrderBook(const Sight& sight) {
-  for (const auto& [book, price] : {std::pair{"silver/buy", kSilverPrice}, {"golden/buy", kGoldenPrice}}) {
-    const Sight::Spot* buy = sight.Find(book, sight.panel);
-    if (buy && HasGold(price) && tried_.insert(book).second) return Tap(*buy), true;
+  for (const auto& [name, book] : {std::pair{"silver/buy", kSilverBook}, {"golden/buy", kGoldenBook}}) {
+    const Sight::Spot* buy = sight.Find(name, sight.panel);
+    if (buy && WantsBook(book) && tried_.insert(name).second) return Tap(*buy), true;
   }
   return Close(sight);
 }

@@ -181,7 +181,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
                             panel == "HandbookPanel" || IsDetailPanel(panel);
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
-  if (panel == "StorePanel") return Shop(sight);
+  if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
@@ -198,6 +198,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "CommissionDetailPanel") return StaffCommission(sight);
   if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
   if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
+  if (panel == "BondsPanel") return UseBonds(sight);
+  if (panel == "BondsStaffDetailPanel") return ActivateBond(sight);
+  if (panel == "IllusionPanel") return WearSkins(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);
@@ -215,17 +218,29 @@ bool Autoplayer::ReadStory(const Sight& sight) {
 }
 
 bool Autoplayer::Shop(const Sight& sight) {
-  if (errandTurns_ == 0 && tried_.empty()) outOfReach_ = 0;  // a new visit
-  NoteOutOfReach(sight);
-  // What a task asks for, before the walk begins: the hand points at it.
+  const bool isNewVisit = errandTurns_ == 0 && tried_.empty();
+  // What a visit sees out of reach is noted from its first look; but a visit on which the store's own hand buys
+  // something ends before any walk, and what the last walk saw stands.
+  const auto note = [&] {
+    if (isNewVisit) outOfReach_ = 0;
+    NoteOutOfReach(sight);
+  };
+  if (isTaskErrand_) note();
+  // What a task asks for, or the next step that the store opens at, before the walk begins: the hand points at it.
+  // Only the story's purchase is saved for; the store's own suggestion is bought when the gold is there.
   if (errandTurns_ == 0) {
     for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
       const Sight::Spot* button = ButtonBeside(sight, *hand);
       if (!button || !tried_.insert(PathOf(*button->node)).second) continue;
-      if (button->node->GetComponent<PriceTag>() && !CanPay(*button->node)) SaveFor(PriceOf(*button->node));
+      const bool isPrice = button->node->GetComponent<PriceTag>() != nullptr;
+      if (isPrice && !CanPay(*button->node)) {
+        if (!isTaskErrand_) continue;
+        SaveFor(PriceOf(*button->node));
+      }
       return Tap(*button), true;
     }
   }
+  if (!isTaskErrand_) note();
   if (IsSaving()) return Close(sight);
   // A lit price that still does nothing asks for more than gold, such as a level.
   if (const Sight::Spot* offer = CheapestLit(sight, tried_)) {

@@ -44,8 +44,6 @@ Json ReadState() {
       {"panels", std::vector<std::string>(Korvel::UIManager::Instance().GetCurrentShowPanel())},
       {"seconds", engine::ToInt(engine::Time::Now())},
       {"frames", engine::Time::FrameCount()},
-      {"commissionsOut", CommissionsOut().Count()},
-      {"commissionTally", CommissionTally()},
   };
 }
 

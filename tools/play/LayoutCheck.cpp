@@ -75,6 +75,12 @@ void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector
       faults.push_back(fmt::format("{}: the edge of the screen cuts it", Name(node)));
       continue;
     }
+    // A dialog over the home screen covers the world and its bubbles alike, and no tap is meant for them then.
+    if (const Ref<Node> top = EventSystem::HitTest(rect.Center());
+        top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
+        !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>()) {
+      continue;
+    }
     for (const Bubble& other : all) {
       if (other.item == bubble.item) continue;
       if (Area(rect.Intersection(other.box)) > kCoveredShare * Area(rect)) {

@@ -1,17 +1,11 @@
 #include "play/Purchases.h"
 
-#include <set>
 #include <sstream>
 
-#include "data/config/GameDataHelp.h"
-#include "data/config/rows/CommissionRows.h"
-#include "data/config/rows/GrowthRows.h"
 #include "data/save/GameData.h"
-#include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
-#include "game/progress/items/PropsManager.h"
 
 namespace play {
 namespace {
@@ -37,27 +31,6 @@ std::vector<std::string> UnownedPurchases() {
     if (!IsOwned(what)) unowned.push_back(what);
   }
   return unowned;
-}
-
-engine::List<CommissionMgr::Commission> CommissionsOut() {
-  return CommissionMgr::Instance().CommissionDatas().Where([](const CommissionMgr::Commission& commission) {
-    return commission->taskState == CommissionState::Dispatched || commission->taskState == CommissionState::Completed;
-  });
-}
-
-int CommissionTally() {
-  using Id = PropsManager::ItemId;
-  std::set<int> kept = {Id::Diamond, Id::RecruitTicket, Id::GourmetCookie, Id::CookingInspiration, Id::StreetPoints};
-  for (const auto& talent : GameDataHelp::Instance().GetAllTalentConfig()) kept.insert(talent->cardid);
-  int tally = 0;
-  for (const int id : kept) tally += PropsManager::Instance().GetPropsCount(id);
-  for (const auto& commission : CommissionsOut()) {
-    const auto row = CommissionMgr::Cfg(*commission);
-    for (int i = 0; row && i + 1 < row->reward.Count(); i += 2) {
-      if (kept.contains(row->reward[i])) tally += row->reward[i + 1];
-    }
-  }
-  return tally;
 }
 
 }  // namespace play

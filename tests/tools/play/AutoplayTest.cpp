@@ -9,6 +9,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Runner.h"
 
@@ -66,6 +67,8 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 10").steps) runner.Take(step);
   PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 1'000'000);
   PropsManager::Instance().AddProps(PropsManager::ItemId::GourmetCookie, 10'000);
+  // Level 3 opens the first dishes' next stars, however far the ten minutes took the restaurant.
+  if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
   const int level = GameData::Instance().GetPlayerLevel();
   std::map<int, int> due;  // the dishes whose next star is open, and their stars now
   for (const auto& dish : FoodManager::Instance().GetFoodDataList()) {

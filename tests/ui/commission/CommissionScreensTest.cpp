@@ -129,7 +129,7 @@ TEST_F(CommissionScreensTest, TheSilverBookIsBoughtOnceAndBringsFreeRefreshes) {
   Tap("CommissionPanel/privileges");
   Tap("CommissionPrivilegePanel/silver/buy");
   RunFor(0.5f);
-  EXPECT_EQ(Count(kGold), 50000);
+  EXPECT_EQ(Count(kGold), 150000);
   EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), 0);
   EXPECT_EQ(Count(PropsManager::ItemId::AdvancedPrivilege), 1);
   EXPECT_FALSE(Shows("CommissionPrivilegePanel/silver/buy"));
@@ -145,7 +145,7 @@ TEST_F(CommissionScreensTest, TheSilverBookIsBoughtOnceAndBringsFreeRefreshes) {
   RunFor(0.3f);
   EXPECT_EQ(GameData::Instance().GetCommissionFreeRefreshCount(), 2);
   EXPECT_TRUE(Shows("CommissionPanel/pay"));
-  EXPECT_EQ(Count(kGold), 50000);
+  EXPECT_EQ(Count(kGold), 150000);
 }
 
 TEST_F(CommissionScreensTest, ACardInTheBagWakesItsTalentWhenTheTalentsOpen) {

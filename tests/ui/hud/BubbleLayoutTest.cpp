@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "support/GameTest.h"
@@ -22,6 +23,13 @@ class BubbleLayoutTest : public GameTest {
 
   const BubbleLayout& Layout() {
     return *Korvel::UIManager::Instance().FindUI<HudPanel>()->GetComponent<BubbleLayout>();
+  }
+
+  static engine::Ref<BubblePin> PinOf(const engine::Ref<engine::Node>& thing) {
+    for (const auto& pin : play::FindShown("BubblePin")) {
+      if (pin->GetComponent<BubblePin>()->target() == thing) return pin->GetComponent<BubblePin>();
+    }
+    return nullptr;
   }
 
   const BubbleLayout::Placed& PlacedOf(const engine::Lease<OrderHudItem>& item) {
@@ -52,9 +60,8 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   EXPECT_LT(away.box.min.x, 200);
   EXPECT_GE(away.box.min.x, 0);
   EXPECT_FALSE(play::FindShown("OrderHudItem/why").empty());
-  const auto pins = play::FindShown("BubblePin");
-  ASSERT_EQ(pins.size(), 1u);
-  EXPECT_EQ(pins.front()->GetComponent<BubblePin>()->target(), third);
+  ASSERT_EQ(play::FindShown("BubblePin").size(), 1u);
+  ASSERT_TRUE(PinOf(third));
   ASSERT_TRUE(play::FindTapPoint("BubblePin/catcher").has_value());
 
   // Back in sight, it acts again and the pin goes.
@@ -63,6 +70,18 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   EXPECT_FALSE(PlacedOf(c).pinned);
   EXPECT_TRUE(play::FindShown("BubblePin").empty());
   EXPECT_TRUE(play::FindShown("OrderHudItem/why").empty());
+
+  // Far off again, its pin's tap sends the camera there. Wherever the camera stops, the bubble itself then takes taps:
+  // a pin that the camera could not follow catches no more.
+  third->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle - engine::Vec2(3000, 0)));
+  RunFor(0.5f);
+  ASSERT_TRUE(PlacedOf(c).pinned);
+  PinOf(third)->OnTap();
+  RunFor(2);
+  if (const auto pin = PinOf(third)) {
+    EXPECT_FALSE(pin->GetNode().Find("catcher")->IsActiveInHierarchy());
+  }
+  EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
 }
 

@@ -1,11 +1,13 @@
 #include "data/config/rows/LevelRows.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/challenges/CheckpointMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
+#include "game/progress/levels/LevelManager.h"
 #include "support/RestaurantTest.h"
 #include "support/Tables.h"
 #include "ui/tasks/CheckpointPanels.h"
@@ -166,6 +168,36 @@ TEST_F(CheckpointTest, AWinSurvivesARestartAndIsNotPaidAgain) {
   SkipMgr::LookAtCheckpoint();
   Await("TableCheckHudItem/bubble");
   EXPECT_FALSE(Shows("CheckPayHudItem/bubble"));
+}
+
+}  // namespace
+
+namespace {
+
+// Rosa speaks when each feature opens: rush orders at level 18, the judges' table at level 20.
+class ChallengeGuidesTest : public GameTest {
+ protected:
+  ChallengeGuidesTest() { closesGuides = false; }
+};
+
+TEST_F(ChallengeGuidesTest, RosaIntroducesRushOrdersAndTheJudgesWhenTheyOpen) {
+  for (const auto& [level, guide] : {std::pair{18, 24}, std::pair{20, 3}}) {
+    LevelManager::Instance().SetPlayerLevel(level);
+    Core::GuideManager& guides = Core::GuideManager::Instance();
+    const bool heard = playthrough.WaitUntil(
+        [&] {
+          // Another feature of the same level may speak first: its words are read and tapped away.
+          if (guides.isOpen() && guides.GuideId() != guide) playthrough.Tap({540, 960});
+          return guides.isOpen() && guides.GuideId() == guide;
+        },
+        30);
+    EXPECT_TRUE(heard) << "guide " << guide << " at level " << level;
+    for (int page = 0; page < 10 && guides.isOpen() && guides.GuideId() == guide; ++page) {
+      playthrough.Tap({540, 960});
+      RunFor(1.5f);
+    }
+    EXPECT_FALSE(guides.isOpen() && guides.GuideId() == guide) << "guide " << guide << " did not end at taps";
+  }
 }
 
 }  // namespace

@@ -62,6 +62,33 @@ Target Offer(engine::Ptr<const FacilityConfig> facility) {
   return GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
 }
 
+// Listed in the store and for sale for gold now: its region open, its level reached and, but for the first of an
+// area, which comes with the area, its prerequisite owned.
+bool IsOfferedForGold(const FacilityConfig& facility) {
+  const FacilityManager& facilities = FacilityManager::Instance();
+  const auto area = GameDataHelp::Instance().GetFacilityAreaMap(facility.sub_id);
+  const bool isListed = facility.preID <= 0 || (!facility.type.empty() && facility.type[0] != 0);
+  return area && area->ifShow > 0 && isListed && StoreRules::GoldIn(facility.gold) > 0 &&
+         facilities.IsUnlockRegion(facility.areaType) && !facilities.IsUnlockFacility(facility.id) &&
+         StoreRules::IsMet(facility.lv) && (facility.preID <= 0 || facilities.IsUnlockFacility(facility.preID));
+}
+
+// Of what the gold buys now, the most decor for the gold; the cheaper of two alike.
+engine::Ptr<const FacilityConfig> BestAffordable() {
+  const int gold = GameData::Instance().GetGold();
+  engine::Ptr<const FacilityConfig> best;
+  const auto isBetter = [](const FacilityConfig& a, const FacilityConfig& b) {
+    const int64_t left = int64_t{a.score} * StoreRules::GoldIn(b.gold),
+                  right = int64_t{b.score} * StoreRules::GoldIn(a.gold);
+    return left != right ? left > right : StoreRules::GoldIn(a.gold) < StoreRules::GoldIn(b.gold);
+  };
+  for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
+    if (!IsOfferedForGold(*facility) || StoreRules::GoldIn(facility->gold) > gold) continue;
+    if (!best || isBetter(*facility, *best)) best = facility;
+  }
+  return best;
+}
+
 bool DecorHoldsTheLevel() {
   LevelManager& levels = LevelManager::Instance();
   const auto level = levels.PlayerLevelConfig();
@@ -95,8 +122,9 @@ bool AreaHasSomethingToBuy(const AreaConfig& area) {
 
 std::optional<Target> NextStep() {
   if (auto target = TaskTarget()) return target;
+  if (const auto best = BestAffordable()) return Offer(best);
   const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
-  if (cheapest && (DecorHoldsTheLevel() || CanPay(cheapest->gold))) return Offer(cheapest);
+  if (cheapest && DecorHoldsTheLevel()) return Offer(cheapest);
   return AffordableRegion();
 }
 

@@ -92,11 +92,16 @@ void BubbleLayout::OnDisable() {
   placed_.clear();
 }
 
+void BubbleLayout::OnGlide(const engine::Node& target) {
+  if (!glided_.Contains(target.InstanceId())) glided_.push_back(target.InstanceId());
+}
+
 BubblePin& BubbleLayout::Pin(int index) {
   while (pins_.Count() <= index) {
     const engine::Ref<engine::Node> copy = pinTemplate->Clone(pinTemplate->Parent());
     copy->SetName(pinTemplate->Name());
     pins_.push_back(copy->GetComponent<BubblePin>());
+    pins_.back()->SetOwner(engine::Ref<BubbleLayout>(this));
   }
   return *pins_[index];
 }
@@ -130,6 +135,7 @@ void BubbleLayout::Place() {
   for (auto& [id, shown] : shown_) shown.seen = false;
   const float dt = engine::Time::DeltaTime();
   int pinCount = 0;
+  std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
   for (size_t i = 0; i < items.size(); ++i) {
     engine::Node& node = items[i]->GetNode();
@@ -158,9 +164,15 @@ void BubbleLayout::Place() {
       BubblePin& pin = Pin(pinCount++);
       pin.GetNode().SetActive(true);
       const auto follower = node.GetComponent<NameFollowObject>();
-      pin.Show(box, boxes[i].anchor, follower ? follower->FollowTarget() : nullptr, boxes[i].kind == BubbleKind::Act);
+      const engine::Ref<engine::Node> target = follower ? follower->FollowTarget() : nullptr;
+      // Once the camera has gone there, a thing that the camera cannot bring out from under the HUD is acted on
+      // where its bubble stands.
+      const bool glided = target && glided_.Contains(target->InstanceId());
+      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && !glided);
+      if (target) stillPinned.push_back(target->InstanceId());
     }
   }
+  glided_.RemoveIf([&](int id) { return std::find(stillPinned.begin(), stillPinned.end(), id) == stillPinned.end(); });
   for (int i = pinCount; i < pins_.Count(); ++i) pins_[i]->GetNode().SetActive(false);
   // A bubble that leaves the layout, to its pool or to a hidden layer, comes back whole.
   std::vector<int> gone;

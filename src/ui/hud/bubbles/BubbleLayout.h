@@ -22,6 +22,8 @@ class BubbleLayout : public engine::Component {
     bool hidden = false;
   };
   const std::vector<Placed>& LastPlaced() const { return placed_; }
+  // A pin's tap has sent the camera to this thing; its pin catches no more taps while it stays at the edge.
+  void OnGlide(const engine::Node& target);
   // Each floor lies in a place of its own, so that an arrow toward the other floor would point at nothing: the bubbles
   // of things on the floor out of view are left where their followers put them, off the screen.
   static bool IsOnFloorInView(const engine::Node& target);
@@ -46,5 +48,6 @@ class BubbleLayout : public engine::Component {
   engine::Ref<engine::Node> pinTemplate;
   engine::List<engine::Ref<BubblePin>> pins_;
   engine::OrderedMap<int, Shown> shown_;
+  engine::List<int> glided_;  // the things that the camera was sent to and that still stand at the edge
   std::vector<Placed> placed_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/UiSpace.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void BubblePin::Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<e
 
 void BubblePin::OnTap() {
   if (!target_ || !CameraController::Find()) return;
+  if (owner_) owner_->OnGlide(*target_);
   if (const auto camera = CameraController::Instance().CurrentVirtualCamera())
     camera->LookFloorMoveAt(target_->Position());
 }

@@ -166,8 +166,8 @@ TEST_F(StoreTest, ASkinNotOwnedShowsWhereToGetItAndItsJumpClosesTheStore) {
   EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
 }
 
-// Opened with no place named, the store goes to the task's target, else to the cheapest thing for a level that lacks
-// decor, else to the cheapest thing the player can pay for; and it marks the regions where something can be bought.
+// Opened with no place named, the store goes to the task's target, else to what the gold buys, else to the cheapest
+// thing for a level that lacks decor; and it marks the regions where something can be bought.
 TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethingToBuy) {
   constexpr int kAreaTask = 1000008;  // unlock the second table
   TaskManager& tasks = TaskManager::Instance();
@@ -187,9 +187,18 @@ TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethin
   };
   const int decorNeeded = levels.PlayerLevelConfig()->build;
 
+  // What the pointed row costs, and how much decor it brings.
+  const auto priceOf = [&](const StorePanel::TipsData& tips) {
+    const auto facility = tips.Type == TaskType::UnlockFacility ? Rows().GetFacilityConfigById(tips.Id)
+                                                                : Rows().GetAreaConfigById(tips.Id)->facilityConfig[0];
+    return facility->gold[1];
+  };
+
   SetGold(cheapest->gold[1]);
   levels.AddLevelScore(ScoreType::Decor, decorNeeded);
-  EXPECT_EQ(pointedAt(), offer) << "affordable";
+  const auto affordable = pointedAt();
+  ASSERT_TRUE(affordable) << "affordable";
+  EXPECT_EQ(priceOf(*affordable), cheapest->gold[1]) << "nothing dearer than the gold";
   const auto badge = [](const std::string& tab) {
     return Showing<StorePanel>()->GetNode().FindDeep(tab)->FindDeep("canBuy")->IsActiveInHierarchy();
   };
