@@ -181,7 +181,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
                             panel == "HandbookPanel" || IsDetailPanel(panel);
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
-  if (panel == "StorePanel") return Shop(sight);
+  if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
@@ -198,6 +198,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "CommissionDetailPanel") return StaffCommission(sight);
   if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
   if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
+  if (panel == "BondsPanel") return UseBonds(sight);
+  if (panel == "BondsStaffDetailPanel") return ActivateBond(sight);
+  if (panel == "IllusionPanel") return WearSkins(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);
