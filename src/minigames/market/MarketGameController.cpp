@@ -705,6 +705,54 @@ engine::List<int> MarketGameController::GetGridTipsPosList() const {
   return result;
 }
 
+// --- Power and the board wait ---
+
+int MarketGameController::NowSeconds() { return MarketNow(); }
+
+MarketGameController::PowerState MarketGameController::RefreshGoodItem() {
+  const MarketGameGlobal& global = MarketGameGlobal::Instance();
+  const int interval = std::max(1, global.ShoppingCouponTime);
+  const int cap = global.ShoppingCouponLimit;
+  PropsManager& props = PropsManager::Instance();
+  const int held = props.GetPropsCount(global.ShopItemId);
+  const int now = MarketNow();
+  GameData& data = GameData::Instance();
+  if (held >= cap) {
+    data.SetMarketRefreshItemTime(now);
+    return {false, interval};
+  }
+  const int elapsed = now - data.GetMarketRefreshItemTime();
+  const int steps = elapsed / interval;
+  const int next = interval - (elapsed - steps * interval);
+  if (steps <= 0) return {true, next};
+  if (steps * global.ShoppingCouponAutoNum <= cap - held) {
+    data.SetMarketRefreshItemTime(data.GetMarketRefreshItemTime() + steps * interval);
+    props.AddProps(global.ShopItemId, steps * global.ShoppingCouponAutoNum);
+    const bool running = props.GetPropsCount(global.ShopItemId) < cap;
+    return {running, running ? next : interval};
+  }
+  data.SetMarketRefreshItemTime(now);
+  props.AddProps(global.ShopItemId, cap - held);
+  return {false, interval};
+}
+
+int MarketGameController::RefreshShopTimeLeft() const {
+  return GameData::Instance().GetMarketRefreshShopTime() + MarketGameGlobal::Instance().AutoRefreshShopTime -
+         MarketNow();
+}
+
+void MarketGameController::RestRefreshShopTime() { GameData::Instance().SetMarketRefreshShopTime(MarketNow()); }
+
+void MarketGameController::RefreshBoard() {
+  const auto market = GameData::MarketData();
+  market->SetIsUnlockSpecialGrid(false);
+  market->SetIsDead(false);
+  ClearLiveStacks();
+  RefreshItem();
+  GameData::Instance().SetReplenishmentCount(GameData::Instance().GetReplenishmentCount() + 1);
+  RestRefreshShopTime();
+}
+
 // --- One-key compound ---
 
 int MarketGameController::GetFirstItemIdPosId(int depth) const {

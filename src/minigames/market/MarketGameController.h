@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/save/GameData.h"
 #include "data/save/SavedTypes.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -128,6 +129,26 @@ class MarketGameController : public Korvel::ComponentSingleton<MarketGameControl
   bool IsBoardDead() const;
   void CheckSendMarketEnd();
   engine::List<int> GetGridTipsPosList() const;
+
+  // --- Power and the board wait ---
+  struct PowerState {
+    bool isAddGoodItem = false;  // regeneration runs
+    int nowTime = 0;             // seconds until the next step; the whole interval while it stands still
+  };
+  // Grants the power that regenerated since the saved anchor, up to the cap, and tells when the next step comes.
+  // The anchor moves before anything is granted, so a listener of the item count that calls this again grants
+  // nothing twice.
+  PowerState RefreshGoodItem();
+  // A drop with the move cost: starts the interval when none runs.
+  void StartPowerInterval() { GameData::Instance().SetMarketRefreshItemTime(NowSeconds()); }
+  // Seconds left of the wait of a used-up board; 0 or less when it has run out.
+  int RefreshShopTimeLeft() const;
+  // Starts the wait again from now.
+  void RestRefreshShopTime();
+  // A new deal in place of the board, as the wait's end or an ad brings: the dead state ends, the special shelf locks
+  // again, every stack empties before the deal and the wait starts again.
+  void RefreshBoard();
+  static int NowSeconds();
 
   // --- One-key compound ---
   int GetFirstItemIdPosId(int depth) const;

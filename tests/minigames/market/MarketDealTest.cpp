@@ -1,12 +1,11 @@
 #include <chrono>
 #include <map>
 
-#include "data/config/rows/MarketRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Random.h"
 #include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketTables.h"
 #include "support/GameTest.h"
-#include "support/Tables.h"
 
 namespace {
 
@@ -15,22 +14,7 @@ using engine::List;
 // Goods 1-8 in one library, each paying an unlimited reward; level 1 opens three shelves (9 cells), level 2 a fourth.
 class MarketDealTest : public GameTest {
  protected:
-  void Prepare() override {
-    ProvideTable<Korvel::SupermarketLevel>(
-        "id,exp,refresh_goods_num,refresh_goods_library,unlock,same,blank,fixed_grid,fixed_count\n"
-        "1,30,6,1,1|2|3,1,2,,0\n"
-        "2,60,6,1,4,1,2,1|1|1|2|2|2|3|3|3|0|0|0,2\n");
-    ProvideTable<Korvel::RefreshLibrary>(
-        "id,refresh_goods,refresh_goods_weight\n1,1|2|3|4|5|6|7|8,10|10|10|10|10|10|10|10\n");
-    std::string goods = "id,name,icon,getItem,getweight\n";
-    std::string rewards = "id,getItem,getNum,limitmax\n";
-    for (int id = 1; id <= 8; ++id) {
-      goods += std::to_string(id) + ",0,icon," + std::to_string(id) + ",100\n";
-      rewards += std::to_string(id) + ",1,1|1,0\n";
-    }
-    ProvideTable<Korvel::CommodityConfig>(goods);
-    ProvideTable<Korvel::SupermarketConfig>(rewards);
-  }
+  void Prepare() override { ProvideMarketTables(); }
 
   MarketGameController& Market() { return MarketGameController::Instance(); }
 
