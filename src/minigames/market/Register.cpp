@@ -1,14 +1,18 @@
 #include "minigames/market/MarketDragItem.h"
+#include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
 #include "minigames/market/MarketUICell.h"
 #include "minigames/market/MarketUIItem.h"
 
+using engine::Register;
+
 void RegisterMinigamesMarket() {
-  engine::Register<MarketDragItem>("MarketDragItem");
-  engine::Register<MarketGridBuilder>("MarketGridBuilder");
-  engine::Register<MarketGridUIGroup>("MarketGridUIGroup");
-  engine::Register<MarketItemGroup>("MarketItemGroup");
-  engine::Register<MarketUICell>("MarketUICell");
-  engine::Register<MarketUIItem>("MarketUIItem");
+  Register<MarketDragItem>("MarketDragItem");
+  Register<MarketGameController>("MarketGameController");
+  Register<MarketGridBuilder>("MarketGridBuilder");
+  Register<MarketGridUIGroup>("MarketGridUIGroup");
+  Register<MarketItemGroup>("MarketItemGroup");
+  Register<MarketUICell>("MarketUICell");
+  Register<MarketUIItem>("MarketUIItem");
 }
