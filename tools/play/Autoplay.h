@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -168,9 +170,9 @@ class Autoplayer {
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
-  int bondSlides_ = 0;          // down a bonds list during this visit
-  bool isSkinErrand_ = false;   // the store was opened for its skins
-  std::string commissionSent_;  // the job whose team is being chosen
+  std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
+  bool isSkinErrand_ = false;        // the store was opened for its skins
+  std::string commissionSent_;       // the job whose team is being chosen
   std::string talentOpened_;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kBondsSeconds = 8 * 60;  // between looks at the bonds
 constexpr double kSkinsSeconds = 6 * 60;  // and at the skins
-constexpr int kMostBondSlides = 12;
+constexpr int kMostBondSlides = 40;  // a list of some 240 facilities, four to a row
 constexpr Vec2 kSlideUp{0, 450};
 
 // The first entry of a collection, in the page's order, whose coin waits; 0 when none does.
@@ -73,7 +73,7 @@ bool HasBondsWork() {
 bool Autoplayer::VisitBonds(const Sight& sight) {
   if (sight.Find("HomePanel/bonds") && HasBondsWork() && Due(lastBonds_, kBondsSeconds)) {
     BeginErrand();
-    bondSlides_ = 0;
+    bondSlides_ = {};
     Tap(*sight.Find("HomePanel/bonds"));
     return true;
   }
@@ -85,6 +85,7 @@ bool Autoplayer::VisitBonds(const Sight& sight) {
   if (!store) return false;
   BeginErrand();
   isSkinErrand_ = true;
+  output_ << "autoplay " << Clock() << " goes to wear the skins of set " << SetToWear() << "\n";
   Tap(*store);
   return true;
 }
@@ -95,7 +96,8 @@ bool Autoplayer::UseBonds(const Sight& sight) {
   for (const auto& [kind, tab] :
        {std::pair{BondsRules::Kind::Facility, "facilityTab"}, std::pair{BondsRules::Kind::Food, "foodTab"}}) {
     const int entry = EntryWithReward(kind);
-    if (entry == 0 || bondSlides_ > kMostBondSlides) continue;
+    int& slides = bondSlides_[kind == BondsRules::Kind::Facility ? 0 : 1];
+    if (entry == 0 || slides > kMostBondSlides) continue;
     const std::string page = kind == BondsRules::Kind::Facility ? "facilityPage" : "foodPage";
     if (FindShown("BondsPanel/" + page).empty()) {
       if (const Sight::Spot* spot = sight.Find(tab, sight.panel)) return Tap(*spot), true;
@@ -105,12 +107,13 @@ bool Autoplayer::UseBonds(const Sight& sight) {
       return Tap(*cell), true;
     }
     if (const Sight::Spot* list = sight.Find(page + "/entries", sight.panel)) {
-      ++bondSlides_;
+      ++slides;
       return Drag(*list, -kSlideUp), true;
     }
+    slides = kMostBondSlides + 1;  // nothing to slide: this page is done with
   }
   const auto [bond, level] = BondToActivate();
-  if (bond != 0 && bondSlides_ <= kMostBondSlides && tried_.insert("bond" + std::to_string(bond)).second) {
+  if (bond != 0 && bondSlides_[2] <= kMostBondSlides && tried_.insert("bond" + std::to_string(bond)).second) {
     if (FindShown("BondsPanel/staffPage").empty()) {
       tried_.erase("bond" + std::to_string(bond));
       if (const Sight::Spot* spot = sight.Find("staffTab", sight.panel)) return Tap(*spot), true;
@@ -120,7 +123,7 @@ bool Autoplayer::UseBonds(const Sight& sight) {
     }
     tried_.erase("bond" + std::to_string(bond));
     if (const Sight::Spot* list = sight.Find("staffPage/bonds", sight.panel)) {
-      ++bondSlides_;
+      ++bondSlides_[2];
       return Drag(*list, -kSlideUp), true;
     }
   }
@@ -130,7 +133,9 @@ bool Autoplayer::UseBonds(const Sight& sight) {
 bool Autoplayer::ActivateBond(const Sight& sight) {
   for (const Sight::Spot& spot : sight.spots) {
     if (spot.panel != sight.panel || !spot.node || spot.node->Name() != "activate") continue;
-    if (tried_.insert(PathOf(*spot.node)).second) return Tap(spot), true;
+    if (!tried_.insert(PathOf(*spot.node)).second) continue;
+    output_ << "autoplay " << Clock() << " activates " << PathOf(*spot.node) << "\n";
+    return Tap(spot), true;
   }
   return Close(sight);
 }
