@@ -161,7 +161,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
-      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+      VisitBonds(sight) || PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
@@ -231,6 +231,7 @@ bool Autoplayer::GoShopping(const Sight& sight) {
 
 void Autoplayer::BeginErrand() {
   errandTurns_ = 0;
+  isSkinErrand_ = false;
   isTaskErrand_ = false;
   storeRegion_ = 0;
   storeSlides_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -101,6 +103,13 @@ class Autoplayer {
   bool BuyOrderBook(const Sight& sight);
   bool RaiseTalents(const Sight& sight);
   bool GiveName(const Sight& sight);
+  // The bonds and the skins (AutoplayBonds.cpp): the bonds' coins and staff levels whenever one waits, and the skins
+  // that were won, worn from the store's skins tab.
+  bool VisitBonds(const Sight& sight);
+  bool UseBonds(const Sight& sight);
+  bool ActivateBond(const Sight& sight);
+  bool ChooseSkins(const Sight& sight);
+  bool WearSkins(const Sight& sight);
   // The reviews and the guest handbook (AutoplayPraise.cpp): a look now and then, to claim and to spin.
   bool VisitReviews(const Sight& sight);
   bool ReadReviews(const Sight& sight);
@@ -160,7 +169,10 @@ class Autoplayer {
   double lastWorldTap_ = -1e9;
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
-  std::string commissionSent_;  // the job whose team is being chosen
+  double lastBonds_ = -1e9, lastSkins_ = -1e9;
+  std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
+  bool isSkinErrand_ = false;        // the store was opened for its skins
+  std::string commissionSent_;       // the job whose team is being chosen
   std::string talentOpened_;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;

@@ -19,6 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr double kJudgesPatience = 8 * 60;  // seconds between two looks at a challenge that is out of reach
+constexpr double kJudgesRetry = 60;         // after the judges were sent
 constexpr float kWholeBadge = 80;
 constexpr float kLongestSlide = 500;
 constexpr std::string_view kBadge = "TableCheckHudItem/bubble";
@@ -100,6 +101,8 @@ bool Autoplayer::OnChallengePanel(const Sight& sight) {
   if (start && target > 0 && score >= target) {
     output_ << fmt::format("autoplay {} {} started: {} of {}", Clock(), TextOn("LevelPanel/heading"), score, target)
             << std::endl;
+    // Judges turned away by a full queue bring the badge back at once: it is tried again a minute later.
+    lastJudges_ = playthrough_.Seconds() - kJudgesPatience + kJudgesRetry;
     return Tap(*start), true;
   }
   if (turnsOnPanel_ == 1) {

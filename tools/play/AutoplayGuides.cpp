@@ -57,12 +57,16 @@ std::optional<Rect> TutorialHole() {
   return std::nullopt;
 }
 
-// The frontmost spot of another panel than `overlay` that a tap inside `hole` reaches.
+// The spot of another panel than `overlay` that a tap inside `hole` reaches: the one that the finger points at, under
+// the hole's middle, before any other that the hole also lays bare, such as a neighbouring cell of a list.
 const Sight::Spot* SpotInHole(const Sight& sight, const Rect& hole, std::string_view overlay) {
+  const Sight::Spot* first = nullptr;
   for (const Sight::Spot& spot : sight.spots) {
-    if (spot.panel != overlay && spot.node && hole.Contains(spot.point)) return &spot;
+    if (spot.panel == overlay || !spot.node || !hole.Contains(spot.point)) continue;
+    if (spot.rect.Contains(hole.Center())) return &spot;
+    if (!first) first = &spot;
   }
-  return nullptr;
+  return first;
 }
 
 }  // namespace

@@ -178,10 +178,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
-                            panel == "HandbookPanel" || IsDetailPanel(panel);
+                            panel == "HandbookPanel" || panel == "BondsPanel" || IsDetailPanel(panel);
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
-  if (panel == "StorePanel") return Shop(sight);
+  if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
@@ -198,6 +198,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "CommissionDetailPanel") return StaffCommission(sight);
   if (panel == "CommissionPrivilegePanel") return BuyOrderBook(sight);
   if (panel == "TalentPanel" || panel == "TalentDetailPanel") return RaiseTalents(sight);
+  if (panel == "BondsPanel") return UseBonds(sight);
+  if (panel == "BondsStaffDetailPanel") return ActivateBond(sight);
+  if (panel == "IllusionPanel") return WearSkins(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);

@@ -12,6 +12,7 @@
 #include "game/restaurant/guests/CustomerData.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
+#include "ui/guide/ParallelGuides.h"
 
 namespace play {
 
@@ -24,6 +25,12 @@ constexpr int kDiamondReserve = 50;          // kept for a recruit ticket, the d
 constexpr int kSpinsAVisit = 3;
 constexpr int kMostHandbookSlides = 6;
 constexpr Vec2 kListUp{0, 500};  // a finger's slide up the screen, which brings lower cells into view
+
+// Rosa is showing the way: her next mask is awaited, and nothing is closed under it.
+bool IsWalkedThrough() {
+  const auto walkthrough = GuideManager::Find();
+  return walkthrough && walkthrough->IsRunning();
+}
 
 bool ReviewsOpen() { return FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Praise); }
 
@@ -45,6 +52,10 @@ int GuestWithReward() {
 }  // namespace
 
 bool Autoplayer::VisitReviews(const Sight& sight) {
+  // Rosa asks for the reviews.
+  if (IsWalkedThrough() && !FindShown("GuiPanel/reviewsTip").empty()) {
+    if (const Sight::Spot* standing = sight.Find("top/rating")) return BeginErrand(), Tap(*standing), true;
+  }
   if (!ReviewsOpen() || !Due(lastReviews_, kReviewsSeconds)) return false;
   if (GuestWithReward() != 0) {
     if (const Sight::Spot* handbook = sight.Find("HomePanel/handbook")) return BeginErrand(), Tap(*handbook), true;
@@ -60,6 +71,12 @@ bool Autoplayer::VisitReviews(const Sight& sight) {
 bool Autoplayer::ReadReviews(const Sight& sight) {
   ++errandTurns_;
   // The lamps are running: the prize is watched to its end.
+  if (IsWalkedThrough()) {
+    // And then for the handbook.
+    const Sight::Spot* handbook = sight.Find("PraisePanel/handbook", sight.panel);
+    if (handbook && !FindShown("GuiPanel/guestsTip").empty()) return Tap(*handbook), true;
+    return false;
+  }
   if (!FindShown("PraisePanel/wheel/mask").empty()) return false;
   if (PraiseManager::Instance().CanGetReward() && tried_.insert("praise reward").second) {
     if (const Sight::Spot* claim = sight.Find("PraisePanel/claim", sight.panel)) return Tap(*claim), true;
@@ -76,6 +93,7 @@ bool Autoplayer::ReadReviews(const Sight& sight) {
 
 bool Autoplayer::BrowseHandbook(const Sight& sight) {
   ++errandTurns_;
+  if (IsWalkedThrough()) return false;
   const int guest = GuestWithReward();
   if (guest != 0 && handbookSlides_ <= kMostHandbookSlides) {
     const std::string name = "HandbookPanel/guest" + std::to_string(guest);

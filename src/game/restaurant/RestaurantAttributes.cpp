@@ -7,6 +7,7 @@
 #include "framework/core/events/MsgType.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/illusion/IllusionMgr.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/talents/TalentMgr.h"
 #include "game/progress/levels/LevelManager.h"
@@ -74,7 +75,7 @@ void Restaurant::UpdateAttributes() {
 CompAttribute Restaurant::SumCommonAttributes() const {
   CompAttribute sum;
   sum += *LevelManager::Instance().compAttribute;
-  // TODO(skins): add the bonuses of the facility skins
+  sum += IllusionMgr::Instance().CompAttribute();
   sum += TalentMgr::Instance().CompAttribute();
   sum += GameData::Instance().rightsData().GetStoreProperty();
 

@@ -134,11 +134,13 @@ void CommissionDetailPanel::OnCleanSelected(int staffId) {
 
 void CommissionDetailPanel::GetTask() {
   if (!commission_ || commission_->taskState != CommissionState::NotDispatched) return;
+  CommissionMgr& commissions = CommissionMgr::Instance();
+  // The offers may have been renewed behind this panel: a withdrawn offer sends nobody.
+  if (!commissions.CommissionDatas().Contains(commission_)) return Hide();
   if (!_needJobs.empty()) return Toast::Show(static_cast<int>(LocalizationId::CommissionRequirementsUnmet));
   if (commission_->staffList.Count() < RowOf(*commission_).staffnum) {
     return Toast::Show(static_cast<int>(LocalizationId::StaffCountNotEnough));
   }
-  CommissionMgr& commissions = CommissionMgr::Instance();
   CommissionMgr::GetTask(*commission_);
   commissions.OnSave();
   commissions.SetStaffList();

@@ -75,6 +75,14 @@ void GuiPanel::SetRaycast(bool isOn) { background->SetActive(isOn); }
 void GuiPanel::SetGuideOptionData(const GuideManager::GuideOption& option) {
   guideOption = &option;
   currStepIndex = -1;
+  currStep = nullptr;
+  isAside = false;
+  allowFor = 0;
+  allowedPanels = option.panelHashSet;
+  allowedPanels.insert(PanelName());
+  for (const GuideManager::GuideStep& step : option.guideSteps) {
+    if (!step.panelName.empty()) allowedPanels.insert(step.panelName);
+  }
   NextStep();
 }
 
@@ -163,6 +171,7 @@ void GuiPanel::GetAdReward() {
 }
 
 void GuiPanel::GrantAndGoOn(const engine::List<int>& rewards) {
+  AllowWhatComes();
   PropsManager::Instance().ShowGetEverythingPanel(rewards);
   NextStep();
 }
@@ -178,7 +187,33 @@ engine::Ref<engine::Node> GuiPanel::StepMask(const GuideManager::GuideStep& step
   return step.maskTrans.empty() ? nullptr : maskNode->Find(step.maskTrans);
 }
 
+bool GuiPanel::UpdateCover() {
+  if (!guideOption || guideOption->panelHashSet.empty()) return true;
+  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
+  if (allowFor > 0) {
+    allowFor -= engine::Time::DeltaTime();
+    allowedPanels.insert(shown.begin(), shown.end());
+  }
+  const bool isCovered = !GuideManager::CheckPanelList(shown, allowedPanels);
+  if (isCovered == isAside) return !isAside;
+  isAside = isCovered;
+  if (isAside) {
+    wasRaycast = background->IsActiveSelf();
+    wasTalking = plotNode->IsActiveSelf();
+    wasMasking = maskNode->IsActiveSelf();
+    background->SetActive(false);
+    plotNode->SetActive(false);
+    maskNode->SetActive(false);
+  } else {
+    background->SetActive(wasRaycast);
+    plotNode->SetActive(wasTalking);
+    maskNode->SetActive(wasMasking);
+  }
+  return !isAside;
+}
+
 void GuiPanel::OnUpdate() {
+  if (!UpdateCover()) return;
   if (plotNode->IsActiveSelf()) {
     if (t > 0) {
       t -= engine::Time::DeltaTime() * talkSpeedRate[currentSpeedIndex];
@@ -199,27 +234,37 @@ void GuiPanel::UpdateMask() {
     case GuideReachType::None:
       if (engine::Input::PointerWentUp()) NextStep();
       break;
-    case GuideReachType::ButtonClick:
-      if (const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans)) {
-        const engine::Ref<engine::Node> mask = StepMask(step);
-        if (const engine::Ref<engine::Node> hole = mask ? mask->Find(kHollowOut) : nullptr) {
-          hole->SetPosition(engine::Vec2(found->GetRect()->WorldRect().Center()));
-        }
-        HookClick(*found);
+    case GuideReachType::ButtonClick: {
+      const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans);
+      const bool isShown = found && found->IsActiveInHierarchy();
+      // A hole over nothing would hold every other tap: the mask waits, out of the way, until its button shows.
+      const engine::Ref<engine::Node> mask = StepMask(step);
+      if (mask) mask->SetActive(isShown);
+      if (!isShown) return WaitForTarget(step);
+      targetGoneFor = 0;
+      if (const engine::Ref<engine::Node> hole = mask ? mask->Find(kHollowOut) : nullptr) {
+        hole->SetPosition(engine::Vec2(found->GetRect()->WorldRect().Center()));
       }
+      HookClick(*found);
       break;
+    }
     case GuideReachType::GiveFoods:
+      AllowWhatComes();
       FoodManager::ShowFoodItemPanel(GameConstant::Instance().Onlv1UnlockFoodIds());
       NextStep();
       break;
     case GuideReachType::ShowEditNamePanel:
+      AllowWhatComes();
       Korvel::UIManager::Instance().Show<NamePanel>();
       NextStep();
       break;
     case GuideReachType::EditNameDone:
       if (const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans)) {
+        targetGoneFor = 0;
         const engine::Ref<engine::Node> input = FindTransform(step.panelName, std::string(kNameInput));
         if (input) HookClick(*found, input->GetComponentInChildren<engine::TextInput>());
+      } else {
+        return WaitForTarget(step);
       }
       break;
     case GuideReachType::JumpNext: NextStep(); break;
@@ -230,6 +275,18 @@ void GuiPanel::UpdateMask() {
       game::event().Send(MsgType::HomeArrowOpen);
       NextStep();
       break;
+  }
+}
+
+void GuiPanel::WaitForTarget(const GuideManager::GuideStep& step) {
+  Unhook();
+  // The player has left the panel that the step points into, say with the back key: the guide cannot go on from
+  // here and steps aside, to be offered again from its start, rather than hold the story behind it.
+  if (Korvel::UIManager::Instance().FindUI(step.panelName)) return void(targetGoneFor = 0);
+  targetGoneFor += engine::Time::DeltaTime();
+  if (targetGoneFor >= kTargetGoneSeconds) {
+    targetGoneFor = 0;
+    GuideManager::Instance().PutOff(*guideOption);
   }
 }
 
@@ -249,6 +306,7 @@ void GuiPanel::HookClick(engine::Node& node, engine::Ref<engine::TextInput> name
 void GuiPanel::OnHookedClick() {
   // The naming panel may have closed in the same tap; its field still holds the name.
   if (hookedInput && !GameConstant::IsVerifyName(hookedInput->Text())) return;
+  AllowWhatComes();
   NextStep();
 }
 

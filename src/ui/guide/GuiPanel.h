@@ -41,6 +41,7 @@ class GuiPanel : public Korvel::BaseUI {
   const std::string& TalkStr() const { return talkStr; }
   size_t CharIndex() const { return charIndex; }
   int CurrentStepIndex() const { return currStepIndex; }
+  bool IsAside() const { return isAside; }
 
  private:
   void NextStep();
@@ -57,6 +58,14 @@ class GuiPanel : public Korvel::BaseUI {
   void HookClick(engine::Node& node, engine::Ref<engine::TextInput> nameInput = {});
   void OnHookedClick();
   void Unhook();
+  // The step's button is not to be seen; its panel gone for long, the guide is put off.
+  void WaitForTarget(const GuideManager::GuideStep& step);
+  // Puts the guide aside while a panel that it did not lead to shows over it, such as a story or a reward, and brings
+  // it back as it was once that has gone: a guide never waits on a target that the player cannot tap. False while
+  // aside.
+  bool UpdateCover();
+  // What the guide's own steps show next, such as the panel that its button opens, does not put it aside.
+  void AllowWhatComes() { allowFor = kAllowSeconds; }
   bool CheckPanelIsOpen(const std::string& name);
   engine::Ref<engine::Node> FindTransform(const std::string& panel, const std::string& path) const;
   engine::Ref<engine::Node> StepMask(const GuideManager::GuideStep& step) const;
@@ -84,4 +93,12 @@ class GuiPanel : public Korvel::BaseUI {
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked
   engine::Ref<engine::Node> hookedNode;
   engine::Ref<engine::TextInput> hookedInput;
+
+  static constexpr float kAllowSeconds = 0.5f;
+  static constexpr float kTargetGoneSeconds = 1.0f;
+  float targetGoneFor = 0;              // seconds for which the step's panel has not shown
+  std::set<std::string> allowedPanels;  // besides these, any panel that shows puts the guide aside
+  float allowFor = 0;                   // seconds for which panels that show are the guide's own
+  bool isAside = false;
+  bool wasRaycast = false, wasTalking = false, wasMasking = false;
 };

@@ -82,7 +82,9 @@ void GuideManager::OnUpdate() {
   if (!isInit || GameDebug::Instance().isCloseGuide) return;
   if (isRunning && currGuideIndexOrId >= 0) {
     const GuideOption* option = PoolOption(currGuideIndexOrId);
-    if (option && !isShowGuiPanel && guiPanel && IsDue(*option)) {
+    // It begins only beside the panels that it allows, as it was chosen; else it waits, such as behind a story.
+    if (option && !isShowGuiPanel && guiPanel && IsDue(*option) &&
+        CheckPanelList(Korvel::UIManager::Instance().GetCurrentShowPanel(), option->panelHashSet)) {
       if (const engine::Ref<GuideRole> guide = StoryTaskManager::Instance().guideRole) {
         guide->SetPlayAnimation("idle", 1, true);
       }
@@ -147,6 +149,19 @@ void GuideManager::RecordGuide(const GuideOption& option) {
   GameData::Instance().RecordParallelGuideId(currGuideIndexOrId);
   GameData::Instance().RecordParallelGuideId(option.id);
   UpdateParallelGuidePool();
+  currGuideIndexOrId = -1;
+}
+
+void GuideManager::PutOff(const GuideOption& option) {
+  const int id = option.id;
+  isRunning = false;
+  isShowGuiPanel = false;
+  if (guiPanel) {
+    guiPanel->HideNodes();
+    guiPanel->SetRaycast(false);
+    guiPanel->Hide();
+  }
+  parallelGuidePool.Remove(id);
   currGuideIndexOrId = -1;
 }
 

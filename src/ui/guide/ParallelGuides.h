@@ -60,6 +60,9 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   void UpdateParallelGuidePool();
   // `option` is finished.
   void RecordGuide(const GuideOption& option);
+  // `option` cannot go on, its panel closed under it: it stops unrecorded, and is offered again once the game starts
+  // anew or another guide has ended.
+  void PutOff(const GuideOption& option);
   void TrackGuide(const GuideOption& option, int stepIndex) const;
   // Picks the first due option of the pool; true when one was chosen.
   bool CheckParallelGuide();

@@ -88,6 +88,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnPraise", &HomePanel::OnPraise)
       .Action("OnCommission", &HomePanel::OnCommission)
       .Action("OnTalent", &HomePanel::OnTalent)
+      .Action("OnBonds", &HomePanel::OnBonds)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -252,6 +253,8 @@ void HomePanel::OnCommission() {
 void HomePanel::OnTalent() {
   if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
 }
+
+void HomePanel::OnBonds() { Panels().Show("BondsPanel"); }
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

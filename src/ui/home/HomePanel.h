@@ -39,6 +39,7 @@ class HomePanel : public Korvel::BaseUI {
   void OnPraise();
   void OnCommission();
   void OnTalent();
+  void OnBonds();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

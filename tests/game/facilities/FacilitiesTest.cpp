@@ -19,6 +19,11 @@ using ::testing::StartsWith;
 constexpr int kGarden = 1, kDiningRoom = 2, kUpstairs = 7;
 constexpr int kFirstTableArea = 201, kSecondTableArea = 202, kFifthTableArea = 205, kPewArea = 103;
 
+bool IsSkin(int facilityId) {
+  return GameDataHelp::Instance().GetAllIllusionConfig().Any(
+      [facilityId](const auto& set) { return set->facilityId.Contains(facilityId); });
+}
+
 // An area's facilities are numbered from its own id.
 int Tier(int area, int tier) { return area * 10 + tier; }
 
@@ -128,6 +133,7 @@ TEST_F(FacilitiesTest, EveryFacilityHasASlotAndEveryDestinationStaysInReach) {
   for (const int tier : {1, 2, 3}) {
     InstallEverything(tier);
     for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
+      if (IsSkin(facility->id)) continue;  // worn by the slot of its skin group, never standing in one of its own
       ASSERT_TRUE(SlotOf(facility->id) && SlotOf(facility->id)->FacilityGo()) << facility->id;
     }
     const Vec2 gate = engine::Scenes::FindNode("entrance")->Position();

@@ -237,6 +237,23 @@ const Case kCases[] = {
      kCommissions,
      "unlock",
      3},
+    {"StaffBondLevelAskingForNoMoreStarsThanTheOneBefore",
+     {{"tables/BondsConfig.csv", "id,attr\n1,1|5|3|6\n2,3|5|3|6"}, {"tables/AttributeConfig.csv", "id\n5\n6"}},
+     "tables/BondsConfig.csv",
+     "attr",
+     3},
+    {"CollectionStepBeyondWhatTheCollectionLists",
+     {{"tables/BondsAttrConfig.csv", "id,type,target\n1,2,1\n2,2,3"}, {"tables/FoodConfig.csv", "id\n1\n2"}},
+     "tables/BondsAttrConfig.csv",
+     "target",
+     3},
+    {"SkinThatNobodyCanWin",
+     {{"tables/IllusionConfig.csv", "id,facilityId\n1,20|21"},
+      {kFacilities, "id,suitTag\n20,a\n21,a\n30,a"},
+      {kItems, "id,itemType,facility,use\n1,30,20,1\n2,30,21,0"}},
+     kFacilities,
+     "id",
+     3},
 };
 
 using ContentCheck = testing::TestWithParam<Case>;

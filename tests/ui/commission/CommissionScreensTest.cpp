@@ -122,6 +122,23 @@ TEST_F(CommissionScreensTest, TheTeamMustMeetTheMarkingsAndAnEarlierChoiceIsDrop
   EXPECT_TRUE(Shows("CommissionDetailPanel/staff101"));
 }
 
+TEST_F(CommissionScreensTest, AnOfferWithdrawnByARefreshBehindTheDetailPanelSendsNobody) {
+  Hire(110);
+  OpenCommissions();
+  Tap("commission1/send");
+  Await("CommissionDetailPanel");
+  const CommissionMgr::Commission withdrawn = Find(1);
+  CommissionMgr::Instance().RefreshCommissionList();  // the period ends while the team is being chosen
+  Tap("CommissionDetailPanel/staff110");
+  Tap("CommissionDetailPanel/accept");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("CommissionDetailPanel"));
+  EXPECT_EQ(withdrawn->taskState, CommissionState::NotDispatched);
+  EXPECT_TRUE(CommissionMgr::Instance().StaffList().empty());
+  ASSERT_TRUE(Find(1));
+  EXPECT_EQ(Find(1)->taskState, CommissionState::NotDispatched) << "the renewed offer is still there to take";
+}
+
 TEST_F(CommissionScreensTest, TheSilverBookIsBoughtOnceAndBringsFreeRefreshes) {
   GameData::Instance().AddGold(200000);
   OpenCommissions();

@@ -136,9 +136,11 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
     RunFor(3);
   };
   Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
+  Korvel::UIManager::Instance().Hide<Toast>();
   Tap("floors/closed");
   Step(2);
   EXPECT_TRUE(play::FindShown("floors/list").empty());
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<Toast>()) << "with nowhere to go, a tap says what opens upstairs";
 
   GameData::Instance().SetPlayerLevel(15);
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::SecondFloor));

@@ -1,5 +1,7 @@
+#include "data/config/GameConstant.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
@@ -92,9 +94,39 @@ TEST_F(SettingsTest, ASwitchOfLanguageRenamesAnUnnamedRestaurantButNoNamedOne) {
   EXPECT_EQ(save.GetRestaurantTitle(), "Chez Moi");
 }
 
+// The box offers the sign's name first; the dice always offers another, so that a roll names the restaurant anew.
+TEST_F(SettingsTest, TheNamingBoxOffersTheSignsNameAndTheDiceAnother) {
+  Tap("HomePanel/settings");
+  Tap("SettingPanel/name");
+  Await("NamePanel/nameInput");
+  const auto offered = [] {
+    return play::FindShown("NamePanel/nameInput").front()->GetComponent<engine::TextInput>()->Text();
+  };
+  EXPECT_EQ(offered(), GameData::Instance().GetRestaurantTitle());
+  for (int roll = 0; roll < 20; ++roll) {
+    Tap("NamePanel/random");
+    EXPECT_NE(offered(), GameConstant::InitName());
+  }
+}
+
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+}
+
+// Quit asks first, and keeping on playing closes only the question; feedback shows no button without an address.
+TEST_F(SettingsTest, QuitAsksFirstAndFeedbackNeedsAnAddress) {
+  Tap("HomePanel/settings");
+  Await("SettingPanel/quit");
+  EXPECT_TRUE(play::FindShown("SettingPanel/feedback").empty());
+  Tap("SettingPanel/quit");
+  Await("SettingPanel/stay");
+  EXPECT_FALSE(engine::Application::IsQuitting());
+  Tap("SettingPanel/stay");
+  RunFor(0.5f);
+  EXPECT_TRUE(play::FindShown("SettingPanel/stay").empty());
+  EXPECT_FALSE(play::FindShown("SettingPanel/quit").empty());
+  EXPECT_FALSE(engine::Application::IsQuitting());
 }
 
 TEST_F(SettingsTest, AFirstNameIsFreeButNeverEmpty) {

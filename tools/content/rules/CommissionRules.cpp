@@ -15,7 +15,7 @@ using namespace Korvel;
 
 namespace {
 
-constexpr int kPeriodRow = 1, kRefreshPriceRow = 3, kFirstListRow = 6;
+constexpr int kPeriodRow = 1, kFastPriceRow = 2, kRefreshPriceRow = 3, kFirstListRow = 6;
 constexpr int kCommissionFeature = 21;
 constexpr int kTalentCard = 33;
 // The order books that the privilege panel's cards sell.
@@ -31,6 +31,8 @@ void CheckCommissionOffers(Checker& check) {
 
   const auto settings = check.Table<ContractsGlobalConfig>();
   settings.Where("id", kPeriodRow)["info"].NotEmpty().AtLeast(1000);  // a period of a second at the least
+  // The time one diamond buys divides the time left when a job is finished at once.
+  settings.Where("id", kFastPriceRow)["info"].NotEmpty().AtLeast(1000);
   settings.Where("id", kRefreshPriceRow)["info"].NotEmpty().ItemPairs();
   settings.Where("id", kFirstListRow)["info"].NotEmpty();
 

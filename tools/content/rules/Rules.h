@@ -26,6 +26,7 @@ void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 // Commissions, their order books and the talent screens.
+void CheckBonds(Checker& check);
 void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);
 void CheckTasks(Checker& check);

@@ -14,6 +14,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskType.h"
 #include "ui/growth/store/FacilityCells.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kDownstairsTab = 0;
 constexpr int kUpstairsTab = 1;
+constexpr int kSkinsTab = 2;
 constexpr int kUpstairs = static_cast<int>(RestaurantRegion::SecondFloor);
 constexpr int kRegionInfoTexts = 330100;  // plus the region
 constexpr std::string_view kCanBuyBadge = "canBuy";
@@ -57,6 +59,7 @@ void StorePanel::Describe(engine::Type<StorePanel>& type) {
       .Required("regionInfo", &StorePanel::regionInfo)
       .Required("conditionText", &StorePanel::conditionText)
       .Required("regionPrice", &StorePanel::regionPrice)
+      .Field("skinList", &StorePanel::skinList)
       .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion);
 }
 
@@ -108,7 +111,17 @@ void StorePanel::GoTo(const Target& target) {
 }
 
 void StorePanel::OnTabSelected() {
-  // TODO(skins): a third floor tab shows the skin list, once that feature is open
+  // The tabs after the two floors show the skin sets, once they are open.
+  const bool isSkins = floorTabs->SelectedIndex() >= kSkinsTab;
+  if (isSkins && !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Illusion, /*isShowTips=*/true)) {
+    return floorTabs->Selected(kDownstairsTab);
+  }
+  if (skinList) skinList->SetActive(isSkins);
+  if (isSkins) {
+    areaList->GetNode().SetActive(false);
+    lockGroup->SetActive(false);
+    return;
+  }
   region_ = floorTabs->SelectedIndex() == kUpstairsTab ? kUpstairs : std::stoi(regionTabs->SelectedItemTag());
   RefreshAreas();
 }

@@ -55,7 +55,7 @@ class StorePanel : public Korvel::BaseUI {
 
   engine::Ref<TabController> floorTabs, regionTabs;
   engine::Ref<engine::ListView> areaList;
-  engine::Ref<engine::Node> lockGroup, tips;
+  engine::Ref<engine::Node> lockGroup, tips, skinList;
   engine::Ref<engine::Image> regionPicture;
   engine::Ref<engine::Label> regionName, regionInfo, conditionText;
   engine::Ref<PriceTag> regionPrice;

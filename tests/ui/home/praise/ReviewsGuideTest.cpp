@@ -6,7 +6,9 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/items/BagPanel.h"
 
 namespace {
 
@@ -30,6 +32,13 @@ class ReviewsGuideTest : public GameTest {
   void ReadTalk() {
     for (int taps = 0; taps < 12 && !play::FindShown("GuiPanel/talk").empty(); ++taps) Tap("GuiPanel/talk/page");
   }
+  void Begin() {
+    GameData::Instance().SetPlayerLevel(4);
+    TaskManager::Instance().RestStoryTask();
+    GuideManager::Instance().OnUpdate();
+    Await("GuiPanel/talk/box/words");
+  }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
   std::string Words() const {
     return play::FindShown("GuiPanel/talk/box/words").front()->GetComponent<engine::Label>()->Text();
   }
@@ -43,11 +52,12 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
   ReadTalk();
 
-  Await("GuiPanel/spot");
+  Await("GuiPanel/reviewsTip");
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
   ReadTalk();
+  Await("GuiPanel/guestsTip");
   Tap("PraisePanel/handbook");
   Await("HandbookPanel/guests");
   Await("GuiPanel/talk/box/words");
@@ -56,6 +66,53 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_FALSE(GuideManager::Instance().IsRunning());
   EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
+}
+
+// A panel that the guide did not lead to, such as a story or the bag, takes the screen over her talk and over her
+// hole: she waits behind it, and goes on where she was once it has closed.
+TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
+  Begin();
+  const std::string words = Words();
+  Korvel::UIManager::Instance().Show<BagPanel>();
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("GuiPanel/talk")) << "her talk would lie over the bag";
+  EXPECT_TRUE(GuideManager::Instance().IsRunning());
+  Korvel::UIManager::Instance().Hide("BagPanel");
+  Await("GuiPanel/talk/box/words");
+  EXPECT_EQ(Words().substr(0, 8), words.substr(0, 8)) << "the same page";
+  ReadTalk();
+
+  Await("GuiPanel/spot");
+  Korvel::UIManager::Instance().Show<BagPanel>();
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("GuiPanel/spot")) << "a hole over the bag would let no tap through but onto what it covers";
+  Korvel::UIManager::Instance().Hide("BagPanel");
+  Await("GuiPanel/spot");
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+}
+
+// Leaving the reviews with her finger on the handbook button leaves her nothing to point at: she stops, unrecorded,
+// rather than hold the story and the home screen behind her, and offers the walk again from its start later.
+TEST_F(ReviewsGuideTest, LeavingThePanelSheGuidesIntoPutsTheWalkOff) {
+  Begin();
+  ReadTalk();
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+  ReadTalk();
+  Await("GuiPanel/spot");
+  Korvel::UIManager::Instance().Hide("PraisePanel");
+  RunFor(2);
+
+  EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("GuiPanel"));
+  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
+
+  EXPECT_TRUE(GuideManager::Instance().IsParallelGuideEnd()) << "not offered again at once";
+  GuideManager::Instance().UpdateParallelGuidePool();  // as the next start of the game does
+  EXPECT_FALSE(GuideManager::Instance().IsParallelGuideEnd());
 }
 
 }  // namespace
