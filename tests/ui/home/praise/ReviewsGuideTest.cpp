@@ -52,12 +52,12 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
   ReadTalk();
 
-  Await("GuiPanel/reviewsTip");
+  Await("GuiPanel/spot");
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
   ReadTalk();
-  Await("GuiPanel/guestsTip");
+  Await("GuiPanel/spot");
   Tap("PraisePanel/handbook");
   Await("HandbookPanel/guests");
   Await("GuiPanel/talk/box/words");
