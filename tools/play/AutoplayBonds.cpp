@@ -20,7 +20,8 @@ namespace {
 
 constexpr double kBondsSeconds = 8 * 60;  // between looks at the bonds
 constexpr double kSkinsSeconds = 6 * 60;  // and at the skins
-constexpr int kMostBondSlides = 40;  // a list of some 240 facilities, four to a row
+constexpr int kBondsFromLevel = 20;       // the bonds are what a full restaurant chases
+constexpr int kMostBondSlides = 40;       // a list of some 240 facilities, four to a row
 constexpr Vec2 kSlideUp{0, 450};
 
 // The first entry of a collection, in the page's order, whose coin waits; 0 when none does.
@@ -71,7 +72,8 @@ bool HasBondsWork() {
 }  // namespace
 
 bool Autoplayer::VisitBonds(const Sight& sight) {
-  if (sight.Find("HomePanel/bonds") && HasBondsWork() && Due(lastBonds_, kBondsSeconds)) {
+  if (GameData::Instance().GetPlayerLevel() >= kBondsFromLevel && sight.Find("HomePanel/bonds") && HasBondsWork() &&
+      Due(lastBonds_, kBondsSeconds)) {
     BeginErrand();
     bondSlides_ = {};
     Tap(*sight.Find("HomePanel/bonds"));

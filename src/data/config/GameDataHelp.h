@@ -45,6 +45,7 @@ class GameDataHelp : public Korvel::Singleton<GameDataHelp> {
   const Korvel::RowList<Korvel::ItemConfig>& GetAllItemConfig();
   const Korvel::RowList<Korvel::JobConfig>& GetAllJobConfig();
   const Korvel::RowList<Korvel::LotteryConfig>& GetAllLotteryConfig();
+  const Korvel::RowList<Korvel::MarketLotteryConfig>& GetAllMarketLotteryConfig();
   const Korvel::RowList<Korvel::MapConfig>& GetAllMapConfig();
   const Korvel::RowList<Korvel::PersonConfig>& GetAllPersonConfig();
   const Korvel::RowList<Korvel::PlayerLevelConfig>& GetAllPlayerLevelConfig();
@@ -137,6 +138,7 @@ class GameDataHelp : public Korvel::Singleton<GameDataHelp> {
   engine::Ptr<const Korvel::FoodScroreConfig> GetFoodScroreConfigById(int id);
   engine::Ptr<const Korvel::JobConfig> GetJobConfigById(int id);
   engine::Ptr<const Korvel::LotteryConfig> GetLotteryConfigById(int id);
+  engine::Ptr<const Korvel::SuperboxConfig> GetSuperboxConfigById(int id);
   engine::Ptr<const Korvel::PlayerLevelConfig> GetPlayerLevelConfigByLevel(int level);
   engine::Ptr<const Korvel::RecruitConfig> GetRecruitConfigById(int id);
   engine::Ptr<const Korvel::RefreshLibrary> GetRefreshLibraryById(int id);

@@ -38,6 +38,7 @@ const RowList<IllusionConfig>& GameDataHelp::GetAllIllusionConfig() { return All
 const RowList<ItemConfig>& GameDataHelp::GetAllItemConfig() { return All<ItemConfig>(); }
 const RowList<JobConfig>& GameDataHelp::GetAllJobConfig() { return All<JobConfig>(); }
 const RowList<LotteryConfig>& GameDataHelp::GetAllLotteryConfig() { return All<LotteryConfig>(); }
+const RowList<MarketLotteryConfig>& GameDataHelp::GetAllMarketLotteryConfig() { return All<MarketLotteryConfig>(); }
 const RowList<MapConfig>& GameDataHelp::GetAllMapConfig() { return All<MapConfig>(); }
 const RowList<PersonConfig>& GameDataHelp::GetAllPersonConfig() { return All<PersonConfig>(); }
 const RowList<PlayerLevelConfig>& GameDataHelp::GetAllPlayerLevelConfig() { return All<PlayerLevelConfig>(); }
@@ -132,6 +133,7 @@ Ptr<const FoodResearchConfig> GameDataHelp::GetFoodResearchConfigById(int id) { 
 Ptr<const FoodScroreConfig> GameDataHelp::GetFoodScroreConfigById(int id) { return At<FoodScroreConfig>(id, 1); }
 Ptr<const JobConfig> GameDataHelp::GetJobConfigById(int id) { return At<JobConfig>(id, 1); }
 Ptr<const LotteryConfig> GameDataHelp::GetLotteryConfigById(int id) { return At<LotteryConfig>(id, 1); }
+Ptr<const SuperboxConfig> GameDataHelp::GetSuperboxConfigById(int id) { return ById<SuperboxConfig>(id); }
 Ptr<const PlayerLevelConfig> GameDataHelp::GetPlayerLevelConfigByLevel(int level) {
   return At<PlayerLevelConfig>(level, 1);
 }

@@ -136,10 +136,13 @@ void TravellingMerchantShop::SetMerchant(engine::Ptr<const Korvel::EventCustomer
   merchant = engine::MakeShared<TravellingMerchant>(
       *eventConfig, TravellingMerchant::Visit{RandomHappy(), waitTime, BirthPosition(), StandPosition()});
   if (!merchantRole) LoadMerchantRole();
-  if (!merchantRole) return;
+  if (merchantRole) BringIn(merchant->BirthPosition());
+}
+
+void TravellingMerchantShop::BringIn(engine::Vec2 from) {
   if (const auto skin = merchant->SkinConfig()) merchantRole->ReloadSkeletonDataAsset(skin->res);
   merchantRole->GetNode().SetActive(true);
-  merchantRole->SetPosition(engine::Vec3(merchant->BirthPosition(), 0));
+  merchantRole->SetPosition(engine::Vec3(from, 0));
   WalkTo(merchant->StandPosition());
   merchant->isOpen = true;
   SaveVisit();
@@ -180,12 +183,7 @@ void TravellingMerchantShop::RestoreVisit() {
   merchant = engine::MakeShared<TravellingMerchant>(
       *row, TravellingMerchant::Visit{visit->happy, visit->stay, BirthPosition(), StandPosition()});
   merchant->Restore(visit->eventIds, visit->eventIdx, visit->happy, visit->stay);
-  if (const auto skin = merchant->SkinConfig()) merchantRole->ReloadSkeletonDataAsset(skin->res);
-  merchantRole->GetNode().SetActive(true);
-  merchantRole->SetPosition(engine::Vec3(merchant->StandPosition(), 0));
-  WalkTo(merchant->StandPosition());
-  merchant->isOpen = true;
-  SaveVisit();
+  BringIn(merchant->StandPosition());
 }
 
 void TravellingMerchantShop::CheckMerchantLeave() {

@@ -60,6 +60,8 @@ class TravellingMerchantShop : public Korvel::ComponentManagerBase<TravellingMer
   // Brings back the merchant of a visit that a game ended during, waiting at his place.
   void RestoreVisit();
   void WalkTo(engine::Vec2 point);
+  // Shows the merchant in the current visit's look at `from` and walks it to its stand.
+  void BringIn(engine::Vec2 from);
 
   engine::List<int> initHappy;
   engine::Ref<engine::Node> birthPosition;

@@ -33,6 +33,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "minigames/market/MarketGameController.h"
 #include "minigames/slots/FruitSlots.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
@@ -217,7 +218,8 @@ void GameWorld::CheckNextDay() {
 void GameWorld::OnEverydayEvent() {
   GameData& save = GameData::Instance();
   TaskManager::Instance().FormatDailyTask();
-  // TODO(market): reset the daily craft limits
+  // The market keeps its own caps only once it has started.
+  if (save.GetMarketLevel() > 0) MarketGameController::Instance().RestCraftMap();
   // TODO(street): reset the reward counts of the street's tasks
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();

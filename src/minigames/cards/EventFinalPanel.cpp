@@ -40,7 +40,7 @@ void EventFinalPanel::Describe(engine::Type<EventFinalPanel>& type) {
       .Action("OnDone", &EventFinalPanel::OnDone);
 }
 
-void EventFinalPanel::Awake() { cellPool.CreatePool(cellTemplate); }
+void EventFinalPanel::Awake() { cells.Create(cellTemplate); }
 
 void EventFinalPanel::OnShow(const std::any& arg) {
   merchant = std::any_cast<MerchantRun>(arg);
@@ -64,11 +64,8 @@ void EventFinalPanel::RefreshUI() {
   ClearCells();
   if (!tier) return;
   for (int i = 0; i + 2 < tier->reward.Count(); i += 3) {
-    const auto cell = cellPool.Spawn();
-    cell->GetNode().SetActive(true);
-    cell->GetNode().SetAsLastSibling();
-    cell->UpdateData(TravellingMerchant::kRewardItem, tier->reward[i + 1],
-                     merchant->RewardValue(tier->reward[i + 1], tier->reward[i + 2]));
+    cells.Add(TravellingMerchant::kRewardItem, tier->reward[i + 1],
+              merchant->RewardValue(tier->reward[i + 1], tier->reward[i + 2]));
   }
 }
 
@@ -96,12 +93,7 @@ void EventFinalPanel::Update() {
   timeText->SetText(TimeTool::FormatTimeStr(_adData->Time()));
 }
 
-void EventFinalPanel::ClearCells() {
-  for (const auto& cell : engine::List(cellPool.Used())) {
-    if (cell) cell->GetNode().SetActive(false);
-    cellPool.Recycle(cell);
-  }
-}
+void EventFinalPanel::ClearCells() { cells.Clear(); }
 
 void EventFinalPanel::OnRewardAd() {
   ADMgr::Instance().OnRewardAd(ADId::EventSettle, kAdKey, {this, &EventFinalPanel::OnShowVideoBack});

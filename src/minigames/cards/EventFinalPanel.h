@@ -35,7 +35,7 @@ class EventFinalPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> countText;
   engine::Ref<engine::Label> timeText;
   MerchantRun merchant;
-  Korvel::UObjectPool<EventResultRewardCell> cellPool;
+  EventRewardCells cells;
   engine::Shared<ADData> _adData;
   engine::Shared<CustomerData> _customerData;
   bool isUpdating = false;

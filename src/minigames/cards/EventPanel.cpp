@@ -155,6 +155,20 @@ void EventResultRewardCell::RefreshUI() {
   numText->SetText(Signed(num));
 }
 
+void EventRewardCells::Add(int kind, int itemId, int amount) {
+  const auto cell = pool.Spawn();
+  cell->GetNode().SetActive(true);
+  cell->GetNode().SetAsLastSibling();
+  cell->UpdateData(kind, itemId, amount);
+}
+
+void EventRewardCells::Clear() {
+  for (const auto& cell : engine::List(pool.Used())) {
+    if (cell) cell->GetNode().SetActive(false);
+    pool.Recycle(cell);
+  }
+}
+
 // --- The result block ---
 
 void EventResultPanel::Describe(engine::Type<EventResultPanel>& type) {
@@ -169,7 +183,7 @@ void EventResultPanel::Describe(engine::Type<EventResultPanel>& type) {
       .Action("OnDone", &EventResultPanel::OnDone);
 }
 
-void EventResultPanel::Awake() { cellPool.CreatePool(cellTemplate); }
+void EventResultPanel::Awake() { cells.Create(cellTemplate); }
 
 void EventResultPanel::ShowPanel(EventOption option, MerchantRun run, int result, engine::Callback done) {
   optionConfig = option;
@@ -185,12 +199,7 @@ void EventResultPanel::HidePanel() {
   panelNode->SetActive(false);
 }
 
-void EventResultPanel::ClearCells() {
-  for (const auto& cell : engine::List(cellPool.Used())) {
-    if (cell) cell->GetNode().SetActive(false);
-    cellPool.Recycle(cell);
-  }
-}
+void EventResultPanel::ClearCells() { cells.Clear(); }
 
 void EventResultPanel::RefreshUI() {
   if (!optionConfig || !merchant) return;
@@ -208,10 +217,7 @@ void EventResultPanel::RefreshUI() {
   const engine::List<int>& paid = resultValue == kFailure ? optionConfig->punishment : optionConfig->reward;
   for (int i = 0; i + 2 < paid.Count(); i += 3) {
     // TODO(street): on a street run kind 2 shows the rival's arrow, kind 1 the player's
-    const auto cell = cellPool.Spawn();
-    cell->GetNode().SetActive(true);
-    cell->GetNode().SetAsLastSibling();
-    cell->UpdateData(paid[i], paid[i + 1], merchant->RewardValue(paid[i + 1], paid[i + 2]));
+    cells.Add(paid[i], paid[i + 1], merchant->RewardValue(paid[i + 1], paid[i + 2]));
   }
 }
 

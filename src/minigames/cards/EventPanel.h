@@ -79,6 +79,17 @@ class EventResultRewardCell : public engine::Component {
   int num = 0;
 };
 
+// The reward lines of an answer or of a visit's end: copies of one template cell, in the order they are added.
+class EventRewardCells {
+ public:
+  void Create(engine::Ref<EventResultRewardCell> cellTemplate) { pool.CreatePool(cellTemplate); }
+  void Add(int kind, int itemId, int amount);
+  void Clear();
+
+ private:
+  Korvel::UObjectPool<EventResultRewardCell> pool;
+};
+
 // The outcome of an answer inside the question panel: the result text, the change of happiness and the rewards.
 class EventResultPanel : public engine::Component {
  public:
@@ -105,7 +116,7 @@ class EventResultPanel : public engine::Component {
   MerchantRun merchant;
   int resultValue = 0;
   engine::Callback onDone;
-  Korvel::UObjectPool<EventResultRewardCell> cellPool;
+  EventRewardCells cells;
 };
 
 // Asks the current question of a run, resolves the option that the player picks and shows what it brought. A

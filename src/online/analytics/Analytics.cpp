@@ -13,6 +13,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/GameWorld.h"
+#include "minigames/market/MarketGameGlobal.h"
 #include "online/GameTime.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "online/net/Net.h"
@@ -40,8 +41,7 @@ void AddProgress(AnalyticsProperties& properties) {
   properties["current_food"] = levels.GetLevelScore(ScoreType::Recipe);
   properties["current_store"] = levels.GetLevelScore(ScoreType::Decor);
   properties["current_favorability"] = RoleManager::Instance().TotalFavoLv();
-  // TODO(market): take the energy item from the market's settings
-  properties["current_tili"] = PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Power);
+  properties["current_tili"] = PropsManager::Instance().GetPropsCount(MarketGameGlobal::Instance().ShopItemId);
   properties["current_touzi"] = PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice);
 }
 

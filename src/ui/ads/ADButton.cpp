@@ -6,6 +6,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/util/TimeTool.h"
+#include "minigames/market/MarketGameController.h"
 #include "online/ads/ADMgr.h"
 #include "ui/ads/AdTexts.h"
 
@@ -60,7 +61,10 @@ void ADButton::OnUpdate() {
 }
 
 void ADButton::OnRewardAd() {
-  // TODO(market): ignore the tap on a shelf refresh while the board takes no moves
+  if (adId == ADId::ShelfRefresh) {
+    const auto market = MarketGameController::Find();
+    if (market && !market->IsMove) return;
+  }
   ADMgr::Instance().OnRewardAd(adId, adKey, {this, &ADButton::OnResult});
 }
 

@@ -1,46 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "content/rules/Rules.h"
-
-namespace fs = std::filesystem;
+#include "support/ContentScrap.h"
 
 namespace {
 
-// A scrap of content with sound rows beside one faulty row. It is far from a whole game, so only the faults of one
-// column are looked at.
-struct Case {
-  std::string name;
-  std::map<std::string, std::string> files;
-  std::string file;
-  std::string column;
-  int faultyLine = 0;
-};
-
-void PrintTo(const Case& scrap, std::ostream* out) { *out << scrap.name; }
-
-std::vector<std::string> FaultsOf(const Case& scrap) {
-  const fs::path folder = fs::temp_directory_path() / ("bistro-check-" + std::to_string(getpid()));
-  for (const auto& [file, text] : scrap.files) {
-    fs::create_directories((folder / file).parent_path());
-    std::ofstream(folder / file) << text;
-  }
-  content::Report report;
-  const content::Tables tables(folder, report);
-  content::Checker check(folder, tables, report);
-  content::CheckAll(check);
-  fs::remove_all(folder);
-
-  std::vector<std::string> faults = report.Faults();
-  std::erase_if(faults, [&](const std::string& fault) {
-    const bool namesALine = fault.starts_with(scrap.file + ":") && std::isdigit(fault[scrap.file.size() + 1]);
-    return !namesALine || fault.find(": " + scrap.column + ": ") == std::string::npos;
-  });
-  return faults;
-}
+using Case = content_test::ContentScrap;
+using content_test::FaultsOf;
 
 const std::string kItems = "tables/ItemConfig.csv";
 const std::string kTasks = "tables/TaskConfig.csv";

@@ -1,44 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-
-#include "content/rules/Rules.h"
-
-namespace fs = std::filesystem;
+#include "support/ContentScrap.h"
 
 namespace {
 
-// A scrap of the merchant's content: a sound row, then one faulty row, which alone is named.
-struct MerchantScrap {
-  std::string name;
-  std::map<std::string, std::string> files;
-  std::string file;
-  std::string column;
-};
-
-void PrintTo(const MerchantScrap& scrap, std::ostream* out) { *out << scrap.name; }
-
-std::vector<std::string> MerchantFaultsOf(const MerchantScrap& scrap) {
-  const fs::path folder = fs::temp_directory_path() / ("bistro-merchant-check-" + std::to_string(getpid()));
-  for (const auto& [file, text] : scrap.files) {
-    fs::create_directories((folder / file).parent_path());
-    std::ofstream(folder / file) << text;
-  }
-  content::Report report;
-  const content::Tables tables(folder, report);
-  content::Checker check(folder, tables, report);
-  content::CheckAll(check);
-  fs::remove_all(folder);
-
-  std::vector<std::string> faults = report.Faults();
-  std::erase_if(faults, [&](const std::string& fault) {
-    const bool namesALine = fault.starts_with(scrap.file + ":") && std::isdigit(fault[scrap.file.size() + 1]);
-    return !namesALine || fault.find(": " + scrap.column + ": ") == std::string::npos;
-  });
-  return faults;
-}
+using MerchantScrap = content_test::ContentScrap;
+using content_test::FaultsOf;
 
 const std::string kOptions = "tables/EventQuestionConfig.csv";
 const std::string kVisits = "tables/EventCustomerConfig.csv";
@@ -81,7 +49,7 @@ TEST_P(MerchantContentCheck, NamesTheFaultyRowAndNoOther) {
   const MerchantScrap& scrap = GetParam();
   const int faultyLine =
       static_cast<int>(std::count(scrap.files.at(scrap.file).begin(), scrap.files.at(scrap.file).end(), '\n')) + 1;
-  EXPECT_THAT(MerchantFaultsOf(scrap),
+  EXPECT_THAT(FaultsOf(scrap),
               testing::AllOf(testing::Not(testing::IsEmpty()),
                              testing::Each(testing::StartsWith(scrap.file + ":" + std::to_string(faultyLine) + ":"))));
 }

@@ -6,6 +6,7 @@
 
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
+#include "framework/core/debug/GameDebug.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -48,7 +49,9 @@ TEST(AutoplayBondsTest, ItClaimsTheCoinsActivatesWhatItCanAndWearsTheSkinsItWins
   EXPECT_TRUE(BondsRules::IsEntryClaimed(BondsRules::Kind::Food, dish));
   EXPECT_TRUE(BondsRules::IsLevelActivated(crew, 0));
 
-  // Skins that were won are worn from the store, once their feature is open.
+  // Skins that were won are worn from the store, once their feature is open. The jump to level 20 would bring the
+  // walkthroughs of every feature between at once, so they are left out.
+  GameDebug::Instance().isCloseGuide = true;
   LevelManager::Instance().SetPlayerLevel(20);
   for (const int item : {70001, 70003}) {
     PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{item, 1}, /*isShowPanel=*/false);
