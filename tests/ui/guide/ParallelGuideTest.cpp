@@ -143,6 +143,27 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "a finished guide is never offered again";
 }
 
+// Closing the naming panel without a name leaves the step nothing to wait on: the guide stops, unrecorded, rather than
+// hold the story and the home screen behind it, and is offered again from its start later.
+TEST_F(ParallelGuideTest, ClosingThePanelAStepPointsIntoPutsTheGuideOff) {
+  GameDebug::Instance().isCloseGuide = false;
+  GameData::Instance().SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  GuideManager::Instance().OnUpdate();
+  Await("GuiPanel/talk");
+  ReadTalk();
+  Await("NamePanel");
+  Korvel::UIManager::Instance().Hide("NamePanel");
+  RunFor(2);
+
+  EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>());
+  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kNamingGuide));
+  EXPECT_NE(GuideManager::Instance().CurrentId(), kNamingGuide) << "not offered again at once";
+  GuideManager::Instance().UpdateParallelGuidePool();  // as the next start of the game does
+  EXPECT_FALSE(GuideManager::Instance().IsParallelGuideEnd());
+}
+
 TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOnAndTheNextGuideShowsOnlyItsOwnMask) {
   const engine::Ref<engine::Node> picture =
       engine::Node::Create("Guide_Picture", Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode());

@@ -82,37 +82,15 @@ TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   EXPECT_EQ(Words().substr(0, 8), words.substr(0, 8)) << "the same page";
   ReadTalk();
 
-  Await("GuiPanel/spot");
+  Await("GuiPanel/reviewsTip");
   Korvel::UIManager::Instance().Show<BagPanel>();
   RunFor(0.5f);
-  EXPECT_FALSE(Shows("GuiPanel/spot")) << "a hole over the bag would let no tap through but onto what it covers";
+  EXPECT_FALSE(Shows("GuiPanel/reviewsTip")) << "her word of where to tap would lie over the bag";
   Korvel::UIManager::Instance().Hide("BagPanel");
-  Await("GuiPanel/spot");
+  Await("GuiPanel/reviewsTip");
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
-}
-
-// Leaving the reviews with her finger on the handbook button leaves her nothing to point at: she stops, unrecorded,
-// rather than hold the story and the home screen behind her, and offers the walk again from its start later.
-TEST_F(ReviewsGuideTest, LeavingThePanelSheGuidesIntoPutsTheWalkOff) {
-  Begin();
-  ReadTalk();
-  Tap("HomePanel/top/rating");
-  Await("PraisePanel/spin");
-  Await("GuiPanel/talk/box/words");
-  ReadTalk();
-  Await("GuiPanel/spot");
-  Korvel::UIManager::Instance().Hide("PraisePanel");
-  RunFor(2);
-
-  EXPECT_FALSE(GuideManager::Instance().IsRunning());
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("GuiPanel"));
-  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
-
-  EXPECT_TRUE(GuideManager::Instance().IsParallelGuideEnd()) << "not offered again at once";
-  GuideManager::Instance().UpdateParallelGuidePool();  // as the next start of the game does
-  EXPECT_FALSE(GuideManager::Instance().IsParallelGuideEnd());
 }
 
 }  // namespace
