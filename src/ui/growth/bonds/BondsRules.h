@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/config/rows/BaseConfig.h"
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/FoodRows.h"
 #include "data/config/rows/GrowthRows.h"
 #include "engine/core/OrderedMap.h"
 
