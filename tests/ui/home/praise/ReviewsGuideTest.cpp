@@ -82,12 +82,12 @@ TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   EXPECT_EQ(Words().substr(0, 8), words.substr(0, 8)) << "the same page";
   ReadTalk();
 
-  Await("GuiPanel/reviewsTip");
+  Await("GuiPanel/spot");
   Korvel::UIManager::Instance().Show<BagPanel>();
   RunFor(0.5f);
-  EXPECT_FALSE(Shows("GuiPanel/reviewsTip")) << "her word of where to tap would lie over the bag";
+  EXPECT_FALSE(Shows("GuiPanel/spot")) << "her hole would lie over the bag";
   Korvel::UIManager::Instance().Hide("BagPanel");
-  Await("GuiPanel/reviewsTip");
+  Await("GuiPanel/spot");
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
