@@ -178,10 +178,12 @@ void DefineLayoutCommands(Runner& runner) {
   runner.Define("layout WHEN", [&runner](Playthrough&, const Step& step) {
     if (step.Word(0) == "shots") {
       runner.checksLayoutAtShots = true;
+    } else if (step.Word(0) == "off") {
+      runner.checksLayoutAtShots = false;
     } else if (step.Word(0) == "report") {
       for (const std::string& fault : LayoutFaults()) runner.Output() << "layout: " << fault << '\n';
     } else {
-      throw engine::Error("usage: layout, layout shots or layout report");
+      throw engine::Error("usage: layout, layout shots, layout off or layout report");
     }
   });
 }
