@@ -30,6 +30,7 @@ constexpr float kEase = 14;      // how fast a bubble glides to its new place, p
 constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
 constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
 constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
+constexpr float kSayAfter = 6;   // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -145,6 +146,7 @@ void BubbleLayout::Place() {
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = isNew ? spot.shift : Ease(shown.shift, spot.shift, dt);
     shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.waited = isNew ? 0 : shown.waited + dt;
     shown.seen = true;
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
@@ -153,7 +155,8 @@ void BubbleLayout::Place() {
     fade->blocksTaps = !spot.hidden;
     // One line for each kind of wait is enough: a second bill out of sight says nothing new.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
-      const bool says = spot.pinned && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
+      const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;
+      const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->caption->SetActive(says);
     }
     items[i]->UpdatePos();  // its finger

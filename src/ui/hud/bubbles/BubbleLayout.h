@@ -10,6 +10,8 @@ class BubblePin;
 // its thing. What a tap acts on is never covered: bubbles that meet step aside, talk and notes give way, and nothing
 // stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
 // at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
+// One that has waited on the player for a few seconds in plain sight shows its line too, so that a hold-up never goes
+// without a word.
 class BubbleLayout : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleLayout>& type);
@@ -39,6 +41,7 @@ class BubbleLayout : public engine::Component {
     engine::Ref<engine::Node> node;
     engine::Vec2 shift{0};
     float alpha = 1;
+    float waited = 0;  // seconds that it has shown
     bool seen = false;
   };
 
