@@ -8,6 +8,7 @@
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "ui/staff/StaffFace.h"
+#include "ui/staff/StaffPanel.h"
 #include "ui/staff/posts/StaffManagementCell.h"
 
 namespace {
@@ -22,7 +23,8 @@ void StaffWorkPanel::Describe(engine::Type<StaffWorkPanel>& type) {
       .Required("grid", &StaffWorkPanel::grid)
       .Required("header", &StaffWorkPanel::header)
       .Field("assignButton", &StaffWorkPanel::assignButton)
-      .Action("OnWork", &StaffWorkPanel::OnWork);
+      .Action("OnWork", &StaffWorkPanel::OnWork)
+      .Action("OnRecruit", &StaffWorkPanel::OnRecruit);
 }
 
 StaffWorkPanel::Staffs StaffWorkPanel::CandidatesFor(const Korvel::WorkConfig& post) {
@@ -75,6 +77,11 @@ void StaffWorkPanel::OnWork() {
   }
   UpdateList();
   Hide();
+}
+
+void StaffWorkPanel::OnRecruit() {
+  Hide();
+  StaffPanel::Open(StaffPanelType::Recruit);
 }
 
 void StaffWorkCell::Describe(engine::Type<StaffWorkCell>& type) {
