@@ -57,6 +57,13 @@ const Node* OwningPanel(const Node& node) {
 
 std::string Name(const Node& node) { return PathOf(node); }
 
+// Whether a panel over the home screen, such as a dialog or the loading screen, covers the middle of the rectangle.
+bool UnderPanel(const Rect& rect, const Node& item) {
+  const Ref<Node> top = EventSystem::HitTest(rect.Center());
+  return top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
+         !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>();
+}
+
 struct Bubble {
   Ref<BaseHudItem> item;
   Rect box;
@@ -71,14 +78,10 @@ void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector
     const Node& node = button->GetNode();
     if (!UiQuery::IsVisible(node)) continue;
     const Rect rect = OnScreen(node);
+    // A dialog over the home screen covers the world and its bubbles alike, and no tap is meant for them then.
+    if (UnderPanel(rect, item)) continue;
     if (!Within(rect, screen)) {
       faults.push_back(fmt::format("{}: the edge of the screen cuts it", Name(node)));
-      continue;
-    }
-    // A dialog over the home screen covers the world and its bubbles alike, and no tap is meant for them then.
-    if (const Ref<Node> top = EventSystem::HitTest(rect.Center());
-        top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
-        !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>()) {
       continue;
     }
     for (const Bubble& other : all) {
@@ -108,6 +111,7 @@ void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std:
     const Node& node = label->GetNode();
     if (label->Text().empty() || !UiQuery::IsVisible(node)) continue;
     const Rect rect = OnScreen(node);
+    if (UnderPanel(rect, bubble.item->GetNode())) continue;
     if (!Within(rect, screen)) faults.push_back(fmt::format("{} \"{}\": off the screen", Name(node), label->Text()));
     for (const Rect& edge : edges) {
       if (Area(rect.Intersection(edge)) > kSlack * kSlack) {

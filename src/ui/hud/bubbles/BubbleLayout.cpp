@@ -125,13 +125,22 @@ void BubbleLayout::Place() {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
     }
-    const auto box = Bounds(node);
+    std::optional<Rect> box = Bounds(node);
     if (!box) continue;
+    // A finger pointing at the bubble is part of it: no other bubble may stand under the finger.
+    item->UpdatePos();
+    if (const auto finger = item->Finger(); finger && finger->GetNode().IsActiveInHierarchy()) {
+      if (const auto pointer = Bounds(finger->GetNode())) box = box->Union(*pointer);
+    }
     items.push_back(item);
-    boxes.push_back({*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)});
+    BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
+    if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
+      placed.lastShift = shown->aside;
+    boxes.push_back(placed);
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
-  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, Rect{{0, 0}, engine::Screen::Size()}, edges);
+  const Rect screenRect{{0, 0}, engine::Screen::Size()};
+  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
   for (auto& [id, shown] : shown_) shown.seen = false;
   const float dt = engine::Time::DeltaTime();
@@ -145,8 +154,13 @@ void BubbleLayout::Place() {
     Shown& shown = shown_[node.InstanceId()];
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = isNew ? spot.shift : Ease(shown.shift, spot.shift, dt);
+    // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it.
+    if (!screenRect.Contains(boxes[i].box.min + shown.shift) || !screenRect.Contains(boxes[i].box.max + shown.shift))
+      shown.shift = spot.shift;
     shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = isNew ? 0 : shown.waited + dt;
+    shown.aside = spot.shift;
+    shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
     shown.seen = true;
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));

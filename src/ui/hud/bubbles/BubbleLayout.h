@@ -41,7 +41,9 @@ class BubbleLayout : public engine::Component {
     engine::Ref<engine::Node> node;
     engine::Vec2 shift{0};
     float alpha = 1;
-    float waited = 0;  // seconds that it has shown
+    float waited = 0;         // seconds that it has shown
+    engine::Vec2 aside{0};    // where the layout put it in the last frame, from where its follower put it
+    bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
     bool seen = false;
   };
 
