@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -155,6 +156,8 @@ std::vector<std::string> LayoutFaults() {
   std::vector<Bubble> bubbles;
   for (const auto& item : huds->LiveItems()) {
     if (dynamic_cast<FingerHudItem*>(item.Get()) || !UiQuery::IsVisible(item->GetNode())) continue;
+    // A bubble that the layout has told to give way fades out and lets taps through: nothing is meant for it.
+    if (const auto fade = item->GetNode().GetComponent<CanvasGroup>(); fade && !fade->blocksTaps) continue;
     if (const auto box = BubbleLayout::BoundsOf(item->GetNode())) bubbles.push_back({item, *box});
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kStallSeconds = 12;  // of waiting with no bill paid before the pill owns up
+constexpr float kStallSeconds = 10;  // of waiting with no bill paid before the pill owns up
 constexpr int kBillsWaitText = 2089009;
 constexpr int kNoPlatesText = 2089010;
 

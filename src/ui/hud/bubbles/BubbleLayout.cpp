@@ -30,7 +30,7 @@ constexpr float kEase = 14;      // how fast a bubble glides to its new place, p
 constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
 constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
 constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
-constexpr float kSayAfter = 6;   // seconds that a bubble for the player's tap waits in sight before it says why
+constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -124,6 +124,11 @@ void BubbleLayout::Place() {
     } else if (const Shown* shown = shown_.Find(node.InstanceId())) {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
+    }
+    // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
+    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
+      if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
+        role->caption->SetActive(true);
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;

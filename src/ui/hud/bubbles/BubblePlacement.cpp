@@ -131,7 +131,9 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       found = StepAside(box, taken, room);
     }
     const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
-    if (!IsPinnedKind(bubble.kind) && bubble.kind != BubbleKind::Work && (!found.free || strays)) {
+    // A work bar may stray to find room, but one that finds none gives way rather than lie over another's button.
+    const bool givesWay = bubble.kind == BubbleKind::Work ? !found.free : !found.free || strays;
+    if (!IsPinnedKind(bubble.kind) && givesWay) {
       spot.hidden = true;
       continue;
     }
