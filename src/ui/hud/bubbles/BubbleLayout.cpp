@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <typeinfo>
@@ -107,12 +108,37 @@ BubblePin& BubbleLayout::Pin(int index) {
   return *pins_[index];
 }
 
+std::vector<Vec2> BubbleLayout::Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
+                                       const Rect& screen, float dt) const {
+  // The most needed first, as they were placed.
+  std::vector<size_t> order(boxes.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].kind < boxes[b].kind; });
+  std::vector<Vec2> glides(boxes.size());
+  std::vector<Rect> drawn;
+  for (size_t i : order) {
+    const Shown* shown = i < items_.size() ? shown_.Find(items_[i]) : nullptr;
+    Vec2 shift = shown ? Ease(shown->shift, spots[i].shift, dt) : spots[i].shift;
+    const Rect box{boxes[i].box.min + shift, boxes[i].box.max + shift};
+    // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it, nor over
+    // a bubble that is drawn already: then it goes straight to its place.
+    const bool meets = !spots[i].hidden && std::any_of(drawn.begin(), drawn.end(), [&](const Rect& other) {
+      return box.Intersection(other).Width() > 1 && box.Intersection(other).Height() > 1;
+    });
+    if (meets || !screen.Contains(box.min) || !screen.Contains(box.max)) shift = spots[i].shift;
+    glides[i] = shift;
+    if (!spots[i].hidden) drawn.push_back({boxes[i].box.min + shift, boxes[i].box.max + shift});
+  }
+  return glides;
+}
+
 void BubbleLayout::Place() {
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
+  items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
     if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
@@ -138,6 +164,7 @@ void BubbleLayout::Place() {
       if (const auto pointer = Bounds(finger->GetNode())) box = box->Union(*pointer);
     }
     items.push_back(item);
+    items_.push_back(node.InstanceId());
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
     if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
       placed.lastShift = shown->aside;
@@ -147,8 +174,9 @@ void BubbleLayout::Place() {
   const Rect screenRect{{0, 0}, engine::Screen::Size()};
   const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
-  for (auto& [id, shown] : shown_) shown.seen = false;
   const float dt = engine::Time::DeltaTime();
+  const std::vector<Vec2> glides = Glides(boxes, spots, screenRect, dt);
+  for (auto& [id, shown] : shown_) shown.seen = false;
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -158,10 +186,7 @@ void BubbleLayout::Place() {
     const bool isNew = !shown_.Contains(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
     const float alpha = spot.hidden ? 0.0f : 1.0f;
-    shown.shift = isNew ? spot.shift : Ease(shown.shift, spot.shift, dt);
-    // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it.
-    if (!screenRect.Contains(boxes[i].box.min + shown.shift) || !screenRect.Contains(boxes[i].box.max + shown.shift))
-      shown.shift = spot.shift;
+    shown.shift = glides[i];
     shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = isNew ? 0 : shown.waited + dt;
     shown.aside = spot.shift;

@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
+#include "ui/hud/bubbles/BubblePlacement.h"
 
 class BaseHudItem;
 class BubblePin;
@@ -48,6 +49,9 @@ class BubbleLayout : public engine::Component {
   };
 
   void Place();
+  // Where each bubble is drawn this frame, on its way to its place.
+  std::vector<engine::Vec2> Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
+                                   const engine::Rect& screen, float dt) const;
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;
@@ -55,4 +59,5 @@ class BubbleLayout : public engine::Component {
   engine::OrderedMap<int, Shown> shown_;
   engine::List<int> glided_;  // the things that the camera was sent to and that still stand at the edge
   std::vector<Placed> placed_;
+  std::vector<int> items_;  // the ids of the bubbles laid out this frame, in the order of their boxes
 };
