@@ -71,7 +71,8 @@ int TravellingMerchant::GetExtraProbByOption(const Korvel::EventQuestionConfig& 
   const engine::List<int>& triples = optionConfig.extra_probability;
   for (int i = 0; i + 1 < triples.Count(); i += 3) {
     int sum = 0;
-    for (const auto& staff : StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(triples[i]))) {
+    // Only those who hold a post help: staff of the job who stand idle, or are away, add nothing.
+    for (const auto& staff : StaffManager::Instance().GetWorkStaffList(static_cast<StaffJobType>(triples[i]))) {
       sum += staff->Score();
     }
     result = engine::ClampToInt(int64_t{result} + LogTerm(sum, triples[i + 1]));

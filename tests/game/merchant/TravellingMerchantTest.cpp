@@ -4,6 +4,8 @@
 #include "data/config/rows/EventRows.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/CustomerData.h"
@@ -22,10 +24,11 @@ class TravellingMerchantTest : public GameTest {
   void Prepare() override {
     ProvideTable<Korvel::EventConfig>("id,option\n1,1\n2,2\n3,3\n4,1");
     ProvideTable<Korvel::EventQuestionConfig>(
-        "id,reward,punishment,happy,basic_probability\n"
-        "1,1|1|100,,10|-10,5000\n"
-        "2,,1|14|1,10|-10,5000\n"
-        "3,1|14|2|2|14|9,,0|-20,5000");
+        "id,reward,punishment,happy,basic_probability,extra_probability\n"
+        "1,1|1|100,,10|-10,5000,\n"
+        "2,,1|14|1,10|-10,5000,\n"
+        "3,1|14|2|2|14|9,,0|-20,5000,\n"
+        "9,,,0|0,0,1|10|0");  // waiters at work help
     ProvideTable<Korvel::EventCustomerConfig>(
         "id,customer,level,storeevent,storeevent_num\n"
         "1,3,0,1|2|3,3\n"
@@ -57,6 +60,21 @@ TEST_F(TravellingMerchantTest, ATermOfStaffAtWorkIsTheLogarithmOfTheirScoresAndN
   for (const auto& c : cases) {
     EXPECT_EQ(TravellingMerchant::LogTerm(c.sum, c.base), c.extra) << c.sum << " to base " << c.base;
   }
+}
+
+TEST_F(TravellingMerchantTest, OnlyStaffWhoHoldAPostRaiseTheChance) {
+  constexpr int kWaiter = 101, kOtherWaiter = 102, kWaiterPost = 1;
+  StaffManager& roster = StaffManager::Instance();
+  GameData::Instance().UnlockWorkId(kWaiterPost);
+  const auto working = roster.AddOneStaffData(kWaiter);
+  const auto idle = roster.AddOneStaffData(kOtherWaiter);
+  idle->OnUpLevel(20);
+  EXPECT_EQ(TravellingMerchant::GetExtraProbByOption(Option(9)), 0);  // both hired, nobody at work
+
+  roster.SetStaffToWork(working, kWaiterPost);
+  ASSERT_EQ(idle->WorkConfigId(), 0);
+  EXPECT_EQ(TravellingMerchant::GetExtraProbByOption(Option(9)), TravellingMerchant::LogTerm(working->Score(), 10));
+  EXPECT_GT(TravellingMerchant::GetExtraProbByOption(Option(9)), 0);
 }
 
 TEST_F(TravellingMerchantTest, AVisitKeepsItsEventsInOrderDropsExtrasAndStartsAtTheFirst) {
