@@ -1,5 +1,6 @@
 #include "game/merchant/TravellingMerchant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config/GameDataHelp.h"
@@ -150,9 +151,12 @@ void TravellingMerchant::AddReward(const engine::List<int>& reward) {
   for (int i = 0; i + 2 < reward.Count(); i += 3) {
     const int kind = reward[i];
     const int id = reward[i + 1];
-    const int value = RewardValue(id, reward[i + 2]);
+    int value = RewardValue(id, reward[i + 2]);
     // TODO(street): the street's race task takes its own item, for the player or for the rival (kind 2)
-    if (kind == kRewardItem) PropsManager::Instance().AddProps(id, value);
+    if (kind != kRewardItem) continue;
+    // A punishment takes what the bag holds, and never more.
+    if (value < 0) value = std::max(value, -PropsManager::Instance().GetPropsCount(id));
+    if (value != 0) PropsManager::Instance().AddProps(id, value);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "support/GameTest.h"
@@ -17,7 +18,8 @@ namespace {
 constexpr int kTabledGuest = 3;
 constexpr int kTabledLevel = 20;
 
-// Three questions of one option each: the first pays 100 gold, the second nothing, the third a cookie. Tiers start at
+// Three questions of one option each: the first pays 100 gold, the second nothing and takes 3 cookies when it fails,
+// the third pays a cookie. Tiers start at
 // 10, 40 and 80 happiness.
 class TravellingMerchantTest : public GameTest {
  protected:
@@ -26,7 +28,7 @@ class TravellingMerchantTest : public GameTest {
     ProvideTable<Korvel::EventQuestionConfig>(
         "id,reward,punishment,happy,basic_probability,extra_probability\n"
         "1,1|1|100,,10|-10,5000,\n"
-        "2,,1|14|1,10|-10,5000,\n"
+        "2,,1|14|-3,10|-10,5000,\n"
         "3,1|14|2|2|14|9,,0|-20,5000,\n"
         "9,,,0|0,0,1|10|0");  // waiters at work help
     ProvideTable<Korvel::EventCustomerConfig>(
@@ -115,6 +117,17 @@ TEST_F(TravellingMerchantTest, AnswersPayCountTheVisitOnceAndTheLastPaysTheTierA
   EXPECT_EQ(merchant.HappyConfig()->id, 2);
   EXPECT_EQ(save.GetGold(), goldBefore) << "the middle tier pays no gold";
   EXPECT_EQ(save.GetUnlockCustomerData(kTabledGuest)->FavoExp(), 15);
+}
+
+TEST_F(TravellingMerchantTest, APunishmentTakesWhatTheBagHoldsAndNoMore) {
+  constexpr int kCookie = 14;
+  PropsManager& bag = PropsManager::Instance();
+  for (const auto& [owned, left] : {std::pair{5, 2}, std::pair{1, 0}, std::pair{0, 0}}) {
+    bag.AddProps(kCookie, owned - bag.GetPropsCount(kCookie));
+    TravellingMerchant merchant = Visit(1, 50);
+    EXPECT_TRUE(merchant.FinishCurrentEvent(Option(2), 10000));
+    EXPECT_EQ(bag.GetPropsCount(kCookie), left) << owned << " owned";
+  }
 }
 
 TEST_F(TravellingMerchantTest, HappinessNeverDropsBelowZeroAndTheTierIsTheHighestReached) {
