@@ -154,4 +154,19 @@ TEST_F(EmptyWheelTest, ASpinWithNothingToWinTakesNoPrice) {
   EXPECT_EQ(ToastText(), Korvel::LocalizationManager::GetString(9027));
 }
 
+// A host's own draws count as plays only when they start.
+TEST_F(EmptyWheelTest, AHostsDrawCountsAsAPlayOnlyWhenItStarts) {
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  GameData& save = GameData::Instance();
+  const int plays = save.GetShopFruitSlotsPlayCount(), today = save.GetDailyShopFruitSlotsPlayCount();
+  wheel->OnRotate(-1);  // nothing weighs anything
+  EXPECT_TRUE(wheel->Wheel().IsIdle());
+  EXPECT_EQ(save.GetShopFruitSlotsPlayCount(), plays);
+  wheel->OnRotate(2);  // a lamp of the host's choosing
+  wheel->OnRotate(3);  // while that one runs
+  EXPECT_EQ(wheel->Target(), 2);
+  EXPECT_EQ(save.GetShopFruitSlotsPlayCount(), plays + 1);
+  EXPECT_EQ(save.GetDailyShopFruitSlotsPlayCount(), today + 1);
+}
+
 }  // namespace
