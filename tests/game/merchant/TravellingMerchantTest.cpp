@@ -127,6 +127,7 @@ TEST_F(TravellingMerchantTest, APunishmentTakesWhatTheBagHoldsAndNoMore) {
     TravellingMerchant merchant = Visit(1, 50);
     EXPECT_TRUE(merchant.FinishCurrentEvent(Option(2), 10000));
     EXPECT_EQ(bag.GetPropsCount(kCookie), left) << owned << " owned";
+    EXPECT_EQ(merchant.LastAnswerPaid(), (engine::List<int>{1, kCookie, left - owned})) << "as the result shows it";
   }
 }
 
