@@ -16,10 +16,8 @@ void OnekeyPanelUI::Describe(engine::Type<OnekeyPanelUI>& type) {
   type.Base<UIBind>()
       .Required("txtNumber", &OnekeyPanelUI::txtNumber)
       .Required("btnOnekey", &OnekeyPanelUI::btnOnekey)
-      .Required("window", &OnekeyPanelUI::window)
       .Field("freeCompoundCount", &OnekeyPanelUI::freeCompoundCount)
       .Action("OnKey", &OnekeyPanelUI::OnKey)
-      .Action("Open", &OnekeyPanelUI::Open)
       .Action("Close", &OnekeyPanelUI::Close);
 }
 
@@ -29,7 +27,7 @@ int OnekeyPanelUI::FreeUsesLeft() const {
 
 void OnekeyPanelUI::OnShow(engine::Callback startCallback) {
   backCall = std::move(startCallback);
-  window->SetActive(true);
+  GetNode().SetActive(true);
   Refresh();
 }
 
@@ -39,7 +37,7 @@ void OnekeyPanelUI::Refresh() {
   btnOnekey->SetInteractable(hasPower);
 }
 
-void OnekeyPanelUI::Close() { window->SetActive(false); }
+void OnekeyPanelUI::Close() { GetNode().SetActive(false); }
 
 void OnekeyPanelUI::OnKey() {
   const bool free = GameData::MarketData()->GetMarketCompoundCount() < freeCompoundCount;
