@@ -21,9 +21,16 @@ void OnekeyPanelUI::Describe(engine::Type<OnekeyPanelUI>& type) {
       .Action("Close", &OnekeyPanelUI::Close);
 }
 
-int OnekeyPanelUI::FreeUsesLeft() const {
-  return std::max(0, freeCompoundCount - GameData::MarketData()->GetMarketCompoundCount());
+namespace {
+
+int CompoundsUsed() {
+  const auto data = GameData::MarketData();
+  return data ? data->GetMarketCompoundCount() : 0;
 }
+
+}  // namespace
+
+int OnekeyPanelUI::FreeUsesLeft() const { return std::max(0, freeCompoundCount - CompoundsUsed()); }
 
 void OnekeyPanelUI::OnShow(engine::Callback startCallback) {
   backCall = std::move(startCallback);
@@ -32,6 +39,7 @@ void OnekeyPanelUI::OnShow(engine::Callback startCallback) {
 }
 
 void OnekeyPanelUI::Refresh() {
+  if (!txtNumber || !btnOnekey) return;
   txtNumber->SetText(engine::Format("{0}/{1}", FreeUsesLeft(), freeCompoundCount));
   const bool hasPower = PropsManager::Instance().GetPropsCount(MarketGameGlobal::Instance().ShopItemId) > 0;
   btnOnekey->SetInteractable(hasPower);
@@ -40,7 +48,7 @@ void OnekeyPanelUI::Refresh() {
 void OnekeyPanelUI::Close() { GetNode().SetActive(false); }
 
 void OnekeyPanelUI::OnKey() {
-  const bool free = GameData::MarketData()->GetMarketCompoundCount() < freeCompoundCount;
+  const bool free = CompoundsUsed() < freeCompoundCount;
   if (free || GameData::Data()->rightsData.GetIsMarketCompound()) return OnCompoundAllItem();
   OnOpenMonthPanel();
 }
