@@ -26,6 +26,17 @@ const engine::List<int>& FirstDrawLamps() {
   return row ? row->list : none;
 }
 
+// The prizes won so far, as the list of items below the wheel shows them.
+void ShowWon(CheckList& list, const engine::List<RewardItemData>& won) {
+  engine::List<int> ids;
+  engine::List<int> amounts;
+  for (const RewardItemData& prize : won) {
+    ids.push_back(prize.itemId);
+    amounts.push_back(prize.num);
+  }
+  list.Show2(ids, amounts);
+}
+
 }  // namespace
 
 void MarketSlotsPanel::Describe(engine::Type<MarketSlotsPanel>& type) {
@@ -44,7 +55,7 @@ void MarketSlotsPanel::OnDisable() { game::event().RemoveAll(this); }
 void MarketSlotsPanel::OnShow(const std::any&) {
   lotteryCount = 0;
   items.clear();
-  checkList->Show2(items);
+  ShowWon(*checkList, items);
   marketLotteryConfigs = GameDataHelp::Instance().GetAllMarketLotteryConfig();
   maxLotteryCount = marketLotteryConfigs.Count();
   fruitSlots->Init(maxLotteryCount);
@@ -100,7 +111,7 @@ void MarketSlotsPanel::OnFruitSlotsEnd(const engine::List<RewardItemData>& won) 
     items.push_back(prize);
     Analytics::game_market_slot(prize.itemId, prize.num, price);
   }
-  checkList->Show2(items);
+  ShowWon(*checkList, items);
   ++lotteryCount;
   RefreshUI();
   game::event().Send(MsgType::MarketFruitSlotsEnd);
@@ -109,6 +120,6 @@ void MarketSlotsPanel::OnFruitSlotsEnd(const engine::List<RewardItemData>& won) 
 void MarketSlotsPanel::HidePanel() {
   fruitSlots->GetReward();
   items.clear();
-  checkList->Show2(items);
+  ShowWon(*checkList, items);
   Hide();
 }
