@@ -3,6 +3,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/MarketBoxData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
@@ -187,6 +188,22 @@ TEST_F(MarketPanelsTest, ABoxOpensForItsPriceOnlyWhenThePriceIsHeld) {
   EXPECT_EQ(Owned(kDiamond), 5);
   EXPECT_EQ(Owned(kCookie), cookies + 5);
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, 0);
+}
+
+TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
+  StartMarket({});
+  const int research = Owned(10008);
+  for (const std::string name : {"MarketBagPanel", "MarketLevelPanel", "MarketLevelUpPanel", "MarketSlotsPanel"}) {
+    Panels().Show(name);
+    RunFor(0.5f);
+    ASSERT_TRUE(Panels().FindUI(name)) << name;
+    engine::Input::PressKey(engine::Key::Back);
+    Step(2);
+    EXPECT_FALSE(Panels().FindUI(name)) << name;
+  }
+  // The slots draw's free first spin was running: closing hands out its 10 research items, once.
+  RunFor(kOneDraw);
+  EXPECT_EQ(Owned(10008), research + 10);
 }
 
 }  // namespace market_panels_test
