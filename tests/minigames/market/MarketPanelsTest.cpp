@@ -160,6 +160,10 @@ TEST_F(MarketPanelsTest, TheBagListsHeldIngredientsOnly) {
   const auto bag = Panels().Show<MarketBagPanel>();
   Step();
   EXPECT_EQ(bag->CellCount(), 1);
+  // A tap on the cell opens the ingredient's details.
+  Tap("MarketBagPanel/bag/cell0");
+  RunFor(0.5f);
+  EXPECT_TRUE(Panels().FindUI("ItemDetailPanel"));
   SetOwned(kEgg, 0);
   bag->RefreshUI();
   EXPECT_EQ(bag->CellCount(), 0);
