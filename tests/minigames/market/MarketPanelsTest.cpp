@@ -210,4 +210,22 @@ TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
   EXPECT_EQ(Owned(10008), research + 10);
 }
 
+TEST_F(MarketPanelsTest, TheSmallBoxShowsWhileABoxWaitsAndHidesWhenItsTimeRunsOut) {
+  StartMarket({});
+  const auto widget = engine::Templates::Instantiate("MarketBoxUI");
+  Step();
+  const auto box = widget->Find("box");
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->IsActiveSelf());
+
+  auto waiting = engine::MakeShared<MarketBoxData>();
+  waiting->cfgId = 1;
+  waiting->endTime = MarketGameController::NowSeconds() + 2;
+  GameData::MarketData()->SetMarketBoxData(waiting);
+  Step();
+  EXPECT_TRUE(box->IsActiveSelf());
+  RunFor(3);
+  EXPECT_FALSE(box->IsActiveSelf());
+}
+
 }  // namespace market_panels_test
