@@ -5,6 +5,8 @@
 #include "data/save/sections/SideGameSections.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Templates.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -226,6 +228,15 @@ TEST_F(MarketPanelsTest, TheSmallBoxShowsWhileABoxWaitsAndHidesWhenItsTimeRunsOu
   EXPECT_TRUE(box->IsActiveSelf());
   RunFor(3);
   EXPECT_FALSE(box->IsActiveSelf());
+
+  // Once it has gone, clears roll again (level 1: 15 in 100) until one wins a box, which then stays as it was.
+  for (int clear = 0; clear < 200 && !box->IsActiveSelf(); ++clear) game::event().Send(MsgType::MarketCompound, {});
+  ASSERT_TRUE(box->IsActiveSelf());
+  const MarketBoxData won = *GameData::MarketData()->GetMarketBoxData();
+  EXPECT_NE(won.cfgId, 0);
+  for (int clear = 0; clear < 50; ++clear) game::event().Send(MsgType::MarketCompound, {});
+  EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->cfgId, won.cfgId);
+  EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, won.endTime);
 }
 
 }  // namespace market_panels_test

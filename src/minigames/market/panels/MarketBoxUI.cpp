@@ -4,6 +4,8 @@
 #include "data/save/records/MarketBoxData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
@@ -38,13 +40,21 @@ void MarketBoxUI::Describe(engine::Type<MarketBoxUI>& type) {
 
 void MarketBoxUI::OnEnable() {
   game::update().Add(this);
+  game::event().Add(this, MsgType::MarketCompound, [this](engine::Ref<MarketUICell>) { OnCompound(); });
   OnShow();
 }
 
-void MarketBoxUI::OnDisable() { game::update().Remove(this); }
+void MarketBoxUI::OnDisable() {
+  game::update().Remove(this);
+  game::event().RemoveAll(this);
+}
+
+void MarketBoxUI::OnCompound() {
+  if (MarketBoxMgr::Instance().IsShowBox(true)) OnShow();
+}
 
 void MarketBoxUI::OnShow() {
-  const auto waiting = WaitingBox();
+  const auto waiting = MarketBoxMgr::Instance().IsShowBox(false) ? WaitingBox() : nullptr;
   box->SetActive(waiting != nullptr);
   if (waiting) ShowFirstReward(*itemCell, *waiting);
   OnRefreshUI();

@@ -10,8 +10,8 @@ class Node;
 class ADButton;
 class PropItemUI;
 
-// The box that a clear can win, small on the market screen with its countdown. It hides itself once its time has
-// gone; a tap opens it.
+// The box that a clear can win, small on the market screen with its countdown. Every clear on the board rolls for a
+// box while none waits; the box hides itself once its time has gone, and a tap opens it.
 class MarketBoxUI : public UIBind {
  public:
   static void Describe(engine::Type<MarketBoxUI>& type);
@@ -22,6 +22,8 @@ class MarketBoxUI : public UIBind {
   // The tap: the opening window.
   void OnOpen();
   void OnUpdate();
+  // A clear: rolls the level's chance of a box when none waits.
+  void OnCompound();
 
  protected:
   void OnEnable() override;
