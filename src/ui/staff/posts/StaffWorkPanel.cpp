@@ -3,7 +3,10 @@
 #include "data/config/GameDataHelp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
@@ -81,7 +84,12 @@ void StaffWorkPanel::OnWork() {
 
 void StaffWorkPanel::OnRecruit() {
   Hide();
-  StaffPanel::Open(StaffPanelType::Recruit);
+  // The staff screen beneath turns to its recruit page, or opens on it.
+  if (Korvel::UIManager::Instance().FindUI<StaffPanel>()) {
+    game::event().Send(MsgType::StaffDetailRecruit, StaffPanelType::Recruit);
+  } else {
+    StaffPanel::Open(StaffPanelType::Recruit);
+  }
 }
 
 void StaffWorkCell::Describe(engine::Type<StaffWorkCell>& type) {
