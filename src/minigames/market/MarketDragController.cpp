@@ -119,11 +119,15 @@ void MarketDragController::OnPointerUp(const engine::PointerEvent& event) { Drop
 
 void MarketDragController::DropAt(engine::Vec2 point) {
   if (!isOnDown) return;
+  const MarketCellPos at = gridBuilder->ScreenPointToCellPos(point);
+  DropOn(CellCoordinate(at.x, at.y));
+}
+
+void MarketDragController::DropOn(CellCoordinate target) {
+  if (!isOnDown) return;
   MarketGameController& controller = MarketGameController::Instance();
   game::event().Send(MsgType::MarketRestGroupTipsAnim);
-  const MarketCellPos at = gridBuilder->ScreenPointToCellPos(point);
-  const int shelfId = at.x < 0 || at.y < 0 ? -1 : at.y * 3 + at.x / 3 + 1;
-  const CellCoordinate target(at.x, at.y);
+  const int shelfId = target.x < 0 || target.y < 0 ? -1 : target.y * 3 + target.x / 3 + 1;
   const CellCoordinate origin = originalCell;
   CellCoordinate landing = controller.DropTarget(origin, target, gridBuilder->IsMarketGridUIGroupUnlock(shelfId));
   const bool accepted = landing != CellCoordinate::Invailid;

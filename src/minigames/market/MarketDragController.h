@@ -27,6 +27,8 @@ class MarketDragController : public engine::Component, public engine::PressHandl
   bool PickAt(engine::Vec2 point, engine::Ref<MarketUICell> cell);
   void MoveTo(engine::Vec2 point);
   void DropAt(engine::Vec2 point);
+  // Lets go over a board cell; (-1, -1) lies off the board.
+  void DropOn(CellCoordinate target);
 
   bool IsOnDown() const { return isOnDown; }
   CellCoordinate OriginalCell() const { return originalCell; }

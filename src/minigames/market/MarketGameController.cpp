@@ -268,6 +268,11 @@ void MarketGameController::Initialization() {
 }
 
 void MarketGameController::RestoreData() {
+  // The live board is rebuilt from the save alone.
+  FinishAllClears();
+  for (auto& [pos, cell] : cellMap) cell->items.clear();
+  cellMap.clear();
+  gridMap2D.Clear();
   cellDatas = GameData::Instance().GetMarketCellDatas();
   if (!cellDatas) {
     cellDatas = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();

@@ -32,6 +32,7 @@ void MarketGridBoard::OnEnable() {
   game::event().Add(this, MsgType::MarketRestGroupTipsAnim, {this, &MarketGridBoard::ResetTips});
   game::event().Add(this, MsgType::MarketRefresh, [this] { OnRefreshAllCell(true); });
   game::event().Add(this, MsgType::ItemFly, {this, &MarketGridBoard::OnGridFly});
+  game::event().Add(this, MsgType::ItemFlyOver, {this, &MarketGridBoard::OnGridFlyOver});
 }
 
 void MarketGridBoard::OnDisable() {
@@ -129,7 +130,7 @@ void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
     controller.IsMove = false;
     gridBuilder->HideAllCellData();
     flyingIn = true;
-    flightsPending = 0;
+    flights.clear();
     StartRoutine(FlyIn());
   } else {
     controller.IsMove = true;
@@ -152,14 +153,14 @@ engine::Routine MarketGridBoard::FlyIn() {
         cell->FlyRefresh();
         continue;
       }
-      ++flightsPending;
+      flights.push_back(cell);
       game::event().Send(MsgType::MarketAddGridFly, id, cell);
       co_await engine::WaitSeconds(refreshOneItemFlyTime);
     }
   }
   // Whatever has not landed after a while is taken as landed.
   float waited = 0;
-  while (flightsPending > 0 && waited < flyInGrace) {
+  while (!flights.empty() && waited < flyInGrace) {
     co_await engine::WaitSeconds(0.1f);
     waited += 0.1f;
   }
@@ -168,15 +169,25 @@ engine::Routine MarketGridBoard::FlyIn() {
 
 void MarketGridBoard::OnGridFly(FlyType type, engine::Ref<engine::Node> end) {
   if (!flyingIn || type != FlyType::Supermarket || !end) return;
-  const auto cell = end->GetComponent<MarketUICell>();
-  if (!cell) return;
+  Landed(end->GetComponent<MarketUICell>());
+}
+
+// The last good of a burst lands without naming its cell: it is the oldest one still in the air.
+void MarketGridBoard::OnGridFlyOver(FlyType type, engine::Ref<FlyCell>) {
+  if (!flyingIn || type != FlyType::Supermarket || flights.empty()) return;
+  Landed(flights[0]);
+}
+
+void MarketGridBoard::Landed(const engine::Ref<MarketUICell>& cell) {
+  const int index = flights.IndexOf(cell);
+  if (index < 0) return;
+  flights.RemoveAt(index);
   cell->FlyRefresh();
-  --flightsPending;
 }
 
 void MarketGridBoard::EndFlyIn() {
   flyingIn = false;
-  flightsPending = 0;
+  flights.clear();
   MarketGameController::Instance().IsMove = true;
   game::event().Send(MsgType::MarketUIShowOnMatch);
 }

@@ -9,6 +9,7 @@ class Node;
 }  // namespace engine
 
 enum class FlyType : int;
+class FlyCell;
 class MarketGridBuilder;
 class MarketUICell;
 
@@ -43,6 +44,8 @@ class MarketGridBoard : public engine::Component {
   void OnLevelUp();
   void OnDead();
   void OnGridFly(FlyType type, engine::Ref<engine::Node> end);
+  void OnGridFlyOver(FlyType type, engine::Ref<FlyCell> fly);
+  void Landed(const engine::Ref<MarketUICell>& cell);
   void EndFlyIn();
   engine::Routine FlyIn();
 
@@ -61,5 +64,6 @@ class MarketGridBoard : public engine::Component {
   float tipsTime = 0;
   bool isPlayTipsAnim = false;
   bool flyingIn = false;
-  int flightsPending = 0;
+  // The goods in the air, in the order they left.
+  engine::List<engine::Ref<MarketUICell>> flights;
 };

@@ -1,0 +1,235 @@
+#include <map>
+
+#include "data/save/GameData.h"
+#include "engine/services/Random.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketDragController.h"
+#include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGridBoard.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketGridUIGroup.h"
+#include "minigames/market/MarketPanel.h"
+#include "minigames/market/MarketTables.h"
+#include "minigames/market/MarketUICell.h"
+#include "minigames/market/MarketUIItem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::List;
+
+constexpr int kScreenPower = 4;
+constexpr int kScreenResearch = 10008;
+
+void FillPower(int count) {
+  PropsManager& props = PropsManager::Instance();
+  props.AddProps(kScreenPower, count - props.GetPropsCount(kScreenPower));
+}
+
+// A stack of a single blank is the same as no stack: the board keeps one in every open cell.
+List<int> Normal(List<int> ids) {
+  if (ids.Count() == 1 && ids[0] == 0) ids.clear();
+  return ids;
+}
+
+// The market screen played by the hand, against its model and its save.
+class MarketScreenTest : public GameTest {
+ protected:
+  void Prepare() override {
+    ProvideMarketTables(kScreenResearch);
+    // The same goods, drawn, as the screen shows them.
+    std::string goods = "id,name,icon,getItem,getweight\n";
+    const char* icons[] = {"market_loaf",      "market_jam",       "market_banana",   "market_melon",
+                           "ingredient_apple", "ingredient_lemon", "market_tin_fish", "market_juice"};
+    for (int id = 1; id <= 8; ++id)
+      goods += std::to_string(id) + ",0," + icons[id - 1] + "," + std::to_string(id) + ",100\n";
+    ProvideTable<Korvel::CommodityConfig>(goods);
+  }
+
+  void Open() {
+    GameData::Instance().SetMarketLevel(std::max(1, GameData::Instance().GetMarketLevel()));
+    FillPower(1000000);
+    panel = Korvel::UIManager::Instance().Show<MarketPanel>();
+    ASSERT_TRUE(panel);
+    Step(2);
+    board = panel->Board();
+    ASSERT_TRUE(board);
+    hand = board->GetComponent<MarketDragController>();
+    ASSERT_TRUE(hand);
+  }
+
+  MarketGameController& Market() { return MarketGameController::Instance(); }
+  engine::Ref<MarketGridBuilder> Builder() { return board->Builder(); }
+
+  List<int> Live(int pos) {
+    List<int> ids;
+    if (const auto cell = Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos))) {
+      for (const auto& item : cell->items) ids.push_back(item->id);
+    }
+    return ids;
+  }
+  List<int> Saved(int pos) {
+    const auto* list = Market().CellDatas()->Find(pos);
+    return list && *list ? **list : List<int>{};
+  }
+
+  // The live board, the saved one and the cells on screen tell the same story; every good is there a multiple of
+  // three times, as dealt, and the list of ids left agrees.
+  void ExpectAgree(const std::string& when) {
+    MarketGameController& market = Market();
+    std::map<int, int> goods;
+    for (int pos = 0; pos < 63; ++pos) {
+      const bool closing = market.IsShelfClosing(MarketGameController::ShelfIdOf(pos));
+      List<int> live = Live(pos);
+      if (closing && !live.empty()) {
+        if (live[0] > 0) ++goods[live[0]];
+        live.RemoveAt(0);
+      }
+      ASSERT_EQ(Normal(live), Normal(Saved(pos))) << when << ": position " << pos;
+      for (const int id : Saved(pos)) {
+        if (id > 0) ++goods[id];
+      }
+      const auto view = Builder()->CellAt(pos);
+      if (!view || !view->CellData()) continue;
+      ASSERT_EQ(view->CellData(), market.GetCellData(MarketGameController::GetCoordinateByIdx(pos)))
+          << when << ": the cell on screen shows another stack at " << pos;
+      if (closing) continue;
+      const auto front = view->CellData()->GetLastOneItem();
+      ASSERT_EQ(view->Front()->ItemData(), front) << when << ": front on screen at " << pos;
+    }
+    std::map<int, int> left;
+    for (const int id : market.itemIds) {
+      if (id > 0) ++left[id];
+    }
+    ASSERT_EQ(goods, left) << when;
+    for (const auto& [id, count] : goods) ASSERT_EQ(count % 3, 0) << when << ": good " << id;
+  }
+
+  // One move as a player makes it: a random good to a random cell, sometimes off the board.
+  void RandomMove() {
+    const auto& cells = Builder()->CellList();
+    const auto from = cells[engine::Random::Range(0, cells.Count())];
+    if (!from->CellData()) return;
+    if (!hand->PickAt({}, from)) return;
+    const int pos = engine::Random::Range(-2, 63);
+    hand->DropOn(pos < 0 ? CellCoordinate(-1, -1) : MarketGameController::GetCoordinateByIdx(pos));
+  }
+
+  engine::Ref<MarketPanel> panel;
+  engine::Ref<MarketGridBoard> board;
+  engine::Ref<MarketDragController> hand;
+};
+
+// Thousands of moves, cut at random by restarts and by closing the screen, often in the middle of a glide, a landing
+// or a clear: the board on screen, the live one and the saved one never part, no good is made or lost, and each clear
+// pays once.
+TEST_F(MarketScreenTest, ARandomPlayOfTenThousandMovesKeepsTheBoardsTogetherAndPaysEachClearOnce) {
+  engine::Random::Seed(20261229);
+  Open();
+  int paid = 0;
+  int rewards = 0;
+  const auto count = [&] { rewards += 1; };
+  game::event().Add(MsgType::MarketAddReward, [&](int, int, engine::Ref<MarketUICell>) { count(); });
+  int clearsBefore = GameData::Instance().GetMarketCount();
+  for (int move = 1; move <= 10000; ++move) {
+    RandomMove();
+    // Sometimes the next move comes at once, sometimes mid-animation, sometimes when all is still.
+    Step(engine::Random::Range(0, 4) == 0 ? engine::Random::Range(5, 40) : engine::Random::Range(0, 3));
+    ExpectAgree("move " + std::to_string(move));
+    if (HasFatalFailure()) return;
+    if (move % 1000 == 0) {
+      // A restart in the middle of whatever runs; the save must hold the board the player saw.
+      paid += GameData::Instance().GetMarketCount() - clearsBefore;
+      std::map<int, List<int>> before;
+      for (int pos = 0; pos < 63; ++pos) before[pos] = Normal(Saved(pos));
+      Restart();
+      game::event().Add(MsgType::MarketAddReward, [&](int, int, engine::Ref<MarketUICell>) { count(); });
+      clearsBefore = GameData::Instance().GetMarketCount();
+      Open();
+      if (HasFatalFailure()) return;
+      for (int pos = 0; pos < 63; ++pos) ASSERT_EQ(Normal(Saved(pos)), before[pos]) << "restart at " << move;
+      ExpectAgree("after the restart at " + std::to_string(move));
+    } else if (move % 137 == 0) {
+      // Leaving and coming back while a clear may be running ends it once.
+      Korvel::UIManager::Instance().Hide<MarketPanel>();
+      Step();
+      Open();
+      if (HasFatalFailure()) return;
+      ExpectAgree("after reopening at " + std::to_string(move));
+    }
+  }
+  paid += GameData::Instance().GetMarketCount() - clearsBefore;
+  EXPECT_GT(paid, 100);
+  EXPECT_EQ(rewards, paid) << "every clear pays exactly once";
+}
+
+// A clear in mid-animation ends exactly once whichever comes first: the screen closing, a new deal or a rebinding.
+TEST_F(MarketScreenTest, ARunningClearEndsOnceWhenTheScreenClosesOrTheBoardIsDealtOrRebound) {
+  for (const int cut : {0, 1, 2}) {
+    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+    // Shelf 1 waits for a third 1 from position 3; behind its fronts lie 5, 6, 5.
+    const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                          {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+    for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+    GameData::Instance().SetMarketCellDatas(saved);
+    Market().RestoreData();
+    Open();
+    if (HasFatalFailure()) return;
+    const int clears = GameData::Instance().GetMarketCount();
+    ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(3)));
+    hand->DropOn(MarketGameController::GetCoordinateByIdx(2));
+    Step(30);  // the landing ends in the shelf's check; the clear is being played
+    ASSERT_TRUE(Market().IsShelfClosing(1)) << cut;
+    ASSERT_TRUE(Builder()->GetMarketGridUIGroup(0)->IsClearing());
+    // A pick from the clearing shelf is refused.
+    EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
+    switch (cut) {
+      case 0: Korvel::UIManager::Instance().Hide<MarketPanel>(); break;
+      case 1: game::event().Send(MsgType::MarketUIShowOnMatch); break;
+      case 2: board->OnRefreshAllCell(false); break;
+    }
+    Step(60);
+    EXPECT_FALSE(Market().IsShelfClosing(1)) << cut;
+    EXPECT_EQ(GameData::Instance().GetMarketCount(), clears + 1) << cut;
+    if (cut != 2) {
+      EXPECT_EQ(Live(0), (List<int>{5})) << cut;
+      EXPECT_EQ(Saved(0), (List<int>{5})) << cut;
+      EXPECT_EQ(Saved(2), (List<int>{5})) << cut;
+    }
+    if (cut == 0) Open();
+    if (HasFatalFailure()) return;
+    ExpectAgree("cut " + std::to_string(cut));
+    Korvel::UIManager::Instance().Hide<MarketPanel>();
+    Step();
+  }
+}
+
+// A used-up board counts down while the player looks at it and deals again when the wait is over.
+TEST_F(MarketScreenTest, AUsedUpBoardCountsDownOnScreenAndDealsAgain) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  (*saved)[0] = engine::MakeShared<List<int>>(List<int>{0});
+  GameData::Instance().SetMarketCellDatas(saved);
+  GameData::Instance().SetMarketRefreshShopTime(MarketGameController::NowSeconds());
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Market().IsClearOver());
+  const float before = board->NowShopTime();
+  RunFor(2);
+  EXPECT_LT(board->NowShopTime(), before - 1);
+  const int refreshes = GameData::Instance().GetReplenishmentCount();
+  RunFor(board->NowShopTime() - 1);
+  for (int frame = 0; frame < 2000 && GameData::Instance().GetReplenishmentCount() == refreshes; ++frame) Step();
+  EXPECT_EQ(GameData::Instance().GetReplenishmentCount(), refreshes + 1);
+  EXPECT_FALSE(Market().IsClearOver());
+  EXPECT_FALSE(Market().IsMove) << "picks wait while the goods fly in";
+  RunFor(10);
+  EXPECT_TRUE(Market().IsMove) << "the fly-in hands the board back";
+  ExpectAgree("after the deal");
+}
+
+}  // namespace
