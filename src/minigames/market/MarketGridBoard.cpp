@@ -42,6 +42,7 @@ void MarketGridBoard::OnDisable() {
 }
 
 void MarketGridBoard::OnShow() {
+  shown = true;
   MarketGameController& controller = MarketGameController::Instance();
   controller.gridBuilder = gridBuilder;
   marketItemRemoveComplete = false;
@@ -97,6 +98,8 @@ void MarketGridBoard::CheckTips(float dt) {
 }
 
 void MarketGridBoard::Update() {
+  // Idle until the screen hands it the board.
+  if (!shown) return;
   const float dt = engine::Time::DeltaTime();
   CheckRefreshShopTime(dt);
   marketItemRemoveComplete = false;

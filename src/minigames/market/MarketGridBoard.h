@@ -63,6 +63,7 @@ class MarketGridBoard : public engine::Component {
   engine::List<int> gridTipsIds;
   float tipsTime = 0;
   bool isPlayTipsAnim = false;
+  bool shown = false;
   bool flyingIn = false;
   // The goods in the air, in the order they left.
   engine::List<engine::Ref<MarketUICell>> flights;

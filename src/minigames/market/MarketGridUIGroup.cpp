@@ -110,6 +110,10 @@ void MarketGridUIGroup::RemoveItemId() {
                                       controller.clearEffTime);
   }
   controller.EndShelfClear(id);
+  // The goods behind are at the front now; the cells show them at once, while the shelf finishes its animation.
+  for (const auto& cell : cellList) {
+    if (cell) cell->SetData(cell->CellData());
+  }
 }
 
 void MarketGridUIGroup::RefreshGridUI() {

@@ -64,11 +64,11 @@ engine::Ref<engine::ClipPlayer> MarketUIItem::Anim() {
 }
 
 void MarketUIItem::PlayAnim(std::string_view clip) {
-  if (const auto player = Anim(); player && GetNode().IsActiveInHierarchy()) {
-    if (!player->Play(clip)) OnMarketCheckMatch();
-    return;
-  }
-  // A good that cannot play still has landed: the shelf must hear of it.
+  // A good off the screen only shows itself; the shelves check when the board is played again.
+  if (!GetNode().IsActiveInHierarchy()) return OnShowIcon();
+  const auto player = Anim();
+  if (player && player->Play(clip)) return;
+  // Without its clip the good has landed all the same, and the shelves must hear of it.
   OnShowIcon();
   if (clip != "A_MarketTipsScale") OnMarketCheckMatch();
 }

@@ -1,7 +1,10 @@
 #include <map>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SideGameSections.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -97,7 +100,8 @@ class MarketScreenTest : public GameTest {
       if (!view || !view->CellData()) continue;
       ASSERT_EQ(view->CellData(), market.GetCellData(MarketGameController::GetCoordinateByIdx(pos)))
           << when << ": the cell on screen shows another stack at " << pos;
-      if (closing) continue;
+      // A closing shelf still shows its goods, and a fly-in shows the stacks layer by layer.
+      if (closing || board->IsFlyingIn()) continue;
       const auto front = view->CellData()->GetLastOneItem();
       ASSERT_EQ(view->Front()->ItemData(), front) << when << ": front on screen at " << pos;
     }
@@ -109,13 +113,59 @@ class MarketScreenTest : public GameTest {
     for (const auto& [id, count] : goods) ASSERT_EQ(count % 3, 0) << when << ": good " << id;
   }
 
-  // One move as a player makes it: a random good to a random cell, sometimes off the board.
+  int Front(int pos) {
+    const List<int> saved = Saved(pos);
+    return saved.empty() ? 0 : saved[0];
+  }
+
+  // A move that completes a shelf when `need` is 2, or that puts a second good beside its like when it is 1: a shelf
+  // with a free cell and `need` equal fronts, and one more of them at the front of another shelf.
+  bool ClearingMove(int need) {
+    for (int shelf = 0; shelf < 21; ++shelf) {
+      const auto view = Builder()->GetMarketGridUIGroup(shelf);
+      if (!view || !view->IsUnlock() || view->IsSpecialGrid() || Market().IsShelfClosing(shelf + 1)) continue;
+      const int first = shelf * 3;
+      for (int free = first; free < first + 3; ++free) {
+        if (Front(free) != 0) continue;
+        const int a = free == first ? first + 1 : first;
+        const int b = free == first + 2 ? first + 1 : first + 2;
+        int id = Front(a);
+        if (need == 2 && (id == 0 || Front(b) != id)) continue;
+        if (need == 1) {
+          if ((id == 0) == (Front(b) == 0)) continue;
+          id = std::max(id, Front(b));
+        }
+        for (int pos = 0; pos < 63; ++pos) {
+          if (MarketGameController::ShelfIdOf(pos) == shelf + 1 || Front(pos) != id) continue;
+          // A player leaves a pair alone, and a full shelf while it clears.
+          const int other = (MarketGameController::ShelfIdOf(pos) - 1) * 3;
+          if ((Front(other) == id) + (Front(other + 1) == id) + (Front(other + 2) == id) >= 2) continue;
+          const auto from = Builder()->CellAt(pos);
+          if (!from || !from->CellData() || !hand->PickAt({}, from)) return false;
+          hand->DropOn(MarketGameController::GetCoordinateByIdx(free));
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // One move as a player makes it: often one that clears, else a random good to a random cell, sometimes off the
+  // board.
   void RandomMove() {
-    const auto& cells = Builder()->CellList();
-    const auto from = cells[engine::Random::Range(0, cells.Count())];
-    if (!from->CellData()) return;
+    if (engine::Random::Range(0, 3) > 0 && (ClearingMove(2) || ClearingMove(1))) return;
+    List<int> open;
+    for (int p = 0; p < 63; ++p) {
+      if (Builder()->CellAt(p) && Builder()->CellAt(p)->CellData()) open.push_back(p);
+    }
+    // Now and then a press on a locked shelf.
+    const auto from = engine::Random::Range(0, 10) == 0
+                          ? Builder()->CellList()[engine::Random::Range(0, 63)]
+                          : Builder()->CellAt(open[engine::Random::Range(0, open.Count())]);
     if (!hand->PickAt({}, from)) return;
-    const int pos = engine::Random::Range(-2, 63);
+    // Mostly onto an open shelf, now and then onto a locked one or off the board.
+    const int pick = engine::Random::Range(-8, open.Count());
+    const int pos = pick >= 0 ? open[pick] : pick < -4 ? engine::Random::Range(0, 63) : -1;
     hand->DropOn(pos < 0 ? CellCoordinate(-1, -1) : MarketGameController::GetCoordinateByIdx(pos));
   }
 
@@ -137,10 +187,16 @@ TEST_F(MarketScreenTest, ARandomPlayOfTenThousandMovesKeepsTheBoardsTogetherAndP
   int clearsBefore = GameData::Instance().GetMarketCount();
   for (int move = 1; move <= 10000; ++move) {
     RandomMove();
+    // A stuck or used-up board is dealt again, as the ad or the end of the wait does, with or without the fly-in.
+    if (Market().IsMove && (Market().IsBoardDead() || Market().IsClearOver()) && Market().ClosingShelves().empty()) {
+      board->OnRefreshAllCell(engine::Random::Range(0, 2) == 0);
+    }
     // Sometimes the next move comes at once, sometimes mid-animation, sometimes when all is still.
     Step(engine::Random::Range(0, 4) == 0 ? engine::Random::Range(5, 40) : engine::Random::Range(0, 3));
     ExpectAgree("move " + std::to_string(move));
     if (HasFatalFailure()) return;
+    // Each clear pays once, at the moment it is counted.
+    ASSERT_EQ(GameData::Instance().GetMarketCount() - clearsBefore + paid, rewards) << "move " << move;
     if (move % 1000 == 0) {
       // A restart in the middle of whatever runs; the save must hold the board the player saw.
       paid += GameData::Instance().GetMarketCount() - clearsBefore;
@@ -163,8 +219,7 @@ TEST_F(MarketScreenTest, ARandomPlayOfTenThousandMovesKeepsTheBoardsTogetherAndP
     }
   }
   paid += GameData::Instance().GetMarketCount() - clearsBefore;
-  EXPECT_GT(paid, 100);
-  EXPECT_EQ(rewards, paid) << "every clear pays exactly once";
+  EXPECT_GT(paid, 100) << "the play cleared shelves";
 }
 
 // A clear in mid-animation ends exactly once whichever comes first: the screen closing, a new deal or a rebinding.
@@ -230,6 +285,35 @@ TEST_F(MarketScreenTest, AUsedUpBoardCountsDownOnScreenAndDealsAgain) {
   RunFor(10);
   EXPECT_TRUE(Market().IsMove) << "the fly-in hands the board back";
   ExpectAgree("after the deal");
+}
+
+// A locked shelf shows its lock and the level that opens it; the special shelf stands on the board only while the
+// board is stuck, and says that an ad opens it.
+TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoods) {
+  Open();
+  if (HasFatalFailure()) return;
+  const auto shelf = Builder()->GetMarketGridUIGroup(3);  // shelf 4 opens at level 2
+  ASSERT_FALSE(shelf->IsUnlock());
+  const engine::Node& node = shelf->GetNode();
+  EXPECT_TRUE(node.Find("lock")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("goods")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("frame")->IsActiveSelf());
+  EXPECT_EQ(node.Find("lock/lockText")->GetComponent<engine::Label>()->Text(), Market().UnlockStr(4));
+  EXPECT_NE(Market().UnlockStr(4).find('2'), std::string::npos);
+  shelf->SetUnlockState(true);
+  EXPECT_FALSE(node.Find("lock")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("goods")->IsActiveSelf());
+  EXPECT_TRUE(shelf->IsUnlock());
+
+  const auto special = Builder()->GetMarketGridUIGroup(20);
+  ASSERT_TRUE(special->IsSpecialGrid());
+  EXPECT_FALSE(special->GetNode().IsActiveSelf());
+  GameData::MarketData()->SetIsDead(true);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  EXPECT_TRUE(special->GetNode().IsActiveSelf());
+  EXPECT_FALSE(special->IsUnlock());
+  EXPECT_EQ(special->GetNode().Find("lock/lockText")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(816));
 }
 
 }  // namespace
