@@ -5,7 +5,6 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
-#include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
