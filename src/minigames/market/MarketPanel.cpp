@@ -103,6 +103,7 @@ void MarketPanel::OnEnable() {
   events.Add(this, MsgType::MarketAddGridFly, {this, &MarketPanel::OnMarketAddGridFly});
   events.Add(this, MsgType::MarketCompoundFly, {this, &MarketPanel::OnMarketCompoundFly});
   events.Add(this, MsgType::MarketItemRemove, {this, &MarketPanel::OnItemRemove});
+  events.Add(this, MsgType::FlyEffectOver, {this, &MarketPanel::OnFlyEffectOver});
 }
 
 void MarketPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -391,9 +392,18 @@ void MarketPanel::OnItemFlyOver(FlyType type, engine::Ref<FlyCell>) {
 }
 
 void MarketPanel::OnMarketMatch(engine::Ref<MarketUICell> cell) {
-  if (isCompound || !expFlyCell) return;
-  expFlyCell->Play(1, WorldOf(cell), {});
-  UpdateExp();
+  if (isCompound) return;
+  if (expFlyCell) {
+    expFlyCell->Play(1, WorldOf(cell), {});
+  } else {
+    UpdateExp();
+  }
+}
+
+// The counters settle when what flies to them has arrived.
+void MarketPanel::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
+  if (fly == expFlyCell) UpdateExp();
+  if (fly == researchBtn) ShowResearchItemNum();
 }
 
 void MarketPanel::OnMarketSpecialRewardFly(int item, engine::Ref<MarketUICell> cell) {

@@ -73,7 +73,11 @@ class MarketPanel : public Korvel::BaseUI {
   void OnMarketSpecialRewardFly(int item, engine::Ref<MarketUICell> cell);
   void OnMarketAddGridFly(int id, engine::Ref<MarketUICell> cell);
   void OnMarketCompoundFly(int id, engine::Ref<MarketUICell> cell);
-  void OnItemRemove() { marketItemRemoveComplete = true; }
+  void OnItemRemove() {
+    marketItemRemoveComplete = true;
+    UpdateExp();
+  }
+  void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
   void OnItemFly(int item, int amount, engine::Vec3 from);
   engine::Routine GiftIconMove();
 
