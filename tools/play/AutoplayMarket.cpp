@@ -39,7 +39,19 @@ bool MarketOpen() { return FunctionMgr::Instance().GetFunctionOpenState(Function
 
 int Power() { return PropsManager::Instance().GetPropsCount(MarketGameGlobal::Instance().ShopItemId); }
 
-bool PowerFull() { return Power() >= MarketGameGlobal::Instance().ShoppingCouponLimit && Power() > 0; }
+// The power that the screen will show on opening: what is held and what has come back since, up to the cap.
+int PowerOnOpening() {
+  const MarketGameGlobal& global = MarketGameGlobal::Instance();
+  const int held = Power();
+  if (held >= global.ShoppingCouponLimit || global.ShoppingCouponTime <= 0) return held;
+  const int elapsed = MarketGameController::NowSeconds() - GameData::Instance().GetMarketRefreshItemTime();
+  const int back = std::max(0, elapsed / global.ShoppingCouponTime) * global.ShoppingCouponAutoNum;
+  return std::min(global.ShoppingCouponLimit, held + back);
+}
+
+bool PowerFull() {
+  return PowerOnOpening() > 0 && PowerOnOpening() >= MarketGameGlobal::Instance().ShoppingCouponLimit;
+}
 
 bool ResearchShort() {
   return PropsManager::Instance().GetPropsCount(ResearchPanel::ResearchItemId()) < ResearchPanel::CostPerResearch();
@@ -179,7 +191,7 @@ int MarketPower() { return Power(); }
 void DefineMarketCommands(Runner& runner) { runner.Define("market FROM TO", DragGood); }
 
 bool Autoplayer::VisitMarket(const Sight& sight) {
-  if (!MarketOpen() || Power() <= 0 || !(PowerFull() || ResearchShort())) return false;
+  if (!MarketOpen() || PowerOnOpening() <= 0 || !(PowerFull() || ResearchShort())) return false;
   if (!Due(lastMarket_, kMarketSeconds)) return false;
   const Sight::Spot* button = sight.Find("features/market");
   if (!button) return false;
