@@ -2,6 +2,9 @@
 // item, moves that clear shelves for as long as the power lasts, and back to the restaurant. It also gives scripts
 // the board: `market FROM TO` drags the good at the front of one board position onto another.
 
+#include <map>
+#include <vector>
+
 #include "data/save/GameData.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EventSystem.h"
@@ -173,6 +176,79 @@ void DragGood(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(kSettleSeconds);
 }
 
+// A busy hand on the shown board: moves chosen as a player would, some at once and some while the last one still
+// lands or clears, and now and then a fresh deal, with or without the goods flying in.
+void PlayMoves(Playthrough& playthrough, const Step& step) {
+  const int moves = static_cast<int>(step.Number(0));
+  RandomStream& chance = playthrough.Random();
+  for (int move = 0; move < moves; ++move) {
+    const auto board = ShownBoard();
+    if (!board) throw engine::Error("the market is not on the screen");
+    const auto panel = Korvel::UIManager::Instance().FindUI<MarketPanel>();
+    const auto hand = panel->Board()->GetComponent<MarketDragController>();
+    const auto market = MarketGameController::Find();
+    if (market && market->IsMove && (market->IsClearOver() || market->IsBoardDead()) &&
+        market->ClosingShelves().empty()) {
+      panel->Board()->OnRefreshAllCell(chance.Range(0, 2) == 0);
+    }
+    // Now and then a careless hand: any cell, onto any cell or off the board.
+    std::optional<Move> chosen = Move{chance.Range(0, kCells), chance.Range(-2, kCells)};
+    if (chance.Range(0, 4) > 0) chosen = ChooseMove(*board, chance);
+    if (chosen && hand->PickAt({}, board->CellAt(chosen->from))) {
+      hand->DropOn(chosen->to < 0 ? CellCoordinate(-1, -1) : MarketGameController::GetCoordinateByIdx(chosen->to));
+    }
+    playthrough.Step(chance.Range(0, 4) == 0 ? chance.Range(5, 40) : chance.Range(0, 3));
+  }
+}
+
+// The market's board holds together: the live stacks are the saved ones, each good is there a multiple of three
+// times and the ids left agree, and the cells on the screen show the live stacks.
+void CheckBoard(Playthrough&, const Step&) {
+  const auto market = MarketGameController::Find();
+  if (!market) throw engine::Error("the market has not started");
+  std::map<int, int> goods;
+  for (int pos = 0; pos < kCells; ++pos) {
+    const bool closing = market->IsShelfClosing(MarketGameController::ShelfIdOf(pos));
+    std::vector<int> live;
+    if (const auto cell = market->GetCellData(MarketGameController::GetCoordinateByIdx(pos))) {
+      for (const auto& item : cell->items) live.push_back(item->id);
+    }
+    if (closing && !live.empty()) {
+      if (live[0] > 0) ++goods[live[0]];
+      live.erase(live.begin());
+    }
+    std::vector<int> saved;
+    if (const auto* list = market->CellDatas()->Find(pos); list && *list)
+      saved.assign((*list)->begin(), (*list)->end());
+    const auto normal = [](std::vector<int>& ids) {
+      if (ids.size() == 1 && ids[0] == 0) ids.clear();
+    };
+    normal(live);
+    normal(saved);
+    if (live != saved) throw engine::Error("position " + std::to_string(pos) + " holds other goods than its save");
+    for (const int id : saved) {
+      if (id > 0) ++goods[id];
+    }
+  }
+  std::map<int, int> left;
+  for (const int id : market->itemIds) {
+    if (id > 0) ++left[id];
+  }
+  if (goods != left) throw engine::Error("the goods left are not those on the board");
+  for (const auto& [id, count] : goods) {
+    if (count % 3 != 0)
+      throw engine::Error("good " + std::to_string(id) + " is on the board " + std::to_string(count) + " times");
+  }
+  if (const auto board = ShownBoard()) {
+    for (int pos = 0; pos < kCells; ++pos) {
+      const auto cell = board->CellAt(pos);
+      if (!cell || !cell->CellData()) continue;
+      if (cell->CellData() != market->GetCellData(MarketGameController::GetCoordinateByIdx(pos)))
+        throw engine::Error("the cell on the screen at " + std::to_string(pos) + " shows another stack");
+    }
+  }
+}
+
 }  // namespace
 
 int MarketGoodsOnBoard() {
@@ -188,7 +264,11 @@ int MarketGoodsOnBoard() {
 
 int MarketPower() { return Power(); }
 
-void DefineMarketCommands(Runner& runner) { runner.Define("market FROM TO", DragGood); }
+void DefineMarketCommands(Runner& runner) {
+  runner.Define("market FROM TO", DragGood);
+  runner.Define("market-moves N", PlayMoves);
+  runner.Define("market-check", CheckBoard);
+}
 
 bool Autoplayer::VisitMarket(const Sight& sight) {
   if (!MarketOpen() || PowerOnOpening() <= 0 || !(PowerFull() || ResearchShort())) return false;
