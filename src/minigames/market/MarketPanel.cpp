@@ -24,6 +24,7 @@
 #include "minigames/market/MarketGridBoard.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketUICell.h"
+#include "minigames/market/panels/OnekeyPanelUI.h"
 #include "ui/ads/ADButton.h"
 #include "ui/rewards/FlyCell.h"
 
@@ -85,7 +86,8 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Action("OnShopTiliPanel", &MarketPanel::OnShopTiliPanel)
       .Action("OnCompoundAllItem", &MarketPanel::OnCompoundAllItem)
       .Action("OnAdvertisement", &MarketPanel::OnAdvertisement)
-      .Action("OnGMRefresh", &MarketPanel::OnGMRefresh);
+      .Action("OnGMRefresh", &MarketPanel::OnGMRefresh)
+      .Action("OnBack", &MarketPanel::OnBack);
 }
 
 void MarketPanel::OnEnable() {
@@ -312,8 +314,21 @@ void MarketPanel::OnShopTiliPanel() {
 }
 
 void MarketPanel::OnCompoundAllItem() {
-  if (!MarketGameController::Instance().IsMove) return;
-  if (onekeyPanelUI) onekeyPanelUI->SetActive(true);
+  if (!MarketGameController::Instance().IsMove || !onekeyPanelUI) return;
+  if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) {
+    window->OnShow({this, &MarketPanel::OnStartCompound});
+  } else {
+    onekeyPanelUI->SetActive(true);
+  }
+}
+
+// The back key closes the one-key window first, and then leaves the market.
+void MarketPanel::OnBack() {
+  if (onekeyPanelUI && onekeyPanelUI->IsActiveSelf()) {
+    if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) return window->Close();
+    return onekeyPanelUI->SetActive(false);
+  }
+  Hide();
 }
 
 void MarketPanel::OnStartCompound() {

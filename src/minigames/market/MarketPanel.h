@@ -33,6 +33,7 @@ class MarketPanel : public Korvel::BaseUI {
   void OnCompoundAllItem();
   void OnAdvertisement();
   void OnGMRefresh();
+  void OnBack();
   // The one-key window's start: the screen collects what the compound pays and flies it at the end.
   void OnStartCompound();
   void OnEndCompound();
