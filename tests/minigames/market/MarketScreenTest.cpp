@@ -316,4 +316,29 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
             Korvel::LocalizationManager::GetString(816));
 }
 
+// Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the
+// next pick stops them and starts the wait again.
+TEST_F(MarketScreenTest, AfterHalfAMinuteWithoutInputThreeGoodsThatGoTogetherPulseUntilTheNextPick) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                        {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+  for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+  GameData::Instance().SetMarketCellDatas(saved);
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  RunFor(29);
+  EXPECT_TRUE(board->TipsIds().empty());
+  RunFor(2);
+  ASSERT_EQ(board->TipsIds(), (List<int>{0, 1, 3}));
+  for (const int pos : {0, 1, 3}) EXPECT_TRUE(Builder()->CellAt(pos)->Front()->IsAnimPlaying()) << pos;
+  EXPECT_FALSE(Builder()->CellAt(4)->Front()->IsAnimPlaying());
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(4)));
+  EXPECT_TRUE(board->TipsIds().empty());
+  for (const int pos : {0, 1, 3}) EXPECT_FALSE(Builder()->CellAt(pos)->Front()->IsAnimPlaying()) << pos;
+  hand->DropOn(CellCoordinate(-1, -1));
+  RunFor(20);
+  EXPECT_TRUE(board->TipsIds().empty()) << "the wait starts again with each touch";
+}
+
 }  // namespace
