@@ -184,11 +184,12 @@ class Autoplayer {
   double readSince_ = 0;
   double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
-  double lastReviews_ = 0;  // the first look at the reviews waits a while
-  int spinsThisVisit_ = 0;  // of the prize wheel
-  int handbookSlides_ = 0;  // down the handbook's list
-  double lastMarket_ = 0;   // the first visit to the market waits a while
-  int marketMoves_ = 0;     // this visit
+  double lastReviews_ = 0;   // the first look at the reviews waits a while
+  int spinsThisVisit_ = 0;   // of the prize wheel
+  int handbookSlides_ = 0;   // down the handbook's list
+  double lastMarket_ = 0;    // the first visit to the market waits a while
+  int marketMoves_ = 0;      // this visit
+  bool isMarketAd_ = false;  // the market's ad is playing, and is watched to its end
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

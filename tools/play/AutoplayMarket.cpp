@@ -285,15 +285,35 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
   const auto board = ShownBoard();
   if (!board) return Close(sight);
   const auto market = MarketGameController::Find();
+  isMarketAd_ = false;
   // The goods are still flying in, or a draw is on its way.
   if (market && !market->IsMove) return false;
-  if (Power() <= 0 || marketMoves_ >= kMostMovesAVisit || (market && market->IsClearOver())) return Close(sight);
+  const auto leave = [&](std::string_view why) {
+    if (marketMoves_ >= 0) {
+      output_ << "autoplay " << Clock() << " leaves the market after " << marketMoves_ << " moves: " << why
+              << " (market level " << GameData::Instance().GetMarketLevel() << ", power " << Power() << ")\n";
+    }
+    marketMoves_ = -1;
+    return Close(sight);
+  };
+  if (Power() <= 0) return leave("no power");
+  if (marketMoves_ >= kMostMovesAVisit) return leave("enough for now");
+  if (market && market->IsClearOver()) return leave("the board is used up");
   const auto move = ChooseMove(*board, playthrough_.Random());
-  if (!move) return Close(sight);
+  if (!move) {
+    // A stuck board: the extra shelf for an ad, else a fresh deal for one, while the day's ads last.
+    for (std::string_view ad : {"adNode/open/watch", "deal/watch"}) {
+      if (const Sight::Spot* button = sight.Find(ad, sight.panel)) {
+        isMarketAd_ = true;
+        return Tap(*button), true;
+      }
+    }
+    return leave("no move");
+  }
   const auto from = CellPoint(*board, move->from);
   const auto to = CellPoint(*board, move->to);
-  if (!from || !to) return Close(sight);
-  ++marketMoves_;
+  if (!from || !to) return leave("a shelf out of reach");
+  marketMoves_ = std::max(0, marketMoves_) + 1;
   playthrough_.Drag(*from, *to);
   playthrough_.Wait(kSettleSeconds);
   return true;

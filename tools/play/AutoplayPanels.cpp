@@ -183,6 +183,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MarketPanel" ||
                             IsDetailPanel(panel);
+  if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);

@@ -341,4 +341,18 @@ TEST_F(MarketScreenTest, AfterHalfAMinuteWithoutInputThreeGoodsThatGoTogetherPul
   EXPECT_TRUE(board->TipsIds().empty()) << "the wait starts again with each touch";
 }
 
+// A full replenish bar sends its gift to the draw; the board takes no pick until the draw is open.
+TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Market().IsMove);
+  PropsManager::Instance().AddProps(35, 1);  // the fixture's levels ask for one point
+  Step();
+  EXPECT_FALSE(Market().IsMove);
+  EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
+  RunFor(1);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
+  EXPECT_TRUE(Market().IsMove);
+}
+
 }  // namespace
