@@ -34,6 +34,7 @@ namespace {
 
 constexpr double kMarketSeconds = 4 * 60;  // between looks at whether the market wants a visit
 constexpr int kMostMovesAVisit = 80;
+constexpr int kMostMovesWithoutAClear = 24;  // then the board is taken as stuck
 constexpr int kShelves = 21;
 constexpr int kCells = 63;
 constexpr float kSettleSeconds = 0.7f;  // for a good to land and its shelf to clear
@@ -277,6 +278,8 @@ bool Autoplayer::VisitMarket(const Sight& sight) {
   if (!button) return false;
   BeginErrand();
   marketMoves_ = 0;
+  marketMovesSinceClear_ = 0;
+  marketClears_ = GameData::Instance().GetMarketCount();
   Tap(*button);
   return true;
 }
@@ -299,8 +302,15 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
   if (Power() <= 0) return leave("no power");
   if (marketMoves_ >= kMostMovesAVisit) return leave("enough for now");
   if (market && market->IsClearOver()) return leave("the board is used up");
-  const auto move = ChooseMove(*board, playthrough_.Random());
+  const int clears = GameData::Instance().GetMarketCount();
+  if (clears != marketClears_) {
+    marketClears_ = clears;
+    marketMovesSinceClear_ = 0;
+  }
+  const auto move =
+      marketMovesSinceClear_ < kMostMovesWithoutAClear ? ChooseMove(*board, playthrough_.Random()) : std::nullopt;
   if (!move) {
+    marketMovesSinceClear_ = 0;
     // A stuck board: the extra shelf for an ad, else a fresh deal for one, while the day's ads last.
     for (std::string_view ad : {"adNode/open/watch", "deal/watch"}) {
       if (const Sight::Spot* button = sight.Find(ad, sight.panel)) {
@@ -308,12 +318,13 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
         return Tap(*button), true;
       }
     }
-    return leave("no move");
+    return leave("no clear in sight");
   }
   const auto from = CellPoint(*board, move->from);
   const auto to = CellPoint(*board, move->to);
   if (!from || !to) return leave("a shelf out of reach");
   marketMoves_ = std::max(0, marketMoves_) + 1;
+  ++marketMovesSinceClear_;
   playthrough_.Drag(*from, *to);
   playthrough_.Wait(kSettleSeconds);
   return true;
