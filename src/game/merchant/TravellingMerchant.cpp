@@ -1,5 +1,6 @@
 #include "game/merchant/TravellingMerchant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config/GameDataHelp.h"
@@ -71,7 +72,8 @@ int TravellingMerchant::GetExtraProbByOption(const Korvel::EventQuestionConfig& 
   const engine::List<int>& triples = optionConfig.extra_probability;
   for (int i = 0; i + 1 < triples.Count(); i += 3) {
     int sum = 0;
-    for (const auto& staff : StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(triples[i]))) {
+    // Only those who hold a post help: staff of the job who stand idle, or are away, add nothing.
+    for (const auto& staff : StaffManager::Instance().GetWorkStaffList(static_cast<StaffJobType>(triples[i]))) {
       sum += staff->Score();
     }
     result = engine::ClampToInt(int64_t{result} + LogTerm(sum, triples[i + 1]));
@@ -114,10 +116,10 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
   // A visit counts against the limit once, as soon as the player has taken it up.
   if (type == EventType::MainLine && currEventIdx == 0) GameData::Instance().AddTravelMerchantDayCount();
   if (failed) {
-    AddReward(optionConfig.punishment);
+    lastAnswerPaid = AddReward(optionConfig.punishment);
   } else {
     // TODO(street): hand this run to the street's game controller and end its event square
-    AddReward(optionConfig.reward);
+    lastAnswerPaid = AddReward(optionConfig.reward);
   }
   const int eventId = eventIdList.HasIndex(currEventIdx) ? eventIdList[currEventIdx] : 0;
   Analytics::game_event(eventId, optionConfig.id, failed ? kFailed : kSucceeded);
@@ -145,14 +147,23 @@ int TravellingMerchant::RewardValue(int itemId, int count) const {
   return count;
 }
 
-void TravellingMerchant::AddReward(const engine::List<int>& reward) {
+engine::List<int> TravellingMerchant::AddReward(const engine::List<int>& reward) {
+  engine::List<int> paid;
   for (int i = 0; i + 2 < reward.Count(); i += 3) {
     const int kind = reward[i];
     const int id = reward[i + 1];
-    const int value = RewardValue(id, reward[i + 2]);
+    int value = RewardValue(id, reward[i + 2]);
     // TODO(street): the street's race task takes its own item, for the player or for the rival (kind 2)
-    if (kind == kRewardItem) PropsManager::Instance().AddProps(id, value);
+    if (kind == kRewardItem) {
+      // A punishment takes what the bag holds, and never more.
+      if (value < 0) value = std::max(value, -PropsManager::Instance().GetPropsCount(id));
+      if (value != 0) PropsManager::Instance().AddProps(id, value);
+    }
+    paid.push_back(kind);
+    paid.push_back(id);
+    paid.push_back(value);
   }
+  return paid;
 }
 
 void TravellingMerchant::GetFinalReward(float ability) {

@@ -38,7 +38,8 @@ class FruitSlots : public UIBind {
   void UpdateSlotsItems(const Rewards& lottery, int costId, int costNum, const engine::List<int>& weight);
   void RefreshUI();
   void Show() { RefreshUI(); }
-  // A draw that the host pays for itself: on lamp `gridId`, or by weight when it is negative.
+  // A draw that the host pays for itself: on lamp `gridId`, or by weight when it is negative. It counts as a play only
+  // when it starts.
   void OnRotate(int gridId);
   // The draw button: takes the price and draws by weight.
   void OnDiamondRotate();
@@ -68,7 +69,8 @@ class FruitSlots : public UIBind {
   void OnUpdate();
 
  private:
-  void StartDraw();
+  // False, and nothing changes, while a draw runs or when there is nothing to draw.
+  bool StartDraw();
   void ShowLit();
   void RefreshBadge();
   void OnItemNumChange(int itemId);
