@@ -181,7 +181,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
-                            panel == "HandbookPanel" || panel == "BondsPanel" || IsDetailPanel(panel);
+                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MarketPanel" ||
+                            IsDetailPanel(panel);
+  if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
@@ -190,6 +192,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
   if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);

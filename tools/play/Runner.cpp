@@ -12,6 +12,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineGameCommands(*this);
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
+  DefineMarketCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {
