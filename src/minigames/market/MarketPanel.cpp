@@ -5,6 +5,7 @@
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -77,6 +78,8 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("adButton", &MarketPanel::adButton)
       .Field("giftIcon", &MarketPanel::giftIcon)
       .Field("giftTarget", &MarketPanel::giftTarget)
+      .Field("giftFlyer", &MarketPanel::giftFlyer)
+      .Field("giftFigure", &MarketPanel::giftFigure)
       .Field("compoundBtn", &MarketPanel::compoundBtn)
       .Field("boxSlot", &MarketPanel::boxSlot)
       .Field("onekeySlot", &MarketPanel::onekeySlot)
@@ -115,7 +118,6 @@ void MarketPanel::OnShow(const std::any&) {
   marketItemRemoveComplete = false;
   marketUpLevel = false;
   giftPlaying = false;
-  if (giftIcon) initGiftPos = giftIcon->LocalPosition();
   SpawnMap(initMapPath);
   MarketGameController::Instance().IsMove = true;
   tolTime = MarketGameGlobal::Instance().ShoppingCouponTime;
@@ -140,7 +142,8 @@ void MarketPanel::OnHide() {
   if (flyCell) flyCell->Kill();
   if (compoundCell) compoundCell->Kill();
   if (specialFlyCell) specialFlyCell->Kill();
-  if (giftIcon) giftIcon->SetLocalPosition(initGiftPos);
+  if (giftFlyer) giftFlyer->SetActive(false);
+  if (giftFigure) giftFigure->SetActive(false);
   giftPlaying = false;
   if (isCompound) OnEndCompound();
 }
@@ -272,22 +275,31 @@ void MarketPanel::OnCheckReward() {
   if (held >= need && !giftPlaying) StartRoutine(GiftIconMove());
 }
 
-// The full bar sends its gift to the draw: the board waits until the draw is open.
+// The full bar sends its gift to the draw: the icon flies to the gift, the gift plays, and the draw opens. The board
+// waits until the draw is open.
 engine::Routine MarketPanel::GiftIconMove() {
   if (!giftIcon || !engine::Templates::Exists("MarketSlotsPanel")) co_return;
   giftPlaying = true;
   MarketGameController& controller = MarketGameController::Instance();
   controller.IsMove = false;
-  const engine::Vec3 from = giftIcon->LocalPosition();
-  const engine::Vec3 to = giftTarget ? giftTarget->LocalPosition() : from + engine::Vec3(0, 160, 0);
-  for (float t = 0; t < giftIconMoveTime; t += engine::Time::DeltaTime()) {
-    const float share = giftIconMoveTime > 0 ? t / giftIconMoveTime : 1;
-    // Ease in: it starts slowly and hurries on.
-    const float eased = 1 - std::cos(share * 3.14159265f / 2);
-    giftIcon->SetLocalPosition(from + (to - from) * eased);
-    co_await engine::WaitSeconds(0);
+  if (giftFlyer && giftTarget) {
+    const engine::Vec3 from = giftIcon->Position();
+    const engine::Vec3 to = giftTarget->Position();
+    giftFlyer->SetActive(true);
+    for (float t = 0; t < giftIconMoveTime; t += engine::Time::DeltaTime()) {
+      // Ease in: it starts slowly and hurries on.
+      const float eased = 1 - std::cos(std::min(1.0f, t / giftIconMoveTime) * 3.14159265f / 2);
+      giftFlyer->SetPosition(from + (to - from) * eased);
+      co_await engine::WaitSeconds(0);
+    }
+    giftFlyer->SetActive(false);
   }
-  giftIcon->SetLocalPosition(initGiftPos);
+  if (giftFigure) {
+    giftFigure->SetActive(true);
+    const auto clips = giftFigure->GetComponent<engine::ClipPlayer>();
+    if (clips && clips->Play("A_MarketGiftIdle")) co_await engine::WaitSeconds(clips->Length("A_MarketGiftIdle"));
+    giftFigure->SetActive(false);
+  }
   Korvel::UIManager::Instance().Show("MarketSlotsPanel");
   controller.IsMove = true;
   giftPlaying = false;

@@ -107,6 +107,8 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<ADButton> adButton;
   engine::Ref<engine::Node> giftIcon;
   engine::Ref<engine::Node> giftTarget;
+  engine::Ref<engine::Node> giftFlyer;   // the icon that flies from the bar to the gift
+  engine::Ref<engine::Node> giftFigure;  // plays "A_MarketGiftIdle" before the draw opens
   engine::Ref<engine::Node> compoundBtn;
   engine::Ref<engine::Node> boxSlot;
   engine::Ref<engine::Node> onekeySlot;
@@ -124,7 +126,6 @@ class MarketPanel : public Korvel::BaseUI {
   bool marketItemRemoveComplete = false;
   bool isCompound = false;
   bool giftPlaying = false;
-  engine::Vec3 initGiftPos{};
   engine::List<std::pair<int, engine::Vec3>> specialList;
   std::map<int, int> compoundItemMap;
 };

@@ -351,6 +351,8 @@ TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
   EXPECT_FALSE(Market().IsMove);
   EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
   RunFor(1);
+  EXPECT_FALSE(Market().IsMove) << "the gift is still playing";
+  RunFor(1);
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
   EXPECT_TRUE(Market().IsMove);
 }
