@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
-#include <sstream>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
@@ -152,19 +151,8 @@ void CheckMarketGoods(Checker& check) {
                    });
 }
 
-// The lamps of the slots wheel, as its template lists them.
-int MarketWheelLamps(Checker& check) {
-  for (const std::string& lamps : check.TemplateValues("fruitSlotsItems")) {
-    std::istringstream words(lamps);
-    int count = 0;
-    for (std::string word; words >> word;) ++count;
-    return count;
-  }
-  return 0;
-}
-
 void CheckMarketSlotsAndBox(Checker& check) {
-  const size_t lamps = MarketWheelLamps(check);
+  const size_t lamps = LampCount(check);
   const auto draws = check.Table<MarketLotteryConfig>();
   draws.AtLeastRows(1)["cost"].Optional().ItemPairs();
   draws["lottery"].Length(2 * lamps).Tuples(2).Part(0).Row<LotteryConfig>("subid");
