@@ -65,6 +65,10 @@ void CheckMarketLevels(Checker& check) {
   levels["refresh_goods_num"].AtLeast(1);
   levels["research_need"].Length(2);
   levels["research_need"].At(0).OneOf({kResearchItem});
+  // The research screen shows the second as the items that a research needs, which its price decides.
+  if (const auto price = check.Table<SupermarketGlobal>().Find(10); price && price->info.size() >= 2) {
+    levels["research_need"].At(1).OneOf({price->info[1]});
+  }
   levels["Refresh"].Length(2);
   levels["Refresh"].At(0).OneOf({kReplenishItem});
   levels["Refresh"].At(1).AtLeast(1);
