@@ -197,9 +197,10 @@ class Autoplayer {
   double lastMarket_ = 0;   // the first visit to the market waits a while
   int marketMoves_ = 0;     // this visit
   int marketMovesSinceClear_ = 0;
-  int marketClears_ = 0;          // the clears counted when the last one was seen
-  bool isMarketAd_ = false;       // the market's ad is playing, and is watched to its end
-  bool isMarketBoxSeen_ = false;  // this visit has looked at the box
+  int marketClears_ = 0;           // the clears counted when the last one was seen
+  bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
+  bool isMarketBoxSeen_ = false;   // this visit has looked at the box
+  bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

@@ -281,6 +281,7 @@ bool Autoplayer::VisitMarket(const Sight& sight) {
   marketMovesSinceClear_ = 0;
   marketClears_ = GameData::Instance().GetMarketCount();
   isMarketBoxSeen_ = false;
+  isMarketSpinSeen_ = false;
   Tap(*button);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
 #include "minigames/market/panels/MarketSlotsPanel.h"
 #include "minigames/slots/FruitSlots.h"
 #include "play/Autoplay.h"
@@ -16,7 +17,8 @@ namespace play {
 
 namespace {
 
-constexpr int kDiamondsKeptForBoxes = 60;  // a box is paid for only out of what is left above this
+constexpr int kDiamondsKeptForBoxes = 60;
+constexpr int kResearchItem = 10008;  // a box is paid for only out of what is left above this
 
 // The price that the box's pay button shows; 0 when it shows none.
 int BoxPrice() {
@@ -39,6 +41,11 @@ bool Autoplayer::DrawSlots(const Sight& sight) {
   const auto wheel = panel ? panel->GetComponentInChildren<FruitSlots>() : nullptr;
   // The free spin runs by itself, and its prize comes in a pop-up of its own; the priced spins are left alone.
   if (wheel && wheel->SlotsState() != FruitSlots::State::Idle) return false;
+  if (panel && !isMarketSpinSeen_) {
+    isMarketSpinSeen_ = true;
+    output_ << "autoplay " << Clock() << " takes the market's free spin (research items "
+            << PropsManager::Instance().GetPropsCount(kResearchItem) << ")\n";
+  }
   return Close(sight);
 }
 
@@ -47,6 +54,7 @@ bool Autoplayer::TapMarketBox(const Sight& sight) {
   const Sight::Spot* box = sight.Find("MarketBoxUI/box", sight.panel);
   if (!box) return false;
   isMarketBoxSeen_ = true;
+  output_ << "autoplay " << Clock() << " opens the market's box\n";
   Tap(*box);
   return true;
 }
