@@ -8,6 +8,7 @@
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
 
 class PropItemUI;
+class StaffFace;
 namespace engine {
 class Image;
 class Label;
@@ -40,7 +41,7 @@ class BattleGroupStaffCell : public ListItemCell {
 
  private:
   engine::Ref<engine::Node> objStaff, objEmpty, objSelected;
-  engine::Ref<engine::Image> imgIcon;
+  engine::Ref<StaffFace> imgIcon;  // the face of who sits there
   engine::Ref<engine::Label> txtNum;
   OnSelect onSelect_;
 };
@@ -89,8 +90,9 @@ class BattleStaffSelectCell : public ListItemCell {
  private:
   engine::Shared<StaffData> staff_;
   OnClick onClick_;
-  engine::Ref<engine::Image> imgRole, imgQuality, imgScoreType, imgJob, imgSkill;
-  engine::Ref<engine::Label> txtName, txtScore;
+  engine::Ref<StaffFace> imgRole;  // face, quality frame, job icon and name
+  engine::Ref<engine::Image> imgScoreType, imgSkill;
+  engine::Ref<engine::Label> txtScore;
   engine::Ref<engine::Node> objChose, objWorking;
 };
 
