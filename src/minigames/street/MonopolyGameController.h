@@ -36,6 +36,8 @@ class MonopolyGameController : public engine::Component {
   void SetMonopolyPlayerStep(int gridIdx);
   void RecycleMonopolyPlayerItem(int gridId);
   void RecycleMonopolyPlayerItem(engine::Ref<MonopolyPlayer> figure);
+  // The square of that grid id on the current board hands out its box reward.
+  void GiveBoxReward(int gridId);
   engine::Ref<MonopolyMap> CurrentMap() const { return currentMap; }
   engine::Ref<MonopolyRole> Role() const { return role; }
   engine::Ref<MonopolyItemBuilder> ItemBuilder() const { return itemBuilder; }

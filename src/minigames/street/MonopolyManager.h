@@ -18,7 +18,8 @@ struct StreetLevelConfig;
 }  // namespace Korvel
 namespace engine {
 class Node;
-}
+class SceneHandle;
+}  // namespace engine
 class DragMoveXY;
 class MonopolyCamera;
 class MonopolyGameController;
@@ -118,6 +119,7 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
   void InitAttr();
   void SetStreetLevel(int value);
   void GetUpLevelReward();
+  void OnSceneHandleLoaded(engine::SceneHandle& handle);
   void OnSceneLoaded();
   void InitSceneRoot();
   void SetSceneActive(bool on);

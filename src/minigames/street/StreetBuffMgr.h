@@ -41,4 +41,6 @@ class StreetBuffMgr : public Korvel::Singleton<StreetBuffMgr> {
   SavedMap<int, BuffPtr> _streetBuffMap;
   engine::List<BuffPtr> _pool;
   engine::OrderedMap<BuffEffectType, int> _buffEffectTypes;
+  // The table's value of type 6 at the last chance roll, for the one read that follows it; -1 when read.
+  mutable int _lastRolledValue = -1;
 };
