@@ -1,7 +1,7 @@
 #include "minigames/street/MonopolyManager.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
@@ -45,15 +45,15 @@ constexpr int kBranchNeedsLevelText = 1113;
 std::string LevelKey(int subId, int level) { return fmt::format("{0}_{1}", subId, level); }
 
 // Entry `index` of a level row's list, 0 past its end.
-int EntryOf(const engine::List<int>& list, int index) {
-  return index >= 0 && index < list.Count() ? list[index] : 0;
-}
+int EntryOf(const engine::List<int>& list, int index) { return index >= 0 && index < list.Count() ? list[index] : 0; }
 
 int FirstOf(const engine::List<int>& list) { return EntryOf(list, 0); }
 
 }  // namespace
 
-void MonopolyManager::Describe(engine::Type<MonopolyManager>& type) { type.Field("loadOffset", &MonopolyManager::loadOffset); }
+void MonopolyManager::Describe(engine::Type<MonopolyManager>& type) {
+  type.Base<engine::Component>().Field("loadOffset", &MonopolyManager::loadOffset);
+}
 
 // --- Progression ---
 
@@ -369,8 +369,8 @@ void MonopolyManager::OnSceneLoaded() {
   SetSceneActive(true);
   game::gameScene().Enter<MonopolyScene>();
   MonopolyMapMgr::Instance().SetOpenMapData(data);
-  if (gameController) gameController->Init(data);
-  // TODO(street): activate the board camera and place it on the token (MonopolyCamera.SetToPlayer)
+  // TODO(street): BOARD-LINK gameController->Init(data)
+  // TODO(street): BOARD-LINK activate the board camera and place it on the token
   if (_dragMove) _dragMove->SetEnabled(true);
   Korvel::UIManager::Instance().HideAllPanel();
   Korvel::UIManager::Instance().Show(kMainPanel, {.layer = Korvel::PanelLayer::kMain, .useMask = false});
@@ -384,8 +384,7 @@ void MonopolyManager::InitSceneRoot() {
   if (scene) {
     for (const engine::Ref<engine::Node>& node : scene->Roots()) {
       if (!_dragMove) _dragMove = node->GetComponentInChildren<DragMoveXY>(true);
-      // TODO(street): the board camera below the drag (MonopolyCamera), kept still until the board is entered
-      if (!gameController) gameController = node->GetComponentInChildren<MonopolyGameController>(true);
+      // TODO(street): BOARD-LINK find the board controller below the roots
       if (node->Name() == kRootName) root = node;
       node->SetPosition(node->Position() + loadOffset);
     }
@@ -401,7 +400,6 @@ void MonopolyManager::SetSceneActive(bool on) {
 
 void MonopolyManager::Exit() {
   if (_dragMove) _dragMove->SetEnabled(false);
-  // TODO(street): deactivate the board camera's node
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
