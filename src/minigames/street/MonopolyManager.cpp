@@ -1,7 +1,7 @@
 #include "minigames/street/MonopolyManager.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
@@ -30,6 +30,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyCamera.h"
 #include "ui/hud/HudManager.h"
 
 using Korvel::CellLevelConfig;
@@ -45,15 +46,15 @@ constexpr int kBranchNeedsLevelText = 1113;
 std::string LevelKey(int subId, int level) { return fmt::format("{0}_{1}", subId, level); }
 
 // Entry `index` of a level row's list, 0 past its end.
-int EntryOf(const engine::List<int>& list, int index) {
-  return index >= 0 && index < list.Count() ? list[index] : 0;
-}
+int EntryOf(const engine::List<int>& list, int index) { return index >= 0 && index < list.Count() ? list[index] : 0; }
 
 int FirstOf(const engine::List<int>& list) { return EntryOf(list, 0); }
 
 }  // namespace
 
-void MonopolyManager::Describe(engine::Type<MonopolyManager>& type) { type.Field("loadOffset", &MonopolyManager::loadOffset); }
+void MonopolyManager::Describe(engine::Type<MonopolyManager>& type) {
+  type.Base<engine::Component>().Field("loadOffset", &MonopolyManager::loadOffset);
+}
 
 // --- Progression ---
 
@@ -370,7 +371,10 @@ void MonopolyManager::OnSceneLoaded() {
   game::gameScene().Enter<MonopolyScene>();
   MonopolyMapMgr::Instance().SetOpenMapData(data);
   if (gameController) gameController->Init(data);
-  // TODO(street): activate the board camera and place it on the token (MonopolyCamera.SetToPlayer)
+  if (monopolyCamera) {
+    monopolyCamera->GetNode().SetActive(true);
+    monopolyCamera->SetToPlayer();
+  }
   if (_dragMove) _dragMove->SetEnabled(true);
   Korvel::UIManager::Instance().HideAllPanel();
   Korvel::UIManager::Instance().Show(kMainPanel, {.layer = Korvel::PanelLayer::kMain, .useMask = false});
@@ -384,7 +388,10 @@ void MonopolyManager::InitSceneRoot() {
   if (scene) {
     for (const engine::Ref<engine::Node>& node : scene->Roots()) {
       if (!_dragMove) _dragMove = node->GetComponentInChildren<DragMoveXY>(true);
-      // TODO(street): the board camera below the drag (MonopolyCamera), kept still until the board is entered
+      if (!monopolyCamera) {
+        monopolyCamera = node->GetComponentInChildren<::MonopolyCamera>(true);
+        if (monopolyCamera) monopolyCamera->EnableFollow(false);
+      }
       if (!gameController) gameController = node->GetComponentInChildren<MonopolyGameController>(true);
       if (node->Name() == kRootName) root = node;
       node->SetPosition(node->Position() + loadOffset);
@@ -401,7 +408,7 @@ void MonopolyManager::SetSceneActive(bool on) {
 
 void MonopolyManager::Exit() {
   if (_dragMove) _dragMove->SetEnabled(false);
-  // TODO(street): deactivate the board camera's node
+  if (monopolyCamera) monopolyCamera->GetNode().SetActive(false);
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 

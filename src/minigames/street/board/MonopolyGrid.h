@@ -12,11 +12,11 @@ class WorldText;
 namespace Korvel {
 struct StreetConfig;
 }
-class MonopolyEnemyRole;
-class MonopolyGridData;
+struct MonopolyEnemyRole;
+struct MonopolyGridData;
 class MonopolyItem;
 class MonopolyItemBuilder;
-class MonopolyMapData;
+struct MonopolyMapData;
 
 // One square of a street board. Its kind, rewards and figures come from its saved record and the record's row; the
 // token makes it act when it stops on it.

@@ -8,7 +8,7 @@
 #include <map>
 
 class MonopolyItemBuilder;
-class MonopolyMapData;
+struct MonopolyMapData;
 
 // A street board: the ring of squares the token walks, and lookups of its squares by kind, cell and grid id.
 class MonopolyMap : public engine::Component {

@@ -8,7 +8,7 @@
 namespace engine {
 class WorldFigure;
 }
-class MonopolyEnemyRole;
+struct MonopolyEnemyRole;
 class MonopolyGrid;
 class MonopolyMap;
 

@@ -9,12 +9,12 @@
 namespace engine {
 class WorldFigure;
 }
-class MonopolyEnemyRole;
+struct MonopolyEnemyRole;
 class MonopolyGrid;
-class MonopolyGridData;
+struct MonopolyGridData;
 class MonopolyGridEvent;
 class MonopolyMap;
-class MonopolyMapData;
+struct MonopolyMapData;
 
 // Where a figure on the board faces.
 enum class DestinationDir { None = 0, Left, Right, Front, Back, LeftB45, RightB45, LeftF45, RightF45 };
