@@ -7,6 +7,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
@@ -33,9 +34,11 @@ StaffSkill::BattleScoreType ScoreTypeOfStyle(int style) { return static_cast<Sta
 
 int EntryOr0(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
 
-// PENDING-NEIGHBOUR: the open map's boost prices, the boost a purchase, and starting the battle world.
+// PENDING-NEIGHBOUR: the open map's boost prices and the boost a purchase.
 engine::List<int> OpenMapStimulateCost() { return {}; }
 float StimulateBoostStep() { return 0.1f; }
+
+// PENDING-NEIGHBOUR: starting the battle world.
 void StartBattleWorld(const IntList&, engine::Ptr<const Korvel::StreetBattleConfig>) {}
 
 }  // namespace
