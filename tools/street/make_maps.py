@@ -156,7 +156,7 @@ def write_map(map_row, rows):
         l0 = inner_l * (0.45 + 0.1 * i)
         x0, y0 = world(l0, inner_r * 0.2)
         x1, y1 = world(l0, inner_r * 0.8)
-        out.append('    <StreetPasserby look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
+        out.append('    <StreetPasserbyFigure look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
                    (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
     out.append('  </Node>')
     # the boss gate beside the start, and the branch store, which a tap opens
