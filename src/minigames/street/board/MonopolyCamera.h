@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+class Node;
+}  // namespace engine
+
+// The board camera: follows the token while it walks, and otherwise leaves the view to the player's drag.
+class MonopolyCamera : public engine::Component {
+ public:
+  static void Describe(engine::Type<MonopolyCamera>& type);
+
+  void SetToPlayer();
+  // Glides to the token in `moveTime` seconds.
+  void MoveToPlayer();
+  void EnableFollow(bool on) { SetEnabled(on); }
+  engine::Ref<engine::Camera> MapCamera() const { return mapCamera; }
+
+ protected:
+  void Awake() override { SetToPlayer(); }
+
+ private:
+  void Update() override;
+
+  engine::Ref<engine::Camera> mapCamera;
+  engine::Ref<engine::Node> follow;
+  float followSpeed = 1;
+  float moveTime = 1;
+};
