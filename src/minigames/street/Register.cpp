@@ -2,6 +2,4 @@
 
 using engine::Register;
 
-void RegisterMinigamesStreet() {
-  Register<MonopolyManager>("MonopolyManager");
-}
+void RegisterMinigamesStreet() { Register<MonopolyManager>("MonopolyManager"); }
