@@ -10,8 +10,9 @@
 #include "minigames/battle/BattleTypes.h"
 
 namespace engine {
+class Camera;
 class Node;
-}
+}  // namespace engine
 namespace Core {
 class VariableArrayTs;
 }
@@ -108,6 +109,7 @@ class BattleData {
   engine::List<engine::Ref<Core::Entity>> roundDatas;
   engine::Ptr<const Korvel::StreetBattleConfig> streetCfg;
   engine::List<int> tempList;
+  engine::Ref<engine::Camera> camera;  // projects the stage for the score pop-ups
 };
 
 // The rounds of the running battle; a data entity of the world.

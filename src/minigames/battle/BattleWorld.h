@@ -65,7 +65,7 @@ class BattleBlackboard : public IBlackboard {
 };
 
 // The base of the battle's flow states.
-class IBattleFlowState : public Core::WorkFlowState {
+class IBattleFlowState : public Core::WorkFlowState, public IEventTarget {
  public:
   engine::Ref<BattleBlackboard> data() const { return WorkFlowState::data().As<BattleBlackboard>(); }
   engine::Ref<BattleWorld> world() const;
