@@ -7,8 +7,10 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
@@ -21,7 +23,10 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleTexts.h"
+#include "minigames/street/MonopolyGlobal.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/staff/StaffFace.h"
 #include "ui/widgets/PropItemUI.h"
 
@@ -33,10 +38,18 @@ StaffSkill::BattleScoreType ScoreTypeOfStyle(int style) { return static_cast<Sta
 
 int EntryOr0(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
 
-// PENDING-NEIGHBOUR: the open map's boost prices, the boost a purchase, and starting the battle world.
-engine::List<int> OpenMapStimulateCost() { return {}; }
-float StimulateBoostStep() { return 0.1f; }
-void StartBattleWorld(const IntList&, engine::Ptr<const Korvel::StreetBattleConfig>) {}
+// The open map's prices of the boosts, one pair a purchase.
+engine::List<int> OpenMapStimulateCost() {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const auto cfg = map ? map->MapCfg() : nullptr;
+  return cfg ? cfg->stimulate_cost : engine::List<int>{};
+}
+
+float StimulateBoostStep() { return MonopolyGlobal::Instance().StimulateBoost(); }
+
+void StartBattleWorld(const IntList& seats, engine::Ptr<const Korvel::StreetBattleConfig> cfg) {
+  ECS::Battle::BattleWorld::Init(seats, cfg);
+}
 
 }  // namespace
 

@@ -85,6 +85,12 @@ class BattleVSPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
+  engine::Ref<ECS::Battle::BattleWorld> World() const;
+  void CancelTimers();
+  // On the battle's time, with this panel as the owner.
+  void Delay(float seconds, engine::Callback step);
+  void OnEnd();
+
   engine::Ptr<BattleVSPanelModel> _model;
   engine::Ref<engine::Node> objPanel, objResult, objWin, objLose;
   engine::Ref<engine::Image> imgPanel;

@@ -1,9 +1,12 @@
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleVSPanel.h"
 
 void RegisterMinigamesBattleUi() {
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
   engine::Register<BattleStaffSelectCell>("BattleStaffSelectCell");
   engine::Register<BattleTypeGroup>("BattleTypeGroup");
+  engine::Register<BattleVSPanel>("BattleVSPanel");
+  engine::Register<BattleVSSlider>("BattleVSSlider");
   engine::Register<MonopolyBattleStimulate>("MonopolyBattleStimulate");
 }

@@ -2,7 +2,7 @@
 
 #include "framework/ui/display/ListItemCell.h"
 
-class MonopolyMapData;
+struct MonopolyMapData;
 class PropItemUI;
 class RollAndFly;
 namespace engine {

@@ -11,6 +11,7 @@ namespace engine {
 class Image;
 class Label;
 class ListView;
+struct ListCell;
 class Node;
 }  // namespace engine
 
@@ -63,6 +64,7 @@ class MonopolyCardPanel : public Korvel::BaseUI {
 
  private:
   void OnItemRenderer(int index, engine::Ref<engine::Node> cell);
+  void FillCell(const engine::ListCell& cell);
 
   engine::Ref<MonopolyCardPanelUIBind> _ui;
   engine::List<engine::Shared<PropsData>> _cardList;

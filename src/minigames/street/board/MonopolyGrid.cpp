@@ -114,7 +114,8 @@ void MonopolyGrid::OnMonopolyRandomRole(int mapId, int id, engine::Shared<Monopo
 void MonopolyGrid::OnPlayIconAnim() {
   if (!iconAnimation || !iconAnimation->Find(kIconMoveClip)) return;
   iconAnimation->Play(kIconMoveClip);
-  if (auto* state = iconAnimation->Find(kIconMoveClip)) state->SetNormalizedTime(engine::Random::Side().Range(0.0f, 1.0f));
+  if (auto* state = iconAnimation->Find(kIconMoveClip))
+    state->SetNormalizedTime(engine::Random::Side().Range(0.0f, 1.0f));
 }
 
 void MonopolyGrid::SetItem(engine::Ref<MonopolyItem> newItem) {

@@ -76,7 +76,7 @@ class MonopolyGrid : public engine::Component {
 
  private:
   void OnInvestLevel();
-  void OnMonopolyRandomRole(int mapId, int gridId, engine::Ref<MonopolyEnemyRole> enemy);
+  void OnMonopolyRandomRole(int mapId, int gridId, engine::Shared<MonopolyEnemyRole> enemy);
 
   bool isStayTrigger = true;
   GridType type = GridType::Empty;
@@ -94,3 +94,6 @@ class MonopolyGrid : public engine::Component {
   engine::Shared<MonopolyMapData> _mapData;
   engine::Ref<MonopolyItem> item;
 };
+
+ENGINE_ENUM_NAMES(MonopolyGrid::GridType, Empty, FixedReward, RandomChest, RandomEvent, TaskItem, TaxCash, NeutralGrid,
+                  OpponentGrid, ChestGrid, TrapGrid)

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kChanceScale = 10000;
-constexpr int kPanelLayer = 11;
+constexpr int kItemPanelLayer = 11;
 constexpr char kEventPanel[] = "EventPanel";
 
 // The street event row of the open map: the last row of the table that names it.
@@ -116,7 +116,7 @@ void MonopolyItem::GetEvent() {
     return;
   }
   auto merchant = engine::MakeShared<TravellingMerchant>(*row);
-  Korvel::UIManager::Instance().Show(kEventPanel, {.layer = kPanelLayer, .param = merchant});
+  Korvel::UIManager::Instance().Show(kEventPanel, {.layer = kItemPanelLayer, .param = merchant});
   game::event().Send(MsgType::MonopolyEventShow);
 }
 
@@ -127,7 +127,7 @@ void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem,
   props.GetReward(itemId, amount);
   if (extraItem > 0) props.GetReward(extraItem, extraAmount);
   for (const int value : {itemId, amount, extraItem, extraAmount}) _rewardList.push_back(value);
-  props.ShowItemListPanel(true, kPanelLayer);
+  props.ShowItemListPanel(true, kItemPanelLayer);
   game::event().Send(MsgType::MonopolyItemChange, itemId, amount);
 }
 
@@ -240,7 +240,9 @@ void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> gr
   engine::Tweens::Kill(node);
   engine::Vec3 to = node.Position();
   to.y += moveLength;
-  engine::Tweens::Move(node, to, moveTime).SetEase(engine::Ease::InQuad).OnComplete({this, &MonopolyMoveItem::OnRiseEnd});
+  engine::Tweens::Move(node, to, moveTime)
+      .SetEase(engine::Ease::InQuad)
+      .OnComplete({this, &MonopolyMoveItem::OnRiseEnd});
 }
 
 void MonopolyMoveItem::OnRiseEnd() {

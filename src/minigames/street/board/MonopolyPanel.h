@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Button;
 class Label;
 class ListView;
+struct ListCell;
 class Node;
 class Toggle;
 class UiFigure;
@@ -19,14 +21,13 @@ class RollAndFly;
 class StreetDiceView;
 class MonopolyBossPosViewUI;
 class MonopolyTaskData;
-struct MonopolyEventRecord;
 
 // One street event record: what happened, its rewards and when.
 class MonopolyRecordCell : public engine::Component {
  public:
   static void Describe(engine::Type<MonopolyRecordCell>& type);
 
-  void SetData(const engine::Shared<MonopolyEventRecord>& record);
+  void SetData(const MonopolyEventRecord& record);
 
  private:
   engine::Ref<engine::Label> descText, timeText;
@@ -66,15 +67,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   void Dice();
   void OnBtnSelected(bool on);
   void OnOpenControlDice();
+  void OnCloseControlDice();
   void OnPlayingDice(int point);
   void OnCard();
-  void OnInvest();
-  void OnBranchStaff();
-  void OnBranchReward();
-  void OnTask();
-  void OnPass();
-  void OnGift();
-  void OnMap();
   void OnBack();
   void OnShowOpen(bool open);
   void RefreshDiceText();
@@ -100,6 +95,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnRewardGet();
   void OnRoleMoveEnd();
   void ReloadRecords();
+  void FillRecord(const engine::ListCell& cell);
+  void OnRecordMoved();
   void SetDiceButtons(bool enabled);
   engine::Vec3 FlightStart() const;
 
@@ -119,7 +116,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
-  engine::List<engine::Shared<MonopolyEventRecord>> _recordListDatas;
+  engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;
   bool _isShowOpen = false;
   bool _rolling = false;

@@ -1,7 +1,7 @@
 #include "minigames/street/board/MonopolyPlayer.h"
 
-#include "data/save/records/StreetMapRecords.h"
 #include "data/config/GameDataHelp.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/WorldFigure.h"
 #include "engine/scene/Node.h"
