@@ -133,10 +133,10 @@ def write_map(map_row, rows):
     # the block: shops at the back, trees and props in front, people walking the pavements
     out.append('  <Node name="block">')
     inner_l, inner_r = b * STEP, a * STEP
-    spots = [(inner_l * 0.3, inner_r * 0.32), (inner_l * 0.35, inner_r * 0.74)]
+    spots = [(inner_l * 0.34, inner_r * 0.3), (inner_l * 0.4, inner_r * 0.72)]
     for shop, (l, r) in zip(look["shops"], spots):
         x, y = world(l, r)
-        out.append(sprite(shop, x, y, ' scale="0.62"'))
+        out.append(sprite(shop, x, y, ' scale="0.5"'))
     trees = look["trees"]
     for i, (l, r) in enumerate([(inner_l * 0.78, inner_r * 0.18), (inner_l * 0.82, inner_r * 0.55),
                                 (inner_l * 0.7, inner_r * 0.86), (inner_l * 0.12, inner_r * 0.12)]):
@@ -163,8 +163,8 @@ def write_map(map_row, rows):
                    (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
     out.append('  </Node>')
     # the boss gate beside the start, and the branch store, which a tap opens
-    gx, gy = world(b * STEP + 2.2, a * STEP + 0.6)
-    out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.8" sortingOrder="%d"/>' %
+    gx, gy = world(b * STEP * 0.45, a * STEP + 2.0)
+    out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
                (fmt(gx), fmt(gy), order_of(gy)))
     sx, sy = world(-2.0, a * STEP * 0.55)
     out.append('  <Node name="branchStore" tag="BranchStoreBtn" pos="%s,%s">' % (fmt(sx), fmt(sy)))
