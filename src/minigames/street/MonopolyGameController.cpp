@@ -162,7 +162,8 @@ void MonopolyGameController::OnEventEnd(bool isEnd) {
   // A staff member or dish is applied by the draw itself; only items and cards are granted here.
   const LotteryManager::Prize prize = LotteryManager::Instance().Draw(lottery[1]);
   if (prize.isOwed) {
-    PropsManager::Instance().ShowGetEverythingPanel(prize.record.itemId, prize.record.num);
+    PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{prize.record.itemId, prize.record.num},
+                                                    /*isShowPanel=*/true, /*isAddReward=*/true);
   } else if (prize.record.isShow) {
     PropsManager::Instance().ShowItemPanel({prize.record});
   }

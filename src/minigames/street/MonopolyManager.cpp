@@ -171,6 +171,7 @@ void MonopolyManager::GetUpLevelReward() {
   const auto cfg = StreetLevelCfg();
   if (!cfg) return;
   if (cfg->reward.Count() >= 2) {
+    PropsManager::Instance().AddProps(cfg->reward[0], cfg->reward[1]);
     PropsManager::Instance().ShowGetEverythingPanel(cfg->reward[0], cfg->reward[1]);
   } else if (cfg->lottery > 0) {
     // A staff member or dish is applied by the draw itself; only items and cards are still owed.
