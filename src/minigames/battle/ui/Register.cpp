@@ -1,9 +1,14 @@
+#include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
 
 void RegisterMinigamesBattleUi() {
   engine::Register<BattleFailPanel>("BattleFailPanel");
+  engine::Register<BattlePanel>("BattlePanel");
+  engine::Register<BillHudUI>("BillHudUI");
+  engine::Register<RoleStateUI>("RoleStateUI");
+  engine::Register<ScoreFlyUI>("ScoreFlyUI");
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
   engine::Register<BattleScoreCell>("BattleScoreCell");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
