@@ -241,6 +241,7 @@ void Autoplayer::BeginErrand() {
   hasTurnedPage_ = false;
   detailPage_.clear();
   pagesSeen_.clear();
+  promoted_.clear();
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {

@@ -93,6 +93,7 @@ class Autoplayer {
   bool BrowseMenu(const Sight& sight);
   // Pages through every staff or dish of a detail panel once, levelling up each whose price is at hand a few times.
   bool LevelUp(const Sight& sight);
+  bool Promote(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
   // The commissions and the talents (AutoplayCommissions.cpp): a look in now and then from the home screen, collecting
@@ -157,7 +158,8 @@ class Autoplayer {
   bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow
   std::string detailPage_;       // the name on the page in view
   std::set<std::string> pagesSeen_;
-  double savingFor_ = 0;  // the price of the story's next purchase, while it is out of reach
+  std::set<std::string> promoted_;  // the pages whose star panel this errand has opened
+  double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
   int menuVisit_ = 0;             // which of the menu's lists the next visit looks at

@@ -150,10 +150,10 @@ std::string PageName(std::string_view panel) {
   return "";
 }
 
-// Whether every amount of a detail panel's price is at hand: none shows in the colour of too little.
-bool CanPayAll(std::string_view panel) {
-  for (const Ref<Node>& costs : FindShown(fmt::format("{}/costs", panel))) {
-    for (const Ref<Label>& label : costs->GetComponentsInChildren<Label>()) {
+// Whether no amount under the shown nodes of that name is in the colour of too little.
+bool IsShortOfNothing(const std::string& name) {
+  for (const Ref<Node>& amounts : FindShown(name)) {
+    for (const Ref<Label>& label : amounts->GetComponentsInChildren<Label>()) {
       for (std::string_view colour : kShortColours) {
         if (label->Text().find(colour) != std::string::npos) return false;
       }
@@ -161,6 +161,9 @@ bool CanPayAll(std::string_view panel) {
   }
   return true;
 }
+
+// Whether every amount of a detail panel's price is at hand.
+bool CanPayAll(std::string_view panel) { return IsShortOfNothing(fmt::format("{}/costs", panel)); }
 
 const Sight::Spot* CheapestLit(const Sight& sight, const std::set<std::string>& tried) {
   const Sight::Spot* cheapest = nullptr;
@@ -201,6 +204,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "BondsPanel") return UseBonds(sight);
   if (panel == "BondsStaffDetailPanel") return ActivateBond(sight);
   if (panel == "IllusionPanel") return WearSkins(sight);
+  if (panel == "StaffDetailStarPanel") return Promote(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);
@@ -331,6 +335,13 @@ bool Autoplayer::BrowseMenu(const Sight& sight) {
   return Close(sight);
 }
 
+bool Autoplayer::Promote(const Sight& sight) {
+  if (CanPayAll(sight.panel)) {
+    if (const Sight::Spot* promote = sight.Find("notMax/promote", sight.panel)) return Tap(*promote), true;
+  }
+  return Close(sight);
+}
+
 bool Autoplayer::LevelUp(const Sight& sight) {
   if (++detailLooks_ > kMostDetailLooks) return Close(sight);
   const std::string page = PageName(sight.panel);
@@ -343,6 +354,13 @@ bool Autoplayer::LevelUp(const Sight& sight) {
     return Close(sight);  // the arrow found no other page
   }
   hasTurnedPage_ = false;
+  // Shards enough for a star: a star lifts the score more than levels do, and raises the level cap.
+  if (sight.panel == "StaffDetailPanel" && IsShortOfNothing("StaffDetailPanel/shards") && !promoted_.contains(page)) {
+    if (const Sight::Spot* promote = sight.Find("promote", sight.panel)) {
+      promoted_.insert(page);
+      return Tap(*promote), true;
+    }
+  }
   if (!ShouldTrain(sight.panel)) return Close(sight);
   // A story task that asks for a staff member of some level is met soonest by training one, the first, all the way.
   const int levelUps = sight.panel == "StaffDetailPanel" && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;

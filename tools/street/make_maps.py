@@ -19,11 +19,12 @@ TILE_X, TILE_Y = 0.64, 0.32  # world units of one tile down-right (x, -y)
 GRID_TYPES = ["Empty", "FixedReward", "RandomChest", "RandomEvent", "TaskItem", "TaxCash", "NeutralGrid",
               "OpponentGrid", "ChestGrid", "TrapGrid"]
 # type -> (slab, emblem, emblem scale)
+# A row's own `icon` takes the emblem's place.
 KINDS = {
-    0: ("plain", None, 1), 1: ("reward", "ui_coin", 0.5), 2: ("chest", "street_chest", 1),
-    3: ("event", "street_event", 1), 4: ("score", "item_street_points", 0.5), 5: ("tax", "skill_money_bag", 0.5),
-    6: ("plain", None, 1), 7: ("battle", "street_battle", 1), 8: ("gift", "item_hamper", 0.5),
-    9: ("trap", "street_trap", 1),
+    0: ("plain", None, 1), 1: ("reward", "street_sq_reward", 1), 2: ("chest", "street_sq_bag", 1),
+    3: ("event", "street_sq_event", 1), 4: ("score", "street_sq_task", 1), 5: ("tax", "street_sq_tip", 1),
+    6: ("plain", None, 1), 7: ("battle", "street_sq_rival", 1), 8: ("gift", "street_sq_chest", 1),
+    9: ("trap", "street_sq_trap", 1),
 }
 
 # The districts: ground, the block's floor, and what stands in and round the block.
@@ -119,7 +120,9 @@ def write_map(map_row, rows):
         gtype = types[0] if types else 0
         kind, emblem, scale = KINDS.get(gtype, KINDS[0])
         if sub == 1:
-            kind, emblem, scale = "start", "street_start", 1
+            kind, emblem, scale = "start", "street_sq_start", 1
+        if row.get("icon"):
+            emblem = row["icon"]
         x, y = world(left, right)
         attrs = 'name="g%d" gridId="%d" type="%s" kind="%s" order="%d" pos="%s,%s"' % (
             sub, sub, GRID_TYPES[gtype] if 0 <= gtype < len(GRID_TYPES) else "Empty", kind, order_of(y), fmt(x), fmt(y))
@@ -156,7 +159,7 @@ def write_map(map_row, rows):
         l0 = inner_l * (0.45 + 0.1 * i)
         x0, y0 = world(l0, inner_r * 0.2)
         x1, y1 = world(l0, inner_r * 0.8)
-        out.append('    <StreetPasserby look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
+        out.append('    <StreetPasserbyFigure look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
                    (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
     out.append('  </Node>')
     # the boss gate beside the start, and the branch store, which a tap opens

@@ -30,6 +30,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyCamera.h"
 #include "ui/hud/HudManager.h"
 
 using Korvel::CellLevelConfig;
@@ -370,8 +371,11 @@ void MonopolyManager::OnSceneLoaded() {
   SetSceneActive(true);
   game::gameScene().Enter<MonopolyScene>();
   MonopolyMapMgr::Instance().SetOpenMapData(data);
-  // TODO(street): BOARD-LINK gameController->Init(data)
-  // TODO(street): BOARD-LINK activate the board camera and place it on the token
+  if (gameController) gameController->Init(data);
+  if (monopolyCamera) {
+    monopolyCamera->GetNode().SetActive(true);
+    monopolyCamera->SetToPlayer();
+  }
   if (_dragMove) _dragMove->SetEnabled(true);
   Korvel::UIManager::Instance().HideAllPanel();
   Korvel::UIManager::Instance().Show(kMainPanel, {.layer = Korvel::PanelLayer::kMain, .useMask = false});
@@ -385,7 +389,11 @@ void MonopolyManager::InitSceneRoot() {
   if (scene) {
     for (const engine::Ref<engine::Node>& node : scene->Roots()) {
       if (!_dragMove) _dragMove = node->GetComponentInChildren<DragMoveXY>(true);
-      // TODO(street): BOARD-LINK find the board controller below the roots
+      if (!monopolyCamera) {
+        monopolyCamera = node->GetComponentInChildren<::MonopolyCamera>(true);
+        if (monopolyCamera) monopolyCamera->EnableFollow(false);
+      }
+      if (!gameController) gameController = node->GetComponentInChildren<MonopolyGameController>(true);
       if (node->Name() == kRootName) root = node;
       node->SetPosition(node->Position() + loadOffset);
     }
@@ -401,6 +409,7 @@ void MonopolyManager::SetSceneActive(bool on) {
 
 void MonopolyManager::Exit() {
   if (_dragMove) _dragMove->SetEnabled(false);
+  if (monopolyCamera) monopolyCamera->GetNode().SetActive(false);
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 

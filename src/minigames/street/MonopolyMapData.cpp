@@ -20,7 +20,7 @@ namespace {
 
 void SaveMaps() { MonopolyMapMgr::Instance().OnSave(); }
 
-[[maybe_unused]] engine::Ref<MonopolyGameController> BoardController() {
+engine::Ref<MonopolyGameController> BoardController() {
   const auto manager = MonopolyManager::Find();
   return manager ? manager->GameController() : engine::Ref<MonopolyGameController>();
 }
@@ -104,7 +104,7 @@ const engine::List<int>& MonopolyGridData::SetGridRandomReward(engine::Callback 
   }
   const auto cfg = enemy->StreetRandomCfg();
   const int type = cfg ? cfg->type : 0;
-  [[maybe_unused]] const auto controller = BoardController();
+  const auto controller = BoardController();
   if (type == static_cast<int>(EnumMonopolyRoleType::ItemPercentChange)) {
     const auto open = MonopolyMapMgr::Instance().OpenMapData();
     const auto mapCfg = open ? open->MapCfg() : nullptr;
@@ -115,13 +115,13 @@ const engine::List<int>& MonopolyGridData::SetGridRandomReward(engine::Callback 
       _rewardList.push_back(amount);
     }
     _roleIdList.Remove(enemy);
-    // TODO(street): BOARD-LINK controller call
+    if (controller) controller->RecycleMonopolyPlayerItem(GridId());
     _roleIdList.clear();
   } else if (type == static_cast<int>(EnumMonopolyRoleType::Battle)) {
     MonopolyMapMgr::Instance().OnOpenBattleRole(enemy, GridId());
     return _rewardList;
   } else if (type == static_cast<int>(EnumMonopolyRoleType::Item)) {
-    // TODO(street): BOARD-LINK controller call
+    if (controller) controller->RecycleMonopolyPlayerItem(GridId());
     _roleIdList.clear();
     for (const int value : cfg->param) _rewardList.push_back(value);
   }
@@ -343,11 +343,11 @@ engine::Shared<MonopolyEnemyRole> MonopolyMapData::GetEnemyRole(const engine::Li
 }
 
 void MonopolyMapData::RemoveBattleNpc() {
-  [[maybe_unused]] const auto controller = BoardController();
+  const auto controller = BoardController();
   for (const GridPtr& grid : GetMonopolyGridDataList()) {
     const auto first = grid->FirstRole();
     if (!first || first->Type() != static_cast<int>(EnumMonopolyRoleType::Battle)) continue;
-    // TODO(street): BOARD-LINK controller call
+    if (controller) controller->RecycleMonopolyPlayerItem(grid->GridId());
     grid->RoleIdList().clear();
   }
 }
@@ -359,9 +359,9 @@ void MonopolyMapData::OnGetBoxRewards(int gridId, int count) {
     candidates.push_back(grid);
   }
   UtilTool::Sort(candidates);
-  [[maybe_unused]] const auto controller = BoardController();
+  const auto controller = BoardController();
   const int taken = std::min<int>(count, static_cast<int>(candidates.size()));
   for (int i = 0; i < taken; ++i) {
-    // TODO(street): BOARD-LINK controller call
+    if (controller) controller->GiveBoxReward(candidates[i]->GridId());
   }
 }

@@ -17,6 +17,7 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
+  CheckStreetBoard(check);
   CheckBonds(check);
   CheckCommissionOffers(check);
   CheckStaff(check);

@@ -25,6 +25,8 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
+// The street boards' templates against their rows.
+void CheckStreetBoard(Checker& check);
 // Commissions, their order books and the talent screens.
 void CheckBonds(Checker& check);
 void CheckCommissionOffers(Checker& check);

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/scene/Component.h"
+#include "game/restaurant/facilities/Destination.h"
 
 namespace engine {
 class WorldFigure;
@@ -15,9 +16,6 @@ struct MonopolyGridData;
 class MonopolyGridEvent;
 class MonopolyMap;
 struct MonopolyMapData;
-
-// Where a figure on the board faces.
-enum class DestinationDir { None = 0, Left, Right, Front, Back, LeftB45, RightB45, LeftF45, RightF45 };
 
 namespace MonopolyFacing {
 // Toward `target` from `position`: a front view when it lies below, a back view when above, mirrored to the left.
