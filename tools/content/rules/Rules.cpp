@@ -18,6 +18,7 @@ void CheckAll(Checker& check) {
   CheckShop(check);
   CheckSideGames(check);
   CheckStreetBoard(check);
+  CheckBattle(check);
   CheckBonds(check);
   CheckCommissionOffers(check);
   CheckStaff(check);

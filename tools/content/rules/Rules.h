@@ -28,6 +28,8 @@ void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
 // Commissions, their order books and the talent screens.
+// The cooking battle: its street rows, rivals, stage and animations.
+void CheckBattle(Checker& check);
 void CheckBonds(Checker& check);
 void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);
