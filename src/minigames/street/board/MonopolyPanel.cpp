@@ -388,6 +388,7 @@ void MonopolyPanel::OnShowOpen(bool open) {
     }
     return;
   }
+  if (recordListClose) recordListClose->SetActive(!_recordListDatas.empty());
   if (!recordCell) return;
   recordCell->GetNode().SetActive(!_recordListDatas.empty());
   if (_recordListDatas.empty()) return;
