@@ -1,5 +1,7 @@
 #include "minigames/battle/ui/BattleResultPanels.h"
 
+#include <algorithm>
+
 #include "data/config/rows/BattleRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
@@ -29,6 +31,7 @@ using namespace BattleTexts;
 namespace {
 
 constexpr float kNoticeDelay = 0.25f;
+constexpr int kNeedsMore = 2180017;
 
 BattleSelectRoleModel& SelectModel() { return Core::UI::GetModel<BattleSelectRoleModel>(); }
 
@@ -46,6 +49,7 @@ void BattleScoreCell::Describe(engine::Type<BattleScoreCell>& type) {
       .Field("txtTypeName", &Self::txtTypeName)
       .Required("txtCurScore", &Self::txtCurScore)
       .Required("txtNeedScore", &Self::txtNeedScore)
+      .Field("txtShort", &Self::txtShort)
       .Required("staffCell01", &Self::staff01)
       .Required("staffCell02", &Self::staff02);
 }
@@ -71,6 +75,12 @@ void BattleScoreCell::ShowNumInfo(float required, float reached) {
   txtNeedScore->SetColor(color);
   txtCurScore->SetText(UtilTool::GetGoldStr(static_cast<int>(reached)));
   txtNeedScore->SetText(engine::Format("/{0}", UtilTool::GetGoldStr(static_cast<int>(required))));
+  // A round that fell short says by how much.
+  if (txtShort) {
+    txtShort->GetNode().SetActive(!pass);
+    const int missing = static_cast<int>(required) - static_cast<int>(reached);
+    if (!pass) txtShort->SetText(engine::Format(Text(kNeedsMore), UtilTool::GetGoldStr(std::max(missing, 1))));
+  }
 }
 
 void BattleScoreCell::ShowGroupStaff() {
