@@ -59,12 +59,13 @@ class StreetTaskTest : public GameTest {
   std::string days = "3";
 };
 
-TEST_F(StreetTaskTest, OneCheckClaimsEveryReachedLevelAndPaysGoldThroughTheWallet) {
+TEST_F(StreetTaskTest, AGainClaimsEveryReachedLevelOnceAndPaysGoldThroughTheWallet) {
   Tasks().InitTaskData();
   ASSERT_TRUE(Tasks().GetMainTaskData());
   const int gold = Held(kGold);
   const int diamonds = Held(kDiamonds);
-  PropsManager::Instance().AddProps(kRibbons, 25);
+  PropsManager::Instance().AddProps(kRibbons, 25);  // the gain itself claims what it reaches
+  EXPECT_EQ(Main().taskLevel, 3);
   Tasks().CheckTaskComplete();
   EXPECT_EQ(Held(kGold), gold + 500);
   EXPECT_EQ(Held(kDiamonds), diamonds + 5);
