@@ -179,3 +179,39 @@ TEST_F(StreetEventTest, AStreetRunScalesItsRewardsAndFeedsTheRace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Weekly windows: `time` holds the first weekday (1 = Monday) and the length in days.
+class StreetWeeklyTaskTest : public StreetTaskTest {
+ protected:
+  void Prepare() override {
+    StreetTaskTest::Prepare();
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
+        "1,0,,,1,19,1,1,1|2,,,0\n");
+  }
+};
+
+TEST_F(StreetWeeklyTaskTest, AWeeklyWindowIsTheEarliestSpanThatHasNotEnded) {
+  Tasks().InitTaskData();
+  MonopolyTaskData& task = Main();
+  const engine::DateTime clock = GameTime::UtcNow();
+  const int today = ClockNow() - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+  const int daysSinceMonday = (static_cast<int>(clock.DayOfWeek()) + 6) % 7;
+  const int monday = today - daysSinceMonday * kDay;
+  const int start = monday + 2 * kDay <= ClockNow() ? monday + 7 * kDay : monday;
+  EXPECT_EQ(task.StartTime, start);
+  EXPECT_EQ(task.EndTime, start + 2 * kDay);
+
+  // Once it has ended the task starts over in the next week's span.
+  PropsManager::Instance().AddProps(kRibbons, 3);
+  task.EndTime = ClockNow() - 1;
+  task.StartTime = task.EndTime - 2 * kDay;
+  MonopolyTaskMgr::Init(task);
+  EXPECT_EQ(Held(kRibbons), 0);
+  EXPECT_GT(task.EndTime, ClockNow());
+  EXPECT_EQ(task.EndTime - task.StartTime, 2 * kDay);
+}
+
+}  // namespace
