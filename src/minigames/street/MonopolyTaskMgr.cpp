@@ -47,6 +47,20 @@ bool GrantsThroughReward(int itemId) {
 
 }  // namespace
 
+void MonopolyTaskMgr::OnCreate() {
+  game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyTaskMgr::OnItemChange});
+}
+
+void MonopolyTaskMgr::OnItemChange(int itemId, int amount) {
+  if (amount <= 0) return;
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, task] : tasks) {
+      const auto cfg = TaskCfg(*task);
+      if (cfg && cfg->item == itemId && IsOpen(*task)) return CheckTaskComplete();
+    }
+  }
+}
+
 MonopolyTaskMgr::TaskTable& MonopolyTaskMgr::TaskMap() {
   if (!std::exchange(_loaded, true)) {
     const auto saved = GameData::Instance().GetMonopolyTaskDatas();
@@ -371,6 +385,7 @@ void MonopolyTaskMgr::AddEnemyDataVal(MonopolyTaskData& task) {
   const int due = elapsed / period - enemy->_enemyRewardCount;
   if (due <= 0) return;
   AddEnemyReward(*enemy, due);
+  GameData::Instance().SetMonopolyStreetEnemyData(enemy);
   task._getRewardTime = task.StartTime + enemy->_enemyRewardCount * period;
 }
 
@@ -380,7 +395,6 @@ void MonopolyTaskMgr::AddEnemyReward(StreetEnemyData& enemy, int count) {
   if (pvp && pvp->score.Count() >= 2) {
     for (int i = 0; i < count; ++i) enemy._enemyRewardNum += engine::Random::Range(pvp->score[0], pvp->score[1] + 1);
   }
-  GameData::Instance().SetMonopolyStreetEnemyData(GameData::Instance().GetMonopolyStreetEnemyData());
 }
 
 void MonopolyTaskMgr::AddPvpRewardNum(MonopolyTaskData& task, int points) {
