@@ -2,6 +2,9 @@
 
 #include "framework/ui/panels/UIManager.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/ui/BattlePanel.h"
+#include "minigames/battle/ui/BattleResultPanels.h"
+#include "minigames/battle/ui/BattleVSPanel.h"
 
 namespace ECS::Battle::BattlePanels {
 
@@ -11,8 +14,8 @@ Korvel::UIManager* Panels() { return Korvel::UIManager::Find().Get(); }
 
 }  // namespace
 
-void ShowHud(BattleWorld& /*world*/) {
-  // TODO(battle): hand the world to the HUD's model once the battle's panels are in
+void ShowHud(BattleWorld& world) {
+  Core::UI::GetModel<BattlePanelModel>().world = &world;
   if (auto* panels = Panels()) {
     panels->Show(kHudPanel,
                  {.layer = Korvel::PanelLayer::kMain, .useMask = false, .useInstance = true, .exclusive = true});
@@ -28,8 +31,8 @@ bool IsVSPanelOpen() {
   return panels && panels->FindUI(kVSPanel);
 }
 
-void ShowVSPanel(BattleWorld& /*world*/) {
-  // TODO(battle): hand the world to the VS panel's model once the battle's panels are in
+void ShowVSPanel(BattleWorld& world) {
+  Core::UI::GetModel<BattleVSPanelModel>().world = &world;
   if (auto* panels = Panels()) {
     panels->Show(kVSPanel,
                  {.layer = Korvel::PanelLayer::kMain, .useMask = false, .useInstance = true, .exclusive = true});
@@ -40,8 +43,8 @@ void HideVSPanel() {
   if (auto* panels = Panels()) panels->Hide(kVSPanel);
 }
 
-void ShowResult(BattleWorld& /*world*/, bool isWin) {
-  // TODO(battle): hand the world to the result panels' model once the battle's panels are in
+void ShowResult(BattleWorld& world, bool isWin) {
+  Core::UI::GetModel<BattleResultModel>().world = &world;
   if (auto* panels = Panels()) {
     panels->Show(isWin ? kWinPanel : kFailPanel, {.layer = Korvel::PanelLayer::kDetail});
   }

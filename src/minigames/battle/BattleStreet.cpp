@@ -1,8 +1,15 @@
 #include "minigames/battle/BattleStreet.h"
 
+#include "data/save/records/StreetMapRecords.h"
+#include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/BattlePanels.h"
+#include "minigames/battle/ui/BattleSelectRoleModel.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyRole.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/layers/HudMgr.h"
 
@@ -21,11 +28,23 @@ void SetStreetScreenActive(bool active) {
   }
 }
 
+// The token of the board, when the street is loaded.
+engine::Ref<MonopolyRole> StreetToken() {
+  const auto street = MonopolyManager::Find();
+  const auto controller = street ? street->GameController() : nullptr;
+  return controller ? controller->Role() : nullptr;
+}
+
 }  // namespace
 
 Selection CurrentSelection() {
-  // TODO(battle): read the staff selection's seats, boost and battle type
-  return {};
+  const auto& model = Core::UI::GetModel<BattleSelectRoleModel>();
+  Selection selection;
+  selection.teamIds = model.SeatIds();
+  selection.stimulateBoost = model.StimulateBoost;
+  selection.battleType = model.BattleType;
+  selection.cfg = model.StreetBattleCfg;
+  return selection;
 }
 
 void HideStreetScreen() { SetStreetScreenActive(false); }
@@ -37,12 +56,21 @@ void RestoreStreetScreen() {
 }
 
 void SettleWin(const Selection& selection) {
-  // TODO(battle): tell the street's token or boss ladder
+  switch (static_cast<EnumMonopolyBattleType>(selection.battleType)) {
+    case EnumMonopolyBattleType::GridBattle:
+      if (const auto token = StreetToken()) token->OnBattleEnd(true);
+      break;
+    case EnumMonopolyBattleType::BossBattle:
+      if (const auto map = MonopolyMapMgr::Instance().OpenMapData()) map->OnBossBattleWin();
+      break;
+    default: break;
+  }
   if (selection.cfg) PropsManager::Instance().GetReward(selection.cfg->reward);
 }
 
-void SettleFail(const Selection& /*selection*/) {
-  // TODO(battle): tell the street's token of a lost square battle
+void SettleFail(const Selection& selection) {
+  if (static_cast<EnumMonopolyBattleType>(selection.battleType) != EnumMonopolyBattleType::GridBattle) return;
+  if (const auto token = StreetToken()) token->OnBattleEnd(false);
 }
 
 }  // namespace ECS::Battle::BattleStreet

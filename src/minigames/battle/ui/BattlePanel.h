@@ -73,7 +73,8 @@ class BattlePanel : public Korvel::BaseUI {
   float myCurScore = 0, enemyCurScore = 0;
   engine::Ref<engine::Label> myName, myScore, enemyName, enemyScore;
   engine::Ref<engine::Slider> scoreSlider;
-  engine::Ref<EUI::UIState> speed;
+  engine::Ref<EUI::UIState> speed;  // the button's face, when it has states
+  engine::Ref<engine::Label> speedText;
   engine::Ref<Core::PoolCloneComponent> judgeNode, roleStateNode;
   std::unordered_map<int, engine::Ref<RoleStateUI>> judges, roles;
   engine::Ref<NumberRolling> myRollNumber, enemyRollNumber;

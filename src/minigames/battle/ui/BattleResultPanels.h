@@ -5,7 +5,7 @@
 #include "framework/ui/panels/UIBind.h"
 
 class BattleGroupStaffCell;
-class ItemList;
+class ItemCells;
 namespace ECS::Battle {
 class BattleWorld;
 }
@@ -44,6 +44,7 @@ class BattleScoreCell : public UIBind {
   engine::Ref<engine::Node> objPassBg, objNotPassBg;
   engine::Ref<engine::Image> imgTypeIcon;
   engine::Ref<engine::Label> txtTypeName, txtCurScore, txtNeedScore;
+  engine::Ref<engine::Label> txtShort;  // what a round that fell short lacked
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };
 
@@ -70,13 +71,15 @@ class BattleWinPanel : public BattleResultPanelBase {
 
   void OnShow(const std::any& arg) override;
   void OnHide() override;
+  // Dishes, staff or items that wait for their notice.
+  static bool NoticesPending();
   void CheckGetPanelShow();
   void ShowGetPanel();
   void OnClickHide() { Hide(); }
 
  private:
   engine::Ref<engine::Node> objRewardList, objDesc, objMask;
-  engine::Ref<ItemList> listView;
+  engine::Ref<ItemCells> listView;
 };
 
 // A lost battle: the rounds with what fell short, a retry, and after the first loss the ways to grow the staff.

@@ -31,6 +31,9 @@ struct VSBarPlan {
   float secondTo = 0;
 };
 
+// The face of a staff row in the VS bar: the owned member's battle portrait, else that of the row's default look.
+std::string BattleVSPortrait(int staffCfgId);
+
 // One side's score bar: its style badge, the side's name, and the portrait of its star staff when it has one.
 class BattleVSSlider : public UIBind {
  public:
