@@ -40,6 +40,7 @@ class BattleShowTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     for (const int id : {107, 108, 106, 103, 105, 101, 109, 104}) StaffManager::Instance().AddOneStaffData(id);
+    StaffManager::Instance().StaffShowList().clear();  // their notices were seen
     game::event().Add(&listener, MsgType::MonopolyBattleEnd, {&listener, &EndListener::OnEnd});
   }
   void TearDown() override { game::event().RemoveAll(&listener); }
@@ -77,6 +78,7 @@ TEST_F(BattleShowTest, AWonBattleFillsTheBarsAndEndsOnceWhenItsPanelCloses) {
   EXPECT_TRUE(ends.empty()) << "the battle ends with its panel";
 
   RunFor(2);
+
   Tap("BattleWinPanel/confirm");
   RunFor(1);
   ASSERT_EQ(ends.size(), 1u);
@@ -132,10 +134,13 @@ TEST_F(BattleShowTest, TheSpeedButtonCyclesThePaceOfTheBattleAlone) {
   EXPECT_FLOAT_EQ(world->timeScale(), 2);
   EXPECT_FLOAT_EQ(game::timer().timeScale(), gameScale) << "the restaurant keeps its own pace";
 
-  // The next battle starts at the pace last chosen.
+  // The next battle starts at the pace last chosen. A staff member hired meanwhile is announced over the win.
+  StaffManager::Instance().AddOneStaffData(110);
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleWinPanel/confirm", 30);
   RunFor(2);
+  EXPECT_TRUE(Showing("StaffNoticePanel"));
+  Korvel::UIManager::Instance().Hide("StaffNoticePanel");
   Tap("BattleWinPanel/confirm");
   StartBattle(kEasy);
   AwaitFor("BattlePanel/speed", 20);
