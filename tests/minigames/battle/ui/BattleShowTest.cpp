@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kEasy = 1, kHard = 2;
+constexpr int kEasy = 1, kHard = 2, kStarRivals = 3;
 constexpr int kGold = 1;
 
 // Hears the ends of battles.
@@ -34,7 +34,8 @@ class BattleShowTest : public GameTest {
     ProvideTable<Korvel::StreetBattleConfig>(
         "id,name,new_score,monster,staff,reward\n"
         "1,1135,1|1|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
-        "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500");
+        "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
+        "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,");
   }
 
   void SetUp() override {
@@ -159,6 +160,24 @@ TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {
   ASSERT_EQ(StaffManager::Instance().GetStaffData(302), nullptr);
   EXPECT_FALSE(BattleVSPortrait(302).empty());
   EXPECT_EQ(BattleVSPortrait(987654), "") << "an unknown row has no face";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
+  StartBattle(kStarRivals);
+  AwaitFor("BattleVSPanel/block/enemy/bar", 20);
+  // Both bars fill; the rivals' star shows up on theirs for the second step.
+  const bool starShown =
+      playthrough.WaitUntil([] { return !play::FindShown("BattleVSPanel/block/enemy/star").empty(); }, 20);
+  EXPECT_TRUE(starShown);
+  EXPECT_FALSE(play::FindShown("BattleVSPanel/block/enemy/special").empty());
+  EXPECT_TRUE(play::FindShown("BattleVSPanel/block/my/star").empty()) << "none of ours is of the top quality";
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleWinPanel/confirm", 30);
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rewardWell").empty()) << "a battle without a reward lists none";
 }
 
 }  // namespace
