@@ -23,9 +23,11 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyRole.h"
 #include "online/analytics/Analytics.h"
 #include "ui/story/PlotPanel.h"
 
@@ -227,7 +229,9 @@ void MonopolyMapMgr::OnOpenGridStoryPanel() {
 
 void MonopolyMapMgr::OnGridOwnershipChange(engine::Shared<MonopolyGridData> /*grid*/) {
   OnOpenGridStoryPanel();
-  // TODO(street): remove the token's pending square event (MonopolyRole.RemoveGridEvent)
+  const auto street = MonopolyManager::Find();
+  const auto controller = street ? street->GameController() : nullptr;
+  if (controller && controller->Role()) controller->Role()->RemoveGridEvent();
 }
 
 void MonopolyMapMgr::OnEventGridEnd() {

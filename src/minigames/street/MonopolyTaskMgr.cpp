@@ -371,6 +371,7 @@ void MonopolyTaskMgr::AddEnemyDataVal(MonopolyTaskData& task) {
   const int due = elapsed / period - enemy->_enemyRewardCount;
   if (due <= 0) return;
   AddEnemyReward(*enemy, due);
+  GameData::Instance().SetMonopolyStreetEnemyData(enemy);
   task._getRewardTime = task.StartTime + enemy->_enemyRewardCount * period;
 }
 
@@ -380,7 +381,6 @@ void MonopolyTaskMgr::AddEnemyReward(StreetEnemyData& enemy, int count) {
   if (pvp && pvp->score.Count() >= 2) {
     for (int i = 0; i < count; ++i) enemy._enemyRewardNum += engine::Random::Range(pvp->score[0], pvp->score[1] + 1);
   }
-  GameData::Instance().SetMonopolyStreetEnemyData(GameData::Instance().GetMonopolyStreetEnemyData());
 }
 
 void MonopolyTaskMgr::AddPvpRewardNum(MonopolyTaskData& task, int points) {

@@ -67,6 +67,7 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   // The opponent, activity tasks only (else null).
   static engine::Shared<StreetEnemyData> Enemy(MonopolyTaskData& task);
   static engine::Ptr<const Korvel::StreetPVPConfig> PvpConfig(const StreetEnemyData& enemy);
+  // Adds `count` scoring intervals of random points; the caller stores the record.
   static void AddEnemyReward(StreetEnemyData& enemy, int count);
 
  private:

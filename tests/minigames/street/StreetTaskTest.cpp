@@ -1,9 +1,15 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/EventRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "framework/util/TimeTool.h"
+#include "game/merchant/TravellingMerchant.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/RewardItemData.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "online/GameTime.h"
@@ -133,6 +139,42 @@ TEST_F(StreetShortTaskTest, AWindowOfNoDaysLastsADay) {
   MonopolyTaskMgr::Init(Main());
   EXPECT_TRUE(MonopolyTaskMgr::IsOpen(Main()));
   EXPECT_LE(Main().EndTime - Main().StartTime, kDay);
+}
+
+}  // namespace
+
+namespace {
+
+// An event on a street square pays by the roll's rate, the street score also by the map's event gold, and hands the
+// race item to the race counts.
+class StreetEventTest : public StreetTaskTest {
+ protected:
+  void Prepare() override {
+    StreetTaskTest::Prepare();
+    ProvideTable<Korvel::EventStreetConfig>("id,level,streetevent\n1,1,1\n");
+  }
+};
+
+TEST_F(StreetEventTest, AStreetRunScalesItsRewardsAndFeedsTheRace) {
+  Tasks().InitTaskData();
+  const auto& rows = GameDataHelp::Instance().GetAllEventStreetConfig();
+  ASSERT_EQ(rows.Count(), 1);
+  const auto row = rows[0];
+  TravellingMerchant run(*row);
+  auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  MonopolyMapMgr::Instance().SetOpenMapData(map);
+  MonopolyManager::Instance().SetRewardRate(2);
+  EXPECT_EQ(run.RewardValue(15, 10), 20) << "map 1's event gold is 1";
+  EXPECT_EQ(run.RewardValue(1, 10), 20);
+
+  const int balloons = Held(kBalloons);
+  const int rival = MonopolyTaskMgr::Enemy(Contest())->_enemyRewardNum;
+  run.AddReward({1, kBalloons, 3, 2, kBalloons, 4});
+  EXPECT_EQ(Held(kBalloons), balloons) << "the race item stays out of the bag";
+  EXPECT_EQ(Contest()._pvpRewardNum, 6);
+  EXPECT_EQ(MonopolyTaskMgr::Enemy(Contest())->_enemyRewardNum, rival + 8);
+  MonopolyManager::Instance().SetRewardRate(1);
+  MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
+  CheckStreetContent(check);
   CheckStreetBoard(check);
   CheckBonds(check);
   CheckCommissionOffers(check);

@@ -27,6 +27,8 @@ void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
+// The street's maps, levels, investments, tasks, buffs and cards.
+void CheckStreetContent(Checker& check);
 // Commissions, their order books and the talent screens.
 void CheckBonds(Checker& check);
 void CheckCommissionOffers(Checker& check);

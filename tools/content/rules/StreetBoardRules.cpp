@@ -10,8 +10,8 @@ namespace {
 
 using namespace Korvel;
 
-constexpr std::array kGridTypeNames{"Empty",        "FixedReward", "RandomChest", "RandomEvent", "TaskItem",
-                                    "TaxCash",      "NeutralGrid", "OpponentGrid", "ChestGrid",  "TrapGrid"};
+constexpr std::array kGridTypeNames{"Empty",   "FixedReward", "RandomChest",  "RandomEvent", "TaskItem",
+                                    "TaxCash", "NeutralGrid", "OpponentGrid", "ChestGrid",   "TrapGrid"};
 
 // The value of `name="..."` in one element's text, or empty.
 std::string AttributeOf(const std::string& element, const std::string& name) {

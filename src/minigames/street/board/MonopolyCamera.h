@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,9 +24,12 @@ class MonopolyCamera : public engine::Component {
 
  private:
   void Update() override;
+  engine::Vec3 Target() const;
 
   engine::Ref<engine::Camera> mapCamera;
   engine::Ref<engine::Node> follow;
   float followSpeed = 1;
   float moveTime = 1;
+  // Where the followed object stands in the view: the camera looks this far above it.
+  engine::Vec2 offset{0};
 };

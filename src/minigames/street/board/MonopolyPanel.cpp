@@ -287,6 +287,8 @@ void MonopolyPanel::OnPlayingDice(int point) {
 }
 
 void MonopolyPanel::StartRoll(int point) {
+  // The token waits for the die to land before it walks.
+  if (const auto token = Token()) token->SetStartMoveState(true);
   _rolling = true;
   SetDiceButtons(false);
   diceSpain->GetNode().SetActive(true);
@@ -304,7 +306,10 @@ engine::Routine MonopolyPanel::StartMove() {
   co_await engine::WaitSeconds(showDelay);
   diceSpain->GetNode().SetActive(false);
   _rolling = false;
-  if (const auto token = Token()) token->SetStartMoveState(false);
+  const auto token = Token();
+  if (token) token->SetStartMoveState(false);
+  // A roll that gave no steps ends here; any other ends with the walk.
+  if (!token || token->StepCount() == 0) SetDiceButtons(true);
 }
 
 void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }
@@ -388,6 +393,7 @@ void MonopolyPanel::OnShowOpen(bool open) {
     }
     return;
   }
+  if (recordListClose) recordListClose->SetActive(!_recordListDatas.empty());
   if (!recordCell) return;
   recordCell->GetNode().SetActive(!_recordListDatas.empty());
   if (_recordListDatas.empty()) return;

@@ -139,7 +139,8 @@ void MonopolyPlayer::MoveTo(engine::Ref<MonopolyGrid> target) {
   _isMoving = true;
   engine::Node& node = GetNode();
   SetPlayerDir(MonopolyFacing::GetRoleDir(node.Position(), target->GetNode().Position()));
-  SetSortingOrder(target->GridMonsterLayer());
+  const auto from = _map->GetMoveableGrid(gridIdx == 0 ? _map->MoveableGridsCount() - 1 : gridIdx - 1);
+  SetSortingOrder(std::max(from ? from->GridMonsterLayer() : 0, target->GridMonsterLayer()));
   PlayAnimation(MonopolyFacing::AnimationFor(roleDir, true), true, 1);
   engine::Tweens::Kill(node);
   engine::Tweens::Move(node, target->GetNode().Position(), speedTime)
@@ -149,6 +150,7 @@ void MonopolyPlayer::MoveTo(engine::Ref<MonopolyGrid> target) {
 
 void MonopolyPlayer::MoveEnd() {
   _isMoving = false;
+  if (const auto square = _map ? _map->GetMoveableGrid(gridIdx) : nullptr) SetSortingOrder(square->GridMonsterLayer());
   if (stepCount > 0) return;
   OnArrive();
 }

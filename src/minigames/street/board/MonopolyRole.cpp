@@ -136,7 +136,8 @@ void MonopolyRole::MoveTo(engine::Ref<MonopolyGrid> target) {
   engine::Node& node = GetNode();
   roleDir = MonopolyFacing::GetRoleDir(node.Position(), target->GetNode().Position());
   if (skeletonAnim) skeletonAnim->mirrored = MonopolyFacing::IsMirrored(roleDir);
-  SetOrderLayer(target->SortLayer() + kFigureLayer);
+  // In front of both squares until the step ends, so that the square being left never covers the token.
+  SetOrderLayer(std::max(grid ? grid->SortLayer() : 0, target->SortLayer()) + kFigureLayer);
   PlayAnimation(MonopolyFacing::AnimationFor(roleDir, true));
   grid = target;
   engine::Tweens::Kill(node);
@@ -148,6 +149,7 @@ void MonopolyRole::MoveTo(engine::Ref<MonopolyGrid> target) {
 void MonopolyRole::RoleMoveEnd() {
   isMoving = false;
   if (!grid) return;
+  SetOrderLayer(grid->SortLayer() + kFigureLayer);
   if (gridIdx == 0) {
     _isEnemyMove = true;
     // Passing the start pays it; stopping on it makes it act like any other square.
