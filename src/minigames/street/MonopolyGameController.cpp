@@ -102,6 +102,8 @@ int MonopolyGameController::GetPoint(int dice) {
     for (int i = 1; i < points.Count(); i += 2) total += points[i];
     point = WeightedPoint(points, total > 0 ? engine::Random::Range(0, total) : 0);
   }
+  // The token waits, marked moving, until the die has settled.
+  role->SetStartMoveState(true);
   role->SetMoveStep(point, true);
   PropsManager::Instance().AddProps(StreetItem::Dice, -MonopolyManager::Instance().RewardRate());
   TaskUtil::Send(TaskType::MonopolyRoll, {}, 1);
@@ -112,6 +114,7 @@ int MonopolyGameController::GetPoint(int dice) {
 int MonopolyGameController::GetControlPoint(int dice) {
   if (!currentMap || !role || role->IsMove() || role->StepCount() > 0) return 0;
   PropsManager::Instance().CostProps(StreetItem::ControlDice, 1);
+  role->SetStartMoveState(true);
   role->SetMoveStep(dice, true);
   ReportRoll(dice);
   return dice;

@@ -27,6 +27,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "online/analytics/Analytics.h"
 #include "ui/story/PlotPanel.h"
@@ -208,7 +209,8 @@ void MonopolyMapMgr::OnStoryPanelClosed() {
   if (cfg && story == cfg->end_story) {
     Korvel::UIManager::Instance().Show(kMapEndPanel);
   }
-  // TODO(street): else the start panel of a figure's battle, once the panel-played battle is opened by a flow
+  // TODO(street): else MonopolyBattleStartPanel when the battle model holds a figure's battle, once the
+  // panel-played battle is built
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
@@ -258,10 +260,18 @@ void MonopolyMapMgr::CheckNpcBattleCount() {
   }
 }
 
-void MonopolyMapMgr::OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> /*enemy*/, int /*gridId*/,
-                                      engine::Callback /*call*/) {
-  // TODO(street): the figure's battle is played in panels (MonopolyBattleModel.SetData with RoleBattle, then its
-  // talk or MonopolyBattleStartPanel); no flow of the board opens it yet
+void MonopolyMapMgr::OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> enemy, int gridId, engine::Callback call) {
+  const auto figure = enemy ? enemy->StreetRandomCfg() : nullptr;
+  if (!figure || figure->param.Count() == 0) return;
+  const auto battle = GameDataHelp::Instance().GetStreetBattleConfigById(figure->param[0]);
+  if (!battle) return;
+  Core::UI::GetModel<MonopolyBattleModel>().SetData(battle, static_cast<int>(EnumMonopolyBattleType::RoleBattle),
+                                                    gridId, call);
+  if (battle->talk.Count() > 0) {
+    OnOpenStoryPanel(battle->talk[0]);
+    return;
+  }
+  // TODO(street): MonopolyBattleStartPanel on layer 11, once the panel-played battle is built
 }
 
 // --- The battle team ---

@@ -4,6 +4,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyDiceMgr.h"
+#include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -198,6 +199,21 @@ TEST_F(StreetDiceTest, ARunningTimerRefillsOneDieAnInterval) {
   MonopolyDiceMgr::Instance().CheckAddDice(Interval() + 1);
   EXPECT_EQ(Owned(kDice), 10);
   EXPECT_FALSE(MonopolyDiceMgr::Instance().IsAddDice());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StreetRollTest, AWeightedPointTakesTheFirstPairWhoseWeightReachesTheDraw) {
+  const engine::List<int> points{2, 10, 5, 10};
+  const struct {
+    int draw;
+    int point;
+  } cases[] = {{0, 2}, {10, 2}, {11, 5}, {19, 5}};
+  for (const auto& c : cases) EXPECT_EQ(MonopolyGameController::WeightedPoint(points, c.draw), c.point) << c.draw;
+  EXPECT_EQ(MonopolyGameController::WeightedPoint({}, 0), 1);
+  EXPECT_EQ(MonopolyGameController::WeightedPoint({4}, 0), 1) << "half a pair is no pair";
 }
 
 }  // namespace

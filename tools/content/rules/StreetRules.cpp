@@ -54,6 +54,7 @@ void CheckStreetMaps(Checker& check) {
 
   const auto squares = check.Table<StreetConfig>();
   squares.Dense().DenseWithin("map", "sub_id", 1)["map"].Row<MapConfig>();
+  check.Table<StreetRandomConfig>()["role"].Look();
   squares["type"].NotEmpty().At(0).Between(0, 9);
   squares["dice_points"].NotEmpty().Tuples(2).Part(0).Between(1, kLargestRoll);
   squares["fixed_rewards"].ItemPairs();
