@@ -66,7 +66,6 @@ endfunction()
 #
 # A file whose own helpers (in its anonymous namespace) share a name with a neighbour's is compiled on its own.
 set(BISTRO_COMPILED_ALONE
-  src/minigames/battle/BattleStreet.cpp
   src/game/guide/GuideStep.cpp
   src/game/managers/food/FoodManager.cpp
   src/game/managers/staff/StaffManager.cpp

@@ -19,6 +19,7 @@ void CheckAll(Checker& check) {
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);
+  CheckBattle(check);
   CheckBonds(check);
   CheckCommissionOffers(check);
   CheckStaff(check);
