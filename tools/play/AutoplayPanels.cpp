@@ -182,9 +182,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            IsDetailPanel(panel);
+                            IsDetailPanel(panel) || IsBattlePanel(panel);
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
+  if (IsBattlePanel(panel)) return FightBattle(sight);
   if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);
