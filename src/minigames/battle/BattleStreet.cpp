@@ -1,8 +1,8 @@
 #include "minigames/battle/BattleStreet.h"
 
+#include "data/save/records/StreetMapRecords.h"
 #include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/UIManager.h"
-#include "data/save/records/StreetMapRecords.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/BattlePanels.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"

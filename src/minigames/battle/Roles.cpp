@@ -8,6 +8,7 @@
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/restaurant/guests/Customer.h"
+#include "game/roles/CullRoleManager.h"
 #include "game/roles/movers/LineMover.h"
 #include "game/roles/staff/Staff.h"
 #include "game/world/StateMachine.h"
@@ -171,6 +172,11 @@ void RoleLoader::SwitchLogic(bool on) {
   if (const auto staff = display->GetComponent<Staff>()) staff->SetEnabled(on);
   if (const auto customer = display->GetComponent<Customer>()) customer->SetEnabled(on);
   if (const auto machine = display->GetComponent<StateMachine>()) machine->SetEnabled(on);
+  // The restaurant hides the figures that its own camera does not see, and the stage is far from it.
+  for (const auto& cull : display->GetComponentsInChildren<CullRoleListener>(true)) {
+    cull->SetEnabled(on);
+    if (!on) cull->SetVisible(true);
+  }
 }
 
 // --- SkeletonAnimator ---

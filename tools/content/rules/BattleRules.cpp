@@ -26,7 +26,8 @@ void CheckBattleRows(Checker& check) {
   battles.HasIdRange(1, 16);
 
   const auto staff = check.Table<StaffConfig>();
-  battles.Expect("monster", "should name a chef, a kitchen hand, a cashier, a washer, a waiter and an usher, in that order",
+  battles.Expect("monster",
+                 "should name a chef, a kitchen hand, a cashier, a washer, a waiter and an usher, in that order",
                  [&](const StreetBattleConfig& battle) {
                    for (size_t i = 0; i < kRivalJobs.size() && i < battle.monster.size(); ++i) {
                      const auto rival = staff.Find(battle.monster[i]);
@@ -34,7 +35,14 @@ void CheckBattleRows(Checker& check) {
                    }
                    return battle.monster.size() == kRivalJobs.size();
                  });
-  // A rival is one of the street's people, never one of the player's staff.
+  // A rival is one of the street's people, never one of the player's staff: of type 3, which nothing hires.
+  constexpr int kRivalType = 3;
+  battles.Expect("monster", "should name rivals of type 3", [&](const StreetBattleConfig& battle) {
+    return std::ranges::all_of(battle.monster, [&](int id) {
+      const auto rival = staff.Find(id);
+      return rival && rival->type == kRivalType;
+    });
+  });
   const auto lotteries = check.Table<LotteryConfig>().All();
   battles.Expect("monster", "should name rivals whom no recruit can draw", [&](const StreetBattleConfig& battle) {
     return std::ranges::none_of(battle.monster, [&](int id) {
@@ -44,10 +52,10 @@ void CheckBattleRows(Checker& check) {
 }
 
 void CheckBattleStage(Checker& check) {
-  for (const char* name : {"BattleMain", "CookingArena", "EfficiencyArena", "ExperienceArena", "P_Effect_Buff_battle_win",
-                           "P_Effect_Buff_battle_Lose", "P_Effect_Battle_Pro", "P_Effect_Kinche_BaoChao_01",
-                           "P_Effect_QieCai_01", "P_Effect_Washing_01", "P_Effect_CleanSmoke_01",
-                           "P_Effect_BuildSmoke_01"}) {
+  for (const char* name :
+       {"BattleMain", "CookingArena", "EfficiencyArena", "ExperienceArena", "P_Effect_Buff_battle_win",
+        "P_Effect_Buff_battle_Lose", "P_Effect_Battle_Pro", "P_Effect_Kinche_BaoChao_01", "P_Effect_QieCai_01",
+        "P_Effect_Washing_01", "P_Effect_CleanSmoke_01", "P_Effect_BuildSmoke_01"}) {
     check.FixedNames("the cooking battle", {name}).Template();
   }
   check.FixedNames("the battle's animations", {"idle", "cheer", "lost", "bill", "cook", "cut", "wash", "clean", "move"})
