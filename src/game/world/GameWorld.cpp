@@ -127,6 +127,7 @@ void GameWorld::InitGame() {
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
+  MonopolyTaskMgr::Instance().InitTaskData();
   // TODO(red dots): initialise their counts
   StoryTaskManager::Instance().Init();
   InitEx::Init();

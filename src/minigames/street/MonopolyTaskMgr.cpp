@@ -47,6 +47,20 @@ bool GrantsThroughReward(int itemId) {
 
 }  // namespace
 
+void MonopolyTaskMgr::OnCreate() {
+  game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyTaskMgr::OnItemChange});
+}
+
+void MonopolyTaskMgr::OnItemChange(int itemId, int amount) {
+  if (amount <= 0) return;
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, task] : tasks) {
+      const auto cfg = TaskCfg(*task);
+      if (cfg && cfg->item == itemId && IsOpen(*task)) return CheckTaskComplete();
+    }
+  }
+}
+
 MonopolyTaskMgr::TaskTable& MonopolyTaskMgr::TaskMap() {
   if (!std::exchange(_loaded, true)) {
     const auto saved = GameData::Instance().GetMonopolyTaskDatas();

@@ -70,7 +70,13 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   // Adds `count` scoring intervals of random points; the caller stores the record.
   static void AddEnemyReward(StreetEnemyData& enemy, int count);
 
+ protected:
+  void OnCreate() override;
+
  private:
+  // A task's item came in: the levels it reaches are claimed at once.
+  void OnItemChange(int itemId, int amount);
+
   bool _loaded = false;
   TaskTable _taskMap;
   bool _isBuff = false;

@@ -1,6 +1,9 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
 #include "framework/util/TimeTool.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyDiceMgr.h"
@@ -214,6 +217,41 @@ TEST(StreetRollTest, AWeightedPointTakesTheFirstPairWhoseWeightReachesTheDraw) {
   for (const auto& c : cases) EXPECT_EQ(MonopolyGameController::WeightedPoint(points, c.draw), c.point) << c.draw;
   EXPECT_EQ(MonopolyGameController::WeightedPoint({}, 0), 1);
   EXPECT_EQ(MonopolyGameController::WeightedPoint({4}, 0), 1) << "half a pair is no pair";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StreetMapTest, ThePreselectionFillsEachJobsSeatsWithItsBestStaff) {
+  for (const int chef : {107, 108, 110}) StaffManager::Instance().AddStaffList(chef, 1);
+  for (const int waiter : {101, 102}) StaffManager::Instance().AddStaffList(waiter, 1);
+  GameData::MonopolyData()->SetBattleStaffSelect({});
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto candidates = maps.GetStaffList({6, 2, 1, 1});
+  EXPECT_EQ(maps.MaxStaffNum(), 3);
+  ASSERT_GE(candidates.Count(), 5);
+  for (int i = 1; i < candidates.Count(); ++i) EXPECT_GE(candidates[i - 1]->Score(), candidates[i]->Score());
+
+  maps.InitStaffSelect(candidates);
+  IntList expected;
+  int chefs = 0;
+  int waiters = 0;
+  for (const auto& staff : candidates) {
+    if (staff->JobType() == StaffJobType::Chef && chefs++ < 2) expected.push_back(staff->Id());
+    if (staff->JobType() == StaffJobType::Waiter && waiters++ < 1) expected.push_back(staff->Id());
+  }
+  IntList chosen = maps.StaffIds();
+  std::sort(chosen.begin(), chosen.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(chosen, expected);
+  EXPECT_TRUE(maps.IsMaxStaff(StaffJobType::Waiter));
+  EXPECT_EQ(maps.GetStaffJobNum(StaffJobType::Chef), 2);
+
+  const int seated = maps.StaffIds()[0];
+  maps.RemoveStaffSelected(seated, StaffManager::Instance().GetStaffData(seated)->JobType());
+  EXPECT_FALSE(maps.IsSelectedStaff(seated));
+  EXPECT_EQ(maps.GetStaffIndex(maps.StaffIds()[0]), 1);
 }
 
 }  // namespace

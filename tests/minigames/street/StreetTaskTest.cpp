@@ -59,12 +59,13 @@ class StreetTaskTest : public GameTest {
   std::string days = "3";
 };
 
-TEST_F(StreetTaskTest, OneCheckClaimsEveryReachedLevelAndPaysGoldThroughTheWallet) {
+TEST_F(StreetTaskTest, AGainClaimsEveryReachedLevelOnceAndPaysGoldThroughTheWallet) {
   Tasks().InitTaskData();
   ASSERT_TRUE(Tasks().GetMainTaskData());
   const int gold = Held(kGold);
   const int diamonds = Held(kDiamonds);
-  PropsManager::Instance().AddProps(kRibbons, 25);
+  PropsManager::Instance().AddProps(kRibbons, 25);  // the gain itself claims what it reaches
+  EXPECT_EQ(Main().taskLevel, 3);
   Tasks().CheckTaskComplete();
   EXPECT_EQ(Held(kGold), gold + 500);
   EXPECT_EQ(Held(kDiamonds), diamonds + 5);
@@ -175,6 +176,42 @@ TEST_F(StreetEventTest, AStreetRunScalesItsRewardsAndFeedsTheRace) {
   EXPECT_EQ(MonopolyTaskMgr::Enemy(Contest())->_enemyRewardNum, rival + 8);
   MonopolyManager::Instance().SetRewardRate(1);
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Weekly windows: `time` holds the first weekday (1 = Monday) and the length in days.
+class StreetWeeklyTaskTest : public StreetTaskTest {
+ protected:
+  void Prepare() override {
+    StreetTaskTest::Prepare();
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
+        "1,0,,,1,19,1,1,1|2,,,0\n");
+  }
+};
+
+TEST_F(StreetWeeklyTaskTest, AWeeklyWindowIsTheEarliestSpanThatHasNotEnded) {
+  Tasks().InitTaskData();
+  MonopolyTaskData& task = Main();
+  const engine::DateTime clock = GameTime::UtcNow();
+  const int today = ClockNow() - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+  const int daysSinceMonday = (static_cast<int>(clock.DayOfWeek()) + 6) % 7;
+  const int monday = today - daysSinceMonday * kDay;
+  const int start = monday + 2 * kDay <= ClockNow() ? monday + 7 * kDay : monday;
+  EXPECT_EQ(task.StartTime, start);
+  EXPECT_EQ(task.EndTime, start + 2 * kDay);
+
+  // Once it has ended the task starts over in the next week's span.
+  PropsManager::Instance().AddProps(kRibbons, 3);
+  task.EndTime = ClockNow() - 1;
+  task.StartTime = task.EndTime - 2 * kDay;
+  MonopolyTaskMgr::Init(task);
+  EXPECT_EQ(Held(kRibbons), 0);
+  EXPECT_GT(task.EndTime, ClockNow());
+  EXPECT_EQ(task.EndTime - task.StartTime, 2 * kDay);
 }
 
 }  // namespace
