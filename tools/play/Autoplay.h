@@ -118,6 +118,12 @@ class Autoplayer {
   bool ReadReviews(const Sight& sight);
   bool BrowseHandbook(const Sight& sight);
   bool ClaimFavour(const Sight& sight);
+  // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
+  bool VisitStreet(const Sight& sight);
+  bool PlayStreet(const Sight& sight);
+  // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
+  static bool IsBattlePanel(std::string_view panel);
+  bool FightBattle(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -183,8 +189,10 @@ class Autoplayer {
   double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
+  double lastStreet_ = -1e9;
   int spinsThisVisit_ = 0;  // of the prize wheel
   int handbookSlides_ = 0;  // down the handbook's list
+  int battleLosses_ = 0;    // fail panels seen, of which the first send it to train
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

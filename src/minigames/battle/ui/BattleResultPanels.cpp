@@ -15,6 +15,7 @@
 #include "framework/util/UtilTool.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/BattleWorld.h"
@@ -49,6 +50,7 @@ void BattleScoreCell::Describe(engine::Type<BattleScoreCell>& type) {
       .Field("txtTypeName", &Self::txtTypeName)
       .Required("txtCurScore", &Self::txtCurScore)
       .Required("txtNeedScore", &Self::txtNeedScore)
+      .Field("objShort", &Self::objShort)
       .Field("txtShort", &Self::txtShort)
       .Required("staffCell01", &Self::staff01)
       .Required("staffCell02", &Self::staff02);
@@ -76,8 +78,8 @@ void BattleScoreCell::ShowNumInfo(float required, float reached) {
   txtCurScore->SetText(UtilTool::GetGoldStr(static_cast<int>(reached)));
   txtNeedScore->SetText(engine::Format("/{0}", UtilTool::GetGoldStr(static_cast<int>(required))));
   // A round that fell short says by how much.
+  if (objShort) objShort->SetActive(!pass);
   if (txtShort) {
-    txtShort->GetNode().SetActive(!pass);
     const int missing = static_cast<int>(required) - static_cast<int>(reached);
     if (!pass) txtShort->SetText(engine::Format(Text(kNeedsMore), UtilTool::GetGoldStr(std::max(missing, 1))));
   }
@@ -86,8 +88,17 @@ void BattleScoreCell::ShowNumInfo(float required, float reached) {
 void BattleScoreCell::ShowGroupStaff() {
   const auto& seats = SelectModel().selectStaffs;
   const auto seatAt = [&](int seat) { return seat < seats.Count() ? seats[seat] : engine::Shared<StaffData>{}; };
-  staff01->ShowStaff(seatAt(battleStyle * 2), false);
-  staff02->ShowStaff(seatAt(battleStyle * 2 + 1), false);
+  const IntList team = SelectModel().SeatIds();
+  for (const auto& [cell, seat] : {std::pair{staff01, battleStyle * 2}, std::pair{staff02, battleStyle * 2 + 1}}) {
+    const engine::Shared<StaffData> staff = seatAt(seat);
+    cell->ShowStaff(staff, false);
+    // A result has no seat to fill: an empty one is left out.
+    cell->GetNode().SetActive(staff != nullptr);
+    if (!staff) continue;
+    const auto type = static_cast<StaffSkill::BattleScoreType>(battleStyle + 1);
+    const int score = StaffSkillMgr::GetStaffBattleScore(team, staff->Id(), type);
+    cell->ShowScore(static_cast<int>(static_cast<float>(score) * SelectModel().BoostFactor()));
+  }
 }
 
 void BattleScoreCell::OnClickToStaffDetail(BattleGroupStaffCell& cell) {

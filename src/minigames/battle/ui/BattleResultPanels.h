@@ -44,7 +44,8 @@ class BattleScoreCell : public UIBind {
   engine::Ref<engine::Node> objPassBg, objNotPassBg;
   engine::Ref<engine::Image> imgTypeIcon;
   engine::Ref<engine::Label> txtTypeName, txtCurScore, txtNeedScore;
-  engine::Ref<engine::Label> txtShort;  // what a round that fell short lacked
+  engine::Ref<engine::Node> objShort;  // what a round that fell short lacked
+  engine::Ref<engine::Label> txtShort;
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };
 

@@ -132,9 +132,15 @@ void MonopolyBossPosViewUI::PlaceMarker(int index, engine::Ref<ObjectPosUIBind> 
   if (!marker) return;
   engine::Node& node = marker->GetNode();
   const engine::Vec3 at = node.LocalPosition();
-  node.SetLocalPosition(engine::Vec3(_rectWight * static_cast<float>(PairAt(_bossList, 2 * index)), at.y, at.z));
+  node.SetLocalPosition(
+      engine::Vec3(BarStart() + _rectWight * static_cast<float>(PairAt(_bossList, 2 * index)), at.y, at.z));
   node.SetAsFirstSibling();
   marker->OnShow(2 * index, _isBattle);
+}
+
+float MonopolyBossPosViewUI::BarStart() const {
+  const auto rect = cellGroup->GetRect();
+  return rect ? rect->LocalRect().min.x : 0;
 }
 
 void MonopolyBossPosViewUI::OnOpenBossBattle() {

@@ -44,6 +44,8 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
 
   bool IsBattleNow() const { return _isBattle; }
   float RectWidth() const { return _rectWight; }
+  // Where score 0 stands among the markers.
+  float BarStart() const;
 
  protected:
   void OnEnable() override;

@@ -2,13 +2,17 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -24,6 +28,8 @@ class BattleSelectTest : public GameTest {
     // Battle 1 opens one cook's seat, both speed seats and no experience seat; battle 2 opens all six.
     ProvideTable<Korvel::StreetBattleConfig>(
         "id,name,new_score,staff\n1,1135,6000|5000|4000,6|1|2|2|1|0\n2,1135,1|1|1,6|2|2|2|1|2");
+    // A street whose boosts cost 100 gold, then 300.
+    ProvideTable<Korvel::MapConfig>("id,name,stimulate_cost\n1,480001,1|100|1|300");
   }
 
   void SetUp() override {
@@ -157,6 +163,37 @@ TEST_F(BattleSelectTest, StartingSavesTheLineUpAndClosingDoesNot) {
   again.OnClickStartBattle();
   EXPECT_FALSE(Showing());
   EXPECT_EQ(GameData::MonopolyData()->StaffIds(), seats);
+}
+
+TEST_F(BattleSelectTest, EachBoostCostsTheNextPriceOfTheOpenMapAndIsNotRefunded) {
+  MonopolyMapMgr::Instance().SetOpenMapData(engine::MakeShared<MonopolyMapData>(1));
+  PropsManager& props = PropsManager::Instance();
+  props.AddProps(1, 250 - props.GetPropsCount(1));
+  BattleSelectRolePanelNew& panel = Open(2);
+  panel.OnClickOneTapSelect();
+  const int plain = panel.SeatScore(0);
+  EXPECT_EQ(TextOf("BattleSelectRolePanelNew/stimulate/boost"), "Bonus +0%");
+
+  Tap("BattleSelectRolePanelNew/stimulate/buy");
+  EXPECT_FLOAT_EQ(Model().StimulateBoost, 0.1f);
+  EXPECT_EQ(props.GetPropsCount(1), 150);
+  EXPECT_EQ(TextOf("BattleSelectRolePanelNew/stimulate/boost"), "Bonus +10%");
+  EXPECT_EQ(panel.SeatScore(0), static_cast<int>(static_cast<float>(plain) * 1.1f));
+
+  Tap("BattleSelectRolePanelNew/stimulate/buy");
+  EXPECT_FLOAT_EQ(Model().StimulateBoost, 0.1f) << "the second price is out of reach";
+  EXPECT_EQ(props.GetPropsCount(1), 150);
+
+  props.AddProps(1, 1000);
+  Tap("BattleSelectRolePanelNew/stimulate/buy");
+  EXPECT_FLOAT_EQ(Model().StimulateBoost, 0.2f) << "the boost grows by the street's step";
+  EXPECT_EQ(props.GetPropsCount(1), 850);
+  EXPECT_TRUE(play::FindShown("BattleSelectRolePanelNew/stimulate/price").empty()) << "every price is paid";
+  panel.OnClickClose();
+
+  Open(2);
+  EXPECT_FLOAT_EQ(Model().StimulateBoost, 0) << "each visit starts without a boost";
+  EXPECT_EQ(props.GetPropsCount(1), 850) << "and a closed panel gives nothing back";
 }
 
 }  // namespace

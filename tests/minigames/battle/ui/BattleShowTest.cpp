@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kEasy = 1, kHard = 2;
+constexpr int kEasy = 1, kHard = 2, kStarRivals = 3;
 constexpr int kGold = 1;
 
 // Hears the ends of battles.
@@ -34,12 +34,14 @@ class BattleShowTest : public GameTest {
     ProvideTable<Korvel::StreetBattleConfig>(
         "id,name,new_score,monster,staff,reward\n"
         "1,1135,1|1|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
-        "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500");
+        "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
+        "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,");
   }
 
   void SetUp() override {
     GameTest::SetUp();
     for (const int id : {107, 108, 106, 103, 105, 101, 109, 104}) StaffManager::Instance().AddOneStaffData(id);
+    StaffManager::Instance().StaffShowList().clear();  // their notices were seen
     game::event().Add(&listener, MsgType::MonopolyBattleEnd, {&listener, &EndListener::OnEnd});
   }
   void TearDown() override { game::event().RemoveAll(&listener); }
@@ -77,6 +79,7 @@ TEST_F(BattleShowTest, AWonBattleFillsTheBarsAndEndsOnceWhenItsPanelCloses) {
   EXPECT_TRUE(ends.empty()) << "the battle ends with its panel";
 
   RunFor(2);
+
   Tap("BattleWinPanel/confirm");
   RunFor(1);
   ASSERT_EQ(ends.size(), 1u);
@@ -132,10 +135,13 @@ TEST_F(BattleShowTest, TheSpeedButtonCyclesThePaceOfTheBattleAlone) {
   EXPECT_FLOAT_EQ(world->timeScale(), 2);
   EXPECT_FLOAT_EQ(game::timer().timeScale(), gameScale) << "the restaurant keeps its own pace";
 
-  // The next battle starts at the pace last chosen.
+  // The next battle starts at the pace last chosen. A staff member hired meanwhile is announced over the win.
+  StaffManager::Instance().AddOneStaffData(110);
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleWinPanel/confirm", 30);
   RunFor(2);
+  EXPECT_TRUE(Showing("StaffNoticePanel"));
+  Korvel::UIManager::Instance().Hide("StaffNoticePanel");
   Tap("BattleWinPanel/confirm");
   StartBattle(kEasy);
   AwaitFor("BattlePanel/speed", 20);
@@ -154,6 +160,39 @@ TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {
   ASSERT_EQ(StaffManager::Instance().GetStaffData(302), nullptr);
   EXPECT_FALSE(BattleVSPortrait(302).empty());
   EXPECT_EQ(BattleVSPortrait(987654), "") << "an unknown row has no face";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleShowTest, LeavingMidBattleClosesItsPanelsAndPaysNothing) {
+  const int goldBefore = PropsManager::Instance().GetPropsCount(kGold);
+  StartBattle(kEasy);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  Tap("BattlePanel/exit");
+  RunFor(1);
+  EXPECT_FALSE(Showing("BattleVSPanel")) << "the VS panel goes with its world";
+  EXPECT_FALSE(Showing("BattlePanel"));
+  EXPECT_TRUE(ECS::Battle::BattleWorld::Instance()->isDestroyed());
+  RunFor(10);
+  EXPECT_FALSE(Showing("BattleWinPanel"));
+  EXPECT_TRUE(ends.empty());
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), goldBefore);
+}
+
+TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
+  StartBattle(kStarRivals);
+  AwaitFor("BattleVSPanel/block/enemy/bar", 20);
+  // Both bars fill; the rivals' star shows up on theirs for the second step.
+  const bool starShown =
+      playthrough.WaitUntil([] { return !play::FindShown("BattleVSPanel/block/enemy/star").empty(); }, 20);
+  EXPECT_TRUE(starShown);
+  EXPECT_FALSE(play::FindShown("BattleVSPanel/block/enemy/special").empty());
+  EXPECT_TRUE(play::FindShown("BattleVSPanel/block/my/star").empty()) << "none of ours is of the top quality";
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleWinPanel/confirm", 30);
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rewardWell").empty()) << "a battle without a reward lists none";
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ class BossLadderTest : public GameTest {
     }
     return shown;
   }
-  static bool Shows(MonopolyBossPosUI& marker, const char* part) { return marker.GetNode().FindDeep(part)->IsActiveSelf(); }
+  static bool Shows(MonopolyBossPosUI& marker, const char* part) {
+    return marker.GetNode().FindDeep(part)->IsActiveSelf();
+  }
 
   engine::Shared<MonopolyMapData> map;
 };
@@ -81,7 +83,7 @@ TEST_F(BossLadderTest, MarkersStandAtTheirScoresAndTheButtonShowsOnlyForAReached
   for (const auto& marker : markers) byX[marker->GetNode().LocalPosition().x] = marker;
   const float expected[] = {300, 800, 1500};
   int k = 0;
-  for (const auto& [x, marker] : byX) EXPECT_NEAR(x, ladder->RectWidth() * expected[k++], 0.01f);
+  for (const auto& [x, marker] : byX) EXPECT_NEAR(x - ladder->BarStart(), ladder->RectWidth() * expected[k++], 0.01f);
   auto it = byX.begin();
   EXPECT_TRUE(Shows(*it->second, "done"));
   EXPECT_TRUE(Shows(*(++it)->second, "now"));

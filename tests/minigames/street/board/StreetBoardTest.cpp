@@ -146,6 +146,24 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
 }
 
+TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  int rivalIndex = -1;
+  for (const auto& square : data->GetMonopolyGridDataList()) {
+    if (square->BelongType() == MonopolyBelongType::Opponent && square->BattleId() > 0) {
+      rivalIndex = square->GridId() - 1;
+      break;
+    }
+  }
+  ASSERT_GE(rivalIndex, 0) << "map 1 has a rival's square";
+  data->SetRoleIndex(rivalIndex);
+  EnterStreet();
+  GameData::MonopolyData()->SetIsShowTipsHudItem(rivalIndex + 1, true);  // as a stop on the square sets it
+  Tap("MonopolyGridEvent/battle");
+  Await("BattleSelectRolePanelNew");
+  EXPECT_FALSE(GameData::MonopolyData()->GetIsShowTipsHudItem(rivalIndex + 1));
+}
+
 TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   EnterStreet();
   Tap("MonopolyPanel/back");
