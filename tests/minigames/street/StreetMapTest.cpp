@@ -192,6 +192,15 @@ TEST_F(StreetDiceTest, TheClosedTimePaysWholeIntervalsAndKeepsTheRest) {
   EXPECT_FALSE(MonopolyDiceMgr::Instance().IsAddDice());
 }
 
+TEST_F(StreetDiceTest, AStartPaysTheIntervalsThatPassedWhileTheGameWasClosed) {
+  SetOwned(kDice, 5);
+  GameData::Instance().SetMonopolyRefreshDiceTime(Now() - static_cast<int>(1.5f * Interval()));
+  Restart();
+  EXPECT_EQ(Owned(kDice), 6);
+  EXPECT_TRUE(MonopolyDiceMgr::Instance().IsAddDice());
+  EXPECT_NEAR(MonopolyDiceMgr::Instance().NowTime(), Interval() / 2, 3);
+}
+
 TEST_F(StreetDiceTest, ARunningTimerRefillsOneDieAnInterval) {
   SetOwned(kDice, 8);
   EXPECT_TRUE(MonopolyDiceMgr::Instance().IsAddDice());
