@@ -92,6 +92,8 @@ void BattleScoreCell::ShowGroupStaff() {
   for (const auto& [cell, seat] : {std::pair{staff01, battleStyle * 2}, std::pair{staff02, battleStyle * 2 + 1}}) {
     const engine::Shared<StaffData> staff = seatAt(seat);
     cell->ShowStaff(staff, false);
+    // A result has no seat to fill: an empty one is left out.
+    cell->GetNode().SetActive(staff != nullptr);
     if (!staff) continue;
     const auto type = static_cast<StaffSkill::BattleScoreType>(battleStyle + 1);
     const int score = StaffSkillMgr::GetStaffBattleScore(team, staff->Id(), type);

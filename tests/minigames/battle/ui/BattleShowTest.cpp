@@ -166,6 +166,21 @@ TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {
 
 namespace {
 
+TEST_F(BattleShowTest, LeavingMidBattleClosesItsPanelsAndPaysNothing) {
+  const int goldBefore = PropsManager::Instance().GetPropsCount(kGold);
+  StartBattle(kEasy);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  Tap("BattlePanel/exit");
+  RunFor(1);
+  EXPECT_FALSE(Showing("BattleVSPanel")) << "the VS panel goes with its world";
+  EXPECT_FALSE(Showing("BattlePanel"));
+  EXPECT_TRUE(ECS::Battle::BattleWorld::Instance()->isDestroyed());
+  RunFor(10);
+  EXPECT_FALSE(Showing("BattleWinPanel"));
+  EXPECT_TRUE(ends.empty());
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), goldBefore);
+}
+
 TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
   StartBattle(kStarRivals);
   AwaitFor("BattleVSPanel/block/enemy/bar", 20);
