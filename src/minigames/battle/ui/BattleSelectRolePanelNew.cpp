@@ -174,6 +174,7 @@ void MonopolyBattleStimulate::Describe(engine::Type<MonopolyBattleStimulate>& ty
   using Self = MonopolyBattleStimulate;
   type.Required("itemGrid", &Self::itemGrid)
       .Required("txtBoost", &Self::txtBoost)
+      .Field("btnStimulate", &Self::btnStimulate)
       .Action("OnStimulate", &Self::OnStimulate);
 }
 
@@ -193,6 +194,8 @@ void MonopolyBattleStimulate::OnShow(BackCall backCall, engine::List<int> cost) 
 void MonopolyBattleStimulate::OnRefreshUI() {
   const bool more = _index + 1 < _cost.Count();
   itemGrid->GetNode().SetActive(more);
+  // Nothing left to buy: no button that does nothing.
+  if (btnStimulate) btnStimulate->SetActive(more);
   if (more) itemGrid->Show(_cost[_index], _cost[_index + 1]);
   txtBoost->SetText(engine::Format(Text(kBoostText), BoostPercent(_boost)));
 }

@@ -121,6 +121,7 @@ class MonopolyBattleStimulate : public UIBind {
   BackCall _backCall;
   engine::Ref<PropItemUI> itemGrid;
   engine::Ref<engine::Label> txtBoost;
+  engine::Ref<engine::Node> btnStimulate;
 };
 
 // Where the player seats six staff for the three rounds of a street battle, and starts it.

@@ -189,6 +189,7 @@ TEST_F(BattleSelectTest, EachBoostCostsTheNextPriceOfTheOpenMapAndIsNotRefunded)
   EXPECT_FLOAT_EQ(Model().StimulateBoost, 0.2f) << "the boost grows by the street's step";
   EXPECT_EQ(props.GetPropsCount(1), 850);
   EXPECT_TRUE(play::FindShown("BattleSelectRolePanelNew/stimulate/price").empty()) << "every price is paid";
+  EXPECT_TRUE(play::FindShown("BattleSelectRolePanelNew/stimulate/buy").empty());
   panel.OnClickClose();
 
   Open(2);
