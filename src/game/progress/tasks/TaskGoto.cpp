@@ -5,6 +5,7 @@
 #include "engine/services/Strings.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
@@ -12,6 +13,7 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
@@ -95,7 +97,13 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::ServeCustomer: return true;
     case TaskType::CleanStage: SkipMgr::LookAtCheckpoint(); return true;
     case TaskType::EmployCount: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
-    case TaskType::StaffWorkCountByJob: StaffPanel::Open(StaffPanelType::Assign); return true;
+    case TaskType::StaffWorkCountByJob: {
+      // With nobody on the team who does the job, the posts have no one to offer: recruiting comes first.
+      const std::optional<int> job = engine::ParseInt(task->cfg->param);
+      const bool nobody = job && StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(*job)).empty();
+      StaffPanel::Open(nobody ? StaffPanelType::Recruit : StaffPanelType::Assign);
+      return true;
+    }
     case TaskType::StaffLevelUp:
     case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
     case TaskType::UpToLevel:
@@ -108,7 +116,11 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
     case TaskType::GetGood:
     case TaskType::CaishenReward: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
-    // TODO(market): FusionCount opens the market
+    case TaskType::FusionCount:
+      if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, /*isShowTips=*/true)) {
+        Korvel::UIManager::Instance().Show<MarketPanel>();
+      }
+      return true;
     case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case TaskType::MonopolyRoll:
