@@ -146,6 +146,26 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
 }
 
+TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPool) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto item = controller->CurrentMap()->GetMoveableGrid(1)->Item();
+  ASSERT_TRUE(item);
+  const auto& floaters = controller->ItemBuilder()->MoveItems();
+  for (int i = 0; i < 3; ++i) item->GetReward(kBiscuit, 5, false);
+  Step();
+  EXPECT_EQ(floaters.Count(), 1);  // the first at once
+  RunFor(0.2f);
+  EXPECT_EQ(floaters.Count(), 1);
+  RunFor(0.15f);
+  EXPECT_EQ(floaters.Count(), 2);
+  RunFor(0.3f);
+  EXPECT_EQ(floaters.Count(), 3);
+  EXPECT_TRUE(item->RewardList().empty());
+  RunFor(1.5f);
+  EXPECT_EQ(floaters.Count(), 0);
+}
+
 TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
   const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
   int rivalIndex = -1;
