@@ -51,6 +51,8 @@ Selection CurrentSelection() {
 void HideStreetScreen() { SetStreetScreenActive(false); }
 
 void RestoreStreetScreen() {
+  // Whatever ended the battle, no VS panel stays bound to its world.
+  BattlePanels::HideVSPanel();
   SetStreetScreenActive(true);
   BattlePanels::HideHud();
   HudMgr::Instance().RemoveLayer(HudTag::Battle);
