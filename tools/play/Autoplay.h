@@ -190,9 +190,10 @@ class Autoplayer {
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
-  int spinsThisVisit_ = 0;  // of the prize wheel
-  int handbookSlides_ = 0;  // down the handbook's list
-  int battleLosses_ = 0;    // fail panels seen, of which the first send it to train
+  int spinsThisVisit_ = 0;   // of the prize wheel
+  int handbookSlides_ = 0;   // down the handbook's list
+  int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
+  bool battleTold_ = false;  // the log has the result of the battle on the screen
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };
