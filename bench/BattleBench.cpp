@@ -48,7 +48,7 @@ bool ResultShows() {
 // Init: the rounds, the stage, every character) and then every frame of its three rounds until the result panel.
 void WholeBattleOfAFullRestaurant(benchmark::State& state) {
   FullRestaurant restaurant;
-  double loadMs = 0, framesMs = 0, worstFrameMs = 0;
+  double loadMs = 0, framesMs = 0, worstFrameMs = 0, worstFrameAt = 0;
   int frames = 0;
   for (auto _ : state) {
     const engine::List<int> seats = SeatTheBest();
@@ -60,7 +60,10 @@ void WholeBattleOfAFullRestaurant(benchmark::State& state) {
       restaurant.Game().Step();
       const double took = BattleMsSince(before);
       framesMs += took;
-      worstFrameMs = std::max(worstFrameMs, took);
+      if (took > worstFrameMs) {
+        worstFrameMs = took;
+        worstFrameAt = frame / 60.0;
+      }
       ++frames;
     }
     if (!ResultShows()) state.SkipWithError("the battle did not reach its result");
@@ -74,6 +77,7 @@ void WholeBattleOfAFullRestaurant(benchmark::State& state) {
   state.counters["framesPerBattle"] = frames / battles;
   state.counters["frameMs"] = frames ? framesMs / frames : 0;
   state.counters["worstFrameMs"] = worstFrameMs;
+  state.counters["worstFrameAtSecond"] = worstFrameAt;
 }
 BENCHMARK(WholeBattleOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -107,6 +107,8 @@ class Autoplayer {
   // The bonds and the skins (AutoplayBonds.cpp): the bonds' coins and staff levels whenever one waits, and the skins
   // that were won, worn from the store's skins tab.
   bool VisitBonds(const Sight& sight);
+  // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
+  bool UnfoldFor(const Sight& sight, const std::string& button);
   bool UseBonds(const Sight& sight);
   bool ActivateBond(const Sight& sight);
   bool ChooseSkins(const Sight& sight);

@@ -71,9 +71,22 @@ bool HasBondsWork() {
 
 }  // namespace
 
+bool Autoplayer::UnfoldFor(const Sight& sight, const std::string& button) {
+  if (sight.Find(button) || !FindShown("HomePanel/tray").empty()) return false;
+  const Sight::Spot* fold = sight.Find("HomePanel/open");
+  if (!fold) return false;
+  Tap(*fold);
+  return true;
+}
+
 bool Autoplayer::VisitBonds(const Sight& sight) {
-  if (GameData::Instance().GetPlayerLevel() >= kBondsFromLevel && sight.Find("HomePanel/bonds") && HasBondsWork() &&
-      Due(lastBonds_, kBondsSeconds)) {
+  const bool wantsBonds = GameData::Instance().GetPlayerLevel() >= kBondsFromLevel &&
+                          FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Staff) && HasBondsWork();
+  // The bonds' button waits in the home screen's tray, opened first when a visit is due.
+  if (wantsBonds && playthrough_.Seconds() - lastBonds_ >= kBondsSeconds && UnfoldFor(sight, "HomePanel/bonds")) {
+    return true;
+  }
+  if (wantsBonds && sight.Find("HomePanel/bonds") && Due(lastBonds_, kBondsSeconds)) {
     BeginErrand();
     bondSlides_ = {};
     Tap(*sight.Find("HomePanel/bonds"));

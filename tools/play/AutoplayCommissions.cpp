@@ -7,6 +7,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
@@ -51,6 +52,9 @@ bool Autoplayer::VisitCommissions(const Sight& sight) {
   const char* button = nullptr;
   if (sight.Find("HomePanel/commissions") && Due(lastCommissions_, kCommissionSeconds)) {
     button = "HomePanel/commissions";
+  } else if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Card) &&
+             playthrough_.Seconds() - lastTalents_ >= kTalentSeconds && UnfoldFor(sight, "HomePanel/talents")) {
+    return true;  // the talents' button waits in the home screen's tray
   } else if (sight.Find("HomePanel/talents") && Due(lastTalents_, kTalentSeconds)) {
     button = "HomePanel/talents";
   }

@@ -108,7 +108,11 @@ bool Autoplayer::BrowseHandbook(const Sight& sight) {
 }
 
 bool Autoplayer::ClaimFavour(const Sight& sight) {
-  if (const Sight::Spot* claim = sight.Find("HandbookDetailPanel/claim", sight.panel)) return Tap(*claim), true;
+  if (const Sight::Spot* claim = sight.Find("HandbookDetailPanel/claim", sight.panel)) {
+    // Said, as a long run's log is how the favour rewards are seen to be reached.
+    output_ << fmt::format("autoplay {} claims a favour reward of guest {}", Clock(), GuestWithReward()) << std::endl;
+    return Tap(*claim), true;
+  }
   return Close(sight);
 }
 

@@ -1,5 +1,6 @@
 #include "game/merchant/TravellingMerchant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/config/GameDataHelp.h"
@@ -78,7 +79,8 @@ int TravellingMerchant::GetExtraProbByOption(const Korvel::EventQuestionConfig& 
   const engine::List<int>& triples = optionConfig.extra_probability;
   for (int i = 0; i + 1 < triples.Count(); i += 3) {
     int sum = 0;
-    for (const auto& staff : StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(triples[i]))) {
+    // Only those who hold a post help: staff of the job who stand idle, or are away, add nothing.
+    for (const auto& staff : StaffManager::Instance().GetWorkStaffList(static_cast<StaffJobType>(triples[i]))) {
       sum += staff->Score();
     }
     result = engine::ClampToInt(int64_t{result} + LogTerm(sum, triples[i + 1]));
@@ -121,7 +123,7 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
   // A visit counts against the limit once, as soon as the player has taken it up.
   if (type == EventType::MainLine && currEventIdx == 0) GameData::Instance().AddTravelMerchantDayCount();
   if (failed) {
-    AddReward(optionConfig.punishment);
+    lastAnswerPaid = AddReward(optionConfig.punishment);
   } else {
     if (type == EventType::Street) {
       // The street closes the event square first, and pays the extra prize of a finished event to this run.
@@ -130,7 +132,7 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
         street->GameController()->SetMerchant(this);
       }
     }
-    AddReward(optionConfig.reward);
+    lastAnswerPaid = AddReward(optionConfig.reward);
   }
   const int eventId = eventIdList.HasIndex(currEventIdx) ? eventIdList[currEventIdx] : 0;
   Analytics::game_event(eventId, optionConfig.id, failed ? kFailed : kSucceeded);
@@ -175,20 +177,25 @@ bool IsRaceItem(int itemId) {
 
 }  // namespace
 
-void TravellingMerchant::AddReward(const engine::List<int>& reward) {
+engine::List<int> TravellingMerchant::AddReward(const engine::List<int>& reward) {
+  engine::List<int> paid;
   for (int i = 0; i + 2 < reward.Count(); i += 3) {
     const int kind = reward[i];
     const int id = reward[i + 1];
-    const int value = RewardValue(id, reward[i + 2]);
-    if (type == EventType::Street && IsRaceItem(id)) {
+    int value = RewardValue(id, reward[i + 2]);
+    if (type == EventType::Street && IsRaceItem(id) && (kind == kRewardItem || kind == kRewardEnemy)) {
       // The race task's item goes to the race counts, the player's or, for kind 2, the rival's.
-      if (kind == kRewardItem || kind == kRewardEnemy) {
-        MonopolyTaskMgr::Instance().AddContestPoints(value, /*forOpponent=*/kind == kRewardEnemy);
-      }
-      continue;
+      MonopolyTaskMgr::Instance().AddContestPoints(value, /*forOpponent=*/kind == kRewardEnemy);
+    } else if (kind == kRewardItem) {
+      // A punishment takes what the bag holds, and never more.
+      if (value < 0) value = std::max(value, -PropsManager::Instance().GetPropsCount(id));
+      if (value != 0) PropsManager::Instance().AddProps(id, value);
     }
-    if (kind == kRewardItem) PropsManager::Instance().AddProps(id, value);
+    paid.push_back(kind);
+    paid.push_back(id);
+    paid.push_back(value);
   }
+  return paid;
 }
 
 void TravellingMerchant::GetFinalReward(float ability) {

@@ -53,7 +53,8 @@ class TravellingMerchant {
   bool FinishCurrentEvent(const Korvel::EventQuestionConfig& optionConfig, int draw);
   // Grants the happiness tier's reward; `ability` scales the favour it adds.
   void GetFinalReward(float ability);
-  void AddReward(const engine::List<int>& reward);
+  // Returns the triples as they were paid: a punishment takes no more than the bag held.
+  engine::List<int> AddReward(const engine::List<int>& reward);
   // The amount that a reward triple pays on this run.
   int RewardValue(int itemId, int count) const;
   void OnUpdate(float dt);
@@ -73,6 +74,8 @@ class TravellingMerchant {
   int CurrEventIdx() const { return currEventIdx; }
   int HappyPoint() const { return happyPoint; }
   int GoldMultiple() const { return goldMultiple; }
+  // What the last answer paid or took, as (kind, item id, amount) triples.
+  const engine::List<int>& LastAnswerPaid() const { return lastAnswerPaid; }
   bool EventAllClear() const { return eventAllClear; }
   engine::Vec2 BirthPosition() const { return birthPosition; }
   engine::Vec2 StandPosition() const { return standPosition; }
@@ -98,6 +101,7 @@ class TravellingMerchant {
   engine::OrderedMap<int, int> extraProbMap;
   int happyPoint = 0;
   int goldMultiple = 1;
+  engine::List<int> lastAnswerPaid;
   bool eventAllClear = false;
   engine::Vec2 birthPosition{0};
   engine::Vec2 standPosition{0};

@@ -94,6 +94,7 @@ void BattleLoadSceneTemplate::OnEnter() {
   }
   const bool awaits = sceneData->isAwaitLoaded;
   sceneLoader->Load(sceneData->sceneName);
+  // A stage that cannot be loaded calls nothing back: the battle goes on without it rather than wait for ever.
   if (!awaits || !sceneLoader->obj()) Finish();
 }
 

@@ -1,5 +1,6 @@
 #include "minigames/battle/BattleStreet.h"
 
+#include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/UIManager.h"
@@ -50,6 +51,8 @@ Selection CurrentSelection() {
 void HideStreetScreen() { SetStreetScreenActive(false); }
 
 void RestoreStreetScreen() {
+  // Whatever ended the battle, no VS panel stays bound to its world.
+  BattlePanels::HideVSPanel();
   SetStreetScreenActive(true);
   BattlePanels::HideHud();
   HudMgr::Instance().RemoveLayer(HudTag::Battle);
@@ -66,11 +69,15 @@ void SettleWin(const Selection& selection) {
     default: break;
   }
   if (selection.cfg) PropsManager::Instance().GetReward(selection.cfg->reward);
+  // The reward and the street's record are written together at once, so that a game closed on the result panel keeps
+  // both.
+  GameData::Instance().ResetSaveTime();
 }
 
 void SettleFail(const Selection& selection) {
   if (static_cast<EnumMonopolyBattleType>(selection.battleType) != EnumMonopolyBattleType::GridBattle) return;
   if (const auto token = StreetToken()) token->OnBattleEnd(false);
+  GameData::Instance().ResetSaveTime();
 }
 
 }  // namespace ECS::Battle::BattleStreet

@@ -214,10 +214,12 @@ void EventResultPanel::RefreshUI() {
     happyText->SetText(Signed(optionConfig->happy[resultValue]));
 
   ClearCells();
-  const engine::List<int>& paid = resultValue == kFailure ? optionConfig->punishment : optionConfig->reward;
+  // What the answer paid, as it was paid: a punishment takes no more than the bag held, and one that took nothing is
+  // not shown.
+  const engine::List<int>& paid = merchant->LastAnswerPaid();
   for (int i = 0; i + 2 < paid.Count(); i += 3) {
     // TODO(street): on a street run kind 2 shows the rival's arrow, kind 1 the player's
-    cells.Add(paid[i], paid[i + 1], merchant->RewardValue(paid[i + 1], paid[i + 2]));
+    if (paid[i + 2] != 0) cells.Add(paid[i], paid[i + 1], paid[i + 2]);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
 #include "game/managers/food/FoodManager.h"
@@ -75,7 +76,7 @@ void MarketGameController::SetLevel(int value) {
   level = value;
   superLevelCfg = {};
   GameData::Instance().SetMarketLevel(level);
-  // TODO(market): the level-up window opens here once the market's panels exist
+  Korvel::UIManager::Instance().Show("MarketLevelUpPanel");
   gridIds.clear();
   gridCount = 0;
 }

@@ -153,8 +153,8 @@ void FruitSlots::OnItemNumChange(int itemId) {
 
 void FruitSlots::OnRotate(int gridId) {
   _gridId = gridId;
-  if (!wheel.IsIdle()) return;
-  StartDraw();
+  // Only a draw that starts counts as a play: none while one runs, nor when there is nothing to draw.
+  if (!StartDraw()) return;
   GameData::Instance().AddShopFruitSlotsPlayCount();
   GameData::Instance().AddDailyShopFruitSlotsPlayCount();
   RefreshUI();
@@ -185,13 +185,14 @@ void FruitSlots::RotateTest() {
   if (wheel.IsIdle()) StartDraw();
 }
 
-void FruitSlots::StartDraw() {
-  if (!wheel.Start(_gridId)) return;
+bool FruitSlots::StartDraw() {
+  if (!wheel.Start(_gridId)) return false;
   // Written down with the price, in the same frame, so that both or neither reach the disk.
   GameData::Instance().SetFruitSlotsPending(PendingOf(fruitSlotsType, fruitSlotsItems[wheel.Target()]->ItemData()));
   if (turnEffect) turnEffect->SetActive(true);
   if (rotatingMask) rotatingMask->SetActive(true);
   playBtn->SetInteractable(false);
+  return true;
 }
 
 void FruitSlots::OnUpdate() {

@@ -18,11 +18,10 @@ class RollAndFly;
 enum class FruitSlotsType { Praise = 1, Supermarket = 2 };
 ENGINE_ENUM_NAMES(FruitSlotsType, Praise, Supermarket)
 
-// TODO(market): the market's slots panel hosts a wheel of kind Supermarket, which it starts itself with OnRotate and
-// follows by FruitSlotsEnd
 // A ring of prize lamps round which a light walks. A draw picks its prize first, runs the light round fast for a few
 // turns, slows it down onto the prize, blinks it and hands it out. The host panel fills the lamps, sets the price and
-// the number of draws, and hears of each prize by `MsgType::FruitSlotsEnd`.
+// the number of draws, and hears of each prize by `MsgType::FruitSlotsEnd`. The market's slots draw starts its own
+// wheel (of kind Supermarket) with `OnRotate`.
 //
 // A paid draw is written down in the save with its price, and struck out with its prize, so that a game killed
 // between the two still hands the prize out at the next start (`SettleUnfinishedDraw`).
@@ -39,7 +38,8 @@ class FruitSlots : public UIBind {
   void UpdateSlotsItems(const Rewards& lottery, int costId, int costNum, const engine::List<int>& weight);
   void RefreshUI();
   void Show() { RefreshUI(); }
-  // A draw that the host pays for itself: on lamp `gridId`, or by weight when it is negative.
+  // A draw that the host pays for itself: on lamp `gridId`, or by weight when it is negative. It counts as a play only
+  // when it starts.
   void OnRotate(int gridId);
   // The draw button: takes the price and draws by weight.
   void OnDiamondRotate();
@@ -69,7 +69,8 @@ class FruitSlots : public UIBind {
   void OnUpdate();
 
  private:
-  void StartDraw();
+  // False, and nothing changes, while a draw runs or when there is nothing to draw.
+  bool StartDraw();
   void ShowLit();
   void RefreshBadge();
   void OnItemNumChange(int itemId);

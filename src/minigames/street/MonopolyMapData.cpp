@@ -110,7 +110,8 @@ const engine::List<int>& MonopolyGridData::SetGridRandomReward(engine::Callback 
     const auto mapCfg = open ? open->MapCfg() : nullptr;
     if (mapCfg && cfg->param.Count() > 0) {
       const int held = PropsManager::Instance().GetPropsCount(mapCfg->coin);
-      const int amount = static_cast<int>(static_cast<float>(held * cfg->param[0]) / 10000.0f);
+      // The product is taken in 64 bits: a large holding would overflow an int.
+      const int amount = static_cast<int>(static_cast<float>(int64_t{held} * cfg->param[0]) / 10000.0f);
       _rewardList.push_back(mapCfg->coin);
       _rewardList.push_back(amount);
     }
@@ -178,8 +179,8 @@ bool MonopolyMapData::BossBattleEnd() const {
 }
 
 bool MonopolyMapData::IsBattle() const {
-  if (BossBattleEnd()) return false;
   const auto cfg = MapCfg();
+  if (!cfg || BossBattleEnd()) return false;
   return _score >= cfg->boss_battle[_bossIndex];
 }
 

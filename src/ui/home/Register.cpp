@@ -5,6 +5,7 @@
 #include "ui/home/OfflinePanel.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
+#include "ui/home/SideFold.h"
 
 using engine::Register;
 
@@ -22,4 +23,5 @@ void RegisterUiHome() {
   Register<SceneLoadingPanel>("SceneLoadingPanel");
   Register<ScoreCell>("ScoreCell");
   Register<SettingPanel>("SettingPanel");
+  Register<SideFold>("SideFold");
 }

@@ -1,8 +1,11 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/EventRows.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/merchant/TravellingMerchant.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "game/roles/TravellingMerchantRole.h"
@@ -10,6 +13,7 @@
 #include "minigames/cards/EventFinalPanel.h"
 #include "minigames/cards/EventPanel.h"
 #include "support/GameTest.h"
+#include "support/KillAtFrames.h"
 
 namespace {
 
@@ -131,6 +135,44 @@ TEST_F(MerchantVisitTest, AGameEndedDuringTheQuestionsFindsHimWaitingAtTheNextOn
   Await("EventPanel");
   AnswerFirstOption();
   EXPECT_EQ(GameData::Instance().GetTravelMerchantDayCount(), visits) << "the resumed visit is not counted again";
+}
+
+// Killed as a question is answered, the game finds the answer paid with the visit moved on, or neither.
+TEST_F(MerchantVisitTest, AKillAtAnyFrameOfAnAnswerPaysItOnceWithTheVisitMovedOnOrNotAtAll) {
+  TravellingMerchantShop& shop = Shop();
+  OpenTheFeature();
+  AwaitStanding();
+  Tap("HomePanel/merchant");
+  Await("EventPanel/option0");
+  ASSERT_GE(shop.Merchant()->TotalEventNum(), 2);
+
+  // What an answer can pay or take: the gold, the diamonds and every item that the options on show name.
+  engine::List<int> items;
+  for (const int optionId : shop.Merchant()->CurrentEventConfig()->option) {
+    const auto option = GameDataHelp::Instance().GetEventQuestionConfigById(optionId);
+    for (const auto* triples : {&option->reward, &option->punishment}) {
+      for (int i = 1; i < triples->Count(); i += 3) items.push_back((*triples)[i]);
+    }
+  }
+  const auto look = [items] {
+    GameData& save = GameData::Instance();
+    std::vector<int> seen = {save.GetGold(), save.GetDiamond(), save.GetTravelMerchantDayCount()};
+    for (const int item : items) seen.push_back(PropsManager::Instance().GetPropsCount(item));
+    const auto visit = save.GetMerchantVisit();
+    seen.push_back(visit ? visit->eventIdx : -1);
+    seen.push_back(visit ? visit->happy : -1);
+    return seen;
+  };
+  RunFor(1);
+  const std::vector<int> before = look();
+
+  Tap("EventPanel/option0");
+  KillAtFrames kills;
+  kills.Copy(playthrough, {0, 1, 2, 3, 5, 10, 30, 60, 120, 600, 1200});
+  const std::vector<int> after = look();
+  ASSERT_NE(after, before);
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "data/config/rows/EventRows.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "support/GameTest.h"
@@ -15,17 +18,19 @@ namespace {
 constexpr int kTabledGuest = 3;
 constexpr int kTabledLevel = 20;
 
-// Three questions of one option each: the first pays 100 gold, the second nothing, the third a cookie. Tiers start at
+// Three questions of one option each: the first pays 100 gold, the second nothing and takes 3 cookies when it fails,
+// the third pays a cookie. Tiers start at
 // 10, 40 and 80 happiness.
 class TravellingMerchantTest : public GameTest {
  protected:
   void Prepare() override {
     ProvideTable<Korvel::EventConfig>("id,option\n1,1\n2,2\n3,3\n4,1");
     ProvideTable<Korvel::EventQuestionConfig>(
-        "id,reward,punishment,happy,basic_probability\n"
-        "1,1|1|100,,10|-10,5000\n"
-        "2,,1|14|1,10|-10,5000\n"
-        "3,1|14|2|2|14|9,,0|-20,5000");
+        "id,reward,punishment,happy,basic_probability,extra_probability\n"
+        "1,1|1|100,,10|-10,5000,\n"
+        "2,,1|14|-3,10|-10,5000,\n"
+        "3,1|14|2|2|14|9,,0|-20,5000,\n"
+        "9,,,0|0,0,1|10|0");  // waiters at work help
     ProvideTable<Korvel::EventCustomerConfig>(
         "id,customer,level,storeevent,storeevent_num\n"
         "1,3,0,1|2|3,3\n"
@@ -57,6 +62,21 @@ TEST_F(TravellingMerchantTest, ATermOfStaffAtWorkIsTheLogarithmOfTheirScoresAndN
   for (const auto& c : cases) {
     EXPECT_EQ(TravellingMerchant::LogTerm(c.sum, c.base), c.extra) << c.sum << " to base " << c.base;
   }
+}
+
+TEST_F(TravellingMerchantTest, OnlyStaffWhoHoldAPostRaiseTheChance) {
+  constexpr int kWaiter = 101, kOtherWaiter = 102, kWaiterPost = 1;
+  StaffManager& roster = StaffManager::Instance();
+  GameData::Instance().UnlockWorkId(kWaiterPost);
+  const auto working = roster.AddOneStaffData(kWaiter);
+  const auto idle = roster.AddOneStaffData(kOtherWaiter);
+  idle->OnUpLevel(20);
+  EXPECT_EQ(TravellingMerchant::GetExtraProbByOption(Option(9)), 0);  // both hired, nobody at work
+
+  roster.SetStaffToWork(working, kWaiterPost);
+  ASSERT_EQ(idle->WorkConfigId(), 0);
+  EXPECT_EQ(TravellingMerchant::GetExtraProbByOption(Option(9)), TravellingMerchant::LogTerm(working->Score(), 10));
+  EXPECT_GT(TravellingMerchant::GetExtraProbByOption(Option(9)), 0);
 }
 
 TEST_F(TravellingMerchantTest, AVisitKeepsItsEventsInOrderDropsExtrasAndStartsAtTheFirst) {
@@ -97,6 +117,18 @@ TEST_F(TravellingMerchantTest, AnswersPayCountTheVisitOnceAndTheLastPaysTheTierA
   EXPECT_EQ(merchant.HappyConfig()->id, 2);
   EXPECT_EQ(save.GetGold(), goldBefore) << "the middle tier pays no gold";
   EXPECT_EQ(save.GetUnlockCustomerData(kTabledGuest)->FavoExp(), 15);
+}
+
+TEST_F(TravellingMerchantTest, APunishmentTakesWhatTheBagHoldsAndNoMore) {
+  constexpr int kCookie = 14;
+  PropsManager& bag = PropsManager::Instance();
+  for (const auto& [owned, left] : {std::pair{5, 2}, std::pair{1, 0}, std::pair{0, 0}}) {
+    bag.AddProps(kCookie, owned - bag.GetPropsCount(kCookie));
+    TravellingMerchant merchant = Visit(1, 50);
+    EXPECT_TRUE(merchant.FinishCurrentEvent(Option(2), 10000));
+    EXPECT_EQ(bag.GetPropsCount(kCookie), left) << owned << " owned";
+    EXPECT_EQ(merchant.LastAnswerPaid(), (engine::List<int>{1, kCookie, left - owned})) << "as the result shows it";
+  }
 }
 
 TEST_F(TravellingMerchantTest, HappinessNeverDropsBelowZeroAndTheTierIsTheHighestReached) {

@@ -1,9 +1,13 @@
+#include <filesystem>
+
+#include "engine/services/DataFolder.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
+#include "minigames/battle/BattleFlow.h"
 
 namespace {
 
@@ -174,6 +178,64 @@ TEST_F(BattleTest, TheSpeedChangesThePaceButNotTheRealTimeWaitBeforeTheCharacter
   RunFor(0.3f);
   EXPECT_TRUE(Rounds().GetRoundInfo(1)->Ours[0]->Get<RoleLoader>()->active());
   ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleWinPanel"); }, 12)) << CurrentState();
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BattleKillTest : public BattleTest {
+ protected:
+  static std::string SubState() {
+    const auto flow = BattleWorld::Instance() && World().context() ? World().context()->state() : nullptr;
+    const auto running = flow ? flow->GetState<BattleRunningStageNew>() : nullptr;
+    const auto sub = running && running->subFlow ? running->subFlow->CurrentState : nullptr;
+    return sub ? Core::ShortTypeName(typeid(*sub)) : "";
+  }
+  // A process that is killed leaves exactly what its data folder holds at that moment: boot again on a copy of it.
+  void KillAndRestart() {
+    const fs::path folder = engine::DataFolder::Path();
+    const fs::path copy = folder.string() + "-at-the-kill";
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    playthrough.Quit();
+    fs::remove_all(folder);
+    fs::rename(copy, folder);
+    Boot();
+  }
+};
+
+// Kills the game in each step of a won battle: after the restart no battle runs, the home screen is back, and the
+// reward is in the save once, or not at all when the kill came before the balance was written.
+TEST_F(BattleKillTest, AKillInAnyStepPaysTheRewardAtMostOnceAndNeverLosesAWrittenOne) {
+  struct Moment {
+    const char* name;
+    std::function<bool()> reached;
+    bool paid;  // the balance has been written
+  };
+  const std::vector<Moment> moments{
+      {"before the first round", [] { return CurrentState() == "BattleRunningStageNew" && SubState().empty(); }, false},
+      {"placing round 1", [] { return SubState() == "SubBattleInitAll"; }, false},
+      {"round 1's show", [] { return SubState() == "SubBattleVS"; }, false},
+      {"round 2's result", [] { return Rounds().curRoundNumber == 2 && SubState() == "SubBattleRoundResult"; }, false},
+      {"round 3's show", [] { return Rounds().curRoundNumber == 3 && SubState() == "SubBattleVS"; }, false},
+      {"the result panel, written", [] { return Showing("BattleWinPanel"); }, true},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    for (const int id : Seats()) StaffManager::Instance().AddOneStaffData(id);
+    const int before = Diamonds();
+    Start(1);
+    ASSERT_TRUE(playthrough.WaitUntil(moment.reached, 60)) << CurrentState() << " " << SubState();
+    if (moment.paid) RunFor(0.2f);  // the save's forced write comes within a few frames
+    KillAndRestart();
+    EXPECT_EQ(Diamonds(), moment.paid ? before + 7 : before);
+    EXPECT_FALSE(BattleWorld::Instance() && !World().isDestroyed());
+    EXPECT_TRUE(Showing("HomePanel"));
+    EXPECT_FALSE(Showing("BattlePanel"));
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "minigames/slots/FruitSlots.h"
 #include "support/GameTest.h"
+#include "support/KillAtFrames.h"
 #include "support/Tables.h"
 #include "ui/home/praise/PraisePanel.h"
 #include "ui/rewards/GetEverythingPanel.h"
@@ -94,6 +95,34 @@ TEST_F(FruitSlotsTest, ASpinLeftRunningWhenTheGameStoppedIsPaidAtTheNextStart) {
   EXPECT_EQ(Owned(prizeId), before + prizeNum);
 }
 
+// Killed while the lamps run, while the prize blinks, as it is granted or after, the game starts again with the price
+// and the prize both paid, or neither.
+TEST_F(FruitSlotsTest, AKillAtAnyFrameOfASpinPaysThePriceAndThePrizeOnceOrNeither) {
+  GameData::Instance().AddDiamond(kSpinPrice * 3);
+  OpenWheel();
+  RunFor(70);  // the save holds the diamonds
+  const int startDiamonds = Owned(kDiamond);
+  Tap("PraisePanel/spin");
+  Step();
+  const engine::List<int> pending = GameData::Instance().GetFruitSlotsPending();
+  ASSERT_GE(pending.Count(), 4);
+  const int prizeId = pending[1];
+  const auto look = [prizeId] { return std::vector<int>{Owned(kDiamond), Owned(prizeId)}; };
+  const std::vector<int> spent = look();
+  ASSERT_EQ(spent[0], startDiamonds - kSpinPrice);
+  const std::vector<int> before = {startDiamonds, prizeId == kDiamond ? startDiamonds : spent[1]};
+
+  // The lamps run for some seconds, the prize blinks, is granted and flies; the last copy follows the next save.
+  KillAtFrames kills;
+  kills.Copy(playthrough,
+             {0, 1, 2, 3, 5, 10, 30, 60, 120, 180, 240, 300, 330, 360, 390, 420, 450, 480, 540, 600, 900, 4200});
+  ASSERT_TRUE(GameData::Instance().GetFruitSlotsPending().empty()) << "the spin should be over";
+  const std::vector<int> after = look();
+  ASSERT_NE(after, before);
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
+}
+
 TEST_F(FruitSlotsTest, WithoutThePriceNothingIsTakenAndTheWheelStaysStill) {
   GameData::Instance().AddDiamond(kSpinPrice - 1);
   const engine::Ref<FruitSlots> wheel = OpenWheel();
@@ -123,6 +152,21 @@ TEST_F(EmptyWheelTest, ASpinWithNothingToWinTakesNoPrice) {
   EXPECT_EQ(Owned(kDiamond), kSpinPrice);
   EXPECT_TRUE(wheel->Wheel().IsIdle());
   EXPECT_EQ(ToastText(), Korvel::LocalizationManager::GetString(9027));
+}
+
+// A host's own draws count as plays only when they start.
+TEST_F(EmptyWheelTest, AHostsDrawCountsAsAPlayOnlyWhenItStarts) {
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  GameData& save = GameData::Instance();
+  const int plays = save.GetShopFruitSlotsPlayCount(), today = save.GetDailyShopFruitSlotsPlayCount();
+  wheel->OnRotate(-1);  // nothing weighs anything
+  EXPECT_TRUE(wheel->Wheel().IsIdle());
+  EXPECT_EQ(save.GetShopFruitSlotsPlayCount(), plays);
+  wheel->OnRotate(2);  // a lamp of the host's choosing
+  wheel->OnRotate(3);  // while that one runs
+  EXPECT_EQ(wheel->Target(), 2);
+  EXPECT_EQ(save.GetShopFruitSlotsPlayCount(), plays + 1);
+  EXPECT_EQ(save.GetDailyShopFruitSlotsPlayCount(), today + 1);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ const std::string kGuideSteps = "tables/GuideStepConfig.csv";
 const std::string kGuides = "tables/GuideConfig.csv";
 const std::string kStoryPages = "tables/StoryConfig.csv";
 const std::string kCommissions = "tables/ContractsConfig.csv";
+const std::string kMarketLevels = "tables/SupermarketLevel.csv";
+const std::string kMarketLibraries = "tables/RefreshLibrary.csv";
+const std::string kGoods = "tables/CommodityConfig.csv";
 
 const Case kCases[] = {
     {"MissingText", {{kItems, "id,name\n1,7\n2,8"}, {"text/a.csv", "id,English\n7,Gold"}}, kItems, "name", 3},
@@ -212,6 +215,39 @@ const Case kCases[] = {
      {{"tables/BondsAttrConfig.csv", "id,type,target\n1,2,1\n2,2,3"}, {"tables/FoodConfig.csv", "id\n1\n2"}},
      "tables/BondsAttrConfig.csv",
      "target",
+     3},
+    // The board deals positions 0 ... in order, so the shelves must open 1, 2, 3 ...
+    {"MarketShelvesOpeningOutOfOrder",
+     {{kMarketLevels,
+       "id,exp,refresh_goods_num,refresh_goods_library,unlock,same,blank,research_need,Refresh\n"
+       "1,5,2,1,1|2,1,3,10008|10,35|10\n2,5,2,1,4,1,3,10008|10,35|10"},
+      {kMarketLibraries, "id,refresh_goods,refresh_goods_weight\n1,1|2,5|5"},
+      {kGoods, "id,getItem,getweight\n1,1,1\n2,1,1"},
+      {"tables/SupermarketConfig.csv", "id,getItem,getNum\n1,1,1|2"},
+      {kItems, "id\n1"}},
+     kMarketLevels,
+     "unlock",
+     3},
+    // A deal of two goods cannot fill twelve cells: the rest would be blanks that never clear.
+    {"MarketLevelWithMoreCellsThanItsDealFills",
+     {{kMarketLevels,
+       "id,exp,refresh_goods_num,refresh_goods_library,unlock,same,blank,research_need,Refresh\n"
+       "1,5,2,1,1|2,1,3,10008|10,35|10\n2,5,2,1,3|4,1,3,10008|10,35|10"},
+      {kMarketLibraries, "id,refresh_goods,refresh_goods_weight\n1,1|2,5|5"},
+      {kGoods, "id,getItem,getweight\n1,1,1\n2,1,1"},
+      {"tables/SupermarketConfig.csv", "id,getItem,getNum\n1,1,1|2"},
+      {kItems, "id\n1"}},
+     kMarketLevels,
+     "same",
+     3},
+    // Drinks are capped by the day's drink count, so a library of drinks alone deals blanks once it runs out.
+    {"MarketLibraryOfDrinksOnly",
+     {{kMarketLibraries, "id,refresh_goods,refresh_goods_weight\n1,1|2,5|5\n2,2|3,5|5"},
+      {kGoods, "id,name,getItem,getweight\n1,,1,1\n2,1,1,1\n3,1,1,1"},
+      {"tables/SupermarketConfig.csv", "id,getItem,getNum,limitmax\n1,1,1|2,"},
+      {kItems, "id\n1"}},
+     kMarketLibraries,
+     "refresh_goods",
      3},
     {"SkinThatNobodyCanWin",
      {{"tables/IllusionConfig.csv", "id,facilityId\n1,20|21"},

@@ -12,6 +12,7 @@ const std::string kOptions = "tables/EventQuestionConfig.csv";
 const std::string kVisits = "tables/EventCustomerConfig.csv";
 const std::string kTiers = "tables/HappyConfig.csv";
 const std::pair<const std::string, std::string> kItem{"tables/ItemConfig.csv", "id\n1"};
+const std::pair<const std::string, std::string> kCookieAndGold{"tables/ItemConfig.csv", "id\n1\n14"};
 const std::pair<const std::string, std::string> kJob{"tables/JobConfig.csv", "id\n6"};
 const std::pair<const std::string, std::string> kGuests{"tables/CustomerConfig.csv", "id\n1\n2"};
 const std::pair<const std::string, std::string> kEvent{"tables/EventConfig.csv", "id\n1"};
@@ -23,8 +24,13 @@ const MerchantScrap kScraps[] = {
      "extra_probability"},
     {"BonusOfNoJob", {{kOptions, "id,extra_probability\n1,6|10|0\n2,9|10|0"}, kJob}, kOptions, "extra_probability"},
     {"RewardInPairs", {{kOptions, "id,reward\n1,1|1|5\n2,1|5"}, kItem}, kOptions, "reward"},
-    {"PunishmentThatTakesFromABalance",
-     {{kOptions, "id,punishment\n1,1|1|5\n2,1|1|-50"}, kItem},
+    {"PunishmentThatGives", {{kOptions, "id,punishment\n1,1|14|-2\n2,1|14|3"}, kCookieAndGold}, kOptions, "punishment"},
+    {"PunishmentThatTakesGold",
+     {{kOptions, "id,punishment\n1,1|14|-2\n2,1|1|-1"}, kCookieAndGold},
+     kOptions,
+     "punishment"},
+    {"PunishmentThatTakesTooMuch",
+     {{kOptions, "id,punishment\n1,1|14|-2\n2,1|14|-50"}, kCookieAndGold},
      kOptions,
      "punishment"},
     {"RewardOfAnUnknownKind", {{kTiers, "id,scope,reward\n1,0,1|1|5\n2,50,3|1|5"}, kItem}, kTiers, "reward"},

@@ -49,11 +49,20 @@ TEST_F(FirstStartTest, AFeatureThatOpensLiftsItsPadlockAndShowsItsButton) {
   Step(2);
   ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Codex));
   EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
-  EXPECT_TRUE(play::FindShown("HomePanel/stories").empty());
+  // The less used buttons wait in the tray of "More", which shows once one of them may.
+  EXPECT_TRUE(play::FindShown("HomePanel/more").empty());
   FunctionMgr::Instance().OpenAllFunction();
   Step();
   EXPECT_TRUE(play::FindShown("HomePanel/staff/lock").empty());
+  EXPECT_TRUE(play::FindShown("HomePanel/stories").empty());
+  Tap("HomePanel/open");
+  Step();
   EXPECT_FALSE(play::FindShown("HomePanel/stories").empty());
+  EXPECT_FALSE(play::FindShown("HomePanel/bonds").empty());
+  Tap("HomePanel/stories");
+  Step(2);
+  EXPECT_TRUE(play::FindShown("HomePanel/tray").empty()) << "a button of the tray closes it";
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("FoodStoryPanel"));
 }
 
 TEST_F(FirstStartTest, AStoryTasksItemsFlyIntoTheBag) {

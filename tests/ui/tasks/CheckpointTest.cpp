@@ -8,6 +8,8 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/roles/RoleManager.h"
+#include "support/KillAtFrames.h"
 #include "support/RestaurantTest.h"
 #include "support/Tables.h"
 #include "ui/tasks/CheckpointPanels.h"
@@ -168,6 +170,60 @@ TEST_F(CheckpointTest, AWinSurvivesARestartAndIsNotPaidAgain) {
   SkipMgr::LookAtCheckpoint();
   Await("TableCheckHudItem/bubble");
   EXPECT_FALSE(Shows("CheckPayHudItem/bubble"));
+}
+
+// Killed as the judges' bill is settled, the game finds the win paid with the next checkpoint up, or neither.
+TEST_F(CheckpointTest, AKillAtAnyFrameOfTheResultPaysTheWinOnceOrNotAtAll) {
+  StartFromTheBadge();
+  Await([] { return Shows("CheckPayHudItem/bubble"); }, 120);
+  RunFor(70);  // the save holds all that came before
+  const auto look = [] { return std::vector<int>{Diamonds(), GameData::Instance().GetCurCheckpointLevel()}; };
+  const std::vector<int> before = look();
+  Tap("CheckPayHudItem/bubble");
+  KillAtFrames kills;
+  kills.Copy(playthrough, {0, 1, 2, 3, 5, 10, 30, 60, 120, 600, 4200});
+  const std::vector<int> after = look();
+  ASSERT_EQ(after, (std::vector<int>{before[0] + 10, before[1] + 1}));
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look, [this] { Prepare(); }), before, after), "");
+}
+
+// With the table taken and the queue full of real guests, the judges turn back at the door.
+TEST_F(CheckpointTest, JudgesTurnedAwayByARealQueueLeaveTheChallengeToStartAgain) {
+  LevelManager::Instance().SetPlayerLevel(3);  // from here guests wait in the queue for their whole patience
+  Restaurant& restaurant = Restaurant::Instance();
+  const int room = LevelManager::Instance().PlayerLevelConfig()->queue;
+  Await([&] { return FirstTable().GetCustomerGroup() && restaurant.WaitCustomGroupCount >= room; }, 240);
+
+  StartFromTheBadge();
+  // The judges are sent by the badge itself, outside the restaurant's own count of groups.
+  const auto findJudges = [] {
+    return RoleManager::Instance().GetNode().GetComponentsInChildren<CustomerGroup>(true).Find(
+        [](const auto& group) { return group->GetNode().IsActiveSelf() && group->checkTable.Get() == &JudgesTable(); });
+  };
+  const engine::Ref<CustomerGroup> judges = findJudges();
+  ASSERT_TRUE(judges);
+  bool seated = false, queueFull = true;
+  Await(
+      [&] {
+        if (!findJudges()) return true;
+        seated = seated || judges->GetTable();
+        queueFull = queueFull && restaurant.WaitCustomGroupCount >= room;
+        return false;
+      },
+      120);
+  ASSERT_FALSE(seated) << "the queue emptied before the judges came";
+  ASSERT_TRUE(queueFull);
+  Await([] { return !Shows("WaitPatronHudItem") && Shows("TableCheckHudItem/bubble"); });
+  EXPECT_EQ(Checkpoint().CheckLevel(), 1);
+  EXPECT_FALSE(JudgesTable().GetCustomerGroup());
+  EXPECT_FALSE(JudgesTable().Order());
+
+  // Once the queue has room, the same challenge starts from the badge again.
+  Await([&] { return restaurant.WaitCustomGroupCount < room; }, 240);
+  StartFromTheBadge();
+  EXPECT_TRUE(Shows("WaitPatronHudItem"));
+  EXPECT_TRUE(findJudges());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void CheckBondScreens(Checker& check) {
                    "IllusionAttrInfoCell", "StoreIllsionCell"})
       .Template();
   check.FixedNames("art", {"home_bonds"}).Sprite();
-  ExpectMarkup(check, "home/HomePanel.xml", "onClick=\"HomePanel.OnBonds\"",
+  ExpectMarkup(check, "home/HomePanel.xml", "HomePanel.OnBonds\"",
                "the home screen needs the button that opens BondsPanel");
   ExpectMarkup(check, "growth/illusion/IllusionPanel.xml", "<IllusionAttrInfoPanel",
                "a skin set's panel shows its bonus steps");

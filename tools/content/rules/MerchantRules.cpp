@@ -10,13 +10,28 @@ constexpr int kQuestionCells = 3;  // the option cells of the question panel
 constexpr int kChanceScale = 10000;
 constexpr int kLowestHappy = 0;  // a visit's happiness never goes below this
 
-// Reward and punishment arrays: (kind, item id, count). Kind 1 goes to the bag, kind 2 to the street's rival. A count
-// below 1 would take from a balance that nothing books.
+constexpr int kMostPunishment = 5;  // a punishment stings, and no more
+constexpr double kGoldItem = 1, kDiamondItem = 2;
+
+// Reward and punishment arrays: (kind, item id, count). Kind 1 goes to the bag, kind 2 to the street's rival. A reward
+// gives at least 1.
 void CheckRewardTriples(Cells cells) {
   const Cells triples = cells.Tuples(3);
   triples.Part(0).OneOf({1, 2});
   triples.Part(1).Row<ItemConfig>();
   triples.Part(2).AtLeast(1);
+}
+
+// A punishment takes a little of what the bag holds: never gold, whose every coin is booked to what it bought, nor
+// diamonds.
+void CheckPunishmentTriples(Cells cells) {
+  const Cells triples = cells.Tuples(3);
+  triples.Part(0).OneOf({1, 2});
+  triples.Part(1).Row<ItemConfig>();
+  triples.Part(1).Each("should not be gold or diamonds", [](const Cells::Value& item) {
+    return item.number != kGoldItem && item.number != kDiamondItem;
+  });
+  triples.Part(2).Between(-kMostPunishment, -1);
 }
 
 void CheckVisits(Checker& check) {
@@ -37,7 +52,8 @@ void CheckEvents(Checker& check) {
   const auto options = check.Table<EventQuestionConfig>();
   options["name"].Text();
   options["result"].Length(2).Text();
-  for (const char* column : {"reward", "punishment"}) CheckRewardTriples(options[column]);
+  CheckRewardTriples(options["reward"]);
+  CheckPunishmentTriples(options["punishment"]);
   options["happy"].Length(2);
   options["basic_probability"].Between(0, kChanceScale);
   const Cells bonus = options["extra_probability"].Tuples(3);

@@ -13,6 +13,7 @@ void CheckAll(Checker& check) {
   CheckGuides(check);
   CheckItems(check);
   CheckLevels(check);
+  CheckMarket(check);
   CheckMerchant(check);
   CheckReviews(check);
   CheckShop(check);

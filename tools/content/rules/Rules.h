@@ -21,6 +21,8 @@ void CheckGuests(Checker& check);
 void CheckGuides(Checker& check);
 void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
+// The market board: its levels, goods, rewards, slots draws and boxes.
+void CheckMarket(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);

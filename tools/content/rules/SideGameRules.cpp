@@ -76,15 +76,6 @@ void CheckChallenges(Checker& check) {
                 [&](auto& stage) { return check.Table<CustomerGroupConfig>().Find(stage.customer)->room == 4; });
 }
 
-void CheckMarket(Checker& check) {
-  check.Table<SupermarketGlobal>().HasIdRange(1, 16);
-  check.Table<SupermarketLevel>().Parallel({"refresh_goods_library", "refresh_goods_num"})["unlock"].Unique();
-  check.Table<RefreshLibrary>()
-      .Parallel({"refresh_goods", "refresh_goods_weight"})["refresh_goods"]
-      .Row<CommodityConfig>();
-  check.Table<CommodityConfig>().Parallel({"getItem", "getweight"})["getItem"].Row<SupermarketConfig>();
-}
-
 void CheckStreet(Checker& check) {
   check.Table<StreetGlobalConfig>().HasIdRange(1, 23);
   check.Table<StreetLevelConfig>().AtLeastRows(1)["attr"].Length(6);
@@ -107,7 +98,6 @@ void CheckSideGames(Checker& check) {
   CheckCommissions(check);
   CheckCollections(check);
   CheckChallenges(check);
-  CheckMarket(check);
   CheckStreet(check);
 }
 

@@ -91,6 +91,21 @@ void CheckStreetMaps(Checker& check) {
   maps.Expect("id", "needs a ring longer than the largest roll, with at least 3 squares that are no traps",
               [&](const MapConfig& map) { return ringLength[map.id] > kLargestRoll && safeSquares[map.id] >= 3; });
 
+  // Every map can be scored towards its bosses, and the cities list the maps in order.
+  std::map<int, int> bestScore;
+  for (const StreetConfig* row : squares.All()) {
+    if (row->score.Count() == 2) bestScore[row->map] = std::max(bestScore[row->map], row->score[1]);
+  }
+  maps.Expect("boss_battle", "cannot be reached: no square of the map scores",
+              [&](const MapConfig& map) { return map.boss_battle.Count() < 2 || bestScore[map.id] > 0; });
+  std::vector<int> listed;
+  for (const WorldMapConfig* city : check.Table<WorldMapConfig>().All())
+    listed.insert(listed.end(), city->map.begin(), city->map.end());
+  check.Table<WorldMapConfig>()["map"].NotEmpty().Row<MapConfig>();
+  maps.Expect("id", "should be listed by a city, after the maps before it", [&](const MapConfig& map) {
+    return map.id <= static_cast<int>(listed.size()) && listed[map.id - 1] == map.id;
+  });
+
   std::map<int, int> events;
   for (const EventStreetConfig* row : check.Table<EventStreetConfig>().All()) ++events[row->level];
   maps.Expect("id", "needs one EventStreetConfig row", [&](const MapConfig& map) { return events[map.id] == 1; });
@@ -173,6 +188,14 @@ void CheckStreetTasks(Checker& check) {
   tasks["time"].NotEmpty().At(0).AtLeast(1);
   tasks["name"].Text();
   tasks["lottery"].Length(0, 3);
+
+  tasks.Expect("item", "should be the main task's ribbons (19) or the contest's balloons (18)",
+               [](const StreetTaskConfig& task) { return task.item == (task.type == 1 ? 19 : 18); });
+  // The dice cards' faces are points of a die.
+  check.Table<ItemConfig>()
+      .Where([](const ItemConfig& item) { return item.id == 50001 || item.id == 50002; })["value"]
+      .NotEmpty()
+      .Between(1, kLargestRoll);
 
   const auto rewards = check.Table<TaskRewardConfig>();
   rewards.Dense().DenseWithin("sub_id", "level", 1)["sub_id"].OneOf({1, 2});

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/controls/DragMoveXY.h"
@@ -20,12 +21,14 @@
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
+#include "minigames/battle/BattleWorld.h"
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyGrid.h"
@@ -44,6 +47,7 @@ constexpr int kScoreItem = 15;
 constexpr int kActivityItem = 18;
 constexpr int kMainTaskItem = 19;
 constexpr float kRecordMoveTime = 0.5f;
+constexpr int kDebugBattle = 2;
 
 engine::Ref<MonopolyRole> Token() {
   const auto controller = MonopolyManager::Instance().GameController();
@@ -153,6 +157,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnCard", &MonopolyPanel::OnCard)
       .Action("OnBack", &MonopolyPanel::OnBack)
       .Action("OnShowOpen", &MonopolyPanel::OnShowOpen)
+      .Action("OnGmOpen", &MonopolyPanel::OnGmOpen)
       .Action("OnGmBattle", &MonopolyPanel::OnGmBattle)
       .Action("OnGmGridBattle", &MonopolyPanel::OnGmGridBattle)
       .Action("OnGmGridAct", &MonopolyPanel::OnGmGridAct)
@@ -196,8 +201,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   ReloadRecords();
   OnShowOpen(false);
   MonopolyTaskMgr::Instance().InitTaskData();
-  const bool debug = false;  // TODO(street): GameWorld's debug flag shows the debug controls
-  if (gmBtn) gmBtn->SetActive(debug);
+  if (gmBtn) gmBtn->SetActive(GameDebug::Instance().canGM);
   if (gmGroup) gmGroup->SetActive(false);
   MonopolyManager& street = MonopolyManager::Instance();
   street.Init();
@@ -441,12 +445,21 @@ void MonopolyPanel::OnRecordMoved() {
 }
 
 // Debug controls.
-void MonopolyPanel::OnGmBattle() {
-  // TODO(battle): Battle::OpenBattle with battle 2 and no street battle type
-}
+void MonopolyPanel::OnGmBattle() { Battle::OpenBattle(kDebugBattle, 0, 0); }
 
 void MonopolyPanel::OnGmGridBattle() {
-  // TODO(battle): the battle of the open map's first rival square through Battle::OpenBattle
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  if (!data) return;
+  for (const auto& square : data->GetMonopolyGridDataList()) {
+    if (square->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid) && square->BattleId() > 0) {
+      MonopolyBattleEntry::OpenGridBattle(square->GridId(), square->BattleId());
+      return;
+    }
+  }
+}
+
+void MonopolyPanel::OnGmOpen() {
+  if (gmGroup) gmGroup->SetActive(!gmGroup->IsActiveSelf());
 }
 
 void MonopolyPanel::OnGmGridAct() {

@@ -74,6 +74,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnShowOpen(bool open);
   void RefreshDiceText();
   // Debug controls.
+  void OnGmOpen();
   void OnGmBattle();
   void OnGmGridBattle();
   void OnGmGridAct();

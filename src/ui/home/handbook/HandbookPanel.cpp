@@ -10,44 +10,6 @@
 #include "game/roles/RoleManager.h"
 #include "ui/home/handbook/HandbookCell.h"
 
-void HandbookList::Fill(engine::ListView& grid, engine::Ref<engine::Label> totalLvText,
-                        engine::Ref<engine::Label> totalLvDescText) {
-  const int total = RoleManager::Instance().TotalFavoLv();
-  if (totalLvText) totalLvText->SetText(std::to_string(total));
-  if (totalLvDescText) {
-    const auto title = GameDataHelp::Instance().GetCustomerScroreConfigByScore(total);
-    totalLvDescText->SetText(title ? Korvel::LocalizationManager::GetString(title->des) : std::string());
-  }
-  listDatas.clear();
-  for (const auto& row : GameDataHelp::Instance().GetAllCustomerConfig()) listDatas.push_back(row);
-  grid.SetCount(listDatas.Count());
-}
-
-void HandbookList::OnCellRender(const engine::ListCell& entry) const {
-  entry.node->SetName("guest" + std::to_string(listDatas[entry.index]->id));
-  entry.Get<HandbookCell>()->UpdateData(listDatas[entry.index]);
-}
-
-void HandbookPanel::Describe(engine::Type<HandbookPanel>& type) {
-  type.Base<BaseUI>()
-      .Required("totalLvText", &HandbookPanel::totalLvText)
-      .Field("totalLvDescText", &HandbookPanel::totalLvDescText)
-      .Required("contentListView", &HandbookPanel::contentListView);
-}
-
-void HandbookPanel::OnEnable() {
-  game::event().Add(this, MsgType::GetCustomerLvReward, {this, &HandbookPanel::Redraw});
-}
-
-void HandbookPanel::OnDisable() { game::event().RemoveAll(this); }
-
-void HandbookPanel::OnShow(const std::any&) {
-  contentListView->Init(0, {this, &HandbookPanel::OnCellRender});
-  list.Fill(*contentListView, totalLvText, totalLvDescText);
-}
-
-void HandbookPanel::Redraw() { contentListView->Refresh(); }
-
 void HandbookComp::Describe(engine::Type<HandbookComp>& type) {
   type.Base<UIBind>()
       .Required("totalLvText", &HandbookComp::totalLvText)
@@ -56,11 +18,35 @@ void HandbookComp::Describe(engine::Type<HandbookComp>& type) {
 }
 
 void HandbookComp::OnEnable() {
-  contentListView->Init(0, {this, &HandbookComp::OnCellRender});
-  list.Fill(*contentListView, totalLvText, totalLvDescText);
+  Fill();
   game::event().Add(this, MsgType::GetCustomerLvReward, {this, &HandbookComp::Redraw});
 }
 
 void HandbookComp::OnDisable() { game::event().RemoveAll(this); }
 
+void HandbookComp::Fill() {
+  const int total = RoleManager::Instance().TotalFavoLv();
+  totalLvText->SetText(std::to_string(total));
+  if (totalLvDescText) {
+    const auto title = GameDataHelp::Instance().GetCustomerScroreConfigByScore(total);
+    totalLvDescText->SetText(title ? Korvel::LocalizationManager::GetString(title->des) : std::string());
+  }
+  listDatas.clear();
+  for (const auto& row : GameDataHelp::Instance().GetAllCustomerConfig()) listDatas.push_back(row);
+  contentListView->Init(0, {this, &HandbookComp::OnCellRender});
+  contentListView->SetCount(listDatas.Count());
+}
+
+void HandbookComp::OnCellRender(const engine::ListCell& entry) const {
+  entry.node->SetName("guest" + std::to_string(listDatas[entry.index]->id));
+  entry.Get<HandbookCell>()->UpdateData(listDatas[entry.index]);
+}
+
 void HandbookComp::Redraw() { contentListView->Refresh(); }
+
+void HandbookPanel::Describe(engine::Type<HandbookPanel>& type) {
+  type.Base<BaseUI>().Required("handbook", &HandbookPanel::handbook);
+}
+
+// The grid fills itself as the panel opens; a panel shown again while open is filled afresh.
+void HandbookPanel::OnShow(const std::any&) { handbook->Fill(); }

@@ -12,14 +12,26 @@ namespace Korvel {
 struct CustomerConfig;
 }
 
-// The grid of every kind of guest with the total of their favour levels and its title, as the handbook panel and as
-// a part that another panel can hold.
-class HandbookList {
+// The handbook's grid of every kind of guest with the total of their favour levels and its title. The handbook panel
+// holds one, and any other panel may hold one too: it fills itself whenever it shows.
+class HandbookComp : public UIBind {
  public:
-  void Fill(engine::ListView& grid, engine::Ref<engine::Label> totalLvText, engine::Ref<engine::Label> totalLvDescText);
-  void OnCellRender(const engine::ListCell& entry) const;
+  static void Describe(engine::Type<HandbookComp>& type);
+
+  // Reads the guests and the total again and redraws the grid.
+  void Fill();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void OnCellRender(const engine::ListCell& entry) const;
+  void Redraw();
+
+  engine::Ref<engine::Label> totalLvText;
+  engine::Ref<engine::Label> totalLvDescText;
+  engine::Ref<engine::ListView> contentListView;
   engine::List<engine::Ptr<const Korvel::CustomerConfig>> listDatas;
 };
 
@@ -30,35 +42,6 @@ class HandbookPanel : public Korvel::BaseUI {
 
   void OnShow(const std::any&) override;
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
-  void OnCellRender(const engine::ListCell& entry) { list.OnCellRender(entry); }
-  void Redraw();
-
-  engine::Ref<engine::Label> totalLvText;
-  engine::Ref<engine::Label> totalLvDescText;
-  engine::Ref<engine::ListView> contentListView;
-  HandbookList list;
-};
-
-// The handbook's grid inside another panel; it fills itself whenever it shows.
-class HandbookComp : public UIBind {
- public:
-  static void Describe(engine::Type<HandbookComp>& type);
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  void OnCellRender(const engine::ListCell& entry) { list.OnCellRender(entry); }
-  void Redraw();
-
-  engine::Ref<engine::Label> totalLvText;
-  engine::Ref<engine::Label> totalLvDescText;
-  engine::Ref<engine::ListView> contentListView;
-  HandbookList list;
+  engine::Ref<HandbookComp> handbook;
 };

@@ -1,0 +1,242 @@
+#include <map>
+
+#include "data/save/GameData.h"
+#include "data/save/records/MarketBoxData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Templates.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/market/MarketGameController.h"
+#include "minigames/market/panels/MarketBagPanel.h"
+#include "minigames/market/panels/MarketBoxUI.h"
+#include "minigames/market/panels/MarketLevelPanels.h"
+#include "minigames/market/panels/MarketSlotsPanel.h"
+#include "minigames/market/panels/OnekeyPanelUI.h"
+#include "minigames/slots/FruitSlots.h"
+#include "support/GameTest.h"
+
+namespace market_panels_test {
+
+using engine::List;
+
+constexpr int kPower = 4;
+constexpr int kReplenish = 35;
+constexpr int kDiamond = 2;
+constexpr int kEgg = 30001;    // an ingredient
+constexpr int kCookie = 14;    // not one
+constexpr float kOneDraw = 9;  // seconds for the light to run round, stop, blink and pay
+
+Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+void SetOwned(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Owned(itemId)); }
+
+// The market's side windows, on the game's own tables.
+class MarketPanelsTest : public GameTest {
+ protected:
+  // Starts the market on a saved board (position -> stack, front first).
+  MarketGameController& StartMarket(const std::map<int, List<int>>& board, int level = 1) {
+    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+    for (const auto& [pos, stack] : board) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+    GameData::Instance().SetMarketCellDatas(saved);
+    GameData::Instance().SetMarketLevel(level);
+    GameData::Instance().SetMarketRefreshShopTime(MarketGameController::NowSeconds());
+    return MarketGameController::Instance();
+  }
+
+  engine::Ref<OnekeyPanelUI> OneKey() {
+    const auto node = engine::Templates::Instantiate("OnekeyPanelUI");
+    Step();
+    return node->GetComponentInChildren<OnekeyPanelUI>(true);
+  }
+
+  static int DrawsLeft(MarketSlotsPanel& panel) { return panel.GetComponentInChildren<FruitSlots>()->RemainingDraws(); }
+};
+
+TEST_F(MarketPanelsTest, AVisitSpinsOnceFreeThenOncePerFurtherRowAtThatRowsPriceAndEachSpinEmptiesTheBar) {
+  SetOwned(kReplenish, 140);
+  const auto panel = Panels().Show<MarketSlotsPanel>();
+  Step();
+  const auto wheel = panel->GetComponentInChildren<FruitSlots>();
+  // The very first draw of a save lands on the lamp that the settings force.
+  EXPECT_EQ(wheel->SlotsState(), FruitSlots::State::Rolling);
+  EXPECT_EQ(wheel->Target(), 1);
+  EXPECT_FALSE(GameData::Instance().GetIsFirstMarketLottery());
+  RunFor(kOneDraw);
+  EXPECT_EQ(wheel->SlotsState(), FruitSlots::State::Idle);
+  EXPECT_EQ(Owned(kReplenish), 0);  // 140 held, 40 needed: the bar empties all the same
+  EXPECT_EQ(panel->LotteryCount(), 1);
+  EXPECT_EQ(DrawsLeft(*panel), 2);
+
+  // The second spin costs the second row's 20 diamonds, the third the third row's 40.
+  GameData::Instance().AddDiamond(60);
+  for (const int price : {20, 40}) {
+    const int before = Owned(kDiamond);
+    wheel->OnDiamondRotate();
+    EXPECT_EQ(before - Owned(kDiamond), price);
+    RunFor(kOneDraw);
+  }
+  EXPECT_EQ(DrawsLeft(*panel), 0);
+  GameData::Instance().AddDiamond(100);
+  const int before = Owned(kDiamond);
+  wheel->OnDiamondRotate();
+  EXPECT_EQ(Owned(kDiamond), before);
+  EXPECT_EQ(wheel->SlotsState(), FruitSlots::State::Idle);
+}
+
+TEST_F(MarketPanelsTest, OneKeyOnABoardWithoutGoodsOnlyClosesItsWindow) {
+  MarketGameController& market = StartMarket({{0, {0}}, {1, {0}}});
+  SetOwned(kPower, 10);
+  const auto window = OneKey();
+  int started = 0;
+  window->OnShow([&] { ++started; });
+  window->OnKey();
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(GameData::MarketData()->GetMarketCompoundCount(), 0);
+  EXPECT_EQ(window->FreeUsesLeft(), 2);
+  EXPECT_EQ(Owned(kPower), 10);
+  EXPECT_TRUE(market.IsMove);
+}
+
+TEST_F(MarketPanelsTest, OneKeyClearsTheBoardOnItsFreeUsesAndAfterThemNoLonger) {
+  const std::map<int, List<int>> board{{0, {1, 2}}, {1, {1, 2}}, {2, {0, 2}}, {3, {1}}, {4, {0}}, {5, {0}}};
+  MarketGameController& market = StartMarket(board);
+  SetOwned(kPower, 10);
+  const auto window = OneKey();
+  int started = 0;
+  window->OnShow([&] { ++started; });
+  window->OnKey();
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(window->FreeUsesLeft(), 1);
+  EXPECT_EQ(Owned(kPower), 8);  // one power for each of the two clears
+  EXPECT_EQ(market.GetFirstItemIdPosId(1), 0);
+}
+
+TEST_F(MarketPanelsTest, AfterItsTwoFreeUsesOneKeyNeedsThePrivilege) {
+  MarketGameController& market = StartMarket({{0, {1}}, {1, {1}}, {2, {1}}, {3, {0}}});
+  GameData::MarketData()->SetMarketCompoundCount();
+  GameData::MarketData()->SetMarketCompoundCount();
+  SetOwned(kPower, 10);
+  const auto window = OneKey();
+  int started = 0;
+  window->OnShow([&] { ++started; });
+  window->OnKey();
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(window->FreeUsesLeft(), 0);
+  EXPECT_EQ(Owned(kPower), 10);
+  EXPECT_EQ(market.GetFirstItemIdPosId(1), 1);
+}
+
+TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelReached) {
+  const struct {
+    int level;
+    int shown;
+    int dishes;
+  } cases[] = {{1, 2, 2}, {3, 4, 2}, {10, 10, 1}};  // the highest level shows its own
+  MarketGameController& market = StartMarket({});
+  for (const auto& step : cases) {
+    if (market.Level() != step.level) market.SetLevel(step.level);
+    if (const auto levelUp = Panels().FindUI<MarketLevelUpPanel>()) levelUp->Hide();
+    const auto panel = Panels().Show<MarketLevelPanel>();
+    Step();
+    EXPECT_EQ(panel->ShownLevel(), step.shown) << "level " << step.level;
+    EXPECT_EQ(panel->GetComponentInChildren<UnLockFoodUI>()->Count(), step.dishes) << "level " << step.level;
+    panel->Hide();
+    Step();
+  }
+
+  // A level gained opens the level-up window with that level's dishes.
+  market.SetLevel(2);
+  Step();
+  const auto levelUp = Panels().FindUI<MarketLevelUpPanel>();
+  ASSERT_TRUE(levelUp);
+  EXPECT_EQ(levelUp->GetComponentInChildren<UnLockFoodUI>()->Count(), 2);
+}
+
+TEST_F(MarketPanelsTest, TheBagListsHeldIngredientsOnly) {
+  SetOwned(kEgg, 5);
+  SetOwned(kCookie, 7);
+  const auto bag = Panels().Show<MarketBagPanel>();
+  Step();
+  EXPECT_EQ(bag->CellCount(), 1);
+  // A tap on the cell opens the ingredient's details.
+  Tap("MarketBagPanel/bag/cell0");
+  RunFor(0.5f);
+  EXPECT_TRUE(Panels().FindUI("ItemDetailPanel"));
+  SetOwned(kEgg, 0);
+  bag->RefreshUI();
+  EXPECT_EQ(bag->CellCount(), 0);
+}
+
+TEST_F(MarketPanelsTest, ABoxOpensForItsPriceOnlyWhenThePriceIsHeld) {
+  StartMarket({});
+  auto box = engine::MakeShared<MarketBoxData>();
+  box->cfgId = 2;  // 2000 gold and 5 cookies for 10 diamonds
+  box->endTime = MarketGameController::NowSeconds() + 600;
+  GameData::MarketData()->SetMarketBoxData(box);
+  const int cookies = Owned(kCookie);
+
+  const auto window = Panels().Show<MarketBoxRewardUI>();
+  Step();
+  window->GetItemReward();
+  Step();
+  EXPECT_TRUE(Panels().FindUI<MarketBoxRewardUI>());
+  EXPECT_EQ(Owned(kCookie), cookies);
+  EXPECT_GT(GameData::MarketData()->GetMarketBoxData()->endTime, 0);
+
+  GameData::Instance().AddDiamond(15);
+  window->GetItemReward();
+  Step();
+  EXPECT_FALSE(Panels().FindUI<MarketBoxRewardUI>());
+  EXPECT_EQ(Owned(kDiamond), 5);
+  EXPECT_EQ(Owned(kCookie), cookies + 5);
+  EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, 0);
+}
+
+TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
+  StartMarket({});
+  const int research = Owned(10008);
+  for (const std::string name : {"MarketBagPanel", "MarketLevelPanel", "MarketLevelUpPanel", "MarketSlotsPanel"}) {
+    Panels().Show(name);
+    RunFor(0.5f);
+    ASSERT_TRUE(Panels().FindUI(name)) << name;
+    engine::Input::PressKey(engine::Key::Back);
+    Step(2);
+    EXPECT_FALSE(Panels().FindUI(name)) << name;
+  }
+  // The slots draw's free first spin was running: closing hands out its 10 research items, once.
+  RunFor(kOneDraw);
+  EXPECT_EQ(Owned(10008), research + 10);
+}
+
+TEST_F(MarketPanelsTest, TheSmallBoxShowsWhileABoxWaitsAndHidesWhenItsTimeRunsOut) {
+  StartMarket({});
+  const auto widget = engine::Templates::Instantiate("MarketBoxUI");
+  Step();
+  const auto box = widget->Find("box");
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box->IsActiveSelf());
+
+  auto waiting = engine::MakeShared<MarketBoxData>();
+  waiting->cfgId = 1;
+  waiting->endTime = MarketGameController::NowSeconds() + 2;
+  GameData::MarketData()->SetMarketBoxData(waiting);
+  Step();
+  EXPECT_TRUE(box->IsActiveSelf());
+  RunFor(3);
+  EXPECT_FALSE(box->IsActiveSelf());
+
+  // Once it has gone, clears roll again (level 1: 15 in 100) until one wins a box, which then stays as it was.
+  for (int clear = 0; clear < 200 && !box->IsActiveSelf(); ++clear) game::event().Send(MsgType::MarketCompound, {});
+  ASSERT_TRUE(box->IsActiveSelf());
+  const MarketBoxData won = *GameData::MarketData()->GetMarketBoxData();
+  EXPECT_NE(won.cfgId, 0);
+  for (int clear = 0; clear < 50; ++clear) game::event().Send(MsgType::MarketCompound, {});
+  EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->cfgId, won.cfgId);
+  EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, won.endTime);
+}
+
+}  // namespace market_panels_test
