@@ -1,12 +1,15 @@
 // The street, as an attentive player uses it: once the dice have filled up, a walk down the street that rolls them
-// all, one roll at a time and watching where the token stops, and then back to the restaurant.
+// all, one roll at a time and watching where the token stops, taking on a boss once its score is reached, and then
+// back to the restaurant.
 
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
@@ -45,6 +48,13 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   // Asked whether to leave a rival's square unchallenged: it rolls on.
   if (const Sight::Spot* rollOn = sight.Find("leaveRival/rollOn", sight.panel)) return Tap(*rollOn), true;
   if (!BoardIdle()) return false;
+  // Each boss whose score is reached is taken on once a visit, and after a win the next; the battle's own screens do
+  // the rest.
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const std::string boss = fmt::format("street boss {}", map ? map->BossIndex() : 0);
+  if (const Sight::Spot* fight = sight.Find("bosses/fight", sight.panel); fight && tried_.insert(boss).second) {
+    return Tap(*fight), true;
+  }
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;
