@@ -124,6 +124,10 @@ class Autoplayer {
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
+  // The market (AutoplayMarket.cpp): a visit when the power is full or research waits for its item, and moves that
+  // clear shelves while the power lasts.
+  bool VisitMarket(const Sight& sight);
+  bool PlayMarket(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -194,6 +198,11 @@ class Autoplayer {
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
   bool battleTold_ = false;  // the log has the result of the battle on the screen
+  double lastMarket_ = 0;    // the first visit to the market waits a while
+  int marketMoves_ = 0;      // this visit
+  int marketMovesSinceClear_ = 0;
+  int marketClears_ = 0;     // the clears counted when the last one was seen
+  bool isMarketAd_ = false;  // the market's ad is playing, and is watched to its end
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

@@ -182,7 +182,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            IsDetailPanel(panel) || IsBattlePanel(panel);
+                            panel == "MarketPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
+  if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
   if (IsBattlePanel(panel)) return FightBattle(sight);
@@ -192,6 +193,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
   if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);

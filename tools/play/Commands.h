@@ -23,6 +23,11 @@ void DefineAutoplayCommand(Runner& runner);
 // layout, which fails on a fault of the screen's layout; layout shots, which checks it at every later shot; and layout
 // report, which prints the faults and goes on.
 void DefineLayoutCommands(Runner& runner);
+// market FROM TO, which drags a good between two board positions of the market.
+void DefineMarketCommands(Runner& runner);
+// The power held, and the goods on the market's saved board, for `state`.
+int MarketPower();
+int MarketGoodsOnBoard();
 // Fails on a fault of the screen's layout, naming each.
 void CheckLayout();
 

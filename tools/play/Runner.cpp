@@ -13,6 +13,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineBattleCommands(*this);
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
+  DefineMarketCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {

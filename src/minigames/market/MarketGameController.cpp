@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
@@ -17,7 +18,11 @@
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "game/world/effects/EffectHelp.h"
 #include "minigames/market/MarketGameGlobal.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketGridUIGroup.h"
+#include "minigames/market/MarketUICell.h"
 #include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/ResearchPanel.h"
@@ -264,6 +269,11 @@ void MarketGameController::Initialization() {
 }
 
 void MarketGameController::RestoreData() {
+  // The live board is rebuilt from the save alone.
+  FinishAllClears();
+  for (auto& [pos, cell] : cellMap) cell->items.clear();
+  cellMap.clear();
+  gridMap2D.Clear();
   cellDatas = GameData::Instance().GetMarketCellDatas();
   if (!cellDatas) {
     cellDatas = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
@@ -569,6 +579,8 @@ void MarketGameController::EndShelfClear(int shelfId) {
 }
 
 void MarketGameController::FinishAllClears() {
+  // The shelves on screen stop their animations and draw themselves again; what they leave ends here.
+  if (gridBuilder) gridBuilder->FinishAllClears();
   const std::set<int> running = closingShelves;
   for (const int shelfId : running) EndShelfClear(shelfId);
 }
@@ -792,7 +804,9 @@ bool MarketGameController::OnCompoundAllItem() {
     if (positions.empty()) break;
     const CellPtr first = GetCellData(GetCoordinateByIdx(positions[0]));
     if (!first || first->items.empty()) break;
-    OnGetReward(id, {}, true);
+    const engine::Ref<MarketUICell> firstCell = gridBuilder ? gridBuilder->CellAt(positions[0]) : nullptr;
+    OnGetReward(id, firstCell, true);
+    if (firstCell) game::event().Send(MsgType::MarketMatch, firstCell);
     std::set<int> shelves;
     for (const int pos : positions) {
       SetFirstCellDataZero(pos, id);
@@ -806,10 +820,22 @@ bool MarketGameController::OnCompoundAllItem() {
         }
       }
       shelves.insert(ShelfIdOf(pos));
+      if (const engine::Ref<MarketUICell> view = gridBuilder ? gridBuilder->CellAt(pos) : nullptr) {
+        EffectHelp::Instance().PlayEffect(clearEffPath, engine::Ref<engine::Node>(&view->GetNode()), clearEffTime);
+        game::event().Send(MsgType::MarketCompoundFly, id, view);
+      }
     }
     SaveBoard();
     any = true;
-    for (const int shelf : shelves) CheckShelfMatch(shelf);
+    for (const int shelf : shelves) {
+      const engine::Ref<MarketGridUIGroup> view = gridBuilder ? gridBuilder->GetMarketGridUIGroup(shelf - 1) : nullptr;
+      if (view && view->IsUnlock()) {
+        view->SetCellData();
+        view->CheckMatch();
+      } else {
+        CheckShelfMatch(shelf);
+      }
+    }
   }
   return any;
 }

@@ -1,8 +1,14 @@
 #include "minigames/market/MarketGridBuilder.h"
 
+#include "data/save/GameData.h"
+#include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/util/scene/CameraEx.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGridUIGroup.h"
 #include "minigames/market/MarketUICell.h"
 
@@ -72,4 +78,76 @@ engine::Ref<MarketGridUIGroup> MarketGridBuilder::GetMarketGridUIGroup(int index
 engine::Ref<MarketUICell> MarketGridBuilder::CellAt(int pos) const {
   const auto it = cellMap.find(pos);
   return it == cellMap.end() ? engine::Ref<MarketUICell>() : it->second;
+}
+
+void MarketGridBuilder::OnEnable() {
+  game::event().Add(this, MsgType::MarketUIShowOnMatch, {this, &MarketGridBuilder::RefreshAllCell});
+}
+
+void MarketGridBuilder::OnDisable() { game::event().RemoveAll(this); }
+
+void MarketGridBuilder::FinishAllClears() {
+  for (const auto& shelf : marketGridUIGroups) {
+    if (shelf) shelf->FinishClear();
+  }
+}
+
+void MarketGridBuilder::RefreshAllCell() {
+  FindViews();
+  FinishAllClears();
+  MarketGameController& controller = MarketGameController::Instance();
+  controller.FinishAllClears();
+  const engine::List<int>& open = controller.GetGridIds();
+  const bool specialOpen = GameData::MarketData()->GetIsUnlockSpecialGrid();
+  for (int n = 0; n < cellList.Count(); ++n) {
+    const auto shelf = GetMarketGridUIGroup(n / 3);
+    if (!shelf) continue;
+    const int k = n % 3;
+    const int s = shelf->Id();
+    const bool unlocked = shelf->IsSpecialGrid() ? specialOpen : open.Contains(s);
+    if (k == 0) shelf->SetUnlockState(unlocked);
+    const int pos = CellIndexToPos(n, s);
+    const CellCoordinate coordinate(k + 3 * ((s - 1) % 3), n / 9);
+    engine::Shared<MarketCellData> data;
+    if (unlocked) {
+      data = controller.GetCellData(coordinate);
+      if (!data || data->items.empty()) data = controller.AddCellData(pos, 0);
+    }
+    cellList[n]->SetData(data);
+    cellMap[pos] = cellList[n];
+  }
+  for (const auto& shelf : marketGridUIGroups) {
+    if (shelf) shelf->SetBlockShow();
+  }
+}
+
+bool MarketGridBuilder::IsMarketGridUIGroupUnlock(int shelfId) const {
+  for (const auto& shelf : marketGridUIGroups) {
+    if (shelf && shelf->Id() == shelfId) return shelf->IsUnlock();
+  }
+  return false;
+}
+
+void MarketGridBuilder::HideAllCellData() {
+  for (const auto& cell : cellList) {
+    if (cell) cell->HideIcon();
+  }
+}
+
+void MarketGridBuilder::ClearAllCellData() {
+  for (const auto& cell : cellList) {
+    if (cell && cell->CellData()) cell->CellData()->items.clear();
+  }
+}
+
+void MarketGridBuilder::OnPlayTipsScaleAnim(const engine::List<int>& positions) {
+  for (const int pos : positions) {
+    if (const auto cell = CellAt(pos)) cell->PlayTipsScaleAnim();
+  }
+}
+
+void MarketGridBuilder::OnStopTipsScaleAnim(const engine::List<int>& positions) {
+  for (const int pos : positions) {
+    if (const auto cell = CellAt(pos)) cell->StopAnim();
+  }
 }

@@ -41,10 +41,26 @@ class MarketGridBuilder : public engine::Component {
   const engine::List<engine::Ref<MarketGridUIGroup>>& MarketGridUIGroups() const { return marketGridUIGroups; }
   engine::Ref<MarketUICell> CellAt(int pos) const;
 
+  // Binds every cell to the board's stack at its position (on MarketUIShowOnMatch): an open shelf's empty cell gets
+  // a blank stack, so that goods can be dropped there; a locked one is bound to none. Running clears end first.
+  void RefreshAllCell();
+  // Ends every clear that is being played, each exactly once.
+  void FinishAllClears();
+  bool IsMarketGridUIGroupUnlock(int shelfId) const;
+  // Hides every cell before the fly-in.
+  void HideAllCellData();
+  void ClearAllCellData();
+  void OnPlayTipsScaleAnim(const engine::List<int>& positions);
+  void OnStopTipsScaleAnim(const engine::List<int>& positions);
+
   int RowCount() const { return rowCount; }
   int ColCount() const { return colCount; }
   float CellWidth() const { return cellWidth; }
   float CellHeight() const { return cellHeight; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void FindViews();

@@ -1,11 +1,48 @@
 #include "minigames/market/MarketUIItem.h"
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/MarketRows.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketGameController.h"
 
 void MarketUIItem::Describe(engine::Type<MarketUIItem>& type) {
-  type.Base<Component>().Field("iconImg", &MarketUIItem::iconImg).Field("gameObjEff", &MarketUIItem::gameObjEff);
+  type.Base<Component>()
+      .Field("iconImg", &MarketUIItem::iconImg)
+      .Field("gameObjEff", &MarketUIItem::gameObjEff)
+      .Field("anim", &MarketUIItem::anim)
+      .Action("OnShowIcon", &MarketUIItem::OnShowIcon)
+      .Action("OnMarketCheckMatch", &MarketUIItem::OnMarketCheckMatch);
+}
+
+void MarketUIItem::SetupData(engine::Shared<MarketItemData> data) {
+  itemData = std::move(data);
+  RefreshUI();
+}
+
+void MarketUIItem::RefreshUI() {
+  if (!iconImg) iconImg = GetComponentInChildren<engine::Image>(true);
+  if (!itemData) {
+    if (iconImg) iconImg->SetSprite({});
+    if (gameObjEff) gameObjEff->SetActive(false);
+    return;
+  }
+  if (itemData->IsNoon()) {
+    ShowGood("", false);
+    return;
+  }
+  const auto row = GameDataHelp::Instance().GetCommodityConfigById(itemData->id);
+  ShowGood(row ? row->icon : std::string(), row && !row->precious.empty());
+  const auto controller = MarketGameController::Find();
+  if (controller && controller->DragData == itemData && iconImg) {
+    iconImg->GetNode().SetActive(false);
+    if (gameObjEff) gameObjEff->SetActive(false);
+  }
 }
 
 void MarketUIItem::ShowGood(const std::string& icon, bool precious) {
@@ -18,3 +55,45 @@ void MarketUIItem::ShowGood(const std::string& icon, bool precious) {
 }
 
 bool MarketUIItem::IsGlowing() const { return gameObjEff && gameObjEff->IsActiveSelf(); }
+
+bool MarketUIItem::IconShown() const { return iconImg && iconImg->GetNode().IsActiveSelf(); }
+
+engine::Ref<engine::ClipPlayer> MarketUIItem::Anim() {
+  if (!anim) anim = GetComponent<engine::ClipPlayer>();
+  return anim;
+}
+
+void MarketUIItem::PlayAnim(std::string_view clip) {
+  // A good off the screen only shows itself; the shelves check when the board is played again.
+  if (!GetNode().IsActiveInHierarchy()) return OnShowIcon();
+  const auto player = Anim();
+  if (player && player->Play(clip)) return;
+  // Without its clip the good has landed all the same, and the shelves must hear of it.
+  OnShowIcon();
+  if (clip != "A_MarketTipsScale") OnMarketCheckMatch();
+}
+
+void MarketUIItem::PlayIconAnim() { PlayAnim("A_MarketDargItem"); }
+
+void MarketUIItem::PlayTipsScaleAnim() { PlayAnim("A_MarketTipsScale"); }
+
+void MarketUIItem::StopAnim() {
+  if (const auto player = Anim()) player->Stop();
+  GetNode().SetLocalScale(engine::Vec3(1, 1, 1));
+}
+
+bool MarketUIItem::IsAnimPlaying() const { return anim && const_cast<engine::ClipPlayer&>(*anim).IsPlaying(); }
+
+void MarketUIItem::RemoveItemId() {
+  if (!itemData) return;
+  if (const auto controller = MarketGameController::Find()) controller->RemoveItemId(itemData->id);
+}
+
+void MarketUIItem::OnShowIcon() {
+  if (iconImg && itemData && !itemData->IsNoon()) {
+    const auto controller = MarketGameController::Find();
+    if (!controller || controller->DragData != itemData) iconImg->GetNode().SetActive(true);
+  }
+}
+
+void MarketUIItem::OnMarketCheckMatch() { game::event().Send(MsgType::MarketCheckMatch); }

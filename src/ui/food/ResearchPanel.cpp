@@ -26,6 +26,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "minigames/market/MarketPanel.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/FoodDetailModel.h"
 #include "ui/food/MenuPanel.h"
@@ -66,6 +67,7 @@ void ResearchPanel::Describe(engine::Type<ResearchPanel>& type) {
       .Required("marketLevelText", &ResearchPanel::marketLevelText)
       .Required("researchBar", &ResearchPanel::researchBar)
       .Required("marketExpBar", &ResearchPanel::marketExpBar)
+      .Field("marketRow", &ResearchPanel::marketRow)
       .Required("readyEffect", &ResearchPanel::readyEffect)
       .Required("notReadyEffect", &ResearchPanel::notReadyEffect)
       .Required("animObject", &ResearchPanel::animObject)
@@ -124,6 +126,8 @@ void ResearchPanel::RefreshMarket() {
   marketExpBar->SetMaxValue(row ? static_cast<float>(row->exp) : 0);
   marketExpBar->SetValue(static_cast<float>(GameData::Instance().GetMarketCurExp()));
   marketLevelText->SetText(fmt::format("{} {}", Text(static_cast<int>(LocalizationId::Level)), MarketLevel()));
+  // The way to the market, where the research item comes from, once the market is open.
+  if (marketRow) marketRow->SetActive(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, false));
   ShowResearchItemNum();
 }
 
@@ -215,7 +219,7 @@ void ResearchPanel::OnMenuPreviewPanel() {
 
 void ResearchPanel::OnMarket() {
   if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, /*isShowTips=*/true)) return;
-  // TODO(market): open the market panel
+  Korvel::UIManager::Instance().Show<MarketPanel>();
 }
 
 // --- The notice ---

@@ -47,6 +47,7 @@ class ResearchPanel : public Korvel::BaseUI {
   engine::Routine PlayAnimation();
 
   engine::Ref<engine::Label> itemCountText, researchBarText, marketLevelText;
+  engine::Ref<engine::Node> marketRow;
   engine::Ref<engine::Slider> researchBar, marketExpBar;
   engine::Ref<engine::Node> readyEffect, notReadyEffect, animObject, researchButton;
   engine::Ref<engine::ClipPlayer> animPlayer;

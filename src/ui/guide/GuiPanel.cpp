@@ -4,6 +4,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -269,7 +270,7 @@ void GuiPanel::UpdateMask() {
       break;
     case GuideReachType::JumpNext: NextStep(); break;
     case GuideReachType::MarketLevel:
-      // TODO(market): go on once the market board is past its first level
+      if (GameData::Instance().GetMarketLevel() > 1) NextStep();
       break;
     case GuideReachType::HomeArrowOpen:
       game::event().Send(MsgType::HomeArrowOpen);

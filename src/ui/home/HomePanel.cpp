@@ -30,6 +30,7 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
@@ -79,6 +80,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
       .Action("OnResearch", &HomePanel::OnResearch)
+      .Action("OnMarket", &HomePanel::OnMarket)
       .Action("OnFoodStoryPanel", &HomePanel::OnFoodStoryPanel)
       .Action("OnStaff", &HomePanel::OnStaff)
       .Action("OnRecruit", &HomePanel::OnRecruit)
@@ -290,6 +292,10 @@ void HomePanel::OnMenu() { Panels().Show<MenuPanel>(); }
 
 void HomePanel::OnResearch() {
   if (MayEnter(FunctionOpenId::Research)) Panels().Show<ResearchPanel>();
+}
+
+void HomePanel::OnMarket() {
+  if (MayEnter(FunctionOpenId::Supermarket)) Panels().Show<MarketPanel>();
 }
 
 void HomePanel::OnFoodStoryPanel() {

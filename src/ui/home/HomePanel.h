@@ -29,6 +29,7 @@ class HomePanel : public Korvel::BaseUI {
   void OnIncome();
   void OnMenu();
   void OnResearch();
+  void OnMarket();
   void OnFoodStoryPanel();
   void OnStaff();
   void OnRecruit();

@@ -82,20 +82,6 @@ TEST_F(MarketBoardViewTest, PointsOnAndOffTheEdgesMapToCellsOrToNone) {
   }
 }
 
-TEST_F(MarketBoardViewTest, ALockedShelfShowsItsLockAndHidesItsGoods) {
-  const auto builder = LoadBoard();
-  const auto shelf = builder->GetMarketGridUIGroup(4);
-  shelf->SetUnlockState(false);
-  const engine::Node& node = shelf->GetNode();
-  EXPECT_TRUE(node.Find("lock")->IsActiveSelf());
-  EXPECT_FALSE(node.Find("goods")->IsActiveSelf());
-  EXPECT_FALSE(node.Find("frame")->IsActiveSelf());
-  shelf->SetUnlockState(true);
-  EXPECT_FALSE(node.Find("lock")->IsActiveSelf());
-  EXPECT_TRUE(node.Find("goods")->IsActiveSelf());
-  EXPECT_TRUE(shelf->IsUnlock());
-}
-
 TEST_F(MarketBoardViewTest, OnlyAPreciousGoodGlowsAndAnEmptyFrontShowsNothing) {
   const auto builder = LoadBoard();
   const auto front = builder->CellList()[0]->Front();

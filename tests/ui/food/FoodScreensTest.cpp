@@ -76,17 +76,23 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_EQ(Count(kInspiration), 40);
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 0);
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
-  // The bar says what is held against what one research takes; the market has no way in yet.
+  // The bar says what is held against what one research takes.
   const std::string goal = Text("ResearchPanel/goal");
   EXPECT_NE(goal.find("40"), std::string::npos) << goal;
   EXPECT_TRUE(goal.ends_with("/10")) << goal;
-  EXPECT_FALSE(Shows("ResearchPanel/market"));
   // What cannot be paid for looks so; what can, does not.
   const auto isGrey = [](const std::string& name) {
     return play::FindShown(name).at(0)->GetComponent<engine::Image>()->IsGrey();
   };
   EXPECT_TRUE(isGrey("ResearchPanel/researchFive"));
   EXPECT_FALSE(isGrey("ResearchPanel/researchOne"));
+}
+
+// The market, where the research item comes from, is one tap away from research.
+TEST_F(FoodScreensTest, ResearchLeadsToTheMarket) {
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/market");
+  EXPECT_TRUE(Shows("MarketPanel"));
 }
 
 TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {

@@ -6,6 +6,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -49,7 +50,7 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Research: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
     case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
-    // TODO(market): Supermarket opens the market
+    case SkipEnumId::Supermarket: Korvel::UIManager::Instance().Show<MarketPanel>(); return true;
     case SkipEnumId::Street:
       Korvel::UIManager::Instance().HideAllPanel();
       MonopolyMapMgr::Instance().OnGoNewMap();

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/Templates.h"
+#include "framework/assets/Assets.h"
 #include "game/world/effects/TipsItemMoveUI.h"
 
 namespace {
 
 constexpr float kSecondsBetweenLabels = 0.2f;
-constexpr std::string_view kLabelTemplate = "TipsItemMoveUI";
+constexpr const char* kLabelTemplate = "TipsItemMoveUI";
 
 }  // namespace
 
@@ -28,7 +28,8 @@ void TipsItemMoveManager::AddMoveItem() {
   if (rewardList.empty()) return;
   const Tip tip = rewardList.front();
   rewardList.pop_front();
-  const auto label = engine::Templates::Instantiate(kLabelTemplate, tran);
+  // Made as an asset, so that the label parks in the pool when its flight ends.
+  const auto label = Assets::Instantiate(kLabelTemplate, tran);
   label->SetPosition(tip.position);
   label->GetComponent<TipsItemMoveUI>()->Init(tip.itemId, fmt::format("{:+}", tip.amount));
 }

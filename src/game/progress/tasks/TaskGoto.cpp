@@ -12,6 +12,7 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
@@ -108,7 +109,11 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UpgradeFood: Korvel::UIManager::Instance().Show<MenuPanel>(); return true;
     case TaskType::GetGood:
     case TaskType::CaishenReward: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
-    // TODO(market): FusionCount opens the market
+    case TaskType::FusionCount:
+      if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, /*isShowTips=*/true)) {
+        Korvel::UIManager::Instance().Show<MarketPanel>();
+      }
+      return true;
     case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case TaskType::MonopolyRoll:

@@ -1,0 +1,196 @@
+#include "minigames/market/MarketGridBoard.h"
+
+#include "data/save/GameData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/TimeTool.h"
+#include "game/progress/tasks/TaskUtil.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGameGlobal.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketUICell.h"
+#include "ui/rewards/FlyCell.h"
+
+void MarketGridBoard::Describe(engine::Type<MarketGridBoard>& type) {
+  type.Base<Component>()
+      .Required("gridBuilder", &MarketGridBoard::gridBuilder)
+      .Field("refreshShopTime", &MarketGridBoard::refreshShopTime)
+      .Field("refreshShopNode", &MarketGridBoard::refreshShopNode)
+      .Field("adGridNode", &MarketGridBoard::adGridNode)
+      .Field("refreshOneItemFlyTime", &MarketGridBoard::refreshOneItemFlyTime)
+      .Field("gridWaitTime", &MarketGridBoard::gridWaitTime);
+}
+
+void MarketGridBoard::OnEnable() {
+  game::event().Add(this, MsgType::MarketItemRemove, {this, &MarketGridBoard::OnItemRemove});
+  game::event().Add(this, MsgType::MarketLevelUp, {this, &MarketGridBoard::OnLevelUp});
+  game::event().Add(this, MsgType::MarketDead, {this, &MarketGridBoard::OnDead});
+  game::event().Add(this, MsgType::MarketRestGroupTipsAnim, {this, &MarketGridBoard::ResetTips});
+  game::event().Add(this, MsgType::MarketRefresh, [this] { OnRefreshAllCell(true); });
+  game::event().Add(this, MsgType::ItemFly, {this, &MarketGridBoard::OnGridFly});
+  game::event().Add(this, MsgType::ItemFlyOver, {this, &MarketGridBoard::OnGridFlyOver});
+}
+
+void MarketGridBoard::OnDisable() {
+  game::event().RemoveAll(this);
+  // A fly-in cut short: the goods are on the board already, only their flight is lost.
+  if (flyingIn) EndFlyIn();
+}
+
+void MarketGridBoard::OnShow() {
+  shown = true;
+  MarketGameController& controller = MarketGameController::Instance();
+  controller.gridBuilder = gridBuilder;
+  marketItemRemoveComplete = false;
+  ResetTips();
+  gridBuilder->Initialization(controller.rowCount, controller.colCount);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  InitRefreshShopTime();
+  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+}
+
+void MarketGridBoard::ResetTips() {
+  if (gridBuilder) gridBuilder->OnStopTipsScaleAnim(gridTipsIds);
+  gridTipsIds.clear();
+  tipsTime = gridWaitTime;
+  isPlayTipsAnim = false;
+}
+
+void MarketGridBoard::InitRefreshShopTime() {
+  MarketGameController& controller = MarketGameController::Instance();
+  const int left = controller.RefreshShopTimeLeft();
+  if (left <= 0 && controller.IsClearOver()) {
+    OnRefreshAllCell(false);
+  } else {
+    nowShopTime = static_cast<float>(left);
+  }
+}
+
+void MarketGridBoard::OnItemRemove() {
+  marketItemRemoveComplete = true;
+  MarketGameController& controller = MarketGameController::Instance();
+  if (!controller.IsClearOver()) return;
+  controller.RestRefreshShopTime();
+  nowShopTime = static_cast<float>(MarketGameGlobal::Instance().AutoRefreshShopTime);
+}
+
+// The wait of a used-up board runs in every frame, so that it ends while the player looks at it.
+void MarketGridBoard::CheckRefreshShopTime(float dt) {
+  const bool over = MarketGameController::Instance().IsClearOver();
+  if (refreshShopNode) refreshShopNode->SetActive(over && !flyingIn);
+  if (!over || flyingIn) return;
+  nowShopTime -= dt;
+  if (refreshShopTime) refreshShopTime->SetText(TimeTool::FormatTimeStr(std::max(0, static_cast<int>(nowShopTime))));
+  if (nowShopTime <= 0) OnRefreshAllCell(true);
+}
+
+void MarketGridBoard::CheckTips(float dt) {
+  if (isPlayTipsAnim || flyingIn) return;
+  tipsTime -= dt;
+  if (tipsTime >= 0) return;
+  isPlayTipsAnim = true;
+  gridTipsIds = MarketGameController::Instance().GetGridTipsPosList();
+  gridBuilder->OnPlayTipsScaleAnim(gridTipsIds);
+}
+
+void MarketGridBoard::Update() {
+  // Idle until the screen hands it the board.
+  if (!shown) return;
+  const float dt = engine::Time::DeltaTime();
+  CheckRefreshShopTime(dt);
+  marketItemRemoveComplete = false;
+  CheckTips(dt);
+}
+
+void MarketGridBoard::OnLevelUp() {
+  MarketGameController& controller = MarketGameController::Instance();
+  // The shelves open when the screen rebinds the cells, once the running clear has ended.
+  TaskUtil::Send(TaskType::MarketLevel, {}, controller.Level());
+  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+}
+
+void MarketGridBoard::OnDead() {
+  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+}
+
+void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
+  MarketGameController& controller = MarketGameController::Instance();
+  if (flyingIn) {
+    StopAllRoutines();
+    flyingIn = false;
+  }
+  ResetTips();
+  gridBuilder->FinishAllClears();
+  controller.RefreshBoard();
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  if (adGridNode) adGridNode->SetActive(false);
+  nowShopTime = static_cast<float>(MarketGameGlobal::Instance().AutoRefreshShopTime);
+  if (isBtn && GetNode().IsActiveInHierarchy()) {
+    controller.IsMove = false;
+    gridBuilder->HideAllCellData();
+    flyingIn = true;
+    flights.clear();
+    StartRoutine(FlyIn());
+  } else {
+    controller.IsMove = true;
+  }
+}
+
+engine::Routine MarketGridBoard::FlyIn() {
+  const auto saved = MarketGameController::Instance().CellDatas();
+  int depth = 0;
+  for (const auto& [pos, list] : *saved) {
+    if (list) depth = std::max(depth, list->Count());
+  }
+  for (int i = depth - 1; i >= 0; --i) {
+    for (const auto& [pos, list] : *saved) {
+      if (!list || !list->HasIndex(i)) continue;
+      const auto cell = gridBuilder->CellAt(pos);
+      if (!cell) continue;
+      const int id = (*list)[i];
+      if (id == 0) {
+        cell->FlyRefresh();
+        continue;
+      }
+      flights.push_back(cell);
+      game::event().Send(MsgType::MarketAddGridFly, id, cell);
+      co_await engine::WaitSeconds(refreshOneItemFlyTime);
+    }
+  }
+  // Whatever has not landed after a while is taken as landed.
+  float waited = 0;
+  while (!flights.empty() && waited < flyInGrace) {
+    co_await engine::WaitSeconds(0.1f);
+    waited += 0.1f;
+  }
+  EndFlyIn();
+}
+
+void MarketGridBoard::OnGridFly(FlyType type, engine::Ref<engine::Node> end) {
+  if (!flyingIn || type != FlyType::Supermarket || !end) return;
+  Landed(end->GetComponent<MarketUICell>());
+}
+
+// The last good of a burst lands without naming its cell: it is the oldest one still in the air.
+void MarketGridBoard::OnGridFlyOver(FlyType type, engine::Ref<FlyCell>) {
+  if (!flyingIn || type != FlyType::Supermarket || flights.empty()) return;
+  Landed(flights[0]);
+}
+
+void MarketGridBoard::Landed(const engine::Ref<MarketUICell>& cell) {
+  const int index = flights.IndexOf(cell);
+  if (index < 0) return;
+  flights.RemoveAt(index);
+  cell->FlyRefresh();
+}
+
+void MarketGridBoard::EndFlyIn() {
+  flyingIn = false;
+  flights.clear();
+  MarketGameController::Instance().IsMove = true;
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+}

@@ -1,0 +1,454 @@
+#include "minigames/market/MarketPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/config/rows/MarketRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/Game.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/TimeTool.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/items/TipsItemMoveManager.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGameGlobal.h"
+#include "minigames/market/MarketGridBoard.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketUICell.h"
+#include "minigames/market/panels/OnekeyPanelUI.h"
+#include "ui/ads/ADButton.h"
+#include "ui/rewards/FlyCell.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int kReplenishItem = 35;
+constexpr int kLevelText = 2150001;
+
+std::string ItemIcon(int item) {
+  const auto row = GameDataHelp::Instance().GetItemConfigById(item);
+  return row ? row->res : std::string();
+}
+
+engine::Vec3 WorldOf(const engine::Ref<MarketUICell>& cell) {
+  return cell ? cell->GetNode().Position() : engine::Vec3();
+}
+
+int ResearchItem() {
+  const auto& items = MarketGameGlobal::Instance().Items;
+  return items.empty() ? 10008 : items[0];
+}
+
+}  // namespace
+
+void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("mapHolder", &MarketPanel::mapHolder)
+      .Field("initMapPath", &MarketPanel::initMapPath)
+      .Field("refreshBtn", &MarketPanel::refreshBtn)
+      .Required("marketLevelText", &MarketPanel::marketLevelText)
+      .Required("expSlider", &MarketPanel::expSlider)
+      .Field("expText", &MarketPanel::expText)
+      .Required("shopItemBtn", &MarketPanel::shopItemBtn)
+      .Required("shopItemText", &MarketPanel::shopItemText)
+      .Required("refreshTime", &MarketPanel::refreshTime)
+      .Required("refreshTimeGroup", &MarketPanel::refreshTimeGroup)
+      .Required("researchBtn", &MarketPanel::researchBtn)
+      .Required("researchSlider", &MarketPanel::researchSlider)
+      .Required("researchText", &MarketPanel::researchText)
+      .Field("bagBtn", &MarketPanel::bagBtn)
+      .Required("flyCell", &MarketPanel::flyCell)
+      .Field("compoundCell", &MarketPanel::compoundCell)
+      .Field("compoundMask", &MarketPanel::compoundMask)
+      .Field("specialFlyCell", &MarketPanel::specialFlyCell)
+      .Field("expFlyCell", &MarketPanel::expFlyCell)
+      .Required("replenishmentSlider", &MarketPanel::replenishmentSlider)
+      .Required("replenishmentSliderText", &MarketPanel::replenishmentSliderText)
+      .Field("adButton", &MarketPanel::adButton)
+      .Field("giftIcon", &MarketPanel::giftIcon)
+      .Field("giftTarget", &MarketPanel::giftTarget)
+      .Field("giftFlyer", &MarketPanel::giftFlyer)
+      .Field("giftFigure", &MarketPanel::giftFigure)
+      .Field("compoundBtn", &MarketPanel::compoundBtn)
+      .Field("boxSlot", &MarketPanel::boxSlot)
+      .Field("onekeySlot", &MarketPanel::onekeySlot)
+      .Field("giftIconMoveTime", &MarketPanel::giftIconMoveTime)
+      .Action("OnOpenBag", &MarketPanel::OnOpenBag)
+      .Action("OnOpenMarketLevelPanel", &MarketPanel::OnOpenMarketLevelPanel)
+      .Action("OnShopTiliPanel", &MarketPanel::OnShopTiliPanel)
+      .Action("OnCompoundAllItem", &MarketPanel::OnCompoundAllItem)
+      .Action("OnAdvertisement", &MarketPanel::OnAdvertisement)
+      .Action("OnGMRefresh", &MarketPanel::OnGMRefresh)
+      .Action("OnBack", &MarketPanel::OnBack);
+}
+
+void MarketPanel::OnEnable() {
+  auto& events = game::event();
+  events.Add(this, MsgType::MarketShopGoodChange, {this, &MarketPanel::OnMarketShopGoodChange});
+  events.Add(this, MsgType::ResearchItemAdd, {this, &MarketPanel::OnResearchItemAdd});
+  events.Add(this, MsgType::MarketLevelUp, {this, &MarketPanel::MarketLevelUp});
+  events.Add(this, MsgType::MarketCheckMatch, {this, &MarketPanel::OnRefreshGoodItem});
+  events.Add(this, MsgType::ItemFlyOver, {this, &MarketPanel::OnItemFlyOver});
+  events.Add(this, MsgType::ItemNumChange, {this, &MarketPanel::OnItemNumChange});
+  events.Add(this, MsgType::MarketFruitSlotsEnd, {this, &MarketPanel::OnMarketFruitSlotsEnd});
+  events.Add(this, MsgType::MarketMatch, {this, &MarketPanel::OnMarketMatch});
+  events.Add(this, MsgType::MarketAddReward, {this, &MarketPanel::OnMarketAddReward});
+  events.Add(this, MsgType::MarketSpecialRewardFly, {this, &MarketPanel::OnMarketSpecialRewardFly});
+  events.Add(this, MsgType::MarketAddGridFly, {this, &MarketPanel::OnMarketAddGridFly});
+  events.Add(this, MsgType::MarketCompoundFly, {this, &MarketPanel::OnMarketCompoundFly});
+  events.Add(this, MsgType::MarketItemRemove, {this, &MarketPanel::OnItemRemove});
+  events.Add(this, MsgType::FlyEffectOver, {this, &MarketPanel::OnFlyEffectOver});
+}
+
+void MarketPanel::OnDisable() { game::event().RemoveAll(this); }
+
+void MarketPanel::OnShow(const std::any&) {
+  if (refreshBtn) refreshBtn->SetActive(GameDebug::Instance().canGM);
+  marketItemRemoveComplete = false;
+  marketUpLevel = false;
+  giftPlaying = false;
+  SpawnMap(initMapPath);
+  MarketGameController::Instance().IsMove = true;
+  tolTime = MarketGameGlobal::Instance().ShoppingCouponTime;
+  RefreshLevel();
+  RefreshGoodItem();
+  UpdateExp();
+  ShowResearchItemNum();
+  RefreshResearch();
+  OnCheckReward();
+  if (adButton) adButton->Init({this, &MarketPanel::AdBackCell}, true);
+  SpawnWidget("MarketBoxUI", boxSlot);
+  InitCompound();
+}
+
+void MarketPanel::OnHide() {
+  // A clear that is still being played ends now, once: its goods go and its shelf is drawn again.
+  if (marketGridBoard && marketGridBoard->Builder()) marketGridBoard->Builder()->FinishAllClears();
+  MarketGameController& controller = MarketGameController::Instance();
+  controller.FinishAllClears();
+  controller.IsMove = true;
+  StopAllRoutines();
+  if (flyCell) flyCell->Kill();
+  if (compoundCell) compoundCell->Kill();
+  if (specialFlyCell) specialFlyCell->Kill();
+  if (giftFlyer) giftFlyer->SetActive(false);
+  if (giftFigure) giftFigure->SetActive(false);
+  giftPlaying = false;
+  if (isCompound) OnEndCompound();
+}
+
+void MarketPanel::SpawnMap(const std::string& path) {
+  if (mapLoading) return;
+  mapLoading = true;
+  if (boardNode) boardNode->Destroy();
+  boardNode = engine::Templates::Instantiate(path, mapHolder);
+  marketGridBoard = nullptr;
+  if (boardNode) {
+    boardNode->SetLocalScale(engine::Vec3(1, 1, 1));
+    boardNode->SetLocalPosition(engine::Vec3());
+    boardNode->SetActive(true);
+    marketGridBoard = boardNode->GetComponent<MarketGridBoard>();
+    if (marketGridBoard) marketGridBoard->OnShow();
+  }
+  mapLoading = false;
+}
+
+// The side widgets of the market come with their own templates; their places are kept on the screen.
+void MarketPanel::SpawnWidget(const std::string& name, engine::Ref<engine::Node> slot) {
+  if (!slot || !engine::Templates::Exists(name)) return;
+  if (slot->ChildCount() > 0) return;
+  if (const auto node = engine::Templates::Instantiate(name, slot)) {
+    if (name == "OnekeyPanelUI") onekeyPanelUI = node;
+  }
+}
+
+void MarketPanel::Update() {
+  CheckAddGoods(engine::Time::DeltaTime());
+  if (marketUpLevel && marketItemRemoveComplete) {
+    game::event().Send(MsgType::MarketUIShowOnMatch);
+    marketUpLevel = false;
+  }
+  marketItemRemoveComplete = false;
+}
+
+void MarketPanel::RefreshLevel() {
+  const int level = MarketGameController::Instance().Level();
+  marketLevelText->SetText(
+      fmt::format(fmt::runtime(Korvel::LocalizationManager::GetString(kLevelText)), std::max(1, level)));
+}
+
+void MarketPanel::RefreshGoodItem() {
+  if (!shopItemBtn) return;
+  const auto state = MarketGameController::Instance().RefreshGoodItem();
+  isAddGoodItem = state.isAddGoodItem;
+  nowTime = static_cast<float>(state.nowTime);
+  const MarketGameGlobal& global = MarketGameGlobal::Instance();
+  shopItemText->SetText(fmt::format("/{}", global.ShoppingCouponLimit));
+  if (!shopItemBtn->IsFlying()) shopItemBtn->Set(PropsManager::Instance().GetPropsCount(global.ShopItemId));
+  refreshTimeGroup->SetActive(isAddGoodItem);
+  refreshTime->SetText(TimeTool::FormatTimeStr(std::max(0, static_cast<int>(nowTime))));
+}
+
+void MarketPanel::CheckAddGoods(float dt) {
+  if (!isAddGoodItem) return;
+  nowTime -= dt;
+  if (nowTime <= 0) {
+    RefreshGoodItem();
+    if (isAddGoodItem && nowTime <= 0) nowTime = static_cast<float>(tolTime);
+  }
+  refreshTime->SetText(TimeTool::FormatTimeStr(std::max(0, static_cast<int>(std::ceil(nowTime)))));
+}
+
+void MarketPanel::OnUpdateGood() {
+  if (static_cast<int>(nowTime) == tolTime) MarketGameController::Instance().StartPowerInterval();
+  RefreshGoodItem();
+}
+
+void MarketPanel::OnRefreshGoodItem() {
+  if (MarketGameController::Instance().isMoveCost) OnUpdateGood();
+}
+
+void MarketPanel::OnItemNumChange(int itemId) {
+  RefreshGoodItem();
+  if (itemId == kReplenishItem || itemId == ResearchItem()) {
+    OnCheckReward();
+    ShowResearchItemNum();
+  }
+}
+
+void MarketPanel::UpdateExp() {
+  MarketGameController& controller = MarketGameController::Instance();
+  const auto row = controller.SuperLevelCfg();
+  const int need = row ? row->exp : 0;
+  expSlider->SetMaxValue(static_cast<float>(std::max(1, need)));
+  expSlider->SetValue(static_cast<float>(controller.MarketCurExp()));
+  if (expText) expText->SetText(fmt::format("{}/{}", controller.MarketCurExp(), need));
+}
+
+void MarketPanel::ShowResearchItemNum() {
+  const auto row = MarketGameController::Instance().SuperLevelCfg();
+  const int need = row && row->research_need.Count() > 1 ? row->research_need[1] : 0;
+  const int held = PropsManager::Instance().GetPropsCount(ResearchItem());
+  researchSlider->SetMaxValue(static_cast<float>(std::max(1, need)));
+  researchSlider->SetValue(static_cast<float>(std::min(held, std::max(1, need))));
+  researchText->SetText(fmt::format("/{}", need));
+}
+
+void MarketPanel::RefreshResearch() {
+  if (!researchBtn->IsFlying()) researchBtn->Set(PropsManager::Instance().GetPropsCount(ResearchItem()));
+}
+
+void MarketPanel::OnResearchItemAdd() {
+  RefreshResearch();
+  ShowResearchItemNum();
+}
+
+void MarketPanel::MarketLevelUp() {
+  RefreshLevel();
+  UpdateExp();
+  ShowResearchItemNum();
+  OnCheckReward();
+  marketUpLevel = true;
+}
+
+void MarketPanel::OnCheckReward() {
+  const auto row = MarketGameController::Instance().SuperLevelCfg();
+  int item = kReplenishItem;
+  int need = 1;
+  if (row && !row->Refresh.empty()) item = row->Refresh[0];
+  if (row && row->Refresh.Count() >= 2) need = std::max(1, row->Refresh[1]);
+  const int held = PropsManager::Instance().GetPropsCount(item);
+  replenishmentSlider->SetMaxValue(static_cast<float>(need));
+  replenishmentSlider->SetValue(static_cast<float>(std::min(held, need)));
+  replenishmentSliderText->SetText(fmt::format("{}/{}", held, need));
+  if (held >= need && !giftPlaying) StartRoutine(GiftIconMove());
+}
+
+// The full bar sends its gift to the draw: the icon flies to the gift, the gift plays, and the draw opens. The board
+// waits until the draw is open.
+engine::Routine MarketPanel::GiftIconMove() {
+  if (!giftIcon || !engine::Templates::Exists("MarketSlotsPanel")) co_return;
+  giftPlaying = true;
+  MarketGameController& controller = MarketGameController::Instance();
+  controller.IsMove = false;
+  if (giftFlyer && giftTarget) {
+    const engine::Vec3 from = giftIcon->Position();
+    const engine::Vec3 to = giftTarget->Position();
+    giftFlyer->SetActive(true);
+    for (float t = 0; t < giftIconMoveTime; t += engine::Time::DeltaTime()) {
+      // Ease in: it starts slowly and hurries on.
+      const float eased = 1 - std::cos(std::min(1.0f, t / giftIconMoveTime) * 3.14159265f / 2);
+      giftFlyer->SetPosition(from + (to - from) * eased);
+      co_await engine::WaitSeconds(0);
+    }
+    giftFlyer->SetActive(false);
+  }
+  if (giftFigure) {
+    giftFigure->SetActive(true);
+    const auto clips = giftFigure->GetComponent<engine::ClipPlayer>();
+    if (clips && clips->Play("A_MarketGiftIdle")) co_await engine::WaitSeconds(clips->Length("A_MarketGiftIdle"));
+    giftFigure->SetActive(false);
+  }
+  Korvel::UIManager::Instance().Show("MarketSlotsPanel");
+  controller.IsMove = true;
+  giftPlaying = false;
+}
+
+void MarketPanel::InitCompound() {
+  SpawnWidget("OnekeyPanelUI", onekeySlot);
+  if (onekeyPanelUI) onekeyPanelUI->SetActive(false);
+  if (compoundBtn) compoundBtn->SetActive(onekeyPanelUI != nullptr);
+  if (compoundCell) compoundCell->GetNode().SetActive(false);
+  if (compoundMask) compoundMask->SetActive(false);
+  isCompound = false;
+  specialList.clear();
+  compoundItemMap.clear();
+}
+
+void MarketPanel::OnOpenBag() { Korvel::UIManager::Instance().Show("MarketBagPanel"); }
+
+void MarketPanel::OnOpenMarketLevelPanel() { Korvel::UIManager::Instance().Show("MarketLevelPanel"); }
+
+void MarketPanel::OnShopTiliPanel() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop, true)) return;
+  // TODO(shop): open the power tab of the shop
+}
+
+void MarketPanel::OnCompoundAllItem() {
+  if (!MarketGameController::Instance().IsMove || !onekeyPanelUI) return;
+  if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) {
+    window->OnShow({this, &MarketPanel::OnStartCompound});
+  } else {
+    onekeyPanelUI->SetActive(true);
+  }
+}
+
+// The back key closes the one-key window first, and then leaves the market.
+void MarketPanel::OnBack() {
+  if (onekeyPanelUI && onekeyPanelUI->IsActiveSelf()) {
+    if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) return window->Close();
+    return onekeyPanelUI->SetActive(false);
+  }
+  Hide();
+}
+
+void MarketPanel::OnStartCompound() {
+  // Every clear that is still being played ends before the compound takes the board.
+  if (marketGridBoard && marketGridBoard->Builder()) marketGridBoard->Builder()->FinishAllClears();
+  if (compoundCell) compoundCell->GetNode().SetActive(true);
+  if (compoundMask) compoundMask->SetActive(true);
+  isCompound = true;
+}
+
+void MarketPanel::OnEndCompound() {
+  if (compoundCell) compoundCell->GetNode().SetActive(false);
+  if (compoundMask) compoundMask->SetActive(false);
+  isCompound = false;
+  const engine::Vec3 from = compoundCell ? compoundCell->GetNode().Position() : engine::Vec3();
+  for (const auto& [item, at] : specialList) {
+    if (specialFlyCell) specialFlyCell->Play(specialFlyCell->GetNode(), from, ItemIcon(item), 1);
+  }
+  specialList.clear();
+  const std::map<int, int> collected = std::move(compoundItemMap);
+  compoundItemMap.clear();
+  for (const auto& [item, amount] : collected) OnItemFly(item, amount, from);
+  if (expFlyCell) expFlyCell->Play(1, from, {});
+  PropsManager::Instance().ShowItemListPanel(true);
+  game::event().Send(MsgType::MarketItemRemove);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+}
+
+void MarketPanel::OnAdvertisement() {
+  const MarketGameGlobal& global = MarketGameGlobal::Instance();
+  PropsManager::Instance().AddProps(global.ShopItemId, global.ShoppingCouponLimit);
+  RefreshGoodItem();
+}
+
+void MarketPanel::AdBackCell(float) {
+  if (adButton && adButton->AdId() == ADId::ShelfRefresh && marketGridBoard) marketGridBoard->OnRefreshAllCell(true);
+}
+
+void MarketPanel::OnGMRefresh() {
+  if (marketGridBoard) marketGridBoard->OnRefreshAllCell(true);
+}
+
+void MarketPanel::AddReward(int item, int amount, engine::Ref<MarketUICell> cell) {
+  PropsManager& props = PropsManager::Instance();
+  if (item == PropsManager::ItemId::Diamond) {
+    GameData::Instance().AddDiamond(amount, WorldOf(cell));
+  } else {
+    props.AddProps(item, amount);
+    if (cell) OnItemFly(item, amount, WorldOf(cell));
+  }
+  props.ItemLists().clear();
+}
+
+void MarketPanel::OnItemFly(int item, int amount, engine::Vec3 from) {
+  if (isCompound) {
+    compoundItemMap[item] += amount;
+    return;
+  }
+  PropsManager& props = PropsManager::Instance();
+  if (item == ResearchItem()) {
+    researchBtn->Fly(props.GetPropsCount(item), from, ItemIcon(item));
+    TipsItemMoveManager::Instance().AddItem(item, amount, from, &GetNode());
+  } else if (item == MarketGameGlobal::Instance().ShopItemId) {
+    shopItemBtn->Fly(props.GetPropsCount(item), from, {});
+  } else if (bagBtn && bagBtn->GetNode().IsActiveInHierarchy()) {
+    bagBtn->Play(amount, from, ItemIcon(item));
+  }
+}
+
+void MarketPanel::OnItemFlyOver(FlyType type, engine::Ref<FlyCell>) {
+  switch (type) {
+    case FlyType::SupermarketOneTapMerge: OnEndCompound(); break;
+    case FlyType::SupermarketSpecialReward: OnCheckReward(); break;
+    default: break;
+  }
+}
+
+void MarketPanel::OnMarketMatch(engine::Ref<MarketUICell> cell) {
+  if (isCompound) return;
+  if (expFlyCell) {
+    expFlyCell->Play(1, WorldOf(cell), {});
+  } else {
+    UpdateExp();
+  }
+}
+
+// The counters settle when what flies to them has arrived.
+void MarketPanel::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
+  if (fly == expFlyCell) UpdateExp();
+  if (fly == researchBtn) ShowResearchItemNum();
+}
+
+void MarketPanel::OnMarketSpecialRewardFly(int item, engine::Ref<MarketUICell> cell) {
+  if (isCompound) {
+    specialList.push_back({item, WorldOf(cell)});
+    return;
+  }
+  if (specialFlyCell) specialFlyCell->Play(specialFlyCell->GetNode(), WorldOf(cell), ItemIcon(item), 1);
+}
+
+void MarketPanel::OnMarketAddGridFly(int id, engine::Ref<MarketUICell> cell) {
+  const auto row = GameDataHelp::Instance().GetCommodityConfigById(id);
+  if (!row || !cell) return;
+  flyCell->Play(cell->GetNode(), flyCell->GetNode().Position(), row->icon, 1);
+}
+
+void MarketPanel::OnMarketCompoundFly(int id, engine::Ref<MarketUICell> cell) {
+  const auto row = GameDataHelp::Instance().GetCommodityConfigById(id);
+  if (!row || !cell || !compoundCell) return;
+  compoundCell->Play(compoundCell->GetNode(), WorldOf(cell), row->icon, 1);
+}

@@ -1,0 +1,360 @@
+#include <map>
+
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Label.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/market/MarketCellData.h"
+#include "minigames/market/MarketDragController.h"
+#include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGridBoard.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketGridUIGroup.h"
+#include "minigames/market/MarketPanel.h"
+#include "minigames/market/MarketTables.h"
+#include "minigames/market/MarketUICell.h"
+#include "minigames/market/MarketUIItem.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::List;
+
+constexpr int kScreenPower = 4;
+constexpr int kScreenResearch = 10008;
+
+void FillPower(int count) {
+  PropsManager& props = PropsManager::Instance();
+  props.AddProps(kScreenPower, count - props.GetPropsCount(kScreenPower));
+}
+
+// A stack of a single blank is the same as no stack: the board keeps one in every open cell.
+List<int> Normal(List<int> ids) {
+  if (ids.Count() == 1 && ids[0] == 0) ids.clear();
+  return ids;
+}
+
+// The market screen played by the hand, against its model and its save.
+class MarketScreenTest : public GameTest {
+ protected:
+  void Prepare() override {
+    ProvideMarketTables(kScreenResearch);
+    // The same goods, drawn, as the screen shows them.
+    std::string goods = "id,name,icon,getItem,getweight\n";
+    const char* icons[] = {"market_loaf",      "market_jam",       "market_banana",   "market_melon",
+                           "ingredient_apple", "ingredient_lemon", "market_tin_fish", "market_juice"};
+    for (int id = 1; id <= 8; ++id)
+      goods += std::to_string(id) + ",0," + icons[id - 1] + "," + std::to_string(id) + ",100\n";
+    ProvideTable<Korvel::CommodityConfig>(goods);
+  }
+
+  void Open() {
+    GameData::Instance().SetMarketLevel(std::max(1, GameData::Instance().GetMarketLevel()));
+    FillPower(1000000);
+    panel = Korvel::UIManager::Instance().Show<MarketPanel>();
+    ASSERT_TRUE(panel);
+    Step(2);
+    board = panel->Board();
+    ASSERT_TRUE(board);
+    hand = board->GetComponent<MarketDragController>();
+    ASSERT_TRUE(hand);
+  }
+
+  MarketGameController& Market() { return MarketGameController::Instance(); }
+  engine::Ref<MarketGridBuilder> Builder() { return board->Builder(); }
+
+  List<int> Live(int pos) {
+    List<int> ids;
+    if (const auto cell = Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos))) {
+      for (const auto& item : cell->items) ids.push_back(item->id);
+    }
+    return ids;
+  }
+  List<int> Saved(int pos) {
+    const auto* list = Market().CellDatas()->Find(pos);
+    return list && *list ? **list : List<int>{};
+  }
+
+  // The live board, the saved one and the cells on screen tell the same story; every good is there a multiple of
+  // three times, as dealt, and the list of ids left agrees.
+  void ExpectAgree(const std::string& when) {
+    MarketGameController& market = Market();
+    std::map<int, int> goods;
+    for (int pos = 0; pos < 63; ++pos) {
+      const bool closing = market.IsShelfClosing(MarketGameController::ShelfIdOf(pos));
+      List<int> live = Live(pos);
+      if (closing && !live.empty()) {
+        if (live[0] > 0) ++goods[live[0]];
+        live.RemoveAt(0);
+      }
+      ASSERT_EQ(Normal(live), Normal(Saved(pos))) << when << ": position " << pos;
+      for (const int id : Saved(pos)) {
+        if (id > 0) ++goods[id];
+      }
+      const auto view = Builder()->CellAt(pos);
+      if (!view || !view->CellData()) continue;
+      ASSERT_EQ(view->CellData(), market.GetCellData(MarketGameController::GetCoordinateByIdx(pos)))
+          << when << ": the cell on screen shows another stack at " << pos;
+      // A closing shelf still shows its goods, and a fly-in shows the stacks layer by layer.
+      if (closing || board->IsFlyingIn()) continue;
+      const auto front = view->CellData()->GetLastOneItem();
+      ASSERT_EQ(view->Front()->ItemData(), front) << when << ": front on screen at " << pos;
+    }
+    std::map<int, int> left;
+    for (const int id : market.itemIds) {
+      if (id > 0) ++left[id];
+    }
+    ASSERT_EQ(goods, left) << when;
+    for (const auto& [id, count] : goods) ASSERT_EQ(count % 3, 0) << when << ": good " << id;
+  }
+
+  int Front(int pos) {
+    const List<int> saved = Saved(pos);
+    return saved.empty() ? 0 : saved[0];
+  }
+
+  // A move that completes a shelf when `need` is 2, or that puts a second good beside its like when it is 1: a shelf
+  // with a free cell and `need` equal fronts, and one more of them at the front of another shelf.
+  bool ClearingMove(int need) {
+    for (int shelf = 0; shelf < 21; ++shelf) {
+      const auto view = Builder()->GetMarketGridUIGroup(shelf);
+      if (!view || !view->IsUnlock() || view->IsSpecialGrid() || Market().IsShelfClosing(shelf + 1)) continue;
+      const int first = shelf * 3;
+      for (int free = first; free < first + 3; ++free) {
+        if (Front(free) != 0) continue;
+        const int a = free == first ? first + 1 : first;
+        const int b = free == first + 2 ? first + 1 : first + 2;
+        int id = Front(a);
+        if (need == 2 && (id == 0 || Front(b) != id)) continue;
+        if (need == 1) {
+          if ((id == 0) == (Front(b) == 0)) continue;
+          id = std::max(id, Front(b));
+        }
+        for (int pos = 0; pos < 63; ++pos) {
+          if (MarketGameController::ShelfIdOf(pos) == shelf + 1 || Front(pos) != id) continue;
+          // A player leaves a pair alone, and a full shelf while it clears.
+          const int other = (MarketGameController::ShelfIdOf(pos) - 1) * 3;
+          if ((Front(other) == id) + (Front(other + 1) == id) + (Front(other + 2) == id) >= 2) continue;
+          const auto from = Builder()->CellAt(pos);
+          if (!from || !from->CellData() || !hand->PickAt({}, from)) return false;
+          hand->DropOn(MarketGameController::GetCoordinateByIdx(free));
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // One move as a player makes it: often one that clears, else a random good to a random cell, sometimes off the
+  // board.
+  void RandomMove() {
+    if (engine::Random::Range(0, 3) > 0 && (ClearingMove(2) || ClearingMove(1))) return;
+    List<int> open;
+    for (int p = 0; p < 63; ++p) {
+      if (Builder()->CellAt(p) && Builder()->CellAt(p)->CellData()) open.push_back(p);
+    }
+    // Now and then a press on a locked shelf.
+    const auto from = engine::Random::Range(0, 10) == 0
+                          ? Builder()->CellList()[engine::Random::Range(0, 63)]
+                          : Builder()->CellAt(open[engine::Random::Range(0, open.Count())]);
+    if (!hand->PickAt({}, from)) return;
+    // Mostly onto an open shelf, now and then onto a locked one or off the board.
+    const int pick = engine::Random::Range(-8, open.Count());
+    const int pos = pick >= 0 ? open[pick] : pick < -4 ? engine::Random::Range(0, 63) : -1;
+    hand->DropOn(pos < 0 ? CellCoordinate(-1, -1) : MarketGameController::GetCoordinateByIdx(pos));
+  }
+
+  engine::Ref<MarketPanel> panel;
+  engine::Ref<MarketGridBoard> board;
+  engine::Ref<MarketDragController> hand;
+};
+
+// Thousands of moves, cut at random by restarts and by closing the screen, often in the middle of a glide, a landing
+// or a clear: the board on screen, the live one and the saved one never part, no good is made or lost, and each clear
+// pays once.
+TEST_F(MarketScreenTest, ARandomPlayOfTenThousandMovesKeepsTheBoardsTogetherAndPaysEachClearOnce) {
+  engine::Random::Seed(20261229);
+  Open();
+  int paid = 0;
+  int rewards = 0;
+  const auto count = [&] { rewards += 1; };
+  game::event().Add(MsgType::MarketAddReward, [&](int, int, engine::Ref<MarketUICell>) { count(); });
+  int clearsBefore = GameData::Instance().GetMarketCount();
+  for (int move = 1; move <= 10000; ++move) {
+    RandomMove();
+    // A stuck or used-up board is dealt again, as the ad or the end of the wait does, with or without the fly-in.
+    if (Market().IsMove && (Market().IsBoardDead() || Market().IsClearOver()) && Market().ClosingShelves().empty()) {
+      board->OnRefreshAllCell(engine::Random::Range(0, 2) == 0);
+    }
+    // Sometimes the next move comes at once, sometimes mid-animation, sometimes when all is still.
+    Step(engine::Random::Range(0, 4) == 0 ? engine::Random::Range(5, 40) : engine::Random::Range(0, 3));
+    ExpectAgree("move " + std::to_string(move));
+    if (HasFatalFailure()) return;
+    // Each clear pays once, at the moment it is counted.
+    ASSERT_EQ(GameData::Instance().GetMarketCount() - clearsBefore + paid, rewards) << "move " << move;
+    if (move % 1000 == 0) {
+      // A restart in the middle of whatever runs; the save must hold the board the player saw.
+      paid += GameData::Instance().GetMarketCount() - clearsBefore;
+      std::map<int, List<int>> before;
+      for (int pos = 0; pos < 63; ++pos) before[pos] = Normal(Saved(pos));
+      Restart();
+      game::event().Add(MsgType::MarketAddReward, [&](int, int, engine::Ref<MarketUICell>) { count(); });
+      clearsBefore = GameData::Instance().GetMarketCount();
+      Open();
+      if (HasFatalFailure()) return;
+      for (int pos = 0; pos < 63; ++pos) ASSERT_EQ(Normal(Saved(pos)), before[pos]) << "restart at " << move;
+      ExpectAgree("after the restart at " + std::to_string(move));
+    } else if (move % 137 == 0) {
+      // Leaving and coming back while a clear may be running ends it once.
+      Korvel::UIManager::Instance().Hide<MarketPanel>();
+      Step();
+      Open();
+      if (HasFatalFailure()) return;
+      ExpectAgree("after reopening at " + std::to_string(move));
+    }
+  }
+  paid += GameData::Instance().GetMarketCount() - clearsBefore;
+  EXPECT_GT(paid, 100) << "the play cleared shelves";
+}
+
+// A clear in mid-animation ends exactly once whichever comes first: the screen closing, a new deal or a rebinding.
+TEST_F(MarketScreenTest, ARunningClearEndsOnceWhenTheScreenClosesOrTheBoardIsDealtOrRebound) {
+  for (const int cut : {0, 1, 2}) {
+    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+    // Shelf 1 waits for a third 1 from position 3; behind its fronts lie 5, 6, 5.
+    const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                          {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+    for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+    GameData::Instance().SetMarketCellDatas(saved);
+    Market().RestoreData();
+    Open();
+    if (HasFatalFailure()) return;
+    const int clears = GameData::Instance().GetMarketCount();
+    ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(3)));
+    hand->DropOn(MarketGameController::GetCoordinateByIdx(2));
+    Step(30);  // the landing ends in the shelf's check; the clear is being played
+    ASSERT_TRUE(Market().IsShelfClosing(1)) << cut;
+    ASSERT_TRUE(Builder()->GetMarketGridUIGroup(0)->IsClearing());
+    // A pick from the clearing shelf is refused.
+    EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
+    switch (cut) {
+      case 0: Korvel::UIManager::Instance().Hide<MarketPanel>(); break;
+      case 1: game::event().Send(MsgType::MarketUIShowOnMatch); break;
+      case 2: board->OnRefreshAllCell(false); break;
+    }
+    Step(60);
+    EXPECT_FALSE(Market().IsShelfClosing(1)) << cut;
+    EXPECT_EQ(GameData::Instance().GetMarketCount(), clears + 1) << cut;
+    if (cut != 2) {
+      EXPECT_EQ(Live(0), (List<int>{5})) << cut;
+      EXPECT_EQ(Saved(0), (List<int>{5})) << cut;
+      EXPECT_EQ(Saved(2), (List<int>{5})) << cut;
+    }
+    if (cut == 0) Open();
+    if (HasFatalFailure()) return;
+    ExpectAgree("cut " + std::to_string(cut));
+    Korvel::UIManager::Instance().Hide<MarketPanel>();
+    Step();
+  }
+}
+
+// A used-up board counts down while the player looks at it and deals again when the wait is over.
+TEST_F(MarketScreenTest, AUsedUpBoardCountsDownOnScreenAndDealsAgain) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  (*saved)[0] = engine::MakeShared<List<int>>(List<int>{0});
+  GameData::Instance().SetMarketCellDatas(saved);
+  GameData::Instance().SetMarketRefreshShopTime(MarketGameController::NowSeconds());
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Market().IsClearOver());
+  const float before = board->NowShopTime();
+  RunFor(2);
+  EXPECT_LT(board->NowShopTime(), before - 1);
+  const int refreshes = GameData::Instance().GetReplenishmentCount();
+  RunFor(board->NowShopTime() - 1);
+  for (int frame = 0; frame < 2000 && GameData::Instance().GetReplenishmentCount() == refreshes; ++frame) Step();
+  EXPECT_EQ(GameData::Instance().GetReplenishmentCount(), refreshes + 1);
+  EXPECT_FALSE(Market().IsClearOver());
+  EXPECT_FALSE(Market().IsMove) << "picks wait while the goods fly in";
+  RunFor(10);
+  EXPECT_TRUE(Market().IsMove) << "the fly-in hands the board back";
+  ExpectAgree("after the deal");
+}
+
+// A locked shelf shows its lock and the level that opens it; the special shelf stands on the board only while the
+// board is stuck, and says that an ad opens it.
+TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoods) {
+  Open();
+  if (HasFatalFailure()) return;
+  const auto shelf = Builder()->GetMarketGridUIGroup(3);  // shelf 4 opens at level 2
+  ASSERT_FALSE(shelf->IsUnlock());
+  const engine::Node& node = shelf->GetNode();
+  EXPECT_TRUE(node.Find("lock")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("goods")->IsActiveSelf());
+  EXPECT_FALSE(node.Find("frame")->IsActiveSelf());
+  EXPECT_EQ(node.Find("lock/lockText")->GetComponent<engine::Label>()->Text(), Market().UnlockStr(4));
+  EXPECT_NE(Market().UnlockStr(4).find('2'), std::string::npos);
+  shelf->SetUnlockState(true);
+  EXPECT_FALSE(node.Find("lock")->IsActiveSelf());
+  EXPECT_TRUE(node.Find("goods")->IsActiveSelf());
+  EXPECT_TRUE(shelf->IsUnlock());
+
+  const auto special = Builder()->GetMarketGridUIGroup(20);
+  ASSERT_TRUE(special->IsSpecialGrid());
+  EXPECT_FALSE(special->GetNode().IsActiveSelf());
+  GameData::MarketData()->SetIsDead(true);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  EXPECT_TRUE(special->GetNode().IsActiveSelf());
+  EXPECT_FALSE(special->IsUnlock());
+  EXPECT_EQ(special->GetNode().Find("lock/lockText")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(816));
+}
+
+// Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the
+// next pick stops them and starts the wait again.
+TEST_F(MarketScreenTest, AfterHalfAMinuteWithoutInputThreeGoodsThatGoTogetherPulseUntilTheNextPick) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                        {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+  for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+  GameData::Instance().SetMarketCellDatas(saved);
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  RunFor(29);
+  EXPECT_TRUE(board->TipsIds().empty());
+  RunFor(2);
+  ASSERT_EQ(board->TipsIds(), (List<int>{0, 1, 3}));
+  for (const int pos : {0, 1, 3}) EXPECT_TRUE(Builder()->CellAt(pos)->Front()->IsAnimPlaying()) << pos;
+  EXPECT_FALSE(Builder()->CellAt(4)->Front()->IsAnimPlaying());
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(4)));
+  EXPECT_TRUE(board->TipsIds().empty());
+  for (const int pos : {0, 1, 3}) EXPECT_FALSE(Builder()->CellAt(pos)->Front()->IsAnimPlaying()) << pos;
+  hand->DropOn(CellCoordinate(-1, -1));
+  RunFor(20);
+  EXPECT_TRUE(board->TipsIds().empty()) << "the wait starts again with each touch";
+}
+
+// A full replenish bar sends its gift to the draw; the board takes no pick until the draw is open.
+TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(Market().IsMove);
+  PropsManager::Instance().AddProps(35, 1);  // the fixture's levels ask for one point
+  Step();
+  EXPECT_FALSE(Market().IsMove);
+  EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
+  RunFor(1);
+  EXPECT_FALSE(Market().IsMove) << "the gift is still playing";
+  RunFor(1);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
+  EXPECT_TRUE(Market().IsMove);
+}
+
+}  // namespace
