@@ -1,6 +1,6 @@
 // The street, as an attentive player uses it: once the dice have filled up, a walk down the street that rolls them
-// all, one roll at a time and watching where the token stops, taking on a boss once its score is reached, and then
-// back to the restaurant.
+// all, one roll at a time and watching where the token stops, taking up a rival's challenge where it stops and a boss
+// once its score is reached, and then back to the restaurant.
 
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
@@ -10,6 +10,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyRole.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
@@ -54,6 +55,12 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   const std::string boss = fmt::format("street boss {}", map ? map->BossIndex() : 0);
   if (const Sight::Spot* fight = sight.Find("bosses/fight", sight.panel); fight && tried_.insert(boss).second) {
     return Tap(*fight), true;
+  }
+  // A rival's challenge is taken up once a visit for each square.
+  const auto token = MonopolyManager::Instance().GameController()->Role();
+  const std::string rival = fmt::format("street rival {}", token ? token->GridIdx() : 0);
+  if (const Sight::Spot* challenge = sight.Find("MonopolyGridEvent/battle"); challenge && tried_.insert(rival).second) {
+    return Tap(*challenge), true;
   }
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;

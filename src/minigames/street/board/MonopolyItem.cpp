@@ -8,6 +8,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Random.h"
+#include "fmt/format.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -124,8 +125,14 @@ void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem,
   if (amount == 0) return;
   if (scaled) amount = MonopolyManager::Instance().AddReward(itemId, amount);
   PropsManager& props = PropsManager::Instance();
+  GameData& save = GameData::Instance();
+  const int goldBefore = save.GetGold();
   props.GetReward(itemId, amount);
   if (extraItem > 0) props.GetReward(extraItem, extraAmount);
+  // Gold that a trap takes is booked to the square, as every other way gold leaves the balance is.
+  if (const int taken = goldBefore - save.GetGold(); taken > 0) {
+    save.BookPurchase(fmt::format("street square {}", _grid ? _grid->GridId() : 0), taken);
+  }
   for (const int value : {itemId, amount, extraItem, extraAmount}) _rewardList.push_back(value);
   props.ShowItemListPanel(true, kItemPanelLayer);
   game::event().Send(MsgType::MonopolyItemChange, itemId, amount);

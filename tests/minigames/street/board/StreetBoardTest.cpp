@@ -24,6 +24,7 @@ constexpr int kSlowCard = 50001;    // dice points 1 to 3
 constexpr int kDoubleCard = 50003;  // +100 % on the next stop
 constexpr int kItemGroup = 9001;    // 30 biscuits
 constexpr int kStaffGroup = 9002;   // a waiter
+constexpr int kGoldGroup = 9003;    // 100 gold
 constexpr int kHiredStaff = 105;
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
@@ -35,7 +36,7 @@ class StreetBoardTest : public GameTest {
   void Prepare() override {
     // The game's own groups, and two of this test's own.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
-    lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n";
+    lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
     ProvideTable<Korvel::LotteryConfig>(lotteries);
   }
 
@@ -69,8 +70,15 @@ TEST_F(StreetBoardTest, ChestsPayOnlyItemsAndTrapsTakeOnlyItems) {
   EXPECT_EQ(StaffCount(), staffBefore + 1);
   EXPECT_EQ(Owned(kHiredStaff), 0);
 
+  // Gold that a trap takes leaves the balance booked, as a purchase's does.
+  GameData::Instance().AddGold(500);
+  const int gold = GameData::Instance().GetGold();
+  item->GetTrapRewards({kGoldGroup});
+  EXPECT_EQ(GameData::Instance().GetGold(), gold - 100);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), 0);
+
   // Each paid or taken reward waits for its floater: item, amount, extra item, extra amount.
-  const std::deque<int> queued{kBiscuit, 30, 0, 0, kBiscuit, -30, 0, 0};
+  const std::deque<int> queued{kBiscuit, 30, 0, 0, kBiscuit, -30, 0, 0, 1, -100, 0, 0};
   EXPECT_EQ(item->RewardList(), queued);
 }
 
@@ -144,6 +152,26 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   const int stoppedAt = token->GridIdx();
   Restart();
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
+}
+
+TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPool) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto item = controller->CurrentMap()->GetMoveableGrid(1)->Item();
+  ASSERT_TRUE(item);
+  const auto& floaters = controller->ItemBuilder()->MoveItems();
+  for (int i = 0; i < 3; ++i) item->GetReward(kBiscuit, 5, false);
+  Step();
+  EXPECT_EQ(floaters.Count(), 1);  // the first at once
+  RunFor(0.2f);
+  EXPECT_EQ(floaters.Count(), 1);
+  RunFor(0.15f);
+  EXPECT_EQ(floaters.Count(), 2);
+  RunFor(0.3f);
+  EXPECT_EQ(floaters.Count(), 3);
+  EXPECT_TRUE(item->RewardList().empty());
+  RunFor(1.5f);
+  EXPECT_EQ(floaters.Count(), 0);
 }
 
 TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
