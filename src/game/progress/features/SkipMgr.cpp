@@ -50,11 +50,11 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Research: Korvel::UIManager::Instance().Show<ResearchPanel>(); return true;
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
     case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
+    case SkipEnumId::Supermarket: Korvel::UIManager::Instance().Show<MarketPanel>(); return true;
     case SkipEnumId::Street:
       Korvel::UIManager::Instance().HideAllPanel();
       MonopolyMapMgr::Instance().OnGoNewMap();
       return true;
-    case SkipEnumId::Supermarket: Korvel::UIManager::Instance().Show<MarketPanel>(); return true;
     case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
