@@ -194,11 +194,12 @@ class Autoplayer {
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
-  int spinsThisVisit_ = 0;  // of the prize wheel
-  int handbookSlides_ = 0;  // down the handbook's list
-  int battleLosses_ = 0;    // fail panels seen, of which the first send it to train
-  double lastMarket_ = 0;   // the first visit to the market waits a while
-  int marketMoves_ = 0;     // this visit
+  int spinsThisVisit_ = 0;   // of the prize wheel
+  int handbookSlides_ = 0;   // down the handbook's list
+  int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
+  bool battleTold_ = false;  // the log has the result of the battle on the screen
+  double lastMarket_ = 0;    // the first visit to the market waits a while
+  int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
   int marketClears_ = 0;     // the clears counted when the last one was seen
   bool isMarketAd_ = false;  // the market's ad is playing, and is watched to its end

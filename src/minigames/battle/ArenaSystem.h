@@ -49,7 +49,7 @@ class BillArenaUI : public IArenaUI {
   void Start() override;
 };
 
-// The dishes that a cook or a helper puts out, one child of the food node each.
+// The dishes that a cook or a kitchen hand puts out, one child of the food node each.
 class IProductDisplay {
  public:
   virtual void Show(int index) = 0;

@@ -40,6 +40,19 @@ void EnterAll(const RoleList& roles, void (*enter)(BehaviourManager&)) {
 
 void EnterIdle(BehaviourManager& manager) { manager.Enter<Idle>(); }
 
+// What each job does at its station while the round's bars fill.
+const char* WorkAnimOf(RoleType type) {
+  switch (type) {
+    case RoleType::Cook: return "cook";
+    case RoleType::PrepareFood: return "cut";
+    case RoleType::Bill: return "bill";
+    case RoleType::Washer: return "wash";
+    case RoleType::Waiter: return "clean";
+    case RoleType::Greeter: return "talk";
+    default: return "idle";
+  }
+}
+
 }  // namespace
 
 // --- BattleInitData ---
@@ -235,6 +248,16 @@ void SubBattleVS::OnEnter() {
   const auto index = owner.data.Get<BattleRoundIndexData>();
   if (index && index->roundIndex == 1) PlayFirstBattleAnim();
   OpenVSPanel();
+  // The round is decided already; its characters work at their stations while the show runs.
+  const auto rounds = owner.data.Get<BattleRoundListData>();
+  const RoundInfo* round = rounds ? rounds->CurrentRound() : nullptr;
+  for (const RoleEntity& role : round ? round->Roles : RoleList{}) {
+    const auto component = role ? role->Get<RoleComponent>() : nullptr;
+    if (!component) continue;
+    auto* work = IEvent::Pop<AnimEvent>();
+    work->Init(role, WorkAnimOf(component->data.type), 0, 1);
+    owner.evt->Send(work);
+  }
 }
 
 void SubBattleVS::PlayFirstBattleAnim() {

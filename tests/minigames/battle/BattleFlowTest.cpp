@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/services/DataFolder.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
@@ -8,6 +9,7 @@
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
 #include "minigames/battle/BattleFlow.h"
+#include "minigames/street/MonopolyMapMgr.h"
 
 namespace {
 
@@ -236,6 +238,52 @@ TEST_F(BattleKillTest, AKillInAnyStepPaysTheRewardAtMostOnceAndNeverLosesAWritte
     EXPECT_TRUE(Showing("HomePanel"));
     EXPECT_FALSE(Showing("BattlePanel"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A street map whose boss ladder names battles 1 and 2 of the test's table.
+class BattleOnTheStreetTest : public BattleTest {
+ protected:
+  void Prepare() override {
+    BattleTest::Prepare();
+    ProvideTable<Korvel::MapConfig>("id,name,boss_battle,reward\n1,480001,300|1|800|2,1|200");
+  }
+  engine::Shared<MonopolyMapData> OpenMap(int score) {
+    auto map = engine::MakeShared<MonopolyMapData>(1);
+    map->SetScore(score);
+    MonopolyMapMgr::Instance().SetOpenMapData(map);
+    return map;
+  }
+  bool Settles() {
+    return playthrough.WaitUntil([] { return Showing("BattleWinPanel") || Showing("BattleFailPanel"); }, 60);
+  }
+};
+
+TEST_F(BattleOnTheStreetTest, AWonBossBattleMovesTheLadderOnAndALostOneLeavesIt) {
+  const auto map = OpenMap(900);
+  Start(2);  // cannot be won
+  ASSERT_TRUE(Settles());
+  EXPECT_EQ(map->BossIndex(), 0);
+  Korvel::UIManager::Instance().Hide("BattleFailPanel");  // which ends the battle
+  Step(2);
+  ASSERT_TRUE(World().isDestroyed());
+
+  Start(1);
+  ASSERT_TRUE(Settles());
+  EXPECT_TRUE(Showing("BattleWinPanel"));
+  EXPECT_EQ(map->BossIndex(), 2);  // the ladder's next pair of threshold and battle
+}
+
+TEST_F(BattleOnTheStreetTest, ASquareBattleWithNoBoardLoadedStillPaysAndLeavesTheLadder) {
+  const auto map = OpenMap(900);
+  const int before = Diamonds();
+  Start(1, Seats(), 0, EnumMonopolyBattleType::GridBattle);
+  ASSERT_TRUE(Settles());
+  EXPECT_EQ(Diamonds(), before + 7);
+  EXPECT_EQ(map->BossIndex(), 0);
 }
 
 }  // namespace
