@@ -128,6 +128,11 @@ class Autoplayer {
   // clear shelves while the power lasts.
   bool VisitMarket(const Sight& sight);
   bool PlayMarket(const Sight& sight);
+  // Its side windows (AutoplayMarketSide.cpp): the free spin of the slots draw, and a won box, opened by an ad, or for
+  // its price while diamonds are plenty.
+  bool DrawSlots(const Sight& sight);
+  bool TapMarketBox(const Sight& sight);
+  bool OpenMarketBox(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -201,8 +206,10 @@ class Autoplayer {
   double lastMarket_ = 0;    // the first visit to the market waits a while
   int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
-  int marketClears_ = 0;     // the clears counted when the last one was seen
-  bool isMarketAd_ = false;  // the market's ad is playing, and is watched to its end
+  int marketClears_ = 0;           // the clears counted when the last one was seen
+  bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
+  bool isMarketBoxSeen_ = false;   // this visit has looked at the box
+  bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
 };

@@ -280,6 +280,8 @@ bool Autoplayer::VisitMarket(const Sight& sight) {
   marketMoves_ = 0;
   marketMovesSinceClear_ = 0;
   marketClears_ = GameData::Instance().GetMarketCount();
+  isMarketBoxSeen_ = false;
+  isMarketSpinSeen_ = false;
   Tap(*button);
   return true;
 }
@@ -299,6 +301,7 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
     marketMoves_ = -1;
     return Close(sight);
   };
+  if (TapMarketBox(sight)) return true;
   if (Power() <= 0) return leave("no power");
   if (marketMoves_ >= kMostMovesAVisit) return leave("enough for now");
   if (market && market->IsClearOver()) return leave("the board is used up");

@@ -44,11 +44,12 @@ struct KnownButton {
   std::string_view panel, button;
 };
 // The one button of panels that only want an answer.
-constexpr std::array<KnownButton, 5> kKnownButtons = {{
+constexpr std::array<KnownButton, 6> kKnownButtons = {{
     {"GetPraisePanel", "claim"},
     {"GetEverythingPanel", "close"},
     {"BillPanel", "pay"},
     {"PlayerLevelupPanel", "confirm"},
+    {"MarketLevelUpPanel", "confirm"},
     {"StaffNoticePanel", "welcome"},
 }};
 
@@ -182,7 +183,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            panel == "MarketPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
+                            panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
+                            IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
@@ -194,6 +196,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "NamePanel") return GiveName(sight);
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
+  if (panel == "MarketSlotsPanel") return DrawSlots(sight);
+  if (panel == "MarketBoxRewardUI") return OpenMarketBox(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);

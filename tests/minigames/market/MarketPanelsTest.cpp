@@ -1,4 +1,5 @@
 #include <map>
+#include <string>
 
 #include "data/save/GameData.h"
 #include "data/save/records/MarketBoxData.h"
@@ -87,48 +88,46 @@ TEST_F(MarketPanelsTest, AVisitSpinsOnceFreeThenOncePerFurtherRowAtThatRowsPrice
   EXPECT_EQ(wheel->SlotsState(), FruitSlots::State::Idle);
 }
 
-TEST_F(MarketPanelsTest, OneKeyOnABoardWithoutGoodsOnlyClosesItsWindow) {
-  MarketGameController& market = StartMarket({{0, {0}}, {1, {0}}});
+struct OneKeyCase {
+  std::string name;
+  std::map<int, List<int>> board;
+  int usedBefore;      // one-key compounds of the save so far
+  int started;         // times the screen's collecting mode started
+  int freeLeft;        // free uses after the tap
+  int power;           // of 10
+  int firstGoodAfter;  // GetFirstItemIdPosId(1) after the tap
+};
+
+const OneKeyCase kOneKeyCases[] = {
+    // A board without goods starts no flight that would end the collecting mode, and spends no use.
+    {"OnABoardWithoutGoodsOnlyCloses", {{0, {0}}, {1, {0}}}, 0, 0, 2, 10, 0},
+    // Two clears at one power each: the three 1s at the front, then the three 2s behind them.
+    {"ClearsTheBoardOnAFreeUse", {{0, {1, 2}}, {1, {1, 2}}, {2, {0, 2}}, {3, {1}}, {4, {0}}, {5, {0}}}, 0, 1, 1, 8, 0},
+    // After the two free uses, without the privilege, it offers the month card and leaves the board.
+    {"AfterTwoFreeUsesNeedsThePrivilege", {{0, {1}}, {1, {1}}, {2, {1}}, {3, {0}}}, 2, 0, 0, 10, 1},
+};
+
+class MarketOneKeyTest : public MarketPanelsTest, public testing::WithParamInterface<OneKeyCase> {};
+
+TEST_P(MarketOneKeyTest, TapsTheButtonOnce) {
+  const OneKeyCase& step = GetParam();
+  MarketGameController& market = StartMarket(step.board);
+  for (int used = 0; used < step.usedBefore; ++used) GameData::MarketData()->SetMarketCompoundCount();
   SetOwned(kPower, 10);
   const auto window = OneKey();
   int started = 0;
   window->OnShow([&] { ++started; });
   window->OnKey();
-  EXPECT_EQ(started, 0);
-  EXPECT_EQ(GameData::MarketData()->GetMarketCompoundCount(), 0);
-  EXPECT_EQ(window->FreeUsesLeft(), 2);
-  EXPECT_EQ(Owned(kPower), 10);
+  EXPECT_EQ(started, step.started);
+  EXPECT_EQ(window->FreeUsesLeft(), step.freeLeft);
+  EXPECT_EQ(Owned(kPower), step.power);
+  EXPECT_EQ(market.GetFirstItemIdPosId(1), step.firstGoodAfter);
   EXPECT_TRUE(market.IsMove);
+  EXPECT_FALSE(window->GetNode().IsActiveSelf());  // the window closes in every case
 }
 
-TEST_F(MarketPanelsTest, OneKeyClearsTheBoardOnItsFreeUsesAndAfterThemNoLonger) {
-  const std::map<int, List<int>> board{{0, {1, 2}}, {1, {1, 2}}, {2, {0, 2}}, {3, {1}}, {4, {0}}, {5, {0}}};
-  MarketGameController& market = StartMarket(board);
-  SetOwned(kPower, 10);
-  const auto window = OneKey();
-  int started = 0;
-  window->OnShow([&] { ++started; });
-  window->OnKey();
-  EXPECT_EQ(started, 1);
-  EXPECT_EQ(window->FreeUsesLeft(), 1);
-  EXPECT_EQ(Owned(kPower), 8);  // one power for each of the two clears
-  EXPECT_EQ(market.GetFirstItemIdPosId(1), 0);
-}
-
-TEST_F(MarketPanelsTest, AfterItsTwoFreeUsesOneKeyNeedsThePrivilege) {
-  MarketGameController& market = StartMarket({{0, {1}}, {1, {1}}, {2, {1}}, {3, {0}}});
-  GameData::MarketData()->SetMarketCompoundCount();
-  GameData::MarketData()->SetMarketCompoundCount();
-  SetOwned(kPower, 10);
-  const auto window = OneKey();
-  int started = 0;
-  window->OnShow([&] { ++started; });
-  window->OnKey();
-  EXPECT_EQ(started, 0);
-  EXPECT_EQ(window->FreeUsesLeft(), 0);
-  EXPECT_EQ(Owned(kPower), 10);
-  EXPECT_EQ(market.GetFirstItemIdPosId(1), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Market, MarketOneKeyTest, testing::ValuesIn(kOneKeyCases),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelReached) {
   const struct {

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
-#include <sstream>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
@@ -66,6 +65,10 @@ void CheckMarketLevels(Checker& check) {
   levels["refresh_goods_num"].AtLeast(1);
   levels["research_need"].Length(2);
   levels["research_need"].At(0).OneOf({kResearchItem});
+  // The research screen shows the second as the items that a research needs, which its price decides.
+  if (const auto price = check.Table<SupermarketGlobal>().Find(10); price && price->info.size() >= 2) {
+    levels["research_need"].At(1).OneOf({price->info[1]});
+  }
   levels["Refresh"].Length(2);
   levels["Refresh"].At(0).OneOf({kReplenishItem});
   levels["Refresh"].At(1).AtLeast(1);
@@ -152,19 +155,8 @@ void CheckMarketGoods(Checker& check) {
                    });
 }
 
-// The lamps of the slots wheel, as its template lists them.
-int MarketWheelLamps(Checker& check) {
-  for (const std::string& lamps : check.TemplateValues("fruitSlotsItems")) {
-    std::istringstream words(lamps);
-    int count = 0;
-    for (std::string word; words >> word;) ++count;
-    return count;
-  }
-  return 0;
-}
-
 void CheckMarketSlotsAndBox(Checker& check) {
-  const size_t lamps = MarketWheelLamps(check);
+  const size_t lamps = LampCount(check);
   const auto draws = check.Table<MarketLotteryConfig>();
   draws.AtLeastRows(1)["cost"].Optional().ItemPairs();
   draws["lottery"].Length(2 * lamps).Tuples(2).Part(0).Row<LotteryConfig>("subid");

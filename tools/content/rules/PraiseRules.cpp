@@ -10,17 +10,6 @@ using namespace Korvel;
 
 constexpr std::string_view kWheelTemplate = "templates/slots/FruitSlots.xml";
 
-// The lamps of the prize wheel, as its template lists them; 0 when the template names none.
-int LampCount(Checker& check) {
-  for (const std::string& lamps : check.TemplateValues("fruitSlotsItems")) {
-    std::istringstream words(lamps);
-    int count = 0;
-    for (std::string word; words >> word;) ++count;
-    return count;
-  }
-  return 0;
-}
-
 void CheckWheel(Checker& check) {
   const int lamps = LampCount(check);
   if (lamps == 0) {
@@ -47,6 +36,16 @@ void CheckReviewScreens(Checker& check) {
 }
 
 }  // namespace
+
+int LampCount(Checker& check) {
+  for (const std::string& lamps : check.TemplateValues("fruitSlotsItems")) {
+    std::istringstream words(lamps);
+    int count = 0;
+    for (std::string word; words >> word;) ++count;
+    return count;
+  }
+  return 0;
+}
 
 void CheckReviews(Checker& check) {
   CheckWheel(check);

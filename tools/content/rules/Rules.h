@@ -46,6 +46,8 @@ inline constexpr std::array kFirstRecruits{101, 103, 108, 205, 301, 206, 104};
 int LevelOf(const engine::List<int>& condition);
 // False for a feature that is kept shut by a level that nobody reaches.
 bool EverOpens(Checker& check, int feature);
+// The lamps of the prize wheel (the reviews' and the market's), as its template lists them; 0 when it names none.
+int LampCount(Checker& check);
 // How many posts of a job a player of that level can have open.
 int OpenPosts(Checker& check, int level, int job);
 
