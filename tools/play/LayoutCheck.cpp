@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -57,6 +58,13 @@ const Node* OwningPanel(const Node& node) {
 
 std::string Name(const Node& node) { return PathOf(node); }
 
+// Whether a panel over the home screen, such as a dialog or the loading screen, covers the middle of the rectangle.
+bool UnderPanel(const Rect& rect, const Node& item) {
+  const Ref<Node> top = EventSystem::HitTest(rect.Center());
+  return top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
+         !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>();
+}
+
 struct Bubble {
   Ref<BaseHudItem> item;
   Rect box;
@@ -71,14 +79,10 @@ void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector
     const Node& node = button->GetNode();
     if (!UiQuery::IsVisible(node)) continue;
     const Rect rect = OnScreen(node);
+    // A dialog over the home screen covers the world and its bubbles alike, and no tap is meant for them then.
+    if (UnderPanel(rect, item)) continue;
     if (!Within(rect, screen)) {
       faults.push_back(fmt::format("{}: the edge of the screen cuts it", Name(node)));
-      continue;
-    }
-    // A dialog over the home screen covers the world and its bubbles alike, and no tap is meant for them then.
-    if (const Ref<Node> top = EventSystem::HitTest(rect.Center());
-        top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
-        !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>()) {
       continue;
     }
     for (const Bubble& other : all) {
@@ -108,6 +112,7 @@ void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std:
     const Node& node = label->GetNode();
     if (label->Text().empty() || !UiQuery::IsVisible(node)) continue;
     const Rect rect = OnScreen(node);
+    if (UnderPanel(rect, bubble.item->GetNode())) continue;
     if (!Within(rect, screen)) faults.push_back(fmt::format("{} \"{}\": off the screen", Name(node), label->Text()));
     for (const Rect& edge : edges) {
       if (Area(rect.Intersection(edge)) > kSlack * kSlack) {
@@ -151,6 +156,8 @@ std::vector<std::string> LayoutFaults() {
   std::vector<Bubble> bubbles;
   for (const auto& item : huds->LiveItems()) {
     if (dynamic_cast<FingerHudItem*>(item.Get()) || !UiQuery::IsVisible(item->GetNode())) continue;
+    // A bubble that the layout has told to give way fades out and lets taps through: nothing is meant for it.
+    if (const auto fade = item->GetNode().GetComponent<CanvasGroup>(); fade && !fade->blocksTaps) continue;
     if (const auto box = BubbleLayout::BoundsOf(item->GetNode())) bubbles.push_back({item, *box});
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();

@@ -5,6 +5,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
@@ -194,6 +195,8 @@ void PlayerLevelupPanel::Describe(engine::Type<PlayerLevelupPanel>& type) {
       .Field("levelIcon2", &Self::levelIcon2)
       .Field("star1", &Self::star1)
       .Field("star2", &Self::star2)
+      .Field("numberText", &Self::numberText)
+      .Field("numberText2", &Self::numberText2)
       .Action("OnUpLevel", &Self::OnUpLevel);
 }
 
@@ -206,6 +209,11 @@ void PlayerLevelupPanel::OnShow(const std::any&) {
   levelText2->SetTextId(next.name);
   desc2Text->SetTextId(next.des);
   ShowRank(next, levelIcon2, star2);
+  // A rank keeps its name for several levels: the numbers show what changes.
+  constexpr int kLevelText = 9042;
+  const std::string levelFormat = Korvel::LocalizationManager::GetString(kLevelText);
+  if (numberText) numberText->SetText(engine::Format(levelFormat, Levels().PlayerLevel()));
+  if (numberText2) numberText2->SetText(engine::Format(levelFormat, Levels().PlayerLevel() + 1));
 }
 
 void PlayerLevelupPanel::OnUpLevel() {
@@ -236,6 +244,7 @@ void PlayerLevelDetailPanel::Describe(engine::Type<PlayerLevelDetailPanel>& type
       .Required("scoreTemp", &Self::scoreTemp)
       .Required("scoreFly", &Self::scoreFly)
       .Required("typeIconPath", &Self::typeIconPath)
+      .Field("needText", &Self::needText)
       .Field("closePanelTime", &Self::closePanelTime)
       .Field("sliderTime", &Self::sliderTime);
 }
@@ -279,6 +288,15 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
   ShowGain(cur, score);
 }
 
+// The bar counts toward the next level: say which, and once the score is enough, that it is.
+void PlayerLevelDetailPanel::ShowNeed(int reached, int most) {
+  if (!needText) return;
+  constexpr int kEnoughText = 2147014;
+  const int next = Levels().PlayerLevel() + 1;
+  needText->SetText(engine::Format(
+      Korvel::LocalizationManager::GetString(reached >= most ? kEnoughText : kNextLevelNeedsText), next));
+}
+
 void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
   _time = 0;
   if (std::exchange(_isClosing, false)) {
@@ -287,6 +305,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(levelAnim, 0);
   }
+  ShowNeed(cur + score, Threshold(*Levels().PlayerLevelConfig(), scoreType));
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
 

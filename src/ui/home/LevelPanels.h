@@ -78,6 +78,7 @@ class PlayerLevelupPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> levelText, levelText2, desc1Text, desc2Text;
   engine::Ref<engine::Image> levelIcon, levelIcon2;
   engine::Ref<Korvel::StarLevelSlider> star1, star2;
+  engine::Ref<engine::Label> numberText, numberText2;  // "Level N" over each rank
 };
 
 // Pops up at the top of the screen whenever a level score grows: the number rolls up, the bar fills and icons may fly
@@ -94,6 +95,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
+  void ShowNeed(int reached, int most);
   void Update() override;
   void Fill(ScoreType type, int cur, int score);
   void ShowGain(int cur, int score);
@@ -109,6 +111,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> scoreObj;  // the line of the gain
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Label> curText, maxText, addScoreText, typeText;
+  engine::Ref<engine::Label> needText;  // the level that the bar counts toward
   engine::Ref<engine::Image> scoreImg, scoreTemp;
   engine::Ref<RollAndFly> scoreFly;
   engine::List<std::string> typeIconPath;  // a score's icon, by its kind from 1

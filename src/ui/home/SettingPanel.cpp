@@ -79,7 +79,10 @@ void SettingPanel::OnShow(const std::any&) {
   soundToggle->SetOnWithoutNotify(game::audio()->Sound()->Enable());
   versionText->SetText(std::string(engine::Application::Version()));
   udidText->SetText(std::to_string(Net::instance().pid));
-  channelText->SetText(Analytics::Instance().Channel());
+  // The channel is a name for the records; the player reads it in words of their own language where it has some.
+  constexpr int kDesktopText = 2061024;
+  const std::string& channel = Analytics::Instance().Channel();
+  channelText->SetText(channel == "desktop" ? Korvel::LocalizationManager::GetString(kDesktopText) : channel);
   HideQuitBox();
   // Without an address to send it to, feedback has no button.
   if (feedbackBtn) feedbackBtn->SetActive(!url.empty());

@@ -36,6 +36,8 @@ class BaseHudItem : public UIBind {
   // Points a finger at this item when the current story task is about its kind.
   void RefreshUI();
   void UpdatePos();
+  // The finger pointing at this item, while there is one.
+  engine::Ref<FingerHudItem> Finger() const { return _hud.Get(); }
 
   void SetOriginParent(engine::Ref<engine::Node> parent) { originParent = parent; }
   void ResetOriginParent();

@@ -36,6 +36,8 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
       .Required("costText", &BillPanel::costText)
       .Required("totalPriceText", &BillPanel::totalPriceText)
       .Required("gratuityText", &BillPanel::gratuityText)
+      .Required("ingredientsText", &BillPanel::ingredientsText)
+      .Required("earnText", &BillPanel::earnText)
       .Action("OnBill", &BillPanel::OnBill);
 }
 
@@ -50,6 +52,18 @@ void BillPanel::OnShow(const std::any& arg) {
   costText->SetText(std::to_string(order->TotalPrice()));
   totalPriceText->SetText(std::to_string(order->TotalPrice()));
   gratuityText->SetText(std::to_string(order->FoodPraise()));
+  // The gold that a payment brings is the profit, so the receipt says where the rest goes.
+  ingredientsText->SetText(order->TotalCost() > 0 ? "-" + std::to_string(order->TotalCost()) : "0");
+  earnText->SetText(std::to_string(order->Profit()));
+}
+
+void BillPanel::OnHide() {
+  // Closed without taking payment: the guests still want to pay, and without their bubble nobody could settle them.
+  if (order && order->State() == OrderState::CheckingOut && order->GetTable()) {
+    order->SetState(OrderState::AwaitCheckout);
+    order->GetTable()->UpdateHud();
+  }
+  order = nullptr;
 }
 
 void BillPanel::WriteHeading() {

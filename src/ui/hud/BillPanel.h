@@ -13,13 +13,13 @@ class FoodData;
 class OrderForm;
 
 // The receipt of one table, shown with its `engine::Shared<OrderForm>`. Once it has been opened, cashiers leave the
-// bill to the player.
+// bill to the player; closed unpaid, it goes back to waiting on its table, bubble and all.
 class BillPanel : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<BillPanel>& type);
 
   void OnShow(const std::any& arg) override;
-  void OnHide() override { order = nullptr; }
+  void OnHide() override;
   // Settles the bill and closes.
   void OnBill();
 
@@ -35,6 +35,8 @@ class BillPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> costText;
   engine::Ref<engine::Label> totalPriceText;
   engine::Ref<engine::Label> gratuityText;
+  engine::Ref<engine::Label> ingredientsText;  // what the dishes cost the kitchen
+  engine::Ref<engine::Label> earnText;         // what the till keeps: the total less the ingredients
   engine::Shared<OrderForm> order;
   engine::List<int> dataIds;  // the dish of each line
 };

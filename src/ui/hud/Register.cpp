@@ -4,6 +4,7 @@
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
+#include "ui/hud/IncomeWatch.h"
 #include "ui/hud/KitchenHudItems.h"
 #include "ui/hud/PlotHudItem.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -20,6 +21,7 @@ void RegisterUiHud() {
   engine::Register<HudAddProgressUI>("HudAddProgressUI");
   engine::Register<HudManager>("HudManager");
   engine::Register<HudPanel>("HudPanel");
+  engine::Register<IncomeWatch>("IncomeWatch");
   engine::Register<ChatHudItem>("ChatHudItem");
   engine::Register<CheckPayHudItem>("CheckPayHudItem");
   engine::Register<CleanHudItem>("CleanHudItem");

@@ -1,6 +1,11 @@
 #include "ui/tasks/TaskPanel.h"
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/services/Format.h"
 #include "engine/services/Strings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -32,7 +37,8 @@ void TaskPanel::Describe(engine::Type<TaskPanel>& type) {
       .Required("dailyList", &Self::dailyList)
       .Required("weekView", &Self::weekView)
       .Required("normalMark", &Self::normalMark)
-      .Required("dailyMark", &Self::dailyMark);
+      .Required("dailyMark", &Self::dailyMark)
+      .Field("dailyLock", &Self::dailyLock);
 }
 
 void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this, &TaskPanel::OnTagSelected}); }
@@ -55,7 +61,8 @@ void TaskPanel::OnTagSelected() {
   if (category == TaskCategory::Normal) {
     tasks.GetTaskListByCategory(TaskCategory::Normal, taskList, /*subFilter=*/true);
     UtilTool::RefreshListView(*normalList, taskList.Count());
-  } else if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::DailyTask, /*isShowTips=*/true)) {
+  } else if (!FunctionMgr::Instance().GetFunctionOpenState(
+                 FunctionOpenId::DailyTask, /*isShowTips=*/!dailyLock || !dailyLock->GetNode().IsActiveSelf())) {
     return tabs->Selected(0);
   } else {
     tasks.GetTaskListByCategory(category, taskList);
@@ -65,7 +72,27 @@ void TaskPanel::OnTagSelected() {
   RefreshUI();
 }
 
+namespace {
+
+// The level that opens the day's tasks, when a level is what opens them and they are not open yet.
+std::optional<int> DailyLockLevel() {
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::DailyTask)) return {};
+  constexpr int kLevelKind = 1;
+  for (const auto& row : GameDataHelp::Instance().GetAllFunctionConfig()) {
+    if (row->function == static_cast<int>(FunctionOpenId::DailyTask) && row->type == kLevelKind) return row->param;
+  }
+  return {};
+}
+
+}  // namespace
+
 void TaskPanel::RefreshUI() {
+  if (dailyLock) {
+    constexpr int kLevelText = 9042;
+    const std::optional<int> level = DailyLockLevel();
+    dailyLock->GetNode().SetActive(level.has_value());
+    if (level) dailyLock->SetText(engine::Format(Korvel::LocalizationManager::GetString(kLevelText), *level));
+  }
   normalMark->SetActive(IsClaimable(TaskCategory::Normal));
   dailyMark->SetActive(IsClaimable(TaskCategory::Daily));
 }

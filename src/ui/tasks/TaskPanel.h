@@ -6,6 +6,7 @@
 class TabController;
 class TaskWeekView;
 namespace engine {
+class Label;
 class ListView;
 struct ListCell;
 }  // namespace engine
@@ -36,6 +37,9 @@ class TaskPanel : public Korvel::BaseUI {
   engine::Ref<engine::ListView> normalList, dailyList;
   engine::Ref<TaskWeekView> weekView;
   engine::Ref<engine::Node> normalMark, dailyMark;
+  // While the day's tasks are locked, their tab says the level that opens them, so that a tap needs no toast over the
+  // list.
+  engine::Ref<engine::Label> dailyLock;
   TaskManager::Tasks taskList;
   bool wasShown_ = false;
 };

@@ -103,3 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+TEST(BubblePlacementTest, ABubbleThatStoodAsideKeepsItsPlaceWhileItIsFree) {
+  // Two bills at neighbouring tables: the second stands aside. When the first is paid, the second stays where the
+  // player saw it rather than jumping back; but a newcomer of more need at that place pushes it on again.
+  const BubbleBox first = Over({500, 900}, BubbleKind::Act);
+  BubbleBox second = Over({540, 910}, BubbleKind::Act);
+  const auto before = PlaceBubbles(std::vector{first, second}, kScreen, {});
+  ASSERT_NE(before[1].shift, Vec2(0));
+  second.lastShift = before[1].shift;
+  EXPECT_EQ(PlaceBubbles(std::vector{second}, kScreen, {})[0].shift, before[1].shift);
+
+  const BubbleBox other = {Placed(second, before[1]), second.anchor, BubbleKind::Act};
+  const auto pushed = PlaceBubbles(std::vector{other, second}, kScreen, {});
+  EXPECT_FALSE(Placed(second, pushed[1]).Overlaps(Placed(other, pushed[0])));
+  // Too far from its thing, it does not stay.
+  second.lastShift = Vec2(0, 600);
+  EXPECT_EQ(PlaceBubbles(std::vector{second}, kScreen, {})[0].shift, Vec2(0));
+}

@@ -5,6 +5,7 @@
 #include "engine/services/Strings.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
@@ -95,7 +96,13 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::ServeCustomer: return true;
     case TaskType::CleanStage: SkipMgr::LookAtCheckpoint(); return true;
     case TaskType::EmployCount: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
-    case TaskType::StaffWorkCountByJob: StaffPanel::Open(StaffPanelType::Assign); return true;
+    case TaskType::StaffWorkCountByJob: {
+      // With nobody on the team who does the job, the posts have no one to offer: recruiting comes first.
+      const std::optional<int> job = engine::ParseInt(task->cfg->param);
+      const bool nobody = job && StaffManager::Instance().GetStaffList(static_cast<StaffJobType>(*job)).empty();
+      StaffPanel::Open(nobody ? StaffPanelType::Recruit : StaffPanelType::Assign);
+      return true;
+    }
     case TaskType::StaffLevelUp:
     case TaskType::HasLevelStaffCount: StaffPanel::Open(StaffPanelType::Staff); return true;
     case TaskType::UpToLevel:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <typeinfo>
@@ -30,6 +31,7 @@ constexpr float kEase = 14;      // how fast a bubble glides to its new place, p
 constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
 constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
 constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
+constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -106,12 +108,37 @@ BubblePin& BubbleLayout::Pin(int index) {
   return *pins_[index];
 }
 
+std::vector<Vec2> BubbleLayout::Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
+                                       const Rect& screen, float dt) const {
+  // The most needed first, as they were placed.
+  std::vector<size_t> order(boxes.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].kind < boxes[b].kind; });
+  std::vector<Vec2> glides(boxes.size());
+  std::vector<Rect> drawn;
+  for (size_t i : order) {
+    const Shown* shown = i < items_.size() ? shown_.Find(items_[i]) : nullptr;
+    Vec2 shift = shown ? Ease(shown->shift, spots[i].shift, dt) : spots[i].shift;
+    const Rect box{boxes[i].box.min + shift, boxes[i].box.max + shift};
+    // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it, nor over
+    // a bubble that is drawn already: then it goes straight to its place.
+    const bool meets = !spots[i].hidden && std::any_of(drawn.begin(), drawn.end(), [&](const Rect& other) {
+      return box.Intersection(other).Width() > 1 && box.Intersection(other).Height() > 1;
+    });
+    if (meets || !screen.Contains(box.min) || !screen.Contains(box.max)) shift = spots[i].shift;
+    glides[i] = shift;
+    if (!spots[i].hidden) drawn.push_back({boxes[i].box.min + shift, boxes[i].box.max + shift});
+  }
+  return glides;
+}
+
 void BubbleLayout::Place() {
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
+  items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
     if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
@@ -124,16 +151,32 @@ void BubbleLayout::Place() {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
     }
-    const auto box = Bounds(node);
+    // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
+    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
+      if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
+        role->caption->SetActive(true);
+    }
+    std::optional<Rect> box = Bounds(node);
     if (!box) continue;
+    // A finger pointing at the bubble is part of it: no other bubble may stand under the finger.
+    item->UpdatePos();
+    if (const auto finger = item->Finger(); finger && finger->GetNode().IsActiveInHierarchy()) {
+      if (const auto pointer = Bounds(finger->GetNode())) box = box->Union(*pointer);
+    }
     items.push_back(item);
-    boxes.push_back({*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)});
+    items_.push_back(node.InstanceId());
+    BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
+    if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
+      placed.lastShift = shown->aside;
+    boxes.push_back(placed);
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
-  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, Rect{{0, 0}, engine::Screen::Size()}, edges);
+  const Rect screenRect{{0, 0}, engine::Screen::Size()};
+  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
-  for (auto& [id, shown] : shown_) shown.seen = false;
   const float dt = engine::Time::DeltaTime();
+  const std::vector<Vec2> glides = Glides(boxes, spots, screenRect, dt);
+  for (auto& [id, shown] : shown_) shown.seen = false;
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -143,8 +186,11 @@ void BubbleLayout::Place() {
     const bool isNew = !shown_.Contains(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
     const float alpha = spot.hidden ? 0.0f : 1.0f;
-    shown.shift = isNew ? spot.shift : Ease(shown.shift, spot.shift, dt);
+    shown.shift = glides[i];
     shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.waited = isNew ? 0 : shown.waited + dt;
+    shown.aside = spot.shift;
+    shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
     shown.seen = true;
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
@@ -153,7 +199,8 @@ void BubbleLayout::Place() {
     fade->blocksTaps = !spot.hidden;
     // One line for each kind of wait is enough: a second bill out of sight says nothing new.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
-      const bool says = spot.pinned && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
+      const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;
+      const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->caption->SetActive(says);
     }
     items[i]->UpdatePos();  // its finger

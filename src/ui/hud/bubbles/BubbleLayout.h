@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
+#include "ui/hud/bubbles/BubblePlacement.h"
 
 class BaseHudItem;
 class BubblePin;
@@ -10,6 +11,8 @@ class BubblePin;
 // its thing. What a tap acts on is never covered: bubbles that meet step aside, talk and notes give way, and nothing
 // stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
 // at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
+// One that has waited on the player for a few seconds in plain sight shows its line too, so that a hold-up never goes
+// without a word.
 class BubbleLayout : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleLayout>& type);
@@ -39,10 +42,16 @@ class BubbleLayout : public engine::Component {
     engine::Ref<engine::Node> node;
     engine::Vec2 shift{0};
     float alpha = 1;
+    float waited = 0;         // seconds that it has shown
+    engine::Vec2 aside{0};    // where the layout put it in the last frame, from where its follower put it
+    bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
     bool seen = false;
   };
 
   void Place();
+  // Where each bubble is drawn this frame, on its way to its place.
+  std::vector<engine::Vec2> Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
+                                   const engine::Rect& screen, float dt) const;
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;
@@ -50,4 +59,5 @@ class BubbleLayout : public engine::Component {
   engine::OrderedMap<int, Shown> shown_;
   engine::List<int> glided_;  // the things that the camera was sent to and that still stand at the edge
   std::vector<Placed> placed_;
+  std::vector<int> items_;  // the ids of the bubbles laid out this frame, in the order of their boxes
 };

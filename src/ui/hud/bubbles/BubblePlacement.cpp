@@ -122,9 +122,18 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     if (spot.pinned) box = box.Expanded(kPinRoom);
     const Rect start = box;
     box = Moved(box, IntoRoom(box, room));
-    const Found found = StepAside(box, taken, room);
+    Found found{box, false};
+    if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
+        bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept, taken) == 0 &&
+        glm::length(kept.min - box.min) <= kTalkReach) {
+      found = {kept, true};
+    } else {
+      found = StepAside(box, taken, room);
+    }
     const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
-    if (!IsPinnedKind(bubble.kind) && bubble.kind != BubbleKind::Work && (!found.free || strays)) {
+    // A work bar may stray to find room, but one that finds none gives way rather than lie over another's button.
+    const bool givesWay = bubble.kind == BubbleKind::Work ? !found.free : !found.free || strays;
+    if (!IsPinnedKind(bubble.kind) && givesWay) {
       spot.hidden = true;
       continue;
     }

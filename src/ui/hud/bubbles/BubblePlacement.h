@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct BubbleBox {
   engine::Rect box;     // what it draws
   engine::Vec2 anchor;  // the point of the world that it is about
   BubbleKind kind = BubbleKind::Note;
+  // Where it stood in the last frame, from its follower's place, when it stood aside there: it stays while that
+  // place is still free, so that bubbles do not shuffle whenever one comes or goes.
+  std::optional<engine::Vec2> lastShift;
 };
 
 // Where a bubble goes.
@@ -32,8 +36,9 @@ struct BubbleSpot {
 // (`edges`). Bubbles are placed the most needed kind first and keep the order given within a kind. A bubble never
 // covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters
 // for (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part. Other
-// bubbles of things off the screen hide, and talk and notes that find no room near their place hide rather than cover
-// anything.
+// bubbles of things off the screen hide, talk and notes that find no room near their place, and work bars that find
+// none at all, hide rather than cover anything. A bubble that stood aside keeps that place while it stays free and
+// within reach.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 

@@ -3,11 +3,15 @@
 #include "data/config/GameDataHelp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "ui/staff/StaffFace.h"
+#include "ui/staff/StaffPanel.h"
 #include "ui/staff/posts/StaffManagementCell.h"
 
 namespace {
@@ -22,7 +26,8 @@ void StaffWorkPanel::Describe(engine::Type<StaffWorkPanel>& type) {
       .Required("grid", &StaffWorkPanel::grid)
       .Required("header", &StaffWorkPanel::header)
       .Field("assignButton", &StaffWorkPanel::assignButton)
-      .Action("OnWork", &StaffWorkPanel::OnWork);
+      .Action("OnWork", &StaffWorkPanel::OnWork)
+      .Action("OnRecruit", &StaffWorkPanel::OnRecruit);
 }
 
 StaffWorkPanel::Staffs StaffWorkPanel::CandidatesFor(const Korvel::WorkConfig& post) {
@@ -75,6 +80,16 @@ void StaffWorkPanel::OnWork() {
   }
   UpdateList();
   Hide();
+}
+
+void StaffWorkPanel::OnRecruit() {
+  Hide();
+  // The staff screen beneath turns to its recruit page, or opens on it.
+  if (Korvel::UIManager::Instance().FindUI<StaffPanel>()) {
+    game::event().Send(MsgType::StaffDetailRecruit, StaffPanelType::Recruit);
+  } else {
+    StaffPanel::Open(StaffPanelType::Recruit);
+  }
 }
 
 void StaffWorkCell::Describe(engine::Type<StaffWorkCell>& type) {

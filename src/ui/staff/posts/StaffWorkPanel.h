@@ -31,6 +31,8 @@ class StaffWorkPanel : public Korvel::BaseUI {
   void OnSelected(int index);
   // Posts the selected one, and closes. When they leave another post for an occupied one, the two swap.
   void OnWork();
+  // From an empty list: nobody does this job yet, so the way on is the recruit page.
+  void OnRecruit();
   void UpdateList();
 
  private:
