@@ -216,12 +216,17 @@ engine::List<engine::Ref<engine::Node>> RestaurantScreen() {
 }
 
 TEST_F(BattleShowTest, ABattleHidesTheRestaurantScreenAndGivesBackWhatItHid) {
+  // A battle played to its result with the whole screen on, and one left mid-battle with the home panel already off,
+  // which must stay off after it.
   for (const bool played : {true, false}) {
     SCOPED_TRACE(played ? "played to the result" : "left mid-battle");
     const auto screen = RestaurantScreen();
-    ASSERT_GE(screen.Count(), 2) << "the home panel and at least one bubble group";
-    for (const auto& node : screen) node->SetActive(true);
-    screen.back()->SetActive(false);  // switched off before the battle: it must stay off after it
+    ASSERT_GE(screen.Count(), 2) << "the home panel and the bubble group";
+    std::vector<bool> before;
+    for (int i = 0; i < screen.Count(); ++i) {
+      before.push_back(played || i > 0);
+      screen[i]->SetActive(before.back());
+    }
 
     StartBattle(kEasy);
     AwaitFor("BattleVSPanel/block/my/bar", 20);
@@ -237,8 +242,7 @@ TEST_F(BattleShowTest, ABattleHidesTheRestaurantScreenAndGivesBackWhatItHid) {
     }
     RunFor(1);
     ASSERT_TRUE(ECS::Battle::BattleWorld::Instance()->isDestroyed());
-    for (int i = 0; i + 1 < screen.Count(); ++i) EXPECT_TRUE(screen[i]->IsActiveSelf()) << screen[i]->Path();
-    EXPECT_FALSE(screen.back()->IsActiveSelf()) << "the battle showed what it had not hidden";
+    for (int i = 0; i < screen.Count(); ++i) EXPECT_EQ(screen[i]->IsActiveSelf(), before[i]) << screen[i]->Path();
   }
 }
 
