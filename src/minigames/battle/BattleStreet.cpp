@@ -1,7 +1,10 @@
 #include "minigames/battle/BattleStreet.h"
 
+#include <utility>
+
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/core/PerRun.h"
 #include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -19,6 +22,35 @@ namespace ECS::Battle::BattleStreet {
 namespace {
 
 constexpr const char* kStreetPanel = "MonopolyPanel";
+constexpr const char* kHomePanel = "HomePanel";
+
+// What the battle switched off of the restaurant's screen, to be switched on again, and only that, when it ends.
+struct HiddenRestaurant {
+  engine::List<engine::Ref<engine::Node>> nodes;
+};
+engine::List<engine::Ref<engine::Node>>& HiddenRestaurantNodes() { return engine::PerRun<HiddenRestaurant>().nodes; }
+
+void HideNode(const engine::Ref<engine::Node>& node) {
+  if (!node || !node->IsActiveSelf()) return;
+  node->SetActive(false);
+  HiddenRestaurantNodes().push_back(node);
+}
+
+// The home panel and the bubbles over the restaurant's world belong to the restaurant, not to the arena.
+void HideRestaurantScreen() {
+  const auto panels = Korvel::UIManager::Find();
+  if (!panels) return;
+  if (const auto home = panels->FindUI(kHomePanel)) HideNode(&home->GetNode());
+  if (const auto hud = panels->FindUI<HudPanel>()) {
+    for (const auto& group : hud->MainHudList()) HideNode(group);
+  }
+}
+
+void RestoreRestaurantScreen() {
+  for (const auto& node : std::exchange(HiddenRestaurantNodes(), {})) {
+    if (node) node->SetActive(true);
+  }
+}
 
 void SetStreetScreenActive(bool active) {
   const auto panels = Korvel::UIManager::Find();
@@ -48,7 +80,10 @@ Selection CurrentSelection() {
   return selection;
 }
 
-void HideStreetScreen() { SetStreetScreenActive(false); }
+void HideStreetScreen() {
+  SetStreetScreenActive(false);
+  HideRestaurantScreen();
+}
 
 void RestoreStreetScreen() {
   // Whatever ended the battle, no VS panel stays bound to its world.
@@ -56,6 +91,7 @@ void RestoreStreetScreen() {
   SetStreetScreenActive(true);
   BattlePanels::HideHud();
   HudMgr::Instance().RemoveLayer(HudTag::Battle);
+  RestoreRestaurantScreen();
 }
 
 void SettleWin(const Selection& selection) {

@@ -16,7 +16,8 @@ struct Selection {
 };
 Selection CurrentSelection();
 
-// The street's main panel and HUD group step aside while the battle shows, and come back when it ends.
+// The street's main panel and HUD group, the home panel and the restaurant's world bubbles step aside while the battle
+// shows; what was hidden comes back when it ends.
 void HideStreetScreen();
 void RestoreStreetScreen();
 

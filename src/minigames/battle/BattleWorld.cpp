@@ -13,6 +13,11 @@ namespace ECS::Battle {
 
 BattleWorld* BattleWorld::Instance() { return engine::FindPerRun<BattleWorld>(); }
 
+bool BattleWorld::IsRunning() {
+  const BattleWorld* world = Instance();
+  return world && !world->isDestroyed() && world->context();
+}
+
 void BattleWorld::Init(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg) {
   BattleWorld& world = engine::PerRun<BattleWorld>();
   // A battle that is still on ends before the next one starts.

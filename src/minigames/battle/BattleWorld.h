@@ -14,6 +14,8 @@ class BattleWorld : public IWorldT<BattleContext> {
  public:
   // Null before the first battle.
   static BattleWorld* Instance();
+  // True from a battle's start until its world is torn down.
+  static bool IsRunning();
   // Starts a battle of the six seats (0 for an empty one) against the row's rivals.
   static void Init(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg);
 

@@ -93,6 +93,7 @@ void MonopolyBossPosViewUI::OnEnable() {
   game::event().Add(this, MsgType::MonopolyCoinChange, {this, &MonopolyBossPosViewUI::OnMonopolyScoreChange});
   game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyBossPosViewUI::OnMonopolyItemChange});
   game::event().Add(this, MsgType::FlyEffectOver, {this, &MonopolyBossPosViewUI::OnFlyEffectOver});
+  if (_tipsPending) OnShowTipsPanel();
 }
 
 void MonopolyBossPosViewUI::OnDisable() {
@@ -152,6 +153,12 @@ void MonopolyBossPosViewUI::OnOpenBossBattle() {
 }
 
 void MonopolyBossPosViewUI::OnShowTipsPanel() {
+  // The street's prompts wait until a running battle has given the screen back.
+  if (ECS::Battle::BattleWorld::IsRunning()) {
+    _tipsPending = true;
+    return;
+  }
+  _tipsPending = false;
   Core::UI::GetModel<TipsModel>().Set(Text(kBossTitle), Text(kBossDesc),
                                       {this, &MonopolyBossPosViewUI::OnOpenBossBattle});
 }

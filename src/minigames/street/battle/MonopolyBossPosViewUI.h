@@ -69,4 +69,6 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   float _rectWight = 0;
   engine::Ptr<MonopolyMapData> _mapData;
   bool _isBattle = false;
+  // A boss prompt held back while a battle ran.
+  bool _tipsPending = false;
 };

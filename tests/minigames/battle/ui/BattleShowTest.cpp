@@ -1,6 +1,9 @@
 #include "data/config/rows/BattleRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -12,8 +15,11 @@
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/hud/HudPanel.h"
 
 namespace {
 
@@ -193,6 +199,76 @@ TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleWinPanel/confirm", 30);
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rewardWell").empty()) << "a battle without a reward lists none";
+}
+
+}  // namespace
+
+namespace {
+
+// The restaurant's screen a battle steps over: the home panel and the groups of world bubbles.
+engine::List<engine::Ref<engine::Node>> RestaurantScreen() {
+  engine::List<engine::Ref<engine::Node>> nodes;
+  if (const auto home = Korvel::UIManager::Instance().FindUI("HomePanel")) nodes.push_back(&home->GetNode());
+  if (const auto hud = Korvel::UIManager::Instance().FindUI<HudPanel>()) {
+    for (const auto& group : hud->MainHudList()) nodes.push_back(group);
+  }
+  return nodes;
+}
+
+TEST_F(BattleShowTest, ABattleHidesTheRestaurantScreenAndGivesBackWhatItHid) {
+  // A battle played to its result with the whole screen on, and one left mid-battle with the home panel already off,
+  // which must stay off after it.
+  for (const bool played : {true, false}) {
+    SCOPED_TRACE(played ? "played to the result" : "left mid-battle");
+    const auto screen = RestaurantScreen();
+    ASSERT_GE(screen.Count(), 2) << "the home panel and the bubble group";
+    std::vector<bool> before;
+    for (int i = 0; i < screen.Count(); ++i) {
+      before.push_back(played || i > 0);
+      screen[i]->SetActive(before.back());
+    }
+
+    StartBattle(kEasy);
+    AwaitFor("BattleVSPanel/block/my/bar", 20);
+    for (const auto& node : screen) EXPECT_FALSE(node->IsActiveSelf()) << node->Path() << " shows over the arena";
+
+    if (played) {
+      AwaitFor("BattleWinPanel/confirm", 120);
+      for (const auto& node : screen) EXPECT_FALSE(node->IsActiveSelf()) << node->Path() << " is back before the end";
+      RunFor(2);
+      Tap("BattleWinPanel/confirm");
+    } else {
+      Tap("BattlePanel/exit");
+    }
+    RunFor(1);
+    ASSERT_TRUE(ECS::Battle::BattleWorld::Instance()->isDestroyed());
+    for (int i = 0; i < screen.Count(); ++i) EXPECT_EQ(screen[i]->IsActiveSelf(), before[i]) << screen[i]->Path();
+  }
+}
+
+TEST_F(BattleShowTest, TheBossPromptWaitsForTheBattleToGiveTheScreenBack) {
+  const auto map = engine::MakeShared<MonopolyMapData>(1);
+  ASSERT_TRUE(map->MapCfg() && !map->MapCfg()->boss_battle.empty());
+  map->SetScore(map->MapCfg()->boss_battle[0]);
+  MonopolyMapMgr::Instance().SetOpenMapData(map);
+  const engine::Ref<engine::Node> node =
+      engine::Templates::Load("MonopolyBossPosView")->Clone(engine::Scenes::FindNode("Canvas"));
+  node->SetActive(true);
+  Step(2);
+  const auto ladder = node->GetComponent<MonopolyBossPosViewUI>();
+
+  StartBattle(kEasy);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  node->SetActive(false);  // the street's panel steps aside for the battle
+  ladder->Init(map->MapCfg()->boss_battle, map->MaxScore());
+  RunFor(1);
+  EXPECT_FALSE(Showing("TipsPanel")) << "a street prompt opened over the battle";
+
+  Tap("BattlePanel/exit");
+  RunFor(1);
+  node->SetActive(true);  // and comes back with the street
+  RunFor(1);
+  EXPECT_TRUE(Showing("TipsPanel")) << "the held-back prompt was lost";
 }
 
 }  // namespace
