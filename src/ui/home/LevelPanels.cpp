@@ -288,13 +288,17 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
   ShowGain(cur, score);
 }
 
-// The bar counts toward the next level: say which, and once the score is enough, that it is.
-void PlayerLevelDetailPanel::ShowNeed(int reached, int most) {
+// The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is.
+// The words follow the number on the bar, so a gain still in flight is not counted before it lands.
+void PlayerLevelDetailPanel::ShowNeed(int reached) {
   if (!needText) return;
   constexpr int kEnoughText = 2147014;
+  constexpr int kStillNeededText = 2147015;
+  const int most = Threshold(*Levels().PlayerLevelConfig(), scoreType);
   const int next = Levels().PlayerLevel() + 1;
-  needText->SetText(engine::Format(
-      Korvel::LocalizationManager::GetString(reached >= most ? kEnoughText : kNextLevelNeedsText), next));
+  needText->SetText(
+      reached >= most ? engine::Format(Korvel::LocalizationManager::GetString(kEnoughText), next)
+                      : engine::Format(Korvel::LocalizationManager::GetString(kStillNeededText), next, most - reached));
 }
 
 void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
@@ -305,7 +309,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(levelAnim, 0);
   }
-  ShowNeed(cur + score, Threshold(*Levels().PlayerLevelConfig(), scoreType));
+  ShowNeed(cur);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
 
@@ -326,7 +330,10 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
   engine::Tweens::Property(*slider, &engine::Slider::Value, &engine::Slider::SetValue, static_cast<float>(target),
                            sliderTime)
       .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
-      .OnComplete({this, [this, target] { curText->SetText(std::to_string(target)); }});
+      .OnComplete({this, [this, target] {
+                     curText->SetText(std::to_string(target));
+                     ShowNeed(target);
+                   }});
 }
 
 // The number follows the bar and never counts down.

@@ -95,7 +95,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
-  void ShowNeed(int reached, int most);
+  void ShowNeed(int reached);
   void Update() override;
   void Fill(ScoreType type, int cur, int score);
   void ShowGain(int cur, int score);

@@ -38,6 +38,7 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
       .Required("gratuityText", &BillPanel::gratuityText)
       .Required("ingredientsText", &BillPanel::ingredientsText)
       .Required("earnText", &BillPanel::earnText)
+      .Field("payText", &BillPanel::payText)
       .Action("OnBill", &BillPanel::OnBill);
 }
 
@@ -55,6 +56,7 @@ void BillPanel::OnShow(const std::any& arg) {
   // The gold that a payment brings is the profit, so the receipt says where the rest goes.
   ingredientsText->SetText(order->TotalCost() > 0 ? "-" + std::to_string(order->TotalCost()) : "0");
   earnText->SetText(std::to_string(order->Profit()));
+  if (payText) payText->SetText(earnText->Text());
 }
 
 void BillPanel::OnHide() {

@@ -37,6 +37,7 @@ class BillPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> gratuityText;
   engine::Ref<engine::Label> ingredientsText;  // what the dishes cost the kitchen
   engine::Ref<engine::Label> earnText;         // what the till keeps: the total less the ingredients
+  engine::Ref<engine::Label> payText;          // the same on the pay button, so a tap promises what it brings
   engine::Shared<OrderForm> order;
   engine::List<int> dataIds;  // the dish of each line
 };

@@ -54,6 +54,13 @@ TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
 
   int margin = 0;
   for (const auto& dish : order->Foods()) margin += dish->SalePrice() - dish->BuyPrice();
+  // The pay button promises what the receipt says the till keeps, not the guests' total.
+  const auto shownText = [](std::string_view name) {
+    return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+  };
+  EXPECT_EQ(shownText("BillPanel/pay/price"), std::to_string(margin));
+  EXPECT_EQ(shownText("BillPanel/pay/price"), shownText("BillPanel/earn/text"));
+  EXPECT_NE(shownText("BillPanel/pay/price"), shownText("BillPanel/total/text"));
   const int goldBefore = GameData::Instance().GetGold();
   TapWhenShown("BillPanel/pay");
   EXPECT_THAT(order->FoodDatas().Keys(), testing::ElementsAre(10001, 10002));

@@ -58,6 +58,26 @@ TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+5");
 }
 
+// The words under the bar agree with the number on it: a gain in flight is not counted until it lands.
+TEST_F(LevelPanelsTest, TheScorePopUpSaysWhatTheShownScoreStillLacks) {
+  LevelManager& levels = LevelManager::Instance();
+  const int most = levels.PlayerLevelConfig()->staff;
+  ASSERT_GT(most, 1);
+  const int next = levels.PlayerLevel() + 1;
+  const auto lacking = [&](int missing) { return engine::Format(engine::Texts::Get(2147015), next, missing); };
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 0, most);
+  Await("PlayerLevelDetailPanel/need");
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), "0");
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(most));
+  RunFor(1.2f);
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most));
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), engine::Format(engine::Texts::Get(2147014), next));
+
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 1, 1);
+  RunFor(1.2f);
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(levels.PlayerLevelConfig()->build - 2));
+}
+
 TEST_F(LevelPanelsTest, TheLevelPanelBrowsesLevelsAndShowsBarsOnlyForThoseReached) {
   Tap("HomePanel/top/level");
   Await("PlayerLevelPanel/decor");

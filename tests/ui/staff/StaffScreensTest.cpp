@@ -2,6 +2,7 @@
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
@@ -116,12 +117,29 @@ TEST_F(StaffScreensTest, ACardShowsTheBustOnRaysAndNamesTheQuality) {
                                                                    "portrait_" + legendary->SkinConfig()->res));
 }
 
-TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamonds) {
+TEST_F(StaffScreensTest, WithoutTicketsADrawCostsDiamondsAndLooksUnableWhenThoseFallShort) {
+  const auto grey = [](const std::string& button) {
+    return play::FindShown("recruitPage/" + button).at(0)->GetComponentInChildren<engine::Image>()->IsGrey();
+  };
   Set(kDiamond, 60);
   StaffPanel::Open(StaffPanelType::Recruit);
+  Await("recruitPage/one");
+  EXPECT_FALSE(grey("one"));
+  EXPECT_TRUE(grey("five"));
+
+  // A tap on a draw the player cannot pay for charges nothing and says what is missing.
+  Tap("recruitPage/five");
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+            engine::Format(engine::Texts::Get(9000), PropsManager::Instance().GetItemName(kDiamond)));
+  EXPECT_EQ(Count(kDiamond), 60);
+  EXPECT_EQ(Roster().StaffList().Count(), 0);
+
   Tap("recruitPage/one");
   EXPECT_EQ(Count(kDiamond), 10);
   EXPECT_EQ(Roster().StaffList().Count(), 1);
+  EXPECT_TRUE(grey("one"));
 }
 
 TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {

@@ -13,6 +13,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "ui/ads/ADButton.h"
@@ -33,6 +34,11 @@ void ShowProgress(engine::Slider& bar, engine::Label& text, int value, int max) 
   bar.SetMaxValue(static_cast<float>(max));
   bar.SetValue(static_cast<float>(value));
   text.SetText(engine::Format("{0}/{1}", value, max));
+}
+
+// A draw the player cannot pay for looks so; a tap on it still says what is missing.
+void ShowAffordable(ItemGridCell4& cost) {
+  GraphicEx::SetGrayTree(cost.GetNode(), PropsManager::Instance().GetPropsCount(cost.ItemId()) < cost.Need());
 }
 
 }  // namespace
@@ -76,6 +82,8 @@ void StaffRecruitPanel::OnUpdate() {
   const StaffManager& roster = StaffManager::Instance();
   singleCost->OnShow2(PropsManager::ItemId::RecruitTicket, 1);
   fiveCost->OnShow2(PropsManager::ItemId::RecruitTicket, kManyDraws);
+  ShowAffordable(*singleCost);
+  ShowAffordable(*fiveCost);
   ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
   // TODO(red dots): `rewardRedDot` shows RecruitRewardClaim
