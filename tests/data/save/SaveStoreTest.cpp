@@ -311,4 +311,11 @@ TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {
   EXPECT_EQ(Save().GetDiamond(), 0);
 }
 
+TEST_F(SaveStoreTest, TheLoginCountStopsAtItsTop) {
+  GameData::Data()->loginCount = std::numeric_limits<int>::max() - 1;
+  Save().SetLoginCount();
+  Save().SetLoginCount();
+  EXPECT_EQ(Save().GetLoginCount(), std::numeric_limits<int>::max());
+}
+
 }  // namespace
