@@ -39,6 +39,7 @@ std::string_view ReasonFor(int status) {
     case kTimedOut: return "Request Timeout";
     case kLengthRequired: return "Length Required";
     case kTooLarge: return "Payload Too Large";
+    case kTooMany: return "Too Many Requests";
     case kServerFault: return "Internal Server Error";
     case kBusy: return "Service Unavailable";
     default: return "Status";
@@ -116,7 +117,7 @@ std::string ClientOf(const sockaddr_storage& peer) {
 
 struct HttpListener::Socket {
   // Reads one request and gives the whole reply, or nothing for a peer that left without asking.
-  std::string Respond(int descriptor) {
+  std::string Respond(int descriptor, const std::string& client) {
     const SteadyClock::time_point deadline = SteadyClock::now() + limits.requestDeadline;
     std::string text;
     size_t headEnd = 0;
@@ -144,13 +145,12 @@ struct HttpListener::Socket {
 
     const engine::HttpRequest request{head->method, "http://" + head->Field("host").value_or("") + head->path,
                                       contentType, std::move(body)};
-    const std::lock_guard lock(oneAtATime);
-    const engine::HttpResponse response = handler->Handle(request);
+    const engine::HttpResponse response = handler->Handle(request, client);
     return Reply(response.status, response.body, response.contentType);
   }
 
   void Serve(int descriptor, const std::string& client) {
-    const std::string reply = Respond(descriptor);
+    const std::string reply = Respond(descriptor, client);
     WriteAll(descriptor, reply, SteadyClock::now() + limits.requestDeadline);
     shutdown(descriptor, SHUT_WR);
     Finish(descriptor, client);
@@ -208,7 +208,6 @@ struct HttpListener::Socket {
   int listening = -1;
   int wake[2] = {-1, -1};
   std::thread acceptor;
-  std::mutex oneAtATime;
 
   std::mutex mutex;  // guards what follows
   std::condition_variable idle;

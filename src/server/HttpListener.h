@@ -11,7 +11,7 @@ class HttpHandler;
 
 namespace server {
 
-// Serves a handler over HTTP on threads of its own, one request at a time, until it is destroyed. Each connection
+// Serves a thread-safe handler over HTTP on threads of its own, until it is destroyed. Each connection
 // carries one request, which must arrive whole within a deadline, and no client holds more than a few connections, so
 // that slow or greedy clients cannot keep the others waiting.
 class HttpListener {
