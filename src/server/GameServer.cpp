@@ -113,7 +113,8 @@ std::optional<int> GameServer::Admit(const std::string& openId, const std::strin
   // Hashing takes a good part of a second, in which the other requests go on.
   lock.unlock();
   const bool matches = account && account->Matches(password);
-  const Account made = account ? Account() : Account::Hashed(password, options_.passwordRounds);
+  const bool rehash = !account || (matches && account->rounds < options_.passwordRounds);
+  const Account made = rehash ? Account::Hashed(password, options_.passwordRounds) : Account();
   lock.lock();
 
   if (!account) {
@@ -121,6 +122,7 @@ std::optional<int> GameServer::Admit(const std::string& openId, const std::strin
     if (!pid) throw Refusal(kTooMany, "the account was made meanwhile: try again");
     return pid;
   }
+  if (matches && rehash) Players().ReplacePassword(account->pid, made);
   if (matches) return account->pid;
   failuresOfAccount_.Take(openId);
   failuresOfClient_.Take(client);

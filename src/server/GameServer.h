@@ -13,6 +13,8 @@ namespace server {
 struct Options {
   std::filesystem::path dataFolder;
   Secrets secrets;
+  // The strength of new password hashes, for the built-in server as for the standalone one; an account hashed more
+  // weakly is hashed again at its next login.
   int passwordRounds = 600'000;
   // The version that players should have; empty for whichever they have.
   std::string latestVersion;

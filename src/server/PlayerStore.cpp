@@ -59,6 +59,11 @@ std::optional<int> PlayerStore::AddAccount(const std::string& openId, const Acco
   return pid;
 }
 
+void PlayerStore::ReplacePassword(int pid, const Account& account) {
+  database_.Run("UPDATE accounts SET salt = ?, rounds = ?, hash = ? WHERE pid = ?", account.salt, account.rounds,
+                account.hash, pid);
+}
+
 int PlayerStore::FreePlayerId(const std::string& openId) {
   const uint64_t digest = std::stoull(Crypto::ToHex(Crypto::Sha256(openId)).substr(0, 15), nullptr, 16);
   int pid = kFirstPlayerId + static_cast<int>(digest % kPlayerIdRange);

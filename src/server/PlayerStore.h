@@ -36,6 +36,8 @@ class PlayerStore {
   // Adds the account and gives its player id, which follows from the id so that it stays the same when this file is
   // lost; nothing when the id has an account already.
   std::optional<int> AddAccount(const std::string& openId, const Account& account);
+  // Keeps a new hash of the same password.
+  void ReplacePassword(int pid, const Account& account);
   bool Owns(const std::string& openId, int pid);
 
   std::optional<Backup> FindBackup(int pid);

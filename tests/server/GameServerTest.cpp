@@ -119,6 +119,20 @@ TEST_F(GameServerTest, NewAccountsAndWrongPasswordsAreBoundedForEachClientAndAcc
   EXPECT_EQ(admitted("guest6", "pw"), "in");
 }
 
+TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
+  const int pid = Enter("sign_up", "ann", "pw")["pid"];
+  const auto rounds = [] { return PlayerStore(DataFolder::Path() / "server.db").FindAccount("ann").value().rounds; };
+  Options stronger = On(DataFolder::Path());
+  stronger.passwordRounds = 20;
+  server_ = std::make_unique<GameServer>(stronger);
+  EXPECT_EQ(Enter("login", "ann", "wrong")["rlt"], 1);
+  EXPECT_EQ(rounds(), 10);
+  EXPECT_EQ(Enter("login", "ann", "pw")["pid"], pid);
+  EXPECT_EQ(rounds(), 20);
+  EXPECT_EQ(Enter("login", "ann", "pw")["pid"], pid);
+  EXPECT_EQ(Enter("login", "ann", "wrong")["rlt"], 1);
+}
+
 // A client that keeps signing up costs the others no waiting: hashing runs beside their requests.
 TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
   Options slow = On(DataFolder::Path());
