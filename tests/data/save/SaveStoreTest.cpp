@@ -282,6 +282,22 @@ TEST_F(SaveStoreTest, AnAccountIdCannotLeaveTheDataFolder) {
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("../other")));
 }
 
+TEST_F(SaveStoreTest, AnAccountIdCannotNameOneOfTheGamesOwnFiles) {
+  const std::filesystem::path serverFile = engine::DataFolder::Path() / "server.db";
+  std::ofstream(serverFile) << "the built-in server's accounts";
+  for (const std::string& id : {std::string("server"), std::string("Settings"), std::string("accounts"),
+                                std::string(65, 'a'), std::string(5000, 'a')}) {
+    EXPECT_FALSE(GameData::NamesASave(id)) << id.substr(0, 20);
+    GameData::Instance().SetUser(id);
+    EXPECT_FALSE(GameData::LoadData<VerifyData>(id, {})->IsHaveData());
+    GameData::Instance().SaveAll(false);
+  }
+  EXPECT_EQ(engine::Content::Read(serverFile), "the built-in server's accounts");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::Path()), {}), 1);
+  EXPECT_TRUE(GameData::NamesASave("3f2a9c0d1e4b5a6"));
+  EXPECT_TRUE(GameData::NamesASave(std::string(64, 'a')));
+}
+
 TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes) {
   const auto gate = Core::GameModule::Get<GameDataUploadServer>();
   Core::GameModule::Init(*Spawn("<Node><Core.TimeInfo/></Node>"));
