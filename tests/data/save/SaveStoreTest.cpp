@@ -15,6 +15,7 @@
 #include "engine/storage/KeyedStore.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/TimeInfo.h"
+#include "online/login/AccountList.h"
 #include "online/net/NetData.h"
 #include "support/FullDisk.h"
 #include "support/Mutants.h"
@@ -296,6 +297,16 @@ TEST_F(SaveStoreTest, AnAccountIdCannotNameOneOfTheGamesOwnFiles) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::Path()), {}), 1);
   EXPECT_TRUE(GameData::NamesASave("3f2a9c0d1e4b5a6"));
   EXPECT_TRUE(GameData::NamesASave(std::string(64, 'a')));
+}
+
+TEST_F(SaveStoreTest, TheAccountListLeavesOutIdsThatCannotNameASave) {
+  ASSERT_TRUE(engine::KeyedStore::Open("accounts")
+                  .Write("__key_AccountList", R"({"accountList":[{"id":"server","uId":"","password":"x"},)"
+                                              R"({"id":"3f2a9c0d1e4b5a6","uId":"","password":"y"}]})"));
+  const AccountList list = AccountList::Load();
+  ASSERT_EQ(list.accountList.size(), 1u);
+  EXPECT_EQ(list.accountList[0]->id, "3f2a9c0d1e4b5a6");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot name a save")));
 }
 
 TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes) {
