@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Strings.h"
@@ -173,6 +174,16 @@ Json GameServer::Download(int pid, const Json& request) {
     answer["data"] = {
         {"archive", backup->archive}, {"archive_time", backup->time}, {"archive_version", backup->version}};
   return answer;
+}
+
+void GameServer::Open() {
+  const std::lock_guard lock(mutex_);
+  try {
+    Players();
+  } catch (const std::exception& error) {
+    throw engine::Error(fmt::format("cannot read the accounts in {}, which are left as they are: {}",
+                                    (options_.dataFolder / "server.db").string(), error.what()));
+  }
 }
 
 PlayerStore& GameServer::Players() {

@@ -32,6 +32,9 @@ class GameServer : public engine::HttpHandler {
 
   explicit GameServer(Options options) : options_(std::move(options)) {}
 
+  // Opens the accounts now rather than at the first login. Throws when their file cannot be read.
+  void Open();
+
   // Never throws: whatever is malformed or not allowed gets an error status.
   engine::HttpResponse Handle(const engine::HttpRequest& request) override { return Handle(request, ""); }
   engine::HttpResponse Handle(const engine::HttpRequest& request, const std::string& client) override;

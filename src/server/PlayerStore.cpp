@@ -38,6 +38,8 @@ bool Account::Matches(const std::string& password) const {
 }
 
 PlayerStore::PlayerStore(const std::filesystem::path& file) : database_(file) {
+  if (engine::Statement check = database_.Query("PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
+    throw engine::Error(fmt::format("{} is damaged", file.string()));
   database_.Run(
       "CREATE TABLE IF NOT EXISTS accounts (pid INTEGER PRIMARY KEY, open_id TEXT NOT NULL UNIQUE, "
       "salt TEXT NOT NULL, rounds INTEGER NOT NULL, hash TEXT NOT NULL)");

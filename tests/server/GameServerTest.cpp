@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -156,6 +157,23 @@ TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
   EXPECT_EQ(time->status, 200);
   EXPECT_LT(waited, std::chrono::milliseconds(100));
   EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "the hashing was too quick";
+}
+
+TEST_F(GameServerTest, ADamagedFileOfAccountsIsRefusedAtTheStartAndLeftAsItIs) {
+  Enter("sign_up", "ann", "pw");
+  server_.reset();
+  const std::filesystem::path file = DataFolder::Path() / "server.db";
+  std::string bytes = Content::Read(file);
+  for (size_t i = 100; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(~bytes[i]);
+  std::ofstream(file, std::ios::binary) << bytes;
+  GameServer damaged(On(DataFolder::Path()));
+  try {
+    damaged.Open();
+    ADD_FAILURE() << "a damaged file was opened";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("server.db"));
+  }
+  EXPECT_EQ(Content::Read(file), bytes);
 }
 
 TEST_F(GameServerTest, RefusesForgedExpiredAndBorrowedTokens) {
