@@ -161,8 +161,8 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
-      VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) || VisitCommissions(sight) ||
-      GoShopping(sight) || FollowTask(sight)) {
+      VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
+      VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;

@@ -118,6 +118,12 @@ class Autoplayer {
   bool ReadReviews(const Sight& sight);
   bool BrowseHandbook(const Sight& sight);
   bool ClaimFavour(const Sight& sight);
+  // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
+  bool VisitStreet(const Sight& sight);
+  bool PlayStreet(const Sight& sight);
+  // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
+  static bool IsBattlePanel(std::string_view panel);
+  bool FightBattle(const Sight& sight);
   // The market (AutoplayMarket.cpp): a visit when the power is full or research waits for its item, and moves that
   // clear shelves while the power lasts.
   bool VisitMarket(const Sight& sight);
@@ -192,10 +198,13 @@ class Autoplayer {
   double heldSince_ = 0;  // since when a guide has shown, or last moved on
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
-  int spinsThisVisit_ = 0;  // of the prize wheel
-  int handbookSlides_ = 0;  // down the handbook's list
-  double lastMarket_ = 0;   // the first visit to the market waits a while
-  int marketMoves_ = 0;     // this visit
+  double lastStreet_ = -1e9;
+  int spinsThisVisit_ = 0;   // of the prize wheel
+  int handbookSlides_ = 0;   // down the handbook's list
+  int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
+  bool battleTold_ = false;  // the log has the result of the battle on the screen
+  double lastMarket_ = 0;    // the first visit to the market waits a while
+  int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
   int marketClears_ = 0;           // the clears counted when the last one was seen
   bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end

@@ -182,11 +182,13 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
-                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MarketPanel" ||
-                            panel == "MarketSlotsPanel" || IsDetailPanel(panel);
+                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
+                            panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
+                            IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
+  if (IsBattlePanel(panel)) return FightBattle(sight);
   if (panel == "StorePanel") return isSkinErrand_ ? ChooseSkins(sight) : Shop(sight);
   if (panel == "StoreDetailPanel") return BuyInDetail(sight);
   if (panel == "StaffRecruitPanel") return Recruit(sight);
@@ -201,6 +203,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (panel == "PraisePanel") return ReadReviews(sight);
+  if (panel == "MonopolyPanel") return PlayStreet(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

@@ -16,6 +16,8 @@ void DefineBasicCommands(Runner& runner);
 void DefineWidgetCommands(Runner& runner);
 // Those that read the player's progress: state and expect.
 void DefineGameCommands(Runner& runner);
+// battle ID, which opens the staff selection of a street battle.
+void DefineBattleCommands(Runner& runner);
 // autoplay MINUTES.
 void DefineAutoplayCommand(Runner& runner);
 // layout, which fails on a fault of the screen's layout; layout shots, which checks it at every later shot; and layout

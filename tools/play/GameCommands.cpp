@@ -4,13 +4,16 @@
 #include <ostream>
 
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Time.h"
 #include "framework/core/Game.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
 #include "play/Purchases.h"
@@ -23,6 +26,16 @@ using Json = nlohmann::ordered_json;
 
 void RequirePlaying() {
   if (game::state() != GameState::Playing) throw engine::Error("the game has not got past the login yet");
+}
+
+// The street map that is open, or else the last one the player has been on, as it stands in the save.
+std::pair<int, int> StreetMapAndScore() {
+  if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) return {open->CfgId(), open->Score()};
+  std::pair<int, int> last{0, 0};
+  for (const auto& [id, map] : GameData::Instance().GetMonopolyMapDataMap()) {
+    if (map && !map->IsFirst()) last = {map->CfgId(), map->Score()};
+  }
+  return last;
 }
 
 Json ReadState() {
@@ -41,6 +54,10 @@ Json ReadState() {
       {"staff", StaffManager::Instance().GetAllWorkStaffNum()},
       {"dishes", FoodManager::Instance().GetFoodDataList().Count()},
       {"task", task ? task->ID : 0},
+      {"dice", PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice)},
+      {"street_level", save.GetMonopolyStreetLevel()},
+      {"street_map", StreetMapAndScore().first},
+      {"map_score", StreetMapAndScore().second},
       {"power", MarketPower()},
       {"marketLevel", save.GetMarketLevel()},
       {"marketGoods", MarketGoodsOnBoard()},

@@ -10,6 +10,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineBasicCommands(*this);
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
+  DefineBattleCommands(*this);
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
   DefineMarketCommands(*this);

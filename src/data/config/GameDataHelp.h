@@ -120,6 +120,7 @@ class GameDataHelp : public Korvel::Singleton<GameDataHelp> {
   engine::Ptr<const Korvel::StreetBuffConfig> GetStreetBuffConfigById(int id);
   engine::Ptr<const Korvel::StreetPVPConfig> GetStreetPVPConfigById(int id);
   engine::Ptr<const Korvel::StreetRandomConfig> GetStreetRandomConfigById(int id);
+  engine::Ptr<const Korvel::StreetRandomEventConfig> GetStreetRandomEventConfigById(int id);
   engine::Ptr<const Korvel::SuitConfig> GetSuitConfigById(int id);
   engine::Ptr<const Korvel::TalentConfig> GetTalentConfigById(int id);
   engine::Ptr<const Korvel::TalentLevelConfig> GetTalentLevelConfigById(int id);

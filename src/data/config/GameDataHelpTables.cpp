@@ -118,6 +118,9 @@ Ptr<const StreetBattleConfig> GameDataHelp::GetStreetBattleConfigById(int id) { 
 Ptr<const StreetBuffConfig> GameDataHelp::GetStreetBuffConfigById(int id) { return ById<StreetBuffConfig>(id); }
 Ptr<const StreetPVPConfig> GameDataHelp::GetStreetPVPConfigById(int id) { return ById<StreetPVPConfig>(id); }
 Ptr<const StreetRandomConfig> GameDataHelp::GetStreetRandomConfigById(int id) { return ById<StreetRandomConfig>(id); }
+Ptr<const StreetRandomEventConfig> GameDataHelp::GetStreetRandomEventConfigById(int id) {
+  return ById<StreetRandomEventConfig>(id);
+}
 Ptr<const SuitConfig> GameDataHelp::GetSuitConfigById(int id) { return ById<SuitConfig>(id); }
 Ptr<const TalentConfig> GameDataHelp::GetTalentConfigById(int id) { return ById<TalentConfig>(id); }
 Ptr<const TalentLevelConfig> GameDataHelp::GetTalentLevelConfigById(int id) { return ById<TalentLevelConfig>(id); }

@@ -9,6 +9,7 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/guide/GuideView.h"
 
 Core::GuideManager& game::guide() { return Core::GuideManager::Instance(); }
@@ -43,9 +44,9 @@ void GuideBehaviourRegister::Register() {
   guide.Register(GuideBehaviourType::kOpenWindow, engine::MakeShared<GuideOpenWindow>());
 }
 
-bool GuideCheck::IsCanOpen(int /*guideId*/) {
-  // TODO(street): refuse guide kStreetGuide while a street map is open and not in a battle
-  return true;
+bool GuideCheck::IsCanOpen(int guideId) {
+  // TODO(battle): a street map that is open during a cooking battle lets the street's guide run
+  return guideId != kStreetGuide || !MonopolyMapMgr::Instance().OpenMapData();
 }
 
 void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {

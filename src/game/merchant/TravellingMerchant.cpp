@@ -8,7 +8,10 @@
 #include "data/config/rows/EventRows.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "engine/services/Random.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
@@ -16,6 +19,10 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/guests/CustomerData.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
@@ -118,7 +125,13 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
   if (failed) {
     lastAnswerPaid = AddReward(optionConfig.punishment);
   } else {
-    // TODO(street): hand this run to the street's game controller and end its event square
+    if (type == EventType::Street) {
+      // The street closes the event square first, and pays the extra prize of a finished event to this run.
+      MonopolyMapMgr::Instance().OnEventGridEnd();
+      if (const auto street = MonopolyManager::Find(); street && street->GameController()) {
+        street->GameController()->SetMerchant(this);
+      }
+    }
     lastAnswerPaid = AddReward(optionConfig.reward);
   }
   const int eventId = eventIdList.HasIndex(currEventIdx) ? eventIdList[currEventIdx] : 0;
@@ -140,12 +153,29 @@ bool TravellingMerchant::FinishCurrentEvent(const Korvel::EventQuestionConfig& o
 }
 
 int TravellingMerchant::RewardValue(int itemId, int count) const {
-  // TODO(street): a street run multiplies by the roll's rate, and item 15 also by the map's event gold
+  if (type == EventType::Street) {
+    int64_t value = int64_t{count} * MonopolyManager::Instance().RewardRate();
+    const auto open = MonopolyMapMgr::Instance().OpenMapData();
+    const auto map = open ? open->MapCfg() : nullptr;
+    if (itemId == PropsManager::ItemId::StreetPoints && map) value *= map->eventgold;
+    return engine::ClampToInt(value);
+  }
   if (type == EventType::MainLine && itemId == PropsManager::ItemId::Cash) {
     return engine::ClampToInt(int64_t{count} * goldMultiple);
   }
   return count;
 }
+
+namespace {
+
+// The item of the street's race task, when there is one.
+bool IsRaceItem(int itemId) {
+  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  const auto cfg = task ? MonopolyTaskMgr::TaskCfg(*task) : nullptr;
+  return cfg && cfg->item == itemId;
+}
+
+}  // namespace
 
 engine::List<int> TravellingMerchant::AddReward(const engine::List<int>& reward) {
   engine::List<int> paid;
@@ -153,8 +183,10 @@ engine::List<int> TravellingMerchant::AddReward(const engine::List<int>& reward)
     const int kind = reward[i];
     const int id = reward[i + 1];
     int value = RewardValue(id, reward[i + 2]);
-    // TODO(street): the street's race task takes its own item, for the player or for the rival (kind 2)
-    if (kind == kRewardItem) {
+    if (type == EventType::Street && IsRaceItem(id) && (kind == kRewardItem || kind == kRewardEnemy)) {
+      // The race task's item goes to the race counts, the player's or, for kind 2, the rival's.
+      MonopolyTaskMgr::Instance().AddContestPoints(value, /*forOpponent=*/kind == kRewardEnemy);
+    } else if (kind == kRewardItem) {
       // A punishment takes what the bag holds, and never more.
       if (value < 0) value = std::max(value, -PropsManager::Instance().GetPropsCount(id));
       if (value != 0) PropsManager::Instance().AddProps(id, value);

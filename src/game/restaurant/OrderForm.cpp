@@ -24,6 +24,7 @@
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
+#include "minigames/street/StreetBuffMgr.h"
 
 namespace {
 
@@ -81,7 +82,11 @@ void OrderForm::SetState(OrderState newState) {
 
 void OrderForm::AddFoodData(const FoodData& dish) {
   AddOneFoodData(dish);
-  // TODO(street): add the further copies of a main dish that the street's buff on orders brings
+  if (dish.MainType() != FoodData::FoodType::MainDish) return;
+  StreetBuffMgr& buffs = StreetBuffMgr::Instance();
+  if (!buffs.IsBuffEffect(BuffEffectType::OrderingFoodDoubleChance)) return;
+  const int copies = buffs.GetBuffEffectNum(BuffEffectType::OrderingFoodDoubleChance);
+  for (int i = 1; i < copies; ++i) AddOneFoodData(dish);
 }
 
 void OrderForm::AddOneFoodData(const FoodData& dish) {

@@ -7,6 +7,7 @@
 #include "framework/util/UtilTool.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/staff/Staff.h"
+#include "minigames/street/StreetBuffMgr.h"
 
 void RestaurantBaseState::Init(StateMachine& owner) {
   OpenState::Init(owner);
@@ -63,6 +64,6 @@ float RestaurantOpeningState::ArrivalInterval() const {
     const float usherTime = usher->GetStaffAttributeValue(IndivAttributeType::CustomerArrivalTime);
     if (usherTime > 0) interval = usherTime - bonus.ComeTime();
   }
-  // TODO(street): multiply the speed by the street's buff on arrivals
+  speed *= StreetBuffMgr::Instance().Multiplier(BuffEffectType::CustomerArrivalEfficiencySumDouble);
   return std::max(interval / speed, restaurant->minSpawnInterval);
 }

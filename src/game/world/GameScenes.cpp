@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/street/MonopolyManager.h"
 #include "ui/hud/HudManager.h"
 
 namespace {
@@ -17,7 +18,7 @@ void MainScene::OnShow() {
   Korvel::UIManager::Instance().Show(kHomePanel, {.useMask = false});
   CameraController::Instance().Main()->GetNode().SetActive(true);
   HudManager::Instance().ShowMainHud();
-  // TODO(street): leave the street's map
+  if (const auto street = MonopolyManager::Find()) street->Exit();
 }
 
 void MonopolyScene::OnShow() {

@@ -35,6 +35,9 @@
 #include "game/world/effects/EffectHelp.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/slots/FruitSlots.h"
+#include "minigames/street/MonopolyDiceMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/StreetBuffMgr.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -123,7 +126,8 @@ void GameWorld::InitGame() {
   // TODO(gifts): initialise the feature gifts
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
-  // TODO(street): initialise the dice
+  MonopolyDiceMgr::Instance().Init();
+  MonopolyTaskMgr::Instance().InitTaskData();
   // TODO(red dots): initialise their counts
   StoryTaskManager::Instance().Init();
   InitEx::Init();
@@ -169,7 +173,7 @@ void GameWorld::OnRegionUnlock() {
 void GameWorld::Update() {
   if (!isInit) return;
   DayTimeCheck();
-  // TODO(street): update the street's buffs
+  StreetBuffMgr::Instance().Update(engine::Time::DeltaTime());
   TipsItemMoveManager::Instance().Update(engine::Time::DeltaTime());
   StoryTaskManager::Instance().OnUpdate(engine::Time::DeltaTime());
 }
@@ -220,7 +224,7 @@ void GameWorld::OnEverydayEvent() {
   TaskManager::Instance().FormatDailyTask();
   // The market keeps its own caps only once it has started.
   if (save.GetMarketLevel() > 0) MarketGameController::Instance().RestCraftMap();
-  // TODO(street): reset the reward counts of the street's tasks
+  MonopolyTaskMgr::Instance().RestGetRewardCount();
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);

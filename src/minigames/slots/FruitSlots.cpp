@@ -18,6 +18,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "minigames/slots/FruitSlotsItem.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "ui/items/ItemGridCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
 
@@ -247,7 +248,10 @@ void FruitSlots::Pay(bool withFlight) {
   const RewardItemData won = GrantPrize(target->ItemData());
   GameData::Instance().SetFruitSlotsPending({});
   results.push_back(won);
-  // TODO(street): a praise wheel also draws the street's praise bonus, and lists it when it is shown
+  if (fruitSlotsType == FruitSlotsType::Praise) {
+    const RewardItemData bonus = MonopolyTaskMgr::Instance().GetPraiseReward();
+    if (bonus.num > 0 && bonus.isShow) results.push_back(bonus);
+  }
   wheel.Reset();
   if (turnEffect) turnEffect->SetActive(false);
   ++_curLotteryCount;

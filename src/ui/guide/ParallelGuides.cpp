@@ -9,6 +9,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/roles/FreedomRoleManager.h"
 #include "game/roles/GuideRole.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/guide/GuiPanel.h"
 
@@ -125,7 +126,7 @@ bool GuideManager::CheckParallelGuide() {
       if (state == TaskState::StoryPlayed || state == TaskState::Completed) return false;
       tasks.RestStoryTask();
     }
-    // TODO(street): answer false while the street board tells a story
+    if (MonopolyMapMgr::Instance().OpenMapData() && MonopolyMapMgr::Instance().PlayingStoryId() != 0) return false;
     currGuideIndexOrId = option.id;
     return true;
   }

@@ -130,7 +130,10 @@ void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, i
 }
 
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
-  // TODO(street): no flight while the street's panel shows
+  if (Korvel::UIManager::Instance().FindUI("MonopolyPanel")) {
+    goldText->Set(GameData::Instance().GetGold());
+    return;
+  }
   FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
 }
 

@@ -31,6 +31,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "minigames/market/MarketPanel.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
@@ -63,7 +64,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 }  // namespace
 
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
-// TODO(street): the street's button and its list of buffs
+// TODO(street): the list of the street's buffs
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -91,6 +92,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnCommission", &HomePanel::OnCommission)
       .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnBonds", &HomePanel::OnBonds)
+      .Action("OnStreet", &HomePanel::OnStreet)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -257,6 +259,11 @@ void HomePanel::OnTalent() {
 }
 
 void HomePanel::OnBonds() { Panels().Show("BondsPanel"); }
+
+void HomePanel::OnStreet() {
+  // TODO(street): the street's map panel (MonopolyMapPanel), which chooses the map
+  if (MayEnter(FunctionOpenId::Street)) MonopolyMapMgr::Instance().OnGoNewMap();
+}
 
 void HomePanel::OnAdvertisement() {
   GameData::Instance().AddGold(LevelManager::Instance().PlayerLevelConfig()->ad_money[0]);

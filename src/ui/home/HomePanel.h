@@ -41,6 +41,8 @@ class HomePanel : public Korvel::BaseUI {
   void OnCommission();
   void OnTalent();
   void OnBonds();
+  // Into the street, on the map that is up next.
+  void OnStreet();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);

@@ -18,6 +18,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
 #include "game/world/effects/SkeletonAnimationTool.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "online/ads/ADMgr.h"
 
 using Korvel::LocalizationManager;
@@ -278,5 +279,5 @@ void PlotPanel::OnClosePanel() {
   roleAnimsList->ClearDishess();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
-  // TODO(street): with a street map open, show its end panel after its end story, or else its battle's start panel
+  if (MonopolyMapMgr::Instance().OpenMapData()) MonopolyMapMgr::Instance().OnStoryPanelClosed();
 }

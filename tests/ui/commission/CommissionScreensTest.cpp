@@ -169,8 +169,9 @@ TEST_F(CommissionScreensTest, ACardInTheBagWakesItsTalentWhenTheTalentsOpen) {
   Korvel::UIManager::Instance().Show<TalentPanel>();
   RunFor(0.5f);
   EXPECT_FALSE(Shows("TalentPanel/obtained"));
-  EXPECT_TRUE(Shows("TalentPanel/locked/talent1"));
-  Tap("TalentPanel/locked/talent1");
+  // The first street map, which unlocks the talents, is open at this level: they wait for their cards.
+  EXPECT_TRUE(Shows("TalentPanel/notObtained/talent1"));
+  Tap("TalentPanel/notObtained/talent1");
   Await("TalentDetailPanel");
   EXPECT_TRUE(Shows("TalentDetailPanel/get")) << "no card yet";
   Tap("TalentDetailPanel/close");

@@ -18,6 +18,9 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckShop(check);
   CheckSideGames(check);
+  CheckStreetContent(check);
+  CheckStreetBoard(check);
+  CheckBattle(check);
   CheckBonds(check);
   CheckCommissionOffers(check);
   CheckStaff(check);

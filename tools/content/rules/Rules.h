@@ -27,7 +27,13 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
+// The street boards' templates against their rows.
+void CheckStreetBoard(Checker& check);
+// The street's maps, levels, investments, tasks, buffs and cards.
+void CheckStreetContent(Checker& check);
 // Commissions, their order books and the talent screens.
+// The cooking battle: its street rows, rivals, stage and animations.
+void CheckBattle(Checker& check);
 void CheckBonds(Checker& check);
 void CheckCommissionOffers(Checker& check);
 void CheckStaff(Checker& check);

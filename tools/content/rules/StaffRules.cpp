@@ -158,7 +158,12 @@ void CheckStaff(Checker& check) {
   const auto staff = check.Table<StaffConfig>();
   for (const char* column : {"name", "content", "work", "daze"}) staff[column].NotEmpty().Text();
   for (const char* column : {"battle", "cheer"}) staff[column].Text();
-  for (const char* column : {"recruit", "fragment"}) staff[column].Length(2).ItemPairs();
+  // The street's rival crews (the `monster` of its battles) are never hired: they have no ticket and no shards.
+  const auto rivals = check.Table<StreetBattleConfig>().All();
+  const auto hired = staff.Where([&](const StaffConfig& member) {
+    return std::ranges::none_of(rivals, [&](auto* battle) { return battle->monster.Contains(member.id); });
+  });
+  for (const char* column : {"recruit", "fragment"}) hired[column].Length(2).ItemPairs();
   for (const char* column : {"skillid1", "skillid2", "atrskill", "skill"}) staff[column].Row<StaffSkillConfig>();
   staff["res_id"].NotEmpty().Row<PersonConfig>();
   staff["job"].Row<JobConfig>();

@@ -24,7 +24,7 @@ class FacilityData;
 class FacilityInstance;
 class FlyCell;
 class MarketUICell;
-class MonopolyEnemyRole;
+struct MonopolyEnemyRole;
 class RollAndFly;
 class Staff;
 class StaffData;
@@ -139,7 +139,7 @@ inline constexpr EventKey<> MonopolyBuffChange{40119};
 inline constexpr EventKey<int, int> MonopolyItemChange{40120};  // itemId, itemNum
 inline constexpr EventKey<> MonopolyBranchRewardChange{40121};
 // mapId, gridId, enemy
-inline constexpr EventKey<int, int, engine::Ref<MonopolyEnemyRole>> MonopolyRandomRole{40122};
+inline constexpr EventKey<int, int, engine::Shared<MonopolyEnemyRole>> MonopolyRandomRole{40122};
 inline constexpr EventKey<int> MonopolyGridOwnershipChange{40123};  // gridId
 inline constexpr EventKey<> MonopolyCoinChange{40124};
 inline constexpr EventKey<> MonopolyMapEnd{40125};

@@ -21,6 +21,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/Restaurant.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -96,8 +97,10 @@ int FoodManager::GetFoodCustomerGroupTypeWeight(const IntList& weights, int type
 
 bool FoodManager::IsUnlockFood(Row config) const {
   if (GameData::Instance().GetPlayerLevel() < config->unlocklevel) return false;
-  // TODO(street): let a finished street map open its dishes
-  if (config->unlockstreet > 0 && Korvel::ConfigMgr::Get<Korvel::MapConfig>(config->unlockstreet)) return false;
+  if (config->unlockstreet > 0 && Korvel::ConfigMgr::Get<Korvel::MapConfig>(config->unlockstreet) &&
+      !MonopolyMapMgr::Instance().IsMapDataComplete(config->unlockstreet)) {
+    return false;
+  }
   const auto story = GameDataHelp::Instance().GetFoodStoryConfigById(config->unlockstory);
   return config->unlockstory <= 0 || !story || IsUnlockFood(story->food);
 }

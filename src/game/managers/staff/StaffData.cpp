@@ -14,6 +14,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "minigames/street/MonopolyManager.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
@@ -230,6 +231,5 @@ bool StaffData::GetUsePrepare(StaffSkill::SkillType skillType) {
 }
 
 float StaffData::OutboardRate(BranchStoreSkillType type) const {
-  // TODO(street): scale by the street level's bonus and the street's skill bonus
-  return static_cast<float>(GetDispatchSkillAttrVal(type));
+  return MonopolyManager::Instance().DispatchRate() * static_cast<float>(GetDispatchSkillAttrVal(type));
 }

@@ -15,6 +15,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "minigames/street/MonopolyManager.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
@@ -46,7 +47,8 @@ StaffManager::Staffs SortedBy(StaffManager::Staffs staffs, Key key) {
 }  // namespace
 
 void StaffManager::Init() {
-  // TODO(street): start the street's manager first
+  // The street's bonuses are in place before the staff are built.
+  MonopolyManager::Instance().Init();
   const GameData& save = GameData::Instance();
   id_count = save.GetStaffIdCount();
   RestoreAllStaff();

@@ -8,6 +8,7 @@
 #include "game/managers/staff/TalentTerms.h"
 #include "game/managers/staff/TechniqueBonus.h"
 #include "game/managers/talents/TalentMgr.h"
+#include "minigames/street/StreetBuffMgr.h"
 
 namespace {
 
@@ -118,9 +119,21 @@ int StaffManager::GetBattleScoreTypeVal(Record staff, StaffSkill::BattleScoreTyp
   return engine::ToInt(static_cast<float>(int64_t{staff->Score()} * *share) / 10000);
 }
 
-float StaffManager::GetBuffAttr(float value, IndivAttributeType /*type*/) {
-  // TODO(street): add the street's buff on the staff's efficiencies
-  return value;
+float StaffManager::GetBuffAttr(float value, IndivAttributeType type) {
+  using enum IndivAttributeType;
+  switch (type) {
+    case CookingEfficiency:
+    case PrepEfficiency:
+    case CleaningEfficiency:
+    case CheckoutEfficiency:
+    case DishwashingEfficiency:
+    case ColdDishCookingEfficiency:
+    case Room1CleaningEfficiency:
+    case Room2CleaningEfficiency:
+    case Room3CleaningEfficiency:
+      return value * StreetBuffMgr::Instance().Multiplier(BuffEffectType::StaffEfficiencyDouble);
+    default: return value;
+  }
 }
 
 int StaffManager::GetAllStaffScore() const {

@@ -10,6 +10,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
@@ -66,8 +67,8 @@ void TalentMgr::OnSave() { GameData::SetDirty(); }
 
 bool TalentMgr::IsUnlock(int talentId) const {
   if (!TalentDatas().Contains(talentId)) return false;
-  // TODO(street): a talent is unlocked once its street map is open
-  return false;
+  const auto row = Tables().GetTalentConfigById(talentId);
+  return row && MonopolyMapMgr::Instance().IsUnlock(row->unlock, /*isShowTips=*/false);
 }
 
 int TalentMgr::GetSort(const TalentData& talent) { return talent.TalentConfig()->quality * 10000 + talent.TalentId(); }

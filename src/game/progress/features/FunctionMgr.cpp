@@ -4,12 +4,14 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 
 using Korvel::FunctionConfig;
 using Korvel::LocalizationManager;
@@ -78,9 +80,10 @@ bool FunctionMgr::IsOpenFunction(FunctionOpenId id) const {
   }
 }
 
-bool FunctionMgr::IsOnStreetOf(const FunctionConfig& /*row*/) {
-  // TODO(street): true in the street scene on map `param`, unless the guide with the feature's id has ended
-  return false;
+bool FunctionMgr::IsOnStreetOf(const FunctionConfig& row) {
+  const auto open = MonopolyMapMgr::Instance().OpenMapData();
+  if (!open || open->CfgId() != row.param) return false;
+  return !GameData::Instance().IsGuideEnd(row.function);
 }
 
 void FunctionMgr::CheckFunctionOpen() {

@@ -7,6 +7,7 @@
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/staff/StaffPanel.h"
@@ -50,7 +51,10 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
     case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case SkipEnumId::Supermarket: Korvel::UIManager::Instance().Show<MarketPanel>(); return true;
-    // TODO(street): Street hides all panels and opens the street map
+    case SkipEnumId::Street:
+      Korvel::UIManager::Instance().HideAllPanel();
+      MonopolyMapMgr::Instance().OnGoNewMap();
+      return true;
     case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
     // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;

@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/PrivilegeRecords.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
@@ -16,6 +17,8 @@
 #include "game/progress/items/LotteryManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/ResearchPanel.h"
@@ -82,7 +85,11 @@ void AnnounceStack(const ItemConfig& item, int num) {
   } else if (TypeOf(item) == ItemType::RefreshTicket) {
     events.Send(MsgType::MarketRefreshGoodChange);
   } else if (item.id == ItemId::StreetPoints) {
-    // TODO(street): add `num` to the score of the open map, and save the maps
+    // Outside the board no map is open, and the score stays as it is.
+    if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) {
+      open->SetScore(open->Score() + num);
+      MonopolyMapMgr::Instance().OnSave();
+    }
     if (num < 0) events.Send(MsgType::MonopolyCoinChange);
     if (num > 0) events.Send(MsgType::MonopolyItemChange, item.id, num);
   }
@@ -214,7 +221,8 @@ void PropsManager::AddItemNum(int id, int num) {
     propsDataList->push_back(stack);
   }
   stack->Add(num);
-  // TODO(street): count a gain of the running duel task's reward item towards that task
+  if (num > 0 && id == ItemId::ActivityTaskItem)
+    MonopolyTaskMgr::Instance().AddContestPoints(num, /*forOpponent=*/false);
   game::event().Send(MsgType::ItemNumChange, id);
   GameData::Instance().SetPropsDataList(propsDataList);
 }

@@ -15,6 +15,7 @@
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/RoleManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/home/LevelPanels.h"
 
@@ -134,8 +135,8 @@ void LevelManager::OnOpenPlayerLevelDetailPanel(ScoreType type, int cur, int sco
 bool LevelManager::IsLock(const engine::List<int>& arr) const {
   if (arr.empty()) return true;
   if (PlayerLevel() < arr[0]) return false;
-  // TODO(street): a condition that names a street map is met once that map is unlocked
-  return arr.Count() == 1;
+  // A second entry names a street map, which must be unlocked.
+  return arr.Count() == 1 || MonopolyMapMgr::Instance().IsUnlock(arr[1], /*isShowTips=*/false);
 }
 
 std::string LevelManager::ShowLevelTipsStr(int level) const {

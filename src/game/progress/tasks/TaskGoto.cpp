@@ -14,6 +14,7 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -122,9 +123,10 @@ bool TaskManager::OnGoto(LiveTask task) {
       return true;
     case TaskType::EventComplate: TravellingMerchantShop::LookAtMerchant(); return true;
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
-    // TODO(street): MonopolyRoll and MonopolyIdBossBattleCount go to the current map; GetBranchReward and
-    // MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`, and MonopolyBranchIdStaffWorkCount
-    // branch `param`
+    case TaskType::MonopolyRoll:
+    case TaskType::MonopolyIdBossBattleCount: MonopolyMapMgr::Instance().OnGoNewMap(); return true;
+    // TODO(street): GetBranchReward and MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`,
+    // and MonopolyBranchIdStaffWorkCount branch `param`
     default: return false;
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/nav/PathAgent.h"
 #include "engine/services/Random.h"
 #include "game/world/StateMachine.h"
+#include "minigames/street/StreetBuffMgr.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
 
@@ -78,8 +79,7 @@ CustomerState Customer::CurrentState() const {
 }
 
 void Customer::UpdateAiSpeed() {
-  // TODO(street): multiply by the street's buff on walking speed
-  aiPath->maxSpeed = baseSpeed;
+  aiPath->maxSpeed = baseSpeed * StreetBuffMgr::Instance().Multiplier(BuffEffectType::CustomerMovementSpeedDouble);
 }
 
 bool Customer::StartNextWalk() {

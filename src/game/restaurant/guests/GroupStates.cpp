@@ -12,6 +12,7 @@
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
+#include "minigames/street/StreetBuffMgr.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/PlotHudItem.h"
 #include "ui/hud/TalkHudItems.h"
@@ -217,9 +218,9 @@ void GroupEatingState::DidEnter(State*) {
   }
 
   Restaurant& restaurant = Restaurant::Instance();
-  // TODO(street): multiply by the street's buff on dining time
-  const float reduction = restaurant.GetCompAttribute(group->Order()->GetFloorType()).DiningTimeReduction() +
-                          table.GetCompAttribute().DiningTimeReduction();
+  const float reduction = StreetBuffMgr::Instance().Multiplier(BuffEffectType::RegionDiningTimeReductionDouble) *
+                          (restaurant.GetCompAttribute(group->Order()->GetFloorType()).DiningTimeReduction() +
+                           table.GetCompAttribute().DiningTimeReduction());
   StartTimer(std::max(group->EatTime() / (reduction + 1), restaurant.minEatFoodTime), ProgressKind::Eat);
 }
 

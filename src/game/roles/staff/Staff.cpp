@@ -17,6 +17,7 @@
 #include "game/restaurant/tables/TableFoodTower.h"
 #include "game/roles/staff/StaffStateBase.h"
 #include "game/world/StateMachine.h"
+#include "minigames/street/StreetBuffMgr.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/rewards/FlyCell.h"
@@ -200,8 +201,8 @@ void Staff::UpdateAiSpeed(float dt) {
   if (_restSpeedTime >= 0) return;
   _restSpeedTime = kSpeedUpdateInterval;
   _speedRate = 1 + GetSpeedUpAttributeValue();
-  // TODO(street): multiply by the street's buff that speeds up the staff
-  aiPath->maxSpeed = _speedRate * baseSpeed;
+  aiPath->maxSpeed =
+      _speedRate * baseSpeed * StreetBuffMgr::Instance().Multiplier(BuffEffectType::StaffMovementSpeedDouble);
 }
 
 void Staff::RestStart() {

@@ -5,6 +5,7 @@
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/roles/staff/Staff.h"
+#include "minigames/street/MonopolyManager.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ using enum IndivAttributeType;
 }  // namespace
 
 float Staff::GetStaffAttributeValue(IndivAttributeType type, FoodStyleType foodStyle, bool isEfficient) const {
-  // TODO(street): add the street board's bonus to every type but Ability
-  return StaffManager::GetAttrBeanVal(type, *staffData, foodStyle, isEfficient, /*isShowProp=*/true);
+  float value = StaffManager::GetAttrBeanVal(type, *staffData, foodStyle, isEfficient, /*isShowProp=*/true);
+  if (type != Ability) value += MonopolyManager::Instance().GetAttrVal(static_cast<int>(type));
+  return StaffManager::GetBuffAttr(value, type);
 }
 
 float Staff::GetSpeedUpAttributeValue() const {

@@ -17,6 +17,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskType.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/growth/store/FacilityCells.h"
 #include "ui/growth/store/PriceTag.h"
 #include "ui/growth/store/StoreGuide.h"
@@ -175,7 +176,11 @@ void StorePanel::OnUnlockRegion() {
     return Toast::Show(levels.ShowLevelTipsStr(region->level[0]));
   }
   if (!StoreRules::IsMet(region->level)) {
-    // TODO(street): the street map's own check, which shows its own tips, in place of this toast
+    // A second entry names a street map, whose own check says what it waits for.
+    if (region->level.Count() > 1) {
+      MonopolyMapMgr::Instance().IsUnlock(region->level[1], /*isShowTips=*/true);
+      return;
+    }
     return Toast::Show(StoreRules::ConditionText(region->level));
   }
   if (!StoreRules::CheckPrice({StoreRules::kGoldItem, region->gold}, /*showWays=*/false)) return;

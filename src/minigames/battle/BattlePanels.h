@@ -1,0 +1,25 @@
+#pragma once
+
+namespace ECS::Battle {
+
+class BattleWorld;
+
+// The battle's panels as the flow opens and closes them: the HUD with the speed buttons, the VS panel of each round
+// and the result panel, whose closing ends the battle.
+namespace BattlePanels {
+
+inline constexpr const char* kSelectPanel = "BattleSelectRolePanelNew";
+inline constexpr const char* kHudPanel = "BattlePanel";
+inline constexpr const char* kVSPanel = "BattleVSPanel";
+inline constexpr const char* kWinPanel = "BattleWinPanel";
+inline constexpr const char* kFailPanel = "BattleFailPanel";
+
+void ShowHud(BattleWorld& world);
+void HideHud();
+bool IsVSPanelOpen();
+void ShowVSPanel(BattleWorld& world);
+void HideVSPanel();
+void ShowResult(BattleWorld& world, bool isWin);
+
+}  // namespace BattlePanels
+}  // namespace ECS::Battle

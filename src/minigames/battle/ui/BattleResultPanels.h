@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/UIBind.h"
+
+class BattleGroupStaffCell;
+class ItemCells;
+namespace ECS::Battle {
+class BattleWorld;
+}
+namespace engine {
+class ClipPlayer;
+class Image;
+class Label;
+}  // namespace engine
+
+// The battle whose result is shown. The balance sets it before it opens a result panel.
+class BattleResultModel : public Core::UI::IViewModel {
+ public:
+  engine::Ref<ECS::Battle::BattleWorld> world;
+};
+
+// One round of the result: what the rival scored, what the player reached, and who sat in the style's seats.
+class BattleScoreCell : public UIBind {
+ public:
+  static void Describe(engine::Type<BattleScoreCell>& type);
+
+  // Passed when required <= reached.
+  static bool Passes(float required, float reached) { return required <= reached; }
+
+  void ShowBattleScore(int style, float required, float reached);
+  void ShowNumInfo(float required, float reached);
+  void ShowGroupStaff();
+  void OnClickToStaffDetail(BattleGroupStaffCell& cell);
+
+  int battleStyle = 0;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Color passColor, notPassColor;
+  engine::Ref<engine::Node> objPassBg, objNotPassBg;
+  engine::Ref<engine::Image> imgTypeIcon;
+  engine::Ref<engine::Label> txtTypeName, txtCurScore, txtNeedScore;
+  engine::Ref<engine::Node> objShort;  // what a round that fell short lacked
+  engine::Ref<engine::Label> txtShort;
+  engine::Ref<BattleGroupStaffCell> staff01, staff02;
+};
+
+// Shared by both result panels: the three round rows, and ending the battle when the panel goes.
+class BattleResultPanelBase : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<BattleResultPanelBase>& type);
+
+ protected:
+  void FillRows();
+  // Tears the battle down and tells the game; once per shown result.
+  void EndBattle(bool won);
+
+  engine::Ptr<BattleResultModel> _model;
+  engine::Ref<BattleScoreCell> cookScore, efficiencyScore, experienceScore;
+  engine::Ref<engine::ClipPlayer> anim;
+  bool ended_ = true;
+};
+
+// A won battle: the rounds, the reward it paid, then the notices of what it brought.
+class BattleWinPanel : public BattleResultPanelBase {
+ public:
+  static void Describe(engine::Type<BattleWinPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  void OnHide() override;
+  // Dishes, staff or items that wait for their notice.
+  static bool NoticesPending();
+  void CheckGetPanelShow();
+  void ShowGetPanel();
+  void OnClickHide() { Hide(); }
+
+ private:
+  engine::Ref<engine::Node> objRewardList, objDesc, objMask;
+  engine::Ref<ItemCells> listView;
+};
+
+// A lost battle: the rounds with what fell short, a retry, and after the first loss the ways to grow the staff.
+class BattleFailPanel : public BattleResultPanelBase {
+ public:
+  static void Describe(engine::Type<BattleFailPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  void OnHide() override;
+  void OnClickConfirm() { Hide(); }
+  void OnClickRetry();
+  void OnClickUpgrade();
+  void OnClickRecruit();
+
+ private:
+  engine::Ref<engine::Node> objFuncJump;
+};

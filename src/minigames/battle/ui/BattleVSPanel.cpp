@@ -1,0 +1,291 @@
+#include "minigames/battle/ui/BattleVSPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StaffRows.h"
+#include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/services/Format.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/ecs/EventSystem.h"
+#include "framework/core/events/EventId.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/ui/states/UIState.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/world/effects/EffectHelp.h"
+#include "minigames/battle/BattleDataConfig.h"
+#include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/Roles.h"
+#include "minigames/battle/ui/BattleTexts.h"
+
+using namespace BattleTexts;
+
+namespace {
+
+constexpr int kRoundTitle = 2180020;
+constexpr int kStarQuality = 3;
+
+// The battle face of a staff row: the owned member's skin, else the row's default look.
+std::string BattlePortraitOf(int staffCfgId) {
+  if (const auto owned = StaffManager::Instance().GetStaffData(staffCfgId)) {
+    if (const auto skin = owned->SkinConfig()) return skin->battleRole;
+  }
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const auto row = tables.GetStaffConfigById(staffCfgId);
+  if (!row || row->res_id.empty()) return {};
+  const auto person = tables.GetPersonConfigById(row->res_id[0]);
+  if (!person || person->skin.empty()) return {};
+  const auto skin = tables.GetSkinConfigById(person->skin[0]);
+  return skin ? skin->battleRole : std::string{};
+}
+
+ECS::Battle::RoundInfo* CurrentRound(const engine::Ref<ECS::Battle::BattleWorld>& world) {
+  if (!world) return nullptr;
+  const auto list = world->data.Get<ECS::Battle::BattleRoundListData>();
+  const auto index = world->data.Get<ECS::Battle::BattleRoundIndexData>();
+  if (!list || !index) return nullptr;
+  return list->GetRoundInfo(index->roundIndex);
+}
+
+}  // namespace
+
+std::string BattleVSPortrait(int staffCfgId) { return BattlePortraitOf(staffCfgId); }
+
+// --- One side's bar ---
+
+void BattleVSSlider::Describe(engine::Type<BattleVSSlider>& type) {
+  using Self = BattleVSSlider;
+  type.Required("objCooking", &Self::objCooking)
+      .Required("objEfficiency", &Self::objEfficiency)
+      .Required("objExperience", &Self::objExperience)
+      .Required("sliderSlider", &Self::sliderSlider)
+      .Required("speSlider", &Self::speSlider)
+      .Required("txtName", &Self::txtName)
+      .Required("objRoleMask", &Self::objRoleMask)
+      .Required("imgRole", &Self::imgRole)
+      .Field("effectPath", &Self::effectPath);
+}
+
+VSBarPlan BattleVSSlider::Plan(bool win, bool hasSpecial) {
+  if (!hasSpecial) return {.firstTo = win ? 1.0f : 0.8f, .firstShare = 1, .special = false, .secondTo = 0};
+  return {.firstTo = win ? 0.5f : 0.4f, .firstShare = 0.7f, .special = true, .secondTo = win ? 1.0f : 0.9f};
+}
+
+void BattleVSSlider::ResetSlider() {
+  StopSlider();
+  objRoleMask->SetActive(false);
+  speSlider->GetNode().SetActive(false);
+  speSlider->SetValueWithoutNotify(0);
+  sliderSlider->SetValueWithoutNotify(0);
+}
+
+void BattleVSSlider::ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait,
+                                    bool hasSpecial) {
+  isMy = my;
+  hasSpecial_ = hasSpecial;
+  objRoleMask->SetActive(false);
+  txtName->SetText(name);
+  objCooking->SetActive(style == 0);
+  objEfficiency->SetActive(style == 1);
+  objExperience->SetActive(style == 2);
+  if (hasSpecial && !portrait.empty()) EngineEx::SetSprite(imgRole, portrait);
+}
+
+void BattleVSSlider::ShowSlider(bool win, float time, float scale) {
+  StopSlider();
+  timeScale = scale;
+  sliderSlider->SetValueWithoutNotify(0);
+  const VSBarPlan plan = Plan(win, hasSpecial_);
+  const auto world = ECS::Battle::BattleWorld::Instance();
+  if (!world) return;
+  world->timer
+      .Add<float>(this, 0.0f, plan.firstTo, time * plan.firstShare,
+                  {this, [this](float, float value) { sliderSlider->SetValueWithoutNotify(value); }})
+      ->SetOnStepEnd({this, [this, win, time] {
+                        if (hasSpecial_) DoRemainSlider(win, time);
+                      }});
+}
+
+void BattleVSSlider::DoRemainSlider(bool win, float time) {
+  const VSBarPlan plan = Plan(win, true);
+  objRoleMask->SetActive(true);
+  const float from = sliderSlider->Value();
+  // Where the main bar's fill ends; the effect stands over every panel.
+  const auto corners = sliderSlider->GetNode().GetComponent<engine::RectTransform>()->WorldCorners();
+  const engine::Vec3 at = corners[0] + (corners[3] - corners[0]) * from + (corners[1] - corners[0]) * 0.5f;
+  EffectHelp::Instance().PlayEffect(effectPath, at,
+                                    Korvel::UIManager::Instance().GetLayer(Korvel::PanelLayer::kTop)->GetNode(), 1);
+  speSlider->GetNode().SetActive(true);
+  speSlider->SetValueWithoutNotify(from);
+  if (const auto world = ECS::Battle::BattleWorld::Instance()) {
+    world->timer.Add<float>(this, from, plan.secondTo, time * 0.3f,
+                            {this, [this](float, float value) { speSlider->SetValueWithoutNotify(value); }});
+  }
+}
+
+void BattleVSSlider::StopSlider() {
+  if (const auto world = ECS::Battle::BattleWorld::Instance()) world->timer.Cancel(this);
+}
+
+// --- The panel ---
+
+void BattleVSPanel::Describe(engine::Type<BattleVSPanel>& type) {
+  using Self = BattleVSPanel;
+  type.Base<BaseUI>()
+      .Required("objPanel", &Self::objPanel)
+      .Required("imgPanel", &Self::imgPanel)
+      .Required("my", &Self::my)
+      .Required("enemy", &Self::enemy)
+      .Required("objResult", &Self::objResult)
+      .Required("objWin", &Self::objWin)
+      .Required("objLose", &Self::objLose)
+      .Required("txtName", &Self::txtName)
+      .Required("startAnim", &Self::startAnim)
+      .Field("state", &Self::state)
+      .Field("winColor", &Self::winColor)
+      .Field("failColor", &Self::failColor)
+      .Field("waitTime", &Self::waitTime)
+      .Field("sliderShowDelay", &Self::sliderShowDelay)
+      .Action("OnTapSkip", &Self::OnTapSkip);
+}
+
+void BattleVSPanel::Awake() {
+  BaseUI::Awake();
+  if (const auto config = ECS::Battle::BattleDataConfig::Find()) {
+    sliderTime = config->sliderTime;
+    sliderShowDelay = config->sliderShowDelay;
+  }
+}
+
+engine::Ref<ECS::Battle::BattleWorld> BattleVSPanel::World() const {
+  return _model ? _model->world : engine::Ref<ECS::Battle::BattleWorld>{};
+}
+
+void BattleVSPanel::OnShow(const std::any&) {
+  _model = &GetModel<BattleVSPanelModel>();
+  // The stage of this battle may tune the bars.
+  if (const auto config = ECS::Battle::BattleDataConfig::Find()) {
+    sliderTime = config->sliderTime;
+    sliderShowDelay = config->sliderShowDelay;
+  }
+  UpdateView();
+  game::event().Add(this, Core::Event::EventId::ShowBattleVsInfo, {this, &BattleVSPanel::UpdateView});
+  game::event().Add(this, Core::Event::EventId::HideBattleVsInfo, {this, &BattleVSPanel::OnHideInfo});
+}
+
+void BattleVSPanel::OnHide() {
+  CancelTimers();
+  game::event().RemoveAll(this);
+}
+
+void BattleVSPanel::CancelTimers() {
+  if (const auto world = World()) world->timer.Cancel(this);
+  my->StopSlider();
+  enemy->StopSlider();
+}
+
+void BattleVSPanel::Delay(float seconds, engine::Callback step) {
+  if (const auto world = World()) world->timer.Delay(this, seconds, std::move(step));
+}
+
+void BattleVSPanel::UpdateView() {
+  startAnim->Stop();
+  startAnim->Sample({}, 0);
+  if (state) state->SetState(EUI::EUIState::s1);
+  imgPanel->SetEnabled(true);
+  objPanel->SetActive(true);
+  objResult->SetActive(false);
+  objWin->SetActive(false);
+  objLose->SetActive(false);
+  my->GetNode().SetActive(false);
+  enemy->GetNode().SetActive(false);
+  my->ResetSlider();
+  enemy->ResetSlider();
+  const ECS::Battle::RoundInfo* round = CurrentRound(World());
+  const bool first = !round || round->round <= 1;
+  Delay(first ? 1.0f : sliderShowDelay, {this, &BattleVSPanel::StartEnter});
+}
+
+void BattleVSPanel::StartEnter() {
+  const ECS::Battle::RoundInfo* round = CurrentRound(World());
+  if (!round) return;
+  const int style = static_cast<int>(round->style);
+  my->GetNode().SetActive(true);
+  enemy->GetNode().SetActive(true);
+  const auto header = [&](BattleVSSlider& slider, bool isMy) {
+    const auto special = round->GetRoleByType(kStarQuality, isMy);
+    const int id = special ? special->data.id : 0;
+    std::string name;
+    if (isMy) {
+      name = GameData::Instance().GetRestaurantTitle();
+    } else if (const auto& cfg = World()->context()->data.streetCfg) {
+      name = Text(cfg->name);
+    }
+    slider.ShowBattleInfo(isMy, style, name, id > 0 ? BattlePortraitOf(id) : std::string{}, special != nullptr);
+  };
+  header(*my, true);
+  header(*enemy, false);
+  txtName->SetText(engine::Format(Text(kRoundTitle), round->round));
+  txtName->SetColor(engine::Color(1, 1, 1));
+  startAnim->Play();
+  CancelTimers();
+  Delay(startAnim->Length(), {this, &BattleVSPanel::StartPlaySlider});
+}
+
+void BattleVSPanel::StartPlaySlider() {
+  const ECS::Battle::RoundInfo* round = CurrentRound(World());
+  if (!round) return;
+  const float scale = World()->timeScale();
+  my->ShowSlider(round->IsWin(true), sliderTime, scale);
+  enemy->ShowSlider(round->IsWin(false), sliderTime, scale);
+  const bool won = round->isWin();
+  txtName->SetColor(won ? winColor : failColor);
+  txtName->SetText(engine::Format(Text(kRoundTitle), round->round) + Text(won ? kRoundWon : kRoundLost));
+  Delay(sliderTime + waitTime2, {this, &BattleVSPanel::OnSliderEnd});
+}
+
+void BattleVSPanel::OnSliderEnd() {
+  my->GetNode().SetActive(false);
+  enemy->GetNode().SetActive(false);
+  startAnim->Stop();
+  startAnim->Sample({}, 0);
+  imgPanel->SetEnabled(false);
+  if (waitTime > 0) {
+    CancelTimers();
+    Delay(waitTime, {this, &BattleVSPanel::OnWaitEnd});
+  } else {
+    OnWaitEnd();
+  }
+}
+
+void BattleVSPanel::OnWaitEnd() {
+  const ECS::Battle::RoundInfo* round = CurrentRound(World());
+  const bool won = round && round->isWin();
+  objResult->SetActive(true);
+  objWin->SetActive(won);
+  objLose->SetActive(!won);
+  if (state) state->SetState(EUI::EUIState::s2);
+  CancelTimers();
+  Delay(1, {this, &BattleVSPanel::OnEnd});
+}
+
+void BattleVSPanel::OnEnd() {
+  if (const auto world = World()) world->evt->Send<ECS::Battle::BattleVSOver>();
+}
+
+void BattleVSPanel::OnTapSkip() {
+  startAnim->Stop();
+  startAnim->Sample({}, 0);
+  if (const auto world = World()) world->evt->Send<ECS::BattleSkip>();
+}
+
+void BattleVSPanel::OnHideInfo() {
+  CancelTimers();
+  objPanel->SetActive(false);
+}

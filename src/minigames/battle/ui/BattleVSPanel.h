@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/UIBind.h"
+
+namespace ECS::Battle {
+class BattleWorld;
+}
+namespace EUI {
+class UIState;
+}
+namespace engine {
+class Image;
+class Label;
+class Slider;
+class ClipPlayer;
+}  // namespace engine
+
+// What the VS panel stages: the battle world, whose current round it reads each time.
+class BattleVSPanelModel : public Core::UI::IViewModel {
+ public:
+  engine::Ref<ECS::Battle::BattleWorld> world;
+};
+
+// The outcome of one side's bar in a round, before it is drawn.
+struct VSBarPlan {
+  float firstTo = 0;     // where the main bar goes
+  float firstShare = 1;  // of the fill time
+  bool special = false;  // a second step on the special bar, with the portrait and the effect
+  float secondTo = 0;
+};
+
+// The face of a staff row in the VS bar: the owned member's battle portrait, else that of the row's default look.
+std::string BattleVSPortrait(int staffCfgId);
+
+// One side's score bar: its style badge, the side's name, and the portrait of its star staff when it has one.
+class BattleVSSlider : public UIBind {
+ public:
+  static void Describe(engine::Type<BattleVSSlider>& type);
+
+  // The bar ends at 1.0 for the winner and 0.8 for the loser; with a star staff in two steps, 0.5/0.4 over 70 % of
+  // the time and then 1.0/0.9 on the special bar.
+  static VSBarPlan Plan(bool win, bool hasSpecial);
+
+  void ResetSlider();
+  void ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait, bool hasSpecial);
+  void ShowSlider(bool win, float time, float timeScale);
+  void StopSlider();
+
+  std::string effectPath = "P_Effect_Battle_Pro";
+
+ private:
+  void DoRemainSlider(bool win, float time);
+
+  engine::Ref<engine::Node> objCooking, objEfficiency, objExperience, objRoleMask;
+  engine::Ref<engine::Slider> sliderSlider, speSlider;
+  engine::Ref<engine::Label> txtName;
+  engine::Ref<engine::Image> imgRole;
+  bool isMy = false;
+  bool hasSpecial_ = false;
+  float timeScale = 1;
+};
+
+// Stages each round: both sides with the round's style, bars that fill to the outcome, the win or lose mark; then
+// tells the battle that the round's show is over. A skip jumps to the balance of the whole battle.
+class BattleVSPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<BattleVSPanel>& type);
+
+  void OnShow(const std::any& arg) override;
+  void OnHide() override;
+
+  void UpdateView();
+  void StartEnter();
+  void StartPlaySlider();
+  void OnSliderEnd();
+  void OnWaitEnd();
+  void OnTapSkip();
+  void OnHideInfo();
+
+  float sliderTime = 5;
+  float waitTime = 0;
+  float waitTime2 = 1;
+  float sliderShowDelay = 0.5f;
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Ref<ECS::Battle::BattleWorld> World() const;
+  void CancelTimers();
+  // On the battle's time, with this panel as the owner.
+  void Delay(float seconds, engine::Callback step);
+  void OnEnd();
+
+  engine::Ptr<BattleVSPanelModel> _model;
+  engine::Ref<engine::Node> objPanel, objResult, objWin, objLose;
+  engine::Ref<engine::Image> imgPanel;
+  engine::Ref<BattleVSSlider> my, enemy;
+  engine::Ref<engine::Label> txtName;
+  engine::Ref<engine::ClipPlayer> startAnim;
+  engine::Ref<EUI::UIState> name, state;
+  engine::Color winColor, failColor;
+};

@@ -1,0 +1,21 @@
+#include "minigames/battle/ui/BattlePanel.h"
+#include "minigames/battle/ui/BattleResultPanels.h"
+#include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleVSPanel.h"
+
+void RegisterMinigamesBattleUi() {
+  engine::Register<BattleFailPanel>("BattleFailPanel");
+  engine::Register<BattlePanel>("BattlePanel");
+  engine::Register<BillHudUI>("BillHudUI");
+  engine::Register<RoleStateUI>("RoleStateUI");
+  engine::Register<ScoreFlyUI>("ScoreFlyUI");
+  engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
+  engine::Register<BattleScoreCell>("BattleScoreCell");
+  engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
+  engine::Register<BattleStaffSelectCell>("BattleStaffSelectCell");
+  engine::Register<BattleTypeGroup>("BattleTypeGroup");
+  engine::Register<BattleVSPanel>("BattleVSPanel");
+  engine::Register<BattleVSSlider>("BattleVSSlider");
+  engine::Register<BattleWinPanel>("BattleWinPanel");
+  engine::Register<MonopolyBattleStimulate>("MonopolyBattleStimulate");
+}

@@ -1,0 +1,409 @@
+#include "minigames/street/MonopolyTaskMgr.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/BattleRows.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetTaskRecords.h"
+#include "engine/services/Random.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/TimeTool.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/items/RewardItemData.h"
+#include "minigames/street/MonopolyGlobal.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetBuffMgr.h"
+#include "online/GameTime.h"
+#include "online/analytics/Analytics.h"
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+
+int TaskNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+
+// Whole days of a window; below 1 counts as 1.
+int WindowDays(const engine::List<int>& time, int index) {
+  const int days = index < time.Count() ? time[index] : 1;
+  return std::max(days, 1);
+}
+
+// Gold, diamonds, experience, praise and staff are granted through the reward path; stacks through AddItem.
+bool GrantsThroughReward(int itemId) {
+  const auto row = GameDataHelp::Instance().GetItemConfigById(itemId);
+  if (!row) return false;
+  switch (row->itemType) {
+    case 1:
+    case 2:
+    case 3:
+    case 11:
+    case 17: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void MonopolyTaskMgr::OnCreate() {
+  game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyTaskMgr::OnItemChange});
+}
+
+void MonopolyTaskMgr::OnItemChange(int itemId, int amount) {
+  if (amount <= 0) return;
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, task] : tasks) {
+      const auto cfg = TaskCfg(*task);
+      if (cfg && cfg->item == itemId && IsOpen(*task)) return CheckTaskComplete();
+    }
+  }
+}
+
+MonopolyTaskMgr::TaskTable& MonopolyTaskMgr::TaskMap() {
+  if (!std::exchange(_loaded, true)) {
+    const auto saved = GameData::Instance().GetMonopolyTaskDatas();
+    if (saved) {
+      for (const TaskPtr& task : *saved) {
+        if (!task || !TaskCfg(*task)) continue;
+        _taskMap[Type(*task)][task->cfgId] = task;
+        Init(*task);
+      }
+    }
+  }
+  return _taskMap;
+}
+
+bool MonopolyTaskMgr::IsMonopolyTaskOpen(int taskId) {
+  const auto cfg = GameDataHelp::Instance().GetStreetTaskConfigById(taskId);
+  return cfg && MonopolyMapMgr::Instance().IsUnlock(cfg->level, false);
+}
+
+void MonopolyTaskMgr::InitTaskData() {
+  TaskTable& table = TaskMap();
+  int held = 0;
+  for (const auto& [type, tasks] : table) held += tasks.Count();
+  const auto& rows = GameDataHelp::Instance().GetAllStreetTaskConfig();
+  if (held < rows.Count()) {
+    for (const auto& row : rows) {
+      if (!IsMonopolyTaskOpen(row->id)) continue;
+      auto& tasks = table[static_cast<MonopolyTaskType>(row->type)];
+      TaskPtr& task = tasks[row->id];
+      if (!task) {
+        task = engine::MakeShared<MonopolyTaskData>();
+        task->cfgId = row->id;
+        task->taskLevel = 1;
+      }
+      Init(*task);
+    }
+  }
+  SaveTaskData();
+}
+
+void MonopolyTaskMgr::SaveTaskData() {
+  auto all = engine::MakeShared<engine::List<TaskPtr>>();
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, task] : tasks) all->push_back(task);
+  }
+  GameData::Instance().SetMonopolyTaskDatas(all);
+}
+
+MonopolyTaskMgr::TaskPtr MonopolyTaskMgr::GetMainTaskData() {
+  const auto* tasks = TaskMap().Find(MonopolyTaskType::MainTask);
+  return tasks && tasks->Count() > 0 ? tasks->begin()->second : nullptr;
+}
+
+MonopolyTaskMgr::TaskPtr MonopolyTaskMgr::GetPvpTaskData() {
+  const auto* tasks = TaskMap().Find(MonopolyTaskType::ActivityTask);
+  return tasks && tasks->Count() > 0 ? tasks->begin()->second : nullptr;
+}
+
+void MonopolyTaskMgr::GetMonopolyTaskDatas(engine::List<TaskPtr>& list, MonopolyTaskType type) {
+  if (const auto* tasks = TaskMap().Find(type)) {
+    for (const auto& [id, task] : *tasks) {
+      if (IsOpen(*task)) list.push_back(task);
+    }
+  }
+}
+
+void MonopolyTaskMgr::GetAllMonopolyTaskDatas(engine::List<TaskPtr>& list) {
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, task] : tasks) {
+      if (IsOpen(*task)) list.push_back(task);
+    }
+  }
+}
+
+void MonopolyTaskMgr::CheckTaskComplete() {
+  _isBuff = false;
+  engine::List<RewardItemData> rewards;
+  GetTaskReward(rewards);
+  if (rewards.Count() > 0) {
+    PropsManager::Instance().ShowItemPanel(rewards);
+    game::event().Send(MsgType::MonopolyTaskLevel);
+    SaveTaskData();
+  } else if (_isBuff) {
+    game::event().Send(MsgType::MonopolyTaskChange);
+  }
+}
+
+void MonopolyTaskMgr::GetTaskReward(engine::List<RewardItemData>& list) {
+  PropsManager& props = PropsManager::Instance();
+  for (;;) {
+    engine::List<RewardItemData> pass;
+    bool rewarded = false;
+    for (const auto& [type, tasks] : TaskMap()) {
+      for (const auto& [id, task] : tasks) {
+        const auto cfg = TaskCfg(*task);
+        const auto reward = TaskRewardCfg(*task);
+        if (!cfg || !reward || task->_isRewardGetOver) continue;
+        if (props.GetPropsCount(cfg->item) < reward->target) continue;
+        if (type == MonopolyTaskType::MainTask) props.AddProps(cfg->item, -reward->target);
+        const int rewardId = RewardId(*task);
+        const int rewardNum = RewardNum(*task);
+        if (rewardId > 0 && rewardNum > 0) {
+          if (GrantsThroughReward(rewardId)) {
+            props.GetReward(rewardId, rewardNum);
+          } else {
+            props.AddItem(rewardId, rewardNum);
+          }
+          RewardItemData line = props.GetEverythingItemData(rewardId, rewardNum);
+          if (line.isShow) pass.push_back(line);
+        }
+        if (reward->buff > 0) {
+          StreetBuffMgr::Instance().AddBuffData(reward->buff);
+          _isBuff = true;
+        }
+        Analytics::game_monopolytask(reward->id);
+        SetTaskLevel(*task, task->taskLevel + 1);
+        rewarded = true;
+      }
+    }
+    if (!rewarded) return;
+    for (auto& line : pass) list.push_back(line);
+  }
+}
+
+void MonopolyTaskMgr::RestGetRewardCount() {
+  for (const auto& [type, tasks] : TaskMap()) {
+    if (type != MonopolyTaskType::ActivityTask) continue;
+    for (const auto& [id, task] : tasks) {
+      if (IsOpen(*task)) task->getRewardNum = 0;
+    }
+  }
+  SaveTaskData();
+}
+
+RewardItemData MonopolyTaskMgr::GetPraiseReward() {
+  if (const auto* tasks = TaskMap().Find(MonopolyTaskType::ActivityTask)) {
+    for (const auto& [id, task] : *tasks) {
+      const auto cfg = TaskCfg(*task);
+      if (!cfg || !IsOpen(*task) || task->getRewardNum >= cfg->lotterylimit) continue;
+      if (cfg->lottery.Count() < 3) return {};
+      const int amount = engine::Random::Range(cfg->lottery[1], cfg->lottery[2] + 1);
+      PropsManager::Instance().AddProps(cfg->lottery[0], amount);
+      ++task->getRewardNum;
+      SaveTaskData();
+      return PropsManager::Instance().GetEverythingItemData(cfg->lottery[0], amount);
+    }
+  }
+  return {};
+}
+
+void MonopolyTaskMgr::AddContestPoints(int amount, bool forOpponent) {
+  const TaskPtr task = GetPvpTaskData();
+  if (!task || !IsOpen(*task)) return;
+  if (!forOpponent) {
+    AddPvpRewardNum(*task, amount);
+  } else if (const auto enemy = Enemy(*task)) {
+    enemy->_enemyRewardNum += amount;
+    GameData::Instance().SetMonopolyStreetEnemyData(enemy);
+  }
+  SaveTaskData();
+}
+
+// --- One task ---
+
+engine::Ptr<const Korvel::StreetTaskConfig> MonopolyTaskMgr::TaskCfg(const MonopolyTaskData& task) {
+  return GameDataHelp::Instance().GetStreetTaskConfigById(task.cfgId);
+}
+
+engine::Ptr<const Korvel::TaskRewardConfig> MonopolyTaskMgr::TaskRewardCfg(const MonopolyTaskData& task) {
+  const auto cfg = TaskCfg(task);
+  return cfg ? GameDataHelp::Instance().GetTaskRewardCfg(cfg->type, task.taskLevel) : nullptr;
+}
+
+MonopolyTaskType MonopolyTaskMgr::Type(const MonopolyTaskData& task) {
+  const auto cfg = TaskCfg(task);
+  return static_cast<MonopolyTaskType>(cfg ? cfg->type : 0);
+}
+
+int MonopolyTaskMgr::DurationTime(const MonopolyTaskData& task) { return task.EndTime - TaskNow(); }
+
+bool MonopolyTaskMgr::IsOpen(const MonopolyTaskData& task) { return DurationTime(task) > 0; }
+
+int MonopolyTaskMgr::RewardId(const MonopolyTaskData& task) {
+  const auto reward = TaskRewardCfg(task);
+  return reward && reward->reward.Count() > 0 ? reward->reward[0] : 0;
+}
+
+int MonopolyTaskMgr::RewardNum(const MonopolyTaskData& task) {
+  const auto reward = TaskRewardCfg(task);
+  if (!reward || reward->reward.Count() < 2) return 0;
+  const int amount = reward->reward[1];
+  if (reward->reward[0] != StreetItem::Prestige) return amount;
+  const auto level = MonopolyManager::Instance().StreetLevelCfg();
+  return level ? static_cast<int>(static_cast<float>(amount) * static_cast<float>(level->kudos) / 10000.0f) : amount;
+}
+
+void MonopolyTaskMgr::Init(MonopolyTaskData& task) {
+  AddEnemyDataVal(task);
+  InitTime(task);
+  SetTaskLevel(task, task.taskLevel);
+}
+
+void MonopolyTaskMgr::SetTaskLevel(MonopolyTaskData& task, int value) {
+  task.taskLevel = value;
+  const auto cfg = TaskCfg(task);
+  if (cfg && !GameDataHelp::Instance().GetTaskRewardCfg(cfg->type, value)) {
+    task.taskLevel = value - 1;
+    task._isRewardGetOver = true;
+  }
+}
+
+void MonopolyTaskMgr::InitTime(MonopolyTaskData& task) {
+  const auto cfg = TaskCfg(task);
+  if (!cfg) return;
+  // A date window is kept as a duration window.
+  if (cfg->time_type == static_cast<int>(MonopolyTaskTimeType::WeeklyStart)) {
+    OnWeekOpen(task);
+  } else {
+    OnDayOpen(task);
+  }
+}
+
+void MonopolyTaskMgr::OnDayOpen(MonopolyTaskData& task) {
+  const auto cfg = TaskCfg(task);
+  if (!cfg) return;
+  const int now = TaskNow();
+  const int period = WindowDays(cfg->time, 0) * kSecondsPerDay;
+  if (task.StartTime == 0) {
+    const engine::DateTime clock = GameTime::UtcNow();
+    task.StartTime = now;
+    task.EndTime = now + period - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+    RestTaskData(task);
+  } else if (now >= task.EndTime) {
+    RestTask(task);
+    task.StartTime = task.EndTime + (now - task.EndTime) / period * period;
+    task.EndTime = task.StartTime + period;
+  }
+}
+
+void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
+  const auto cfg = TaskCfg(task);
+  if (!cfg) return;
+  const int now = TaskNow();
+  if (task.StartTime != 0 && now < task.EndTime) return;
+  // The earliest span from the first weekday (1 = Monday) of the given length that has not ended.
+  const int firstWeekday = cfg->time.Count() > 0 ? std::clamp(cfg->time[0], 1, 7) : 1;
+  const int length = std::min(WindowDays(cfg->time, 1), 7) * kSecondsPerDay;
+  const engine::DateTime clock = GameTime::UtcNow();
+  const int today = now - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+  const int weekday = (static_cast<int>(clock.DayOfWeek()) + 6) % 7 + 1;  // 1 = Monday
+  int start = today - ((weekday - firstWeekday + 7) % 7) * kSecondsPerDay;
+  if (start + length <= now) start += 7 * kSecondsPerDay;
+  const bool first = task.StartTime == 0;
+  if (!first) RestTask(task);
+  task.StartTime = start;
+  task.EndTime = start + length;
+  if (first) RestTaskData(task);
+}
+
+void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
+  if (Type(task) == MonopolyTaskType::ActivityTask) {
+    // TODO(street): a contest with points shows its result panel (MonopolyPVPResultPanel with the task and
+    // whether the opponent's points are below the player's), which restarts the contest when it closes
+    RestTaskData(task);
+  }
+  task.taskLevel = 1;
+  task._isRewardGetOver = false;
+  SetTaskLevel(task, 1);
+  if (const auto cfg = TaskCfg(task)) {
+    const int held = PropsManager::Instance().GetPropsCount(cfg->item);
+    if (held != 0) PropsManager::Instance().AddProps(cfg->item, -held);
+  }
+}
+
+void MonopolyTaskMgr::RestTaskData(MonopolyTaskData& task) {
+  task._pvpRewardNum = 0;
+  if (Type(task) != MonopolyTaskType::ActivityTask) return;
+  const auto enemy = Enemy(task);
+  if (!enemy) return;
+  enemy->_enemyRewardNum = 0;
+  enemy->_enemyRewardCount = 0;
+  if (const auto pvp = PvpConfig(*enemy)) enemy->_enemyRewardNum += pvp->initial;
+  GameData::Instance().SetMonopolyStreetEnemyData(enemy);
+}
+
+engine::Shared<StreetEnemyData> MonopolyTaskMgr::Enemy(MonopolyTaskData& task) {
+  if (Type(task) != MonopolyTaskType::ActivityTask) return nullptr;
+  if (!task._streetEnemyData) {
+    auto enemy = GameData::Instance().GetMonopolyStreetEnemyData();
+    if (!enemy) enemy = engine::MakeShared<StreetEnemyData>();
+    enemy->_enemyId = EnemyId(task);
+    task._streetEnemyData = enemy;
+    GameData::Instance().SetMonopolyStreetEnemyData(enemy);
+  }
+  return task._streetEnemyData;
+}
+
+engine::Ptr<const Korvel::StreetPVPConfig> MonopolyTaskMgr::PvpConfig(const StreetEnemyData& enemy) {
+  auto row = GameDataHelp::Instance().GetStreetPVPConfigById(enemy._enemyId);
+  return row ? row : GameDataHelp::Instance().GetStreetPVPConfigById(1);
+}
+
+int MonopolyTaskMgr::EnemyId(MonopolyTaskData& task) {
+  if (task._enemyId == 0) task._enemyId = 1;
+  return task._enemyId;
+}
+
+void MonopolyTaskMgr::SetEnemyId(MonopolyTaskData& task, int value) {
+  task._enemyId = GameDataHelp::Instance().GetStreetPVPConfigById(value) ? value : 1;
+  if (const auto enemy = Enemy(task)) enemy->_enemyId = task._enemyId;
+  RestTaskData(task);
+}
+
+void MonopolyTaskMgr::AddEnemyDataVal(MonopolyTaskData& task) {
+  if (task.StartTime <= 0) return;
+  const auto enemy = Enemy(task);
+  if (!enemy) return;
+  const auto pvp = PvpConfig(*enemy);
+  const int period = pvp ? pvp->time : 0;
+  if (period <= 0) return;
+  const int elapsed = std::min(task.EndTime, TaskNow()) - task.StartTime;
+  const int due = elapsed / period - enemy->_enemyRewardCount;
+  if (due <= 0) return;
+  AddEnemyReward(*enemy, due);
+  GameData::Instance().SetMonopolyStreetEnemyData(enemy);
+  task._getRewardTime = task.StartTime + enemy->_enemyRewardCount * period;
+}
+
+void MonopolyTaskMgr::AddEnemyReward(StreetEnemyData& enemy, int count) {
+  enemy._enemyRewardCount += count;
+  const auto pvp = PvpConfig(enemy);
+  if (pvp && pvp->score.Count() >= 2) {
+    for (int i = 0; i < count; ++i) enemy._enemyRewardNum += engine::Random::Range(pvp->score[0], pvp->score[1] + 1);
+  }
+}
+
+void MonopolyTaskMgr::AddPvpRewardNum(MonopolyTaskData& task, int points) {
+  task._pvpRewardNum = std::max(0, points + task._pvpRewardNum);
+}
+
+void MonopolyTaskMgr::InitEnemyNum(MonopolyTaskData& task) {
+  const auto enemy = Enemy(task);
+  if (!enemy) return;
+  enemy->_enemyRewardNum = MonopolyGlobal::Instance().InitEnemyCount();
+  enemy->_enemyRewardCount = 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/ui/display/ListItemCell.h"
+
+struct MonopolyMapData;
+class PropItemUI;
+class RollAndFly;
+namespace engine {
+class Image;
+class Label;
+class Slider;
+}  // namespace engine
+
+// One boss on the ladder: beaten, to fight now, waiting for its score, or still out of reach (grey).
+class MonopolyBossPosUI : public ObjectPosUIBind {
+ public:
+  enum class Look { Complete, Active, NoActive, WaiteActive };
+
+  static void Describe(engine::Type<MonopolyBossPosUI>& type);
+
+  // What a marker shows: `pairIndex` is 2k for the k-th boss, against the map's boss index and score.
+  static Look LookOf(int pairIndex, bool isBattle, int bossIndex, int score, int threshold);
+
+  void OnShow(int pairIndex, bool isBattle);
+  void Show(Look look);
+
+ private:
+  engine::Ref<engine::Image> imgComplete, imgActive, imgNoActive, imgWaiteActive;
+};
+
+// The boss ladder on the street's main panel: the map's score bar with a marker for each boss at its score, the
+// completion reward, and the button that fights the boss whose score is reached.
+class MonopolyBossPosViewUI : public ObjectPosViewUI {
+ public:
+  static void Describe(engine::Type<MonopolyBossPosViewUI>& type);
+
+  // `bossList` is the map's boss_battle pairs (score, battle id); `count` the map's most score.
+  void Init(engine::List<int> bossList, int count);
+  void OnRefreshUI();
+  // Whether a map is open, its ladder unfinished and its score at the next boss's.
+  static bool IsBattle(const MonopolyMapData* map, const engine::List<int>& bossList);
+  void OnOpenBossBattle();
+  void OnShowTipsPanel();
+
+  bool IsBattleNow() const { return _isBattle; }
+  float RectWidth() const { return _rectWight; }
+  // Where score 0 stands among the markers.
+  float BarStart() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnMonopolyScoreChange();
+  void OnMonopolyItemChange(int itemId, int amount);
+  void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
+  void OnBattleEnd(bool won, int battleId);
+  void PlaceMarker(int index, engine::Ref<ObjectPosUIBind> cell);
+
+  engine::Ref<engine::Node> battleBtn;
+  engine::Ref<engine::Label> streetNameText, sliderText;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<PropItemUI> completeRewardCell;
+  engine::Ref<RollAndFly> scoreRoll;
+  engine::Ref<engine::Node> cellGroup;
+
+  engine::List<int> _bossList;
+  float _rectWight = 0;
+  engine::Ptr<MonopolyMapData> _mapData;
+  bool _isBattle = false;
+};

@@ -1,0 +1,46 @@
+#include "minigames/street/board/MonopolyCamera.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+void MonopolyCamera::Describe(engine::Type<MonopolyCamera>& type) {
+  type.Base<Component>()
+      .Field("mapCamera", &MonopolyCamera::mapCamera)
+      .Field("follow", &MonopolyCamera::follow)
+      .Field("followSpeed", &MonopolyCamera::followSpeed)
+      .Field("moveTime", &MonopolyCamera::moveTime)
+      .Field("offset", &MonopolyCamera::offset);
+}
+
+void MonopolyCamera::SetToPlayer() {
+  if (!mapCamera || !follow) return;
+  engine::Node& camera = mapCamera->GetNode();
+  const engine::Vec3 target = Target();
+  camera.SetPosition(engine::Vec3(target.x, target.y, camera.Position().z));
+}
+
+void MonopolyCamera::MoveToPlayer() {
+  if (!mapCamera || !follow) return;
+  engine::Node& camera = mapCamera->GetNode();
+  const engine::Vec3 target = Target();
+  engine::Tweens::Kill(camera);
+  engine::Tweens::Move(camera, engine::Vec3(target.x, target.y, camera.Position().z), moveTime);
+}
+
+void MonopolyCamera::Update() {
+  if (!mapCamera || !follow) return;
+  engine::Node& camera = mapCamera->GetNode();
+  const engine::Vec3 from = camera.Position();
+  const engine::Vec3 target = Target();
+  if (from.x == target.x && from.y == target.y) return;
+  const float t = std::clamp(engine::Time::DeltaTime() * followSpeed, 0.0f, 1.0f);
+  camera.SetPosition(engine::Vec3(from.x + (target.x - from.x) * t, from.y + (target.y - from.y) * t, from.z));
+}
+
+engine::Vec3 MonopolyCamera::Target() const {
+  const engine::Vec3 at = follow->Position();
+  return engine::Vec3(at.x + offset.x, at.y + offset.y, at.z);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+class Node;
+}  // namespace engine
+
+// The board camera: follows the token while it walks, and otherwise leaves the view to the player's drag.
+class MonopolyCamera : public engine::Component {
+ public:
+  static void Describe(engine::Type<MonopolyCamera>& type);
+
+  void SetToPlayer();
+  // Glides to the token in `moveTime` seconds.
+  void MoveToPlayer();
+  void EnableFollow(bool on) { SetEnabled(on); }
+  engine::Ref<engine::Camera> MapCamera() const { return mapCamera; }
+
+ protected:
+  void Awake() override { SetToPlayer(); }
+
+ private:
+  void Update() override;
+  engine::Vec3 Target() const;
+
+  engine::Ref<engine::Camera> mapCamera;
+  engine::Ref<engine::Node> follow;
+  float followSpeed = 1;
+  float moveTime = 1;
+  // Where the followed object stands in the view: the camera looks this far above it.
+  engine::Vec2 offset{0};
+};

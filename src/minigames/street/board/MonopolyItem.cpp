@@ -1,0 +1,257 @@
+#include "minigames/street/board/MonopolyItem.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "engine/anim/Tweens.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Node.h"
+#include "engine/services/Random.h"
+#include "fmt/format.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/merchant/TravellingMerchant.h"
+#include "game/progress/items/LotteryManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyCardMgr.h"
+#include "minigames/street/board/MonopolyGrid.h"
+#include "minigames/street/board/MonopolyItemBuilder.h"
+
+namespace {
+
+constexpr int kChanceScale = 10000;
+constexpr int kItemPanelLayer = 11;
+constexpr char kEventPanel[] = "EventPanel";
+
+// The street event row of the open map: the last row of the table that names it.
+engine::Ptr<const Korvel::EventStreetConfig> RollStreetEvent() {
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  const auto map = data ? data->MapCfg() : nullptr;
+  if (!map) return {};
+  const auto& rows = GameDataHelp::Instance().GetAllEventStreetConfig();
+  for (int i = rows.Count() - 1; i >= 0; --i) {
+    if (rows[i]->level == map->id) return rows[i];
+  }
+  return {};
+}
+
+}  // namespace
+
+void MonopolyItem::Describe(engine::Type<MonopolyItem>& type) {
+  type.Base<Component>().Field("type", &MonopolyItem::type).Field("num", &MonopolyItem::num);
+}
+
+void MonopolyItem::Init(engine::Ptr<const Korvel::StreetConfig> cfg, engine::Ref<MonopolyItemBuilder> builder,
+                        engine::Ref<MonopolyGrid> grid) {
+  _cfg = std::move(cfg);
+  _itemBuilder = builder;
+  _grid = grid;
+  _rewardList.clear();
+}
+
+void MonopolyItem::OnGetGridReward() {
+  const float rate = 1 + MonopolyCardMgr::Instance().GetCardRewardAddition();
+  GetFixedReward(rate);
+  OnAddScore(rate);
+  const auto record = _grid ? _grid->GridData() : nullptr;
+  if (!record || !_cfg) return;
+  switch (static_cast<MonopolyGrid::GridType>(record->Type())) {
+    case MonopolyGrid::GridType::RandomChest: GetProbabilityRewards(_cfg->param1, true); break;
+    case MonopolyGrid::GridType::RandomEvent: GetEvent(); break;
+    case MonopolyGrid::GridType::ChestGrid:
+      GetProbabilityRewards(_cfg->param1, true);
+      if (const auto data = MonopolyMapMgr::Instance().OpenMapData()) data->OnGetBoxRewards(_grid->GridId(), 2);
+      break;
+    case MonopolyGrid::GridType::TrapGrid: GetTrapRewards(_cfg->param1); break;
+    default: break;
+  }
+}
+
+void MonopolyItem::GetFixedReward(float rate) {
+  if (!_cfg) return;
+  const auto& pairs = _cfg->fixed_rewards;
+  for (int i = 0; i + 1 < pairs.Count(); i += 2) {
+    GetReward(pairs[i], engine::ToInt(pairs[i + 1] * rate), true);
+  }
+}
+
+void MonopolyItem::OnAddScore(float rate) {
+  if (!_cfg || _cfg->score.empty()) return;
+  const int low = _cfg->score[0];
+  const int high = _cfg->score.Count() > 1 ? _cfg->score[1] : low;
+  const int amount = engine::Random::Range(std::min(low, high), std::max(low, high) + 1);
+  GetReward(kScoreItem, engine::ToInt(amount * rate), true);
+}
+
+void MonopolyItem::GetProbabilityRewards(const engine::List<int>& lotteries, bool add) {
+  if (!add) return GetTrapRewards(lotteries);
+  for (const int lottery : lotteries) {
+    // A staff member or a dish is granted by the draw itself; only items and cards are left to pay here.
+    const LotteryManager::Prize prize = LotteryManager::Instance().Draw(lottery);
+    if (prize.isOwed) GetReward(prize.record.itemId, prize.record.num, true);
+  }
+}
+
+void MonopolyItem::GetTrapRewards(const engine::List<int>& lotteries) {
+  for (const int lottery : lotteries) {
+    // The trap only takes items away: a drawn staff member or dish is not hired or researched.
+    const RewardItemData drawn = LotteryManager::Instance().GetLotteryData(lottery);
+    if (drawn.type == LotteryItemType::Item) GetReward(drawn.itemId, -drawn.num, true);
+  }
+}
+
+void MonopolyItem::GetEvent() {
+  const int r = engine::Random::Range(0, kChanceScale);
+  // TODO(street): the memory card game (CardGamePanel) in kCardGameChance of 10000 draws; until it is there every
+  // event square asks its question, so that the board never waits for a game that does not open.
+  (void)r;
+  const auto row = RollStreetEvent();
+  if (!row || row->streetevent.empty()) {
+    engine::Log::Error("No street event for the open map");
+    return;
+  }
+  auto merchant = engine::MakeShared<TravellingMerchant>(*row);
+  Korvel::UIManager::Instance().Show(kEventPanel, {.layer = kItemPanelLayer, .param = merchant});
+  game::event().Send(MsgType::MonopolyEventShow);
+}
+
+void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem, int extraAmount) {
+  if (amount == 0) return;
+  if (scaled) amount = MonopolyManager::Instance().AddReward(itemId, amount);
+  PropsManager& props = PropsManager::Instance();
+  GameData& save = GameData::Instance();
+  const int goldBefore = save.GetGold();
+  props.GetReward(itemId, amount);
+  if (extraItem > 0) props.GetReward(extraItem, extraAmount);
+  // Gold that a trap takes is booked to the square, as every other way gold leaves the balance is.
+  if (const int taken = goldBefore - save.GetGold(); taken > 0) {
+    save.BookPurchase(fmt::format("street square {}", _grid ? _grid->GridId() : 0), taken);
+  }
+  for (const int value : {itemId, amount, extraItem, extraAmount}) _rewardList.push_back(value);
+  props.ShowItemListPanel(true, kItemPanelLayer);
+  game::event().Send(MsgType::MonopolyItemChange, itemId, amount);
+}
+
+bool MonopolyItem::GetEventItem() {
+  if (!_cfg || !_grid || !_grid->GridData()) return false;
+  const auto record = _grid->GridData();
+  int chance = 0;
+  if (!_cfg->random.empty()) {
+    chance = _cfg->random[0] - (_cfg->random.Count() > 1 ? _cfg->random[1] * record->RandomCount() : 0);
+  }
+  if (engine::Random::Range(0, kChanceScale) >= chance) {
+    record->SetRandomCount(0);
+    return false;
+  }
+  record->SetRandomCount(record->RandomCount() + 1);
+  if (_cfg->random_event.Count() < 2) return true;
+  const int eventId = UtilTool::RandomId(_cfg->random_event);
+  IntList rewards;
+  const auto row = GameDataHelp::Instance().GetStreetRandomEventConfigById(eventId);
+  if (row && row->param.Count() == 2) {
+    const int item = row->param[0];
+    int extraItem = 0;
+    int extraAmount = 0;
+    if (row->extra > 0) {
+      if (const auto data = MonopolyMapMgr::Instance().OpenMapData()) {
+        const auto& extra = data->GetExtraBonusReward();
+        if (extra.Count() >= 2) {
+          extraItem = extra[0];
+          for (int i = 1; i < extra.Count(); i += 2) extraAmount += extra[i];
+        }
+      }
+    }
+    const int amount = MonopolyManager::Instance().AddReward(item, row->param[1]);
+    rewards = {item, amount};
+    if (extraItem > 0) rewards.Append({extraItem, extraAmount});
+    GetReward(item, row->param[1], true, extraItem, extraAmount);
+  }
+  GameData::Instance().SetMonopolyEventList(eventId, std::move(rewards));
+  return true;
+}
+
+void MonopolyItem::GetFirstReward() {
+  if (!_cfg) return;
+  const auto& pairs = _cfg->first_rewards;
+  for (int i = 0; i + 1 < pairs.Count(); i += 2) GetReward(pairs[i], pairs[i + 1], true);
+}
+
+void MonopolyItem::Update() {
+  _showTime -= engine::Time::DeltaTime();
+  if (_showTime >= 0 || static_cast<int>(_rewardList.size()) < kDataLen) return;
+  _showTime = kShowTime;
+  int values[kDataLen];
+  for (int& value : values) {
+    value = _rewardList.front();
+    _rewardList.pop_front();
+  }
+  AddMoveItem(values[0], values[1], values[2], values[3]);
+}
+
+void MonopolyItem::AddMoveItem(int itemId, int amount, int extraItem, int extraAmount) {
+  if (!_itemBuilder) return;
+  const auto floater = _itemBuilder->SpawnMoveItem();
+  if (!floater) return;
+  floater->GetNode().SetPosition(GetNode().Position());
+  floater->Init(itemId, amount, _grid, extraItem, extraAmount);
+}
+
+// --- MonopolyMoveItem ---
+
+namespace {
+
+constexpr engine::Color kGainColor = engine::Color::FromRgb(0xFFFFFF);
+constexpr engine::Color kLossColor = engine::Color::FromRgb(0xF5333F);
+
+void ShowAmount(const engine::Ref<engine::SpriteRenderer>& icon, const engine::Ref<engine::WorldText>& text, int item,
+                int amount) {
+  if (icon) {
+    icon->GetNode().SetActive(true);
+    SpriteRenderEx::SetSprite(icon, item);
+  }
+  if (text) {
+    text->GetNode().SetActive(true);
+    text->text = amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount);
+    text->color = amount > 0 ? kGainColor : kLossColor;
+  }
+}
+
+}  // namespace
+
+void MonopolyMoveItem::Describe(engine::Type<MonopolyMoveItem>& type) {
+  type.Base<Component>()
+      .Field("icon", &MonopolyMoveItem::icon)
+      .Field("nameText", &MonopolyMoveItem::nameText)
+      .Field("extraIcon", &MonopolyMoveItem::extraIcon)
+      .Field("extraNameText", &MonopolyMoveItem::extraNameText)
+      .Field("moveLength", &MonopolyMoveItem::moveLength)
+      .Field("moveTime", &MonopolyMoveItem::moveTime);
+}
+
+void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem, int extraAmount) {
+  ShowAmount(icon, nameText, itemId, amount);
+  if (extraItem <= 0) {
+    if (extraIcon) extraIcon->GetNode().SetActive(false);
+    if (extraNameText) extraNameText->GetNode().SetActive(false);
+  } else {
+    ShowAmount(extraIcon, extraNameText, extraItem, extraAmount);
+  }
+  _grid = grid;
+  engine::Node& node = GetNode();
+  engine::Tweens::Kill(node);
+  engine::Vec3 to = node.Position();
+  to.y += moveLength;
+  engine::Tweens::Move(node, to, moveTime)
+      .SetEase(engine::Ease::InQuad)
+      .OnComplete({this, &MonopolyMoveItem::OnRiseEnd});
+}
+
+void MonopolyMoveItem::OnRiseEnd() {
+  if (_grid && _grid->ItemBuilder()) _grid->ItemBuilder()->RecycleMonopolyMoveItem(this);
+}

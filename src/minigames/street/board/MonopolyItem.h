@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Ptr.h"
+#include "engine/scene/Component.h"
+
+#include <deque>
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}  // namespace engine
+namespace Korvel {
+struct StreetConfig;
+}
+class MonopolyGrid;
+class MonopolyItemBuilder;
+
+// The thing that stands on a square and pays its rewards: fixed rewards, score, chests, traps, chest squares and the
+// event. Every reward it pays floats up from it, one every 0.3 s.
+class MonopolyItem : public engine::Component {
+ public:
+  enum class ItemType { Gold = 0 };
+  static constexpr int kDataLen = 4;        // ints per queued reward
+  static constexpr float kShowTime = 0.3f;  // seconds between floaters
+  static constexpr int kScoreItem = 15;
+  static constexpr int kCardGameChance = 2000;  // in 10000: the event square's memory game
+
+  static void Describe(engine::Type<MonopolyItem>& type);
+
+  void Init(engine::Ptr<const Korvel::StreetConfig> cfg, engine::Ref<MonopolyItemBuilder> builder,
+            engine::Ref<MonopolyGrid> grid);
+  // The token stopped on the square.
+  void OnGetGridReward();
+  void GetFixedReward(float rate);
+  void OnAddScore(float rate);
+  // One draw of each lottery; `add` false takes the drawn items away (a trap).
+  void GetProbabilityRewards(const engine::List<int>& lotteries, bool add);
+  void GetTrapRewards(const engine::List<int>& lotteries);
+  // Opens the memory game or a street event; the board waits for its end.
+  void GetEvent();
+  // Pays one reward (scaled by the roll multiple and the map's bonuses when `scaled`), queues its floater and tells
+  // the board.
+  void GetReward(int itemId, int amount, bool scaled, int extraItem = 0, int extraAmount = 0);
+  // The street random event that no flow starts; true when it hit.
+  bool GetEventItem();
+  void GetFirstReward();
+  void AddMoveItem(int itemId, int amount, int extraItem, int extraAmount);
+
+  int InsId() const { return _insId; }
+  void SetInsId(int id) { _insId = id; }
+  engine::Ref<MonopolyGrid> Grid() const { return _grid; }
+  // The rewards still waiting for their floater: item, amount, extra item, extra amount.
+  const std::deque<int>& RewardList() const { return _rewardList; }
+
+ private:
+  void Update() override;
+
+  ItemType type = ItemType::Gold;
+  int num = 0;
+  int _insId = 0;
+  float _showTime = 0;
+  std::deque<int> _rewardList;
+  engine::Ptr<const Korvel::StreetConfig> _cfg;
+  engine::Ref<MonopolyItemBuilder> _itemBuilder;
+  engine::Ref<MonopolyGrid> _grid;
+};
+
+// A reward rising from a square: the item's icon and its amount, red for a loss, with an optional extra item.
+class MonopolyMoveItem : public engine::Component {
+ public:
+  static void Describe(engine::Type<MonopolyMoveItem>& type);
+
+  void Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem = 0, int extraAmount = 0);
+  engine::Ref<MonopolyGrid> Grid() const { return _grid; }
+
+ private:
+  void OnRiseEnd();
+
+  engine::Ref<engine::SpriteRenderer> icon;
+  engine::Ref<engine::WorldText> nameText;
+  engine::Ref<engine::SpriteRenderer> extraIcon;
+  engine::Ref<engine::WorldText> extraNameText;
+  float moveLength = 1.2f;
+  float moveTime = 1.0f;
+  engine::Ref<MonopolyGrid> _grid;
+};

@@ -1,0 +1,471 @@
+#include "minigames/street/board/MonopolyPanel.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/anim/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "framework/core/debug/GameDebug.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/controls/DragMoveXY.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/TimeTool.h"
+#include "framework/util/UtilTool.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/world/GameScenes.h"
+#include "minigames/battle/BattleWorld.h"
+#include "minigames/street/MonopolyDiceMgr.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyGlobal.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
+#include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyGrid.h"
+#include "minigames/street/board/MonopolyMap.h"
+#include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/board/StreetDiceView.h"
+
+namespace {
+
+constexpr int kStreetPanelLayer = 11;
+constexpr int kStartPanelLayer = 13;
+constexpr int kGoldItem = 1;
+constexpr int kPrestigeItem = 11;
+constexpr int kBiscuitItem = 14;
+constexpr int kScoreItem = 15;
+constexpr int kActivityItem = 18;
+constexpr int kMainTaskItem = 19;
+constexpr float kRecordMoveTime = 0.5f;
+constexpr int kDebugBattle = 2;
+
+engine::Ref<MonopolyRole> Token() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  return controller ? controller->Role() : nullptr;
+}
+
+bool MayRoll() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  return controller && controller->IsDice();
+}
+
+std::string ItemIcon(int itemId) {
+  const auto row = GameDataHelp::Instance().GetItemConfigById(itemId);
+  return row ? row->res : std::string();
+}
+
+}  // namespace
+
+// --- MonopolyRecordCell ---
+
+void MonopolyRecordCell::Describe(engine::Type<MonopolyRecordCell>& type) {
+  type.Base<Component>()
+      .Field("descText", &MonopolyRecordCell::descText)
+      .Field("timeText", &MonopolyRecordCell::timeText);
+}
+
+void MonopolyRecordCell::SetData(const MonopolyEventRecord& record) {
+  const auto row = GameDataHelp::Instance().GetStreetRandomEventConfigById(record.cfgId);
+  if (!row) {
+    if (descText) descText->SetText("");
+    if (timeText) timeText->SetText("");
+    return;
+  }
+  IntList rewards = record.rewards;
+  if (rewards.empty()) rewards = row->param;
+  std::string desc = Korvel::LocalizationManager::GetString(row->name);
+  if (rewards.Count() > 2) {
+    desc += engine::Format(Korvel::LocalizationManager::GetString(row->extra_desc),
+                           PropsManager::Instance().GetItemName(rewards[2]));
+  }
+  if (descText) descText->SetText(desc);
+  if (timeText) timeText->SetText(record.time);
+  // TODO(street): the reward pairs as item cells (CheckList) once the record view is laid out with them
+}
+
+// --- DiceconfirmPanelUI ---
+
+void DiceconfirmPanelUI::Describe(engine::Type<DiceconfirmPanelUI>& type) {
+  type.Base<Component>()
+      .Field("toggle", &DiceconfirmPanelUI::toggle)
+      .Action("OnConfirm", &DiceconfirmPanelUI::OnConfirm)
+      .Action("Hide", &DiceconfirmPanelUI::Hide);
+}
+
+void DiceconfirmPanelUI::Show(std::function<void()> callback) {
+  _callback = std::move(callback);
+  if (toggle) toggle->SetOnWithoutNotify(false);
+  GetNode().SetActive(true);
+}
+
+void DiceconfirmPanelUI::Hide() { GetNode().SetActive(false); }
+
+void DiceconfirmPanelUI::OnConfirm() {
+  GameData::MonopolyData()->SetDiceTips(!(toggle && toggle->IsOn()));
+  const auto callback = std::exchange(_callback, {});
+  if (callback) callback();
+  Hide();
+}
+
+// --- MonopolyPanel ---
+
+void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
+  type.Base<Korvel::BaseUI>()
+      .Required("refreshText", &MonopolyPanel::refreshText)
+      .Field("refreshTime", &MonopolyPanel::refreshTime)
+      .Field("refreshTimeGroup", &MonopolyPanel::refreshTimeGroup)
+      .Field("listView", &MonopolyPanel::listView)
+      .Field("recordListView", &MonopolyPanel::recordListView)
+      .Field("recordListOpen", &MonopolyPanel::recordListOpen)
+      .Field("recordListClose", &MonopolyPanel::recordListClose)
+      .Field("gmBtn", &MonopolyPanel::gmBtn)
+      .Field("gmGroup", &MonopolyPanel::gmGroup)
+      .Field("bagRoll", &MonopolyPanel::bagRoll)
+      .Field("goldRoll", &MonopolyPanel::goldRoll)
+      .Field("staffExpRoll", &MonopolyPanel::staffExpRoll)
+      .Field("biscuitsRoll", &MonopolyPanel::biscuitsRoll)
+      .Required("diceSpain", &MonopolyPanel::diceSpain)
+      .Field("showDelay", &MonopolyPanel::showDelay)
+      .Field("recordCell", &MonopolyPanel::recordCell)
+      .Field("moveRecordCell", &MonopolyPanel::moveRecordCell)
+      .Field("recordUpMovePos", &MonopolyPanel::recordUpMovePos)
+      .Field("recordUpMoveFixedPos", &MonopolyPanel::recordUpMoveFixedPos)
+      .Field("recordDownMovePos", &MonopolyPanel::recordDownMovePos)
+      .Field("recordDownMoveFixedPos", &MonopolyPanel::recordDownMoveFixedPos)
+      .Required("diceBtn", &MonopolyPanel::diceBtn)
+      .Field("controlDiceBtn", &MonopolyPanel::controlDiceBtn)
+      .Field("controlDiceUI", &MonopolyPanel::controlDiceUI)
+      .Field("autoDiceTip", &MonopolyPanel::autoDiceTip)
+      .Field("toggleAutoDice", &MonopolyPanel::toggleAutoDice)
+      .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
+      .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
+      .Action("OnDice", &MonopolyPanel::OnDice)
+      .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
+      .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
+      .Action("OnCloseControlDice", &MonopolyPanel::OnCloseControlDice)
+      .Action("OnPlayingDice", &MonopolyPanel::OnPlayingDice)
+      .Action("OnCard", &MonopolyPanel::OnCard)
+      .Action("OnBack", &MonopolyPanel::OnBack)
+      .Action("OnShowOpen", &MonopolyPanel::OnShowOpen)
+      .Action("OnGmOpen", &MonopolyPanel::OnGmOpen)
+      .Action("OnGmBattle", &MonopolyPanel::OnGmBattle)
+      .Action("OnGmGridBattle", &MonopolyPanel::OnGmGridBattle)
+      .Action("OnGmGridAct", &MonopolyPanel::OnGmGridAct)
+      .Action("OnGmEventEnd", &MonopolyPanel::OnGmEventEnd);
+}
+
+void MonopolyPanel::Awake() {
+  // TODO(street): the task list's cells (MonopolyTaskIconCell) fill `listView` with `_listDatas`
+}
+
+void MonopolyPanel::OnEnable() {
+  Core::Event::EventManager& events = game::event();
+  events.Add(this, MsgType::MonopolyTaskChange, {this, &MonopolyPanel::OnTaskChange});
+  events.Add(this, MsgType::MonopolyTaskLevel, {this, &MonopolyPanel::RefreshDiceText});
+  events.Add(this, MsgType::MonopolyDiceChange, {this, &MonopolyPanel::RefreshDiceText});
+  events.Add(this, MsgType::MonopolyInvestLevel, {this, &MonopolyPanel::RefreshDiceText});
+  events.Add(this, MsgType::MonopolyItemChange, {this, &MonopolyPanel::OnItemChange});
+  events.Add(this, MsgType::GoldChange, {this, &MonopolyPanel::OnGoldChange});
+  events.Add(this, MsgType::MonopolyRecordChange, {this, &MonopolyPanel::OnRecordChange});
+  events.Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyPanel::OnRewardGet});
+  events.Add(this, MsgType::MonopolyRoleMoveEnd, {this, &MonopolyPanel::OnRoleMoveEnd});
+}
+
+void MonopolyPanel::OnDisable() { game::event().RemoveAll(this); }
+
+void MonopolyPanel::OnShow(const std::any&) {
+  SetDiceButtons(true);
+  if (controlDiceUI) controlDiceUI->SetActive(false);
+  const bool autoAllowed = GameData::Instance().rightsData().GetMonopolyAutoPlay();
+  if (autoDiceTip) autoDiceTip->SetActive(!autoAllowed);
+  if (toggleAutoDice) {
+    toggleAutoDice->SetOnWithoutNotify(false);
+    toggleAutoDice->SetInteractable(autoAllowed);
+  }
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto data = maps.OpenMapData();
+  if (data && data->IsFirst()) {
+    // TODO(street): MonopolyStartPanel on layer 13 without mask, the first time a map is entered
+    (void)kStartPanelLayer;
+  }
+  ReloadRecords();
+  OnShowOpen(false);
+  MonopolyTaskMgr::Instance().InitTaskData();
+  if (gmBtn) gmBtn->SetActive(GameDebug::Instance().canGM);
+  if (gmGroup) gmGroup->SetActive(false);
+  MonopolyManager& street = MonopolyManager::Instance();
+  street.Init();
+  RefreshDiceText();
+  OnTaskChange();
+  _rate = 1;
+  street.SetRewardRate(1);
+  diceSpain->GetNode().SetActive(false);
+  _rolling = false;
+  maps.OnOpenStartStoryPanel();
+  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
+  if (staffExpRoll) staffExpRoll->Set(PropsManager::Instance().GetPropsCount(kPrestigeItem));
+  if (bagRoll) bagRoll->Set(0);
+  maps.CheckMapEnd();
+  if (diceconfirmPanelUI) diceconfirmPanelUI->Hide();
+  if (bossPosViewUI && data && data->MapCfg()) bossPosViewUI->Init(data->MapCfg()->boss_battle, data->MaxScore());
+}
+
+void MonopolyPanel::OnHide() {
+  StopAllRoutines();
+  _rolling = false;
+  game::gameScene().Enter<MainScene>();
+}
+
+void MonopolyPanel::Update() {
+  const MonopolyDiceMgr& dice = MonopolyDiceMgr::Instance();
+  if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
+  if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
+  if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
+}
+
+void MonopolyPanel::RefreshDiceText() {
+  const int held = PropsManager::Instance().GetPropsCount(kDiceItem);
+  refreshText->SetText(engine::Format("{0}/{1}", held, MonopolyGlobal::Instance().DiceMaxNum()));
+}
+
+void MonopolyPanel::OnDice() {
+  if (toggleAutoDice && toggleAutoDice->IsOn()) return;
+  const auto token = Token();
+  const auto square = token ? token->Grid() : nullptr;
+  const auto settings = GameData::MonopolyData();
+  if (settings->GetDiceTips() && square && settings->GetIsShowTipsHudItem(square->GridId()) && diceconfirmPanelUI) {
+    diceconfirmPanelUI->Show([this] { Dice(); });
+    return;
+  }
+  Dice();
+}
+
+void MonopolyPanel::Dice() {
+  if (_rolling || !MayRoll()) return;
+  MonopolyManager& street = MonopolyManager::Instance();
+  if (PropsManager::Instance().GetPropsCount(kDiceItem) > 0 && street.IsLoadedScene()) {
+    const int point = street.GameController()->GetPoint(0);
+    if (point <= 0) return;
+    StartRoll(point);
+    return;
+  }
+  if (toggleAutoDice) toggleAutoDice->SetOnWithoutNotify(false);
+  PropsManager::Instance().OnOpenTipsPanel(kDiceItem, PropsManager::Instance().GetPropsCount(kDiceItem),
+                                           ItemSource::ItemNotEnough, true, kStreetPanelLayer);
+}
+
+void MonopolyPanel::OnBtnSelected(bool on) {
+  if (toggleAutoDice) toggleAutoDice->SetOnWithoutNotify(on);
+  if (on) Dice();
+}
+
+void MonopolyPanel::OnOpenControlDice() {
+  if (PropsManager::Instance().GetPropsCount(kControlDiceItem) <= 0) {
+    PropsManager::Instance().OnOpenTipsPanel(kControlDiceItem, 0, ItemSource::ItemNotEnough, true, kStreetPanelLayer);
+    return;
+  }
+  if (controlDiceUI) controlDiceUI->SetActive(true);
+}
+
+void MonopolyPanel::OnCloseControlDice() {
+  if (controlDiceUI) controlDiceUI->SetActive(false);
+}
+
+void MonopolyPanel::OnPlayingDice(int point) {
+  if (controlDiceUI) controlDiceUI->SetActive(false);
+  if (_rolling || !MayRoll()) return;
+  const int rolled = MonopolyManager::Instance().GameController()->GetControlPoint(point);
+  if (rolled <= 0) return;
+  StartRoll(rolled);
+}
+
+void MonopolyPanel::StartRoll(int point) {
+  // The token waits for the die to land before it walks.
+  if (const auto token = Token()) token->SetStartMoveState(true);
+  _rolling = true;
+  SetDiceButtons(false);
+  diceSpain->GetNode().SetActive(true);
+  diceSpain->Roll(point);
+  StartRoutine(StartMove());
+  MonopolyManager& street = MonopolyManager::Instance();
+  if (const auto camera = street.MonopolyCamera()) {
+    camera->MoveToPlayer();
+    camera->SetEnabled(true);
+  }
+  if (const auto drag = street.dragMove()) drag->SetEnabled(false);
+}
+
+engine::Routine MonopolyPanel::StartMove() {
+  co_await engine::WaitSeconds(showDelay);
+  diceSpain->GetNode().SetActive(false);
+  _rolling = false;
+  const auto token = Token();
+  if (token) token->SetStartMoveState(false);
+  // A roll that gave no steps ends here; any other ends with the walk.
+  if (!token || token->StepCount() == 0) SetDiceButtons(true);
+}
+
+void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }
+
+void MonopolyPanel::OnBack() {
+  if (!MayRoll() || _rolling) return;
+  Hide();
+}
+
+// The invest, branch, task, pass, gift and map buttons open screens that the street does not have yet.
+// TODO(street): InvestPanel when feature 7 is open; MonopolyStaffPanel and BranchPanel for branch store 1;
+// MonopolyPVPPanel with the activity task; MonopolyPassPanel; GiftBlockPanel; MonopolyMapPanel after hiding.
+
+void MonopolyPanel::OnTaskChange() {
+  _listDatas.clear();
+  MonopolyTaskMgr::Instance().GetAllMonopolyTaskDatas(_listDatas);
+}
+
+void MonopolyPanel::OnItemChange(int itemId, int amount) {
+  if (itemId == kScoreItem || itemId == kActivityItem || itemId == kMainTaskItem || itemId == kGoldItem) return;
+  const engine::Vec3 from = FlightStart();
+  PropsManager& props = PropsManager::Instance();
+  if (itemId == kPrestigeItem && staffExpRoll) {
+    staffExpRoll->Fly(props.GetPropsCount(kPrestigeItem), from, ItemIcon(itemId));
+  } else if (itemId == kBiscuitItem && biscuitsRoll) {
+    biscuitsRoll->Fly(props.GetPropsCount(kBiscuitItem), from, ItemIcon(itemId));
+  } else if (bagRoll && amount > 0) {
+    bagRoll->Play(amount, from, ItemIcon(itemId));
+  }
+  if (itemId == kDiceItem) RefreshDiceText();
+}
+
+void MonopolyPanel::OnGoldChange(engine::Vec3 /*position*/, int flag) {
+  if (!goldRoll) return;
+  const int gold = GameData::Instance().GetGold();
+  if (flag > 0 && GetNode().IsActiveInHierarchy()) {
+    goldRoll->Set(gold);
+    return;
+  }
+  goldRoll->Fly(gold, FlightStart(), ItemIcon(kGoldItem));
+}
+
+void MonopolyPanel::OnRewardGet() {
+  if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
+}
+
+void MonopolyPanel::OnRoleMoveEnd() {
+  if (!_rolling) SetDiceButtons(true);
+}
+
+void MonopolyPanel::SetDiceButtons(bool enabled) {
+  diceBtn->SetInteractable(enabled);
+  if (controlDiceBtn) controlDiceBtn->SetInteractable(enabled);
+}
+
+engine::Vec3 MonopolyPanel::FlightStart() const {
+  const auto camera = MonopolyManager::Instance().MonopolyCamera();
+  const auto token = Token();
+  if (!camera || !camera->MapCamera() || !token) return GetNode().Position();
+  return UtilTool::ConvertUI(*camera->MapCamera(), GetNode(), token->GetNode().Position());
+}
+
+void MonopolyPanel::ReloadRecords() {
+  _recordListDatas.clear();
+  const auto& saved = GameData::Instance().GetMonopolyEventList();
+  for (int i = saved.Count() - 1; i >= 0; --i) _recordListDatas.push_back(saved[i]);
+}
+
+void MonopolyPanel::OnShowOpen(bool open) {
+  _isShowOpen = open;
+  if (recordListOpen) recordListOpen->SetActive(open);
+  if (recordListClose) recordListClose->SetActive(!open);
+  if (open) {
+    if (moveRecordCell) {
+      engine::Tweens::Kill(moveRecordCell->GetNode());
+      moveRecordCell->GetNode().SetActive(false);
+      if (recordDownMoveFixedPos) moveRecordCell->GetNode().SetPosition(recordDownMoveFixedPos->Position());
+    }
+    if (recordListView) {
+      recordListView->Init(_recordListDatas.Count(), {this, &MonopolyPanel::FillRecord});
+    }
+    return;
+  }
+  if (recordListClose) recordListClose->SetActive(!_recordListDatas.empty());
+  if (!recordCell) return;
+  recordCell->GetNode().SetActive(!_recordListDatas.empty());
+  if (_recordListDatas.empty()) return;
+  if (recordUpMoveFixedPos) recordCell->GetNode().SetPosition(recordUpMoveFixedPos->Position());
+  recordCell->SetData(_recordListDatas.front());
+}
+
+void MonopolyPanel::FillRecord(const engine::ListCell& cell) {
+  if (const auto view = cell.Get<MonopolyRecordCell>(); view && _recordListDatas.HasIndex(cell.index)) {
+    view->SetData(_recordListDatas[cell.index]);
+  }
+}
+
+void MonopolyPanel::OnRecordChange() {
+  ReloadRecords();
+  if (_isShowOpen || _recordListDatas.Count() < 2 || !recordCell || !moveRecordCell) {
+    OnShowOpen(_isShowOpen);
+    return;
+  }
+  recordCell->GetNode().SetActive(true);
+  recordCell->SetData(_recordListDatas[1]);
+  moveRecordCell->SetData(_recordListDatas[0]);
+  moveRecordCell->GetNode().SetActive(true);
+  if (recordDownMoveFixedPos) moveRecordCell->GetNode().SetPosition(recordDownMoveFixedPos->Position());
+  if (recordDownMovePos) {
+    engine::Tweens::Move(moveRecordCell->GetNode(), recordDownMovePos->Position(), kRecordMoveTime)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete({this, &MonopolyPanel::OnRecordMoved});
+  }
+  if (recordUpMovePos) {
+    engine::Tweens::Move(recordCell->GetNode(), recordUpMovePos->Position(), kRecordMoveTime)
+        .SetEase(engine::Ease::InQuad);
+  }
+}
+
+void MonopolyPanel::OnRecordMoved() {
+  if (moveRecordCell) {
+    moveRecordCell->GetNode().SetActive(false);
+    if (recordDownMoveFixedPos) moveRecordCell->GetNode().SetPosition(recordDownMoveFixedPos->Position());
+  }
+  if (recordCell && !_recordListDatas.empty()) {
+    if (recordUpMoveFixedPos) recordCell->GetNode().SetPosition(recordUpMoveFixedPos->Position());
+    recordCell->SetData(_recordListDatas.front());
+  }
+}
+
+// Debug controls.
+void MonopolyPanel::OnGmBattle() { Battle::OpenBattle(kDebugBattle, 0, 0); }
+
+void MonopolyPanel::OnGmGridBattle() {
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  if (!data) return;
+  for (const auto& square : data->GetMonopolyGridDataList()) {
+    if (square->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid) && square->BattleId() > 0) {
+      MonopolyBattleEntry::OpenGridBattle(square->GridId(), square->BattleId());
+      return;
+    }
+  }
+}
+
+void MonopolyPanel::OnGmOpen() {
+  if (gmGroup) gmGroup->SetActive(!gmGroup->IsActiveSelf());
+}
+
+void MonopolyPanel::OnGmGridAct() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller ? controller->CurrentMap() : nullptr;
+  if (const auto square = map ? map->GetGridByCell(1) : nullptr) square->Interactive();
+}
+
+void MonopolyPanel::OnGmEventEnd() { game::event().Send(MsgType::MonopolyEventEnd, true); }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "data/save/records/StreetMapRecords.h"
+#include "engine/core/List.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ptr.h"
+#include "framework/ui/panels/BaseUI.h"
+
+#include <functional>
+
+namespace engine {
+class Button;
+class Label;
+class ListView;
+struct ListCell;
+class Node;
+class Toggle;
+class UiFigure;
+}  // namespace engine
+class RollAndFly;
+class StreetDiceView;
+class MonopolyBossPosViewUI;
+class MonopolyTaskData;
+
+// One street event record: what happened, its rewards and when.
+class MonopolyRecordCell : public engine::Component {
+ public:
+  static void Describe(engine::Type<MonopolyRecordCell>& type);
+
+  void SetData(const MonopolyEventRecord& record);
+
+ private:
+  engine::Ref<engine::Label> descText, timeText;
+  engine::Ref<engine::Node> rewardList;
+};
+
+// Asks before a roll leaves a square whose battle was offered; "not again today" stops the question.
+class DiceconfirmPanelUI : public engine::Component {
+ public:
+  static void Describe(engine::Type<DiceconfirmPanelUI>& type);
+
+  void Show(std::function<void()> callback);
+  void Hide();
+  void OnConfirm();
+
+ private:
+  engine::Ref<engine::Toggle> toggle;
+  std::function<void()> _callback;
+};
+
+// The street's main screen: dice and their refill, the counters, tasks, records and the boss ladder, the dice button,
+// the control dice and automatic rolls, and the ways to the other street screens. Hiding it goes back to the
+// restaurant.
+class MonopolyPanel : public Korvel::BaseUI {
+ public:
+  static constexpr int kDiceItem = 6;
+  static constexpr int kControlDiceItem = 21;
+
+  static void Describe(engine::Type<MonopolyPanel>& type);
+
+  void OnShow(const std::any&) override;
+  void OnHide() override;
+
+  // The dice button.
+  void OnDice();
+  // A roll, when the board may start one.
+  void Dice();
+  void OnBtnSelected(bool on);
+  void OnOpenControlDice();
+  void OnCloseControlDice();
+  void OnPlayingDice(int point);
+  void OnCard();
+  void OnBack();
+  void OnShowOpen(bool open);
+  void RefreshDiceText();
+  // Debug controls.
+  void OnGmOpen();
+  void OnGmBattle();
+  void OnGmGridBattle();
+  void OnGmGridAct();
+  void OnGmEventEnd();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Update() override;
+  engine::Routine StartMove();
+  void StartRoll(int point);
+  void OnTaskChange();
+  void OnItemChange(int itemId, int amount);
+  void OnGoldChange(engine::Vec3 position, int flag);
+  void OnRecordChange();
+  void OnRewardGet();
+  void OnRoleMoveEnd();
+  void ReloadRecords();
+  void FillRecord(const engine::ListCell& cell);
+  void OnRecordMoved();
+  void SetDiceButtons(bool enabled);
+  engine::Vec3 FlightStart() const;
+
+  engine::Ref<engine::Label> refreshText, refreshTime;
+  engine::Ref<engine::Node> refreshTimeGroup;
+  engine::Ref<engine::ListView> listView, recordListView;
+  engine::Ref<engine::Node> recordListOpen, recordListClose;
+  engine::Ref<engine::Node> gmBtn, gmGroup;
+  engine::Ref<RollAndFly> bagRoll, goldRoll, staffExpRoll, biscuitsRoll;
+  engine::Ref<StreetDiceView> diceSpain;
+  float showDelay = 1.6f;
+  engine::Ref<MonopolyRecordCell> recordCell, moveRecordCell;
+  engine::Ref<engine::Node> recordUpMovePos, recordUpMoveFixedPos, recordDownMovePos, recordDownMoveFixedPos;
+  engine::Ref<engine::Button> diceBtn, controlDiceBtn;
+  engine::Ref<engine::Node> controlDiceUI, autoDiceTip;
+  engine::Ref<engine::Toggle> toggleAutoDice;
+  engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
+  engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
+  engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
+  engine::List<MonopolyEventRecord> _recordListDatas;
+  int _rate = 1;
+  bool _isShowOpen = false;
+  bool _rolling = false;
+};

@@ -1,0 +1,289 @@
+#include <filesystem>
+
+#include "data/save/records/StreetMapRecords.h"
+#include "engine/services/DataFolder.h"
+#include "framework/core/ecs/EventSystem.h"
+#include "framework/core/tools/VariableArrayTs.h"
+#include "game/managers/staff/StaffSkillMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/battle/ArenaSystem.h"
+#include "minigames/battle/BattleFixture.h"
+#include "minigames/battle/BattleFlow.h"
+#include "minigames/street/MonopolyMapMgr.h"
+
+namespace {
+
+using namespace ECS::Battle;
+
+int Diamonds() { return PropsManager::Instance().GetPropsCount(2); }
+
+int BattleScore(int id, BattleStyle style) {
+  const auto type = static_cast<StaffSkill::BattleScoreType>(static_cast<int>(style) + 1);
+  return StaffSkillMgr::GetStaffBattleScore({kChef, kHand, kCashier, kWasher, kWaiter, kUsher}, id, type);
+}
+
+TEST_F(BattleTest, RoundsAreScoredWhenTheBattleStartsWithTheBoostTruncated) {
+  Start(3, Seats(), 0.5f);
+  ASSERT_EQ(Rounds().rounds.Count(), 3);
+  const struct {
+    BattleStyle style;
+    int first, second;
+    float rival;
+    const char* arena;
+  } expected[] = {{BattleStyle::Cook, kChef, kHand, 50, "CookingArena"},
+                  {BattleStyle::Efficiency, kCashier, kWasher, 58, "EfficiencyArena"},
+                  {BattleStyle::Experience, kWaiter, kUsher, 44, "ExperienceArena"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const RoundInfo& round = *Rounds().GetRoundInfo(i + 1);
+    const int first = static_cast<int>(BattleScore(expected[i].first, expected[i].style) * 1.5f);
+    const int second = static_cast<int>(BattleScore(expected[i].second, expected[i].style) * 1.5f);
+    EXPECT_EQ(round.style, expected[i].style);
+    EXPECT_EQ(round.round, i + 1);
+    EXPECT_EQ(round.arenaName(), expected[i].arena);
+    EXPECT_FLOAT_EQ(round.myScore, static_cast<float>(first + second));
+    EXPECT_FLOAT_EQ(round.enemyScore, expected[i].rival);
+    ASSERT_EQ(round.Roles.Count(), 4);
+    EXPECT_EQ(Role(round.Roles[0]).data.id, expected[i].first);
+    EXPECT_TRUE(Role(round.Roles[0]).data.isMyRole);
+    EXPECT_FALSE(Role(round.Roles[2]).data.isMyRole);
+    EXPECT_EQ(Role(round.Roles[2]).data.attack, 0);
+  }
+  EXPECT_EQ(Rounds().GetRoundInfo(0), nullptr);
+  EXPECT_EQ(Rounds().GetRoundInfo(4), nullptr);
+}
+
+TEST_F(BattleTest, AnEmptySeatLeavesItsRoundToTheOtherStaffAndTiesGoToThePlayer) {
+  Start(3, {kChef, 0, kCashier, kWasher, kWaiter, kUsher});
+  const RoundInfo& cooking = *Rounds().GetRoundInfo(1);
+  EXPECT_EQ(cooking.Ours.Count(), 1);
+  EXPECT_EQ(cooking.Roles.Count(), 3);
+  EXPECT_FLOAT_EQ(cooking.myScore, static_cast<float>(BattleScore(kChef, BattleStyle::Cook)));
+
+  RoundInfo tie(BattleStyle::Cook);
+  tie.myScore = tie.enemyScore = 44;
+  EXPECT_TRUE(tie.isWin());
+  EXPECT_TRUE(tie.IsWin(true));
+  EXPECT_FALSE(tie.IsWin(false));
+  BattleRoundListData list;
+  EXPECT_TRUE(list.IsWin());
+  list.AddRound(tie);
+  list.AddRound(tie);
+  EXPECT_TRUE(list.IsWin());
+  tie.enemyScore = 45;
+  list.AddRound(tie);
+  EXPECT_FALSE(list.IsWin());
+}
+
+// Plays a battle to its result panel, noting the round on show and whether its characters stand at their places.
+TEST_F(BattleTest, AWonBattlePlaysItsThreeRoundsPaysOnceAndGivesTheStreetItsScreenBack) {
+  const int before = Diamonds();
+  Start(1);
+  std::vector<int> roundsSeen;
+  bool placed = true;
+  const bool ended = playthrough.WaitUntil(
+      [&] {
+        const int shown = Rounds().curRoundNumber;
+        if (roundsSeen.empty() || roundsSeen.back() != shown) roundsSeen.push_back(shown);
+        if (CurrentState() == "BattleRunningStageNew") {
+          const auto arenas = World().GetSystem<ArenaSystem>();
+          if (const RoundInfo* round = Rounds().CurrentRound(); round && arenas) {
+            for (const RoleEntity& role : round->Roles) placed = placed && arenas->GetRoleArena(role);
+          }
+        }
+        return Showing("BattleWinPanel");
+      },
+      60);
+  ASSERT_TRUE(ended) << CurrentState();
+  EXPECT_EQ(roundsSeen, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_TRUE(placed);
+  EXPECT_EQ(CurrentState(), "BalanceStage");
+  EXPECT_EQ(Diamonds(), before + 7);
+  EXPECT_FALSE(Showing("BattleVSPanel"));
+  // The last round's characters stay on the stage, cheering.
+  for (const RoleEntity& role : Rounds().GetRoundInfo(3)->Ours) {
+    EXPECT_TRUE(role->Get<RoleLoader>()->active());
+    EXPECT_TRUE(Role(role).behaviourManager()->current().As<RoleWin>());
+  }
+  for (const RoleEntity& role : Rounds().GetRoundInfo(1)->Ours) EXPECT_FALSE(role->Get<RoleLoader>()->active());
+
+  Korvel::UIManager::Instance().Hide("BattleWinPanel");
+  Step(2);
+  EXPECT_TRUE(World().isDestroyed());
+  EXPECT_FALSE(Showing("BattlePanel"));
+  EXPECT_EQ(Diamonds(), before + 7);
+}
+
+TEST_F(BattleTest, ALostBossBattlePaysNothing) {
+  const int before = Diamonds();
+  Start(2);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleFailPanel"); }, 60)) << CurrentState();
+  EXPECT_FALSE(Rounds().IsWin());
+  EXPECT_EQ(Diamonds(), before);
+}
+
+TEST_F(BattleTest, ASkipDuringTheFirstShowSettlesAtOnceWithTheStoredScores) {
+  const int before = Diamonds();
+  Start(1);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleVSPanel"); }, 10));
+  World().evt->Send<ECS::BattleSkip>();
+  EXPECT_EQ(CurrentState(), "BalanceStage");
+  EXPECT_EQ(World().data.Get<BattleRoundIndexData>()->roundIndex, 3);
+  EXPECT_TRUE(Showing("BattleWinPanel"));
+  EXPECT_EQ(Diamonds(), before + 7);
+  // Timers of the rounds that were cut short do not pay or open anything again.
+  RunFor(20);
+  EXPECT_EQ(CurrentState(), "BalanceStage");
+  EXPECT_EQ(Diamonds(), before + 7);
+}
+
+TEST_F(BattleTest, ASecondBattleReusesTheWorldWithNothingLeftOfTheFirst) {
+  Start(1);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleVSPanel"); }, 10));
+  BattleWorld* first = BattleWorld::Instance();
+  const auto root = World().root;
+  World().Destroy();
+  EXPECT_FALSE(Showing("BattlePanel"));
+
+  Start(3, {kChef, 0, 0, kWasher, 0, kUsher});
+  EXPECT_EQ(BattleWorld::Instance(), first);
+  EXPECT_EQ(World().root, root);
+  EXPECT_EQ(World().context()->data.staffList, (engine::List<int>{kChef, 0, 0, kWasher, 0, kUsher}));
+  EXPECT_EQ(World().entity->items().Count(), 9);  // three of ours and six rivals
+  EXPECT_EQ(World().entity->items().Keys().front(), 1);
+  EXPECT_EQ(Rounds().rounds.Count(), 3);
+}
+
+TEST_F(BattleTest, RolesFillTheArenaPlacesByJobFirstThenTheLeftOversInReverse) {
+  Start(1, {kWasher, kWaiter, kCashier, kWasher, kWaiter, kUsher});
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleVSPanel"); }, 10));
+  const auto arenas = World().GetSystem<ArenaSystem>();
+  const RoundInfo& cooking = *Rounds().GetRoundInfo(1);
+  // Neither the washer nor the waiter is a cook: the first place takes the later of them, the second the earlier.
+  EXPECT_EQ(arenas->GetRoleArena(cooking.Ours[1]), arenas->uiBind()->ours[0]);
+  EXPECT_EQ(arenas->GetRoleArena(cooking.Ours[0]), arenas->uiBind()->ours[1]);
+  // The rivals' chef and kitchen hand take the stove and the board of their own side.
+  EXPECT_EQ(arenas->GetRoleArena(cooking.Enemies[0]), arenas->uiBind()->enemies[0]);
+  EXPECT_EQ(arenas->GetRoleArena(cooking.Enemies[1]), arenas->uiBind()->enemies[1]);
+  for (const RoleEntity& role : cooking.Roles) {
+    const auto at = arenas->GetRoleArena(role)->nodes()->Get("workPos")->Position();
+    EXPECT_NEAR(role->ts->obj->Position().x, at.x, 1e-3);
+  }
+}
+
+TEST_F(BattleTest, TheSpeedChangesThePaceButNotTheRealTimeWaitBeforeTheCharactersShow) {
+  Start(1);
+  World().SetTimeScale(8);
+  // 0.1 s of battle time before the first round, then 0.6 s of real time before the characters appear.
+  RunFor(0.5f);
+  EXPECT_FALSE(Rounds().GetRoundInfo(1)->Ours[0]->Get<RoleLoader>()->active());
+  RunFor(0.3f);
+  EXPECT_TRUE(Rounds().GetRoundInfo(1)->Ours[0]->Get<RoleLoader>()->active());
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Showing("BattleWinPanel"); }, 12)) << CurrentState();
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class BattleKillTest : public BattleTest {
+ protected:
+  static std::string SubState() {
+    const auto flow = BattleWorld::Instance() && World().context() ? World().context()->state() : nullptr;
+    const auto running = flow ? flow->GetState<BattleRunningStageNew>() : nullptr;
+    const auto sub = running && running->subFlow ? running->subFlow->CurrentState : nullptr;
+    return sub ? Core::ShortTypeName(typeid(*sub)) : "";
+  }
+  // A process that is killed leaves exactly what its data folder holds at that moment: boot again on a copy of it.
+  void KillAndRestart() {
+    const fs::path folder = engine::DataFolder::Path();
+    const fs::path copy = folder.string() + "-at-the-kill";
+    fs::remove_all(copy);
+    fs::copy(folder, copy, fs::copy_options::recursive);
+    playthrough.Quit();
+    fs::remove_all(folder);
+    fs::rename(copy, folder);
+    Boot();
+  }
+};
+
+// Kills the game in each step of a won battle: after the restart no battle runs, the home screen is back, and the
+// reward is in the save once, or not at all when the kill came before the balance was written.
+TEST_F(BattleKillTest, AKillInAnyStepPaysTheRewardAtMostOnceAndNeverLosesAWrittenOne) {
+  struct Moment {
+    const char* name;
+    std::function<bool()> reached;
+    bool paid;  // the balance has been written
+  };
+  const std::vector<Moment> moments{
+      {"before the first round", [] { return CurrentState() == "BattleRunningStageNew" && SubState().empty(); }, false},
+      {"placing round 1", [] { return SubState() == "SubBattleInitAll"; }, false},
+      {"round 1's show", [] { return SubState() == "SubBattleVS"; }, false},
+      {"round 2's result", [] { return Rounds().curRoundNumber == 2 && SubState() == "SubBattleRoundResult"; }, false},
+      {"round 3's show", [] { return Rounds().curRoundNumber == 3 && SubState() == "SubBattleVS"; }, false},
+      {"the result panel, written", [] { return Showing("BattleWinPanel"); }, true},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    for (const int id : Seats()) StaffManager::Instance().AddOneStaffData(id);
+    const int before = Diamonds();
+    Start(1);
+    ASSERT_TRUE(playthrough.WaitUntil(moment.reached, 60)) << CurrentState() << " " << SubState();
+    if (moment.paid) RunFor(0.2f);  // the save's forced write comes within a few frames
+    KillAndRestart();
+    EXPECT_EQ(Diamonds(), moment.paid ? before + 7 : before);
+    EXPECT_FALSE(BattleWorld::Instance() && !World().isDestroyed());
+    EXPECT_TRUE(Showing("HomePanel"));
+    EXPECT_FALSE(Showing("BattlePanel"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A street map whose boss ladder names battles 1 and 2 of the test's table.
+class BattleOnTheStreetTest : public BattleTest {
+ protected:
+  void Prepare() override {
+    BattleTest::Prepare();
+    ProvideTable<Korvel::MapConfig>("id,name,boss_battle,reward\n1,480001,300|1|800|2,1|200");
+  }
+  engine::Shared<MonopolyMapData> OpenMap(int score) {
+    auto map = engine::MakeShared<MonopolyMapData>(1);
+    map->SetScore(score);
+    MonopolyMapMgr::Instance().SetOpenMapData(map);
+    return map;
+  }
+  bool Settles() {
+    return playthrough.WaitUntil([] { return Showing("BattleWinPanel") || Showing("BattleFailPanel"); }, 60);
+  }
+};
+
+TEST_F(BattleOnTheStreetTest, AWonBossBattleMovesTheLadderOnAndALostOneLeavesIt) {
+  const auto map = OpenMap(900);
+  Start(2);  // cannot be won
+  ASSERT_TRUE(Settles());
+  EXPECT_EQ(map->BossIndex(), 0);
+  Korvel::UIManager::Instance().Hide("BattleFailPanel");  // which ends the battle
+  Step(2);
+  ASSERT_TRUE(World().isDestroyed());
+
+  Start(1);
+  ASSERT_TRUE(Settles());
+  EXPECT_TRUE(Showing("BattleWinPanel"));
+  EXPECT_EQ(map->BossIndex(), 2);  // the ladder's next pair of threshold and battle
+}
+
+TEST_F(BattleOnTheStreetTest, ASquareBattleWithNoBoardLoadedStillPaysAndLeavesTheLadder) {
+  const auto map = OpenMap(900);
+  const int before = Diamonds();
+  Start(1, Seats(), 0, EnumMonopolyBattleType::GridBattle);
+  ASSERT_TRUE(Settles());
+  EXPECT_EQ(Diamonds(), before + 7);
+  EXPECT_EQ(map->BossIndex(), 0);
+}
+
+}  // namespace

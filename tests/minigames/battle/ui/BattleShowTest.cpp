@@ -1,0 +1,198 @@
+#include "data/config/rows/BattleRows.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/ui/BattlePanel.h"
+#include "minigames/battle/ui/BattleResultPanels.h"
+#include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleVSPanel.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kEasy = 1, kHard = 2, kStarRivals = 3;
+constexpr int kGold = 1;
+
+// Hears the ends of battles.
+struct EndListener : engine::Object {
+  void OnEnd(bool won, int battleId) { ends.push_back({won, battleId}); }
+  std::vector<std::pair<bool, int>> ends;
+};
+
+// Whole battles from the line-up to the result, played by taps.
+class BattleShowTest : public GameTest {
+ protected:
+  void Prepare() override {
+    // Six rivals of every job; battle 1 asks for a point a round and pays 500 gold, battle 2 cannot be won.
+    ProvideTable<Korvel::StreetBattleConfig>(
+        "id,name,new_score,monster,staff,reward\n"
+        "1,1135,1|1|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
+        "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
+        "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,");
+  }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    for (const int id : {107, 108, 106, 103, 105, 101, 109, 104}) StaffManager::Instance().AddOneStaffData(id);
+    StaffManager::Instance().StaffShowList().clear();  // their notices were seen
+    game::event().Add(&listener, MsgType::MonopolyBattleEnd, {&listener, &EndListener::OnEnd});
+  }
+  void TearDown() override { game::event().RemoveAll(&listener); }
+
+  void StartBattle(int battleId) {
+    Battle::OpenBattle(battleId, static_cast<int>(EnumMonopolyBattleType::GridBattle), 5);
+    Tap("BattleSelectRolePanelNew/oneTap");
+    Tap("BattleSelectRolePanelNew/start");
+  }
+  void AwaitFor(const std::string& name, float seconds) {
+    if (!playthrough.WaitUntil([&] { return !play::FindShown(name).empty(); }, seconds))
+      throw engine::Error(name + " did not appear");
+  }
+  static std::string TextOf(const std::string& name) {
+    const auto shown = play::FindShown(name);
+    if (shown.empty()) return "(hidden)";
+    const auto label = shown[0]->GetComponent<engine::Label>();
+    return label ? label->Text() : "(no label)";
+  }
+  static bool Showing(const std::string& panel) { return Korvel::UIManager::Instance().FindUI(panel) != nullptr; }
+
+  EndListener listener;
+  std::vector<std::pair<bool, int>>& ends = listener.ends;
+};
+
+TEST_F(BattleShowTest, AWonBattleFillsTheBarsAndEndsOnceWhenItsPanelCloses) {
+  const int goldBefore = PropsManager::Instance().GetPropsCount(kGold);
+  StartBattle(kEasy);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  AwaitFor("BattleWinPanel/confirm", 120);
+  EXPECT_FALSE(Showing("BattleVSPanel")) << "the balance hides the VS panel";
+  EXPECT_EQ(TextOf("BattleWinPanel/rounds/cook/needed"), "/1");
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook/short").empty()) << "a passed round lacks nothing";
+  EXPECT_FALSE(play::FindShown("BattleWinPanel/rewardWell").empty());
+  EXPECT_TRUE(ends.empty()) << "the battle ends with its panel";
+
+  RunFor(2);
+
+  Tap("BattleWinPanel/confirm");
+  RunFor(1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0], std::make_pair(true, kEasy));
+  EXPECT_FALSE(Showing("BattlePanel"));
+  ECS::Battle::BattleWorld* world = ECS::Battle::BattleWorld::Instance();
+  ASSERT_NE(world, nullptr);
+  EXPECT_TRUE(world->isDestroyed());
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), goldBefore + 500) << "paid once, by the balance";
+}
+
+TEST_F(BattleShowTest, ALostBattleSaysWhatIsMissingCountsEachCloseAndOffersARetry) {
+  StartBattle(kHard);
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleFailPanel/retry", 30);
+  EXPECT_TRUE(play::FindShown("BattleFailPanel/grow").empty()) << "no shortcuts before the first loss";
+  EXPECT_FALSE(play::FindShown("BattleFailPanel/rounds/cook/short").empty());
+  EXPECT_NE(TextOf("BattleFailPanel/rounds/cook/short/text").find("99"), std::string::npos);
+
+  Tap("BattleFailPanel/retry");
+  RunFor(1);
+  EXPECT_EQ(GameData::MonopolyData()->GetBattleLoseCount(), 1) << "a retry closes the panel, which is a loss";
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0], std::make_pair(false, kHard));
+  ASSERT_TRUE(Showing("BattleSelectRolePanelNew")) << "the retry opens the same battle's line-up";
+  EXPECT_EQ(Korvel::BaseUI::GetModel<BattleSelectRoleModel>().StreetBattleCfg->id, kHard);
+
+  Tap("BattleSelectRolePanelNew/start");
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleFailPanel/grow", 30);
+  Tap("BattleFailPanel/confirm");
+  RunFor(1);
+  EXPECT_EQ(GameData::MonopolyData()->GetBattleLoseCount(), 2);
+  EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(BattleShowTest, TheSpeedButtonCyclesThePaceOfTheBattleAlone) {
+  EXPECT_EQ(BattlePanel::TimeScaleOf(1), 1);
+  EXPECT_EQ(BattlePanel::TimeScaleOf(3), 4);
+  EXPECT_EQ(BattlePanel::TimeScaleOf(5), 0) << "no pace for an unknown state";
+  StartBattle(kEasy);
+  AwaitFor("BattlePanel/speed", 20);
+  ECS::Battle::BattleWorld* world = ECS::Battle::BattleWorld::Instance();
+  ASSERT_NE(world, nullptr);
+  const float gameScale = game::timer().timeScale();
+  const float expected[] = {2, 4, 8, 1};
+  for (const float scale : expected) {
+    Tap("BattlePanel/speed");
+    EXPECT_FLOAT_EQ(world->timeScale(), scale);
+  }
+  EXPECT_EQ(TextOf("BattlePanel/speed/face/value"), "x1");
+  Tap("BattlePanel/speed");
+  EXPECT_FLOAT_EQ(world->timeScale(), 2);
+  EXPECT_FLOAT_EQ(game::timer().timeScale(), gameScale) << "the restaurant keeps its own pace";
+
+  // The next battle starts at the pace last chosen. A staff member hired meanwhile is announced over the win.
+  StaffManager::Instance().AddOneStaffData(110);
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleWinPanel/confirm", 30);
+  RunFor(2);
+  EXPECT_TRUE(Showing("StaffNoticePanel"));
+  Korvel::UIManager::Instance().Hide("StaffNoticePanel");
+  Tap("BattleWinPanel/confirm");
+  StartBattle(kEasy);
+  AwaitFor("BattlePanel/speed", 20);
+  EXPECT_FLOAT_EQ(ECS::Battle::BattleWorld::Instance()->timeScale(), 2);
+}
+
+TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {
+  EXPECT_FLOAT_EQ(BattleVSSlider::Plan(true, false).firstTo, 1.0f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Plan(false, false).firstTo, 0.8f);
+  const VSBarPlan star = BattleVSSlider::Plan(false, true);
+  EXPECT_TRUE(star.special);
+  EXPECT_FLOAT_EQ(star.firstTo, 0.4f);
+  EXPECT_FLOAT_EQ(star.firstShare, 0.7f);
+  EXPECT_FLOAT_EQ(star.secondTo, 0.9f);
+  // 302 is nobody's staff here: the face comes from the row's first look.
+  ASSERT_EQ(StaffManager::Instance().GetStaffData(302), nullptr);
+  EXPECT_FALSE(BattleVSPortrait(302).empty());
+  EXPECT_EQ(BattleVSPortrait(987654), "") << "an unknown row has no face";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleShowTest, LeavingMidBattleClosesItsPanelsAndPaysNothing) {
+  const int goldBefore = PropsManager::Instance().GetPropsCount(kGold);
+  StartBattle(kEasy);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  Tap("BattlePanel/exit");
+  RunFor(1);
+  EXPECT_FALSE(Showing("BattleVSPanel")) << "the VS panel goes with its world";
+  EXPECT_FALSE(Showing("BattlePanel"));
+  EXPECT_TRUE(ECS::Battle::BattleWorld::Instance()->isDestroyed());
+  RunFor(10);
+  EXPECT_FALSE(Showing("BattleWinPanel"));
+  EXPECT_TRUE(ends.empty());
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), goldBefore);
+}
+
+TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
+  StartBattle(kStarRivals);
+  AwaitFor("BattleVSPanel/block/enemy/bar", 20);
+  // Both bars fill; the rivals' star shows up on theirs for the second step.
+  const bool starShown =
+      playthrough.WaitUntil([] { return !play::FindShown("BattleVSPanel/block/enemy/star").empty(); }, 20);
+  EXPECT_TRUE(starShown);
+  EXPECT_FALSE(play::FindShown("BattleVSPanel/block/enemy/special").empty());
+  EXPECT_TRUE(play::FindShown("BattleVSPanel/block/my/star").empty()) << "none of ours is of the top quality";
+  Tap("BattleVSPanel/skip");
+  AwaitFor("BattleWinPanel/confirm", 30);
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rewardWell").empty()) << "a battle without a reward lists none";
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "data/config/rows/StreetRows.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetTaskRecords.h"
+#include "minigames/street/StreetBuffMgr.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+using enum BuffEffectType;
+
+// Buffs 1 and 2 raise arrivals by 2 and 3 for 60 and 30 seconds; 3 carries a zero; 4 doubles a main dish always and
+// then cools down for 10 seconds; 5 does so at a chance of 0 in 10000.
+class StreetBuffTest : public GameTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::StreetBuffConfig>(
+        "id,name,des,icon,effect,time,prop,cd\n"
+        "1,0,0,,1|2,60000,0,0\n"
+        "2,0,0,,1|3,30000,0,0\n"
+        "3,0,0,,2|0,60000,0,0\n"
+        "4,0,0,,6|2,60000,0,10000\n"
+        "5,0,0,,6|3,60000,1,10000\n");
+  }
+
+  StreetBuffMgr& Buffs() { return StreetBuffMgr::Instance(); }
+};
+
+TEST_F(StreetBuffTest, TheLargestActiveValueActsUntilItsBuffExpires) {
+  Buffs().AddBuffData(1);
+  Buffs().AddBuffData(2);
+  Buffs().AddBuffData(3);
+  EXPECT_TRUE(Buffs().IsBuffEffect(CustomerArrivalEfficiencySumDouble));
+  EXPECT_EQ(Buffs().GetBuffEffectNum(CustomerArrivalEfficiencySumDouble), 3);
+  EXPECT_FALSE(Buffs().IsBuffEffect(CustomerMovementSpeedDouble)) << "a value of 0 never acts";
+  EXPECT_EQ(Buffs().Multiplier(CustomerMovementSpeedDouble), 1.0f);
+
+  Buffs().Update(31);
+  EXPECT_EQ(Buffs().GetBuffEffectNum(CustomerArrivalEfficiencySumDouble), 2);
+  engine::List<StreetBuffMgr::BuffPtr> granted;
+  Buffs().GetBuffList(granted);
+  EXPECT_EQ(granted.Count(), 2);
+
+  // Granting it again restarts its whole lifetime.
+  Buffs().Update(20);
+  Buffs().AddBuffData(1);
+  Buffs().Update(50);
+  EXPECT_EQ(Buffs().Multiplier(CustomerArrivalEfficiencySumDouble), 2.0f);
+  Buffs().Update(11);
+  EXPECT_FALSE(Buffs().IsBuffEffect(CustomerArrivalEfficiencySumDouble));
+}
+
+TEST_F(StreetBuffTest, AnOrderBuffCoolsDownAfterAUseAndTheRollingOrderStillReadsItsValue) {
+  Buffs().AddBuffData(4);
+  ASSERT_TRUE(Buffs().IsBuffEffect(OrderingFoodDoubleChance));
+  EXPECT_EQ(Buffs().GetBuffEffectNum(OrderingFoodDoubleChance), 2);
+  EXPECT_FALSE(Buffs().IsBuffEffect(OrderingFoodDoubleChance)) << "cooling down";
+  EXPECT_EQ(Buffs().GetBuffEffectNum(OrderingFoodDoubleChance), 0);
+  Buffs().Update(10.5f);
+  EXPECT_TRUE(Buffs().IsBuffEffect(OrderingFoodDoubleChance));
+}
+
+TEST_F(StreetBuffTest, AMissedChanceKeepsTheBuffReady) {
+  Buffs().AddBuffData(5);
+  int uses = 0;
+  for (int i = 0; i < 50; ++i) uses += Buffs().IsBuffEffect(OrderingFoodDoubleChance) ? 1 : 0;
+  EXPECT_EQ(uses, 0) << "a chance of 1 in 10000 fails fifty times with near certainty";
+  EXPECT_EQ(Buffs().GetBuffEffectNum(OrderingFoodDoubleChance), 3);
+}
+
+TEST_F(StreetBuffTest, TheTimeTheGameWasClosedCountsAgainstALifetime) {
+  Buffs().AddBuffData(1);
+  auto saved = GameData::Instance().GetMonopolyStreetBuffData();
+  ASSERT_TRUE(saved && saved->Contains(1));
+  saved->At(1)->startTime -= 20;
+  GameData::Instance().SetMonopolyStreetBuffData(saved);
+  Restart();
+  engine::List<StreetBuffMgr::BuffPtr> granted;
+  Buffs().GetBuffList(granted);
+  ASSERT_EQ(granted.Count(), 1);
+  EXPECT_NEAR(granted[0]->_time, 40, 2);
+  EXPECT_TRUE(Buffs().IsBuffEffect(CustomerArrivalEfficiencySumDouble));
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "data/config/rows/ItemRows.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
+#include "engine/scene/Node.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyCardMgr.h"
+#include "minigames/street/board/MonopolyItem.h"
+#include "minigames/street/board/MonopolyItemBuilder.h"
+#include "minigames/street/board/MonopolyMap.h"
+#include "minigames/street/board/MonopolyRole.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kBiscuit = 14;
+constexpr int kDice = PropsManager::ItemId::Dice;
+constexpr int kSlowCard = 50001;    // dice points 1 to 3
+constexpr int kDoubleCard = 50003;  // +100 % on the next stop
+constexpr int kItemGroup = 9001;    // 30 biscuits
+constexpr int kStaffGroup = 9002;   // a waiter
+constexpr int kGoldGroup = 9003;    // 100 gold
+constexpr int kHiredStaff = 105;
+
+int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+
+int StaffCount() { return StaffManager::Instance().StaffList().Count(); }
+
+class StreetBoardTest : public GameTest {
+ protected:
+  void Prepare() override {
+    // The game's own groups, and two of this test's own.
+    std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
+    lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
+    ProvideTable<Korvel::LotteryConfig>(lotteries);
+  }
+
+  engine::Ref<MonopolyItem> LooseItem() { return engine::Node::Create("squareItem")->AddComponent<MonopolyItem>(); }
+
+  // Enters map 1 as the home screen's button does, past the street's opening level.
+  engine::Ref<MonopolyRole> EnterStreet() {
+    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+    Await("MonopolyPanel/roll");
+    RunFor(1);
+    return MonopolyManager::Instance().GameController()->Role();
+  }
+};
+
+TEST_F(StreetBoardTest, ChestsPayOnlyItemsAndTrapsTakeOnlyItems) {
+  const auto item = LooseItem();
+  const int staffBefore = StaffCount();
+  const int biscuits = Owned(kBiscuit);
+
+  // A chest of items pays them; a chest that draws a member of staff hires them and pays no item of that id.
+  item->GetProbabilityRewards({kItemGroup}, true);
+  EXPECT_EQ(Owned(kBiscuit), biscuits + 30);
+  item->GetProbabilityRewards({kStaffGroup}, true);
+  EXPECT_EQ(StaffCount(), staffBefore + 1);
+  EXPECT_EQ(Owned(kHiredStaff), 0);
+
+  // A trap takes the drawn items away, and does nothing when the draw is a member of staff.
+  item->GetTrapRewards({kItemGroup});
+  EXPECT_EQ(Owned(kBiscuit), biscuits);
+  item->GetTrapRewards({kStaffGroup});
+  EXPECT_EQ(StaffCount(), staffBefore + 1);
+  EXPECT_EQ(Owned(kHiredStaff), 0);
+
+  // Gold that a trap takes leaves the balance booked, as a purchase's does.
+  GameData::Instance().AddGold(500);
+  const int gold = GameData::Instance().GetGold();
+  item->GetTrapRewards({kGoldGroup});
+  EXPECT_EQ(GameData::Instance().GetGold(), gold - 100);
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), 0);
+
+  // Each paid or taken reward waits for its floater: item, amount, extra item, extra amount.
+  const std::deque<int> queued{kBiscuit, 30, 0, 0, kBiscuit, -30, 0, 0, 1, -100, 0, 0};
+  EXPECT_EQ(item->RewardList(), queued);
+}
+
+TEST_F(StreetBoardTest, ADiceCardFixesOneRollAndTheDoubleCardOneStop) {
+  MonopolyCardMgr& cards = MonopolyCardMgr::Instance();
+  PropsManager::Instance().AddProps(kSlowCard, 2);
+  ASSERT_EQ(cards.GetCardList().Count(), 1);
+  EXPECT_GE(cards.GetCardTypeCount(), 3);
+
+  EXPECT_FALSE(cards.IsUseCard());
+  EXPECT_EQ(cards.GetCardDicePoint(), 0);
+  cards.SetUseCardItemId(kSlowCard);
+  EXPECT_EQ(cards.GetCardRewardAddition(), 0);  // a dice card adds nothing to a stop, and stays
+  const int point = cards.GetCardDicePoint();
+  EXPECT_GE(point, 1);
+  EXPECT_LE(point, 3);
+  EXPECT_FALSE(cards.IsUseCard());
+  EXPECT_EQ(cards.GetCardDicePoint(), 0);
+
+  cards.SetUseCardItemId(kDoubleCard);
+  EXPECT_FLOAT_EQ(cards.GetCardRewardAddition(), 1.0f);
+  EXPECT_FALSE(cards.IsUseCard());
+  EXPECT_EQ(cards.GetCardRewardAddition(), 0);
+
+  // An item that is no street card is never taken for one.
+  cards.SetUseCardItemId(kBiscuit);
+  EXPECT_FALSE(cards.IsUseCard());
+  EXPECT_EQ(cards.GetCardDicePoint(), 0);
+}
+
+TEST_F(StreetBoardTest, PlayingACardFromThePanelTakesOneAndMakesItTheActiveCard) {
+  PropsManager::Instance().AddProps(kDoubleCard, 2);
+  EnterStreet();
+  Tap("MonopolyPanel/cardsButton");
+  Tap("MonopolyCardPanel/cell0");
+  Tap("MonopolyCardPanel/use");
+  Step(2);
+  EXPECT_EQ(Owned(kDoubleCard), 1);
+  EXPECT_EQ(GameData::MonopolyData()->GetUseCardItemId(), kDoubleCard);
+  EXPECT_TRUE(play::FindShown("MonopolyCardPanel").empty());
+}
+
+TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
+  PropsManager::Instance().AddProps(kDice, 3);
+  const auto token = EnterStreet();
+  const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+  ASSERT_TRUE(map);
+  ASSERT_GE(map->MoveableGridsCount(), 24);
+  const int from = token->GridIdx();
+  const int dice = Owned(kDice);
+
+  Tap("MonopolyPanel/roll");
+  Step();
+  EXPECT_EQ(Owned(kDice), dice - 1);
+  // Nobody leaves while the die rolls and the token walks, and a second tap rolls nothing.
+  Tap("MonopolyPanel/back");
+  EXPECT_FALSE(play::FindShown("MonopolyPanel").empty());
+  Tap("MonopolyPanel/roll");
+  EXPECT_EQ(Owned(kDice), dice - 1);
+  RunFor(8);
+
+  const int steps = (token->GridIdx() - from + map->MoveableGridsCount()) % map->MoveableGridsCount();
+  EXPECT_GE(steps, 1);
+  EXPECT_LE(steps, 6);
+  EXPECT_FALSE(token->IsMove());
+  EXPECT_EQ(token->Grid(), map->GetMoveableGrid(token->GridIdx()));
+  EXPECT_EQ(MonopolyMapMgr::Instance().OpenMapData()->RoleIndex(), token->GridIdx());
+  EXPECT_TRUE(play::FindTapPoint("MonopolyPanel/roll"));
+
+  // The walk is kept: after a restart the token stands where it stopped.
+  const int stoppedAt = token->GridIdx();
+  Restart();
+  EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
+}
+
+TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPool) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto item = controller->CurrentMap()->GetMoveableGrid(1)->Item();
+  ASSERT_TRUE(item);
+  const auto& floaters = controller->ItemBuilder()->MoveItems();
+  for (int i = 0; i < 3; ++i) item->GetReward(kBiscuit, 5, false);
+  Step();
+  EXPECT_EQ(floaters.Count(), 1);  // the first at once
+  RunFor(0.2f);
+  EXPECT_EQ(floaters.Count(), 1);
+  RunFor(0.15f);
+  EXPECT_EQ(floaters.Count(), 2);
+  RunFor(0.3f);
+  EXPECT_EQ(floaters.Count(), 3);
+  EXPECT_TRUE(item->RewardList().empty());
+  RunFor(1.5f);
+  EXPECT_EQ(floaters.Count(), 0);
+}
+
+TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  int rivalIndex = -1;
+  for (const auto& square : data->GetMonopolyGridDataList()) {
+    if (square->BelongType() == MonopolyBelongType::Opponent && square->BattleId() > 0) {
+      rivalIndex = square->GridId() - 1;
+      break;
+    }
+  }
+  ASSERT_GE(rivalIndex, 0) << "map 1 has a rival's square";
+  data->SetRoleIndex(rivalIndex);
+  EnterStreet();
+  GameData::MonopolyData()->SetIsShowTipsHudItem(rivalIndex + 1, true);  // as a stop on the square sets it
+  Tap("MonopolyGridEvent/battle");
+  Await("BattleSelectRolePanelNew");
+  EXPECT_FALSE(GameData::MonopolyData()->GetIsShowTipsHudItem(rivalIndex + 1));
+}
+
+TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
+  EnterStreet();
+  Tap("MonopolyPanel/back");
+  Await("HomePanel");
+  EXPECT_TRUE(play::FindShown("MonopolyPanel").empty());
+  EXPECT_FALSE(MonopolyMapMgr::Instance().OpenMapData());
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <array>
+
+#include "content/rules/Rules.h"
+#include "data/config/rows/AllRows.h"
+
+namespace content {
+namespace {
+
+using namespace Korvel;
+
+// The jobs that each round's rivals must have, in the order of the `monster` column: the cooking round's chef and
+// kitchen hand, the efficiency round's cashier and washer, the experience round's waiter and usher.
+constexpr std::array kRivalJobs{6, 5, 2, 4, 1, 3};
+
+void CheckBattleRows(Checker& check) {
+  const auto battles = check.Table<StreetBattleConfig>();
+  battles["name"].Text();
+  battles["picture"].Optional().Sprite();
+  battles["monster"].Length(6).Row<StaffConfig>();
+  battles["new_score"].Length(3).AtLeast(1);
+  battles["staff"].Length(6).Tuples(2).Part(0).Row<JobConfig>();
+  battles["staff"].Tuples(2).Part(1).Between(1, 2);
+  battles["reward"].ItemPairs();
+  battles["talk"].Text();
+  battles.HasIdRange(1, 16);
+
+  const auto staff = check.Table<StaffConfig>();
+  battles.Expect("monster",
+                 "should name a chef, a kitchen hand, a cashier, a washer, a waiter and an usher, in that order",
+                 [&](const StreetBattleConfig& battle) {
+                   for (size_t i = 0; i < kRivalJobs.size() && i < battle.monster.size(); ++i) {
+                     const auto rival = staff.Find(battle.monster[i]);
+                     if (!rival || rival->job != kRivalJobs[i]) return false;
+                   }
+                   return battle.monster.size() == kRivalJobs.size();
+                 });
+  // A rival is one of the street's people, never one of the player's staff: of type 3, which nothing hires.
+  constexpr int kRivalType = 3;
+  battles.Expect("monster", "should name rivals of type 3", [&](const StreetBattleConfig& battle) {
+    return std::ranges::all_of(battle.monster, [&](int id) {
+      const auto rival = staff.Find(id);
+      return rival && rival->type == kRivalType;
+    });
+  });
+  const auto lotteries = check.Table<LotteryConfig>().All();
+  battles.Expect("monster", "should name rivals whom no recruit can draw", [&](const StreetBattleConfig& battle) {
+    return std::ranges::none_of(battle.monster, [&](int id) {
+      return std::ranges::any_of(lotteries, [&](auto* draw) { return draw->staffid == id; });
+    });
+  });
+}
+
+void CheckBattleStage(Checker& check) {
+  for (const char* name :
+       {"BattleMain", "CookingArena", "EfficiencyArena", "ExperienceArena", "P_Effect_Buff_battle_win",
+        "P_Effect_Buff_battle_Lose", "P_Effect_Battle_Pro", "P_Effect_Kinche_BaoChao_01", "P_Effect_QieCai_01",
+        "P_Effect_Washing_01", "P_Effect_CleanSmoke_01", "P_Effect_BuildSmoke_01"}) {
+    check.FixedNames("the cooking battle", {name}).Template();
+  }
+  check.FixedNames("the battle's animations", {"idle", "cheer", "lost", "bill", "cook", "cut", "wash", "clean", "move"})
+      .Each("should be an animation of the figures",
+            [&](const Cells::Value& name) { return check.FigureNames("Animation", "name").contains(name.text); });
+}
+
+}  // namespace
+
+void CheckBattle(Checker& check) {
+  CheckBattleRows(check);
+  CheckBattleStage(check);
+}
+
+}  // namespace content

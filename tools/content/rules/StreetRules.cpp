@@ -1,0 +1,246 @@
+#include <map>
+#include <set>
+
+#include "content/rules/Rules.h"
+#include "data/config/rows/AllRows.h"
+
+namespace content {
+namespace {
+
+using namespace Korvel;
+
+constexpr int kLargestRoll = 6;
+constexpr int kStreetScore = 15;
+enum Kind { kRandomChest = 2, kOpponent = 7, kChest = 8, kTrap = 9 };
+
+int EntryAt(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
+
+void CheckStreetConstants(Checker& check) {
+  const auto constants = check.Table<StreetGlobalConfig>();
+  constants.Dense().HasIdRange(1, 23)["param"].NotEmpty();
+  constants.Where("id", 1)["param"].Length(2);
+  constants.Where("id", 4)["param"].At(0).AtLeast(1);
+  constants.Where("id", 8)["param"].Length(2).Ascending();
+  constants.Where("id", 14)["param"].Length(2).At(1).Row<LotteryConfig>("subid");
+  constants.Where("id", 2)["param"].Tuples(2).Part(0).AtLeast(1);
+}
+
+void CheckStreetMaps(Checker& check) {
+  const auto maps = check.Table<MapConfig>();
+  maps.Dense()["name"].Text();
+  maps["des"].Text();
+  maps["coin"].Row<ItemConfig>();
+  maps["reward"].ItemPairs();
+  maps["map_url"].NotEmpty();
+  maps["dice_fix"].Between(1, kLargestRoll);
+  maps["npc_fix"].Tuples(2).Part(0).Row<StreetRandomConfig>();
+  maps["random_weight"].Tuples(2).Part(0).Row<StreetRandomConfig>();
+  maps["random_weight2"].Tuples(2).Part(0).Row<StreetRandomConfig>();
+  maps["stimulate_cost"].ItemPairs();
+  maps["boss_battle"].Tuples(2).Part(1).Row<StreetBattleConfig>();
+  maps.Expect("unlock_map", "should be the map before it",
+              [](const MapConfig& map) { return map.unlock_map == (map.id == 1 ? 0 : map.id - 1); });
+  maps.Expect("boss_battle", "should be whole pairs with rising thresholds, the last above 0",
+              [](const MapConfig& map) {
+                const auto& bosses = map.boss_battle;
+                if (bosses.Count() < 2 || bosses.Count() % 2 != 0) return false;
+                for (int i = 2; i < bosses.Count(); i += 2) {
+                  if (bosses[i] <= bosses[i - 2]) return false;
+                }
+                return bosses[bosses.Count() - 2] > 0;
+              });
+  maps.Expect("extra_bonus", "should be whole groups of four",
+              [](const MapConfig& map) { return map.extra_bonus.Count() % 4 == 0; });
+
+  const auto squares = check.Table<StreetConfig>();
+  squares.Dense().DenseWithin("map", "sub_id", 1)["map"].Row<MapConfig>();
+  check.Table<StreetRandomConfig>()["role"].Look();
+  squares["type"].NotEmpty().At(0).Between(0, 9);
+  squares["dice_points"].NotEmpty().Tuples(2).Part(0).Between(1, kLargestRoll);
+  squares["fixed_rewards"].ItemPairs();
+  squares["score"].Length(0, 2);
+  squares["desc"].Text();
+  for (int kind : {kRandomChest, kChest, kTrap}) {
+    squares.Where([kind](const StreetConfig& row) { return EntryAt(row.type, 0) == kind; })["param1"]
+        .NotEmpty()
+        .Row<LotteryConfig>("subid");
+  }
+  squares.Where([](const StreetConfig& row) { return row.belong == 2; })["param1"].NotEmpty().Row<StreetBattleConfig>();
+
+  // A trap takes back an item, so its lottery draws only items that are not applied when gained.
+  const auto prizes = check.Table<LotteryConfig>().All();
+  const auto items = check.Table<ItemConfig>();
+  std::set<int> trapGroups;
+  for (const StreetConfig* row : squares.All()) {
+    if (EntryAt(row->type, 0) == kTrap) trapGroups.insert(row->param1.begin(), row->param1.end());
+  }
+  check.Table<LotteryConfig>()
+      .Where([&](const LotteryConfig& prize) { return trapGroups.contains(prize.subid); })
+      .Expect("itemid", "a trap's prize should be an item that is not applied when gained",
+              [&](const LotteryConfig& p) {
+                const auto item = items.Find(p.itemid);
+                return p.type == 2 && item && item->use != 1;
+              });
+
+  std::map<int, int> ringLength;
+  std::map<int, int> safeSquares;
+  for (const StreetConfig* row : squares.All()) {
+    ++ringLength[row->map];
+    if (EntryAt(row->type, 0) != kTrap) ++safeSquares[row->map];
+  }
+  maps.Expect("id", "needs a ring longer than the largest roll, with at least 3 squares that are no traps",
+              [&](const MapConfig& map) { return ringLength[map.id] > kLargestRoll && safeSquares[map.id] >= 3; });
+
+  // Every map can be scored towards its bosses, and the cities list the maps in order.
+  std::map<int, int> bestScore;
+  for (const StreetConfig* row : squares.All()) {
+    if (row->score.Count() == 2) bestScore[row->map] = std::max(bestScore[row->map], row->score[1]);
+  }
+  maps.Expect("boss_battle", "cannot be reached: no square of the map scores",
+              [&](const MapConfig& map) { return map.boss_battle.Count() < 2 || bestScore[map.id] > 0; });
+  std::vector<int> listed;
+  for (const WorldMapConfig* city : check.Table<WorldMapConfig>().All())
+    listed.insert(listed.end(), city->map.begin(), city->map.end());
+  check.Table<WorldMapConfig>()["map"].NotEmpty().Row<MapConfig>();
+  maps.Expect("id", "should be listed by a city, after the maps before it", [&](const MapConfig& map) {
+    return map.id <= static_cast<int>(listed.size()) && listed[map.id - 1] == map.id;
+  });
+
+  std::map<int, int> events;
+  for (const EventStreetConfig* row : check.Table<EventStreetConfig>().All()) ++events[row->level];
+  maps.Expect("id", "needs one EventStreetConfig row", [&](const MapConfig& map) { return events[map.id] == 1; });
+  check.Table<EventStreetConfig>()["streetevent"].NotEmpty().Row<EventConfig>();
+
+  // The street score is earned on the board alone.
+  check.Table<StreetLevelConfig>().Expect(
+      "reward", "should not pay the street score",
+      [](const StreetLevelConfig& row) { return EntryAt(row.reward, 0) != kStreetScore; });
+}
+
+void CheckStreetLevels(Checker& check) {
+  const auto levels = check.Table<StreetLevelConfig>();
+  levels.Dense()["celllevel"].Length(6, 12);
+  levels.Parallel({"celllevel", "attr"})["reward"].ItemPairs();
+  levels["kudos"].AtLeast(1);
+  levels.Where([](const StreetLevelConfig& row) { return row.lottery > 0; })["lottery"].Row<LotteryConfig>("subid");
+  levels.Expect("level", "should equal the id", [](const StreetLevelConfig& row) { return row.level == row.id; });
+  const engine::List<int>* previous = nullptr;
+  levels.Expect("celllevel", "never falls from the level before", [&](const StreetLevelConfig& row) {
+    bool rises = true;
+    if (previous) {
+      for (int i = 0; i < row.celllevel.Count(); ++i) rises = rises && row.celllevel[i] >= EntryAt(*previous, i);
+    }
+    previous = &row.celllevel;
+    return rises;
+  });
+
+  const auto cells = check.Table<CellLevelConfig>();
+  cells.Dense().DenseWithin("sub_id", "level", 1)["name"].Text();
+  cells["desc"].Text();
+  cells["desc2"].NotEmpty();
+  cells.Expect("desc2", "should begin with a number", [](const CellLevelConfig& row) {
+    const std::string& first = row.desc2[0];
+    return !first.empty() && first.find_first_not_of("0123456789.-") == std::string::npos;
+  });
+  cells.Where("sub_id", 1)["attr"].NotEmpty().Row<AttributeConfig>();
+  const auto attributes = check.Table<AttributeConfig>();
+  cells.Where("sub_id", 1).Expect("attr", "should name attributes of distinct types", [&](const CellLevelConfig& row) {
+    std::set<int> types;
+    for (int id : row.attr) {
+      const auto attribute = attributes.Find(id);
+      if (!attribute || !types.insert(attribute->type).second) return false;
+    }
+    return true;
+  });
+
+  // Every cell has a row for each level that a street level asks of it.
+  std::map<int, int> highest;
+  for (const CellLevelConfig* row : cells.All()) highest[row->sub_id] = std::max(highest[row->sub_id], row->level);
+  levels.Expect("celllevel", "asks a cell for a level that CellLevelConfig lacks", [&](const StreetLevelConfig& row) {
+    for (int i = 0; i < row.celllevel.Count(); ++i) {
+      if (row.celllevel[i] > highest[i + 1]) return false;
+    }
+    return true;
+  });
+
+  // The dice still take time to come back with every cell at its top.
+  const auto constants = check.Table<StreetGlobalConfig>().Find(1);
+  const auto last = levels.Last().All();
+  if (constants && !last.empty() && constants->param.Count() > 0) {
+    double interval = constants->param[0];
+    for (const CellLevelConfig* row : cells.All()) {
+      if (row->type == 5 && row->level == highest[row->sub_id] && row->param1.Count() > 0) {
+        interval -= row->param1[0] + EntryAt(last.front()->attr, row->sub_id - 1);
+      }
+    }
+    check.Table<StreetGlobalConfig>().Where("id", 1).Expect("param",
+                                                            "leaves no time between dice once every cell is at its top",
+                                                            [&](const auto&) { return interval > 0; });
+  }
+}
+
+void CheckStreetTasks(Checker& check) {
+  const auto tasks = check.Table<StreetTaskConfig>();
+  tasks.Dense().Unique({"type"})["type"].OneOf({1, 2});
+  tasks["item"].Row<ItemConfig>();
+  tasks["level"].Row<MapConfig>();
+  tasks["time_type"].OneOf({3});
+  tasks["time"].NotEmpty().At(0).AtLeast(1);
+  tasks["name"].Text();
+  tasks["lottery"].Length(0, 3);
+
+  tasks.Expect("item", "should be the main task's ribbons (19) or the contest's balloons (18)",
+               [](const StreetTaskConfig& task) { return task.item == (task.type == 1 ? 19 : 18); });
+  // The dice cards' faces are points of a die.
+  check.Table<ItemConfig>()
+      .Where([](const ItemConfig& item) { return item.id == 50001 || item.id == 50002; })["value"]
+      .NotEmpty()
+      .Between(1, kLargestRoll);
+
+  const auto rewards = check.Table<TaskRewardConfig>();
+  rewards.Dense().DenseWithin("sub_id", "level", 1)["sub_id"].OneOf({1, 2});
+  rewards["reward"].ItemPairs();
+  rewards["target"].AtLeast(1);
+  rewards.Where([](const TaskRewardConfig& row) { return row.buff > 0; })["buff"].Row<StreetBuffConfig>();
+  int target = 0;
+  rewards.Where("sub_id", 2)
+      .Expect("target", "should rise, as the contest counts all it holds",
+              [&](const TaskRewardConfig& row) { return std::exchange(target, row.target) < row.target; });
+
+  const auto opponents = check.Table<StreetPVPConfig>();
+  opponents.Dense()["time"].AtLeast(1);
+  opponents["score"].Length(2).Ascending();
+  opponents["name"].Text();
+  opponents["reward"].ItemPairs().Tuples(2).Part(0).Unique();
+
+  const auto buffs = check.Table<StreetBuffConfig>();
+  buffs["effect"].NotEmpty().Tuples(2).Part(0).Between(1, 6);
+  buffs["time"].AtLeast(1000);
+  for (const char* column : {"name", "des"}) buffs[column].Text();
+  buffs.Expect("cd", "should be above 0 for a buff on orders", [](const StreetBuffConfig& buff) {
+    for (int i = 0; i + 1 < buff.effect.Count(); i += 2) {
+      if (buff.effect[i] == 6 && buff.cd <= 0) return false;
+    }
+    return true;
+  });
+
+  const auto cards = check.Table<CardConfig>();
+  cards["reward"].ItemPairs();
+  int time = std::numeric_limits<int>::max();
+  cards.Expect("time", "should fall, down to 0 in the last row",
+               [&](const CardConfig& row) { return std::exchange(time, row.time) > row.time; });
+  cards.Last()["time"].OneOf({0});
+}
+
+}  // namespace
+
+void CheckStreetContent(Checker& check) {
+  CheckStreetConstants(check);
+  CheckStreetMaps(check);
+  CheckStreetLevels(check);
+  CheckStreetTasks(check);
+  check.Table<BranchStoreConfig>().Dense().Parallel({"work_unlock", "grid_job"})["work_unlock"].OneOf({1});
+  check.Table<BranchStoreConfig>()["grid_job"].Between(1, 6);
+}
+
+}  // namespace content

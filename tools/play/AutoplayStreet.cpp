@@ -1,0 +1,74 @@
+// The street, as an attentive player uses it: once the dice have filled up, a walk down the street that rolls them
+// all, one roll at a time and watching where the token stops, taking up a rival's challenge where it stops and a boss
+// once its score is reached, and then back to the restaurant.
+
+#include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyGlobal.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyRole.h"
+#include "play/Autoplay.h"
+#include "play/NodeNames.h"
+
+namespace play {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
+
+int DiceHeld() { return PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice); }
+
+bool StreetOpen() { return FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Street); }
+
+// The board takes a roll: no walk, no event and no die in the air.
+bool BoardIdle() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  return controller && controller->IsDice();
+}
+
+}  // namespace
+
+bool Autoplayer::VisitStreet(const Sight& sight) {
+  if (!StreetOpen() || !Due(lastStreet_, kStreetSeconds)) return false;
+  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum()) return false;
+  const Sight::Spot* street = sight.Find("HomePanel/street");
+  if (!street) return false;
+  BeginErrand();
+  Tap(*street);
+  return true;
+}
+
+bool Autoplayer::PlayStreet(const Sight& sight) {
+  ++errandTurns_;
+  // Asked whether to leave a rival's square unchallenged: it rolls on.
+  if (const Sight::Spot* rollOn = sight.Find("leaveRival/rollOn", sight.panel)) return Tap(*rollOn), true;
+  if (!BoardIdle()) return false;
+  // Each boss whose score is reached is taken on once a visit, and after a win the next; the battle's own screens do
+  // the rest.
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const std::string boss = fmt::format("street boss {}", map ? map->BossIndex() : 0);
+  if (const Sight::Spot* fight = sight.Find("bosses/fight", sight.panel); fight && tried_.insert(boss).second) {
+    return Tap(*fight), true;
+  }
+  // A rival's challenge is taken up once a visit for each square.
+  const auto token = MonopolyManager::Instance().GameController()->Role();
+  const std::string rival = fmt::format("street rival {}", token ? token->GridIdx() : 0);
+  if (const Sight::Spot* challenge = sight.Find("MonopolyGridEvent/battle"); challenge && tried_.insert(rival).second) {
+    return Tap(*challenge), true;
+  }
+  if (DiceHeld() > 0) {
+    if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
+    return false;
+  }
+  // Out of dice: home, until they fill again.
+  if (const Sight::Spot* back = sight.Find("MonopolyPanel/back", sight.panel)) return Tap(*back), true;
+  return false;
+}
+
+}  // namespace play

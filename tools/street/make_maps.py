@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the street boards' templates from their rows, so that ring, rows and art stay in step.
+
+Each map of MapConfig with a map_url gets content/templates/street/<map_url>.xml: one square for each of its
+StreetConfig rows in the order of sub_id, laid out round the city block, with the look of the map's district.
+Run it again after changing StreetConfig or MapConfig:  tools/street/make_maps.py [TABLES_DIR]
+"""
+import csv
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TABLES = os.path.join(ROOT, "content", "tables")
+OUT = os.path.join(ROOT, "content", "templates", "street")
+
+STEP = 1.6  # tiles from one square to the next
+TILE_X, TILE_Y = 0.64, 0.32  # world units of one tile down-right (x, -y)
+GRID_TYPES = ["Empty", "FixedReward", "RandomChest", "RandomEvent", "TaskItem", "TaxCash", "NeutralGrid",
+              "OpponentGrid", "ChestGrid", "TrapGrid"]
+# type -> (slab, emblem, emblem scale)
+# A row's own `icon` takes the emblem's place.
+KINDS = {
+    0: ("plain", None, 1), 1: ("reward", "street_sq_reward", 1), 2: ("chest", "street_sq_bag", 1),
+    3: ("event", "street_sq_event", 1), 4: ("score", "street_sq_task", 1), 5: ("tax", "street_sq_tip", 1),
+    6: ("plain", None, 1), 7: ("battle", "street_sq_rival", 1), 8: ("gift", "street_sq_chest", 1),
+    9: ("trap", "street_sq_trap", 1),
+}
+
+# The districts: ground, the block's floor, and what stands in and round the block.
+DISTRICTS = {
+    1: dict(ground="street_ground_grass", floor="floor_paving",
+            shops=["shop_bakery", "shop_florist"], trees=["tree_blossom", "tree_fruit", "tree_green"],
+            props=["street_lamp", "park_bench", "flowers_2", "street_cat", "bicycle"],
+            walkers=["grandma", "student", "tourist"]),
+    2: dict(ground="street_ground_water", floor="floor_deck",
+            shops=["shop_grocer", "shop_bakery"], trees=["tree_pine", "tree_green"],
+            props=["parasol_1", "fountain_1", "menu_board", "street_lamp", "bicycle"],
+            walkers=["tourist", "clerk", "grandpa"]),
+    3: dict(ground="street_ground_brick", floor="floor_dusty",
+            shops=["shop_florist", "shop_grocer"], trees=["tree_pine", "tree_blossom"],
+            props=["parasol_3", "fountain_lantern", "sign_2", "till_lantern", "street_lamp"],
+            walkers=["clerk", "child", "grandma"]),
+}
+
+
+def read(name):
+    tables = sys.argv[1] if len(sys.argv) > 1 else TABLES
+    with open(os.path.join(tables, name + ".csv"), newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+
+
+def ints(text):
+    return [int(v) for v in text.split("|") if v.strip()] if text else []
+
+
+def world(left, right):
+    return (right - left) * TILE_X, -(left + right) * TILE_Y
+
+
+def order_of(y):
+    # Nearer the viewer (lower on the screen) draws later; the token and figures add 50.
+    return int(round(-y * 100)) + 2000
+
+
+def ring_sides(n):
+    a = (n + 3) // 4 + 1
+    return a, n // 2 - a
+
+
+def ring(n):
+    """Tile positions of n squares round a rectangle, walking from the front corner up the left side."""
+    a, b = ring_sides(n)
+    points = []
+    left, right = b * STEP, a * STEP  # front corner
+    moves = [(0, -STEP)] * a + [(-STEP, 0)] * b + [(0, STEP)] * a + [(STEP, 0)] * b
+    for dl, dr in moves[:n]:
+        points.append((left, right))
+        left, right = left + dl, right + dr
+    return points, a, b
+
+
+def fmt(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+def sprite(name, x, y, extra=""):
+    return '    <Sprite sprite="%s" pos="%s,%s" sortingOrder="%d"%s/>' % (name, fmt(x), fmt(y), order_of(y), extra)
+
+
+def write_map(map_row, rows):
+    map_id = int(map_row["id"])
+    name = map_row["map_url"]
+    look = DISTRICTS.get((map_id - 1) % 3 + 1)
+    rows = sorted(rows, key=lambda r: int(r["sub_id"]))
+    subs = [int(r["sub_id"]) for r in rows]
+    if subs != list(range(1, len(rows) + 1)):
+        sys.exit("map %d: sub_id must run 1..%d, found %s" % (map_id, len(rows), subs))
+    points, a, b = ring(len(rows))
+    out = []
+    out.append("<!-- Made by tools/street/make_maps.py from StreetConfig and MapConfig; run it again after changing them. -->")
+    out.append('<Node>')
+    out.append('  <MonopolyMap originalGrids="%s" branchStoreBtn="#branchStore"/>' %
+               " ".join("#g%d" % s for s in subs))
+    # ground and the block's floor
+    cx, cy = world(b * STEP / 2, a * STEP / 2)
+    out.append('  <Node name="ground">')
+    out.append('    <Sprite sprite="%s" pos="%s,%s" drawSize="4200,2600" tiled="true" sortingLayer="Background"/>' %
+               (look["ground"], fmt(cx), fmt(cy)))
+    out.append('    <Tiles sprite="%s" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" sortingOrder="1"/>'
+               % (look["floor"], fmt(0.9), fmt(0.9), int(b * STEP) - 1, int(a * STEP) - 1))
+    out.append('    <Tiles sprite="floor_paving" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" sortingOrder="1"/>'
+               % (fmt(-1.4), fmt(-1.4), int(b * STEP) + 4, 1))
+    out.append('  </Node>')
+    # the ring
+    out.append('  <Node name="ring">')
+    for row, (left, right) in zip(rows, points):
+        sub = int(row["sub_id"])
+        types = ints(row["type"])
+        gtype = types[0] if types else 0
+        kind, emblem, scale = KINDS.get(gtype, KINDS[0])
+        if sub == 1:
+            kind, emblem, scale = "start", "street_sq_start", 1
+        if row.get("icon"):
+            emblem = row["icon"]
+        x, y = world(left, right)
+        attrs = 'name="g%d" gridId="%d" type="%s" kind="%s" order="%d" pos="%s,%s"' % (
+            sub, sub, GRID_TYPES[gtype] if 0 <= gtype < len(GRID_TYPES) else "Empty", kind, order_of(y), fmt(x), fmt(y))
+        if emblem:
+            attrs += ' emblem="%s" emblemScale="%s"' % (emblem, fmt(scale))
+        out.append('    <StreetSquare %s/>' % attrs)
+    out.append('  </Node>')
+    # the block: shops at the back, trees and props in front, people walking the pavements
+    out.append('  <Node name="block">')
+    inner_l, inner_r = b * STEP, a * STEP
+    spots = [(inner_l * 0.34, inner_r * 0.3), (inner_l * 0.4, inner_r * 0.72)]
+    for shop, (l, r) in zip(look["shops"], spots):
+        x, y = world(l, r)
+        out.append(sprite(shop, x, y, ' scale="0.5"'))
+    trees = look["trees"]
+    for i, (l, r) in enumerate([(inner_l * 0.78, inner_r * 0.18), (inner_l * 0.82, inner_r * 0.55),
+                                (inner_l * 0.7, inner_r * 0.86), (inner_l * 0.12, inner_r * 0.12)]):
+        x, y = world(l, r)
+        out.append(sprite(trees[i % len(trees)], x, y, ' scale="0.7"'))
+    for i, (l, r) in enumerate([(inner_l * 0.62, inner_r * 0.38), (inner_l * 0.58, inner_r * 0.66),
+                                (inner_l * 0.86, inner_r * 0.36), (inner_l * 0.2, inner_r * 0.5),
+                                (inner_l * 0.5, inner_r * 0.9)]):
+        prop = look["props"][i % len(look["props"])]
+        x, y = world(l, r)
+        out.append(sprite(prop, x, y, ' scale="0.8"'))
+    # outside the ring: trees along the far sides
+    for i in range(a + 1):
+        x, y = world(-1.8, i * STEP)
+        out.append(sprite(trees[i % len(trees)], x, y, ' scale="0.75"'))
+    for i in range(b + 1):
+        x, y = world(i * STEP, -1.8)
+        out.append(sprite(trees[(i + 1) % len(trees)], x, y, ' scale="0.75"'))
+    for i, walker in enumerate(look["walkers"]):
+        l0 = inner_l * (0.45 + 0.1 * i)
+        x0, y0 = world(l0, inner_r * 0.2)
+        x1, y1 = world(l0, inner_r * 0.8)
+        out.append('    <StreetPasserbyFigure look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
+                   (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
+    out.append('  </Node>')
+    # the boss gate beside the start, and the branch store, which a tap opens
+    gx, gy = world(b * STEP * 0.45, a * STEP + 2.0)
+    out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
+               (fmt(gx), fmt(gy), order_of(gy)))
+    sx, sy = world(-2.0, a * STEP * 0.55)
+    out.append('  <Node name="branchStore" tag="BranchStoreBtn" pos="%s,%s">' % (fmt(sx), fmt(sy)))
+    out.append('    <Sprite sprite="street_branch_store" scale="0.75" sortingOrder="%d"/>' % order_of(sy))
+    out.append('    <BoxCollider pos="0,1" size="2.6,2.4"/>')
+    out.append('  </Node>')
+    out.append('</Node>')
+    with open(os.path.join(OUT, name + ".xml"), "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+    return name, len(rows)
+
+
+def main():
+    maps = read("MapConfig")
+    squares = read("StreetConfig")
+    made = []
+    for m in maps:
+        if not m.get("map_url"):
+            continue
+        rows = [r for r in squares if r["map"] == m["id"]]
+        if not rows:
+            sys.exit("map %s has no StreetConfig rows" % m["id"])
+        made.append(write_map(m, rows))
+    for name, count in made:
+        print("%s: %d squares" % (name, count))
+
+
+if __name__ == "__main__":
+    main()
