@@ -12,6 +12,7 @@
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketTables.h"
 #include "support/GameTest.h"
+#include "support/Tables.h"
 
 namespace {
 
@@ -285,6 +286,33 @@ TEST_F(MarketBoxTest, ABoxWaitsAloneUntilOpenedAndOpensOnce) {
   EXPECT_EQ(Owned(1), gold + 50);
   EXPECT_EQ(Owned(2), diamonds);
   EXPECT_GT(MarketBoxMgr::Box()->endTime, 0);
+}
+
+// Every good pays a hamper, a box that is opened at once, with replenishment points beside it.
+class MarketOpenedBoxTest : public MarketPlayTest {
+ protected:
+  void Prepare() override {
+    MarketPlayTest::Prepare();
+    std::string rewards = "id,getItem,getNum,limitmax,reward\n";
+    for (int id = 1; id <= 8; ++id) rewards += std::to_string(id) + ",10004,1|1,0,35|3|1\n";
+    ProvideTable<Korvel::SupermarketConfig>(rewards);
+  }
+};
+
+// A box opened by the clear is not sent on to be granted a second time; the reward beside it still comes.
+TEST_F(MarketOpenedBoxTest, AClearThatOpensABoxGrantsItOnceAndStillPaysTheExtraReward) {
+  MarketGameController& market = Start(kOneMoveFromAClear);
+  int sentOn = 0;
+  int flown = 0;
+  game::event().Add(MsgType::MarketAddReward, [&](int, int, engine::Ref<MarketUICell>) { ++sentOn; });
+  game::event().Add(MsgType::MarketSpecialRewardFly, [&](int item, engine::Ref<MarketUICell>) { flown += item == 35; });
+  const int points = Owned(35);
+  market.MoveLastDataToCell(At(3), At(2));
+  ASSERT_EQ(market.CheckShelfMatch(1), Match::Clear);
+  EXPECT_EQ(sentOn, 0);
+  EXPECT_EQ(Owned(35), points + 3);
+  EXPECT_EQ(flown, 1);
+  EXPECT_EQ(Owned(10004), 0);  // opened, not kept
 }
 
 }  // namespace
