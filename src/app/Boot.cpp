@@ -23,7 +23,6 @@ namespace {
 using namespace engine;
 
 // The server inside the process hashes within a frame, and lies beside the account list that holds the password anyway.
-constexpr int kLocalPasswordRounds = 10'000;
 
 struct HeldLock {
   std::optional<FolderLock> lock;
@@ -38,9 +37,7 @@ void ConnectServer(const std::string& url) {
     Net::UseServer(url);
     return Web::UseNetwork();
   }
-  const server::Options options{.dataFolder = DataFolder::Path(),
-                                .secrets = server::Secrets::OfThisBuild(),
-                                .passwordRounds = kLocalPasswordRounds};
+  const server::Options options{.dataFolder = DataFolder::Path(), .secrets = server::Secrets::OfThisBuild()};
   Web::UseHandler(std::make_shared<server::GameServer>(options));
 }
 

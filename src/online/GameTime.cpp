@@ -65,7 +65,7 @@ int64_t GameTime::DateTimeToLongTimeStamp(DateTime date) {
   return (date - DateTime::UnixEpoch() - offset).WholeMilliseconds();
 }
 
-int GameTime::DateTimeToTimeStamp(DateTime date) { return static_cast<int>(DateTimeToLongTimeStamp(date) / 1000); }
+int64_t GameTime::DateTimeToTimeStamp(DateTime date) { return DateTimeToLongTimeStamp(date) / 1000; }
 
 bool GameTime::isValid() { return State().isValid || (State().component && State().component->m_localTime); }
 

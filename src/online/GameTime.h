@@ -30,7 +30,7 @@ class GameTime : public engine::Component {
   static engine::DateTime GetDateTime(int seconds) { return GetDateTime(int64_t{seconds} * 1000); }
   // Unix milliseconds and seconds. A date of the unspecified kind counts as game-local; any other is taken as it is.
   static int64_t DateTimeToLongTimeStamp(engine::DateTime date);
-  static int DateTimeToTimeStamp(engine::DateTime date);
+  static int64_t DateTimeToTimeStamp(engine::DateTime date);
 
   // True once the server has told the time, or when the scene asks for the device's.
   static bool isValid();

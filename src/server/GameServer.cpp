@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Strings.h"
@@ -47,9 +48,10 @@ std::pair<std::string, int> SplitAddress(const std::string& url) {
 
 }  // namespace
 
-engine::HttpResponse GameServer::Handle(const engine::HttpRequest& request) {
+engine::HttpResponse GameServer::Handle(const engine::HttpRequest& request, const std::string& client) {
+  Lock lock(mutex_);
   try {
-    return {.body = Route(request)};
+    return {.body = Route(request, client, lock)};
   } catch (const Refusal& refusal) {
     return {.status = refusal.status, .body = refusal.what()};
   } catch (const std::exception& error) {
@@ -58,11 +60,11 @@ engine::HttpResponse GameServer::Handle(const engine::HttpRequest& request) {
   }
 }
 
-std::string GameServer::Route(const engine::HttpRequest& request) {
+std::string GameServer::Route(const engine::HttpRequest& request, const std::string& client, Lock& lock) {
   if (request.body.size() > kMaxRequestBytes) throw Refusal(kTooLarge, "the request is too large");
   const std::string route = request.method + " " + request.Path();
   if (route == "GET /time") return std::to_string(Clock::UnixMilliseconds());
-  if (route == "POST /gop") return WriteAnswerLine(Gateway(ReadCommand(request), request.url));
+  if (route == "POST /gop") return WriteAnswerLine(Gateway(ReadCommand(request), request.url, client, lock));
   if (route == "POST /op") return WriteAnswerLine(Operate(ReadCommand(request)));
   if (route != "POST /check" && route != "POST /remoteCfg") throw Refusal(kNotFound, "no such route");
 
@@ -85,7 +87,7 @@ Json GameServer::CheckVersion(const Json& call) const {
 
 // Sign-up and login are one act: a player who lost their save signs up again, and a server that lost its file meets
 // logins that it has never seen.
-Json GameServer::Gateway(const Json& request, const std::string& requestUrl) {
+Json GameServer::Gateway(const Json& request, const std::string& requestUrl, const std::string& client, Lock& lock) {
   const std::string command = Text(request, "cmd");
   if (command != "login" && command != "sign_up") throw Refusal(kBadRequest, "no such command");
   const std::string openId = Credential(request, "openid");
@@ -94,11 +96,38 @@ Json GameServer::Gateway(const Json& request, const std::string& requestUrl) {
   }
   const auto [host, port] = SplitAddress(options_.publicUrl.empty() ? requestUrl : options_.publicUrl);
 
-  const std::optional<int> pid = Players().Admit(openId, Credential(request, "passwd"));
+  const std::optional<int> pid = Admit(openId, Credential(request, "passwd"), client, lock);
   if (!pid) return {{"cmd", command}, {"rlt", kRefused}, {"msg", "wrong password"}};
   const char* gameIdName = command == "login" ? "gameid" : "game_id";
   return {{"cmd", command}, {"rlt", kDone}, {"pid", *pid},   {"openid", openId},
           {"ip", host},     {"port", port}, {"gate", kGate}, {gameIdName, kGameId}};
+}
+
+std::optional<int> GameServer::Admit(const std::string& openId, const std::string& password, const std::string& client,
+                                     Lock& lock) {
+  if (failuresOfAccount_.Full(openId) || failuresOfClient_.Full(client))
+    throw Refusal(kTooMany, "too many wrong passwords: try again later");
+  const std::optional<Account> account = Players().FindAccount(openId);
+  if (!account && (!signUpsOfClient_.Take(client) || !signUps_.Take({})))
+    throw Refusal(kTooMany, "too many new accounts: try again later");
+
+  // Hashing takes a good part of a second, in which the other requests go on.
+  lock.unlock();
+  const bool matches = account && account->Matches(password);
+  const bool rehash = !account || (matches && account->rounds < options_.passwordRounds);
+  const Account made = rehash ? Account::Hashed(password, options_.passwordRounds) : Account();
+  lock.lock();
+
+  if (!account) {
+    const std::optional<int> pid = Players().AddAccount(openId, made);
+    if (!pid) throw Refusal(kTooMany, "the account was made meanwhile: try again");
+    return pid;
+  }
+  if (matches && rehash) Players().ReplacePassword(account->pid, made);
+  if (matches) return account->pid;
+  failuresOfAccount_.Take(openId);
+  failuresOfClient_.Take(client);
+  return std::nullopt;
 }
 
 Json GameServer::Operate(const Json& request) {
@@ -147,8 +176,18 @@ Json GameServer::Download(int pid, const Json& request) {
   return answer;
 }
 
+void GameServer::Open() {
+  const std::lock_guard lock(mutex_);
+  try {
+    Players();
+  } catch (const std::exception& error) {
+    throw engine::Error(fmt::format("cannot read the accounts in {}, which are left as they are: {}",
+                                    (options_.dataFolder / "server.db").string(), error.what()));
+  }
+}
+
 PlayerStore& GameServer::Players() {
-  if (!players_) players_.emplace(options_.dataFolder / "server.db", options_.passwordRounds);
+  if (!players_) players_.emplace(options_.dataFolder / "server.db");
   return *players_;
 }
 

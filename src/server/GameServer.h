@@ -1,7 +1,10 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/web/Http.h"
 #include "server/PlayerStore.h"
+#include "server/RateLimit.h"
 #include "server/Secrets.h"
 #include "server/Wire.h"
 
@@ -10,6 +13,8 @@ namespace server {
 struct Options {
   std::filesystem::path dataFolder;
   Secrets secrets;
+  // The strength of new password hashes, for the built-in server as for the standalone one; an account hashed more
+  // weakly is hashed again at its next login.
   int passwordRounds = 600'000;
   // The version that players should have; empty for whichever they have.
   std::string latestVersion;
@@ -19,24 +24,34 @@ struct Options {
   std::string publicUrl;
 };
 
-// The whole server: the time, the version check, accounts, and one backup for each player. Not thread-safe.
+// The whole server: the time, the version check, accounts, and one backup for each player. Thread-safe: requests take
+// turns, except that passwords are hashed side by side.
 class GameServer : public engine::HttpHandler {
  public:
   static constexpr size_t kMaxRequestBytes = 8 << 20;
 
   explicit GameServer(Options options) : options_(std::move(options)) {}
 
+  // Opens the accounts now rather than at the first login. Throws when their file cannot be read.
+  void Open();
+
   // Never throws: whatever is malformed or not allowed gets an error status.
-  engine::HttpResponse Handle(const engine::HttpRequest& request) override;
+  engine::HttpResponse Handle(const engine::HttpRequest& request) override { return Handle(request, ""); }
+  engine::HttpResponse Handle(const engine::HttpRequest& request, const std::string& client) override;
 
  private:
   using Json = Wire::Json;
 
-  std::string Route(const engine::HttpRequest& request);
+  using Lock = std::unique_lock<std::mutex>;
+
+  std::string Route(const engine::HttpRequest& request, const std::string& client, Lock& lock);
   Json ReadCommand(const engine::HttpRequest& request) const;
   Json CheckVersion(const Json& call) const;
 
-  Json Gateway(const Json& request, const std::string& requestUrl);
+  Json Gateway(const Json& request, const std::string& requestUrl, const std::string& client, Lock& lock);
+  // The account's player id, or nothing for a wrong password. An unknown id becomes a new account.
+  std::optional<int> Admit(const std::string& openId, const std::string& password, const std::string& client,
+                           Lock& lock);
   Json Operate(const Json& request);
   // The player id that the request's token proves.
   int Authorise(const Json& request);
@@ -47,7 +62,12 @@ class GameServer : public engine::HttpHandler {
   PlayerStore& Players();
 
   Options options_;
+  std::mutex mutex_;  // guards all that follows
   std::optional<PlayerStore> players_;
+  RateLimit signUpsOfClient_{5, engine::TimeSpan::FromMinutes(1)};
+  RateLimit signUps_{60, engine::TimeSpan::FromMinutes(1)};
+  RateLimit failuresOfAccount_{10, engine::TimeSpan::FromMinutes(10)};
+  RateLimit failuresOfClient_{30, engine::TimeSpan::FromMinutes(10)};
 };
 
 }  // namespace server

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class HttpHandler;
@@ -9,11 +11,21 @@ class HttpHandler;
 
 namespace server {
 
-// Serves a handler over HTTP on threads of its own, one request at a time, until it is destroyed.
+// Serves a thread-safe handler over HTTP on threads of its own, until it is destroyed. Each connection
+// carries one request, which must arrive whole within a deadline, and no client holds more than a few connections, so
+// that slow or greedy clients cannot keep the others waiting.
 class HttpListener {
  public:
+  struct Limits {
+    int connectionsPerClient = 4;
+    int connections = 64;
+    // From the connection to the request's last byte.
+    std::chrono::milliseconds requestDeadline{20'000};
+  };
+
   // Port 0 takes any free one. Throws when the address cannot be bound.
   HttpListener(std::shared_ptr<engine::HttpHandler> handler, const std::string& host, int port);
+  HttpListener(std::shared_ptr<engine::HttpHandler> handler, const std::string& host, int port, Limits limits);
   ~HttpListener();
 
   static bool IsLoopback(std::string_view host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }

@@ -27,8 +27,19 @@ std::string HashPassword(const std::string& password, const std::string& salt, i
 
 }  // namespace
 
-PlayerStore::PlayerStore(const std::filesystem::path& file, int passwordRounds)
-    : database_(file), passwordRounds_(passwordRounds) {
+Account Account::Hashed(const std::string& password, int rounds) {
+  Account account{.salt = Crypto::ToHex(Crypto::SecureRandomBytes(kSaltBytes)), .rounds = rounds};
+  account.hash = HashPassword(password, account.salt, rounds);
+  return account;
+}
+
+bool Account::Matches(const std::string& password) const {
+  return Crypto::SecretsEqual(HashPassword(password, salt, rounds), hash);
+}
+
+PlayerStore::PlayerStore(const std::filesystem::path& file) : database_(file) {
+  if (engine::Statement check = database_.Query("PRAGMA integrity_check(1)"); !check.Step() || check.Text(0) != "ok")
+    throw engine::Error(fmt::format("{} is damaged", file.string()));
   database_.Run(
       "CREATE TABLE IF NOT EXISTS accounts (pid INTEGER PRIMARY KEY, open_id TEXT NOT NULL UNIQUE, "
       "salt TEXT NOT NULL, rounds INTEGER NOT NULL, hash TEXT NOT NULL)");
@@ -37,18 +48,22 @@ PlayerStore::PlayerStore(const std::filesystem::path& file, int passwordRounds)
       "star INTEGER NOT NULL, time INTEGER NOT NULL, version TEXT NOT NULL)");
 }
 
-std::optional<int> PlayerStore::Admit(const std::string& openId, const std::string& password) {
-  if (auto account = database_.Query("SELECT pid, salt, rounds, hash FROM accounts WHERE open_id = ?", openId);
-      account.Step()) {
-    const std::string hash = HashPassword(password, account.Text(1), static_cast<int>(account.Integer(2)));
-    if (!Crypto::SecretsEqual(hash, account.Text(3))) return std::nullopt;
-    return static_cast<int>(account.Integer(0));
-  }
+std::optional<Account> PlayerStore::FindAccount(const std::string& openId) {
+  engine::Statement row = database_.Query("SELECT pid, salt, rounds, hash FROM accounts WHERE open_id = ?", openId);
+  if (!row.Step()) return std::nullopt;
+  return Account{static_cast<int>(row.Integer(0)), row.Text(1), static_cast<int>(row.Integer(2)), row.Text(3)};
+}
+
+std::optional<int> PlayerStore::AddAccount(const std::string& openId, const Account& account) {
+  if (FindAccount(openId)) return std::nullopt;
   const int pid = FreePlayerId(openId);
-  const std::string salt = Crypto::ToHex(Crypto::SecureRandomBytes(kSaltBytes));
-  database_.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", pid, openId, salt, passwordRounds_,
-                HashPassword(password, salt, passwordRounds_));
+  database_.Run("INSERT INTO accounts VALUES (?, ?, ?, ?, ?)", pid, openId, account.salt, account.rounds, account.hash);
   return pid;
+}
+
+void PlayerStore::ReplacePassword(int pid, const Account& account) {
+  database_.Run("UPDATE accounts SET salt = ?, rounds = ?, hash = ? WHERE pid = ?", account.salt, account.rounds,
+                account.hash, pid);
 }
 
 int PlayerStore::FreePlayerId(const std::string& openId) {

@@ -14,14 +14,30 @@ struct Backup {
   std::string version;
 };
 
+// What an account keeps of its password.
+struct Account {
+  int pid = 0;
+  std::string salt;
+  int rounds = 0;
+  std::string hash;
+
+  // A salt and the hash of `password` under it, for a new account. Slow by design: call it outside any lock.
+  static Account Hashed(const std::string& password, int rounds);
+  // Whether `password` is this account's. As slow as Hashed.
+  bool Matches(const std::string& password) const;
+};
+
 // The accounts and their backups, in one SQLite file. Passwords are kept as salted PBKDF2 hashes.
 class PlayerStore {
  public:
-  PlayerStore(const std::filesystem::path& file, int passwordRounds);
+  explicit PlayerStore(const std::filesystem::path& file);
 
-  // The account's player id, or nothing for a wrong password. An unknown id becomes a new account, whose player id
-  // follows from the id, so that it stays the same when this file is lost.
-  std::optional<int> Admit(const std::string& openId, const std::string& password);
+  std::optional<Account> FindAccount(const std::string& openId);
+  // Adds the account and gives its player id, which follows from the id so that it stays the same when this file is
+  // lost; nothing when the id has an account already.
+  std::optional<int> AddAccount(const std::string& openId, const Account& account);
+  // Keeps a new hash of the same password.
+  void ReplacePassword(int pid, const Account& account);
   bool Owns(const std::string& openId, int pid);
 
   std::optional<Backup> FindBackup(int pid);
@@ -31,7 +47,6 @@ class PlayerStore {
   int FreePlayerId(const std::string& openId);
 
   engine::Database database_;
-  int passwordRounds_;
 };
 
 }  // namespace server

@@ -20,6 +20,7 @@ inline constexpr int kBadRequest = 400;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooMany = 429;
 inline constexpr int kServerFault = 500;
 
 // The web service: scrambled JSON in Base64, in both directions.

@@ -29,6 +29,7 @@ struct FlakyServer : HttpHandler {
       : real({.dataFolder = folder, .secrets = server::Secrets::OfThisBuild(), .passwordRounds = 10}) {}
 
   HttpResponse Handle(const HttpRequest& request) override {
+    const std::lock_guard lock(mutex);
     const std::string name = request.FormField("cmd").value_or(request.Path());
     ++calls[name];
     if (isDown) return {.status = 503};
@@ -37,6 +38,7 @@ struct FlakyServer : HttpHandler {
   void Answer(const std::string& name, std::string_view json) { answers[name] = {.body = Crypto::ToBase64(json)}; }
 
   server::GameServer real;
+  std::mutex mutex;
   std::map<std::string, HttpResponse> answers;
   std::map<std::string, int> calls;
   bool isDown = false;

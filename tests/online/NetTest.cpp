@@ -157,6 +157,24 @@ TEST_F(NetTest, ATokenIsRenewedOnlyAfterItsLastSecondAndKeepsItsIdentity) {
   EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":8"));
 }
 
+TEST_F(NetTest, TokensMadeAfterTheThirtyTwoBitSecondsRunOutKeepTheirTrueExpiry) {
+  // A quarter of an hour before 2038-01-19 03:14:07 UTC.
+  Clock::Freeze(DateTime::FromUnixSeconds(2'147'482'800));
+  TokenManager& tokens = TokenManager::Instance();
+  int64_t expiry = 0;
+  EXPECT_THAT(tokens.MakeLoginToken("ann", expiry), testing::EndsWith(":2147486400:ann"));
+  EXPECT_EQ(expiry, 2'147'486'400);
+
+  tokens.ClearToken();
+  const std::string token = tokens.GetToken();
+  EXPECT_THAT(token, testing::EndsWith(":2147486400:ann:0:0:7"));
+  Clock::Advance(TimeSpan::FromSeconds(3600));
+  EXPECT_EQ(tokens.GetToken(), token);
+  Clock::Advance(TimeSpan::FromSeconds(1));
+  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":2147490001:ann:0:0:7"));
+  EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::UtcNow()), 2'147'486'401);
+}
+
 TEST_F(NetTest, TheGameClockFollowsTheServerAndIgnoresTheDevicesDate) {
   server_->answer.body = " 1800000000000\n";
   Spawn("<Node><GameTime/></Node>");

@@ -1,11 +1,16 @@
 #include "server/GameServer.h"
 
+#include <httplib.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/core/Content.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/DataFolder.h"
+#include "server/HttpListener.h"
 #include "support/EngineTest.h"
 #include "support/Mutants.h"
 
@@ -36,7 +41,8 @@ class GameServerTest : public EngineTest {
   }
 
   HttpResponse Post(const std::string& route, const std::string& cmd, const std::string& data) {
-    return server_->Handle({"POST", "http://kitchen:81" + route, "", EncodeForm({{"cmd", cmd}, {"data", data}})});
+    return server_->Handle({"POST", "http://kitchen:81" + route, "", EncodeForm({{"cmd", cmd}, {"data", data}})},
+                           client_);
   }
 
   // The answer, or {"status": N} for an error.
@@ -60,6 +66,7 @@ class GameServerTest : public EngineTest {
   }
 
   std::unique_ptr<GameServer> server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
+  std::string client_ = "192.0.2.1";
 };
 
 TEST_F(GameServerTest, AnAccountKeepsItsPlayerIdAndNeedsItsPassword) {
@@ -80,6 +87,93 @@ TEST_F(GameServerTest, AnAccountKeepsItsPlayerIdAndNeedsItsPassword) {
   const TemporaryFolder empty;
   server_ = std::make_unique<GameServer>(On(empty.Path()));
   EXPECT_EQ(Enter("login", "ann", "open sesame")["pid"], first["pid"]);
+}
+
+TEST_F(GameServerTest, NewAccountsAndWrongPasswordsAreBoundedForEachClientAndAccount) {
+  const auto admitted = [&](const std::string& id, const std::string& password) {
+    const Json answer = Enter("login", id, password);
+    return answer.contains("status") ? std::to_string(answer["status"].get<int>())
+           : answer["rlt"] == 0      ? "in"
+                                     : "wrong";
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(admitted(fmt::format("guest{}", i), "pw"), "in");
+  EXPECT_EQ(admitted("guest5", "pw"), "429");
+  EXPECT_EQ(admitted("guest0", "pw"), "in");  // an account that exists is no sign-up
+  client_ = "192.0.2.2";
+  EXPECT_EQ(admitted("guest5", "pw"), "in");
+  client_ = "192.0.2.1";
+  Clock::Advance(TimeSpan::FromSeconds(61));
+  EXPECT_EQ(admitted("guest6", "pw"), "in");
+
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(admitted("guest1", "guess"), "wrong");
+  EXPECT_EQ(admitted("guest1", "pw"), "429");
+  client_ = "192.0.2.3";
+  EXPECT_EQ(admitted("guest1", "pw"), "429");  // the account is bounded wherever the guesses come from
+  EXPECT_EQ(admitted("guest2", "pw"), "in");
+  Clock::Advance(TimeSpan::FromMinutes(10));
+  EXPECT_EQ(admitted("guest1", "pw"), "in");
+
+  // And each client, across accounts.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(admitted(fmt::format("guest{}", i % 5), "guess"), "wrong");
+  EXPECT_EQ(admitted("guest6", "pw"), "429");
+  client_ = "192.0.2.4";
+  EXPECT_EQ(admitted("guest6", "pw"), "in");
+}
+
+TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
+  const int pid = Enter("sign_up", "ann", "pw")["pid"];
+  const auto rounds = [] { return PlayerStore(DataFolder::Path() / "server.db").FindAccount("ann").value().rounds; };
+  Options stronger = On(DataFolder::Path());
+  stronger.passwordRounds = 20;
+  server_ = std::make_unique<GameServer>(stronger);
+  EXPECT_EQ(Enter("login", "ann", "wrong")["rlt"], 1);
+  EXPECT_EQ(rounds(), 10);
+  EXPECT_EQ(Enter("login", "ann", "pw")["pid"], pid);
+  EXPECT_EQ(rounds(), 20);
+  EXPECT_EQ(Enter("login", "ann", "pw")["pid"], pid);
+  EXPECT_EQ(Enter("login", "ann", "wrong")["rlt"], 1);
+}
+
+// A client that keeps signing up costs the others no waiting: hashing runs beside their requests.
+TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
+  Options slow = On(DataFolder::Path());
+  slow.passwordRounds = 3'000'000;
+  auto server = std::make_shared<GameServer>(slow);
+  const HttpListener listener(server, "127.0.0.1", 0);
+  const std::string form = EncodeForm(
+      {{"cmd", "sign_up"},
+       {"data", Body(Json{{"cmd", "sign_up"}, {"openid", "ann"}, {"passwd", "pw"}, {"token", Token("ann")}}.dump())}});
+
+  httplib::Client signing("127.0.0.1", listener.Port());
+  signing.set_read_timeout(30);
+  std::thread signUp([&] { EXPECT_EQ(signing.Post("/gop", form, "application/x-www-form-urlencoded")->status, 200); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  httplib::Client asking("127.0.0.1", listener.Port());
+  const auto started = std::chrono::steady_clock::now();
+  const auto time = asking.Get("/time");
+  const auto waited = std::chrono::steady_clock::now() - started;
+  signUp.join();
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->status, 200);
+  EXPECT_LT(waited, std::chrono::milliseconds(100));
+  EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "the hashing was too quick";
+}
+
+TEST_F(GameServerTest, ADamagedFileOfAccountsIsRefusedAtTheStartAndLeftAsItIs) {
+  Enter("sign_up", "ann", "pw");
+  server_.reset();
+  const std::filesystem::path file = DataFolder::Path() / "server.db";
+  std::string bytes = Content::Read(file);
+  for (size_t i = 100; i < bytes.size(); i += 7) bytes[i] = static_cast<char>(~bytes[i]);
+  std::ofstream(file, std::ios::binary) << bytes;
+  GameServer damaged(On(DataFolder::Path()));
+  try {
+    damaged.Open();
+    ADD_FAILURE() << "a damaged file was opened";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("server.db"));
+  }
+  EXPECT_EQ(Content::Read(file), bytes);
 }
 
 TEST_F(GameServerTest, RefusesForgedExpiredAndBorrowedTokens) {

@@ -23,7 +23,10 @@ void Serve(server::Options options, const std::string& host, int port) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const server::HttpListener listener(std::make_shared<server::GameServer>(std::move(options)), host, port);
+  // A damaged file would fail every login; better not to start at all.
+  const auto gameServer = std::make_shared<server::GameServer>(std::move(options));
+  gameServer->Open();
+  const server::HttpListener listener(gameServer, host, port);
   fmt::print("Listening on http://{}:{}\n", host, listener.Port());
   std::fflush(stdout);
   int signal = 0;

@@ -2,11 +2,12 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
+#include "engine/core/Math.h"
 #include "online/GameTime.h"
 
 namespace {
 
-int NowSeconds() { return GameTime::DateTimeToTimeStamp(GameTime::UtcNow()); }
+int64_t NowSeconds() { return GameTime::DateTimeToTimeStamp(GameTime::UtcNow()); }
 
 }  // namespace
 
@@ -31,7 +32,7 @@ engine::Ptr<const Korvel::ADConfig> ADData::Cfg() {
 
 ADType ADData::Type() { return static_cast<ADType>(Cfg()->type); }
 
-int ADData::Time() { return Cfg()->time + (_getTime - NowSeconds()); }
+int ADData::Time() { return engine::ClampToInt(Cfg()->time + (_getTime - NowSeconds())); }
 
 void ADData::PlayAdOver() {
   _getTime = NowSeconds();

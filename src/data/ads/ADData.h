@@ -55,7 +55,7 @@ class ADData {
 
  private:
   int _id = 0;
-  int _getTime = 0;  // Unix seconds of the last counted play
+  int64_t _getTime = 0;  // Unix seconds of the last counted play
   int _limit = 0;
   engine::Ptr<const Korvel::ADConfig> _cfg;
 };

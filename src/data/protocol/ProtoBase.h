@@ -53,7 +53,7 @@ struct ReqProtoBase : ProtoBase, Core::Pool::IObjectPool {
   void OnRecycle() override {}
 
   ProtoText token;
-  int exp = 0;  // when a login token expires, in Unix seconds
+  int64_t exp = 0;  // when a login token expires, in Unix seconds
   int pid = 0;
 
   // These stay on the client.

@@ -1,5 +1,8 @@
 #include "data/save/GameData.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/backup/BackupRecords.h"
 #include "data/save/sections/ADGiftData.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Strings.h"
 #include "engine/storage/KeyedStore.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
@@ -24,10 +28,15 @@ namespace {
 // The counter gains one frame's time on every sixth frame, so this is about a minute of play.
 constexpr float kSaveInterval = 10;
 constexpr int kFramesBetweenCounts = 5;
+// As long as the server lets an account id be.
+constexpr size_t kMaxAccountIdLength = 64;
+constexpr size_t kShownIdLength = 80;
+// The game's own files in the data folder, which no save may be opened on.
+constexpr std::string_view kOwnFiles[] = {"accounts", "settings", "server"};
 
 bool NamesAFile(const std::string& user) {
-  if (engine::KeyedStore::IsPlainName(user)) return true;
-  engine::Log::Error("The account id \"{}\" cannot name a save file", user);
+  if (GameData::NamesASave(user)) return true;
+  engine::Log::Error("The account id \"{}\" cannot name a save file", user.substr(0, kShownIdLength));
   return false;
 }
 
@@ -125,6 +134,12 @@ void GameData::LoadGameData(const std::string& userName) {
     manager->AddFocusAction({this, &GameData::OnApplicationFocus});
     manager->AddExitAction({this, &GameData::SaveOnApplicationQuit});
   }
+}
+
+bool GameData::NamesASave(const std::string& user) {
+  const std::string name = engine::ToLower(user);
+  return user.size() <= kMaxAccountIdLength && engine::KeyedStore::IsPlainName(user) &&
+         std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) == std::end(kOwnFiles);
 }
 
 bool GameData::ReadSection(GameDataEntity& section, const std::string& user, const std::string& tableId) {

@@ -31,6 +31,8 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   using SectionPtr = engine::Shared<GameDataEntity>;
 
   // The sections; null before the load. Their headers are in data/save/sections.
+  // Whether an account id can name a save: a plain name of a fit length that is none of the game's own files.
+  static bool NamesASave(const std::string& user);
   static engine::Shared<::VerifyData> VerifyData();
   static engine::Shared<AnyData> Any();
   static engine::Shared<FrequencyData> NormalData();

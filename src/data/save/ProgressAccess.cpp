@@ -1,5 +1,7 @@
 #include "data/save/ProgressAccess.h"
 
+#include <limits>
+
 #include "data/config/GameConstant.h"
 #include "data/config/rows/PraiseRows.h"
 #include "data/save/GameData.h"
@@ -98,7 +100,12 @@ void ProgressAccess::SetPlayerExp(int exp, std::optional<engine::Vec3> flypos, b
   game::event().Send(MsgType::PlayerExpChange, flypos.value_or(engine::Vec3{}), engine::ClampToInt(gained));
 }
 
-void ProgressAccess::SetLoginCount() { Analytics::game_login(++Record().loginCount); }
+// The count stops at its top instead of wrapping round to a negative one.
+void ProgressAccess::SetLoginCount() {
+  int& count = Record().loginCount;
+  if (count < std::numeric_limits<int>::max()) ++count;
+  Analytics::game_login(count);
+}
 
 void ProgressAccess::AddGold(int gold, std::optional<engine::Vec3> flypos, int flag, bool isFood) {
   Repaired(Record().gold);

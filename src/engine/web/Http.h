@@ -37,6 +37,8 @@ class HttpHandler {
  public:
   virtual ~HttpHandler() = default;
   virtual HttpResponse Handle(const HttpRequest& request) = 0;
+  // The same, from a client at an address such as "192.0.2.7", for handlers that bound what each client may do.
+  virtual HttpResponse Handle(const HttpRequest& request, const std::string& /*client*/) { return Handle(request); }
 };
 
 }  // namespace engine

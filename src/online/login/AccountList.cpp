@@ -1,5 +1,6 @@
 #include "online/login/AccountList.h"
 
+#include "data/save/GameData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyedStore.h"
@@ -30,7 +31,12 @@ AccountList AccountList::Load() {
   if (!stored) return {};
   try {
     AccountList list = FromJson<AccountList>(stored.value);
-    list.accountList.RemoveIf([](const Shared<AccountInfo>& account) { return !account; });
+    list.accountList.RemoveIf([](const Shared<AccountInfo>& account) {
+      if (account && GameData::NamesASave(account->id)) return false;
+      // Its save could not be told from the game's own files; a new guest takes its place.
+      if (account) Log::Error("An account whose id of {} letters cannot name a save is left out", account->id.size());
+      return true;
+    });
     return list;
   } catch (const std::exception&) {
     // The reader's message could quote a password.

@@ -15,6 +15,7 @@
 #include "engine/storage/KeyedStore.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/TimeInfo.h"
+#include "online/login/AccountList.h"
 #include "online/net/NetData.h"
 #include "support/FullDisk.h"
 #include "support/Mutants.h"
@@ -282,6 +283,32 @@ TEST_F(SaveStoreTest, AnAccountIdCannotLeaveTheDataFolder) {
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("../other")));
 }
 
+TEST_F(SaveStoreTest, AnAccountIdCannotNameOneOfTheGamesOwnFiles) {
+  const std::filesystem::path serverFile = engine::DataFolder::Path() / "server.db";
+  std::ofstream(serverFile) << "the built-in server's accounts";
+  for (const std::string& id : {std::string("server"), std::string("Settings"), std::string("accounts"),
+                                std::string(65, 'a'), std::string(5000, 'a')}) {
+    EXPECT_FALSE(GameData::NamesASave(id)) << id.substr(0, 20);
+    GameData::Instance().SetUser(id);
+    EXPECT_FALSE(GameData::LoadData<VerifyData>(id, {})->IsHaveData());
+    GameData::Instance().SaveAll(false);
+  }
+  EXPECT_EQ(engine::Content::Read(serverFile), "the built-in server's accounts");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::Path()), {}), 1);
+  EXPECT_TRUE(GameData::NamesASave("3f2a9c0d1e4b5a6"));
+  EXPECT_TRUE(GameData::NamesASave(std::string(64, 'a')));
+}
+
+TEST_F(SaveStoreTest, TheAccountListLeavesOutIdsThatCannotNameASave) {
+  ASSERT_TRUE(engine::KeyedStore::Open("accounts")
+                  .Write("__key_AccountList", R"({"accountList":[{"id":"server","uId":"","password":"x"},)"
+                                              R"({"id":"3f2a9c0d1e4b5a6","uId":"","password":"y"}]})"));
+  const AccountList list = AccountList::Load();
+  ASSERT_EQ(list.accountList.size(), 1u);
+  EXPECT_EQ(list.accountList[0]->id, "3f2a9c0d1e4b5a6");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot name a save")));
+}
+
 TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes) {
   const auto gate = Core::GameModule::Get<GameDataUploadServer>();
   Core::GameModule::Init(*Spawn("<Node><Core.TimeInfo/></Node>"));
@@ -309,6 +336,13 @@ TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {
   EXPECT_EQ(Save().GetDiamond(), 0);
   GameData::Data()->diamond = -5;
   EXPECT_EQ(Save().GetDiamond(), 0);
+}
+
+TEST_F(SaveStoreTest, TheLoginCountStopsAtItsTop) {
+  GameData::Data()->loginCount = std::numeric_limits<int>::max() - 1;
+  Save().SetLoginCount();
+  Save().SetLoginCount();
+  EXPECT_EQ(Save().GetLoginCount(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -249,6 +249,8 @@ const Case kCases[] = {
      kMarketLibraries,
      "refresh_goods",
      3},
+    // Points on the double card make the roll spend it, and its bonus never applies.
+    {"DoubleCardWithDicePoints", {{kItems, "id,value,value2\n50001,1,\n50003,1|2|3|4|5|6,10000"}}, kItems, "value", 3},
     {"SkinThatNobodyCanWin",
      {{"tables/IllusionConfig.csv", "id,facilityId\n1,20|21"},
       {kFacilities, "id,suitTag\n20,a\n21,a\n30,a"},

@@ -196,6 +196,11 @@ void CheckStreetTasks(Checker& check) {
       .Where([](const ItemConfig& item) { return item.id == 50001 || item.id == 50002; })["value"]
       .NotEmpty()
       .Between(1, kLargestRoll);
+  // The double card leaves the roll alone and multiplies what the landing pays; points on it would spend it on the
+  // roll before its bonus applies.
+  const auto doubleCard = check.Table<ItemConfig>().Where([](const ItemConfig& item) { return item.id == 50003; });
+  doubleCard["value"].Length(0);
+  doubleCard["value2"].AtLeast(1);
 
   const auto rewards = check.Table<TaskRewardConfig>();
   rewards.Dense().DenseWithin("sub_id", "level", 1)["sub_id"].OneOf({1, 2});

@@ -9,7 +9,7 @@ struct MailInfo {
   int from = 0;
   int to = 0;
   int id = 0;
-  int time = 0;  // Unix seconds
+  int64_t time = 0;  // Unix seconds
   std::string title;
   std::string content;
   IntList its;  // attached, as pairs of item id and amount
