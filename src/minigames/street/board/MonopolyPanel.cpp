@@ -8,6 +8,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
