@@ -19,10 +19,12 @@
 #include "engine/core/Error.h"
 #include "engine/services/Strings.h"
 #include "server/GameServer.h"
+#include "server/Wire.h"
 
 namespace server {
 namespace {
 
+using namespace Wire;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr size_t kMaxHeadBytes = 16 << 10;
