@@ -1,4 +1,5 @@
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
