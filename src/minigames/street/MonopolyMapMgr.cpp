@@ -37,7 +37,6 @@ using Korvel::LocalizationManager;
 namespace {
 
 constexpr int kMapLockedByMapText = 9030;
-constexpr char kMapEndPanel[] = "MonopolyMapEndPanel";
 
 bool IsConquerable(int type) {
   return type == static_cast<int>(MonopolyGridType::NeutralGrid) ||
@@ -127,11 +126,8 @@ void MonopolyMapMgr::CheckMapEnd() {
   if (!open || open->IsComplete() || !open->BossBattleEnd()) return;
   const auto cfg = open->MapCfg();
   open->SetComplete();
-  if (!cfg || cfg->end_story <= 0) {
-    Korvel::UIManager::Instance().Show(kMapEndPanel);
-  } else {
-    OnOpenEndStoryPanel();
-  }
+  // TODO(street): without an end story, show the map's end panel
+  if (cfg && cfg->end_story > 0) OnOpenEndStoryPanel();
   if (cfg) PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/false, /*isAddReward=*/true);
   TaskUtil::Send(TaskType::CompleteIDMonopoly, std::to_string(open->CfgId()), 1);
   game::event().Send(MsgType::MonopolyMapEnd);
@@ -205,12 +201,8 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
 void MonopolyMapMgr::OnStoryPanelClosed() {
   const int story = std::exchange(_playingStoryId, 0);
   if (!_openMapData || story == 0) return;
-  const auto cfg = _openMapData->MapCfg();
-  if (cfg && story == cfg->end_story) {
-    Korvel::UIManager::Instance().Show(kMapEndPanel);
-  }
-  // TODO(street): else MonopolyBattleStartPanel when the battle model holds a figure's battle, once the
-  // panel-played battle is built
+  // TODO(street): after the map's end story (the map row's end_story), show the map's end panel; after any other,
+  // MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played battle is built
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
