@@ -7,7 +7,10 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/StreetTables.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "online/GameTime.h"
@@ -136,6 +139,30 @@ TEST_F(StreetContestTest, ThePanelListsThePrizesInOrderAndTheRivalTauntsALeader)
   Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
   Await("MonopolyPVPPanel/ok");
   EXPECT_EQ(TextOf("MonopolyPVPPanel/talk/text"), Text(kLoseTalk));
+}
+
+// Square 2 of the small street costs its first parameter in the map's coin, which is gold on map 1.
+class StreetBuyTest : public GameTest {
+ protected:
+  void Prepare() override { ProvideStreetTables(); }
+};
+
+TEST_F(StreetBuyTest, BuyingASquareChargesTheMapsCoinAndShowsItsProgress) {
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  maps.SetOpenMapData(map);
+  const auto square = map->GetMonopolyGridData(2);
+  ASSERT_TRUE(square);
+  PropsManager::Instance().AddProps(kGold, 10);
+  const int gold = Held(kGold);
+  Korvel::UIManager::Instance().Show<MonopolyBuyPanel>({.param = square});
+  Await("MonopolyBuyPanel/buy");
+  EXPECT_EQ(TextOf("MonopolyBuyPanel/progress/text"), "0/1");
+  Tap("MonopolyBuyPanel/buy");
+  EXPECT_EQ(Held(kGold), gold - 1);
+  EXPECT_TRUE(play::FindShown("MonopolyBuyPanel/buy").empty());
+  EXPECT_EQ(square->BelongType(), MonopolyBelongType::Opponent) << "buying changes no owner";
+  maps.SetOpenMapData(nullptr);
 }
 
 }  // namespace
