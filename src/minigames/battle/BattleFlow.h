@@ -68,11 +68,13 @@ class SubBattleInitAll : public IBattleFlowState {
  protected:
   void OnEnter() override;
   void OnStop() override;
+  virtual bool listensToSkips() const { return true; }
+  // Waits before the characters show.
+  virtual void Delay();
+  void ShowRoles();
 
  private:
   void InitRoleBattleScene();
-  void Delay();
-  void ShowRoles();
   void MoveRoleToTable(const RoleEntity& role);
   void OnBattleSkip(BattleSkip&);
 };
@@ -96,8 +98,14 @@ class SubBattleRoundResult : public IBattleFlowState {
   void OnStop() override;
 };
 
+// Hides a round's characters, or walks the head-to-head pair back to its places.
 class SubBattleEnd : public IBattleFlowState {
  public:
+  static constexpr float kMoveBackSpeed = 2;
+
+  // Back to the spot the character came from, facing `dir`.
+  static void MoveRoleBack(const RoleEntity& role, DestinationDir dir);
+
   engine::Callback onEnd;
 
  protected:
