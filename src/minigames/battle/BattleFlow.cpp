@@ -265,15 +265,16 @@ void SubBattleVS::OnEnter() {
   }
 }
 
-void SubBattleVS::PlayFirstBattleAnim() {
-  BattleWorld& owner = *world();
+void SubBattleVS::PlayFirstBattleAnim() { PlayEnterAnimation(*world(), this); }
+
+void PlayEnterAnimation(BattleWorld& owner, const engine::Object* timerOwner) {
   const auto enter = SceneNode(owner, "BattleEnterAnim");
   const auto background = SceneNode(owner, "BattleBackgroundAnim");
   if (!enter || !background) return;
   const auto clips = enter->GetComponent<engine::ClipPlayer>();
   if (!clips) return;
   clips->Restart();
-  owner.timer.Delay(this, clips->Length(), [background] {
+  owner.timer.Delay(timerOwner, clips->Length(), [background] {
     if (background) background->SetActive(true);
   });
 }

@@ -79,6 +79,9 @@ class SubBattleInitAll : public IBattleFlowState {
   void OnBattleSkip(BattleSkip&);
 };
 
+// Opens the stage's curtain, and brings its background in once the curtain is open. The timer is `timerOwner`'s.
+void PlayEnterAnimation(BattleWorld& owner, const engine::Object* timerOwner);
+
 // The round's versus show on the VS panel.
 class SubBattleVS : public IBattleFlowState {
  protected:

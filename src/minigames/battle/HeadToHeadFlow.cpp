@@ -75,6 +75,7 @@ void BattleRunningStage::OnEnter() {
 
 void BattleRunningStage::OnLoadDisplay() {
   BattleWorld& owner = *world();
+  PlayEnterAnimation(owner, this);
   if (const auto roles = owner.GetSystem<RoleSystem>()) roles->LoadRolesOld();
   if (const auto judges = owner.GetSystem<JudgeSystem>()) judges->LoadJudges();
   // The teams wait in line, in view, for their turn.
@@ -107,6 +108,7 @@ void BattleRunningStage::OnUpdate() {
 
 void BattleRunningStage::OnStop() {
   isNeedUpdate = false;
+  if (const auto owner = world()) owner->timer.Cancel(this);
   Core::Entity::Destroy(subFlow);
   game::event().Send(EventId::BattleJudgeResult, -1, JudgeResult::draw, engine::Vec3(0));
 }

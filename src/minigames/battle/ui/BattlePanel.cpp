@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -14,6 +15,7 @@
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/states/UIState.h"
+#include "framework/util/scene/CameraEx.h"
 #include "minigames/battle/BattleTypes.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
@@ -29,9 +31,11 @@ Core::Timer::TimerManager* BattleTimers() {
   return world && !world->isDestroyed() ? &world->timer : nullptr;
 }
 
+// Screen positions come from the stage's camera; the interface lies in a space of its own, seen by its own camera.
 void MoveToScreen(engine::Node& node, engine::Vec3 screenPos) {
-  const engine::Vec3 at = node.Position();
-  node.SetPosition(engine::Vec3(screenPos.x, screenPos.y, at.z));
+  const auto camera = CameraEx::UIMain();
+  const engine::Vec3 onInterface = camera ? camera->ScreenToWorldPoint(screenPos) : screenPos;
+  node.SetPosition(engine::Vec3(onInterface.x, onInterface.y, node.Position().z));
 }
 
 }  // namespace
