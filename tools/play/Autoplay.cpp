@@ -147,6 +147,7 @@ bool Autoplayer::Act() {
   if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
   lastPanel_ = sight.panel;
   isRoutineTap_ = false;
+  lastTapped_.clear();
   // A guide's overlay lies over everything, and holds the player until it is followed.
   bool acted = false;
   if (sight.panel == "GuidePanel") {
@@ -259,16 +260,19 @@ void Autoplayer::BeginErrand() {
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
+  lastTapped_ = spot.node ? PathOf(*spot.node) : std::string();
   playthrough_.Tap(spot.point);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
+  lastTapped_ = spot.node ? "slide " + PathOf(*spot.node) : std::string("slide");
   playthrough_.Drag(spot.point, spot.point + by);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Back() {
+  lastTapped_ = "back";
   Input::PressKey(Key::Back);
   playthrough_.Step(kFramesAfterTap);
 }

@@ -48,7 +48,8 @@ class Autoplayer {
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
-  // and nothing has moved on for a long while, logs once all that the autoplayer waits on.
+  // (or the same few widgets over and over) and nothing has moved on for a long while, logs once all that the
+  // autoplayer waits on.
   void Watch(const Sight& sight, bool acted);
   void LogState(const Sight& sight);
   bool OnPanel(const Sight& sight);
@@ -216,9 +217,11 @@ class Autoplayer {
   bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
-  bool isRoutineTap_ = false;      // the last tap was on a table's or the kitchen's bubble
-  double lastErrand_ = 0;          // the last tap on anything else, or the last step of the story
-  std::string watchedProgress_;    // the level, the story task and its state as last seen
+  bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
+  std::string lastTapped_;            // the path of the last widget tapped
+  double watchedSince_ = 0;           // the last step of the story, or the last look that saw varied taps
+  std::set<std::string> watchedTaps_;  // the other widgets tapped since then
+  std::string watchedProgress_;       // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
 };
 

@@ -24,6 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr double kStallSeconds = 30 * 60;  // with nothing but the tables tapped and nothing moving on
+constexpr size_t kVariedTaps = 4;          // other widgets tapped in that time that show it is still at work
 
 // The level and the story's task and state: what moves on when the game does.
 std::string Progress() {
@@ -37,13 +38,15 @@ std::string Progress() {
 void Autoplayer::Watch(const Sight& sight, bool acted) {
   const double now = playthrough_.Seconds();
   std::string progress = Progress();
-  if ((acted && !isRoutineTap_) || progress != watchedProgress_) {
+  if (acted && !isRoutineTap_) watchedTaps_.insert(lastTapped_.empty() ? "(a point)" : lastTapped_);
+  if (watchedTaps_.size() >= kVariedTaps || progress != watchedProgress_) {
     watchedProgress_ = std::move(progress);
-    lastErrand_ = now;
+    watchedSince_ = now;
+    watchedTaps_.clear();
     isStallLogged_ = false;
     return;
   }
-  if (isStallLogged_ || now - lastErrand_ < kStallSeconds) return;
+  if (isStallLogged_ || now - watchedSince_ < kStallSeconds) return;
   isStallLogged_ = true;
   LogState(sight);
 }
@@ -54,8 +57,8 @@ void Autoplayer::LogState(const Sight& sight) {
   std::set<std::string> panels;
   for (const Sight::Spot& spot : sight.spots) panels.insert(spot.panel.empty() ? "(world)" : spot.panel);
 
-  output_ << fmt::format("autoplay {} stalls: {:.0f} minutes of nothing but the tables' bubbles\n", Clock(),
-                         (now - lastErrand_) / 60);
+  output_ << fmt::format("autoplay {} stalls: {:.0f} minutes of the tables' bubbles and only [{}]\n", Clock(),
+                         (now - watchedSince_) / 60, fmt::join(watchedTaps_, ", "));
   output_ << fmt::format("  progress {} gold {}\n", watchedProgress_, GameData::Instance().GetGold());
   output_ << fmt::format("  front panel \"{}\" for {} looks; tappable in {}; shown {}\n", sight.panel, turnsOnPanel_,
                          fmt::join(panels, ", "), fmt::join(Korvel::UIManager::Instance().GetCurrentShowPanel(), ", "));
