@@ -306,7 +306,7 @@ void Autoplayer::Report() {
                            levels.GetLevelScore(ScoreType::Recipe), row->food,
                            StaffManager::Instance().GetAllStaffScore(), row->staff);
   }
-  output_ << std::endl;  // a long run is followed as it goes
+  output_ << StreetProgress() << std::endl;  // a long run is followed as it goes
 }
 
 std::string Autoplayer::Clock() const {

@@ -126,6 +126,8 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
+  static std::string StreetProgress();
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
