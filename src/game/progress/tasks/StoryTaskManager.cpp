@@ -82,7 +82,8 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     if (guideRole) GlideTo(*guideRole);
   } else if (guideRole) {
     gliding = storyId;
-    TalkCamera::Instance().BeginTalk();
+    // The words at a task's end answer what the player just did, and give them back the view that they had.
+    TalkCamera::Instance().BeginTalk(storyId == task->cfg->end_story);
     GlideTo(*guideRole, {this, &StoryTaskManager::OnLookMoveEnd});
   }
 }

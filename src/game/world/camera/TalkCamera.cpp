@@ -22,9 +22,9 @@ engine::Ref<RestaurantCamera> Current() {
 
 TalkCamera& TalkCamera::Instance() { return engine::PerRun<TalkCamera>(); }
 
-void TalkCamera::BeginTalk() {
+void TalkCamera::BeginTalk(bool givesViewBack) {
   quiet_ = 0;
-  if (heldView_) return;  // a conversation that follows another comes back to the view before the first
+  if (heldView_ || !givesViewBack) return;  // one that follows another comes back to the view before the first
   heldCamera_ = Current();
   if (heldCamera_) heldView_ = heldCamera_->LookPoint();
 }

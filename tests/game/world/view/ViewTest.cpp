@@ -80,9 +80,9 @@ TEST_F(ViewTest, AConversationHoldsWhatWasJustOpenedInViewAndGivesThePlayerTheir
     }
   };
 
-  // The room is opened, and the conversation about it glides to its speaker first, far to the left.
+  // The player opens the room, and the conversation about it glides to its speaker first, far to the left.
   talk.OnOpened(opened);
-  talk.BeginTalk();
+  talk.BeginTalk(/*givesViewBack=*/true);
   camera->LookMoveAt(engine::Vec3(players - Vec2(4, 0), 0), {}, 0.3f);
   talkFor(0.4, true);
   talk.ShowSubject();
@@ -95,19 +95,23 @@ TEST_F(ViewTest, AConversationHoldsWhatWasJustOpenedInViewAndGivesThePlayerTheir
 
   // A second conversation right after the first comes back to the same view in the end.
   talkFor(0.2, false);
-  talk.BeginTalk();
+  talk.BeginTalk(/*givesViewBack=*/false);
   talkFor(1, true);
   talkFor(1.5, false);
   EXPECT_LT(glm::distance(View().Center(), players), 1e-3f);
 
-  // What was opened long before a conversation is not what it speaks of.
+  // What was opened long before a conversation is not what it speaks of, and a conversation that comes by itself
+  // leaves the view with its speaker.
   talk.OnOpened(opened);
   RunFor(9);
-  talk.BeginTalk();
+  talk.BeginTalk(/*givesViewBack=*/false);
   talk.ShowSubject();
   talkFor(1, true);
   EXPECT_LT(glm::distance(View().Center(), players), 1e-3f);
+  camera->LookMoveAt(engine::Vec3(players - Vec2(4, 0), 0), {}, 0.3f);
+  talkFor(1, true);
   talkFor(1.5, false);
+  EXPECT_LT(glm::distance(View().Center(), players - Vec2(4, 0)), 1e-3f);
 }
 
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {
