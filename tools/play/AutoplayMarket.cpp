@@ -301,6 +301,7 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
     marketMoves_ = -1;
     return Close(sight);
   };
+  if (sight.Find("MarketBoxRewardUI/close", sight.panel)) return OpenMarketBox(sight);
   if (TapMarketBox(sight)) return true;
   if (Power() <= 0) return leave("no power");
   if (marketMoves_ >= kMostMovesAVisit) return leave("enough for now");

@@ -26,6 +26,8 @@
 #include "minigames/market/MarketGridBoard.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketUICell.h"
+#include "minigames/market/MarketBoxMgr.h"
+#include "minigames/market/panels/MarketBoxUI.h"
 #include "minigames/market/panels/OnekeyPanelUI.h"
 #include "online/ads/ADMgr.h"
 #include "ui/ads/ADButton.h"
@@ -87,6 +89,9 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("giftFigure", &MarketPanel::giftFigure)
       .Field("compoundBtn", &MarketPanel::compoundBtn)
       .Field("boxSlot", &MarketPanel::boxSlot)
+      .Field("boxRewardSlot", &MarketPanel::boxRewardSlot)
+      .Field("boxUIFlyIcon", &MarketPanel::boxUIFlyIcon)
+      .Field("boxFlyTime", &MarketPanel::boxFlyTime)
       .Field("onekeySlot", &MarketPanel::onekeySlot)
       .Field("giftIconMoveTime", &MarketPanel::giftIconMoveTime)
       .Action("OnOpenBag", &MarketPanel::OnOpenBag)
@@ -115,6 +120,7 @@ void MarketPanel::OnEnable() {
   events.Add(this, MsgType::MarketItemRemove, {this, &MarketPanel::OnItemRemove});
   events.Add(this, MsgType::FlyEffectOver, {this, &MarketPanel::OnFlyEffectOver});
   events.Add(this, MsgType::MarketRefreshGoodChange, {this, &MarketPanel::RefreshItemNum});
+  events.Add(this, MsgType::MarketCompound, {this, &MarketPanel::OnMarketCompound});
 }
 
 void MarketPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -136,6 +142,8 @@ void MarketPanel::OnShow(const std::any&) {
   OnCheckReward();
   if (adButton) adButton->Init({this, &MarketPanel::AdBackCell}, true);
   SpawnWidget("MarketBoxUI", boxSlot);
+  SpawnWidget("MarketBoxRewardUI", boxRewardSlot);
+  OnRefreshBoxUI(false, {});
   InitCompound();
 }
 
@@ -152,6 +160,8 @@ void MarketPanel::OnHide() {
   if (giftFlyer) giftFlyer->SetActive(false);
   if (giftFigure) giftFigure->SetActive(false);
   giftPlaying = false;
+  if (boxUIFlyIcon) boxUIFlyIcon->SetActive(false);
+  boxFlying = false;
   if (isCompound) OnEndCompound();
 }
 
@@ -177,6 +187,14 @@ void MarketPanel::SpawnWidget(const std::string& name, engine::Ref<engine::Node>
   if (slot->ChildCount() > 0) return;
   if (const auto node = engine::Templates::Instantiate(name, slot)) {
     if (name == "OnekeyPanelUI") onekeyPanelUI = node;
+    if (name == "MarketBoxUI") {
+      boxUI = node->GetComponent<MarketBoxUI>();
+      if (boxUI) boxUI->onOpen = {this, &MarketPanel::OnOpenBox};
+    }
+    if (name == "MarketBoxRewardUI") {
+      boxRewardUI = node->GetComponent<MarketBoxRewardUI>();
+      node->SetActive(false);
+    }
   }
 }
 
@@ -354,8 +372,9 @@ void MarketPanel::OnCompoundAllItem() {
   }
 }
 
-// The back key closes the one-key window first, and then leaves the market.
+// The back key closes the box's view or the one-key window first, and then leaves the market.
 void MarketPanel::OnBack() {
+  if (boxRewardUI && boxRewardUI->IsShown()) return boxRewardUI->Close();
   if (onekeyPanelUI && onekeyPanelUI->IsActiveSelf()) {
     if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) return window->Close();
     return onekeyPanelUI->SetActive(false);
@@ -387,6 +406,52 @@ void MarketPanel::OnEndCompound() {
   PropsManager::Instance().ShowItemListPanel(true);
   game::event().Send(MsgType::MarketItemRemove);
   game::event().Send(MsgType::MarketUIShowOnMatch);
+}
+
+void MarketPanel::OnRefreshBoxUI(bool isNew, engine::Ref<MarketUICell> cell) {
+  const auto before = MarketBoxMgr::Box();
+  const bool waited = before && MarketBoxMgr::EndTime(*before) > 0;
+  if (!MarketBoxMgr::Instance().IsShowBox(isNew)) {
+    if (boxUI) boxUI->GetNode().SetActive(false);
+    return;
+  }
+  if (isNew && waited) return;  // the box that waits stays as it is
+  if (isNew && cell && boxUIFlyIcon) {
+    boxFlight.Stop();
+    boxFlight = StartRoutine(FlyBoxIcon(WorldOf(cell)));
+  } else {
+    OnShowBoxUI();
+  }
+  if (!isNew) {
+    if (boxRewardUI) boxRewardUI->Close();
+    if (boxUIFlyIcon && !boxFlying) boxUIFlyIcon->SetActive(false);
+  }
+}
+
+// The won box leaves its shelf and settles in its place; then its view opens.
+engine::Routine MarketPanel::FlyBoxIcon(engine::Vec3 from) {
+  boxFlying = true;
+  boxUIFlyIcon->SetActive(true);
+  boxUIFlyIcon->SetPosition(from);
+  const engine::Vec3 to = boxSlot ? boxSlot->Position() : from;
+  engine::Tweens::Move(*boxUIFlyIcon, to, boxFlyTime).SetEase(engine::Ease::InOutSine);
+  co_await engine::WaitSeconds(boxFlyTime);
+  boxFlying = false;
+  OnShowBoxUI();
+  if (boxRewardUI) boxRewardUI->OnShow();
+}
+
+void MarketPanel::OnShowBoxUI() {
+  if (boxUIFlyIcon) boxUIFlyIcon->SetActive(false);
+  if (boxUI) {
+    boxUI->GetNode().SetActive(true);
+    boxUI->OnShow();
+  }
+  if (boxRewardUI && boxRewardUI->IsShown()) boxRewardUI->OnRefreshUI();
+}
+
+void MarketPanel::OnOpenBox() {
+  if (boxRewardUI) boxRewardUI->OnShow();
 }
 
 void MarketPanel::OnAdvertisement() {
