@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/anim/UiFigure.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -20,6 +21,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
+#include "game/world/effects/SkeletonAnimationTool.h"
 #include "minigames/market/MarketCellData.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGameGlobal.h"
@@ -84,9 +86,8 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("costItem", &MarketPanel::costItem)
       .Field("adButton", &MarketPanel::adButton)
       .Field("giftIcon", &MarketPanel::giftIcon)
-      .Field("giftTarget", &MarketPanel::giftTarget)
       .Field("giftFlyer", &MarketPanel::giftFlyer)
-      .Field("giftFigure", &MarketPanel::giftFigure)
+      .Field("skeletonGraphic", &MarketPanel::skeletonGraphic)
       .Field("compoundBtn", &MarketPanel::compoundBtn)
       .Field("boxSlot", &MarketPanel::boxSlot)
       .Field("boxRewardSlot", &MarketPanel::boxRewardSlot)
@@ -158,7 +159,7 @@ void MarketPanel::OnHide() {
   if (compoundCell) compoundCell->Kill();
   if (specialFlyCell) specialFlyCell->Kill();
   if (giftFlyer) giftFlyer->SetActive(false);
-  if (giftFigure) giftFigure->SetActive(false);
+  if (skeletonGraphic) skeletonGraphic->SetActive(false);
   giftPlaying = false;
   if (boxUIFlyIcon) boxUIFlyIcon->SetActive(false);
   boxFlying = false;
@@ -305,33 +306,38 @@ void MarketPanel::OnCheckReward() {
   if (held >= need && !giftPlaying) StartRoutine(GiftIconMove());
 }
 
-// The full bar sends its gift to the draw: the icon flies to the gift, the gift plays, and the draw opens. The board
-// waits until the draw is open.
+// The full bar sends its gift to the draw: the icon flies to the grocer, who holds up the hamper, and the draw opens.
+// The board takes no pick meanwhile.
 engine::Routine MarketPanel::GiftIconMove() {
-  if (!giftIcon || !engine::Templates::Exists("MarketSlotsPanel")) co_return;
+  if (!skeletonGraphic || !giftIcon) co_return;
   giftPlaying = true;
-  MarketGameController& controller = MarketGameController::Instance();
-  controller.IsMove = false;
-  if (giftFlyer && giftTarget) {
+  MarketGameController::Instance().IsMove = false;
+  if (giftFlyer) {
     const engine::Vec3 from = giftIcon->Position();
-    const engine::Vec3 to = giftTarget->Position();
+    const engine::Vec3 to = skeletonGraphic->Position();
     giftFlyer->SetActive(true);
-    for (float t = 0; t < giftIconMoveTime; t += engine::Time::DeltaTime()) {
-      // Ease in: it starts slowly and hurries on.
-      const float eased = 1 - std::cos(std::min(1.0f, t / giftIconMoveTime) * 3.14159265f / 2);
-      giftFlyer->SetPosition(from + (to - from) * eased);
-      co_await engine::WaitSeconds(0);
-    }
+    giftFlyer->SetPosition(from);
+    engine::Tweens::Move(*giftFlyer, to, giftIconMoveTime).SetEase(engine::Ease::InSine);
+    co_await engine::WaitSeconds(giftIconMoveTime);
     giftFlyer->SetActive(false);
   }
-  if (giftFigure) {
-    giftFigure->SetActive(true);
-    const auto clips = giftFigure->GetComponent<engine::ClipPlayer>();
-    if (clips && clips->Play("A_MarketGiftIdle")) co_await engine::WaitSeconds(clips->Length("A_MarketGiftIdle"));
-    giftFigure->SetActive(false);
-  }
+  PlayGiftEff();
+}
+
+void MarketPanel::PlayGiftEff() {
+  skeletonGraphic->SetActive(true);
+  if (const auto clips = skeletonGraphic->GetComponent<engine::ClipPlayer>()) clips->Play("A_MarketGiftIdle");
+  const auto figure = skeletonGraphic->GetComponentInChildren<engine::UiFigure>();
+  if (!figure) return GiftEffEnd();
+  figure->Play("idle", /*loop=*/false, /*speed=*/1, SkeletonAnimationTool::kDefaultMix,
+               {this, &MarketPanel::GiftEffEnd});
+}
+
+void MarketPanel::GiftEffEnd() {
+  if (!giftPlaying) return;
   Korvel::UIManager::Instance().Show("MarketSlotsPanel");
-  controller.IsMove = true;
+  MarketGameController::Instance().IsMove = true;
+  skeletonGraphic->SetActive(false);
   giftPlaying = false;
 }
 

@@ -88,6 +88,8 @@ class MarketPanel : public Korvel::BaseUI {
   void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
   void OnItemFly(int item, int amount, engine::Vec3 from);
   engine::Routine GiftIconMove();
+  void PlayGiftEff();
+  void GiftEffEnd();
   void OnMarketCompound(engine::Ref<MarketUICell> cell) { OnRefreshBoxUI(true, cell); }
   engine::Routine FlyBoxIcon(engine::Vec3 from);
   void OnShowBoxUI();
@@ -117,9 +119,8 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<PropItemUI> costItem;  // what a fresh deal of the shelves costs
   engine::Ref<ADButton> adButton;
   engine::Ref<engine::Node> giftIcon;
-  engine::Ref<engine::Node> giftTarget;
-  engine::Ref<engine::Node> giftFlyer;   // the icon that flies from the bar to the gift
-  engine::Ref<engine::Node> giftFigure;  // plays "A_MarketGiftIdle" before the draw opens
+  engine::Ref<engine::Node> giftFlyer;        // the icon that flies from the bar to the gift
+  engine::Ref<engine::Node> skeletonGraphic;  // the grocer with the hamper, who plays "idle" before the draw
   engine::Ref<engine::Node> compoundBtn;
   engine::Ref<engine::Node> boxSlot;
   engine::Ref<engine::Node> boxRewardSlot;

@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/anim/UiFigure.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
@@ -409,9 +410,14 @@ TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
   EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
   RunFor(1);
   EXPECT_FALSE(Market().IsMove) << "the gift is still playing";
-  RunFor(1);
+  const auto grocer = panel->GetNode().FindDeep("grocer");
+  ASSERT_TRUE(grocer);
+  EXPECT_TRUE(grocer->IsActiveInHierarchy());
+  EXPECT_EQ(grocer->GetComponent<engine::UiFigure>()->AnimationName(), "idle");
+  for (int frame = 0; frame < 300 && !Market().IsMove; ++frame) Step();
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
   EXPECT_TRUE(Market().IsMove);
+  EXPECT_FALSE(grocer->IsActiveInHierarchy());
 }
 
 }  // namespace
