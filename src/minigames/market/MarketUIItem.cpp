@@ -16,6 +16,7 @@ void MarketUIItem::Describe(engine::Type<MarketUIItem>& type) {
   type.Base<Component>()
       .Field("iconImg", &MarketUIItem::iconImg)
       .Field("anim", &MarketUIItem::anim)
+      .Field("showEffect", &MarketUIItem::showEffect)
       .Action("OnShowIcon", &MarketUIItem::OnShowIcon)
       .Action("OnMarketCheckMatch", &MarketUIItem::OnMarketCheckMatch);
 }
@@ -51,7 +52,7 @@ void MarketUIItem::ShowGood(const std::string& icon, const std::string& effect) 
     iconImg->GetNode().SetActive(!icon.empty());
     if (!icon.empty()) EngineEx::SetSprite(iconImg, icon);
   }
-  ShowEffect(icon.empty() ? std::string() : effect);
+  ShowEffect(icon.empty() || !showEffect ? std::string() : effect);
 }
 
 // The effect is made once and kept while the view shows goods of the same effect; any other good drops it.

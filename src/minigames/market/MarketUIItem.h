@@ -53,4 +53,5 @@ class MarketUIItem : public engine::Component {
   std::string effectPath;
   engine::Ref<engine::ClipPlayer> anim;
   engine::Shared<MarketItemData> itemData;
+  bool showEffect = true;  // the dimmed good behind the front one plays none
 };
