@@ -197,7 +197,6 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
-  if (panel == "MarketBoxRewardUI") return OpenMarketBox(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
