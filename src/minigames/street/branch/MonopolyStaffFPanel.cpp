@@ -141,7 +141,10 @@ void MonopolyStaffFAreaCell::SetData(engine::Shared<BranchStoreData> store) {
   }
   SetText(_txtAddition, engine::Format("+{0:f0}%", data.ProfitRatio));
   const auto cfg = data.Cfg();
-  listView->Init(cfg ? cfg->work_unlock.Count() : 0, {this, &MonopolyStaffFAreaCell::FillSlot});
+  const int slots = cfg ? cfg->work_unlock.Count() : 0;
+  // Three or four slots share the row.
+  listView->columns = std::max(slots, 3);
+  listView->Init(slots, {this, &MonopolyStaffFAreaCell::FillSlot});
   const bool open = data.IsUnlock();
   SetActive(lockNode, !open);
   SetActive(unlockNode, open);

@@ -42,7 +42,7 @@ void MonopolyStaffPanel::OnShow(const std::any&) {
 }
 
 void MonopolyStaffPanel::OnTabChange() {
-  if (tabs->SelectedIndex() == 1 && !MonopolyManager::Instance().IsBranchStoreOpen(BranchStoreId::Branch2, true)) {
+  if (tabs->SelectedIndex() >= 1 && !MonopolyManager::Instance().IsBranchStoreOpen(tabs->SelectedIndex() + 1, true)) {
     tabs->Selected(0);
     return;
   }
