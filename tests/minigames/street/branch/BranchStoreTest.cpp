@@ -2,12 +2,20 @@
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/display/DisplayWidgets.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
+#include "minigames/street/branch/MonopolyFendianPanel.h"
+#include "minigames/street/branch/MonopolyStaffFPanel.h"
+#include "minigames/street/branch/MonopolyStaffWorkView.h"
 #include "online/GameTime.h"
 #include "support/GameTest.h"
 
@@ -26,6 +34,13 @@ class BranchStoreTest : public GameTest {
  protected:
   void Prepare() override {
     ProvideStreetTables();
+    // The small street's maps, with names, since the stores are called after them.
+    ProvideTable<Korvel::MapConfig>(
+        "id,name,des,unlock_map,unlock_level,coin,coin_reset,start_story,end_story,middle_story,random,random_weight,"
+        "random2,random_weight2,reward,picture,map_url,eventgold,unlock_food,extra_bonus,dice_fix,npc_fix,boss_battle,"
+        "stimulate_cost\n"
+        "1,480001,0,,1,1,1,,,,,,,,2|10,,StreetMap1,1,,10000|6|1|2|10000|2|5|-1|10000|21|1|0,3|2|5,,100|4|200|5|300|6,\n"
+        "2,471002,0,1,1,1,,,,,,,,,,,StreetMap2,1,,,,,400|9,\n");
     ProvideTable<Korvel::StreetGlobalConfig>(
         "id,param\n1,600000|1\n2,1|1\n3,10\n4,60000\n5,1000\n6,1\n7,2\n8,1|2\n9,1\n10,1\n11,1\n12,10\n13,1\n14,0|10\n"
         "15,1|2\n16,1\n17,1\n18,3\n19,1\n20,1\n21,3\n22,2000\n23,1000\n");
@@ -204,6 +219,79 @@ TEST_F(BranchStoreTest, AStartEmptiesTheSlotsOfClosedStoresAndOfStaffWhoLeftAndD
   EXPECT_EQ(Stores().GetBranchStoreData(9), nullptr);
   EXPECT_EQ(Stores().GetBranchStoreDataList().Count(), 2);
   EXPECT_EQ(Stores().Level(), 1) << "one store was open at the start";
+}
+
+// --- The screens ---
+
+TEST_F(BranchStoreTest, WithNothingPendingTheOverviewShowsZeroHidesCollectAndGreysTheAd) {
+  OpenStore(2);
+  const auto panel = Korvel::UIManager::Instance().Show<MonopolyFendianPanel>();
+  RunFor(0.5f);
+  const auto ui = panel->GetComponent<MonopolyFendianPanelUIBind>();
+  EXPECT_EQ(ui->rewardText->Text(), "+0");
+  EXPECT_FALSE(ui->getRewardTrans->IsActiveSelf());
+  const auto gray = ui->adBtn->GetComponent<UIGrayGroup>();
+  ASSERT_TRUE(gray);
+  EXPECT_TRUE(gray->IsGray());
+  EXPECT_FALSE(ui->adBtn->GetComponentInChildren<engine::Button>(true)->IsInteractable());
+  // The slot of level 2 is locked on the store's card.
+  Await("MonopolyFendianPanel/slots/cell3/locked");
+}
+
+TEST_F(BranchStoreTest, TheStaffPanelForAClosedStoreStandsOutsideTheListAndTheArrowsGoToAnOpenOne) {
+  Stores().OnOpenBranchIdPanel(99);
+  RunFor(0.2f);
+  EXPECT_TRUE(play::FindShown("MonopolyStaffFPanel").empty()) << "no store, no panel";
+
+  Stores().OnOpenBranchIdPanel(1);
+  Await("MonopolyStaffFPanel");
+  const auto panel = play::FindShown("MonopolyStaffFPanel")[0]->GetComponentInChildren<MonopolyStaffFPanel>();
+  EXPECT_EQ(panel->Index(), -1);
+  panel->OnRight();
+  panel->OnLeft();
+  EXPECT_EQ(panel->Store(), Store(1)) << "with no open store the arrows do nothing";
+  OpenStore(2);
+  panel->Hide();
+  Stores().OnOpenBranchIdPanel(1);
+  RunFor(0.2f);
+  panel->OnRight();
+  EXPECT_EQ(panel->Index(), 0);
+  EXPECT_EQ(panel->Store(), Store(2));
+}
+
+TEST_F(BranchStoreTest, PickingASlotListsItsJobAndACandidateIsPostedAtOnce) {
+  OpenStore(2);
+  for (const int id : {kWaiter1, kWaiter2, kCashier2, kChef1}) Hire(id);
+  Stores().OnOpenBranchIdPanel(2);
+  Await("MonopolyStaffFPanel");
+  const auto panel = play::FindShown("MonopolyStaffFPanel")[0];
+  const auto area = panel->GetComponentInChildren<MonopolyStaffFAreaCell>();
+  const auto view = panel->GetComponentInChildren<MonopolyStaffWorkView>();
+  EXPECT_EQ(area->SelectedIndex(), 0) << "the first free slot is picked on opening";
+  for (const auto& staff : view->Candidates()) EXPECT_EQ(staff->JobType(), StaffJobType::Waiter);
+  EXPECT_TRUE(play::FindShown("MonopolyStaffFPanel/slots/cell3").empty()) << "a slot of level 2 is hidden";
+
+  Tap("MonopolyStaffFPanel/staff/cell0");
+  RunFor(0.2f);
+  const int posted = Store(2)->WorkStaffIds()[0];
+  EXPECT_GT(posted, 0);
+  EXPECT_EQ(area->SelectedIndex(), -1) << "posting clears the pick";
+  EXPECT_FALSE(view->IsSelected());
+  EXPECT_GT(view->Candidates().Count(), 2) << "all staff again";
+
+  // The slot's own holder changes nothing; the pick is let go by a second tap.
+  Tap("MonopolyStaffFPanel/slots/cell0");
+  const int before = Store(2)->WorkStaffIds()[0];
+  int index = 0;
+  while (index < view->Candidates().Count() && view->Candidates()[index]->Id() != before) ++index;
+  ASSERT_LT(index, view->Candidates().Count());
+  view->OnSelected(index);
+  EXPECT_EQ(Store(2)->WorkStaffIds()[0], posted);
+  Tap("MonopolyStaffFPanel/slots/cell0");
+  EXPECT_EQ(area->SelectedIndex(), -1);
+  EXPECT_FALSE(view->IsSelected());
+  view->OnSelected(0);
+  EXPECT_EQ(Store(2)->WorkStaffIds()[0], posted) << "with no slot picked a tap posts nobody";
 }
 
 }  // namespace
