@@ -121,6 +121,9 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
+  bool VisitBranches(const Sight& sight);
+  bool OnBranchPanel(const Sight& sight);
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
