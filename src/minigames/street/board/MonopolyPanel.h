@@ -72,6 +72,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   // The branch stores' staff, once the branch stores and the street level allow; their earnings.
   void OnBranchStaff();
   void GetBranchReward();
+  // The contest with the street rival.
+  void OnPvp();
   void OnCard();
   void OnBack();
   void OnShowOpen(bool open);
