@@ -294,4 +294,30 @@ TEST_F(BranchStoreTest, PickingASlotListsItsJobAndACandidateIsPostedAtOnce) {
   EXPECT_EQ(Store(2)->WorkStaffIds()[0], posted) << "with no slot picked a tap posts nobody";
 }
 
+TEST_F(BranchStoreTest, TheCandidatePageRefusesWhoAlreadyWorksInABranchAndPostsAnyoneElse) {
+  OpenStore(1);
+  Post(kWaiter1, *Store(1), 1);
+  Hire(kWaiter2);
+  MonopolyStaffWorkModel& slot = Korvel::BaseUI::GetModel<MonopolyStaffWorkModel>();
+  slot._mapConfig = Store(1)->MapCfg();
+  slot._workIndex = 0;
+  slot._staffId = 0;
+  const auto panel = Korvel::UIManager::Instance().Show<MonopolyStaffWorkPanel>();
+  RunFor(0.2f);
+  const auto& candidates = StaffManager::Instance().GetHaveBranchStaffList(StaffJobType::Waiter);
+  const auto indexOf = [&](int id) {
+    int i = 0;
+    while (i < candidates.Count() && candidates[i]->Id() != id) ++i;
+    return i;
+  };
+  panel->OnSelected(indexOf(kWaiter1));
+  panel->OnConfirm();
+  EXPECT_EQ(Store(1)->WorkStaffIds()[0], 0) << "a member who works in a branch store is refused";
+  panel->OnSelected(indexOf(kWaiter1));
+  panel->OnSelected(indexOf(kWaiter2));
+  panel->OnConfirm();
+  EXPECT_EQ(Store(1)->WorkStaffIds()[0], kWaiter2);
+  EXPECT_TRUE(play::FindShown("MonopolyStaffWorkPanel").empty()) << "posting closes the page";
+}
+
 }  // namespace
