@@ -127,6 +127,9 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
+  bool VisitBranches(const Sight& sight);
+  bool OnBranchPanel(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
   // rival's race once a visit; the race's end.
   bool PlayCardGame(const Sight& sight);

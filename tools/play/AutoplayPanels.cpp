@@ -201,6 +201,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
+  if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);
