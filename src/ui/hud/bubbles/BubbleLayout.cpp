@@ -213,8 +213,8 @@ void BubbleLayout::Place() {
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
-    shown.alpha = isNew || boxes[i].givesWay ? alpha
-                                            : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.alpha =
+        isNew || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = isNew ? 0 : shown.waited + dt;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
