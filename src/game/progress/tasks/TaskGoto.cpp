@@ -15,6 +15,7 @@
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/panels/MonopolyMapPanel.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -125,8 +126,14 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case TaskType::MonopolyRoll:
     case TaskType::MonopolyIdBossBattleCount: MonopolyMapMgr::Instance().OnGoNewMap(); return true;
-    // TODO(street): GetBranchReward and MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`,
-    // and MonopolyBranchIdStaffWorkCount branch `param`
+    case TaskType::GetBranchReward:
+    case TaskType::MonopolyIDGrid: Korvel::UIManager::Instance().Show<MonopolyMapPanel>(); return true;
+    case TaskType::CompleteIDMonopoly:
+      if (const std::optional<int> map = engine::ParseInt(task->cfg->param)) {
+        MonopolyMapMgr::Instance().OnOpenMonopolyIdPanel(*map);
+      }
+      return true;
+    // TODO(street): MonopolyBranchIdStaffWorkCount opens branch `param`
     default: return false;
   }
 }

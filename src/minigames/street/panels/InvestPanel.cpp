@@ -16,6 +16,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyManager.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kGoldItem = 1;
 constexpr int kNotEnoughText = 9000;
-constexpr int kPanelLayer = 11;
 
 int FirstOf(const engine::List<int>& values) { return values.empty() ? 0 : values.front(); }
 
@@ -66,7 +66,7 @@ std::string Description(const Korvel::CellLevelConfig& cfg) {
 
 void InvestCell::Describe(engine::Type<InvestCell>& type) {
   type.Required("gridNameText", &InvestCell::gridNameText)
-      .Required("desText", &InvestCell::desText)
+      .Field("desText", &InvestCell::desText)
       .Required("levelText", &InvestCell::levelText)
       .Field("costNumText", &InvestCell::costNumText)
       .Field("icon", &InvestCell::icon)
@@ -85,7 +85,7 @@ void InvestCell::UpdateData(Row cfg, int index, bool selected) {
   levelText->SetText(engine::Format("Lv:{0}", _cfg->level));
   if (costNumText) costNumText->SetText(engine::Format("{0}", _cfg->cost));
   EngineEx::SetSprite(icon, _cfg->icon);
-  desText->SetText(Description(*_cfg));
+  if (desText) desText->SetText(Description(*_cfg));
   _isMax = MonopolyManager::Instance().IsInvsetMax(*_cfg);
   if (maxGroup) maxGroup->SetActive(_isMax);
   if (noMaxGroup) noMaxGroup->SetActive(!_isMax);
@@ -102,7 +102,7 @@ void InvestCell::OnLevel() {
   if (GameData::Instance().GetGold() < cost) {
     PropsManager& props = PropsManager::Instance();
     Toast::Show(engine::Format(LocalizationManager::GetString(kNotEnoughText), props.GetItemName(kGoldItem)));
-    props.OnOpenTipsPanel(kGoldItem, cost, ItemSource::ItemNotEnough, /*isShowWay=*/false, kPanelLayer);
+    props.OnOpenTipsPanel(kGoldItem, cost, ItemSource::ItemNotEnough, /*isShowWay=*/false, Korvel::PanelLayer::kMain);
     return;
   }
   GameData::Instance().AddGold(-cost);

@@ -26,6 +26,8 @@ class MonopolyMapCheckCell : public engine::Component {
 
  private:
   engine::Ref<engine::Node> _imgNew, _imgCompelete, _imgLock;
+  engine::Ref<engine::Label> nameText;
+  engine::Ref<engine::Image> picture;
   engine::Shared<MonopolyMapData> _data;
 };
 

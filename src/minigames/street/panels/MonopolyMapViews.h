@@ -16,6 +16,7 @@ class ListView;
 struct ListCell;
 class Slider;
 }  // namespace engine
+class CheckList;
 class PropItemUI;
 
 // The title card of a map: its name and a line about it.

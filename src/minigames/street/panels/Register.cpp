@@ -26,4 +26,5 @@ void RegisterMinigamesStreetPanels() {
   Register<MonopolyTaskPanel>("MonopolyTaskPanel");
   Register<StreetBuffIconCell>("StreetBuffIconCell");
   Register<StreetBuffListView>("StreetBuffListView");
+  Register<StreetLevelCell>("StreetLevelCell");
 }
