@@ -75,7 +75,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
   engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
-  engine::Ref<StreetBuffListView> buffList;       // the street's buffs that act on the restaurant
+  engine::Ref<StreetBuffListView> buffList;      // the street's buffs that act on the restaurant
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

@@ -231,5 +231,6 @@ void InvestPanel::OnSelected(InvestCell::Row cfg, int index) {
 
 void InvestPanel::FillCell(const engine::ListCell& shown) {
   const auto view = shown.Get<InvestCell>();
-  if (view && _listDatas.HasIndex(shown.index)) view->UpdateData(_listDatas[shown.index], shown.index, shown.index == _index);
+  if (view && _listDatas.HasIndex(shown.index))
+    view->UpdateData(_listDatas[shown.index], shown.index, shown.index == _index);
 }

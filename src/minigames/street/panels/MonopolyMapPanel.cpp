@@ -166,14 +166,17 @@ void MonopolyMapPanel::Describe(engine::Type<MonopolyMapPanel>& type) {
       .Action("OnOpenCarPanel", &MonopolyMapPanel::OnOpenCarPanel);
 }
 
-void MonopolyMapPanel::OnEnable() { game::event().Add(this, MsgType::MonopolyMapEnd, {this, &MonopolyMapPanel::Refresh}); }
+void MonopolyMapPanel::OnEnable() {
+  game::event().Add(this, MsgType::MonopolyMapEnd, {this, &MonopolyMapPanel::Refresh});
+}
 
 void MonopolyMapPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void MonopolyMapPanel::OnShow(const std::any&) { Refresh(); }
 
 void MonopolyMapPanel::Refresh() {
-  // TODO(street): the branch button shows while a branch store is unlocked (BranchStoreMgr.GetBranchStoreDataUnlockList)
+  // TODO(street): the branch button shows while a branch store is unlocked
+  // (BranchStoreMgr.GetBranchStoreDataUnlockList)
   SetShown(branchBtn, false);
   MonopolyMapMgr::Instance().CompleteIndex = 1;
   const auto& cities = GameDataHelp::Instance().GetAllWorldMapConfig();

@@ -170,6 +170,7 @@ void MonopolyJobUI::Describe(engine::Type<MonopolyJobUI>& type) { type.Base<Chec
 
 void MonopolyJobUI::RefreshUI() {
   const MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
-  jobText->SetText(engine::Format("{0}/{1}", StaffManager::GetJobName(jobType) + std::to_string(maps.GetStaffJobNum(jobType)),
+  jobText->SetText(engine::Format("{0}/{1}",
+                                  StaffManager::GetJobName(jobType) + std::to_string(maps.GetStaffJobNum(jobType)),
                                   maps.GetMaxJobNum(jobType)));
 }

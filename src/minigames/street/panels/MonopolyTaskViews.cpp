@@ -165,8 +165,8 @@ void MonopolyTaskIconCell::OnRewardGet() {
 
 void MonopolyTaskIconCell::OnOpenTaskPanel() {
   if (!_data) return;
-  const char* panel = MonopolyTaskMgr::Type(*_data) == MonopolyTaskType::ActivityTask ? "MonopolyPVPPanel"
-                                                                                     : "MonopolyTaskPanel";
+  const char* panel =
+      MonopolyTaskMgr::Type(*_data) == MonopolyTaskType::ActivityTask ? "MonopolyPVPPanel" : "MonopolyTaskPanel";
   Korvel::UIManager::Instance().Show(panel, {.layer = Korvel::PanelLayer::kMain, .param = _data});
 }
 
@@ -230,16 +230,15 @@ void MonopolyTaskCell::OnOpenItemDetailPanel() {
   }
   if (const int buff = BuffOf(*_data); buff > 0) {
     Korvel::UIManager::Instance().Show<BuffDetailPanel>(
-        {.layer = Korvel::PanelLayer::kMain, .param = BuffDetailPanel::Param{.buffId = buff, .source = BuffSource::Item}});
+        {.layer = Korvel::PanelLayer::kMain,
+         .param = BuffDetailPanel::Param{.buffId = buff, .source = BuffSource::Item}});
   }
 }
 
 // --- MonopolyTaskPanel ---
 
 void MonopolyTaskPanel::Describe(engine::Type<MonopolyTaskPanel>& type) {
-  type.Base<Korvel::BaseUI>()
-      .Required("cell", &MonopolyTaskPanel::cell)
-      .Field("taskImg", &MonopolyTaskPanel::taskImg);
+  type.Base<Korvel::BaseUI>().Required("cell", &MonopolyTaskPanel::cell).Field("taskImg", &MonopolyTaskPanel::taskImg);
 }
 
 void MonopolyTaskPanel::OnShow(const std::any& param) {

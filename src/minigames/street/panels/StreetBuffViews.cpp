@@ -51,7 +51,8 @@ void StreetBuffIconCell::RefreshTime() {
 void StreetBuffIconCell::OnBuff() {
   if (!data) return;
   Korvel::UIManager::Instance().Show<BuffDetailPanel>(
-      {.layer = Korvel::PanelLayer::kMain, .param = BuffDetailPanel::Param{.buffData = data, .source = BuffSource::Detail}});
+      {.layer = Korvel::PanelLayer::kMain,
+       .param = BuffDetailPanel::Param{.buffData = data, .source = BuffSource::Detail}});
 }
 
 // --- StreetBuffListView ---

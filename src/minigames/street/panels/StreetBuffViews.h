@@ -75,7 +75,6 @@ class BuffDetailPanel : public Korvel::BaseUI {
   void OnUpdate();
 
  private:
-
   engine::Ref<engine::Label> nameText, descText, timeText;
   engine::Ref<engine::Image> iconImage;
   engine::Shared<StreetBuffData> buffData;
