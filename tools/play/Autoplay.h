@@ -121,6 +121,11 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its map choice, investments and cleared districts (AutoplayStreetInvest.cpp).
+  bool MayInvest();
+  bool ChooseMap(const Sight& sight);
+  bool Invest(const Sight& sight);
+  bool LeaveClearedMap(const Sight& sight);
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);

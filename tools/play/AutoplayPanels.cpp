@@ -183,6 +183,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
+                            panel == "MonopolyStartPanel" ||
                             panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
                             IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
@@ -204,6 +205,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
+  if (panel == "MonopolyMapPanel") return ChooseMap(sight);
+  if (panel == "InvestPanel") return Invest(sight);
+  if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

@@ -21,6 +21,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
+#include "ui/growth/store/PriceTag.h"
 #include "ui/widgets/PropItemUI.h"
 
 using Korvel::LocalizationManager;
@@ -73,6 +74,7 @@ void InvestCell::Describe(engine::Type<InvestCell>& type) {
       .Field("maxGroup", &InvestCell::maxGroup)
       .Field("noMaxGroup", &InvestCell::noMaxGroup)
       .Field("selectImg", &InvestCell::selectImg)
+      .Field("price", &InvestCell::price)
       .Action("OnSelect", &InvestCell::OnSelect)
       .Action("OnLevel", &InvestCell::OnLevel);
 }
@@ -84,6 +86,7 @@ void InvestCell::UpdateData(Row cfg, int index, bool selected) {
   gridNameText->SetText(LocalizationManager::GetString(_cfg->name));
   levelText->SetText(engine::Format("Lv:{0}", _cfg->level));
   if (costNumText) costNumText->SetText(engine::Format("{0}", _cfg->cost));
+  if (price) price->Show({kGoldItem, _cfg->cost});
   EngineEx::SetSprite(icon, _cfg->icon);
   if (desText) desText->SetText(Description(*_cfg));
   _isMax = MonopolyManager::Instance().IsInvsetMax(*_cfg);
@@ -106,6 +109,8 @@ void InvestCell::OnLevel() {
     return;
   }
   GameData::Instance().AddGold(-cost);
+  // Booked by the row of the level that was paid for, which the cell has left once it rose.
+  GameData::Instance().BookPurchase(engine::Format("investment {0}", _cfg->id), cost);
   MonopolyManager::Instance().OnUpLevel(_cfg->sub_id);
 }
 

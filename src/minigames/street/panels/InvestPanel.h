@@ -15,6 +15,7 @@ struct ListCell;
 class Node;
 class Slider;
 }  // namespace engine
+class PriceTag;
 class PropItemUI;
 
 // One investment cell at its current level: name, level, price, what the level does, and whether the street level
@@ -38,6 +39,7 @@ class InvestCell : public engine::Component {
   engine::Ref<engine::Label> gridNameText, desText, levelText, costNumText;
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Node> maxGroup, noMaxGroup, selectImg;
+  engine::Ref<PriceTag> price;  // greys the price while the gold is short
   bool _isMax = false;
   Row _cfg;
   int _index = 0;

@@ -71,6 +71,7 @@ TEST_F(StreetPanelsTest, InvestingEveryProjectToItsCapRaisesTheStreetLevel) {
 
   const int diamonds = Owned(kDiamonds);
   SetGold(10'000'000);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
   const int cells = Street().CellLevelConfigs().Count();
   for (int i = 0; i < cells; ++i) {
     Tap("projects/cell" + std::to_string(i));
@@ -90,6 +91,7 @@ TEST_F(StreetPanelsTest, InvestingEveryProjectToItsCapRaisesTheStreetLevel) {
     panel->GetNode().GetComponentInChildren<InvestCell>()->OnLevel();
     EXPECT_EQ(GameData::Instance().GetGold(), gold);
   }
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted) << "every level paid for is booked";
   EXPECT_EQ(ShownText("street/progress/text"), "100%");
   Tap("InvestPanel/rise");
   EXPECT_EQ(Street().StreetLevel(), 2);
