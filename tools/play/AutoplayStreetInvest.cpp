@@ -2,14 +2,20 @@
 // (or, once all are done, the last one again); the investments, raised one level at a time while the purse keeps a
 // good reserve, and the street level raised as soon as it may be; and a cleared district's panel, read and closed.
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Error.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "minigames/street/MonopolyManager.h"
+#include "minigames/street/StreetBuffMgr.h"
 #include "minigames/street/panels/InvestPanel.h"
 #include "play/Autoplay.h"
+#include "play/Commands.h"
 #include "play/NodeNames.h"
+#include "play/Playthrough.h"
+#include "play/Runner.h"
 
 namespace play {
 
@@ -79,8 +85,21 @@ bool Autoplayer::Invest(const Sight& sight) {
 }
 
 bool Autoplayer::LeaveClearedMap(const Sight& sight) {
+  // A look at what the district paid first.
+  if (turnsOnPanel_ < 2) return false;
   if (const Sight::Spot* onward = sight.Find("MonopolyMapEndPanel/onward", sight.panel)) return Tap(*onward), true;
   return Close(sight);
+}
+
+void DefineStreetCommands(Runner& runner) {
+  // Grants a street buff, as a street task's level does.
+  runner.Define("buff ID", [](Playthrough& playthrough, const Step& step) {
+    const int id = std::stoi(step.Word(0));
+    if (!GameDataHelp::Instance().GetStreetBuffConfigById(id))
+      throw engine::Error("there is no street buff " + step.Word(0));
+    StreetBuffMgr::Instance().AddBuffData(id);
+    playthrough.Wait(0.5f);
+  });
 }
 
 }  // namespace play

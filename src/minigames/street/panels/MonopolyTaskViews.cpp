@@ -33,6 +33,16 @@ using Korvel::LocalizationManager;
 namespace {
 
 constexpr float kSliderTime = 0.5f;
+constexpr int kDaysText = 3004;
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+
+// A task's window runs for days: the days in the player's language, then the clock.
+std::string WindowLeft(int seconds) {
+  const int days = seconds / kSecondsPerDay;
+  if (days <= 0) return TimeTool::FormatTimeDayStr(seconds);
+  return engine::Format(LocalizationManager::GetString(kDaysText), days) + " " +
+         TimeTool::FormatTimeDayStr(seconds % kSecondsPerDay);
+}
 
 std::string ItemIcon(int itemId) {
   const auto row = GameDataHelp::Instance().GetItemConfigById(itemId);
@@ -165,9 +175,9 @@ void MonopolyTaskIconCell::OnRewardGet() {
 
 void MonopolyTaskIconCell::OnOpenTaskPanel() {
   if (!_data) return;
-  const char* panel =
-      MonopolyTaskMgr::Type(*_data) == MonopolyTaskType::ActivityTask ? "MonopolyPVPPanel" : "MonopolyTaskPanel";
-  Korvel::UIManager::Instance().Show(panel, {.layer = Korvel::PanelLayer::kMain, .param = _data});
+  // TODO(street): the contest's panel (MonopolyPVPPanel) for the activity task; until it is there, the task panel
+  // shows the activity task as it shows the main one
+  Korvel::UIManager::Instance().Show<MonopolyTaskPanel>({.layer = Korvel::PanelLayer::kMain, .param = _data});
 }
 
 // --- MonopolyTaskCell ---
@@ -217,7 +227,7 @@ void MonopolyTaskCell::Update() {
     MonopolyTaskMgr::Init(*_data);
     Init(_data);
   }
-  taskTimeText->SetText(TimeTool::FormatTimeDayStr(std::max(MonopolyTaskMgr::DurationTime(*_data), 0)));
+  taskTimeText->SetText(WindowLeft(std::max(MonopolyTaskMgr::DurationTime(*_data), 0)));
 }
 
 void MonopolyTaskCell::OnOpenItemDetailPanel() {

@@ -72,6 +72,8 @@ void StreetBuffListView::OnDisable() { game::event().RemoveAll(this); }
 void StreetBuffListView::UpdateData() {
   listDatas.clear();
   StreetBuffMgr::Instance().GetBuffList(listDatas);
+  // An empty list takes no room from the bubbles over the restaurant.
+  listView->GetNode().SetActive(!listDatas.empty());
   listView->Init(listDatas.Count(), {this, &StreetBuffListView::FillCell});
 }
 
