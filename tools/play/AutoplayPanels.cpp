@@ -183,7 +183,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            panel == "MonopolyStartPanel" ||
+                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" ||
                             panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
                             IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
@@ -209,6 +209,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);
   if (panel == "InvestPanel") return Invest(sight);
   if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
+  if (panel == "CardGamePanel") return PlayCardGame(sight);
+  if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

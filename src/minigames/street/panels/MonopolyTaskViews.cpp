@@ -175,9 +175,9 @@ void MonopolyTaskIconCell::OnRewardGet() {
 
 void MonopolyTaskIconCell::OnOpenTaskPanel() {
   if (!_data) return;
-  // TODO(street): the contest's panel (MonopolyPVPPanel) for the activity task; until it is there, the task panel
-  // shows the activity task as it shows the main one
-  Korvel::UIManager::Instance().Show<MonopolyTaskPanel>({.layer = Korvel::PanelLayer::kMain, .param = _data});
+  const char* panel =
+      MonopolyTaskMgr::Type(*_data) == MonopolyTaskType::ActivityTask ? "MonopolyPVPPanel" : "MonopolyTaskPanel";
+  Korvel::UIManager::Instance().Show(panel, {.layer = Korvel::PanelLayer::kMain, .param = _data});
 }
 
 // --- MonopolyTaskCell ---
