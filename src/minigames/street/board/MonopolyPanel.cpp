@@ -357,8 +357,7 @@ void MonopolyPanel::OnMap() {
   Korvel::UIManager::Instance().Show<MonopolyMapPanel>({.layer = kStreetPanelLayer});
 }
 
-// TODO(street): MonopolyStaffPanel and BranchPanel for branch store 1; MonopolyPVPPanel with the activity task;
-// GiftBlockPanel.
+// TODO(street): MonopolyStaffPanel and BranchPanel for branch store 1; GiftBlockPanel.
 
 void MonopolyPanel::OnTaskChange() {
   _listDatas.clear();

@@ -29,6 +29,12 @@ engine::Ptr<const Korvel::MapConfig> OpenMapCfg() {
   return data ? data->MapCfg() : nullptr;
 }
 
+// A recipe list of the map panels: entry `cell.index` of `foods`.
+void FillFoodEntry(const engine::List<engine::Ptr<const Korvel::FoodConfig>>& foods, const engine::ListCell& cell) {
+  const auto view = cell.Get<MonopolyFoodCell>();
+  if (view && foods.HasIndex(cell.index)) view->UpdateData(*foods[cell.index]);
+}
+
 // The panels that a title card covers: the story and the guide's talk.
 constexpr const char* kCoveredPanels[] = {"PlotPanel", "GuiPanel"};
 
@@ -121,10 +127,7 @@ void MonopolyPassPanel::OnShow(const std::any&) {
   contentListView->Init(_listDatas.Count(), {this, &MonopolyPassPanel::FillFood});
 }
 
-void MonopolyPassPanel::FillFood(const engine::ListCell& cell) {
-  const auto view = cell.Get<MonopolyFoodCell>();
-  if (view && _listDatas.HasIndex(cell.index)) view->UpdateData(*_listDatas[cell.index]);
-}
+void MonopolyPassPanel::FillFood(const engine::ListCell& cell) { FillFoodEntry(_listDatas, cell); }
 
 // --- MonopolyMapEndPanel ---
 
@@ -152,10 +155,7 @@ void MonopolyMapEndPanel::OnHide() {
   PropsManager::Instance().ShowGetEverythingPanel(rewards, /*isShowPanel=*/true, /*isAddReward=*/false);
 }
 
-void MonopolyMapEndPanel::FillFood(const engine::ListCell& cell) {
-  const auto view = cell.Get<MonopolyFoodCell>();
-  if (view && _listDatas.HasIndex(cell.index)) view->UpdateData(*_listDatas[cell.index]);
-}
+void MonopolyMapEndPanel::FillFood(const engine::ListCell& cell) { FillFoodEntry(_listDatas, cell); }
 
 // --- The street battle's start panel widgets ---
 
