@@ -183,9 +183,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" ||
-                            panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
-                            IsBattlePanel(panel);
+                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" || panel == "MarketPanel" ||
+                            panel == "MarketSlotsPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);

@@ -6,6 +6,7 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/EventManager.h"
