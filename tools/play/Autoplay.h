@@ -130,6 +130,11 @@ class Autoplayer {
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
   bool OnBranchPanel(const Sight& sight);
+  // Its map choice, investments and cleared districts (AutoplayStreetInvest.cpp).
+  bool MayInvest();
+  bool ChooseMap(const Sight& sight);
+  bool Invest(const Sight& sight);
+  bool LeaveClearedMap(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
   // rival's race once a visit; the race's end.
   bool PlayCardGame(const Sight& sight);

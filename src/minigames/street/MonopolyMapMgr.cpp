@@ -29,6 +29,7 @@
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/panels/MonopolyMapViews.h"
 #include "online/analytics/Analytics.h"
 #include "ui/story/PlotPanel.h"
 
@@ -126,8 +127,11 @@ void MonopolyMapMgr::CheckMapEnd() {
   if (!open || open->IsComplete() || !open->BossBattleEnd()) return;
   const auto cfg = open->MapCfg();
   open->SetComplete();
-  // TODO(street): without an end story, show the map's end panel
-  if (cfg && cfg->end_story > 0) OnOpenEndStoryPanel();
+  if (cfg && cfg->end_story > 0) {
+    OnOpenEndStoryPanel();
+  } else {
+    Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
+  }
   if (cfg) PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/false, /*isAddReward=*/true);
   TaskUtil::Send(TaskType::CompleteIDMonopoly, std::to_string(open->CfgId()), 1);
   game::event().Send(MsgType::MonopolyMapEnd);
@@ -201,8 +205,13 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
 void MonopolyMapMgr::OnStoryPanelClosed() {
   const int story = std::exchange(_playingStoryId, 0);
   if (!_openMapData || story == 0) return;
-  // TODO(street): after the map's end story (the map row's end_story), show the map's end panel; after any other,
-  // MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played battle is built
+  const auto cfg = _openMapData->MapCfg();
+  if (cfg && story == cfg->end_story) {
+    Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
+    return;
+  }
+  // TODO(street): MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played
+  // battle is built
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
