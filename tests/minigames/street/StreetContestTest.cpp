@@ -199,11 +199,13 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   ASSERT_TRUE(tree);
   const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
   box->SetActive(true);
+  RunFor(0.1f);
+  EXPECT_TRUE(play::FindShown("MonopolyBoxHudItem/box").empty()) << "an empty tally shows no box";
   map->AddReward(kGold, 600);
   map->AddReward(kDice, 2);
   game::event().Send(MsgType::MonopolyRewardGet);
   RunFor(0.2f);
-  EXPECT_EQ(play::FindShown("MonopolyBoxHudItem/items/item").size(), 2u);
+  EXPECT_EQ(play::FindShown("MonopolyBoxHudItem/box/items/item").size(), 2u);
   const auto flights = box->GetComponentInChildren<FlyCell>();
   ASSERT_TRUE(flights);
   game::event().Send(MsgType::MonopolyItemChange, kGold, 600);

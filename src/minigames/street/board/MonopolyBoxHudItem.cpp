@@ -17,6 +17,7 @@
 
 void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
   type.Base<BaseHudItem>()
+      .Field("frame", &MonopolyBoxHudItem::frame)
       .Required("checkList", &MonopolyBoxHudItem::checkList)
       .Required("itemFlyCell", &MonopolyBoxHudItem::itemFlyCell);
 }
@@ -35,7 +36,9 @@ void MonopolyBoxHudItem::OnDisable() {
 
 void MonopolyBoxHudItem::Refresh() {
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
-  checkList->Show2(map ? map->GetRewardList() : engine::List<int>{});
+  const engine::List<int> tally = map ? map->GetRewardList() : engine::List<int>{};
+  checkList->Show2(tally);
+  if (frame) frame->SetActive(!tally.empty());
 }
 
 void MonopolyBoxHudItem::SetCam(engine::Ref<engine::Camera> camera) {

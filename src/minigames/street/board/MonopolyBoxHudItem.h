@@ -25,6 +25,7 @@ class MonopolyBoxHudItem : public BaseHudItem {
  private:
   void OnItemChange(int itemId, int amount);
 
+  engine::Ref<engine::Node> frame;  // hidden while the tally is empty
   engine::Ref<CheckList> checkList;
   engine::Ref<FlyCell> itemFlyCell;
 };
