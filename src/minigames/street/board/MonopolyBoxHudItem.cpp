@@ -15,6 +15,13 @@
 #include "ui/rewards/FlyCell.h"
 #include "ui/widgets/CheckList.h"
 
+engine::Vec3 BoardFlyStart(const engine::Node& widget) {
+  const auto board = MonopolyManager::Instance().MonopolyCamera();
+  const auto view = engine::Camera::Main();
+  if (!board || !view) return widget.Position();
+  return UtilTool::ConvertUI(*view, widget, board->GetNode().Position());
+}
+
 void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
   type.Base<BaseHudItem>()
       .Field("frame", &MonopolyBoxHudItem::frame)
@@ -50,12 +57,7 @@ void MonopolyBoxHudItem::SetCam(engine::Ref<engine::Camera> camera) {
 
 void MonopolyBoxHudItem::OnItemChange(int itemId, int amount) {
   if (itemId == PropsManager::ItemId::ActivityTaskItem || itemId == PropsManager::ItemId::MainTaskItem) return;
-  engine::Vec3 from = GetNode().Position();
-  if (const auto board = MonopolyManager::Instance().MonopolyCamera()) {
-    if (const auto view = engine::Camera::Main()) {
-      from = UtilTool::ConvertUI(*view, GetNode(), board->GetNode().Position());
-    }
-  }
+  const engine::Vec3 from = BoardFlyStart(GetNode());
   const auto item = GameDataHelp::Instance().GetItemConfigById(itemId);
   if (item && amount > 0) itemFlyCell->Play(itemFlyCell->GetNode(), from, item->res, amount);
   Refresh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "ui/hud/BaseHudItem.h"
 
 namespace engine {
@@ -7,6 +8,10 @@ class Camera;
 }
 class CheckList;
 class FlyCell;
+
+// Where a reward that the board pays sets off towards `widget`: the middle of the board's view, in the interface's
+// space; the widget's own place while the board has no camera.
+engine::Vec3 BoardFlyStart(const engine::Node& widget);
 
 // The street map's reward box: everything the open map has paid on this visit, with each new reward flying in from
 // the middle of the board. The task items are counted by their own icons, not here.
