@@ -1,6 +1,7 @@
 #include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleStaffCell.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
 #include "minigames/battle/ui/QTEPanel.h"
 
@@ -13,6 +14,7 @@ void RegisterMinigamesBattleUi() {
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
   engine::Register<BattleScoreCell>("BattleScoreCell");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
+  engine::Register<BattleStaffCell>("BattleStaffCell");
   engine::Register<BattleStaffSelectCell>("BattleStaffSelectCell");
   engine::Register<BattleTypeGroup>("BattleTypeGroup");
   engine::Register<BattleVSPanel>("BattleVSPanel");
