@@ -277,6 +277,33 @@ TEST_F(HeadToHeadTest, TheQuickTimeBarNeedsTwentyQuickTapsAndItsWordsFollowItsSt
   EXPECT_FALSE(Showing("QTEPanel"));
 }
 
+// A waiter twice as strong clears each table in 1.5 s, the other in 3 s, and both walk their round of three tables.
+TEST_F(HeadToHeadTest, TheStrongerWaiterClearsEachTableInHalfTheTime) {
+  StartHeadToHead(1, {kWaiter, 0, 0, 0, 0, 0});
+  Role(Data().GetRole(0, true)).data.attack = 200;
+  Role(Data().GetRole(0, false)).data.attack = 100;
+  ASSERT_TRUE(playthrough.WaitUntil(
+      [] { return Role(Data().GetRole(0, true)).behaviourManager()->current().As<Waiter>() != nullptr; }, 20));
+  for (const bool ours : {true, false}) {
+    const auto waiter = Data().GetRole(0, ours)->Get<Waiter>();
+    ASSERT_TRUE(waiter->workFlow());
+    EXPECT_FLOAT_EQ(waiter->workFlow()->GetState<WaiterClean>()->duration, ours ? 1.5f : 3.0f);
+    EXPECT_EQ(waiter->workFlow()->data.As<WaiterBlackboard>()->count(), 3);
+  }
+  // Ours is done first and calls the jury, which ends the other's round before its last table.
+  int theirsCleared = 0;
+  ASSERT_TRUE(playthrough.WaitUntil(
+      [&] {
+        const auto flow = Data().GetRole(0, false)->Get<Waiter>()->workFlow();
+        if (flow) theirsCleared = flow->data.As<WaiterBlackboard>()->index;
+        return World().GetSystem<BattleRoundSystem>()->isJudge;
+      },
+      30));
+  EXPECT_TRUE(Data().GetRole(0, true)->Get<Waiter>()->isOver);
+  EXPECT_GE(theirsCleared, 1);
+  EXPECT_LT(theirsCleared, 3);
+}
+
 // No world has a queue unless a flow adds one; a world that has one moves each character on in list order.
 TEST_F(HeadToHeadTest, AQueueMovesACharacterOnToItsNextBehaviourWhenTheCurrentOneIsOver) {
   Start(1);
