@@ -10,6 +10,7 @@
 #include "minigames/battle/HeadToHeadFlow.h"
 #include "minigames/battle/WorkBehaviours.h"
 #include "minigames/battle/ui/QTEPanel.h"
+#include "play/NodeNames.h"
 
 namespace {
 
@@ -169,6 +170,7 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
       400);
   ASSERT_TRUE(settled) << CurrentState();
   EXPECT_TRUE(Showing("BattleWinPanel"));
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook").empty()) << "pairs have no rounds to list";
   EXPECT_EQ(CurrentState(), "BalanceStage");
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));
