@@ -128,12 +128,13 @@ class Autoplayer {
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
-  // rival's race once a visit; the race's end.
+  // rival's race once a visit; the race's end; the start, pace and result of a race against a figure.
   bool PlayCardGame(const Sight& sight);
   bool LookAtContest(const Sight& sight);
   bool OnContestPanel(const Sight& sight);
   // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
   static std::string StreetProgress();
+  bool RaceFigure(const Sight& sight);
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
@@ -176,6 +177,10 @@ class Autoplayer {
   static constexpr float kIdleSeconds = 0.25f;  // between looks when nothing calls for a tap
   static constexpr int kFramesAfterTap = 6;     // for the screen to answer a tap
 
+  // The memory game's cards by place, as their faces were seen, and the look that saw them.
+  std::map<int, std::string> cardMemory_;
+  int lastCardGameTurn_ = -1;
+
   Playthrough& playthrough_;
   std::ostream& output_;
   std::string lastPanel_;
@@ -183,8 +188,6 @@ class Autoplayer {
   int errandTurns_ = 0;          // looks since the errand began
   bool isTaskErrand_ = false;    // the task bubble began it
   std::set<std::string> tried_;  // the buttons that the errand has tapped
-  std::map<int, std::string> cardMemory_;  // the memory game's cards by place, as their faces were seen
-  int lastCardGameTurn_ = -1;
   int detailLooks_ = 0;          // looks at a detail panel during this errand
   int levelUpsHere_ = 0;         // taps on the level-up of the page in view
   bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow

@@ -28,6 +28,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBattleStartPanel.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "online/analytics/Analytics.h"
@@ -37,6 +38,7 @@ using Korvel::LocalizationManager;
 
 namespace {
 
+constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
 
 bool IsConquerable(int type) {
@@ -202,8 +204,11 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
 void MonopolyMapMgr::OnStoryPanelClosed() {
   const int story = std::exchange(_playingStoryId, 0);
   if (!_openMapData || story == 0) return;
-  // TODO(street): after the map's end story (the map row's end_story), show the map's end panel; after any other,
-  // MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played battle is built
+  // TODO(street): after the map's end story (the map row's end_story), show the map's end panel
+  // A figure's battle that opened with its story starts once the story is read.
+  if (Core::UI::GetModel<MonopolyBattleModel>().BattleType == static_cast<int>(EnumMonopolyBattleType::RoleBattle)) {
+    ShowBattleStartPanel();
+  }
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
@@ -264,7 +269,11 @@ void MonopolyMapMgr::OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> enemy, i
     OnOpenStoryPanel(battle->talk[0]);
     return;
   }
-  // TODO(street): MonopolyBattleStartPanel on layer 11, once the panel-played battle is built
+  ShowBattleStartPanel();
+}
+
+void MonopolyMapMgr::ShowBattleStartPanel() {
+  Korvel::UIManager::Instance().Show<MonopolyBattleStartPanel>({.layer = kBattleStartLayer});
 }
 
 // --- The battle team ---

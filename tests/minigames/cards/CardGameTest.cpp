@@ -30,8 +30,9 @@ class CardGameTest : public GameTest {
     ProvideTable<Korvel::CardConfig>(
         "id,time,reward\n1,150,15|10|19|1\n2,120,15|5\n3,90,15|4\n4,60,15|3\n5,30,15|2\n6,0,15|1\n");
     // No street task, so that nothing spends the ribbons that the game pays.
-    ProvideTable<Korvel::StreetTaskConfig>("id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,"
-                                           "lotterylimit\n");
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,"
+        "lotterylimit\n");
   }
 
   engine::Ref<CardGamePanel> Open() {
