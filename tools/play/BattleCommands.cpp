@@ -1,5 +1,6 @@
 #include "data/config/GameDataHelp.h"
 #include "engine/core/Error.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "framework/core/ecs/Entity_ECS.h"
 #include "minigames/battle/BattleWorld.h"
@@ -65,6 +66,13 @@ void DefineBattleCommands(Runner& runner) {
   // Opens the staff selection of a street battle as a boss battle of the open map, as the boss ladder does.
   runner.Define("battle ID", [](Playthrough& playthrough, const Step& step) {
     Battle::OpenBattle(BattleRow(step)->id, static_cast<int>(EnumMonopolyBattleType::BossBattle), 0);
+    playthrough.Wait(0.5f);
+  });
+  // Opens the older line-up of a street battle, which no street battle opens: the row's job seats and the staff who
+  // may take them. Its start goes into the battle with the street's saved team.
+  runner.Define("battle ID old", [](Playthrough& playthrough, const Step& step) {
+    Core::UI::GetModel<BattleSelectRoleModel>().SetData(BattleRow(step), static_cast<int>(EnumMonopolyBattleType::BossBattle), 0, {});
+    Korvel::UIManager::Instance().Show("BattleSelectRolePanel");
     playthrough.Wait(0.5f);
   });
   // Starts the head-to-head battle of a street battle row, which no street square opens, with the best staff member
