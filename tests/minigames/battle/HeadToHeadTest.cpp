@@ -146,11 +146,14 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   engine::List<std::string> arenas;
   std::string lastArena;
   bool cheeredWithOneVoiceASide = true;
+  int billShown = 0, scoreShown = 0;
   const bool settled = playthrough.WaitUntil(
       [&] {
         const auto arena = World().GetSystem<ArenaSystem>();
         const auto bind = arena ? arena->uiBind() : nullptr;
         const std::string name = bind ? bind->GetNode().Name() : "";
+        if (!play::FindShown("BattlePanel/pops/myBill/body").empty()) ++billShown;
+        if (!play::FindShown("BattlePanel/pops/myPop/body").empty()) ++scoreShown;
         if (!name.empty() && name != lastArena) {
           arenas.push_back(name);
           lastArena = name;
@@ -175,6 +178,9 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));
   EXPECT_TRUE(cheeredWithOneVoiceASide);
+  // The cashier's bills and every pair's scores pop up over the stage.
+  EXPECT_GT(billShown, 0);
+  EXPECT_GT(scoreShown, 0);
 
   // Six pairs, six votes each, all for the stronger side; one score line a pair; both of a pair marked.
   ASSERT_EQ(heard.pairScores.Count(), 6);
