@@ -4,6 +4,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/restaurant/guests/Customer.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
 #include "minigames/battle/HeadToHead.h"
@@ -128,6 +129,26 @@ TEST_F(HeadToHeadTest, TheTeamsMeetJobByJobAgainstRivalsWhoShareTheRowsScoreBefo
     EXPECT_EQ(data.Judges[i]->Get<JudgeLoader>()->obj()->Parent(), bench->Child(i));
   }
   EXPECT_TRUE(bench->IsActiveInHierarchy());
+}
+
+// The jury are guests of the restaurant: their figures go back to it with their own logic on.
+TEST_F(HeadToHeadTest, TheJurysFiguresGoBackToTheRestaurantWhole) {
+  StartHeadToHead(1);
+  engine::List<engine::Ref<Customer>> guests;
+  for (const RoleEntity& judge : Data().Judges) {
+    const auto figure = judge->Get<JudgeLoader>()->obj();
+    ASSERT_TRUE(figure);
+    const auto guest = figure->GetComponent<Customer>();
+    ASSERT_TRUE(guest) << figure->Name();
+    EXPECT_FALSE(guest->IsEnabled()) << "the guest's own logic is off on the bench";
+    guests.push_back(guest);
+  }
+  World().Destroy();
+  Step(2);
+  for (const auto& guest : guests) {
+    ASSERT_TRUE(guest) << "the figure went back to its pool";
+    EXPECT_TRUE(guest->IsEnabled());
+  }
 }
 
 TEST_F(HeadToHeadTest, TheThreeRoundBattleHasNoJuryOnItsStage) {
