@@ -45,7 +45,10 @@ std::vector<SeenCard> SeeCards(const Sight& sight) {
 
 bool Autoplayer::PlayCardGame(const Sight& sight) {
   // A new game: what was seen of the last one is forgotten.
-  if (lastCardGameTurn_ + 1 != turnsOnPanel_ || turnsOnPanel_ == 0) cardMemory_.clear();
+  if (lastCardGameTurn_ + 1 != turnsOnPanel_ || turnsOnPanel_ == 0) {
+    cardMemory_.clear();
+    output_ << "autoplay " << Clock() << " street memory game\n";
+  }
   lastCardGameTurn_ = turnsOnPanel_;
   const std::vector<SeenCard> cards = SeeCards(sight);
   if (cards.empty()) return false;

@@ -166,4 +166,25 @@ TEST_F(CardGameTest, TheGameEndsWhenTheClockRunsOut) {
   EXPECT_EQ(completed, 1) << "running out of time still ends the game as played";
 }
 
+TEST_F(CardGameTest, AGameCutShortByAKillPaysNothingAndAFinishedOnePaysOnceForGood) {
+  const int points = Held(kStreetPoints);
+  auto panel = Open();
+  auto [a, b] = Cards(*panel, true);
+  a->OnOpen();
+  b->OnOpen();
+  Restart();
+  EXPECT_EQ(Held(kStreetPoints), points) << "what a game earns is paid only when it ends";
+  EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty()) << "nothing opens it again";
+
+  panel = Open();
+  std::tie(a, b) = Cards(*panel, true);
+  a->OnOpen();
+  b->OnOpen();
+  Tap("CardGamePanel/exit");
+  const int paid = Held(kStreetPoints);
+  EXPECT_GT(paid, points);
+  Restart();
+  EXPECT_EQ(Held(kStreetPoints), paid) << "kept once, and not paid again";
+}
+
 }  // namespace

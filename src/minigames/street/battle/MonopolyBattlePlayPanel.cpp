@@ -30,6 +30,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/facilities/Destination.h"
+#include "minigames/battle/ui/BattleTexts.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -46,8 +47,6 @@ constexpr int kBaseShare = 5000;
 constexpr int kCapShare = 5500;
 constexpr int kChatLines = 21;   // street global row: the guests' chat lines
 constexpr int kChatChance = 22;  // street global row: the chance that a guest chats
-constexpr int kWinTitle = 1135;
-constexpr int kLoseTitle = 1136;
 constexpr int kResultLayer = 11;
 constexpr float kBarMoveTime = 0.2f;
 constexpr int kWalkerSibling = 99;
@@ -467,7 +466,7 @@ void MonopolyNpcBattleEndPanel::OnShow(const std::any& /*arg*/) {
   _isWin = _model->IsWin;
   winNode->SetActive(_isWin);
   loseNode->SetActive(!_isWin);
-  titleText->SetText(LangText(_isWin ? kWinTitle : kLoseTitle));
+  titleText->SetText(LangText(_isWin ? BattleTexts::kStreetWon : BattleTexts::kStreetLost));
   if (!_isWin) return;
   if (const auto controller = MonopolyManager::Instance().GameController()) {
     controller->RecycleMonopolyPlayerItem(_model->GridId);
