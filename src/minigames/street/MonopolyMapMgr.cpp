@@ -29,6 +29,7 @@
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBattleStartPanel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "online/analytics/Analytics.h"
@@ -42,8 +43,8 @@ constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
 
 bool IsConquerable(int type) {
-  return type == static_cast<int>(MonopolyGridType::NeutralGrid) ||
-         type == static_cast<int>(MonopolyGridType::OpponentGrid);
+  return type == static_cast<int>(MonopolyGrid::GridType::NeutralGrid) ||
+         type == static_cast<int>(MonopolyGrid::GridType::OpponentGrid);
 }
 
 }  // namespace
