@@ -126,6 +126,9 @@ class ProgressAccess {
   engine::Shared<MerchantVisitRecord> GetMerchantVisit() const { return Record().merchantVisit; }
   // Written at once: the visit and what its answers paid go to the disk together.
   void SetMerchantVisit(engine::Shared<MerchantVisitRecord> visit) { Store(Record().merchantVisit, visit, true); }
+  // Null before the first table was taken.
+  SavedList<DiningTableRecord> GetDiningTables() const { return Record().diningTables; }
+  void SetDiningTables(SavedList<DiningTableRecord> tables) { Store(Record().diningTables, std::move(tables)); }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }
