@@ -131,6 +131,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   int travelMerchantDayCount = 0;
   engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   SavedList<DiningTableRecord> diningTables;  // the tables that guests held
+  IntList plotPage;                           // the conversation open, and the page it had reached
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;
