@@ -19,6 +19,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/world/effects/EffectHelp.h"
+#include "minigames/market/MarketDebug.h"
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
@@ -265,6 +266,11 @@ void MarketGameController::RestCraftMap() {
 void MarketGameController::Initialization() {
   colCount = countByGoup * groupByRow;
   gridMap2D = GridMap2D<CellPtr>(colCount, rowCount);
+  // What the save holds is read afresh: the level and its shelves on first use, the experience now.
+  level = 0;
+  superLevelCfg = {};
+  gridIds.clear();
+  gridCount = 0;
   marketCurExp = GameData::Instance().GetMarketCurExp();
 }
 
@@ -296,6 +302,7 @@ void MarketGameController::RestoreData() {
 
 void MarketGameController::SetGridData() {
   FinishAllClears();
+  MarketDebug::Instance().OnRest();
   InitItemId();
   for (auto& [pos, cell] : cellMap) cell->items.clear();
   cellMap.clear();
@@ -345,6 +352,11 @@ void MarketGameController::InitItemId() {
   RestIds(remainder, true);
   itemIds = front;
   SetItemId(remainder, itemIds);
+  MarketDebug& trace = MarketDebug::Instance();
+  trace.DebugLogList(engine::Format("长度:{0},超市一层数据:", front.Count()), front);
+  trace.DebugLogList("超市数据:", itemIds);
+  trace.DebugLogList("超市剩余数据:", remainder);
+  trace.DebugLogMap(itemIds);
 }
 
 void MarketGameController::GetOneLayerGridDates(const SupermarketLevel& cfg, engine::List<int>& front,
@@ -554,7 +566,9 @@ MarketGameController::MatchResult MarketGameController::CheckShelfMatch(int shel
     return MatchResult::Blanks;
   }
   if (IsShelfClosing(shelfId)) return MatchResult::Busy;
-  for (int k = 0; k < 3; ++k) RemoveCellData(first + k);
+  int removed[3];
+  for (int k = 0; k < 3; ++k) removed[k] = RemoveCellData(first + k);
+  MarketDebug::Instance().OnAddRemoveItemId(removed[0], removed[1], removed[2]);
   closingShelves.insert(shelfId);
   closingIds[shelfId] = id;
   if (middleCell) game::event().Send(MsgType::MarketMatch, middleCell);
@@ -576,6 +590,7 @@ void MarketGameController::EndShelfClear(int shelfId) {
   if (!closingShelves.erase(shelfId)) return;
   closingIds.erase(shelfId);
   RemoveLiveFronts(shelfId);
+  MarketDebug::Instance().DebugLogMap(itemIds);
 }
 
 void MarketGameController::FinishAllClears() {

@@ -12,6 +12,8 @@
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketGridUIGroup.h"
+#include "data/config/rows/MarketRows.h"
 #include "minigames/market/MarketUICell.h"
 #include "ui/rewards/FlyCell.h"
 
@@ -108,7 +110,12 @@ void MarketGridBoard::Update() {
 
 void MarketGridBoard::OnLevelUp() {
   MarketGameController& controller = MarketGameController::Instance();
-  // The shelves open when the screen rebinds the cells, once the running clear has ended.
+  // The new shelves open at once; their cells take goods when the screen rebinds them after the running clear.
+  if (const auto row = controller.SuperLevelCfg()) {
+    for (const int shelf : row->unlock) {
+      if (const auto view = gridBuilder->GetMarketGridUIGroup(shelf - 1)) view->SetUnlockState(true);
+    }
+  }
   TaskUtil::Send(TaskType::MarketLevel, {}, controller.Level());
   if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
 }

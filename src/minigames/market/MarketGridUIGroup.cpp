@@ -79,6 +79,8 @@ void MarketGridUIGroup::CheckMatch() {
     case MarketGameController::MatchResult::Blanks:
       SetCellData();
       closeGridState = false;
+      // Blanks may have been the last of the board: its wait starts now, as after any clear.
+      game::event().Send(MsgType::MarketItemRemove);
       break;
     case MarketGameController::MatchResult::Clear: {
       closeGridState = true;

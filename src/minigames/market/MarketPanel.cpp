@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -26,8 +27,10 @@
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketUICell.h"
 #include "minigames/market/panels/OnekeyPanelUI.h"
+#include "online/ads/ADMgr.h"
 #include "ui/ads/ADButton.h"
 #include "ui/rewards/FlyCell.h"
+#include "ui/widgets/PropItemUI.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +38,7 @@ namespace {
 
 constexpr int kReplenishItem = 35;
 constexpr int kLevelText = 2150001;
+constexpr float kSliderTime = 0.1f;  // a counter's bar catches up with what flew to it
 
 std::string ItemIcon(int item) {
   const auto row = GameDataHelp::Instance().GetItemConfigById(item);
@@ -75,6 +79,7 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("expFlyCell", &MarketPanel::expFlyCell)
       .Required("replenishmentSlider", &MarketPanel::replenishmentSlider)
       .Required("replenishmentSliderText", &MarketPanel::replenishmentSliderText)
+      .Field("costItem", &MarketPanel::costItem)
       .Field("adButton", &MarketPanel::adButton)
       .Field("giftIcon", &MarketPanel::giftIcon)
       .Field("giftTarget", &MarketPanel::giftTarget)
@@ -109,6 +114,7 @@ void MarketPanel::OnEnable() {
   events.Add(this, MsgType::MarketCompoundFly, {this, &MarketPanel::OnMarketCompoundFly});
   events.Add(this, MsgType::MarketItemRemove, {this, &MarketPanel::OnItemRemove});
   events.Add(this, MsgType::FlyEffectOver, {this, &MarketPanel::OnFlyEffectOver});
+  events.Add(this, MsgType::MarketRefreshGoodChange, {this, &MarketPanel::RefreshItemNum});
 }
 
 void MarketPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -123,6 +129,7 @@ void MarketPanel::OnShow(const std::any&) {
   tolTime = MarketGameGlobal::Instance().ShoppingCouponTime;
   RefreshLevel();
   RefreshGoodItem();
+  RefreshItemNum();
   UpdateExp();
   ShowResearchItemNum();
   RefreshResearch();
@@ -227,6 +234,11 @@ void MarketPanel::OnItemNumChange(int itemId) {
   }
 }
 
+void MarketPanel::RefreshItemNum() {
+  const engine::List<int>& cost = MarketGameGlobal::Instance().RefreshItem;
+  if (costItem && cost.Count() >= 2) costItem->Show(cost[0], cost[1]);
+}
+
 void MarketPanel::UpdateExp() {
   MarketGameController& controller = MarketGameController::Instance();
   const auto row = controller.SuperLevelCfg();
@@ -320,9 +332,17 @@ void MarketPanel::OnOpenBag() { Korvel::UIManager::Instance().Show("MarketBagPan
 
 void MarketPanel::OnOpenMarketLevelPanel() { Korvel::UIManager::Instance().Show("MarketLevelPanel"); }
 
+// The "+" of the power: the shop's power tab once the shop is open, and until then the ad that fills the power.
 void MarketPanel::OnShopTiliPanel() {
-  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop, true)) return;
-  // TODO(shop): open the power tab of the shop
+  // TODO(shop): open the power tab of the shop (ShopTiliPanel) while FunctionOpenId::Shop is open
+  ADMgr::Instance().OnRewardAd(ADId::Power, {}, {this, &MarketPanel::OnPowerAd});
+}
+
+void MarketPanel::OnPowerAd(bool watched) {
+  if (!watched) return;
+  // The screen pays the refill itself; the ad's own reward would pay it twice.
+  ADMgr::Instance().PlayADOver(ADId::Power, /*isGetReward=*/false);
+  OnAdvertisement();
 }
 
 void MarketPanel::OnCompoundAllItem() {
@@ -363,7 +383,7 @@ void MarketPanel::OnEndCompound() {
   const std::map<int, int> collected = std::move(compoundItemMap);
   compoundItemMap.clear();
   for (const auto& [item, amount] : collected) OnItemFly(item, amount, from);
-  if (expFlyCell) expFlyCell->Play(1, from, {});
+  if (expFlyCell) expFlyCell->Play(MarketGameGlobal::Instance().AddMarketExp, from, {});
   PropsManager::Instance().ShowItemListPanel(true);
   game::event().Send(MsgType::MarketItemRemove);
   game::event().Send(MsgType::MarketUIShowOnMatch);
@@ -421,7 +441,7 @@ void MarketPanel::OnItemFlyOver(FlyType type, engine::Ref<FlyCell>) {
 void MarketPanel::OnMarketMatch(engine::Ref<MarketUICell> cell) {
   if (isCompound) return;
   if (expFlyCell) {
-    expFlyCell->Play(1, WorldOf(cell), {});
+    expFlyCell->Play(MarketGameGlobal::Instance().AddMarketExp, WorldOf(cell), {});
   } else {
     UpdateExp();
   }
@@ -429,8 +449,21 @@ void MarketPanel::OnMarketMatch(engine::Ref<MarketUICell> cell) {
 
 // The counters settle when what flies to them has arrived.
 void MarketPanel::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
-  if (fly == expFlyCell) UpdateExp();
-  if (fly == researchBtn) ShowResearchItemNum();
+  if (fly == researchBtn) {
+    researchTween.Kill();
+    researchTween = engine::Tweens::Property(*researchSlider, &engine::Slider::Value, &engine::Slider::SetValue,
+                                             static_cast<float>(researchBtn->CurValue()), kSliderTime);
+  }
+  if (fly == expFlyCell) {
+    MarketGameController& controller = MarketGameController::Instance();
+    const auto row = controller.SuperLevelCfg();
+    const int need = row ? row->exp : 0;
+    expTween.Kill();
+    expSlider->SetMaxValue(static_cast<float>(std::max(1, need)));
+    expTween = engine::Tweens::Property(*expSlider, &engine::Slider::Value, &engine::Slider::SetValue,
+                                        static_cast<float>(controller.MarketCurExp()), kSliderTime);
+    if (expText) expText->SetText(fmt::format("{}/{}", controller.MarketCurExp(), need));
+  }
 }
 
 void MarketPanel::OnMarketSpecialRewardFly(int item, engine::Ref<MarketUICell> cell) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/Tween.h"
 #include "framework/ui/panels/BaseUI.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class ADButton;
 class FlyCell;
 class MarketGridBoard;
 class MarketUICell;
+class PropItemUI;
 class RollAndFly;
 
 // The market's full screen: the shelves in the middle, above them the market level, the power with its countdown
@@ -34,6 +36,8 @@ class MarketPanel : public Korvel::BaseUI {
   void OnAdvertisement();
   void OnGMRefresh();
   void OnBack();
+  // The power ad of the "+": the screen's own refill once it was watched.
+  void OnPowerAd(bool watched);
   // The one-key window's start: the screen collects what the compound pays and flies it at the end.
   void OnStartCompound();
   void OnEndCompound();
@@ -53,6 +57,7 @@ class MarketPanel : public Korvel::BaseUI {
   void SpawnWidget(const std::string& name, engine::Ref<engine::Node> slot);
   void RefreshLevel();
   void RefreshGoodItem();
+  void RefreshItemNum();
   void CheckAddGoods(float dt);
   void OnUpdateGood();
   void UpdateExp();
@@ -74,10 +79,7 @@ class MarketPanel : public Korvel::BaseUI {
   void OnMarketSpecialRewardFly(int item, engine::Ref<MarketUICell> cell);
   void OnMarketAddGridFly(int id, engine::Ref<MarketUICell> cell);
   void OnMarketCompoundFly(int id, engine::Ref<MarketUICell> cell);
-  void OnItemRemove() {
-    marketItemRemoveComplete = true;
-    UpdateExp();
-  }
+  void OnItemRemove() { marketItemRemoveComplete = true; }
   void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
   void OnItemFly(int item, int amount, engine::Vec3 from);
   engine::Routine GiftIconMove();
@@ -104,6 +106,7 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> expFlyCell;
   engine::Ref<engine::Slider> replenishmentSlider;
   engine::Ref<engine::Label> replenishmentSliderText;
+  engine::Ref<PropItemUI> costItem;  // what a fresh deal of the shelves costs
   engine::Ref<ADButton> adButton;
   engine::Ref<engine::Node> giftIcon;
   engine::Ref<engine::Node> giftTarget;
@@ -126,6 +129,8 @@ class MarketPanel : public Korvel::BaseUI {
   bool marketItemRemoveComplete = false;
   bool isCompound = false;
   bool giftPlaying = false;
+  engine::Tween expTween;
+  engine::Tween researchTween;
   engine::List<std::pair<int, engine::Vec3>> specialList;
   std::map<int, int> compoundItemMap;
 };

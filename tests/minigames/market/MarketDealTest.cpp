@@ -2,7 +2,10 @@
 #include <map>
 
 #include "data/save/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/services/Random.h"
+#include "framework/core/debug/GameDebug.h"
+#include "minigames/market/MarketDebug.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketTables.h"
 #include "support/GameTest.h"
@@ -139,6 +142,38 @@ TEST_F(MarketDealTest, TheSavedBoardComesBackAfterARestartAndABoardOfBlanksIsDea
   Restart();
   EXPECT_TRUE(Market().itemIds.Any([](int id) { return id > 0; }));
   ExpectSoundBoard();
+}
+
+// A developer who switches the debug log on reads what each deal laid out and how many of each good lie on the board;
+// a good that is not there in threes is an error. With the switch off nothing is written.
+TEST_F(MarketDealTest, TheDealIsTracedOnlyWhileTheDebugLogIsOn) {
+  std::vector<std::pair<engine::LogKind, std::string>> lines;
+  const engine::Signal<engine::LogKind, std::string_view>::Listener listen =
+      [&](engine::LogKind kind, std::string_view text) { lines.emplace_back(kind, std::string(text)); };
+  engine::Log::OnMessage().Add(listen);
+  const auto written = [&](std::string_view start, engine::LogKind kind = engine::LogKind::Debug) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const auto& line) { return line.first == kind && line.second.starts_with(start); });
+  };
+  Market().RefreshItem();
+  EXPECT_EQ(written("超市"), 0);
+  EXPECT_EQ(written("长度:"), 0);
+
+  GameDebug::Instance().isShowLog = true;
+  Market().RefreshItem();
+  EXPECT_EQ(written("长度:9,超市一层数据:"), 1);
+  EXPECT_EQ(written("超市数据:"), 1);
+  EXPECT_EQ(written("超市剩余数据:"), 1);
+  EXPECT_EQ(written("超市数据统计："), 1);
+  EXPECT_EQ(written("超市道具数据错误", engine::LogKind::Error), 0) << "a deal comes in threes";
+
+  MarketDebug::Instance().DebugLogMap({1, 1, 2, 2, 2, 0});
+  EXPECT_EQ(written("超市道具数据错误：道具id:1,数量:2", engine::LogKind::Error), 1);
+  EXPECT_EQ(MarketDebug::Instance().Counts().back(), "超市数据统计：[1,2]--[2,3]--[0,1]--");
+  GameDebug::Instance().isShowLog = false;
+  engine::Log::OnMessage().Remove(listen);
+
+  EXPECT_EQ(MarketDebug::ListLine("ids:", {4, 0, 4, 7}), "ids:4,0,4|||7,");
 }
 
 }  // namespace

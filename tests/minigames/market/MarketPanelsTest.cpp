@@ -12,6 +12,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketTables.h"
 #include "minigames/market/panels/MarketBagPanel.h"
 #include "minigames/market/panels/MarketBoxUI.h"
 #include "minigames/market/panels/MarketLevelPanels.h"
@@ -45,7 +46,7 @@ class MarketPanelsTest : public GameTest {
     GameData::Instance().SetMarketCellDatas(saved);
     GameData::Instance().SetMarketLevel(level);
     GameData::Instance().SetMarketRefreshShopTime(MarketGameController::NowSeconds());
-    return MarketGameController::Instance();
+    return RestartMarket();
   }
 
   engine::Ref<OnekeyPanelUI> OneKey() {

@@ -37,7 +37,7 @@ class MarketPlayTest : public GameTest {
     GameData::Instance().SetMarketCellDatas(saved);
     GameData::Instance().SetMarketLevel(1);
     SetOwned(kPower, power);
-    return MarketGameController::Instance();
+    return RestartMarket();
   }
 
   static CellCoordinate At(int pos) { return MarketGameController::GetCoordinateByIdx(pos); }

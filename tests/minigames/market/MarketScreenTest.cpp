@@ -12,6 +12,7 @@
 #include "minigames/market/MarketCellData.h"
 #include "minigames/market/MarketDragController.h"
 #include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketGridBoard.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
@@ -285,6 +286,62 @@ TEST_F(MarketScreenTest, AUsedUpBoardCountsDownOnScreenAndDealsAgain) {
   RunFor(10);
   EXPECT_TRUE(Market().IsMove) << "the fly-in hands the board back";
   ExpectAgree("after the deal");
+}
+
+// Three blank fronts that were the last of the board start the wait of a used-up board, however long ago the last
+// deal was.
+TEST_F(MarketScreenTest, ClearingTheLastBlanksStartsTheWaitOfAUsedUpBoard) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  for (const int pos : {0, 1, 2}) (*saved)[pos] = engine::MakeShared<List<int>>(List<int>{0});
+  (*saved)[3] = engine::MakeShared<List<int>>(List<int>{5});
+  GameData::Instance().SetMarketCellDatas(saved);
+  GameData::Instance().SetMarketRefreshShopTime(MarketGameController::NowSeconds() - 100000);
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(Market().IsClearOver());
+  const int refreshes = GameData::Instance().GetReplenishmentCount();
+  game::event().Send(MsgType::MarketCheckMatch);
+  Step(3);
+  ASSERT_TRUE(Market().IsClearOver());
+  EXPECT_EQ(GameData::Instance().GetReplenishmentCount(), refreshes) << "no deal before the wait";
+  EXPECT_GT(board->NowShopTime(), MarketGameGlobal::Instance().AutoRefreshShopTime - 5);
+  EXPECT_GE(GameData::Instance().GetMarketRefreshShopTime(), MarketGameController::NowSeconds() - 1);
+}
+
+// The clear that fills the level opens the next level's shelves at once, while it is still being played.
+TEST_F(MarketScreenTest, ALevelUpOpensItsShelvesAtOnce) {
+  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+  const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                        {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+  for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+  GameData::Instance().SetMarketCellDatas(saved);
+  Market().RestoreData();
+  Open();
+  if (HasFatalFailure()) return;
+  const auto row = Market().SuperLevelCfg();
+  ASSERT_TRUE(row);
+  Market().SetMarketCurExp(row->exp - MarketGameGlobal::Instance().AddMarketExp);
+  const auto shelf4 = Builder()->GetMarketGridUIGroup(3);
+  ASSERT_FALSE(shelf4->IsUnlock());
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(3)));
+  hand->DropOn(MarketGameController::GetCoordinateByIdx(2));
+  for (int frame = 0; frame < 120 && !Market().IsShelfClosing(1); ++frame) Step();
+  ASSERT_TRUE(Market().IsShelfClosing(1));
+  EXPECT_EQ(Market().Level(), 2);
+  EXPECT_TRUE(shelf4->IsUnlock());
+  EXPECT_TRUE(shelf4->GetNode().Find("goods")->IsActiveSelf());
+}
+
+// The "+" of the power plays the power ad, and a watched ad fills the power once.
+TEST_F(MarketScreenTest, ThePlusOfThePowerPlaysItsAdAndPaysTheRefillOnce) {
+  Open();
+  if (HasFatalFailure()) return;
+  const int before = PropsManager::Instance().GetPropsCount(kScreenPower);
+  Tap("MarketPanel/power/add");
+  Await("HouseAdScreen");
+  RunFor(7);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kScreenPower), before + MarketGameGlobal::Instance().ShoppingCouponLimit);
 }
 
 // A locked shelf shows its lock and the level that opens it; the special shelf stands on the board only while the

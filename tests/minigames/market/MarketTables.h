@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/config/rows/MarketRows.h"
+#include "minigames/market/MarketGameController.h"
 #include "support/Tables.h"
 
 // A small market: goods 1-8 in one library, good n paying reward n, which is `rewardItem` (or item n when it is 0),
@@ -29,4 +30,13 @@ inline void ProvideMarketTables(int rewardItem = 0, const std::string& capped = 
   ProvideTable<Korvel::SupermarketConfig>(rewards);
   ProvideTable<Korvel::SuperboxConfig>(
       "id,reward,type,param,quality,time\n1,1|50,1,,100,600\n2,1|80,2,2|999999,0,600\n");
+}
+
+// The market's board lives with the game world and read the save when the world was made. A test that writes the save
+// afterwards starts the board again from it, as the game does when it makes the world.
+inline MarketGameController& RestartMarket() {
+  MarketGameController& market = MarketGameController::Instance();
+  market.Initialization();
+  market.RestoreData();
+  return market;
 }

@@ -2,6 +2,7 @@
 
 #include "data/save/GameData.h"
 #include "data/save/GameDataUploadServer.h"
+#include "engine/core/Log.h"
 #include "framework/core/boot/GameModule.h"
 #include "game/progress/features/FuncManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -20,6 +21,10 @@ void GameDebug::Describe(engine::Type<GameDebug>& type) {
 }
 
 GameDebug& GameDebug::Instance() { return Find() ? *Find() : engine::PerRun<GameDebug>(); }
+
+void GameDebug::Log(std::string_view text) {
+  if (Instance().isShowLog) engine::Log::Write(engine::LogKind::Debug, text);
+}
 
 void GameDebug::LogError(std::string_view text) {
   if (Instance().isShowLog) engine::Log::Write(engine::LogKind::Error, text);

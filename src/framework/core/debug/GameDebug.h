@@ -8,8 +8,8 @@ class GameDebug : public SingletonComponent<GameDebug> {
   static void Describe(engine::Type<GameDebug>& type);
   static GameDebug& Instance();
 
-  // Traces of the game's flow; the shipped game drops them.
-  static void Log(std::string_view /*text*/) {}
+  // Traces of the game's flow, written as debug lines only while isShowLog is set.
+  static void Log(std::string_view text);
   // Written only while isShowLog is set.
   static void LogError(std::string_view text);
 
