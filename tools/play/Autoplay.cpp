@@ -146,10 +146,17 @@ bool Autoplayer::Act() {
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
   if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
   lastPanel_ = sight.panel;
+  isRoutineTap_ = false;
+  lastTapped_.clear();
   // A guide's overlay lies over everything, and holds the player until it is followed.
-  if (sight.panel == "GuidePanel") return FollowGuide(sight);
-  if (FollowWalkthroughMask(sight)) return true;
-  return sight.panel.empty() ? OnHome(sight) : OnPanel(sight);
+  bool acted = false;
+  if (sight.panel == "GuidePanel") {
+    acted = FollowGuide(sight);
+  } else {
+    acted = FollowWalkthroughMask(sight) || (sight.panel.empty() ? OnHome(sight) : OnPanel(sight));
+  }
+  Watch(sight, acted);
+  return acted;
 }
 
 bool Autoplayer::OnHome(const Sight& sight) {
@@ -158,14 +165,20 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble")) return Tap(*bubble), true;
   }
   for (std::string_view name : kBubbles) {
-    if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) return Tap(*bubble), true;
+    if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) {
+      isRoutineTap_ = true;
+      return Tap(*bubble), true;
+    }
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
       VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
       VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }
-  if (const Sight::Spot* bar = sight.Find(kWorkBar)) return Tap(*bar), true;
+  if (const Sight::Spot* bar = sight.Find(kWorkBar)) {
+    isRoutineTap_ = true;
+    return Tap(*bar), true;
+  }
   return false;
 }
 
@@ -181,6 +194,7 @@ bool Autoplayer::LookAround(const Sight& sight) {
       const float reach = std::min(glm::length(way), kLongestPan);
       if (reach < 1) continue;
       lastPan_ = playthrough_.Seconds();
+      isRoutineTap_ = true;
       // The finger pulls the world the other way, so that the bubble comes toward the middle.
       if (const auto start = OpenGround()) playthrough_.Drag(*start, *start - way * (reach / glm::length(way)));
       return true;
@@ -246,16 +260,19 @@ void Autoplayer::BeginErrand() {
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
+  lastTapped_ = spot.node ? PathOf(*spot.node) : std::string();
   playthrough_.Tap(spot.point);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
+  lastTapped_ = spot.node ? "slide " + PathOf(*spot.node) : std::string("slide");
   playthrough_.Drag(spot.point, spot.point + by);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Back() {
+  lastTapped_ = "back";
   Input::PressKey(Key::Back);
   playthrough_.Step(kFramesAfterTap);
 }
@@ -289,7 +306,7 @@ void Autoplayer::Report() {
                            levels.GetLevelScore(ScoreType::Recipe), row->food,
                            StaffManager::Instance().GetAllStaffScore(), row->staff);
   }
-  output_ << std::endl;  // a long run is followed as it goes
+  output_ << StreetProgress() << std::endl;  // a long run is followed as it goes
 }
 
 std::string Autoplayer::Clock() const {

@@ -48,6 +48,11 @@ class Autoplayer {
   void PutAway(bool finishStory);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
+  // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
+  // (or the same few widgets over and over) and nothing has moved on for a long while, logs once all that the
+  // autoplayer waits on.
+  void Watch(const Sight& sight, bool acted);
+  void LogState(const Sight& sight);
   bool OnPanel(const Sight& sight);
   bool OnHome(const Sight& sight);
 
@@ -127,6 +132,8 @@ class Autoplayer {
   bool PlayCardGame(const Sight& sight);
   bool LookAtContest(const Sight& sight);
   bool OnContestPanel(const Sight& sight);
+  // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
+  static std::string StreetProgress();
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
@@ -220,6 +227,12 @@ class Autoplayer {
   bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
+  bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
+  std::string lastTapped_;            // the path of the last widget tapped
+  double watchedSince_ = 0;           // the last step of the story, or the last look that saw varied taps
+  std::set<std::string> watchedTaps_;  // the other widgets tapped since then
+  std::string watchedProgress_;       // the level, the story task and its state as last seen
+  bool isStallLogged_ = false;
 };
 
 }  // namespace play

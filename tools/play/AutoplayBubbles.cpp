@@ -15,6 +15,7 @@ bool Autoplayer::FollowPin(const Sight& sight) {
   const Sight::Spot* pin = sight.Find(kPinCatcher);
   if (!pin || playthrough_.Seconds() - lastPan_ < kGlidePatience) return false;
   lastPan_ = playthrough_.Seconds();
+  isRoutineTap_ = true;
   Tap(*pin);
   return true;
 }

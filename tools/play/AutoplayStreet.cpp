@@ -2,6 +2,10 @@
 // all, one roll at a time and watching where the token stops, taking up a rival's challenge where it stops and a boss
 // once its score is reached, and then back to the restaurant.
 
+#include <fmt/core.h>
+
+#include <string>
+
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -33,6 +37,20 @@ bool BoardIdle() {
 }
 
 }  // namespace
+
+std::string Autoplayer::StreetProgress() {
+  if (!StreetOpen()) return "";
+  // The map that is open, else the furthest one that has been played.
+  auto map = MonopolyMapMgr::Instance().OpenMapData();
+  if (!map) {
+    for (const auto& [id, each] : GameData::Instance().GetMonopolyMapDataMap()) {
+      if (each && !each->IsFirst()) map = each;
+    }
+  }
+  if (!map) return " street not yet";
+  return fmt::format(" street map {} score {} bosses {}{}", map->CfgId(), map->Score(), map->BossIndex(),
+                     map->IsComplete() ? " done" : "");
+}
 
 bool Autoplayer::VisitStreet(const Sight& sight) {
   if (!StreetOpen() || !Due(lastStreet_, kStreetSeconds)) return false;

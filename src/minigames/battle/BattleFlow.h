@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/restaurant/facilities/Destination.h"
 #include "minigames/battle/BattleWorld.h"
 
 class SceneObjectEntityLoader;
