@@ -72,8 +72,9 @@ TEST_F(TableVisitsTest, AWaitingBillIsStillThereToPayOnce) {
 }
 
 TEST_F(TableVisitsTest, ARecordOfATableThatIsGoneSeatsNobody) {
-  GameData::Instance().SetDiningTables(engine::MakeShared<engine::List<DiningTableRecord>>(engine::List<DiningTableRecord>{
-      {.region = static_cast<int>(RestaurantRegion::Lobby), .index = 99, .groupId = 1, .state = 8}}));
+  GameData::Instance().SetDiningTables(
+      engine::MakeShared<engine::List<DiningTableRecord>>(engine::List<DiningTableRecord>{
+          {.region = static_cast<int>(RestaurantRegion::Lobby), .index = 99, .groupId = 1, .state = 8}}));
   Restart();
   RunFor(12);
   const auto saved = GameData::Instance().GetDiningTables();

@@ -16,9 +16,9 @@ struct DiningTableRecord {
 
   bool operator==(const DiningTableRecord&) const = default;
 
-  int region = 0;   // RestaurantRegion
-  int index = 0;    // the table's place among the tables of its region
-  int groupId = 0;  // CustomerGroupConfig id; 0 once the guests have paid and gone
-  int state = 0;    // OrderState
+  int region = 0;            // RestaurantRegion
+  int index = 0;             // the table's place among the tables of its region
+  int groupId = 0;           // CustomerGroupConfig id; 0 once the guests have paid and gone
+  int state = 0;             // OrderState
   engine::List<int> dishes;  // every dish and drink ordered, by id, a copy each
 };

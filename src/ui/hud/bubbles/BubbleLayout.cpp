@@ -68,8 +68,9 @@ bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto cameras = CameraController::Find();
   if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
   // The upstairs kitchen lies beside the upstairs dining area, outside its region.
-  const bool upstairs = restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor ||
-                        FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
+  const bool upstairs =
+      restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor ||
+      FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
   return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
 }
 
