@@ -8,7 +8,7 @@
 
 namespace Core::Network {
 
-// An answer line that is not Base64. Nothing in it can be read, so the answer it came in is refused whole.
+// An answer line that is not Base64. Nothing in it can be read, so the rest of the answer it came in is not handled.
 class UnreadableAnswer : public engine::Error {
  public:
   using engine::Error::Error;

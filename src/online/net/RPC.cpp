@@ -66,10 +66,11 @@ void RPC::OnResponse(int requestId, const std::string& msg) {
   engine::Shared<ProtoBase> answer;
   try {
     answer = HandleAnswer(msg, expected);
-  } catch (const UnreadableAnswer& error) {
-    // Refused at once, as an answer that never came is, rather than left to its time-out.
+  } catch (const std::exception& error) {
+    // A line that cannot be read, or a handler that fails, ends the handling of the whole answer; the lines after it
+    // are not handled, and the request ends as its time-out comes.
     engine::Log::Error("{} : {}", ShortTypeName(type), error.what());
-    return FinishResponse(requestId, ERpcResult::FinishNoResult, -1, {});
+    return;
   }
   FinishResponse(requestId, ERpcResult::Finish, 1, answer);
 }
