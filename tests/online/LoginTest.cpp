@@ -5,6 +5,7 @@
 #include "engine/core/Content.h"
 #include "engine/services/Crypto.h"
 #include "engine/storage/KeyedStore.h"
+#include "engine/storage/Settings.h"
 #include "engine/web/Web.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
@@ -97,6 +98,58 @@ TEST_F(LoginTest, TheFirstStartSignsUpAndTheSecondLogsIn) {
   EXPECT_EQ(AccountManager::Instance().account()->id, guest.id);
   EXPECT_EQ(server_->calls["sign_up"], 1);
   EXPECT_EQ(server_->calls["login"], 1);
+}
+
+// Every file of the account list as it lies on disk, its log included.
+std::string AccountFileBytes() {
+  std::string bytes;
+  for (const char* suffix : {".db", ".db-wal"}) {
+    const std::filesystem::path file = DataFolder::Path() / (std::string("accounts") + suffix);
+    if (std::filesystem::exists(file)) bytes += Content::Read(file);
+  }
+  return bytes;
+}
+
+// Starts the game on an account list as an older build, or a hostile hand, left it.
+void LaunchOnAccountList(play::Playthrough& playthrough, const std::shared_ptr<FlakyServer>& server,
+                         const std::string& id, const std::string& password) {
+  playthrough.Start([&] {
+    Web::UseHandler(server);
+    KeyedStore& accounts = KeyedStore::Open("accounts");
+    ASSERT_TRUE(
+        accounts.Write("__key_AccountList",
+                       fmt::format(R"({{"accountList":[{{"id":"{}","uId":null,"password":"{}"}}]}})", id, password)));
+    ASSERT_TRUE(accounts.Write("__key_PreLoginAccount", id));
+  });
+}
+
+TEST_F(LoginTest, TheAccountFileHoldsNoPasswordAndAnOldClearOneIsSealedAtTheNextStart) {
+  Launch();
+  AwaitPlaying();
+  const AccountInfo guest = *AccountManager::Instance().account();
+  EXPECT_THAT(AccountFileBytes(), HasSubstr(guest.id));
+  EXPECT_THAT(AccountFileBytes(), testing::Not(HasSubstr(guest.password)));
+
+  playthrough.Quit();
+  LaunchOnAccountList(playthrough, server_, guest.id, guest.password);
+  AwaitPlaying();
+  EXPECT_TRUE(NetData::Instance().Connected);
+  EXPECT_EQ(AccountManager::Instance().account()->password, guest.password);
+  EXPECT_EQ(server_->calls["sign_up"], 1);
+  EXPECT_EQ(server_->calls["login"], 1);
+  EXPECT_THAT(AccountFileBytes(), HasSubstr(guest.id));
+  EXPECT_THAT(AccountFileBytes(), testing::Not(HasSubstr(guest.password)));
+
+  // Without the device's key the seal cannot be opened, and it is kept for the day the key comes back.
+  const std::string key = Settings::GetString("__key_AccountSeal");
+  ASSERT_FALSE(key.empty());
+  Settings::DeleteKey("__key_AccountSeal");
+  AccountList withoutKey = AccountList::Load();
+  ASSERT_EQ(withoutKey.accountList.size(), 1u);
+  EXPECT_EQ(withoutKey.accountList[0]->password, "");
+  withoutKey.Save();
+  Settings::SetString("__key_AccountSeal", key);
+  EXPECT_EQ(AccountList::Load().GetAccount(guest.id)->password, guest.password);
 }
 
 TEST_F(LoginTest, AReturningPlayerPlaysOnWhileAFailedLoginIsRetried) {

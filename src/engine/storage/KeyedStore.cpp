@@ -171,6 +171,18 @@ bool KeyedStore::Commit(const Batch& batch) {
   }
 }
 
+bool KeyedStore::Rewrite() {
+  try {
+    if (isUnreadable_) throw std::runtime_error("it could not be read when it was opened");
+    Rebuild(contents_);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("Cannot write {} afresh: {}", file_.string(), error.what());
+    database_.reset();
+    return false;
+  }
+}
+
 bool KeyedStore::Write(std::string key, std::string value) {
   Batch batch;
   batch.Set(std::move(key), std::move(value));

@@ -69,6 +69,9 @@ class KeyedStore {
   // tries afresh.
   [[nodiscard]] bool Commit(const Batch& batch);
   [[nodiscard]] bool Write(std::string key, std::string value);
+  // Writes what the store holds into a fresh file that takes the old one's place, so that no value overwritten or
+  // removed before lingers on disk. Logs an error and returns false when that fails; the old file then stays.
+  [[nodiscard]] bool Rewrite();
   // Empties the store and removes its file; copies of damaged files stay.
   [[nodiscard]] bool Delete();
 

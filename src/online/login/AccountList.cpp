@@ -1,9 +1,13 @@
 #include "online/login/AccountList.h"
 
+#include <stdexcept>
+
 #include "data/save/GameData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/services/Crypto.h"
 #include "engine/storage/KeyedStore.h"
+#include "engine/storage/Settings.h"
 #include "framework/core/debug/GameDebug.h"
 
 using namespace engine;
@@ -13,15 +17,75 @@ namespace {
 constexpr const char* kListKey = "__key_AccountList";
 constexpr const char* kPreLoginKey = "__key_PreLoginAccount";
 
+// The sealing key sits in the settings file, so that a copy of the account file alone gives no password away.
+constexpr const char* kSealKeySetting = "__key_AccountSeal";
+constexpr size_t kSealKeyBytes = 32;
+constexpr size_t kSealVectorBytes = 16;
+// Starts every sealed text, so that a wrong key or a damaged seal is told from a password.
+constexpr std::string_view kSealMark = "login:";
+
 KeyedStore& Store() { return KeyedStore::Open("accounts"); }
 
 // The store logs a failure itself, and the accounts in memory serve for this run.
 void Write(const char* key, std::string value) { std::ignore = Store().Write(key, std::move(value)); }
 
+// The device's key, made on first use. None while a new key cannot be stored: a seal made with it would not open
+// after a restart.
+std::optional<std::string> SealKey(bool make) {
+  if (auto key = Crypto::FromBase64(Settings::GetString(kSealKeySetting)); key && key->size() == kSealKeyBytes) {
+    return key;
+  }
+  if (!make) return std::nullopt;
+  std::string key = Crypto::SecureRandomBytes(kSealKeyBytes);
+  Settings::SetString(kSealKeySetting, Crypto::ToBase64(key));
+  if (!Settings::Save()) return std::nullopt;
+  return key;
+}
+
+std::string Seal(const std::string& password, const std::string& key) {
+  const std::string vector = Crypto::SecureRandomBytes(kSealVectorBytes);
+  return Crypto::ToBase64(vector + Crypto::AesEncrypt(std::string(kSealMark) + password, key, vector));
+}
+
+std::optional<std::string> Unseal(const std::string& sealed, const std::optional<std::string>& key) {
+  const std::optional<std::string> bytes = Crypto::FromBase64(sealed);
+  if (!key || !bytes || bytes->size() <= kSealVectorBytes) return std::nullopt;
+  try {
+    std::string plain = Crypto::AesDecrypt(std::string_view(*bytes).substr(kSealVectorBytes), *key,
+                                           std::string_view(*bytes).substr(0, kSealVectorBytes));
+    if (!plain.starts_with(kSealMark)) return std::nullopt;
+    return plain.substr(kSealMark.size());
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
+// An account as the file holds it.
+struct StoredAccount {
+  static void Describe(Type<StoredAccount>& type) {
+    type.Field("id", &StoredAccount::id)
+        .Field("uId", &StoredAccount::uId)
+        .Field("password", &StoredAccount::password)
+        .Field("sealed", &StoredAccount::sealed);
+  }
+
+  std::string id;
+  std::optional<std::string> uId;
+  // Only older builds wrote the password as it is; it is read, and never written again.
+  std::optional<std::string> password;
+  std::optional<std::string> sealed;
+};
+
+struct StoredList {
+  static void Describe(Type<StoredList>& type) { type.Field("accountList", &StoredList::accountList); }
+
+  List<Shared<StoredAccount>> accountList;
+};
+
 }  // namespace
 
 void AccountInfo::Describe(Type<AccountInfo>& type) {
-  type.Field("id", &AccountInfo::id).Field("uId", &AccountInfo::uId).Field("password", &AccountInfo::password);
+  type.Field("id", &AccountInfo::id).Field("uId", &AccountInfo::uId);
 }
 
 void AccountList::Describe(Type<AccountList>& type) { type.Field("accountList", &AccountList::accountList); }
@@ -30,13 +94,37 @@ AccountList AccountList::Load() {
   const KeyedStore::Entry stored = Store().Read(kListKey);
   if (!stored) return {};
   try {
-    AccountList list = FromJson<AccountList>(stored.value);
-    list.accountList.RemoveIf([](const Shared<AccountInfo>& account) {
-      if (account && GameData::NamesASave(account->id)) return false;
-      // Its save could not be told from the game's own files; a new guest takes its place.
-      if (account) Log::Error("An account whose id of {} letters cannot name a save is left out", account->id.size());
-      return true;
-    });
+    const StoredList file = FromJson<StoredList>(stored.value);
+    const std::optional<std::string> key = SealKey(/*make=*/false);
+    AccountList list;
+    bool holdsClearPasswords = false;
+    for (const Shared<StoredAccount>& account : file.accountList) {
+      if (!account) continue;
+      if (!GameData::NamesASave(account->id)) {
+        // Its save could not be told from the game's own files; a new guest takes its place.
+        Log::Error("An account whose id of {} letters cannot name a save is left out", account->id.size());
+        continue;
+      }
+      auto info = MakeShared<AccountInfo>(AccountInfo{.id = account->id, .uId = account->uId});
+      if (account->sealed) {
+        std::optional<std::string> password = Unseal(*account->sealed, key);
+        // Its login will be refused, and the game plays on offline with the save on the device.
+        if (!password) {
+          Log::Error("The password of account {} cannot be unsealed; its seal is kept as it is", account->id);
+          info->unopenedSeal = account->sealed;
+        }
+        info->password = password.value_or("");
+      } else if (account->password) {
+        info->password = *account->password;
+        holdsClearPasswords = true;
+      }
+      list.accountList.push_back(std::move(info));
+    }
+    if (holdsClearPasswords) {
+      list.Save();
+      // The clear passwords would otherwise linger in the file's free space and its log.
+      std::ignore = Store().Rewrite();
+    }
     return list;
   } catch (const std::exception&) {
     // The reader's message could quote a password.
@@ -46,7 +134,22 @@ AccountList AccountList::Load() {
   }
 }
 
-void AccountList::Save() const { Write(kListKey, ToJson(*this)); }
+void AccountList::Save() const {
+  const std::optional<std::string> key = SealKey(/*make=*/true);
+  if (!key) {
+    // Writing the passwords without a key that lasts would lose them; the file keeps what it had.
+    Log::Error("The account list is not written: the device's key cannot be stored");
+    return;
+  }
+  StoredList stored;
+  for (const Shared<AccountInfo>& account : accountList) {
+    stored.accountList.push_back(MakeShared<StoredAccount>(
+        StoredAccount{.id = account->id,
+                      .uId = account->uId,
+                      .sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, *key)}));
+  }
+  Write(kListKey, ToJson(stored));
+}
 
 Shared<AccountInfo> AccountList::GetPreLoginAccount() {
   if (curId.empty()) curId = Store().Read(kPreLoginKey).value;

@@ -7,16 +7,20 @@
 #include "engine/core/Ptr.h"
 #include "engine/core/Type.h"
 
-// One account of this device. The password is sent at each login, so it is kept as it is; never log it.
+// One account of this device. The password is sent at each login, so it is held as it is in memory; never log it.
+// On disk it is sealed with a key of this device that lives in another file (see AccountList.cpp).
 struct AccountInfo {
   static void Describe(engine::Type<AccountInfo>& type);
 
   std::string id;
   std::optional<std::string> uId;  // a bound platform user; none for a guest
   std::string password;
+  // A seal that this device's key did not open (its key file lost or damaged); written back as it was.
+  std::optional<std::string> unopenedSeal;
 };
 
-// The accounts of this device and the one that played last, in a file that only its owner can read.
+// The accounts of this device and the one that played last, in a file that only its owner can read. A list written
+// by an older build, with its passwords in the clear, loads and is written again sealed.
 class AccountList {
  public:
   static void Describe(engine::Type<AccountList>& type);
