@@ -29,5 +29,6 @@ inline constexpr int kUploadFailed = 2010006;
 inline constexpr int kOpening = 2010007;
 inline constexpr int kRewardIn = 2010030;
 inline constexpr int kBackTomorrow = 2010040;
+inline constexpr int kUnfitAccountId = 2010041;
 
 }  // namespace OnlineTexts

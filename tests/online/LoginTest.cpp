@@ -6,10 +6,12 @@
 #include "engine/services/Crypto.h"
 #include "engine/storage/KeyedStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Texts.h"
 #include "engine/web/Web.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
 #include "online/GameTime.h"
+#include "online/OnlineTexts.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "online/launcher/GameRestart.h"
 #include "online/login/AccountManager.h"
@@ -18,6 +20,7 @@
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "support/GameTest.h"
+#include "ui/home/dialogs/ConfirmPanel.h"
 
 namespace {
 
@@ -150,6 +153,18 @@ TEST_F(LoginTest, TheAccountFileHoldsNoPasswordAndAnOldClearOneIsSealedAtTheNext
   withoutKey.Save();
   Settings::SetString("__key_AccountSeal", key);
   EXPECT_EQ(AccountList::Load().GetAccount(guest.id)->password, guest.password);
+}
+
+TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {
+  LaunchOnAccountList(playthrough, server_, std::string(5000, 'a'), "p");
+  Await("ConfirmPanel/ok");
+  EXPECT_EQ(Core::UI::GetModel<ConfirmModel>().txtDes, Texts::Get(OnlineTexts::kUnfitAccountId));
+  EXPECT_EQ(server_->calls["sign_up"], 0);
+  Tap("ConfirmPanel/ok");
+  AwaitPlaying();
+  EXPECT_THAT(AccountManager::Instance().account()->id, testing::MatchesRegex("[0-9a-f]{15}"));
+  EXPECT_EQ(server_->calls["sign_up"], 1);
+  EXPECT_TRUE(NetData::Instance().Connected);
 }
 
 TEST_F(LoginTest, AReturningPlayerPlaysOnWhileAFailedLoginIsRetried) {

@@ -20,6 +20,7 @@ void AccountManager::Init() {
   if (_account) return;
   _accountList = AccountList::Load();
   _account = _accountList.GetPreLoginAccount();
+  if (!_account && !_accountList.curId.empty() && !GameData::NamesASave(_accountList.curId)) _unfitIdReplaced = true;
   if (!_account) {
     _account = CreateGuestAccount();
     _accountList.Save();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Ptr.h"
 #include "framework/core/singletons/SingletonBase.h"
 #include "online/login/AccountList.h"
@@ -28,10 +30,14 @@ class AccountManager : public SingletonBase<AccountManager> {
   void SetCurAccount(const std::string& id) { _accountList.SetCurAccount(id); }
   void DeleteAccount(const std::string& id) { _accountList.DeleteAccount(id); }
 
+  // True once after the account that played last had an id that names no save, and a new guest took its place.
+  bool TakeUnfitIdNotice() { return std::exchange(_unfitIdReplaced, false); }
+
  private:
   void TakeLevelFromProgress(VerifyData& record) const;
 
   AccountList _accountList;
   engine::Shared<AccountInfo> _account;
   engine::Shared<VerifyData> _verifyData;
+  bool _unfitIdReplaced = false;
 };

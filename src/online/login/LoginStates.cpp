@@ -89,6 +89,10 @@ void ReqLoginState::ReSign() {
 }
 
 void ReqLoginState::SignUp() {
+  if (AccountManager::Instance().TakeUnfitIdNotice()) {
+    // The player hears why the restaurant starts afresh, and the sign-up goes on once they have read it.
+    return Core::UI::GetModel<ConfirmModel>().Set({}, Texts::Get(kUnfitAccountId), {}, {this, &ReqLoginState::SignUp});
+  }
   Core::RPCLogin::SignUp(Account().id, Account().password, {this, &ReqLoginState::OnSignUp});
 }
 
