@@ -127,6 +127,9 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
+  bool VisitBranches(const Sight& sight);
+  bool OnBranchPanel(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
   // rival's race once a visit; the race's end; the start, pace and result of a race against a figure.
   bool PlayCardGame(const Sight& sight);
@@ -228,6 +231,7 @@ class Autoplayer {
   bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
   bool isMarketBoxSeen_ = false;   // this visit has looked at the box
   bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
+  bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
   bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble

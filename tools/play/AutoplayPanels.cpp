@@ -197,11 +197,11 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
-  if (panel == "MarketBoxRewardUI") return OpenMarketBox(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
+  if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);

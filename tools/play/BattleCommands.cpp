@@ -1,8 +1,13 @@
 #include "data/config/GameDataHelp.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "game/managers/staff/StaffManager.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "play/Commands.h"
 #include "play/Playthrough.h"
 #include "play/Runner.h"
@@ -56,6 +61,15 @@ void DefineBattleCommands(Runner& runner) {
     model.StimulateBoost = 0;
     ECS::Battle::BattleWorld::InitHeadToHead(team, row);
     playthrough.Wait(0.5f);
+  });
+  // Finishes a street map as beating its last boss does, which opens its branch store.
+  runner.Define("street-complete MAP", [](Playthrough& playthrough, const Step& step) {
+    const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(std::stoi(step.Word(0)));
+    if (!map) throw engine::Error("there is no street map " + step.Word(0));
+    map->SetComplete();
+    MonopolyMapMgr::Instance().OnSave();
+    game::event().Send(MsgType::MonopolyMapEnd);
+    playthrough.Step();
   });
 }
 

@@ -15,6 +15,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void MonopolyMapData::OnBossBattleWin() {
 
 void MonopolyMapData::SetComplete() {
   _isComplete = true;
-  // TODO(street): raise the branch stores' level counter (BranchStoreMgr.OnBranchUpLevel)
+  BranchStoreMgr::Instance().OnBranchUpLevel();
   TaskUtil::Send(TaskType::StreetCompleteId, std::to_string(_cfgId), 1);
   FacilityManager::Instance().CheckUnlockAllWork();
 }

@@ -20,6 +20,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
 #include "minigames/battle/BattleWorld.h"
@@ -156,6 +157,8 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
       .Action("OnCloseControlDice", &MonopolyPanel::OnCloseControlDice)
       .Action("OnPlayingDice", &MonopolyPanel::OnPlayingDice)
+      .Action("OnBranchStaff", &MonopolyPanel::OnBranchStaff)
+      .Action("GetBranchReward", &MonopolyPanel::GetBranchReward)
       .Action("OnPvp", &MonopolyPanel::OnPvp)
       .Action("OnCard", &MonopolyPanel::OnCard)
       .Action("OnBack", &MonopolyPanel::OnBack)
@@ -326,6 +329,16 @@ void MonopolyPanel::OnPvp() {
 }
 
 void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }
+
+void MonopolyPanel::OnBranchStaff() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Branch, /*isShowTips=*/true)) return;
+  if (!MonopolyManager::Instance().IsBranchStoreOpen(1, /*isShow=*/true)) return;
+  Korvel::UIManager::Instance().Show("MonopolyStaffPanel", {.layer = kStreetPanelLayer});
+}
+
+void MonopolyPanel::GetBranchReward() {
+  Korvel::UIManager::Instance().Show("BranchPanel", {.layer = kStreetPanelLayer});
+}
 
 void MonopolyPanel::OnBack() {
   if (!MayRoll() || _rolling) return;
