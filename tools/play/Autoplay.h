@@ -130,6 +130,11 @@ class Autoplayer {
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
   bool OnBranchPanel(const Sight& sight);
+  // Its map choice, investments and cleared districts (AutoplayStreetInvest.cpp).
+  bool MayInvest();
+  bool ChooseMap(const Sight& sight);
+  bool Invest(const Sight& sight);
+  bool LeaveClearedMap(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
   // rival's race once a visit; the race's end; the start, pace and result of a race against a figure.
   bool PlayCardGame(const Sight& sight);
@@ -227,18 +232,18 @@ class Autoplayer {
   double lastMarket_ = 0;    // the first visit to the market waits a while
   int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
-  int marketClears_ = 0;           // the clears counted when the last one was seen
-  bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
-  bool isMarketBoxSeen_ = false;   // this visit has looked at the box
-  bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
+  int marketClears_ = 0;               // the clears counted when the last one was seen
+  bool isMarketAd_ = false;            // the market's ad is playing, and is watched to its end
+  bool isMarketBoxSeen_ = false;       // this visit has looked at the box
+  bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
-  bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
-  std::string lastTapped_;            // the path of the last widget tapped
-  double watchedSince_ = 0;           // the last step of the story, or the last look that saw varied taps
+  bool isRoutineTap_ = false;          // the last tap was on a table's or the kitchen's bubble
+  std::string lastTapped_;             // the path of the last widget tapped
+  double watchedSince_ = 0;            // the last step of the story, or the last look that saw varied taps
   std::set<std::string> watchedTaps_;  // the other widgets tapped since then
-  std::string watchedProgress_;       // the level, the story task and its state as last seen
+  std::string watchedProgress_;        // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
 };
 

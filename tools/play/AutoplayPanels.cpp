@@ -183,7 +183,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            panel == "CardGamePanel" || panel == "MonopolyBattlePlayPanel" || panel == "MarketPanel" ||
+                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" ||
+                            panel == "MonopolyBattlePlayPanel" || panel == "MarketPanel" ||
                             panel == "MarketSlotsPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
@@ -204,6 +205,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
+  if (panel == "MonopolyMapPanel") return ChooseMap(sight);
+  if (panel == "InvestPanel") return Invest(sight);
+  if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);
   if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
   if (panel == "MonopolyBattleStartPanel" || panel == "MonopolyBattlePlayPanel" || panel == "MonopolyNpcBattleEndPanel")

@@ -27,6 +27,8 @@ void DefineAutoplayCommand(Runner& runner);
 void DefineLayoutCommands(Runner& runner);
 // market FROM TO, which drags a good between two board positions of the market.
 void DefineMarketCommands(Runner& runner);
+// buff ID, which grants a street buff.
+void DefineStreetCommands(Runner& runner);
 // The power held, and the goods on the market's saved board, for `state`.
 int MarketPower();
 int MarketGoodsOnBoard();

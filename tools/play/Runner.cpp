@@ -15,6 +15,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
   DefineMarketCommands(*this);
+  DefineStreetCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {
