@@ -260,19 +260,19 @@ void Autoplayer::BeginErrand() {
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
-  lastTapped_ = spot.node ? PathOf(*spot.node) : std::string();
+  NoteTap(spot.node ? PathOf(*spot.node) : std::string());
   playthrough_.Tap(spot.point);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
-  lastTapped_ = spot.node ? "slide " + PathOf(*spot.node) : std::string("slide");
+  NoteTap(spot.node ? "slide " + PathOf(*spot.node) : std::string("slide"));
   playthrough_.Drag(spot.point, spot.point + by);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Back() {
-  lastTapped_ = "back";
+  NoteTap("back");
   Input::PressKey(Key::Back);
   playthrough_.Step(kFramesAfterTap);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -52,6 +52,8 @@ class Autoplayer {
   // autoplayer waits on.
   void Watch(const Sight& sight, bool acted);
   void LogState(const Sight& sight);
+  // Notes `what` as the last thing tapped.
+  void NoteTap(std::string what);
   bool OnPanel(const Sight& sight);
   bool OnHome(const Sight& sight);
 
@@ -221,6 +223,7 @@ class Autoplayer {
   bool reportedBill_ = false;
   bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
   std::string lastTapped_;            // the path of the last widget tapped
+  std::deque<std::string> recentTaps_;  // the last few, with their times, for the watchdog's log
   double watchedSince_ = 0;           // the last step of the story, or the last look that saw varied taps
   std::set<std::string> watchedTaps_;  // the other widgets tapped since then
   std::string watchedProgress_;       // the level, the story task and its state as last seen
