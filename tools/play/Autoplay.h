@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -128,6 +129,11 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
+  // rival's race once a visit; the race's end.
+  bool PlayCardGame(const Sight& sight);
+  bool LookAtContest(const Sight& sight);
+  bool OnContestPanel(const Sight& sight);
   // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
   static std::string StreetProgress();
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
@@ -179,6 +185,8 @@ class Autoplayer {
   int errandTurns_ = 0;          // looks since the errand began
   bool isTaskErrand_ = false;    // the task bubble began it
   std::set<std::string> tried_;  // the buttons that the errand has tapped
+  std::map<int, std::string> cardMemory_;  // the memory game's cards by place, as their faces were seen
+  int lastCardGameTurn_ = -1;
   int detailLooks_ = 0;          // looks at a detail panel during this errand
   int levelUpsHere_ = 0;         // taps on the level-up of the page in view
   bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow

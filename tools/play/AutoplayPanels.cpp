@@ -182,7 +182,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
-                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
+                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" || panel == "CardGamePanel" ||
                             panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
                             IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
@@ -204,6 +204,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "CardGamePanel") return PlayCardGame(sight);
+  if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

@@ -67,6 +67,7 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   // Asked whether to leave a rival's square unchallenged: it rolls on.
   if (const Sight::Spot* rollOn = sight.Find("leaveRival/rollOn", sight.panel)) return Tap(*rollOn), true;
   if (!BoardIdle()) return false;
+  if (LookAtContest(sight)) return true;
   // Each boss whose score is reached is taken on once a visit, and after a win the next; the battle's own screens do
   // the rest.
   const auto map = MonopolyMapMgr::Instance().OpenMapData();

@@ -9,6 +9,7 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/guide/GuideView.h"
 
@@ -45,8 +46,9 @@ void GuideBehaviourRegister::Register() {
 }
 
 bool GuideCheck::IsCanOpen(int guideId) {
-  // TODO(battle): a street map that is open during a cooking battle lets the street's guide run
-  return guideId != kStreetGuide || !MonopolyMapMgr::Instance().OpenMapData();
+  // On an open street map the street's guide waits until the map's boss battle is due.
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  return guideId != kStreetGuide || !map || map->IsBattle();
 }
 
 void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {

@@ -2,12 +2,17 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/CustomerRows.h"
+#include "engine/core/Log.h"
 #include "engine/services/Random.h"
+#include "game/restaurant/attributes/IndivAttribute.h"
 #include "framework/core/ecs/Entity_ECS.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
+#include "minigames/battle/HeadToHead.h"
 #include "minigames/battle/Roles.h"
+#include "minigames/battle/WorkBehaviours.h"
 
 namespace ECS::Battle {
 
@@ -109,6 +114,101 @@ void BattleData::Clear() {
   Ours.clear();
   Judges.clear();
   _roleIndex = 0;
+}
+
+namespace {
+
+// The head-to-head flow's own behaviours, which the job factories leave out: the cheering of the waiting, the pair's
+// report at the table and the result after the walk back.
+void AddHeadToHeadBehaviours(const RoleEntity& role) {
+  const auto manager = role->Get<BehaviourManager>();
+  manager->AddBehaviour<Cheer>();
+  manager->AddBehaviour<RoleReady>();
+  manager->AddBehaviour<Win>();
+  manager->AddBehaviour<Fail>();
+}
+
+RoleEntity CreateHeadToHeadRole(const RoleData& data) {
+  const RoleEntity role = BattleFactory::CreateRole(data);
+  if (!role) return role;
+  role->Get<RoleComponent>()->data = data;
+  AddHeadToHeadBehaviours(role);
+  return role;
+}
+
+}  // namespace
+
+void BattleData::CreateRoles(const engine::List<int>& staff) {
+  StaffSkillMgr::Instance().OnStartBattleSkill(staff);
+  Ours.clear();
+  Enemies.clear();
+  Judges.clear();
+  for (const int id : staff) {
+    if (id <= 0) continue;
+    RoleData data = BaseRoleData(id, StaffRowOf(id));
+    if (const auto record = StaffManager::Instance().GetStaffData(id)) {
+      data.attack = StaffSkillMgr::Instance().GetBattleSkillVal(*record, IndivAttributeType::Ability);
+    }
+    data.isMyRole = true;
+    if (const RoleEntity role = CreateHeadToHeadRole(data)) {
+      Ours.push_back(role);
+      roundDatas.push_back(Core::Entity::Pop<RoundData>());
+    }
+  }
+  const float share = Ours.empty() || !streetCfg ? 0 : static_cast<float>(streetCfg->score) / Ours.Count();
+  for (const RoleEntity& our : engine::List<RoleEntity>(Ours)) {
+    const auto& cfg = our->Get<RoleComponent>()->data.cfg;
+    const int enemyId = cfg ? GetEnemyId(*cfg) : 0;
+    RoleData data = BaseRoleData(enemyId, Korvel::ConfigMgr::Get<Korvel::StaffConfig>(enemyId));
+    data.attack = share;
+    data.isMyRole = false;
+    if (const RoleEntity role = CreateHeadToHeadRole(data)) Enemies.push_back(role);
+  }
+}
+
+int BattleData::GetEnemyId(const Korvel::StaffConfig& cfg) const {
+  engine::List<int> found;
+  for (const int id : streetCfg ? streetCfg->monster : engine::List<int>{}) {
+    if (id <= 0) continue;
+    const auto row = Korvel::ConfigMgr::Get<Korvel::StaffConfig>(id);
+    if (!row) {
+      engine::Log::Error("{} not found", id);
+      continue;
+    }
+    if (row->job == cfg.job) found.push_back(id);
+  }
+  if (found.empty()) {
+    engine::Log::Error("StreetBattleConfig : {} Monster中找不到{}职业的对手", streetCfg ? streetCfg->id : 0, cfg.job);
+    return 0;
+  }
+  return engine::Random::Pick(found);
+}
+
+void BattleData::CreateJudges() {
+  Judges.clear();
+  const auto guests = Korvel::ConfigMgr::GetAll<Korvel::CustomerConfig>();
+  for (int i = 0; i < kJudgeCount; ++i) {
+    JudgeData data;
+    data.id = i;
+    if (!guests.empty()) {
+      const auto guest = engine::Random::Pick(guests);
+      if (const auto person = GameDataHelp::Instance().GetPersonConfigById(guest->res_id)) data.res = person->res;
+    }
+    const RoleEntity judge = BattleFactory::CreateJudge(data);
+    if (!judge) continue;
+    data.entity = judge;
+    judge->Get<JudgeComponent>()->data = data;
+    Judges.push_back(judge);
+  }
+}
+
+RoleEntity BattleData::GetRole(int index, bool isOur) const {
+  const RoleList& side = isOur ? Ours : Enemies;
+  return index >= 0 && index < side.Count() ? side[index] : RoleEntity{};
+}
+
+engine::Ref<RoundData> BattleData::GetRoundData(int index) const {
+  return index >= 0 && index < roundDatas.Count() ? roundDatas[index] : nullptr;
 }
 
 RoleEntity BattleData::myRole() const {

@@ -83,9 +83,22 @@ class RoundInfo {
   int round = 0;  // 1 to 3
 };
 
+// A pair of the head-to-head flow and how it ended.
+class RoundData : public Core::Entity {
+ public:
+  engine::Ref<RoleComponent> winner;
+  engine::Ref<RoleComponent> loser;
+  int scrore = 0;
+
+ protected:
+  void OnDestroy() override;
+};
+
 // What one battle is fought with. It belongs to the context and is used again from battle to battle.
 class BattleData {
  public:
+  static constexpr int kJudgeCount = 6;
+
   void Init(const engine::List<int>& staff, engine::Ptr<const Korvel::StreetBattleConfig> cfg);
   void Clear();
 
@@ -95,8 +108,20 @@ class BattleData {
   RoleEntity enemyRole() const;
   bool IsLastRole() const { return _roleIndex >= Ours.Count() - 1; }
 
+  // --- The head-to-head flow ---
+  // Every seated staff member, scored by ability, and for each a rival of the same job who shares the row's `score`.
+  void CreateRoles(const engine::List<int>& staff);
+  // Six judges, each with the look of a guest drawn at random.
+  void CreateJudges();
+  // One of the row's rivals with the job of `cfg`, drawn at random; 0, with an error in the log, when none has it.
+  int GetEnemyId(const Korvel::StaffConfig& cfg) const;
+  RoleEntity GetRole(int index, bool isOur) const;
+  engine::Ref<RoundData> GetRoundData(int index) const;
+  // Won on points, or by the quick-time event that a close loss opens.
+  bool IsHeadToHeadWon() const { return myScore >= enemyScore || success; }
+
   engine::List<int> staffList;  // six seats: 0 and 1 fight round 1, 2 and 3 round 2, 4 and 5 round 3
-  RoleList Enemies;             // the head-to-head flow's teams
+  RoleList Enemies;             // the head-to-head flow's teams and its jury
   RoleList Ours;
   RoleList Judges;
   int _roleIndex = 0;
@@ -106,7 +131,7 @@ class BattleData {
   bool success = false;
   float timeMoveOut = 1;  // seconds of smoke where a role shows up
   float timeMoveIn = 1;
-  engine::List<engine::Ref<Core::Entity>> roundDatas;
+  engine::List<engine::Ref<RoundData>> roundDatas;  // one a pair
   engine::Ptr<const Korvel::StreetBattleConfig> streetCfg;
   engine::List<int> tempList;
   engine::Ref<engine::Camera> camera;  // projects the stage for the score pop-ups
@@ -165,17 +190,6 @@ class BattleArenaData : public Core::Entity {
 
  protected:
   void OnDestroy() override { arenaNodes = nullptr; }
-};
-
-// A pair of the head-to-head flow and how it ended.
-class RoundData : public Core::Entity {
- public:
-  engine::Ref<RoleComponent> winner;
-  engine::Ref<RoleComponent> loser;
-  int scrore = 0;
-
- protected:
-  void OnDestroy() override;
 };
 
 // Line-ups by style; nothing fills them yet.

@@ -13,6 +13,7 @@
 #include "minigames/battle/BattleStreet.h"
 #include "minigames/battle/Behaviours.h"
 #include "minigames/battle/Roles.h"
+#include "minigames/battle/WorkBehaviours.h"
 
 namespace ECS::Battle {
 
@@ -117,6 +118,10 @@ void BattleLoadSceneTemplate::OnLoadDisplay() {
   scene->SetActive(true);
   sceneData->SetSceneObj(scene);
   if (const auto camera = scene->GetComponentInChildren<engine::Camera>(true)) context()->data.camera = camera;
+  // The jury's bench stands only where there is a jury.
+  if (const auto bench = SceneNode(*world(), "judgeNode"); bench && bench->Parent()) {
+    bench->Parent()->SetActive(!context()->data.Judges.empty());
+  }
   auto* loaded = IEvent::Pop<BattleSceneLoadedEvent>();
   loaded->world = world();
   loaded->sceneName = sceneData->sceneName;
@@ -187,7 +192,7 @@ void BattleRunningStageNew::OnDestroy() {
 
 void SubBattleInitAll::OnEnter() {
   BattleWorld& owner = *world();
-  owner.evt->Add<BattleSkip>(this, {this, &SubBattleInitAll::OnBattleSkip});
+  if (listensToSkips()) owner.evt->Add<BattleSkip>(this, {this, &SubBattleInitAll::OnBattleSkip});
   roundIndex = owner.data.Get<BattleRoundIndexData>()->roundIndex;
   const auto rounds = owner.data.Get<BattleRoundListData>();
   rounds->curRoundNumber = roundIndex;
@@ -260,15 +265,16 @@ void SubBattleVS::OnEnter() {
   }
 }
 
-void SubBattleVS::PlayFirstBattleAnim() {
-  BattleWorld& owner = *world();
+void SubBattleVS::PlayFirstBattleAnim() { PlayEnterAnimation(*world(), this); }
+
+void PlayEnterAnimation(BattleWorld& owner, const engine::Object* timerOwner) {
   const auto enter = SceneNode(owner, "BattleEnterAnim");
   const auto background = SceneNode(owner, "BattleBackgroundAnim");
   if (!enter || !background) return;
   const auto clips = enter->GetComponent<engine::ClipPlayer>();
   if (!clips) return;
   clips->Restart();
-  owner.timer.Delay(this, clips->Length(), [background] {
+  owner.timer.Delay(timerOwner, clips->Length(), [background] {
     if (background) background->SetActive(true);
   });
 }
@@ -311,8 +317,26 @@ void SubBattleRoundResult::OnStop() {
 
 // --- SubBattleEnd ---
 
+void SubBattleEnd::MoveRoleBack(const RoleEntity& role, DestinationDir dir) {
+  const auto component = role ? role->Get<RoleComponent>() : nullptr;
+  const auto back = role ? role->Get<MoveBack>() : nullptr;
+  const auto loader = role ? role->Get<RoleLoader>() : nullptr;
+  const auto figure = loader ? loader->obj() : nullptr;
+  if (!component || !back || !figure || !figure->Parent()) return;
+  back->des = figure->Parent()->Position();
+  back->dir = dir;
+  if (component->mover()) component->mover()->SetSpeed(kMoveBackSpeed);
+  component->behaviourManager()->Enter(back);
+}
+
 void SubBattleEnd::OnEnter() {
   BattleWorld& owner = *world();
+  // The head-to-head pair goes back to its places in the lines.
+  const BattleData& data = context()->data;
+  if (data.myRole() && data.enemyRole()) {
+    MoveRoleBack(data.myRole(), DestinationDir::Right);
+    MoveRoleBack(data.enemyRole(), DestinationDir::Left);
+  }
   const auto index = owner.data.Get<BattleRoundIndexData>();
   const auto rounds = owner.data.Get<BattleRoundListData>();
   if (index && rounds && index->roundIndex < index->maxRounds) {
@@ -352,8 +376,9 @@ void BattleNextArenaCheck::OnStop() {
 void BalanceStage::OnEnter() {
   BattleWorld& owner = *world();
   BattlePanels::HideVSPanel();
+  // Three rounds are won together; the head-to-head battle has pairs instead.
   const auto rounds = owner.data.Get<BattleRoundListData>();
-  if (rounds && rounds->IsWin()) {
+  if (rounds ? rounds->IsWin() : context()->data.IsHeadToHeadWon()) {
     BattleWin();
     BattlePanels::ShowResult(owner, true);
   } else {

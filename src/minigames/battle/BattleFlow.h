@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/restaurant/facilities/Destination.h"
 #include "minigames/battle/BattleWorld.h"
 
 class SceneObjectEntityLoader;
@@ -68,14 +69,19 @@ class SubBattleInitAll : public IBattleFlowState {
  protected:
   void OnEnter() override;
   void OnStop() override;
+  virtual bool listensToSkips() const { return true; }
+  // Waits before the characters show.
+  virtual void Delay();
+  void ShowRoles();
 
  private:
   void InitRoleBattleScene();
-  void Delay();
-  void ShowRoles();
   void MoveRoleToTable(const RoleEntity& role);
   void OnBattleSkip(BattleSkip&);
 };
+
+// Opens the stage's curtain, and brings its background in once the curtain is open. The timer is `timerOwner`'s.
+void PlayEnterAnimation(BattleWorld& owner, const engine::Object* timerOwner);
 
 // The round's versus show on the VS panel.
 class SubBattleVS : public IBattleFlowState {
@@ -96,8 +102,14 @@ class SubBattleRoundResult : public IBattleFlowState {
   void OnStop() override;
 };
 
+// Hides a round's characters, or walks the head-to-head pair back to its places.
 class SubBattleEnd : public IBattleFlowState {
  public:
+  static constexpr float kMoveBackSpeed = 2;
+
+  // Back to the spot the character came from, facing `dir`.
+  static void MoveRoleBack(const RoleEntity& role, DestinationDir dir);
+
   engine::Callback onEnd;
 
  protected:

@@ -5,6 +5,7 @@
 #include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
+#include "minigames/battle/ui/QTEPanel.h"
 
 namespace ECS::Battle::BattlePanels {
 
@@ -12,42 +13,43 @@ namespace {
 
 Korvel::UIManager* Panels() { return Korvel::UIManager::Find().Get(); }
 
+// Every battle panel reads its world from its model, which is set before the panel shows.
+template <class Model>
+void ShowFor(BattleWorld& world, const char* panel, const Korvel::ShowOptions& options) {
+  Core::UI::GetModel<Model>().world = &world;
+  if (auto* panels = Panels()) panels->Show(panel, options);
+}
+
+void HidePanel(const char* panel) {
+  if (auto* panels = Panels()) panels->Hide(panel);
+}
+
+// The HUD and the VS panel lie over the stage without dimming it.
+Korvel::ShowOptions OverTheStage() {
+  return {.layer = Korvel::PanelLayer::kMain, .useMask = false, .useInstance = true, .exclusive = true};
+}
+
 }  // namespace
 
-void ShowHud(BattleWorld& world) {
-  Core::UI::GetModel<BattlePanelModel>().world = &world;
-  if (auto* panels = Panels()) {
-    panels->Show(kHudPanel,
-                 {.layer = Korvel::PanelLayer::kMain, .useMask = false, .useInstance = true, .exclusive = true});
-  }
-}
+void ShowHud(BattleWorld& world) { ShowFor<BattlePanelModel>(world, kHudPanel, OverTheStage()); }
 
-void HideHud() {
-  if (auto* panels = Panels()) panels->Hide(kHudPanel);
-}
+void HideHud() { HidePanel(kHudPanel); }
 
 bool IsVSPanelOpen() {
   auto* panels = Panels();
   return panels && panels->FindUI(kVSPanel);
 }
 
-void ShowVSPanel(BattleWorld& world) {
-  Core::UI::GetModel<BattleVSPanelModel>().world = &world;
-  if (auto* panels = Panels()) {
-    panels->Show(kVSPanel,
-                 {.layer = Korvel::PanelLayer::kMain, .useMask = false, .useInstance = true, .exclusive = true});
-  }
-}
+void ShowVSPanel(BattleWorld& world) { ShowFor<BattleVSPanelModel>(world, kVSPanel, OverTheStage()); }
 
-void HideVSPanel() {
-  if (auto* panels = Panels()) panels->Hide(kVSPanel);
-}
+void HideVSPanel() { HidePanel(kVSPanel); }
 
 void ShowResult(BattleWorld& world, bool isWin) {
-  Core::UI::GetModel<BattleResultModel>().world = &world;
-  if (auto* panels = Panels()) {
-    panels->Show(isWin ? kWinPanel : kFailPanel, {.layer = Korvel::PanelLayer::kDetail});
-  }
+  ShowFor<BattleResultModel>(world, isWin ? kWinPanel : kFailPanel, {.layer = Korvel::PanelLayer::kDetail});
 }
+
+void ShowQTE(BattleWorld& world) { ShowFor<QTEModel>(world, kQTEPanel, {}); }
+
+void HideQTE() { HidePanel(kQTEPanel); }
 
 }  // namespace ECS::Battle::BattlePanels

@@ -13,6 +13,7 @@ inline constexpr const char* kHudPanel = "BattlePanel";
 inline constexpr const char* kVSPanel = "BattleVSPanel";
 inline constexpr const char* kWinPanel = "BattleWinPanel";
 inline constexpr const char* kFailPanel = "BattleFailPanel";
+inline constexpr const char* kQTEPanel = "QTEPanel";
 
 void ShowHud(BattleWorld& world);
 void HideHud();
@@ -20,6 +21,8 @@ bool IsVSPanelOpen();
 void ShowVSPanel(BattleWorld& world);
 void HideVSPanel();
 void ShowResult(BattleWorld& world, bool isWin);
+void ShowQTE(BattleWorld& world);
+void HideQTE();
 
 }  // namespace BattlePanels
 }  // namespace ECS::Battle

@@ -86,8 +86,9 @@ void HideStreetScreen() {
 }
 
 void RestoreStreetScreen() {
-  // Whatever ended the battle, no VS panel stays bound to its world.
+  // Whatever ended the battle, no VS or quick-time panel stays bound to its world.
   BattlePanels::HideVSPanel();
+  BattlePanels::HideQTE();
   SetStreetScreenActive(true);
   BattlePanels::HideHud();
   HudMgr::Instance().RemoveLayer(HudTag::Battle);

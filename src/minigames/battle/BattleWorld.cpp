@@ -7,6 +7,8 @@
 #include "minigames/battle/BattleFlow.h"
 #include "minigames/battle/BattleStreet.h"
 #include "minigames/battle/Behaviours.h"
+#include "minigames/battle/HeadToHead.h"
+#include "minigames/battle/HeadToHeadFlow.h"
 #include "minigames/battle/Roles.h"
 
 namespace ECS::Battle {
@@ -27,6 +29,16 @@ void BattleWorld::Init(const engine::List<int>& staffList, engine::Ptr<const Kor
   world.context()->StartUp();
 }
 
+void BattleWorld::InitHeadToHead(const engine::List<int>& staffList,
+                                 engine::Ptr<const Korvel::StreetBattleConfig> cfg) {
+  BattleWorld& world = engine::PerRun<BattleWorld>();
+  if (!world.isDestroyed() && world.context()) world.Destroy();
+  world.Awake<BattleContext>(staffList);
+  world.context()->InitHeadToHeadProcess();
+  world.context()->data.Init(staffList, cfg);
+  world.context()->StartUp();
+}
+
 void BattleWorld::OnDestroy() {
   const bool wasRunning = !isDestroyed();
   IWorld::OnDestroy();
@@ -40,17 +52,27 @@ void BattleContext::Init(const std::any& /*param*/) {
 
 void BattleContext::InitSystems() {
   AddSystem<RoleSystem>();
-  // TODO(battle): the head-to-head flow's JudgeSystem
+  AddSystem<JudgeSystem>();
   AddSystem<ArenaSystem>();
   AddSystem<AnimationSystem>();
-  // TODO(battle): the head-to-head flow's BattleRoundSystem
+  AddSystem<BattleRoundSystem>();
   AddSystem<BattleControlSystem>();
 }
 
-void BattleContext::InitGameProcess() {
+void BattleContext::NewFlow() {
+  if (_workFlow && world()) world()->updateModule.RemoveUpdate(_workFlow.Get());
   Core::Entity::Destroy(_workFlow);
   _workFlow = Pop<Core::WorkFlow>();
   _workFlow->AddData<BattleBlackboard>()->SetWorld(world());
+}
+
+void BattleContext::RunFlow() {
+  _workFlow->iTimeScale = world().Get();
+  world()->updateModule.AddUpdate(_workFlow.Get(), 0);
+}
+
+void BattleContext::InitGameProcess() {
+  NewFlow();
   _workFlow->AddState<BattleInitData>();
   _workFlow->AddState<BattleLoadSceneTemplate>();
   _workFlow->AddState<BattlePreLoadRoles>();
@@ -62,8 +84,18 @@ void BattleContext::InitGameProcess() {
   running->AddSubState<BattleNextArenaCheck>();
   _workFlow->AddState<BalanceStage>();
   _workFlow->AddState<BattleOver>();
-  _workFlow->iTimeScale = world().Get();
-  world()->updateModule.AddUpdate(_workFlow.Get(), 0);
+  RunFlow();
+}
+
+void BattleContext::InitHeadToHeadProcess() {
+  NewFlow();
+  _workFlow->AddState<BattleInitHeadToHead>();
+  _workFlow->AddState<BattleLoadSceneTemplate>();
+  _workFlow->AddState<BattleRunningStage>();
+  _workFlow->AddState<QTEStage>();
+  _workFlow->AddState<BalanceStage>();
+  _workFlow->AddState<BattleOver>();
+  RunFlow();
 }
 
 void BattleContext::StartUp() { _workFlow->Restart(); }

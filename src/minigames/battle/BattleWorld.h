@@ -18,6 +18,8 @@ class BattleWorld : public IWorldT<BattleContext> {
   static bool IsRunning();
   // Starts a battle of the six seats (0 for an empty one) against the row's rivals.
   static void Init(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg);
+  // The same seats and rivals in the head-to-head battle: one pair at a time, with a jury. No street battle opens it.
+  static void InitHeadToHead(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg);
 
   // Where the world's nodes hang.
   static constexpr float kRootX = 2000, kRootY = 1000;
@@ -33,6 +35,8 @@ class BattleContext : public IContextT<BattleWorld> {
   void Init(const std::any& param) override;
   void InitSystems();
   void InitGameProcess();
+  // Replaces the three rounds by the head-to-head pairs.
+  void InitHeadToHeadProcess();
   void StartUp();
   // Goes straight to the balance; every round is already scored.
   void Skip();
@@ -51,6 +55,11 @@ class BattleContext : public IContextT<BattleWorld> {
   void OnDestroy() override;
 
  private:
+  // A new flow with its blackboard, in place of the previous one.
+  void NewFlow();
+  // Puts the flow on the world's time and update list.
+  void RunFlow();
+
   engine::Ref<Core::WorkFlow> _workFlow;
 };
 

@@ -5,6 +5,7 @@
 #include "framework/core/ecs/IWorld.h"
 #include "game/world/effects/EffectHelp.h"
 #include "minigames/battle/BattleDataConfig.h"
+#include "minigames/battle/HeadToHead.h"
 #include "minigames/battle/Roles.h"
 
 namespace ECS::Battle {
@@ -45,6 +46,8 @@ void IUnitBehaviour::OnDestroy() {
 }
 
 engine::Ref<RoleComponent> IRoleBehaviour::role() const { return entity ? entity->Get<RoleComponent>() : nullptr; }
+
+engine::Ref<JudgeComponent> IJudgeBehaviour::role() const { return entity ? entity->Get<JudgeComponent>() : nullptr; }
 
 void BehaviourManager::Insert(IUnitBehaviour& behaviour) {
   if (IndexOf(behaviour) < 0) behaviours.SortAdd(&behaviour);

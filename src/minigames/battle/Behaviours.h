@@ -8,6 +8,7 @@
 namespace ECS::Battle {
 
 class BehaviourManager;
+class JudgeComponent;
 class RoleComponent;
 
 // One thing a character does: it plays its animation and may end itself after `duration` seconds of world time.
@@ -55,6 +56,12 @@ class Sorted : public SortOrder {
 class IRoleBehaviour : public IUnitBehaviour {
  public:
   engine::Ref<RoleComponent> role() const;
+};
+
+// A judge's behaviour, with the judge at hand.
+class IJudgeBehaviour : public IUnitBehaviour {
+ public:
+  engine::Ref<JudgeComponent> role() const;
 };
 
 // Marks a role's work at its station.

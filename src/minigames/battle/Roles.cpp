@@ -15,6 +15,7 @@
 #include "game/world/effects/EffectHelp.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/Behaviours.h"
+#include "minigames/battle/HeadToHead.h"
 #include "minigames/battle/WorkBehaviours.h"
 
 namespace ECS::Battle {
@@ -33,7 +34,7 @@ void RoleComponent::Awake() {
   _behaviourManager->SetFallback<Idle>();
   _behaviourManager->EnterFallback();
   _mover = entity->Add<MoveComponent>();
-  // TODO(battle): register the behaviours with the head-to-head flow's queue when the world has one
+  RegisterWithQueue(*this, _behaviourManager);
 }
 
 void RoleComponent::Tick(float frameSeconds) {
@@ -268,6 +269,38 @@ void RoleSystem::LoadRoles() {
   }
 }
 
+void RoleSystem::LoadRolesOld() {
+  const auto owner = world();
+  const auto battle = context().As<BattleContext>();
+  const auto scene = owner->data.Get<BattleSceneData>();
+  if (!battle || !scene || !scene->sceneNodes) return;
+  const auto place = [](engine::Ref<engine::Node> line, int i) {
+    return line && i < line->ChildCount() ? line->Child(i) : line;
+  };
+  const auto myNode = scene->sceneNodes->Get("myStaffNode");
+  const auto enemyNode = scene->sceneNodes->Get("enemyStaffNode");
+  for (int i = 0; i < battle->data.Ours.Count(); ++i) {
+    LoadRoleAt(battle->data.Ours[i], place(myNode, i), DestinationDir::Right);
+  }
+  for (int i = 0; i < battle->data.Enemies.Count(); ++i) {
+    LoadRoleAt(battle->data.Enemies[i], place(enemyNode, i), DestinationDir::Left);
+  }
+}
+
+void RoleSystem::LoadRoleAt(const RoleEntity& role, engine::Ref<engine::Node> node, DestinationDir facing) {
+  const auto loader = role ? role->Get<RoleLoader>() : nullptr;
+  const auto component = role ? role->Get<RoleComponent>() : nullptr;
+  if (!loader || !component || !node) return;
+  // The place in the line is the character's own spot, to which it walks back after its pair.
+  loader->SetParent(node, false);
+  loader->Load(component->data.res);
+  if (const auto mover = role->Get<MoveComponent>()) {
+    mover->SetPosition(node->Position());
+    mover->SetDirection(facing);
+  }
+  loader->SetActive(false);
+}
+
 void RoleSystem::LoadRole(const RoleEntity& role, engine::Ref<engine::Node> node) {
   const auto loader = role->Get<RoleLoader>();
   const auto component = role->Get<RoleComponent>();
@@ -310,11 +343,11 @@ engine::Ref<EntityManager> BattleFactory::entityManager() const {
   return world ? world->entity : nullptr;
 }
 
-RoleEntity BattleFactory::Create(const RoleData& roleData) {
+RoleEntity BattleFactory::Create(int kind) {
   const auto manager = entityManager();
   if (!manager) return {};
-  const engine::Ref<Entity_ECS> entity = manager->Create<Entity_ECS>(static_cast<int>(roleData.type));
-  if (const auto factory = Get(static_cast<int>(roleData.type))) factory->InitEntity(*entity);
+  const engine::Ref<Entity_ECS> entity = manager->Create<Entity_ECS>(kind);
+  if (const auto factory = Get(kind)) factory->InitEntity(*entity);
   return entity;
 }
 
@@ -327,7 +360,7 @@ void BattleFactory::OnRegister() {
   Register<PrepareFoodFactory>(static_cast<int>(RoleType::PrepareFood));
   Register<WaiterFactory>(static_cast<int>(RoleType::Waiter));
   Register<WashFactory>(static_cast<int>(RoleType::Washer));
-  // TODO(battle): the judges' factory of the head-to-head flow
+  Register<JudgeFactory>(static_cast<int>(RoleType::Judge));
 }
 
 void RoleFactory::AddCommonComponents(Entity_ECS& entity) {

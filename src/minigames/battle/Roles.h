@@ -180,6 +180,12 @@ class RoleSystem : public ISystem, public IUpdateSystem {
   // Every role of every round, hidden, under its team's node of the stage.
   void LoadRoles();
   void LoadRole(const RoleEntity& role, engine::Ref<engine::Node> node);
+  // The head-to-head teams: the i-th of each under child i of its team's node, ours facing right and the rivals left,
+  // hidden.
+  void LoadRolesOld();
+
+ private:
+  void LoadRoleAt(const RoleEntity& role, engine::Ref<engine::Node> node, DestinationDir facing);
 };
 
 class AnimationSystem : public ISystem {
@@ -202,12 +208,17 @@ class BattleFactory : public FactoryManager {
   static BattleFactory& Instance();
   static RoleEntity CreateRole(const RoleData& data) { return Instance().Create(data); }
   static RoleEntity CreateEnemy(const RoleData& data) { return Instance().Create(data); }
+  static RoleEntity CreateJudge(const JudgeData& data) { return Instance().Create(data); }
 
-  RoleEntity Create(const RoleData& roleData);
+  RoleEntity Create(const RoleData& roleData) { return Create(static_cast<int>(roleData.type)); }
+  RoleEntity Create(const JudgeData& judgeData) { return Create(static_cast<int>(judgeData.type)); }
   engine::Ref<EntityManager> entityManager() const;
 
  protected:
   void OnRegister() override;
+
+ private:
+  RoleEntity Create(int kind);
 };
 
 // The components of every role.

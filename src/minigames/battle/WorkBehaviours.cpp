@@ -9,9 +9,12 @@
 #include "framework/core/tools/VariableArrayTs.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/world/effects/EffectHelp.h"
+#include "data/localization/LocalizationManager.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/HeadToHead.h"
 #include "minigames/battle/Roles.h"
+#include "ui/hud/layers/HudsPanel.h"
 
 namespace ECS::Battle {
 
@@ -129,9 +132,9 @@ void MoveBack::OnExit() {
   const auto owner = role();
   if (!owner || !manager()) return;
   if (owner->isWin) {
-    manager()->Enter<RoleWin>();
+    manager()->Enter<Win>();
   } else {
-    manager()->Enter<RoleFail>();
+    manager()->Enter<Fail>();
   }
 }
 
@@ -413,6 +416,66 @@ void WaiterCheckCleanOver::OnEnter() {
     return;
   }
   if (board->waiter) board->waiter->EndWork();
+}
+
+}  // namespace ECS::Battle
+
+namespace ECS::Battle {
+
+// --- The head-to-head flow's own ---
+
+void Cheer::OnEnter() {
+  IRoleBehaviour::OnEnter();
+  if (!isSpeak) return RemoveBubble();
+  const auto owner = role();
+  const auto loader = entity ? entity->Get<RoleLoader>() : nullptr;
+  const auto figure = loader ? loader->obj() : nullptr;
+  if (!owner || !figure || !owner->data.cfg || owner->data.cfg->cheer.empty()) return RemoveBubble();
+  const std::string text = Korvel::LocalizationManager::GetString(engine::Random::Pick(owner->data.cfg->cheer));
+  hud = HudMgr::Instance()
+            .Add<ChatHud>(*figure, HudTag::Battle, owner->data.isMyRole ? std::string() : std::string(kRivalBubble))
+            .Get();
+  if (!hud) return;
+  hud->SetContent(text, 0);
+  BattleWorld* world = OwnWorld();
+  const auto camera = world && world->context() ? world->context()->data.camera : nullptr;
+  hud->StartFollow(engine::Vec3(0, kBubbleRaise, 0), camera);
+}
+
+void Cheer::OnExit() {
+  RemoveBubble();
+  SendWorkEnd();
+}
+
+void Cheer::RemoveBubble() {
+  if (hud) HudMgr::Instance().Remove(*hud);
+  hud = nullptr;
+}
+
+void Cheer::OnDestroy() {
+  RemoveBubble();
+  isSpeak = false;
+  IRoleBehaviour::OnDestroy();
+}
+
+void RoleReady::OnExit() {
+  BattleWorld* world = OwnWorld();
+  if (const auto rounds = world ? world->GetSystem<BattleRoundSystem>() : nullptr) rounds->AddReady(role());
+}
+
+void IPairResult::OnEnter() {
+  IRoleBehaviour::OnEnter();
+  if (!entity) return;
+  game::event().Send(EventId::RoleBattleResult, entity->id, result(), ScreenPos(RolePosition(*this), 200));
+}
+
+void Judge::OnEnter() {
+  if (!entity) return;
+  game::event().Send(EventId::BattleJudgeResult, entity->id, result, ScreenPos(RolePosition(*this), 240));
+}
+
+void Judge::OnExit() {
+  if (manager()) manager()->Enter<Idle>();
 }
 
 }  // namespace ECS::Battle

@@ -3,7 +3,10 @@
 #include "framework/core/flow/WorkFlow.h"
 #include "game/roles/DestinationNode.h"
 #include "game/roles/patrol/IDurationState.h"
+#include "minigames/battle/BattleTypes.h"
 #include "minigames/battle/Behaviours.h"
+
+class ChatHud;
 
 namespace ECS::Battle {
 
@@ -213,6 +216,64 @@ class Waiter : public IRoleBehaviour, public IWorking, public Sorted<50> {
 
  private:
   engine::Ref<Core::WorkFlow> _workFlow;
+};
+
+// --- The head-to-head flow's own ---
+
+// The waiting team cheers its pair on; one of a side says so in a bubble.
+class Cheer : public IRoleBehaviour, public Sorted<0> {
+ public:
+  static constexpr const char* kRivalBubble = "RightChatHud";
+  static constexpr float kBubbleRaise = 160;  // screen pixels above the character
+  std::string stateAnim() const override { return "cheer"; }
+
+  engine::Lease<ChatHud> hud;
+  bool isSpeak = false;
+
+ protected:
+  void OnEnter() override;
+  void OnExit() override;
+  void OnDestroy() override;
+
+ private:
+  void RemoveBubble();
+};
+
+// At the table and ready; the pair starts when both have reported.
+class RoleReady : public IRoleBehaviour, public Sorted<20> {
+ public:
+  std::string stateAnim() const override { return "cheer"; }
+
+ protected:
+  void OnExit() override;
+};
+
+// The mark over a character back at its place: how its pair ended.
+class IPairResult : public IRoleBehaviour {
+ public:
+  std::string stateAnim() const override { return "idle"; }
+
+ protected:
+  void OnEnter() override;
+  virtual BattleResult result() const = 0;
+};
+class Win : public IPairResult, public Sorted<0> {
+ protected:
+  BattleResult result() const override { return BattleResult::win; }
+};
+class Fail : public IPairResult, public Sorted<0> {
+ protected:
+  BattleResult result() const override { return BattleResult::fail; }
+};
+
+// A judge shows its verdict for `duration` seconds, then stands idle.
+class Judge : public IJudgeBehaviour {
+ public:
+  JudgeResult result = JudgeResult::draw;
+
+ protected:
+  void OnEnter() override;
+  void OnExit() override;
 };
 
 // The role's opponent in its pair, and the stronger of the two.

@@ -8,6 +8,7 @@
 #include "data/config/rows/WorkRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,8 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "minigames/cards/EventFinalPanel.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/pvp/StreetPvpViews.h"
 
 using Korvel::LocalizationManager;
 
@@ -32,10 +35,17 @@ constexpr int kHappyAll = TravellingMerchant::kMaxHappy;
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kStreetItem = 19;  // the street's count of events passed
+// Who a reward triple of a street run goes to.
+constexpr int kPlayerKind = 1;
+constexpr int kRivalKind = 2;
 
 std::string Ratio(int part, int whole) { return engine::Format("{0}/{1}", part, whole); }
 
 std::string Signed(int value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+
+void ShowArrow(engine::Ref<engine::Node> arrow) {
+  if (arrow) arrow->SetActive(true);
+}
 
 }  // namespace
 
@@ -218,7 +228,7 @@ void EventResultPanel::RefreshUI() {
   // not shown.
   const engine::List<int>& paid = merchant->LastAnswerPaid();
   for (int i = 0; i + 2 < paid.Count(); i += 3) {
-    // TODO(street): on a street run kind 2 shows the rival's arrow, kind 1 the player's
+    if (isStreet) ShowArrow(paid[i] == kRivalKind ? enemyArrow : paid[i] == kPlayerKind ? playerArrow : nullptr);
     if (paid[i + 2] != 0) cells.Add(paid[i], paid[i + 1], paid[i + 2]);
   }
 }
@@ -239,6 +249,9 @@ void EventPanel::Describe(engine::Type<EventPanel>& type) {
       .Required("streetNode", &EventPanel::streetNode)
       .Field("playerNumberText", &EventPanel::playerNumberText)
       .Field("enemyNumberText", &EventPanel::enemyNumberText)
+      .Field("enemyIcon", &EventPanel::enemyIcon)
+      .Field("playerDir", &EventPanel::playerDir)
+      .Field("enemyDir", &EventPanel::enemyDir)
       .Action("OnClose", &EventPanel::OnClose)
       .Action("OnHidePanel", &EventPanel::OnHidePanel);
 }
@@ -280,8 +293,22 @@ void EventPanel::RefreshUI() {
 
 void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
 
-void EventPanel::ShowPlayerUI(EventOption /*option*/) {
-  // TODO(street): the counts of the street's race task, the rival's face and the arrow of the option's first reward
+void EventPanel::ShowPlayerUI(EventOption option) {
+  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  if (!task) return;
+  if (playerNumberText) playerNumberText->SetText(std::to_string(task->_pvpRewardNum));
+  if (const auto rival = MonopolyTaskMgr::Enemy(*task)) {
+    if (enemyNumberText) enemyNumberText->SetText(std::to_string(rival->_enemyRewardNum));
+    if (const auto row = MonopolyTaskMgr::PvpConfig(*rival)) EngineEx::SetSprite(enemyIcon, StreetPvpPortrait(*row));
+  }
+  if (playerDir) playerDir->SetActive(false);
+  if (enemyDir) enemyDir->SetActive(false);
+  if (!option) return;
+  const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
+  if (outcome.empty()) return;
+  const bool forPlayer = outcome[0] == kPlayerKind;
+  if (playerDir) playerDir->SetActive(forPlayer);
+  if (enemyDir) enemyDir->SetActive(!forPlayer);
 }
 
 void EventPanel::OnOption(EventOption option) {

@@ -150,6 +150,9 @@ class EventPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> streetNode;
   engine::Ref<engine::Label> playerNumberText;
   engine::Ref<engine::Label> enemyNumberText;
+  engine::Ref<engine::Image> enemyIcon;
+  engine::Ref<engine::Node> playerDir;
+  engine::Ref<engine::Node> enemyDir;
   MerchantRun merchant;
   EventOption selectedOptionConfig;
   int resultValue = 0;

@@ -9,6 +9,7 @@
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/RewardItemData.h"
@@ -16,12 +17,14 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
+#include "minigames/street/pvp/StreetPvpViews.h"
 #include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
+constexpr int kContestPanelLayer = 11;
 
 int TaskNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
@@ -107,6 +110,15 @@ void MonopolyTaskMgr::SaveTaskData() {
     for (const auto& [id, task] : tasks) all->push_back(task);
   }
   GameData::Instance().SetMonopolyTaskDatas(all);
+}
+
+MonopolyTaskMgr::TaskPtr MonopolyTaskMgr::Find(const MonopolyTaskData& task) {
+  for (const auto& [type, tasks] : TaskMap()) {
+    for (const auto& [id, held] : tasks) {
+      if (held.get() == &task) return held;
+    }
+  }
+  return nullptr;
 }
 
 MonopolyTaskMgr::TaskPtr MonopolyTaskMgr::GetMainTaskData() {
@@ -322,9 +334,15 @@ void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
 
 void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
   if (Type(task) == MonopolyTaskType::ActivityTask) {
-    // TODO(street): a contest with points shows its result panel (MonopolyPVPResultPanel with the task and
-    // whether the opponent's points are below the player's), which restarts the contest when it closes
-    RestTaskData(task);
+    // The result panel decides the contest as it shows: it pays a win and starts the next contest.
+    const auto enemy = Enemy(task);
+    if (task._pvpRewardNum > 0) {
+      const bool won = enemy && enemy->_enemyRewardNum < task._pvpRewardNum;
+      Korvel::UIManager::Instance().Show<MonopolyPVPResultPanel>(
+          {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Instance().Find(task), won}});
+    } else {
+      RestTaskData(task);
+    }
   }
   task.taskLevel = 1;
   task._isRewardGetOver = false;

@@ -30,6 +30,8 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   TaskTable& TaskMap();
   bool IsMonopolyTaskOpen(int taskId);
   void SaveTaskData();
+  // The held record of a task.
+  TaskPtr Find(const MonopolyTaskData& task);
   TaskPtr GetMainTaskData();
   TaskPtr GetPvpTaskData();
   void GetMonopolyTaskDatas(engine::List<TaskPtr>& list, MonopolyTaskType type);

@@ -10,12 +10,14 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/UtilTool.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
@@ -309,6 +311,27 @@ TEST_F(GuideRulesTest, FeaturesItemsAndLostBattlesStartTheirGuides) {
   EXPECT_FALSE(Guide().isOpen());
   PropsManager::Instance().AddProps(kItem, 1);
   EXPECT_EQ(StepId(), 601) << "three items reach the rule";
+}
+
+}  // namespace
+
+namespace {
+
+// A street map whose first boss is due at 300 points.
+class StreetGuideTest : public GameTest {
+ protected:
+  void Prepare() override { ProvideTable<Korvel::MapConfig>("id,name,boss_battle,reward\n1,480001,300|1|800|2,1|200"); }
+};
+
+TEST_F(StreetGuideTest, TheStreetsGuideWaitsOnAnOpenMapUntilItsBossBattleIsDue) {
+  EXPECT_TRUE(Core::GuideCheck::IsCanOpen(Core::GuideCheck::kStreetGuide));  // no map is open
+  auto map = engine::MakeShared<MonopolyMapData>(1);
+  MonopolyMapMgr::Instance().SetOpenMapData(map);
+  map->SetScore(299);
+  EXPECT_FALSE(Core::GuideCheck::IsCanOpen(Core::GuideCheck::kStreetGuide));
+  EXPECT_TRUE(Core::GuideCheck::IsCanOpen(Core::GuideCheck::kStreetGuide - 1));
+  map->SetScore(300);
+  EXPECT_TRUE(Core::GuideCheck::IsCanOpen(Core::GuideCheck::kStreetGuide));
 }
 
 }  // namespace

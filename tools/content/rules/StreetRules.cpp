@@ -216,7 +216,19 @@ void CheckStreetTasks(Checker& check) {
   opponents.Dense()["time"].AtLeast(1);
   opponents["score"].Length(2).Ascending();
   opponents["name"].Text();
-  opponents["reward"].ItemPairs().Tuples(2).Part(0).Unique();
+  opponents["reward"].ItemPairs();
+  // The contest panels list an opponent's prizes by item, so a row names each item once.
+  opponents.Expect("reward", "should name each item once", [](const StreetPVPConfig& row) {
+    std::set<int> items;
+    for (int i = 0; i + 1 < row.reward.Count(); i += 2) {
+      if (!items.insert(row.reward[i]).second) return false;
+    }
+    return true;
+  });
+  opponents["wintalk"].Text();
+  opponents["losetalk"].Text();
+  opponents["win_tips"].Length(2).Text();
+  opponents["lose_tips"].Length(2).Text();
 
   const auto buffs = check.Table<StreetBuffConfig>();
   buffs["effect"].NotEmpty().Tuples(2).Part(0).Between(1, 6);

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +15,8 @@
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/states/UIState.h"
+#include "framework/util/scene/CameraEx.h"
+#include "minigames/battle/BattleTypes.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
 
@@ -26,9 +31,11 @@ Core::Timer::TimerManager* BattleTimers() {
   return world && !world->isDestroyed() ? &world->timer : nullptr;
 }
 
+// Screen positions come from the stage's camera; the interface lies in a space of its own, seen by its own camera.
 void MoveToScreen(engine::Node& node, engine::Vec3 screenPos) {
-  const engine::Vec3 at = node.Position();
-  node.SetPosition(engine::Vec3(screenPos.x, screenPos.y, at.z));
+  const auto camera = CameraEx::UIMain();
+  const engine::Vec3 onInterface = camera ? camera->ScreenToWorldPoint(screenPos) : screenPos;
+  node.SetPosition(engine::Vec3(onInterface.x, onInterface.y, node.Position().z));
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ void BattlePanel::Describe(engine::Type<BattlePanel>& type) {
   type.Base<BaseUI>()
       .Field("speed", &Self::speed)
       .Required("speedText", &Self::speedText)
+      .Field("duel", &Self::duel)
       .Field("myName", &Self::myName)
       .Field("myScore", &Self::myScore)
       .Field("enemyName", &Self::enemyName)
@@ -91,6 +99,42 @@ void BattlePanel::OnShow(const std::any&) {
   SetState(state);
   myCurScore = 0;
   enemyCurScore = 0;
+  // The scoreboard is the head-to-head battle's, which has its teams from the start.
+  const auto* data = model->world && model->world->context() ? &model->world->context()->data : nullptr;
+  const bool headToHead = data && !data->Ours.empty();
+  if (duel) duel->SetActive(headToHead);
+  if (!headToHead) return;
+  if (myName) myName->SetText(GameData::Instance().GetRestaurantTitle());
+  if (enemyName && data->streetCfg) enemyName->SetText(Korvel::LocalizationManager::GetString(data->streetCfg->name));
+  if (myRollNumber) myRollNumber->SetValue(0);
+  if (enemyRollNumber) enemyRollNumber->SetValue(0);
+  if (scoreSlider) scoreSlider->SetValueWithoutNotify(0.5f);
+}
+
+void BattlePanel::OnEnable() {
+  BaseUI::OnEnable();
+  namespace EventId = Core::Event::EventId;
+  game::event().Add(this, EventId::RoleBattleResult, {this, [this](int id, BattleResult result, engine::Vec3 at) {
+                      OnRoleResult(id, static_cast<int>(result), at);
+                    }});
+  game::event().Add(this, EventId::BattleJudgeResult, {this, [this](int id, JudgeResult result, engine::Vec3 at) {
+                      OnJudgeResult(id, static_cast<int>(result), at);
+                    }});
+  game::event().Add(this, EventId::BattleRoundScoreChange, {this, [this](float my, float enemy) {
+                      OnScoreChanged(my, enemy);
+                      RollMyScore();
+                      RollEnemyScore();
+                    }});
+}
+
+void BattlePanel::OnDisable() {
+  game::event().RemoveAll(this);
+  if (Core::Timer::TimerManager* timers = BattleTimers()) timers->Cancel(this);
+  BaseUI::OnDisable();
+}
+
+void BattlePanel::SendRoleBattleEnd() {
+  if (model && model->world && !model->world->isDestroyed()) model->world->evt->Send<ECS::Battle::RoleBattleEnd>();
 }
 
 void BattlePanel::SetState(int s) {
@@ -149,13 +193,11 @@ void BattlePanel::OnScoreChanged(float my, float enemy) {
 }
 
 void BattlePanel::RollMyScore() {
-  if (!myRollNumber) return;
+  // The pair waits for the roll: without one to show, it is over at once.
+  if (!myRollNumber) return SendRoleBattleEnd();
   const float total = myCurScore + enemyCurScore;
   const float share = total > 0 ? myCurScore / total : 0.5f;
-  myRollNumber->Play(static_cast<int>(myCurScore), {this, [this] {
-                                                      if (model && model->world)
-                                                        model->world->evt->Send<ECS::Battle::RoleBattleEnd>();
-                                                    }});
+  myRollNumber->Play(static_cast<int>(myCurScore), {this, &BattlePanel::SendRoleBattleEnd});
   if (scoreSlider) {
     if (Core::Timer::TimerManager* timers = BattleTimers()) {
       const float from = scoreSlider->Value();

@@ -63,14 +63,18 @@ class BattlePanel : public Korvel::BaseUI {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void SendRoleBattleEnd();
   void ClearMarks(std::unordered_map<int, engine::Ref<RoleStateUI>>& marks, Core::PoolCloneComponent& pool);
   void ShowMark(std::unordered_map<int, engine::Ref<RoleStateUI>>& marks, engine::Ref<Core::PoolCloneComponent> pool,
                 int id, int result, engine::Vec3 screenPos);
 
   engine::Ptr<BattlePanelModel> model;
   float myCurScore = 0, enemyCurScore = 0;
+  engine::Ref<engine::Node> duel;  // the head-to-head scoreboard
   engine::Ref<engine::Label> myName, myScore, enemyName, enemyScore;
   engine::Ref<engine::Slider> scoreSlider;
   engine::Ref<EUI::UIState> speed;  // the button's face, when it has states

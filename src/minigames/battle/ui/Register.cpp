@@ -2,6 +2,7 @@
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
+#include "minigames/battle/ui/QTEPanel.h"
 
 void RegisterMinigamesBattleUi() {
   engine::Register<BattleFailPanel>("BattleFailPanel");
@@ -18,4 +19,5 @@ void RegisterMinigamesBattleUi() {
   engine::Register<BattleVSSlider>("BattleVSSlider");
   engine::Register<BattleWinPanel>("BattleWinPanel");
   engine::Register<MonopolyBattleStimulate>("MonopolyBattleStimulate");
+  engine::Register<QTEPanel>("QTEPanel");
 }

@@ -2,15 +2,26 @@
 
 #include "data/config/rows/BattleRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
+
+namespace {
+
+constexpr int kBuyPanelLayer = 11;
+
+}  // namespace
 
 void MonopolyGridEvent::Describe(engine::Type<MonopolyGridEvent>& type) {
   type.Base<BaseHudItem>()
       .Field("nameText", &MonopolyGridEvent::nameText)
-      .Action("OnBattle", &MonopolyGridEvent::OnBattle);
+      .Action("OnBattle", &MonopolyGridEvent::OnBattle)
+      .Action("OnBuy", &MonopolyGridEvent::OnBuy);
 }
 
 void MonopolyGridEvent::OnUpdate(const engine::Shared<MonopolyGridData>& record) {
@@ -31,4 +42,10 @@ void MonopolyGridEvent::OnBattle() {
   const int battleId = _record->BattleId();
   if (battleId <= 0) return;
   MonopolyBattleEntry::OpenGridBattle(_record->GridId(), battleId);
+}
+
+void MonopolyGridEvent::OnBuy() {
+  if (!_record) return;
+  GameData::MonopolyData()->SetIsShowTipsHudItem(_record->GridId(), false);
+  Korvel::UIManager::Instance().Show<MonopolyBuyPanel>({.layer = kBuyPanelLayer, .param = _record});
 }

@@ -20,7 +20,8 @@ class MonopolyGridEvent : public BaseHudItem {
   // Follows the token under the board's camera.
   void SetCam(engine::Ref<engine::Camera> camera);
   void OnBattle();
-  // TODO(street): the buy button shows MonopolyBuyPanel with the square record
+  // The buy button: the square's purchase panel.
+  void OnBuy();
   engine::Shared<MonopolyGridData> Record() const { return _record; }
 
  private:

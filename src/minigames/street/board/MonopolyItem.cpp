@@ -17,6 +17,7 @@
 #include "game/merchant/TravellingMerchant.h"
 #include "game/progress/items/LotteryManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/cards/CardGamePanel.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kChanceScale = 10000;
+constexpr int kCardGameChance = 2000;  // of kChanceScale: the memory game, else a question
 constexpr int kItemPanelLayer = 11;
 constexpr char kEventPanel[] = "EventPanel";
 
@@ -107,10 +109,11 @@ void MonopolyItem::GetTrapRewards(const engine::List<int>& lotteries) {
 }
 
 void MonopolyItem::GetEvent() {
-  const int r = engine::Random::Range(0, kChanceScale);
-  // TODO(street): the memory card game (CardGamePanel) in kCardGameChance of 10000 draws; until it is there every
-  // event square asks its question, so that the board never waits for a game that does not open.
-  (void)r;
+  if (engine::Random::Range(0, kChanceScale) < kCardGameChance) {
+    Korvel::UIManager::Instance().Show<CardGamePanel>({.layer = kItemPanelLayer});
+    game::event().Send(MsgType::MonopolyEventShow);
+    return;
+  }
   const auto row = RollStreetEvent();
   if (!row || row->streetevent.empty()) {
     engine::Log::Error("No street event for the open map");

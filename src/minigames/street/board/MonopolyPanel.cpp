@@ -36,6 +36,7 @@
 #include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
+#include "minigames/street/pvp/StreetPvpViews.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
       .Action("OnCloseControlDice", &MonopolyPanel::OnCloseControlDice)
       .Action("OnPlayingDice", &MonopolyPanel::OnPlayingDice)
+      .Action("OnPvp", &MonopolyPanel::OnPvp)
       .Action("OnCard", &MonopolyPanel::OnCard)
       .Action("OnBack", &MonopolyPanel::OnBack)
       .Action("OnShowOpen", &MonopolyPanel::OnShowOpen)
@@ -315,6 +317,12 @@ engine::Routine MonopolyPanel::StartMove() {
   if (token) token->SetStartMoveState(false);
   // A roll that gave no steps ends here; any other ends with the walk.
   if (!token || token->StepCount() == 0) SetDiceButtons(true);
+}
+
+void MonopolyPanel::OnPvp() {
+  if (const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData()) {
+    Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.layer = kStreetPanelLayer, .param = task});
+  }
 }
 
 void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }

@@ -69,6 +69,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnOpenControlDice();
   void OnCloseControlDice();
   void OnPlayingDice(int point);
+  // The contest with the street rival.
+  void OnPvp();
   void OnCard();
   void OnBack();
   void OnShowOpen(bool open);

@@ -1,3 +1,4 @@
+#include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardPanel.h"
 #include "minigames/street/board/MonopolyGrid.h"
@@ -15,6 +16,7 @@ using engine::Register;
 
 void RegisterMinigamesStreetBoard() {
   Register<DiceconfirmPanelUI>("DiceconfirmPanelUI");
+  Register<MonopolyBuyPanel>("MonopolyBuyPanel");
   Register<MonopolyCamera>("MonopolyCamera");
   Register<MonopolyCardCellUI>("MonopolyCardCellUI");
   Register<MonopolyCardPanel>("MonopolyCardPanel");

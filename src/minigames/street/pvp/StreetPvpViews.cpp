@@ -1,0 +1,252 @@
+#include "minigames/street/pvp/StreetPvpViews.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/BattleRows.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetTaskRecords.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/services/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/TimeTool.h"
+#include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/board/MonopolyCamera.h"
+#include "ui/rewards/GetEverythingPanel.h"
+#include "ui/widgets/CheckList.h"
+
+using Korvel::LocalizationManager;
+
+namespace {
+
+constexpr int kRewardPanelLayer = 11;
+constexpr float kBarMoveTime = 0.1f;
+
+bool IsChinese() {
+  const Korvel::Language language = LocalizationManager::Instance().Current();
+  return language == Korvel::Language::ZH_CN || language == Korvel::Language::ZH_TW;
+}
+
+engine::Ptr<const Korvel::StreetPVPConfig> OpponentRow(MonopolyTaskData& task) {
+  const auto enemy = MonopolyTaskMgr::Enemy(task);
+  return enemy ? MonopolyTaskMgr::PvpConfig(*enemy) : nullptr;
+}
+
+}  // namespace
+
+std::string StreetPvpPortrait(const Korvel::StreetPVPConfig& row) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const auto person = tables.GetPersonConfigById(row.role);
+  if (!person || person->skin.empty()) return {};
+  const auto skin = tables.GetSkinConfigById(person->skin[0]);
+  return skin ? skin->role : std::string();
+}
+
+namespace {
+
+int EnemyPoints(MonopolyTaskData& task) {
+  const auto enemy = MonopolyTaskMgr::Enemy(task);
+  return enemy ? enemy->_enemyRewardNum : 0;
+}
+
+void ShowPrizes(CheckList& list, const engine::OrderedMap<int, int>& prizes) { list.Show3(prizes); }
+
+}  // namespace
+
+engine::OrderedMap<int, int> PvpPrizes(MonopolyTaskData& task) {
+  engine::OrderedMap<int, int> prizes;
+  if (const auto row = OpponentRow(task)) {
+    for (int i = 0; i + 1 < row->reward.Count(); i += 2) prizes[row->reward[i]] = row->reward[i + 1];
+  }
+  return prizes;
+}
+
+// --- The head-to-head ---
+
+void StreetPvpTaskUI::Describe(engine::Type<StreetPvpTaskUI>& type) {
+  type.Base<UIBind>()
+      .Field("isUpdateReward", &StreetPvpTaskUI::isUpdateReward)
+      .Field("taskTimeText", &StreetPvpTaskUI::taskTimeText)
+      .Required("playerNumberText", &StreetPvpTaskUI::playerNumberText)
+      .Required("enemyNumberText", &StreetPvpTaskUI::enemyNumberText)
+      .Field("enemyNameText", &StreetPvpTaskUI::enemyNameText)
+      .Field("playerNameText", &StreetPvpTaskUI::playerNameText)
+      .Required("slider", &StreetPvpTaskUI::slider)
+      .Required("enemyIcon", &StreetPvpTaskUI::enemyIcon)
+      .Field("pvp", &StreetPvpTaskUI::pvp);
+}
+
+void StreetPvpTaskUI::Init(engine::Shared<MonopolyTaskData> task) {
+  _data = std::move(task);
+  if (!_data) return;
+  if (const auto row = OpponentRow(*_data)) {
+    EngineEx::SetSprite(enemyIcon, StreetPvpPortrait(*row));
+    MonopolyTaskMgr::AddEnemyDataVal(*_data);
+    if (enemyNameText) enemyNameText->SetText(LocalizationManager::GetString(row->name));
+    if (playerNameText) playerNameText->SetText(GameData::Instance().GetRestaurantTitle());
+  }
+  ShowPlayerUI();
+  _isChinese = IsChinese();
+}
+
+void StreetPvpTaskUI::ShowPlayerUI() {
+  if (!_data) return;
+  const int mine = _data->_pvpRewardNum;
+  if (pvp) {
+    pvp->Set(mine);
+  } else {
+    playerNumberText->SetText(std::to_string(mine));
+  }
+  ShowEnemyUI();
+  slider->SetValue(static_cast<float>(mine));
+}
+
+void StreetPvpTaskUI::ShowEnemyUI() {
+  const int theirs = EnemyPoints(*_data);
+  enemyNumberText->SetText(std::to_string(theirs));
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(_data->_pvpRewardNum + theirs));
+}
+
+void StreetPvpTaskUI::Update() {
+  if (!_data || !isUpdateReward || !taskTimeText) return;
+  const int remaining = MonopolyTaskMgr::DurationTime(*_data);
+  if (remaining <= 0) {
+    MonopolyTaskMgr::Init(*_data);
+    MonopolyTaskMgr::Instance().SaveTaskData();
+  }
+  taskTimeText->SetText(TimeTool::FormatTimeStr2(std::max(remaining, 0), _isChinese));
+  const auto row = OpponentRow(*_data);
+  if (row && row->time > 0 && _data->EndTime - remaining - _data->_getRewardTime >= row->time) {
+    MonopolyTaskMgr::AddEnemyDataVal(*_data);
+    ShowEnemyUI();
+  }
+}
+
+void StreetPvpTaskUI::OnEnable() {
+  UIBind::OnEnable();
+  game::event().Add(this, MsgType::MonopolyItemChange, {this, &StreetPvpTaskUI::OnItemChange});
+  game::event().Add(this, MsgType::FlyEffectOver, {this, &StreetPvpTaskUI::OnFlyEffectOver});
+  game::event().Add(this, MsgType::MonopolyRewardGet, {this, &StreetPvpTaskUI::ShowPlayerUI});
+}
+
+void StreetPvpTaskUI::OnDisable() {
+  game::event().RemoveAll(this);
+  game::timer().Cancel(this);
+  UIBind::OnDisable();
+}
+
+void StreetPvpTaskUI::OnItemChange(int itemId, int amount) {
+  if (!pvp || !_data) return;
+  const auto cfg = MonopolyTaskMgr::TaskCfg(*_data);
+  if (!cfg || cfg->item != itemId) return;
+  if (amount <= 0) return ShowPlayerUI();
+  engine::Vec3 from = GetNode().Position();
+  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) {
+    if (const auto view = engine::Camera::Main()) {
+      from = UtilTool::ConvertUI(*view, GetNode(), camera->GetNode().Position());
+    }
+  }
+  pvp->Fly(_data->_pvpRewardNum, from, cfg->icon);
+}
+
+void StreetPvpTaskUI::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
+  if (fly != pvp || !_data) return;
+  const float rolled = static_cast<float>(pvp->CurValue());
+  slider->SetMaxValue(rolled + static_cast<float>(EnemyPoints(*_data)));
+  game::timer().Cancel(this);
+  game::timer().Add<float>(this, slider->Value(), rolled, kBarMoveTime,
+                           {this, [this](float, float value) { slider->SetValueWithoutNotify(value); }});
+}
+
+// --- The contest panel ---
+
+void MonopolyPVPPanel::Describe(engine::Type<MonopolyPVPPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("pvpCell", &MonopolyPVPPanel::pvpCell)
+      .Field("taskImg", &MonopolyPVPPanel::taskImg)
+      .Required("talkText", &MonopolyPVPPanel::talkText)
+      .Required("listView", &MonopolyPVPPanel::listView);
+}
+
+void MonopolyPVPPanel::OnShow(const std::any& param) {
+  _data = std::any_cast<engine::Shared<MonopolyTaskData>>(param);
+  if (!_data) return;
+  // TODO(street): the task cell (MonopolyTaskCell.Init with the task) once the street's task views are in
+  pvpCell->Init(_data);
+  const auto cfg = MonopolyTaskMgr::TaskCfg(*_data);
+  if (taskImg && cfg && !cfg->picture.empty()) EngineEx::SetSprite(taskImg, cfg->picture);
+  _listDatas = PvpPrizes(*_data);
+  ShowPrizes(*listView, _listDatas);
+  ShowTalk();
+}
+
+void MonopolyPVPPanel::ShowTalk() {
+  const auto row = OpponentRow(*_data);
+  if (!row) return;
+  const bool losing = EnemyPoints(*_data) < _data->_pvpRewardNum;
+  const auto& lines = losing ? row->losetalk : row->wintalk;
+  if (!lines.empty()) talkText->SetText(LocalizationManager::GetString(engine::Random::Pick(lines)));
+}
+
+// --- The result panel ---
+
+void MonopolyPVPResultPanel::Describe(engine::Type<MonopolyPVPResultPanel>& type) {
+  type.Base<BaseUI>()
+      .Required("pvpCell", &MonopolyPVPResultPanel::pvpCell)
+      .Required("listView", &MonopolyPVPResultPanel::listView)
+      .Required("titleText", &MonopolyPVPResultPanel::titleText)
+      .Required("desText", &MonopolyPVPResultPanel::desText)
+      .Action("OnHidePanel", &MonopolyPVPResultPanel::OnHidePanel);
+}
+
+void MonopolyPVPResultPanel::OnShow(const std::any& param) {
+  const auto& [task, isWin] = std::any_cast<const Param&>(param);
+  _data = task;
+  _isWin = isWin;
+  _dataList.clear();
+  if (!_data) return;
+  pvpCell->Init(_data);
+  _listDatas = PvpPrizes(*_data);
+  ShowPrizes(*listView, _listDatas);
+  const auto row = OpponentRow(*_data);
+  const engine::List<int> tips = row ? (_isWin ? row->win_tips : row->lose_tips) : engine::List<int>{};
+  PropsManager& props = PropsManager::Instance();
+  if (_isWin) {
+    for (const auto& [itemId, amount] : _listDatas) {
+      props.AddProps(itemId, amount);
+      RewardItemData line = props.GetEverythingItemData(itemId, amount);
+      if (line.isShow) _dataList.push_back(line);
+    }
+    MonopolyTaskMgr::SetEnemyId(*_data, MonopolyTaskMgr::EnemyId(*_data) + 1);
+  } else {
+    MonopolyTaskMgr::RestTaskData(*_data);
+  }
+  MonopolyTaskMgr::Instance().SaveTaskData();
+  if (tips.Count() >= 2) {
+    titleText->SetText(LocalizationManager::GetString(tips[0]));
+    desText->SetText(LocalizationManager::GetString(tips[1]));
+  }
+  game::event().Send(MsgType::MonopolyTaskChange);
+}
+
+void MonopolyPVPResultPanel::OnHidePanel() {
+  const engine::List<RewardItemData> paid = std::exchange(_dataList, {});
+  if (!paid.empty()) GetEverythingPanel::ShowPanel(paid, {}, kRewardPanelLayer);
+  Hide();
+}

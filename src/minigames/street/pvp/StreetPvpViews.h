@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ptr.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/UIBind.h"
+#include "game/progress/items/RewardItemData.h"
+
+namespace engine {
+class Image;
+class Label;
+class ListView;
+struct ListCell;
+class Slider;
+}  // namespace engine
+namespace Korvel {
+struct StreetPVPConfig;
+}
+class CheckList;
+class RollAndFly;
+struct MonopolyTaskData;
+
+// The street contest head to head: both names and faces, both points, the share bar and the time left in the window.
+// A widget with `isUpdateReward` also counts the window down and moves the opponent on while it shows.
+class StreetPvpTaskUI : public UIBind {
+ public:
+  static void Describe(engine::Type<StreetPvpTaskUI>& type);
+
+  void Init(engine::Shared<MonopolyTaskData> task);
+  void ShowPlayerUI();
+  engine::Shared<MonopolyTaskData> Task() const { return _data; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void ShowEnemyUI();
+  void OnItemChange(int itemId, int amount);
+  void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
+
+  engine::Shared<MonopolyTaskData> _data;
+  bool _isChinese = false;
+  bool isUpdateReward = false;
+  engine::Ref<engine::Label> taskTimeText, playerNumberText, enemyNumberText, enemyNameText, playerNameText;
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Image> enemyIcon;
+  engine::Ref<RollAndFly> pvp;
+};
+
+// The contest opponent's portrait: the duel sprite of the first skin of its person.
+std::string StreetPvpPortrait(const Korvel::StreetPVPConfig& row);
+
+// The prizes of the contest's opponent, keyed by item in the order of the row's pairs.
+engine::OrderedMap<int, int> PvpPrizes(MonopolyTaskData& task);
+
+// The street contest: the task, the head-to-head, the prizes for beating this opponent and a line of the opponent's.
+class MonopolyPVPPanel : public Korvel::BaseUI {
+ public:
+  static void Describe(engine::Type<MonopolyPVPPanel>& type);
+
+  // The parameter is the activity task (engine::Shared<MonopolyTaskData>).
+  void OnShow(const std::any& param) override;
+  void ShowTalk();
+  const engine::OrderedMap<int, int>& Prizes() const { return _listDatas; }
+
+ private:
+  engine::Shared<MonopolyTaskData> _data;
+  engine::OrderedMap<int, int> _listDatas;
+  engine::Ref<StreetPvpTaskUI> pvpCell;
+  engine::Ref<engine::Image> taskImg;
+  engine::Ref<engine::Label> talkText;
+  engine::Ref<CheckList> listView;
+};
+
+// The end of a contest window: a win pays the prizes and brings the next opponent, a loss starts over against the
+// same one. The contest changes once, when the panel shows; closing it shows what was paid.
+class MonopolyPVPResultPanel : public Korvel::BaseUI {
+ public:
+  struct Param {
+    engine::Shared<MonopolyTaskData> task;
+    bool isWin = false;
+  };
+
+  static void Describe(engine::Type<MonopolyPVPResultPanel>& type);
+
+  void OnShow(const std::any& param) override;
+  void OnHidePanel();
+  bool IsWin() const { return _isWin; }
+  const engine::List<RewardItemData>& Paid() const { return _dataList; }
+
+ private:
+  engine::Shared<MonopolyTaskData> _data;
+  bool _isWin = false;
+  engine::OrderedMap<int, int> _listDatas;
+  engine::List<RewardItemData> _dataList;
+  engine::Ref<StreetPvpTaskUI> pvpCell;
+  engine::Ref<CheckList> listView;
+  engine::Ref<engine::Label> titleText, desText;
+};

@@ -1,0 +1,168 @@
+#include "minigames/cards/CardGamePanel.h"
+
+#include <set>
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/EventRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTables.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kStreetPoints = 15;
+constexpr int kRibbons = 19;
+
+int Held(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+
+// Fast pairs pay ribbons and street points; the map's event gold triples the points.
+class CardGameTest : public GameTest {
+ protected:
+  void Prepare() override {
+    ProvideStreetTables();
+    ProvideTable<Korvel::CardConfig>(
+        "id,time,reward\n1,150,15|10|19|1\n2,120,15|5\n3,90,15|4\n4,60,15|3\n5,30,15|2\n6,0,15|1\n");
+    // No street task, so that nothing spends the ribbons that the game pays.
+    ProvideTable<Korvel::StreetTaskConfig>("id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,"
+                                           "lotterylimit\n");
+  }
+
+  engine::Ref<CardGamePanel> Open() {
+    auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+    MonopolyMapMgr::Instance().SetOpenMapData(map);
+    auto panel = Korvel::UIManager::Instance().Show<CardGamePanel>({.layer = 11});
+    Await("CardGamePanel/cards");
+    return panel;
+  }
+
+  // Two cards of the panel that hide the same dish, or two that do not.
+  std::pair<engine::Ref<CardGameItem>, engine::Ref<CardGameItem>> Cards(const CardGamePanel& panel, bool same) {
+    const auto& cards = panel.Cards();
+    for (int i = 0; i < cards.Count(); ++i) {
+      for (int j = i + 1; j < cards.Count(); ++j) {
+        if (cards[i]->IsOpen() || cards[j]->IsOpen()) continue;
+        if ((cards[i]->Data().foodId == cards[j]->Data().foodId) == same) return {cards[i], cards[j]};
+      }
+    }
+    throw engine::Error("no such pair");
+  }
+
+  void TearDown() override {
+    MonopolyManager::Instance().SetRewardRate(1);
+    MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
+    GameTest::TearDown();
+  }
+
+  int ended = 0;
+  int completed = 0;
+  void Listen(engine::Ref<CardGamePanel> panel) {
+    game::event().Add(panel, MsgType::MonopolyEventEnd, [&](bool done) {
+      ++ended;
+      completed += done ? 1 : 0;
+    });
+  }
+};
+
+TEST_F(CardGameTest, APairEarnsTheFirstRowWhoseTimeTheClockStillBeats) {
+  const auto& rows = GameDataHelp::Instance().GetAllCardConfig();
+  const std::pair<float, int> cases[] = {{170, 1}, {130, 2}, {120, 3}, {0.5f, 6}};
+  for (const auto& [left, row] : cases) {
+    const auto found = CardGamePanel::RowFor(rows, left);
+    ASSERT_TRUE(found) << left;
+    EXPECT_EQ(found->id, row) << left << " s left";
+  }
+  EXPECT_FALSE(CardGamePanel::RowFor(rows, 0)) << "a pair at the buzzer earns nothing";
+  EXPECT_FALSE(CardGamePanel::RowFor(rows, -1));
+}
+
+TEST_F(CardGameTest, TheDealTakesEveryDishOnceBeforeAnyTwice) {
+  const engine::List<int> menu{11, 12, 13};
+  const engine::List<int> eight = CardGamePanel::DrawDishes(menu, 8);
+  ASSERT_EQ(eight.Count(), 8) << "a short menu still fills the table";
+  for (int start = 0; start + 3 <= 6; start += 3) {
+    const std::set<int> round(eight.begin() + start, eight.begin() + start + 3);
+    EXPECT_EQ(round.size(), 3u) << "each round of the menu deals every dish once";
+  }
+  EXPECT_TRUE(CardGamePanel::DrawDishes({}, 4).empty());
+
+  const auto panel = Open();
+  std::map<int, int> perDish;
+  for (const auto& card : panel->Cards()) ++perDish[card->Data().foodId];
+  EXPECT_EQ(panel->Cards().Count() % 2, 0);
+  EXPECT_EQ(static_cast<int>(perDish.size()), panel->Cards().Count() / 2) << "no dish is chosen twice";
+  for (const auto& [dish, count] : perDish) EXPECT_EQ(count, 2) << "dish " << dish;
+}
+
+TEST_F(CardGameTest, PairsPayAtTheEndScaledByTheStreetAndTheMap) {
+  MonopolyManager::Instance().SetRewardRate(2);
+  const auto panel = Open();
+  Listen(panel);
+  const int points = Held(kStreetPoints);
+  const int ribbons = Held(kRibbons);
+  // The first row pays 10 points and a ribbon: 10 x rate 2 x event gold 1 = 20 points, 2 ribbons.
+  for (int pair = 0; pair < 2; ++pair) {
+    const auto [a, b] = Cards(*panel, true);
+    a->OnOpen();
+    b->OnOpen();
+  }
+  EXPECT_EQ(panel->GoldScore(), 40);
+  EXPECT_EQ(panel->Score(), 4);
+  EXPECT_EQ(Held(kStreetPoints), points) << "nothing is paid while the game runs";
+
+  Tap("CardGamePanel/exit");
+  EXPECT_EQ(Held(kStreetPoints), points + 40);
+  EXPECT_EQ(Held(kRibbons), ribbons + 4);
+  EXPECT_EQ(completed, 1);
+  EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty());
+  panel->GameEnd();
+  EXPECT_EQ(Held(kStreetPoints), points + 40) << "a game pays once";
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(CardGameTest, ClosingLeavesWithoutTheRewardAndTheBoardHearsItFailed) {
+  const auto panel = Open();
+  Listen(panel);
+  const int points = Held(kStreetPoints);
+  const auto [a, b] = Cards(*panel, true);
+  a->OnOpen();
+  b->OnOpen();
+  Tap("CardGamePanel/close");
+  EXPECT_EQ(Held(kStreetPoints), points);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(completed, 0);
+}
+
+TEST_F(CardGameTest, AMissedPairBlocksTapsWhileItShowsThenFoldsBack) {
+  const auto panel = Open();
+  const auto [a, b] = Cards(*panel, false);
+  a->OnOpen();
+  b->OnOpen();
+  EXPECT_FALSE(panel->CanInteract());
+  const auto [c, d] = Cards(*panel, true);
+  c->OnOpen();
+  EXPECT_FALSE(c->IsOpen()) << "taps wait while the missed pair shows";
+  const float before = panel->TimeLeft();
+  RunFor(2.1f);
+  EXPECT_LT(panel->TimeLeft(), before - 2) << "the clock keeps running";
+  EXPECT_FALSE(a->IsOpen()) << "folded within 0.2 s of the wait";
+  EXPECT_FALSE(b->IsOpen());
+  RunFor(0.2f);
+  EXPECT_TRUE(panel->CanInteract());
+}
+
+TEST_F(CardGameTest, TheGameEndsWhenTheClockRunsOut) {
+  const auto panel = Open();
+  Listen(panel);
+  RunFor(181);
+  EXPECT_TRUE(panel->IsGameEnd());
+  EXPECT_EQ(completed, 1) << "running out of time still ends the game as played";
+}
+
+}  // namespace

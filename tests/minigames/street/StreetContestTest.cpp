@@ -1,0 +1,169 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/records/StreetTaskRecords.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "framework/util/TimeTool.h"
+#include "game/progress/items/PropsManager.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
+#include "minigames/street/StreetTables.h"
+#include "minigames/street/pvp/StreetPvpViews.h"
+#include "online/GameTime.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace street_contest {
+namespace {
+
+constexpr int kGold = 1;
+constexpr int kDice = 6;
+// Texts of the game that stand in for the rivals' lines.
+constexpr int kWinTalk = 2220010;
+constexpr int kLoseTalk = 2220012;
+
+int Held(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+int ClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+
+std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
+
+std::string TextOf(const std::string& name) {
+  const auto shown = play::FindShown(name);
+  if (shown.empty()) return "(hidden)";
+  const auto label = shown[0]->GetComponent<engine::Label>();
+  return label ? label->Text() : "(no label)";
+}
+
+// A balloon contest of three days against two rivals; beating one pays gold and dice.
+class StreetContestTest : public GameTest {
+ protected:
+  void Prepare() override {
+    ProvideStreetTables();
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
+        "1,0,item_ribbon,,1,19,1,3,3,,,0\n"
+        "2,0,item_balloon,,2,18,1,3,3,,11|5|20,3\n");
+    ProvideTable<Korvel::TaskRewardConfig>(
+        "id,sub_id,level,target,buff,reward,cell\n1,1,1,10,0,1|500,\n2,2,1,500,0,2|3,\n");
+    ProvideTable<Korvel::StreetPVPConfig>(
+        "id,name,role,build,time,score,initial,reward,wintalk,losetalk,win_tips,lose_tips\n"
+        "1,471060,901,,3600,1|1,0,1|100|6|2,2220010,2220012,471063|2220020,471064|2220021\n"
+        "2,2220030,616,,3600,1|1,3,1|200,2220032,2220034,471063|2220020,2220038|2220021\n");
+  }
+
+  MonopolyTaskMgr& Tasks() { return MonopolyTaskMgr::Instance(); }
+  MonopolyTaskData& Contest() { return *Tasks().GetPvpTaskData(); }
+  StreetEnemyData& Rival() { return *MonopolyTaskMgr::Enemy(Contest()); }
+
+  // The window ran out a moment ago with these points.
+  void EndWindow(int mine, int theirs) {
+    MonopolyTaskData& task = Contest();
+    task._pvpRewardNum = mine;
+    Rival()._enemyRewardNum = theirs;
+    Rival()._enemyRewardCount = 1000;  // no more intervals to count
+    task.EndTime = ClockNow() - 1;
+    MonopolyTaskMgr::Init(task);
+  }
+
+  bool ResultShows() { return !play::FindShown("MonopolyPVPResultPanel/ok").empty(); }
+};
+
+TEST_F(StreetContestTest, AWinPaysThePrizesOnceAndBringsTheNextRival) {
+  Tasks().InitTaskData();
+  const int gold = Held(kGold);
+  const int dice = Held(kDice);
+  EndWindow(12, 11);
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(Held(kGold), gold + 100) << "paid as the panel shows";
+  EXPECT_EQ(Held(kDice), dice + 2);
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471063));
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/race/mine/points/text"), "12") << "the race as it ended";
+  EXPECT_EQ(Contest()._enemyId, 2);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next contest starts";
+  EXPECT_EQ(Rival()._enemyRewardNum, 3) << "from the new rival's own start";
+  EXPECT_TRUE(MonopolyTaskMgr::IsOpen(Contest()));
+
+  Tap("MonopolyPVPResultPanel/ok");
+  Await("GetEverythingPanel");
+  MonopolyTaskMgr::Init(Contest());
+  EXPECT_FALSE(ResultShows()) << "a window ends once";
+  EXPECT_EQ(Held(kGold), gold + 100);
+}
+
+TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
+  Tasks().InitTaskData();
+  const int gold = Held(kGold);
+  EndWindow(12, 12);
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(Held(kGold), gold);
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471064));
+  EXPECT_EQ(Contest()._enemyId, 1);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0);
+  Tap("MonopolyPVPResultPanel/ok");
+  EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "nothing was paid to show";
+}
+
+TEST_F(StreetContestTest, NoPointsNoResult) {
+  Tasks().InitTaskData();
+  EndWindow(0, 5);
+  RunFor(0.5f);
+  EXPECT_FALSE(ResultShows());
+  EXPECT_EQ(Rival()._enemyRewardNum, 0) << "the race starts over from the rival's start";
+}
+
+TEST_F(StreetContestTest, BeatingTheLastRivalBringsBackTheFirst) {
+  Tasks().InitTaskData();
+  MonopolyTaskMgr::SetEnemyId(Contest(), 2);
+  EndWindow(5, 1);
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(Contest()._enemyId, 1);
+}
+
+TEST_F(StreetContestTest, ThePanelListsThePrizesInOrderAndTheRivalTauntsALeader) {
+  Tasks().InitTaskData();
+  Contest()._pvpRewardNum = 12;
+  Rival()._enemyRewardNum = 12;
+  const auto panel = Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
+  Await("MonopolyPVPPanel/ok");
+  EXPECT_EQ(panel->Prizes().Keys(), (engine::List<int>{kGold, kDice}));
+  EXPECT_EQ(panel->Prizes().Values(), (engine::List<int>{100, 2}));
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/talk/text"), Text(kWinTalk)) << "level pegging: the rival still boasts";
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), "12");
+  panel->Hide();
+
+  Contest()._pvpRewardNum = 13;
+  Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
+  Await("MonopolyPVPPanel/ok");
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/talk/text"), Text(kLoseTalk));
+}
+
+// Square 2 of the small street costs its first parameter in the map's coin, which is gold on map 1.
+class StreetBuyTest : public GameTest {
+ protected:
+  void Prepare() override { ProvideStreetTables(); }
+};
+
+TEST_F(StreetBuyTest, BuyingASquareChargesTheMapsCoinAndShowsItsProgress) {
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  maps.SetOpenMapData(map);
+  const auto square = map->GetMonopolyGridData(2);
+  ASSERT_TRUE(square);
+  PropsManager::Instance().AddProps(kGold, 10);
+  const int gold = Held(kGold);
+  Korvel::UIManager::Instance().Show<MonopolyBuyPanel>({.param = square});
+  Await("MonopolyBuyPanel/buy");
+  EXPECT_EQ(TextOf("MonopolyBuyPanel/progress/text"), "0/1");
+  Tap("MonopolyBuyPanel/buy");
+  EXPECT_EQ(Held(kGold), gold - 1);
+  EXPECT_TRUE(play::FindShown("MonopolyBuyPanel/buy").empty());
+  EXPECT_EQ(square->BelongType(), MonopolyBelongType::Opponent) << "buying changes no owner";
+  maps.SetOpenMapData(nullptr);
+}
+
+}  // namespace
+}  // namespace street_contest
