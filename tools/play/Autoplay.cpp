@@ -45,7 +45,7 @@ constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
-constexpr int kUnansweredTaps = 6;   // on one bubble within the window before it is left alone
+constexpr int kUnansweredTaps = 6;    // on one bubble within the window before it is left alone
 constexpr double kBubbleWindow = 10;  // seconds
 constexpr double kBubbleRest = 60;    // seconds that it is left alone
 constexpr std::array<std::string_view, 7> kBubbles = {

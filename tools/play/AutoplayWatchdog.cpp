@@ -61,7 +61,9 @@ void Autoplayer::NoteTap(std::string what) {
 
 void Autoplayer::LogState(const Sight& sight) {
   const double now = playthrough_.Seconds();
-  const auto ago = [now](double since) { return since < -1e8 ? std::string("never") : fmt::format("{:.0f}s", now - since); };
+  const auto ago = [now](double since) {
+    return since < -1e8 ? std::string("never") : fmt::format("{:.0f}s", now - since);
+  };
   std::set<std::string> panels;
   for (const Sight::Spot& spot : sight.spots) panels.insert(spot.panel.empty() ? "(world)" : spot.panel);
 
