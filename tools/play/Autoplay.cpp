@@ -45,6 +45,9 @@ constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
+constexpr int kUnansweredTaps = 6;    // on one bubble within the window before it is left alone
+constexpr double kBubbleWindow = 10;  // seconds
+constexpr double kBubbleRest = 60;    // seconds that it is left alone
 constexpr std::array<std::string_view, 7> kBubbles = {
     "PayBillHudItem/bubble", "CheckPayHudItem/bubble",  "FoodHudItem/bubble", "OrderHudItem/bubble",
     "CleanHudItem/bubble",   "WashHudItem/full/bubble", "PlotHudItem/bubble",
@@ -165,10 +168,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble")) return Tap(*bubble), true;
   }
   for (std::string_view name : kBubbles) {
-    if (const Sight::Spot* bubble = sight.Find(name); bubble && IsWhole(*bubble)) {
-      isRoutineTap_ = true;
-      return Tap(*bubble), true;
-    }
+    if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
       VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
@@ -180,6 +180,36 @@ bool Autoplayer::OnHome(const Sight& sight) {
     return Tap(*bar), true;
   }
   return false;
+}
+
+const Sight::Spot* Autoplayer::BubbleToTap(const Sight& sight, std::string_view name) {
+  const double now = playthrough_.Seconds();
+  std::erase_if(restingBubbles_, [now](const auto& resting) { return resting.second <= now; });
+  for (const Sight::Spot& spot : sight.spots) {
+    if (!spot.node || !HasName(*spot.node, name) || !IsWhole(spot)) continue;
+    if (!restingBubbles_.contains(spot.node->InstanceId())) return &spot;
+  }
+  return nullptr;
+}
+
+void Autoplayer::TapBubble(const Sight::Spot& bubble) {
+  const double now = playthrough_.Seconds();
+  // A bubble goes once its tap has taken; one that is still there after several taps in a short while did not answer.
+  std::erase_if(bubbleTaps_, [now](const auto& taps) { return now - taps.second.since > kBubbleWindow; });
+  BubbleTaps& taps = bubbleTaps_[bubble.node->InstanceId()];
+  if (taps.count++ == 0) taps.since = now;
+  if (taps.count > kUnansweredTaps) {
+    // A player whose taps on a bubble do nothing leaves it for a while and sees to the rest.
+    restingBubbles_[bubble.node->InstanceId()] = now + kBubbleRest;
+    bubbleTaps_.erase(bubble.node->InstanceId());
+    if (unansweredBubbles_.insert(bubble.node->InstanceId()).second) {
+      output_ << fmt::format("autoplay {} leaves a bubble that does not answer its taps: {}", Clock(),
+                             PathOf(*bubble.node))
+              << std::endl;
+    }
+  }
+  isRoutineTap_ = true;
+  Tap(bubble);
 }
 
 bool Autoplayer::LookAround(const Sight& sight) {
@@ -260,19 +290,19 @@ void Autoplayer::BeginErrand() {
 }
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
-  lastTapped_ = spot.node ? PathOf(*spot.node) : std::string();
+  NoteTap(spot.node ? PathOf(*spot.node) : std::string());
   playthrough_.Tap(spot.point);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
-  lastTapped_ = spot.node ? "slide " + PathOf(*spot.node) : std::string("slide");
+  NoteTap(spot.node ? "slide " + PathOf(*spot.node) : std::string("slide"));
   playthrough_.Drag(spot.point, spot.point + by);
   playthrough_.Step(kFramesAfterTap);
 }
 
 void Autoplayer::Back() {
-  lastTapped_ = "back";
+  NoteTap("back");
   Input::PressKey(Key::Back);
   playthrough_.Step(kFramesAfterTap);
 }

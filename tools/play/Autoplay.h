@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -53,6 +53,8 @@ class Autoplayer {
   // autoplayer waits on.
   void Watch(const Sight& sight, bool acted);
   void LogState(const Sight& sight);
+  // Notes `what` as the last thing tapped.
+  void NoteTap(std::string what);
   bool OnPanel(const Sight& sight);
   bool OnHome(const Sight& sight);
 
@@ -77,6 +79,10 @@ class Autoplayer {
   // A point where a finger lands on the map and not on a widget.
   std::optional<engine::Vec2> OpenGround() const;
   bool Serve(const Sight& sight);
+  // The frontmost whole bubble of that name, other than those left alone for not answering; and a tap on it, which
+  // leaves it alone for a while when the same bubble has taken several taps in a short while.
+  const Sight::Spot* BubbleToTap(const Sight& sight, std::string_view name);
+  void TapBubble(const Sight::Spot& bubble);
   bool GoShopping(const Sight& sight);
 
   // The travelling merchant (AutoplayMerchant.cpp): goes to him, answers, sees him off.
@@ -239,11 +245,19 @@ class Autoplayer {
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
-  bool isRoutineTap_ = false;          // the last tap was on a table's or the kitchen's bubble
-  std::string lastTapped_;             // the path of the last widget tapped
-  double watchedSince_ = 0;            // the last step of the story, or the last look that saw varied taps
-  std::set<std::string> watchedTaps_;  // the other widgets tapped since then
-  std::string watchedProgress_;        // the level, the story task and its state as last seen
+  bool isRoutineTap_ = false;  // the last tap was on a table's or the kitchen's bubble
+  std::string lastTapped_;     // the path of the last widget tapped, on this look
+  struct BubbleTaps {
+    int count = 0;
+    double since = 0;
+  };
+  std::map<int, BubbleTaps> bubbleTaps_;  // the bubbles tapped of late, by node
+  std::map<int, double> restingBubbles_;  // bubbles that did not answer, and until when they are left alone
+  std::set<int> unansweredBubbles_;       // all of them, said once in the log
+  std::deque<std::string> recentTaps_;    // the last few, with their times, for the watchdog's log
+  double watchedSince_ = 0;               // the last step of the story, or the last look that saw varied taps
+  std::set<std::string> watchedTaps_;     // the other widgets tapped since then
+  std::string watchedProgress_;           // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
 };
 

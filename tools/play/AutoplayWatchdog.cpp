@@ -25,6 +25,8 @@ namespace {
 
 constexpr double kStallSeconds = 30 * 60;  // with nothing but the tables tapped and nothing moving on
 constexpr size_t kVariedTaps = 4;          // other widgets tapped in that time that show it is still at work
+constexpr size_t kRecentTaps = 12;         // kept for the log
+constexpr size_t kSpotsLogged = 40;
 
 // The level and the story's task and state: what moves on when the game does.
 std::string Progress() {
@@ -51,9 +53,17 @@ void Autoplayer::Watch(const Sight& sight, bool acted) {
   LogState(sight);
 }
 
+void Autoplayer::NoteTap(std::string what) {
+  lastTapped_ = what;
+  recentTaps_.push_back(fmt::format("{} {}", Clock(), what.empty() ? "(a point)" : what));
+  if (recentTaps_.size() > kRecentTaps) recentTaps_.pop_front();
+}
+
 void Autoplayer::LogState(const Sight& sight) {
   const double now = playthrough_.Seconds();
-  const auto ago = [now](double since) { return since < -1e8 ? std::string("never") : fmt::format("{:.0f}s", now - since); };
+  const auto ago = [now](double since) {
+    return since < -1e8 ? std::string("never") : fmt::format("{:.0f}s", now - since);
+  };
   std::set<std::string> panels;
   for (const Sight::Spot& spot : sight.spots) panels.insert(spot.panel.empty() ? "(world)" : spot.panel);
 
@@ -62,6 +72,13 @@ void Autoplayer::LogState(const Sight& sight) {
   output_ << fmt::format("  progress {} gold {}\n", watchedProgress_, GameData::Instance().GetGold());
   output_ << fmt::format("  front panel \"{}\" for {} looks; tappable in {}; shown {}\n", sight.panel, turnsOnPanel_,
                          fmt::join(panels, ", "), fmt::join(Korvel::UIManager::Instance().GetCurrentShowPanel(), ", "));
+  output_ << "  can tap:";
+  for (size_t i = 0; i < sight.spots.size() && i < kSpotsLogged; ++i) {
+    const Sight::Spot& spot = sight.spots[i];
+    output_ << fmt::format(" {} ({:.0f}x{:.0f})", spot.node ? PathOf(*spot.node) : "?", spot.rect.Width(),
+                           spot.rect.Height());
+  }
+  output_ << fmt::format("\n  last taps: {}\n", fmt::join(recentTaps_, "; "));
   output_ << fmt::format("  errand: {} looks, task errand {}, skin errand {}, tried [{}]\n", errandTurns_,
                          isTaskErrand_, isSkinErrand_, fmt::join(tried_, ", "));
   output_ << fmt::format("  saving for {} (since {}), out of reach {}\n", savingFor_, ago(savingSince_), outOfReach_);

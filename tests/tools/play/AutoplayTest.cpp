@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "data/save/GameData.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -79,6 +81,33 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   for (const auto& [id, stars] : due) {
     EXPECT_GT(FoodManager::Instance().GetFoodData(id)->Level(), stars) << "dish " << id << "\n" << output.str();
   }
+}
+
+// A bubble whose taps do nothing, as one that glides away under the finger, is left alone for a while: it does not
+// hold every other bubble and errand behind it.
+TEST(AutoplayTest, ABubbleThatDoesNotAnswerItsTapsHoldsNothingBehindIt) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("dead", "gone Launcher 60\nautoplay 3").steps) runner.Take(step);
+  const engine::Ref<engine::Node> home = Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode();
+  // A bill comes before an order, so a bill that never answers would take every tap.
+  const auto bubble = [&](const std::string& kind, engine::Vec2 at, int& taps) {
+    const engine::Ref<engine::Node> item = engine::Node::Create(kind, home);
+    item->AddComponent<engine::RectTransform>()->SetSizeDelta({160, 160});
+    item->GetRect()->SetAnchoredPosition(at);
+    const engine::Ref<engine::Node> node = engine::Node::Create("bubble", item);
+    node->AddComponent<engine::Button>()->onClick.Add([&taps] { ++taps; });
+    node->GetRect()->SetSizeDelta({160, 160});
+  };
+  int deadTaps = 0, orderTaps = 0;
+  bubble("PayBillHudItem", {-200, 300}, deadTaps);
+  bubble("OrderHudItem", {250, -300}, orderTaps);
+  runner.Take(Script::Parse("dead", "autoplay 2").steps[0]);
+  EXPECT_GT(deadTaps, 0);
+  EXPECT_LE(deadTaps, 3 * 7) << "a few taps at most for each minute that it is left alone";
+  EXPECT_GT(orderTaps, 0) << output.str();
+  EXPECT_NE(output.str().find("leaves a bubble that does not answer its taps"), std::string::npos);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
+#include "minigames/street/panels/MonopolyTaskViews.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/widgets/CheckList.h"
 
@@ -169,6 +170,7 @@ void StreetPvpTaskUI::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
 
 void MonopolyPVPPanel::Describe(engine::Type<MonopolyPVPPanel>& type) {
   type.Base<BaseUI>()
+      .Required("cell", &MonopolyPVPPanel::cell)
       .Required("pvpCell", &MonopolyPVPPanel::pvpCell)
       .Field("taskImg", &MonopolyPVPPanel::taskImg)
       .Required("talkText", &MonopolyPVPPanel::talkText)
@@ -178,7 +180,7 @@ void MonopolyPVPPanel::Describe(engine::Type<MonopolyPVPPanel>& type) {
 void MonopolyPVPPanel::OnShow(const std::any& param) {
   _data = std::any_cast<engine::Shared<MonopolyTaskData>>(param);
   if (!_data) return;
-  // TODO(street): the task cell (MonopolyTaskCell.Init with the task) once the street's task views are in
+  cell->Init(_data);
   pvpCell->Init(_data);
   const auto cfg = MonopolyTaskMgr::TaskCfg(*_data);
   if (taskImg && cfg && !cfg->picture.empty()) EngineEx::SetSprite(taskImg, cfg->picture);

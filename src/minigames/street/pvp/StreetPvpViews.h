@@ -18,6 +18,7 @@ namespace Korvel {
 struct StreetPVPConfig;
 }
 class CheckList;
+class MonopolyTaskCell;
 class RollAndFly;
 struct MonopolyTaskData;
 
@@ -69,6 +70,7 @@ class MonopolyPVPPanel : public Korvel::BaseUI {
  private:
   engine::Shared<MonopolyTaskData> _data;
   engine::OrderedMap<int, int> _listDatas;
+  engine::Ref<MonopolyTaskCell> cell;
   engine::Ref<StreetPvpTaskUI> pvpCell;
   engine::Ref<engine::Image> taskImg;
   engine::Ref<engine::Label> talkText;
