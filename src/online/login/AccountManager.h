@@ -30,7 +30,7 @@ class AccountManager : public SingletonBase<AccountManager> {
   void SetCurAccount(const std::string& id) { _accountList.SetCurAccount(id); }
   void DeleteAccount(const std::string& id) { _accountList.DeleteAccount(id); }
 
-  // True once after the account that played last had an id that names no save, and a new guest took its place.
+  // True once after the account that played last had an id that names no save, and another took its place.
   bool TakeUnfitIdNotice() { return std::exchange(_unfitIdReplaced, false); }
 
  private:

@@ -79,6 +79,14 @@ void ReqLoginState::OnEnter() {
   if (count >= kTriesInSeries) return;
   ++count;
   RaiseStage(GameState::Login);
+  if (AccountManager::Instance().TakeUnfitIdNotice()) {
+    // The player hears why another restaurant opens, and the login goes on once they have read it.
+    return Core::UI::GetModel<ConfirmModel>().Set({}, Texts::Get(kUnfitAccountId), {}, {this, &ReqLoginState::Admit});
+  }
+  Admit();
+}
+
+void ReqLoginState::Admit() {
   if (!LoginManager::IsHaveAccountSign()) return SignUp();
   Core::RPCLogin::Login(Account().id, Account().password, {this, &ReqLoginState::OnLogin});
 }
@@ -89,10 +97,6 @@ void ReqLoginState::ReSign() {
 }
 
 void ReqLoginState::SignUp() {
-  if (AccountManager::Instance().TakeUnfitIdNotice()) {
-    // The player hears why the restaurant starts afresh, and the sign-up goes on once they have read it.
-    return Core::UI::GetModel<ConfirmModel>().Set({}, Texts::Get(kUnfitAccountId), {}, {this, &ReqLoginState::SignUp});
-  }
   Core::RPCLogin::SignUp(Account().id, Account().password, {this, &ReqLoginState::OnSignUp});
 }
 

@@ -32,6 +32,8 @@ class ReqLoginState : public ILoginState {
   void OnStop() override { count = 0; }
 
  private:
+  // Logs in, or signs up an account that the server has not named yet.
+  void Admit();
   void SignUp();
   void OnLogin(ERpcResult, int, Answer msg);
   void OnSignUp(ERpcResult, int, Answer msg);
