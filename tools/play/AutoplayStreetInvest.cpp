@@ -23,8 +23,8 @@ using namespace engine;
 
 namespace {
 
-// A project is raised only while the gold would still pay for it this many times: the restaurant comes first.
-constexpr int kInvestReserve = 4;
+// A project is raised only while the gold would pay for it twice over: the restaurant comes first.
+constexpr int kInvestReserve = 2;
 // Taps on the investments in one visit.
 constexpr int kInvestTaps = 16;
 // Looks at a panel that shows nothing to tap yet, before it is closed.
