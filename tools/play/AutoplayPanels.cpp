@@ -183,7 +183,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
                             panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
-                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" || panel == "MarketPanel" ||
+                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" ||
+                            panel == "MonopolyBattlePlayPanel" || panel == "MarketPanel" ||
                             panel == "MarketSlotsPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
@@ -197,11 +198,11 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "ResearchPanel") return Research(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
-  if (panel == "MarketBoxRewardUI") return OpenMarketBox(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
+  if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
@@ -210,6 +211,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);
   if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
+  if (panel == "MonopolyBattleStartPanel" || panel == "MonopolyBattlePlayPanel" || panel == "MonopolyNpcBattleEndPanel")
+    return RaceFigure(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

@@ -15,6 +15,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
@@ -54,7 +55,8 @@ std::string Autoplayer::StreetProgress() {
 
 bool Autoplayer::VisitStreet(const Sight& sight) {
   if (!StreetOpen() || !Due(lastStreet_, kStreetSeconds)) return false;
-  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum()) return false;
+  // A branch store that has stopped earning is worth the walk too.
+  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum() && !BranchStoreMgr::Instance().IsMaxReward()) return false;
   const Sight::Spot* street = sight.Find("HomePanel/street");
   if (!street) return false;
   BeginErrand();
@@ -86,6 +88,7 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   if (const Sight::Spot* challenge = sight.Find("MonopolyGridEvent/battle"); challenge && tried_.insert(rival).second) {
     return Tap(*challenge), true;
   }
+  if (VisitBranches(sight)) return true;
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;

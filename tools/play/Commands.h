@@ -18,6 +18,8 @@ void DefineWidgetCommands(Runner& runner);
 void DefineGameCommands(Runner& runner);
 // battle ID, which opens the staff selection of a street battle.
 void DefineBattleCommands(Runner& runner);
+// race ID, which opens the start panel of a race against a figure of the street.
+void DefineStreetContestCommands(Runner& runner);
 // autoplay MINUTES.
 void DefineAutoplayCommand(Runner& runner);
 // layout, which fails on a fault of the screen's layout; layout shots, which checks it at every later shot; and layout

@@ -11,6 +11,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
   DefineBattleCommands(*this);
+  DefineStreetContestCommands(*this);
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
   DefineMarketCommands(*this);

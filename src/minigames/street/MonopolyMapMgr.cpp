@@ -28,6 +28,8 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBattleStartPanel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "online/analytics/Analytics.h"
@@ -37,11 +39,12 @@ using Korvel::LocalizationManager;
 
 namespace {
 
+constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
 
 bool IsConquerable(int type) {
-  return type == static_cast<int>(MonopolyGridType::NeutralGrid) ||
-         type == static_cast<int>(MonopolyGridType::OpponentGrid);
+  return type == static_cast<int>(MonopolyGrid::GridType::NeutralGrid) ||
+         type == static_cast<int>(MonopolyGrid::GridType::OpponentGrid);
 }
 
 }  // namespace
@@ -210,8 +213,10 @@ void MonopolyMapMgr::OnStoryPanelClosed() {
     Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
     return;
   }
-  // TODO(street): MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played
-  // battle is built
+  // A figure's battle that opened with its story starts once the story is read.
+  if (Core::UI::GetModel<MonopolyBattleModel>().BattleType == static_cast<int>(EnumMonopolyBattleType::RoleBattle)) {
+    ShowBattleStartPanel();
+  }
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
@@ -272,7 +277,11 @@ void MonopolyMapMgr::OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> enemy, i
     OnOpenStoryPanel(battle->talk[0]);
     return;
   }
-  // TODO(street): MonopolyBattleStartPanel on layer 11, once the panel-played battle is built
+  ShowBattleStartPanel();
+}
+
+void MonopolyMapMgr::ShowBattleStartPanel() {
+  Korvel::UIManager::Instance().Show<MonopolyBattleStartPanel>({.layer = kBattleStartLayer});
 }
 
 // --- The battle team ---

@@ -15,6 +15,7 @@
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "minigames/street/panels/MonopolyMapPanel.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
@@ -45,7 +46,8 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::MonopolyIdBossBattleCount:
     case TaskType::CompleteIDMonopoly:
     case TaskType::MonopolyIDGrid: return FunctionOpenId::Street;
-    case TaskType::GetBranchReward: return FunctionOpenId::Branch;
+    case TaskType::GetBranchReward:
+    case TaskType::MonopolyBranchIdStaffWorkCount: return FunctionOpenId::Branch;
     case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
     case TaskType::EventComplate: return FunctionOpenId::Event;
     default: return {};
@@ -126,6 +128,11 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case TaskType::MonopolyRoll:
     case TaskType::MonopolyIdBossBattleCount: MonopolyMapMgr::Instance().OnGoNewMap(); return true;
+    case TaskType::MonopolyBranchIdStaffWorkCount:
+      if (const std::optional<int> branchId = engine::ParseInt(task->cfg->param)) {
+        BranchStoreMgr::Instance().OnOpenBranchIdPanel(*branchId);
+      }
+      return true;
     case TaskType::GetBranchReward:
     case TaskType::MonopolyIDGrid: Korvel::UIManager::Instance().Show<MonopolyMapPanel>(); return true;
     case TaskType::CompleteIDMonopoly:
@@ -133,7 +140,6 @@ bool TaskManager::OnGoto(LiveTask task) {
         MonopolyMapMgr::Instance().OnOpenMonopolyIdPanel(*map);
       }
       return true;
-    // TODO(street): MonopolyBranchIdStaffWorkCount opens branch `param`
     default: return false;
   }
 }

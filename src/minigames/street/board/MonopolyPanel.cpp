@@ -161,6 +161,8 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
       .Action("OnCloseControlDice", &MonopolyPanel::OnCloseControlDice)
       .Action("OnPlayingDice", &MonopolyPanel::OnPlayingDice)
+      .Action("OnBranchStaff", &MonopolyPanel::OnBranchStaff)
+      .Action("GetBranchReward", &MonopolyPanel::GetBranchReward)
       .Action("OnPvp", &MonopolyPanel::OnPvp)
       .Action("OnCard", &MonopolyPanel::OnCard)
       .Action("OnBack", &MonopolyPanel::OnBack)
@@ -337,6 +339,16 @@ void MonopolyPanel::OnPvp() {
 }
 
 void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }
+
+void MonopolyPanel::OnBranchStaff() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Branch, /*isShowTips=*/true)) return;
+  if (!MonopolyManager::Instance().IsBranchStoreOpen(1, /*isShow=*/true)) return;
+  Korvel::UIManager::Instance().Show("MonopolyStaffPanel", {.layer = kStreetPanelLayer});
+}
+
+void MonopolyPanel::GetBranchReward() {
+  Korvel::UIManager::Instance().Show("BranchPanel", {.layer = kStreetPanelLayer});
+}
 
 void MonopolyPanel::OnBack() {
   if (!MayRoll() || _rolling) return;

@@ -69,6 +69,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnOpenControlDice();
   void OnCloseControlDice();
   void OnPlayingDice(int point);
+  // The branch stores' staff, once the branch stores and the street level allow; their earnings.
+  void OnBranchStaff();
+  void GetBranchReward();
   // The contest with the street rival.
   void OnPvp();
   void OnCard();
