@@ -3,6 +3,7 @@
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/ui/controls/InputWidgets.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
@@ -26,6 +29,11 @@ struct ViewSlot {
 };
 
 engine::Ref<GuideView>& Stored() { return engine::PerRun<ViewSlot>().instance; }
+
+constexpr int kPointsText = 2085006;  // "tap where she points"
+constexpr int kSpeaksText = 2085007;  // "she is speaking"
+constexpr float kHintSeconds = 2.5f;
+constexpr float kHintPunchSeconds = 0.35f;
 
 // The part of a target's node that says by itself when the player has acted on it, or null.
 IGuideHandleAction* HandleActionOn(const engine::Node& node) {
@@ -85,6 +93,8 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("btnCloseGuide", &Self::btnCloseGuide)
       .Required("btnScreen", &Self::btnScreen)
       .Required("compRoot", &Self::compRoot)
+      .Required("blockedHint", &Self::blockedHint)
+      .Required("blockedText", &Self::blockedText)
       .Action("OnTapSkipGuide", &Self::OnTapSkipGuide)
       .Action("OnTapBtnCloseGuide", &Self::OnTapBtnCloseGuide)
       .Action("OnTapBtnScreen", &Self::OnTapBtnScreen)
@@ -106,6 +116,10 @@ void GuideView::OnEnable() {
   guideShapes = GetNode().GetComponentsInChildren<IGuideShape>(true);
   guideBehaviors = GetNode().GetComponentsInChildren<IGuideStepBehavior>(true);
   closeGuideUIPenetrate = btnCloseGuide->GetOrAddComponent<GuideUIPenetrate>();
+  // The blocker and the dimmed screen round the hole hold taps back; each such tap is answered.
+  forbidTouch->GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
+  for (const engine::Ref<IGuideShape>& shape : guideShapes)
+    shape->GetNode().GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
   forbidTouch->SetActive(true);
   Reset();
 }
@@ -144,6 +158,23 @@ void GuideView::OnBackKey() {
   if (IsCurrentStep() && !step->isForce) OnTapBtnCloseGuide();
 }
 
+void GuideView::OnBlockedTap() {
+  const bool points = IsCurrentStep() && target() && fingerManager && fingerManager->GetNode().IsActiveSelf();
+  blockedText->SetText(Korvel::LocalizationManager::GetString(points ? kPointsText : kSpeaksText));
+  blockedHint->SetActive(true);
+  engine::Tweens::Kill(*blockedHint);
+  blockedHint->SetLocalScale({1, 1, 1});
+  engine::Tweens::PunchScale(*blockedHint, {0.15f, 0.15f, 0}, kHintPunchSeconds);
+  game::timer().Cancel(this);
+  game::timer().Delay(this, kHintSeconds, {this, [this] { blockedHint->SetActive(false); }});
+  if (points) {
+    engine::Node& finger = fingerManager->GetNode();
+    engine::Tweens::Kill(finger);
+    finger.SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(finger, {0.3f, 0.3f, 0}, kHintPunchSeconds);
+  }
+}
+
 void GuideView::DoEnd() {
   behavior = nullptr;
   playedStepId = 0;
@@ -152,6 +183,9 @@ void GuideView::DoEnd() {
 
 void GuideView::Reset() {
   btnSkip->SetActive(false);
+  // Until a step shows, the way out would stand alone over the restaurant, about nothing.
+  btnCloseGuide->SetActive(false);
+  blockedHint->SetActive(false);
   btnScreen->SetActive(false);
   forbidTouch->SetActive(true);
   if (fingerManager) fingerManager->Hide();
@@ -165,13 +199,14 @@ void GuideView::Reset() {
 void GuideView::UpdateView() {
   // While a step tells a story, the story's own panel offers the way out; two sets of buttons would only compete.
   const bool tellsStory = step->cfg->storyId > 0;
+  blockedHint->SetActive(false);  // what was held back is answered by what shows now
   btnSkip->SetActive(!step->isForce && !tellsStory);
-  btnCloseGuide->SetActive(!tellsStory);
   btnScreen->SetActive(step->isShowBtnScreen);
   forbidTouch->SetActive(true);
   ShowFinger();
   ShowShape();
   ShowDialogue();
+  btnCloseGuide->SetActive(!tellsStory);
   ShowBehaviour();
   ShowComp();
   // A step drawn again round a target that came late has already told its story and played its actions.
