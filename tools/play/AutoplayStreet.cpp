@@ -14,8 +14,8 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
-#include "minigames/street/branch/BranchStoreMgr.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
