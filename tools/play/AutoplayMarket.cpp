@@ -20,6 +20,7 @@
 #include "minigames/market/MarketGridUIGroup.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/market/MarketUICell.h"
+#include "online/ads/ADMgr.h"
 #include "play/Autoplay.h"
 #include "play/Commands.h"
 #include "play/Runner.h"
@@ -282,6 +283,7 @@ bool Autoplayer::VisitMarket(const Sight& sight) {
   marketClears_ = GameData::Instance().GetMarketCount();
   isMarketBoxSeen_ = false;
   isMarketSpinSeen_ = false;
+  isMarketPowerAdTried_ = false;
   Tap(*button);
   return true;
 }
@@ -301,7 +303,17 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
     marketMoves_ = -1;
     return Close(sight);
   };
+  if (sight.Find("MarketBoxRewardUI/close", sight.panel)) return OpenMarketBox(sight);
   if (TapMarketBox(sight)) return true;
+  if (Power() <= 0 && ResearchShort() && !isMarketPowerAdTried_ && ADMgr::Instance().IsADDataPlay(ADId::Power)) {
+    // Research waits for the market: the power's "+" fills it for an ad, once a visit.
+    if (const Sight::Spot* plus = sight.Find("power/add", sight.panel)) {
+      isMarketPowerAdTried_ = true;
+      isMarketAd_ = true;
+      output_ << "autoplay " << Clock() << " watches the power ad in the market\n";
+      return Tap(*plus), true;
+    }
+  }
   if (Power() <= 0) return leave("no power");
   if (marketMoves_ >= kMostMovesAVisit) return leave("enough for now");
   if (market && market->IsClearOver()) return leave("the board is used up");

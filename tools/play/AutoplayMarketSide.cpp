@@ -59,19 +59,25 @@ bool Autoplayer::TapMarketBox(const Sight& sight) {
   return true;
 }
 
+// The box's view lies over the market board: an ad opens it, or the price while diamonds are to spare; else it is
+// closed, and the board is played on.
 bool Autoplayer::OpenMarketBox(const Sight& sight) {
-  if (const Sight::Spot* ad = sight.Find("ad/watch", sight.panel)) {
+  if (const Sight::Spot* ad = sight.Find("MarketBoxRewardUI/ad/watch", sight.panel)) {
     isMarketAd_ = true;
     Tap(*ad);
     return true;
   }
-  const Sight::Spot* pay = sight.Find("pay", sight.panel);
+  const Sight::Spot* pay = sight.Find("MarketBoxRewardUI/pay", sight.panel);
   const int price = BoxPrice();
   if (pay && price > 0 && GameData::Instance().GetDiamond() >= kDiamondsKeptForBoxes + price) {
     Tap(*pay);
     return true;
   }
-  return Close(sight);
+  if (const Sight::Spot* close = sight.Find("MarketBoxRewardUI/close", sight.panel)) {
+    Tap(*close);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace play

@@ -84,6 +84,11 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
     return Tap(*challenge), true;
   }
   if (VisitBranches(sight)) return true;
+  // Once a visit, the investments, while there is something to raise.
+  if (const Sight::Spot* invest = sight.Find("MonopolyPanel/invest", sight.panel);
+      invest && MayInvest() && tried_.insert("street invest").second) {
+    return Tap(*invest), true;
+  }
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;

@@ -826,14 +826,7 @@ bool MarketGameController::OnCompoundAllItem() {
     for (const int pos : positions) {
       SetFirstCellDataZero(pos, id);
       RemoveItemId(id);
-      if (const CellPtr cell = GetCellData(GetCoordinateByIdx(pos))) {
-        for (const ItemPtr& item : cell->items) {
-          if (item->id == id) {
-            item->SetId(0);
-            break;
-          }
-        }
-      }
+      if (const CellPtr cell = GetCellData(GetCoordinateByIdx(pos))) MarketGridBuilder::SetItemDataBlank(*cell, id);
       shelves.insert(ShelfIdOf(pos));
       if (const engine::Ref<MarketUICell> view = gridBuilder ? gridBuilder->CellAt(pos) : nullptr) {
         EffectHelp::Instance().PlayEffect(clearEffPath, engine::Ref<engine::Node>(&view->GetNode()), clearEffTime);

@@ -4,6 +4,7 @@
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Templates.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/scene/CameraEx.h"
@@ -15,7 +16,9 @@
 #include <cmath>
 
 void MarketGridBuilder::Describe(engine::Type<MarketGridBuilder>& type) {
-  type.Base<Component>().Field("rectTrans", &MarketGridBuilder::rectTrans);
+  type.Base<Component>()
+      .Field("rectTrans", &MarketGridBuilder::rectTrans)
+      .Field("cellTemplate", &MarketGridBuilder::cellTemplate);
 }
 
 void MarketGridBuilder::Initialization(int rows, int cols) {
@@ -150,4 +153,57 @@ void MarketGridBuilder::OnStopTipsScaleAnim(const engine::List<int>& positions) 
   for (const int pos : positions) {
     if (const auto cell = CellAt(pos)) cell->StopAnim();
   }
+}
+
+engine::Shared<MarketItemData> MarketGridBuilder::GetItemData(const MarketCellData& stack, int id) {
+  for (const auto& item : stack.items) {
+    if (item && item->id == id) return item;
+  }
+  return nullptr;
+}
+
+bool MarketGridBuilder::SetItemDataBlank(const MarketCellData& stack, int id) {
+  const auto item = GetItemData(stack, id);
+  if (item) item->SetId(0);
+  return item != nullptr;
+}
+
+engine::Vec2 MarketGridBuilder::CellToLocalPos(int x, int y) const {
+  return engine::Vec2(cellWidth * static_cast<float>(x), cellHeight * static_cast<float>(y)) +
+         engine::Vec2(cellWidth, cellHeight) / 2.0f - engine::Vec2(totalWidth, totalHeight) / 2.0f;
+}
+
+void MarketGridBuilder::UpdateAllCell() {
+  ClearAllCell();
+  const MarketGameController& controller = MarketGameController::Instance();
+  for (int y = 0; y < rowCount; ++y) {
+    for (int x = 0; x < colCount; ++x) {
+      const auto stack = controller.GetCellData(CellCoordinate(x, y));
+      if (!stack) continue;
+      engine::Ref<engine::Node> node;
+      if (!cellPool.empty()) {
+        node = cellPool.back();
+        cellPool.pop_back();
+      } else {
+        node = engine::Templates::Instantiate(cellTemplate, engine::Ref<engine::Node>(&GetNode()));
+      }
+      const auto cell = node ? node->GetComponent<MarketUICell>() : nullptr;
+      if (!cell) continue;
+      node->SetActive(true);
+      const engine::Vec2 at = CellToLocalPos(x, y);
+      node->SetLocalPosition(engine::Vec3(at.x, at.y, 0));
+      cell->SetData(stack);
+      cells.push_back(cell);
+    }
+  }
+}
+
+void MarketGridBuilder::ClearAllCell() {
+  for (const auto& cell : cells) {
+    if (!cell) continue;
+    cell->SetData(nullptr);
+    cell->GetNode().SetActive(false);
+    cellPool.push_back(engine::Ref<engine::Node>(&cell->GetNode()));
+  }
+  cells.clear();
 }

@@ -5,12 +5,15 @@
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <string>
 
 namespace engine {
 class RectTransform;
 }  // namespace engine
 
+class MarketCellData;
 class MarketGridUIGroup;
+class MarketItemData;
 class MarketUICell;
 
 // A column and a row of the board; row 0 is the top one. Either is -1 off the board.
@@ -52,6 +55,18 @@ class MarketGridBuilder : public engine::Component {
   void ClearAllCellData();
   void OnPlayTipsScaleAnim(const engine::List<int>& positions);
   void OnStopTipsScaleAnim(const engine::List<int>& positions);
+  // The first good of a stack with this id, or null.
+  static engine::Shared<MarketItemData> GetItemData(const MarketCellData& stack, int id);
+  // Blanks the first good of a stack with this id; false when it holds none.
+  static bool SetItemDataBlank(const MarketCellData& stack, int id);
+
+  // Cells made from `cellTemplate` instead of the layout's own, one for every stack, row by row. The board keeps the
+  // cells of its layout; these are for a board whose layout brings none.
+  void UpdateAllCell();
+  void ClearAllCell();
+  // The middle of cell (x, y) from the middle of the area; y counts up.
+  engine::Vec2 CellToLocalPos(int x, int y) const;
+  const engine::List<engine::Ref<MarketUICell>>& SpawnedCells() const { return cells; }
 
   int RowCount() const { return rowCount; }
   int ColCount() const { return colCount; }
@@ -77,4 +92,7 @@ class MarketGridBuilder : public engine::Component {
   std::map<int, engine::Ref<MarketGridUIGroup>> gridMap;
   std::map<int, engine::Ref<MarketUICell>> cellMap;
   engine::List<engine::Ref<MarketGridUIGroup>> marketGridUIGroups;
+  std::string cellTemplate = "MarketCell";
+  engine::List<engine::Ref<engine::Node>> cellPool;  // spawned cells put aside
+  engine::List<engine::Ref<MarketUICell>> cells;
 };

@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/anim/UiFigure.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
@@ -20,12 +21,15 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
+#include "game/world/effects/SkeletonAnimationTool.h"
 #include "minigames/market/MarketCellData.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketGridBoard.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketUICell.h"
+#include "minigames/market/MarketBoxMgr.h"
+#include "minigames/market/panels/MarketBoxUI.h"
 #include "minigames/market/panels/OnekeyPanelUI.h"
 #include "online/ads/ADMgr.h"
 #include "ui/ads/ADButton.h"
@@ -82,11 +86,13 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("costItem", &MarketPanel::costItem)
       .Field("adButton", &MarketPanel::adButton)
       .Field("giftIcon", &MarketPanel::giftIcon)
-      .Field("giftTarget", &MarketPanel::giftTarget)
       .Field("giftFlyer", &MarketPanel::giftFlyer)
-      .Field("giftFigure", &MarketPanel::giftFigure)
+      .Field("skeletonGraphic", &MarketPanel::skeletonGraphic)
       .Field("compoundBtn", &MarketPanel::compoundBtn)
       .Field("boxSlot", &MarketPanel::boxSlot)
+      .Field("boxRewardSlot", &MarketPanel::boxRewardSlot)
+      .Field("boxUIFlyIcon", &MarketPanel::boxUIFlyIcon)
+      .Field("boxFlyTime", &MarketPanel::boxFlyTime)
       .Field("onekeySlot", &MarketPanel::onekeySlot)
       .Field("giftIconMoveTime", &MarketPanel::giftIconMoveTime)
       .Action("OnOpenBag", &MarketPanel::OnOpenBag)
@@ -115,6 +121,7 @@ void MarketPanel::OnEnable() {
   events.Add(this, MsgType::MarketItemRemove, {this, &MarketPanel::OnItemRemove});
   events.Add(this, MsgType::FlyEffectOver, {this, &MarketPanel::OnFlyEffectOver});
   events.Add(this, MsgType::MarketRefreshGoodChange, {this, &MarketPanel::RefreshItemNum});
+  events.Add(this, MsgType::MarketCompound, {this, &MarketPanel::OnMarketCompound});
 }
 
 void MarketPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -136,6 +143,8 @@ void MarketPanel::OnShow(const std::any&) {
   OnCheckReward();
   if (adButton) adButton->Init({this, &MarketPanel::AdBackCell}, true);
   SpawnWidget("MarketBoxUI", boxSlot);
+  SpawnWidget("MarketBoxRewardUI", boxRewardSlot);
+  OnRefreshBoxUI(false, {});
   InitCompound();
 }
 
@@ -150,8 +159,10 @@ void MarketPanel::OnHide() {
   if (compoundCell) compoundCell->Kill();
   if (specialFlyCell) specialFlyCell->Kill();
   if (giftFlyer) giftFlyer->SetActive(false);
-  if (giftFigure) giftFigure->SetActive(false);
+  if (skeletonGraphic) skeletonGraphic->SetActive(false);
   giftPlaying = false;
+  if (boxUIFlyIcon) boxUIFlyIcon->SetActive(false);
+  boxFlying = false;
   if (isCompound) OnEndCompound();
 }
 
@@ -177,6 +188,14 @@ void MarketPanel::SpawnWidget(const std::string& name, engine::Ref<engine::Node>
   if (slot->ChildCount() > 0) return;
   if (const auto node = engine::Templates::Instantiate(name, slot)) {
     if (name == "OnekeyPanelUI") onekeyPanelUI = node;
+    if (name == "MarketBoxUI") {
+      boxUI = node->GetComponent<MarketBoxUI>();
+      if (boxUI) boxUI->onOpen = {this, &MarketPanel::OnOpenBox};
+    }
+    if (name == "MarketBoxRewardUI") {
+      boxRewardUI = node->GetComponent<MarketBoxRewardUI>();
+      node->SetActive(false);
+    }
   }
 }
 
@@ -287,33 +306,38 @@ void MarketPanel::OnCheckReward() {
   if (held >= need && !giftPlaying) StartRoutine(GiftIconMove());
 }
 
-// The full bar sends its gift to the draw: the icon flies to the gift, the gift plays, and the draw opens. The board
-// waits until the draw is open.
+// The full bar sends its gift to the draw: the icon flies to the grocer, who holds up the hamper, and the draw opens.
+// The board takes no pick meanwhile.
 engine::Routine MarketPanel::GiftIconMove() {
-  if (!giftIcon || !engine::Templates::Exists("MarketSlotsPanel")) co_return;
+  if (!skeletonGraphic || !giftIcon) co_return;
   giftPlaying = true;
-  MarketGameController& controller = MarketGameController::Instance();
-  controller.IsMove = false;
-  if (giftFlyer && giftTarget) {
+  MarketGameController::Instance().IsMove = false;
+  if (giftFlyer) {
     const engine::Vec3 from = giftIcon->Position();
-    const engine::Vec3 to = giftTarget->Position();
+    const engine::Vec3 to = skeletonGraphic->Position();
     giftFlyer->SetActive(true);
-    for (float t = 0; t < giftIconMoveTime; t += engine::Time::DeltaTime()) {
-      // Ease in: it starts slowly and hurries on.
-      const float eased = 1 - std::cos(std::min(1.0f, t / giftIconMoveTime) * 3.14159265f / 2);
-      giftFlyer->SetPosition(from + (to - from) * eased);
-      co_await engine::WaitSeconds(0);
-    }
+    giftFlyer->SetPosition(from);
+    engine::Tweens::Move(*giftFlyer, to, giftIconMoveTime).SetEase(engine::Ease::InSine);
+    co_await engine::WaitSeconds(giftIconMoveTime);
     giftFlyer->SetActive(false);
   }
-  if (giftFigure) {
-    giftFigure->SetActive(true);
-    const auto clips = giftFigure->GetComponent<engine::ClipPlayer>();
-    if (clips && clips->Play("A_MarketGiftIdle")) co_await engine::WaitSeconds(clips->Length("A_MarketGiftIdle"));
-    giftFigure->SetActive(false);
-  }
+  PlayGiftEff();
+}
+
+void MarketPanel::PlayGiftEff() {
+  skeletonGraphic->SetActive(true);
+  if (const auto clips = skeletonGraphic->GetComponent<engine::ClipPlayer>()) clips->Play("A_MarketGiftIdle");
+  const auto figure = skeletonGraphic->GetComponentInChildren<engine::UiFigure>();
+  if (!figure) return GiftEffEnd();
+  figure->Play("idle", /*loop=*/false, /*speed=*/1, SkeletonAnimationTool::kDefaultMix,
+               {this, &MarketPanel::GiftEffEnd});
+}
+
+void MarketPanel::GiftEffEnd() {
+  if (!giftPlaying) return;
   Korvel::UIManager::Instance().Show("MarketSlotsPanel");
-  controller.IsMove = true;
+  MarketGameController::Instance().IsMove = true;
+  skeletonGraphic->SetActive(false);
   giftPlaying = false;
 }
 
@@ -354,8 +378,9 @@ void MarketPanel::OnCompoundAllItem() {
   }
 }
 
-// The back key closes the one-key window first, and then leaves the market.
+// The back key closes the box's view or the one-key window first, and then leaves the market.
 void MarketPanel::OnBack() {
+  if (boxRewardUI && boxRewardUI->IsShown()) return boxRewardUI->Close();
   if (onekeyPanelUI && onekeyPanelUI->IsActiveSelf()) {
     if (const auto window = onekeyPanelUI->GetComponent<OnekeyPanelUI>()) return window->Close();
     return onekeyPanelUI->SetActive(false);
@@ -387,6 +412,52 @@ void MarketPanel::OnEndCompound() {
   PropsManager::Instance().ShowItemListPanel(true);
   game::event().Send(MsgType::MarketItemRemove);
   game::event().Send(MsgType::MarketUIShowOnMatch);
+}
+
+void MarketPanel::OnRefreshBoxUI(bool isNew, engine::Ref<MarketUICell> cell) {
+  const auto before = MarketBoxMgr::Box();
+  const bool waited = before && MarketBoxMgr::EndTime(*before) > 0;
+  if (!MarketBoxMgr::Instance().IsShowBox(isNew)) {
+    if (boxUI) boxUI->GetNode().SetActive(false);
+    return;
+  }
+  if (isNew && waited) return;  // the box that waits stays as it is
+  if (isNew && cell && boxUIFlyIcon) {
+    boxFlight.Stop();
+    boxFlight = StartRoutine(FlyBoxIcon(WorldOf(cell)));
+  } else {
+    OnShowBoxUI();
+  }
+  if (!isNew) {
+    if (boxRewardUI) boxRewardUI->Close();
+    if (boxUIFlyIcon && !boxFlying) boxUIFlyIcon->SetActive(false);
+  }
+}
+
+// The won box leaves its shelf and settles in its place; then its view opens.
+engine::Routine MarketPanel::FlyBoxIcon(engine::Vec3 from) {
+  boxFlying = true;
+  boxUIFlyIcon->SetActive(true);
+  boxUIFlyIcon->SetPosition(from);
+  const engine::Vec3 to = boxSlot ? boxSlot->Position() : from;
+  engine::Tweens::Move(*boxUIFlyIcon, to, boxFlyTime).SetEase(engine::Ease::InOutSine);
+  co_await engine::WaitSeconds(boxFlyTime);
+  boxFlying = false;
+  OnShowBoxUI();
+  if (boxRewardUI) boxRewardUI->OnShow();
+}
+
+void MarketPanel::OnShowBoxUI() {
+  if (boxUIFlyIcon) boxUIFlyIcon->SetActive(false);
+  if (boxUI) {
+    boxUI->GetNode().SetActive(true);
+    boxUI->OnShow();
+  }
+  if (boxRewardUI && boxRewardUI->IsShown()) boxRewardUI->OnRefreshUI();
+}
+
+void MarketPanel::OnOpenBox() {
+  if (boxRewardUI) boxRewardUI->OnShow();
 }
 
 void MarketPanel::OnAdvertisement() {

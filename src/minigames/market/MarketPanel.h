@@ -14,6 +14,8 @@ class Slider;
 enum class FlyType : int;
 class ADButton;
 class FlyCell;
+class MarketBoxRewardUI;
+class MarketBoxUI;
 class MarketGridBoard;
 class MarketUICell;
 class PropItemUI;
@@ -41,6 +43,9 @@ class MarketPanel : public Korvel::BaseUI {
   // The one-key window's start: the screen collects what the compound pays and flies it at the end.
   void OnStartCompound();
   void OnEndCompound();
+  // The box: none, a new one won by a clear at `cell` (which flies in), or the one that waits.
+  void OnRefreshBoxUI(bool isNew, engine::Ref<MarketUICell> cell);
+  void OnOpenBox();
 
   engine::Ref<MarketGridBoard> Board() const { return marketGridBoard; }
   bool IsCompound() const { return isCompound; }
@@ -83,6 +88,11 @@ class MarketPanel : public Korvel::BaseUI {
   void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
   void OnItemFly(int item, int amount, engine::Vec3 from);
   engine::Routine GiftIconMove();
+  void PlayGiftEff();
+  void GiftEffEnd();
+  void OnMarketCompound(engine::Ref<MarketUICell> cell) { OnRefreshBoxUI(true, cell); }
+  engine::Routine FlyBoxIcon(engine::Vec3 from);
+  void OnShowBoxUI();
 
   // Layout.
   engine::Ref<engine::Node> mapHolder;
@@ -109,11 +119,13 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<PropItemUI> costItem;  // what a fresh deal of the shelves costs
   engine::Ref<ADButton> adButton;
   engine::Ref<engine::Node> giftIcon;
-  engine::Ref<engine::Node> giftTarget;
-  engine::Ref<engine::Node> giftFlyer;   // the icon that flies from the bar to the gift
-  engine::Ref<engine::Node> giftFigure;  // plays "A_MarketGiftIdle" before the draw opens
+  engine::Ref<engine::Node> giftFlyer;        // the icon that flies from the bar to the gift
+  engine::Ref<engine::Node> skeletonGraphic;  // the grocer with the hamper, who plays "idle" before the draw
   engine::Ref<engine::Node> compoundBtn;
   engine::Ref<engine::Node> boxSlot;
+  engine::Ref<engine::Node> boxRewardSlot;
+  engine::Ref<engine::Node> boxUIFlyIcon;
+  float boxFlyTime = 2;
   engine::Ref<engine::Node> onekeySlot;
   float giftIconMoveTime = 0.5f;
 
@@ -121,6 +133,10 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<MarketGridBoard> marketGridBoard;
   engine::Ref<engine::Node> boardNode;
   engine::Ref<engine::Node> onekeyPanelUI;
+  engine::Ref<MarketBoxUI> boxUI;
+  engine::Ref<MarketBoxRewardUI> boxRewardUI;
+  bool boxFlying = false;
+  engine::RoutineHandle boxFlight;
   bool mapLoading = false;
   int tolTime = 0;
   float nowTime = 0;

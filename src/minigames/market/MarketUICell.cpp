@@ -87,3 +87,7 @@ void MarketUICell::PlayTipsScaleAnim() { item->PlayTipsScaleAnim(); }
 void MarketUICell::RemoveItemId() { item->RemoveItemId(); }
 
 void MarketUICell::SetBlockShow(bool show) { block->SetActive(show); }
+
+void MarketUICell::SetRaycastTarget(bool isTarget) {
+  if (emptyGraphic) emptyGraphic->SetTapTarget(isTarget);
+}

@@ -39,6 +39,8 @@ class MarketUICell : public engine::Component {
   void PlayTipsScaleAnim();
   void RemoveItemId();
   void SetBlockShow(bool show);
+  // Whether the cell takes the pointer.
+  void SetRaycastTarget(bool isTarget);
 
  private:
   engine::Ref<engine::Image> emptyGraphic;

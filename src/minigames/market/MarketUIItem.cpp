@@ -4,6 +4,7 @@
 #include "data/config/rows/MarketRows.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
@@ -14,8 +15,8 @@
 void MarketUIItem::Describe(engine::Type<MarketUIItem>& type) {
   type.Base<Component>()
       .Field("iconImg", &MarketUIItem::iconImg)
-      .Field("gameObjEff", &MarketUIItem::gameObjEff)
       .Field("anim", &MarketUIItem::anim)
+      .Field("showEffect", &MarketUIItem::showEffect)
       .Action("OnShowIcon", &MarketUIItem::OnShowIcon)
       .Action("OnMarketCheckMatch", &MarketUIItem::OnMarketCheckMatch);
 }
@@ -29,15 +30,15 @@ void MarketUIItem::RefreshUI() {
   if (!iconImg) iconImg = GetComponentInChildren<engine::Image>(true);
   if (!itemData) {
     if (iconImg) iconImg->SetSprite({});
-    if (gameObjEff) gameObjEff->SetActive(false);
+    ShowEffect({});
     return;
   }
   if (itemData->IsNoon()) {
-    ShowGood("", false);
+    ShowGood("", {});
     return;
   }
   const auto row = GameDataHelp::Instance().GetCommodityConfigById(itemData->id);
-  ShowGood(row ? row->icon : std::string(), row && !row->precious.empty());
+  ShowGood(row ? row->icon : std::string(), row ? row->precious : std::string());
   const auto controller = MarketGameController::Find();
   if (controller && controller->DragData == itemData && iconImg) {
     iconImg->GetNode().SetActive(false);
@@ -45,13 +46,28 @@ void MarketUIItem::RefreshUI() {
   }
 }
 
-void MarketUIItem::ShowGood(const std::string& icon, bool precious) {
+void MarketUIItem::ShowGood(const std::string& icon, const std::string& effect) {
   if (!iconImg) iconImg = GetComponentInChildren<engine::Image>(true);
   if (iconImg) {
     iconImg->GetNode().SetActive(!icon.empty());
     if (!icon.empty()) EngineEx::SetSprite(iconImg, icon);
   }
-  if (gameObjEff) gameObjEff->SetActive(precious && !icon.empty());
+  ShowEffect(icon.empty() || !showEffect ? std::string() : effect);
+}
+
+// The effect is made once and kept while the view shows goods of the same effect; any other good drops it.
+void MarketUIItem::ShowEffect(const std::string& path) {
+  if (gameObjEff && !path.empty() && path == effectPath) return gameObjEff->SetActive(true);
+  if (gameObjEff) gameObjEff->Destroy();
+  gameObjEff = nullptr;
+  effectPath.clear();
+  if (path.empty()) return;
+  gameObjEff = engine::Templates::Instantiate(path, engine::Ref<engine::Node>(&GetNode()));
+  if (!gameObjEff) return;
+  // Behind the picture of the good.
+  gameObjEff->SetAsFirstSibling();
+  gameObjEff->SetActive(true);
+  effectPath = path;
 }
 
 bool MarketUIItem::IsGlowing() const { return gameObjEff && gameObjEff->IsActiveSelf(); }

@@ -27,8 +27,8 @@ class MarketUIItem : public engine::Component {
   // Draws the bound good: nothing without one, a bare cell for a blank, the good's picture otherwise, hidden while
   // the same good rides in the player's hand.
   void RefreshUI();
-  // Shows a good's picture; an empty name shows nothing. A precious good glows.
-  void ShowGood(const std::string& icon, bool precious);
+  // Shows a good's picture; an empty name shows nothing. A precious good plays its effect under the view.
+  void ShowGood(const std::string& icon, const std::string& effect);
   bool IsGlowing() const;
   bool IconShown() const;
 
@@ -46,9 +46,12 @@ class MarketUIItem : public engine::Component {
 
  private:
   engine::Ref<engine::ClipPlayer> Anim();
+  void ShowEffect(const std::string& path);
 
   engine::Ref<engine::Image> iconImg;
-  engine::Ref<engine::Node> gameObjEff;
+  engine::Ref<engine::Node> gameObjEff;  // the precious good's effect, made from `effectPath`
+  std::string effectPath;
   engine::Ref<engine::ClipPlayer> anim;
   engine::Shared<MarketItemData> itemData;
+  bool showEffect = true;  // the dimmed good behind the front one plays none
 };

@@ -1,6 +1,7 @@
 #include "minigames/market/MarketDragController.h"
 #include "minigames/market/MarketDragItem.h"
 #include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGrid.h"
 #include "minigames/market/MarketGridBoard.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
@@ -14,6 +15,7 @@ void RegisterMinigamesMarket() {
   Register<MarketDragController>("MarketDragController");
   Register<MarketDragItem>("MarketDragItem");
   Register<MarketGameController>("MarketGameController");
+  Register<MarketGrid>("MarketGrid");
   Register<MarketGridBoard>("MarketGridBoard");
   Register<MarketGridBuilder>("MarketGridBuilder");
   Register<MarketGridUIGroup>("MarketGridUIGroup");

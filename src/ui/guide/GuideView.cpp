@@ -6,6 +6,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/assets/Assets.h"
@@ -41,6 +43,19 @@ IGuideHandleAction* HandleActionOn(const engine::Node& node) {
     if (auto* action = dynamic_cast<IGuideHandleAction*>(component.get())) return action;
   }
   return nullptr;
+}
+
+// Rosa's box, the guider kind of dialogue.
+engine::Ref<engine::RectTransform> GuiderBox(const engine::List<engine::Ref<IGuideDialogue>>& dialogues) {
+  for (const engine::Ref<IGuideDialogue>& dialogue : dialogues) {
+    if (dialogue->Type() == EGuideDialogue::Guider) return dialogue->GetNode().GetRect();
+  }
+  return nullptr;
+}
+
+// The bottom of the row of buttons, measured by the buttons themselves: the row sizes itself to them.
+float ButtonsBottom(const engine::RectTransform& row, const engine::RectTransform& button) {
+  return row.AnchoredPosition().y - button.SizeDelta().y * row.Pivot().y;
 }
 
 }  // namespace
@@ -116,6 +131,10 @@ void GuideView::OnEnable() {
   guideShapes = GetNode().GetComponentsInChildren<IGuideShape>(true);
   guideBehaviors = GetNode().GetComponentsInChildren<IGuideStepBehavior>(true);
   closeGuideUIPenetrate = btnCloseGuide->GetOrAddComponent<GuideUIPenetrate>();
+  // The template lays the buttons over Rosa's box where it stands first; they keep that gap wherever it goes.
+  if (const auto box = GuiderBox(guideDialogues); box && btnCloseGuide->Parent()->GetRect()) {
+    buttonsGap = ButtonsBottom(*btnCloseGuide->Parent()->GetRect(), *btnCloseGuide->GetRect()) - box->OffsetMax().y;
+  }
   // The blocker and the dimmed screen round the hole hold taps back; each such tap is answered.
   forbidTouch->GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
   for (const engine::Ref<IGuideShape>& shape : guideShapes)
@@ -206,6 +225,7 @@ void GuideView::UpdateView() {
   ShowFinger();
   ShowShape();
   ShowDialogue();
+  PlaceButtons();
   btnCloseGuide->SetActive(!tellsStory);
   ShowBehaviour();
   ShowComp();
@@ -249,6 +269,19 @@ void GuideView::ShowDialogue() {
                        fmt::format("GuidePanel/GuideDialogue节点下，找不到类型 (GuideDialogueConfig.type)为 {} "
                                    "的对话框脚本，请实现逻辑并添加",
                                    row->type));
+}
+
+void GuideView::PlaceButtons() {
+  // "Later" and "Skip" belong to Rosa's words: they stand over her box, or under it where her box stands high, and
+  // never alone where the box was.
+  const engine::Ref<engine::RectTransform> row = btnCloseGuide->Parent()->GetRect();
+  const engine::Ref<engine::RectTransform> button = btnCloseGuide->GetRect();
+  const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
+  if (!row || !button || !box || !box->GetNode().IsActiveSelf()) return;
+  const float height = button->SizeDelta().y;
+  const bool isBoxHigh = box->OffsetMin().y + box->OffsetMax().y > engine::Screen::kHeight;
+  const float bottom = isBoxHigh ? box->OffsetMin().y - buttonsGap - height : box->OffsetMax().y + buttonsGap;
+  row->SetAnchoredPosition(row->AnchoredPosition() + engine::Vec2(0, bottom - ButtonsBottom(*row, *button)));
 }
 
 void GuideView::ShowBehaviour() {

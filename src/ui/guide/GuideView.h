@@ -271,6 +271,7 @@ class GuideView : public engine::Component {
   void ShowFinger();
   void ShowShape();
   void ShowDialogue();
+  void PlaceButtons();
   void ShowBehaviour();
   void ShowComp();
   void PlayActions();
@@ -297,6 +298,7 @@ class GuideView : public engine::Component {
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;
+  float buttonsGap = 0;  // between Rosa's box and the buttons over it, as the template lays them
 };
 
 }  // namespace Core

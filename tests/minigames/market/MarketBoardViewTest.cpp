@@ -86,11 +86,18 @@ TEST_F(MarketBoardViewTest, OnlyAPreciousGoodGlowsAndAnEmptyFrontShowsNothing) {
   const auto builder = LoadBoard();
   const auto front = builder->CellList()[0]->Front();
   front->GetNode().SetActive(true);
-  front->ShowGood("market_tin_fish", true);
+  const auto effects = [&] { return front->GetNode().ChildCount(); };
+  const int bare = effects();
+  front->ShowGood("market_tin_fish", "P_Effect_MarketPrecious");
   EXPECT_TRUE(front->IsGlowing());
-  front->ShowGood("ingredient_apple", false);
+  front->ShowGood("market_melon", "P_Effect_MarketPrecious");
+  Step();
+  EXPECT_EQ(effects(), bare + 1) << "one effect for a run of precious goods";
+  front->ShowGood("ingredient_apple", "");
   EXPECT_FALSE(front->IsGlowing());
-  front->ShowGood("", true);
+  Step();
+  EXPECT_EQ(effects(), bare);
+  front->ShowGood("", "P_Effect_MarketPrecious");
   EXPECT_FALSE(front->IsGlowing());
   EXPECT_FALSE(front->GetNode().Find("frontIcon")->IsActiveSelf());
 }

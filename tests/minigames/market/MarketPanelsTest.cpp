@@ -12,6 +12,9 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketGameController.h"
+#include "minigames/market/MarketGridBoard.h"
+#include "minigames/market/MarketGridBuilder.h"
+#include "minigames/market/MarketPanel.h"
 #include "minigames/market/MarketTables.h"
 #include "minigames/market/panels/MarketBagPanel.h"
 #include "minigames/market/panels/MarketBoxUI.h"
@@ -53,6 +56,11 @@ class MarketPanelsTest : public GameTest {
     const auto node = engine::Templates::Instantiate("OnekeyPanelUI");
     Step();
     return node->GetComponentInChildren<OnekeyPanelUI>(true);
+  }
+
+  engine::Ref<MarketBoxRewardUI> OpeningView() {
+    const auto panel = Panels().FindUI<MarketPanel>();
+    return panel ? panel->GetComponentInChildren<MarketBoxRewardUI>(true) : nullptr;
   }
 
   static int DrawsLeft(MarketSlotsPanel& panel) { return panel.GetComponentInChildren<FruitSlots>()->RemainingDraws(); }
@@ -179,18 +187,20 @@ TEST_F(MarketPanelsTest, ABoxOpensForItsPriceOnlyWhenThePriceIsHeld) {
   GameData::MarketData()->SetMarketBoxData(box);
   const int cookies = Owned(kCookie);
 
-  const auto window = Panels().Show<MarketBoxRewardUI>();
+  ASSERT_TRUE(Panels().Show<MarketPanel>());
+  Tap("MarketBoxUI/box");
+  const auto view = OpeningView();
+  ASSERT_TRUE(view && view->IsShown());
+  view->GetItemReward();
   Step();
-  window->GetItemReward();
-  Step();
-  EXPECT_TRUE(Panels().FindUI<MarketBoxRewardUI>());
+  EXPECT_TRUE(view->IsShown());
   EXPECT_EQ(Owned(kCookie), cookies);
   EXPECT_GT(GameData::MarketData()->GetMarketBoxData()->endTime, 0);
 
   GameData::Instance().AddDiamond(15);
-  window->GetItemReward();
+  view->GetItemReward();
   Step();
-  EXPECT_FALSE(Panels().FindUI<MarketBoxRewardUI>());
+  EXPECT_FALSE(view->IsShown());
   EXPECT_EQ(Owned(kDiamond), 5);
   EXPECT_EQ(Owned(kCookie), cookies + 5);
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, 0);
@@ -212,31 +222,47 @@ TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
   EXPECT_EQ(Owned(10008), research + 10);
 }
 
-TEST_F(MarketPanelsTest, TheSmallBoxShowsWhileABoxWaitsAndHidesWhenItsTimeRunsOut) {
+// The screen shows a waiting box and hides it when its time runs out. A clear that wins a new box flies it from the
+// shelf to its place, and its view opens; clears while it waits roll nothing.
+TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensItsViewAndTheSmallBoxHidesWhenItsTimeRunsOut) {
   StartMarket({});
-  const auto widget = engine::Templates::Instantiate("MarketBoxUI");
-  Step();
-  const auto box = widget->Find("box");
-  ASSERT_TRUE(box);
-  EXPECT_FALSE(box->IsActiveSelf());
-
   auto waiting = engine::MakeShared<MarketBoxData>();
   waiting->cfgId = 1;
   waiting->endTime = MarketGameController::NowSeconds() + 2;
   GameData::MarketData()->SetMarketBoxData(waiting);
-  Step();
+  const auto panel = Panels().Show<MarketPanel>();
+  ASSERT_TRUE(panel);
+  Step(2);
+  const auto small = panel->GetComponentInChildren<MarketBoxUI>(true);
+  ASSERT_TRUE(small);
+  const auto box = small->GetNode().Find("box");
+  ASSERT_TRUE(box);
   EXPECT_TRUE(box->IsActiveSelf());
+  EXPECT_FALSE(OpeningView()->IsShown()) << "a box that waits opens when it is tapped";
   RunFor(3);
   EXPECT_FALSE(box->IsActiveSelf());
 
-  // Once it has gone, clears roll again (level 1: 15 in 100) until one wins a box, which then stays as it was.
-  for (int clear = 0; clear < 200 && !box->IsActiveSelf(); ++clear) game::event().Send(MsgType::MarketCompound, {});
-  ASSERT_TRUE(box->IsActiveSelf());
+  // Once it has gone, clears roll again (level 1: 15 in 100) until one wins a box.
+  const auto cell = panel->Board()->Builder()->CellAt(4);
+  const auto flyer = panel->GetNode().FindDeep("boxFlyer");
+  ASSERT_TRUE(flyer);
+  for (int clear = 0; clear < 200 && !flyer->IsActiveSelf(); ++clear) game::event().Send(MsgType::MarketCompound, cell);
+  ASSERT_TRUE(flyer->IsActiveSelf());
+  EXPECT_FALSE(box->IsActiveSelf()) << "the small box shows when the flight lands";
   const MarketBoxData won = *GameData::MarketData()->GetMarketBoxData();
   EXPECT_NE(won.cfgId, 0);
-  for (int clear = 0; clear < 50; ++clear) game::event().Send(MsgType::MarketCompound, {});
+  for (int clear = 0; clear < 50; ++clear) game::event().Send(MsgType::MarketCompound, cell);
+  RunFor(2.2f);
+  EXPECT_FALSE(flyer->IsActiveSelf());
+  EXPECT_TRUE(box->IsActiveSelf());
+  EXPECT_TRUE(OpeningView()->IsShown());
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->cfgId, won.cfgId);
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, won.endTime);
+  // The back key closes the view before it leaves the market.
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_FALSE(OpeningView()->IsShown());
+  EXPECT_TRUE(Panels().FindUI<MarketPanel>());
 }
 
 }  // namespace market_panels_test

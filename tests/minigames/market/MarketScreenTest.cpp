@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/anim/UiFigure.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
@@ -333,6 +334,30 @@ TEST_F(MarketScreenTest, ALevelUpOpensItsShelvesAtOnce) {
   EXPECT_TRUE(shelf4->GetNode().Find("goods")->IsActiveSelf());
 }
 
+// The builder can also make a cell for every stack from its cell template, in place, and reuses them the next time.
+TEST_F(MarketScreenTest, SpawnedCellsStandOnTheirStacksAndAreReused) {
+  Open();
+  if (HasFatalFailure()) return;
+  int stacks = 0;
+  for (int pos = 0; pos < 63; ++pos) stacks += Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos)) ? 1 : 0;
+  ASSERT_GT(stacks, 0);
+  Builder()->UpdateAllCell();
+  const int children = Builder()->GetNode().ChildCount();
+  ASSERT_EQ(Builder()->SpawnedCells().Count(), stacks);
+  for (const auto& cell : Builder()->SpawnedCells()) {
+    const int pos = cell->CellData()->pos;
+    EXPECT_EQ(cell->CellData(), Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos)));
+    const engine::Vec2 at = Builder()->CellToLocalPos(pos % 9, pos / 9);
+    EXPECT_NEAR(cell->GetNode().LocalPosition().x, at.x, 0.01f) << pos;
+    EXPECT_NEAR(cell->GetNode().LocalPosition().y, at.y, 0.01f) << pos;
+  }
+  EXPECT_FLOAT_EQ(Builder()->CellToLocalPos(0, 0).x, -4 * Builder()->CellWidth());
+  Builder()->UpdateAllCell();
+  EXPECT_EQ(Builder()->GetNode().ChildCount(), children);
+  Builder()->ClearAllCell();
+  EXPECT_TRUE(Builder()->SpawnedCells().empty());
+}
+
 // The "+" of the power plays the power ad, and a watched ad fills the power once.
 TEST_F(MarketScreenTest, ThePlusOfThePowerPlaysItsAdAndPaysTheRefillOnce) {
   Open();
@@ -409,9 +434,14 @@ TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
   EXPECT_FALSE(hand->PickAt({}, Builder()->CellAt(0)));
   RunFor(1);
   EXPECT_FALSE(Market().IsMove) << "the gift is still playing";
-  RunFor(1);
+  const auto grocer = panel->GetNode().FindDeep("grocer");
+  ASSERT_TRUE(grocer);
+  EXPECT_TRUE(grocer->IsActiveInHierarchy());
+  EXPECT_EQ(grocer->GetComponent<engine::UiFigure>()->AnimationName(), "idle");
+  for (int frame = 0; frame < 300 && !Market().IsMove; ++frame) Step();
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
   EXPECT_TRUE(Market().IsMove);
+  EXPECT_FALSE(grocer->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/world/InteractiveChecker.h"
+#include "game/world/effects/NameFollowObject.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
-#include "game/world/InteractiveChecker.h"
-#include "game/world/effects/NameFollowObject.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TipsHudItem.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
@@ -93,7 +93,8 @@ TEST_F(BubbleLayoutTest, ATipAboutWorkWhoseOwnBubbleShowsGivesWayToItSoTheWorkSh
   const auto seat = engine::Node::Create("seat", table);
   const auto tip = HudManager::Instance().AddHud<TipsHudItem>(table, /*follow=*/true, /*dontActive=*/true);
   tip->GetNode().SetActive(true);
-  tip->Init(engine::MakeShared<InteractiveMsg>(InteractiveMsg{.msgType = InteractiveChecker::InteractiveMsgType::Event}));
+  tip->Init(
+      engine::MakeShared<InteractiveMsg>(InteractiveMsg{.msgType = InteractiveChecker::InteractiveMsgType::Event}));
   tip->GetComponent<NameFollowObject>()->SetFollowTarget(table);
   RunFor(4.5f);
   const engine::Node& tipBubble = *tip->GetNode().Find("group");

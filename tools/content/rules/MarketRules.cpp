@@ -177,7 +177,8 @@ void CheckMarketScreens(Checker& check) {
   check
       .FixedNames("templates",
                   {"MarketSlotsPanel", "MarketBagPanel", "MarketBagCell", "MarketLevelPanel", "MarketLevelUpPanel",
-                   "OnekeyPanelUI", "UnLockFoodUI", "UnLockFoodCell", "MarketBoxUI", "MarketBoxRewardUI"})
+                   "OnekeyPanelUI", "UnLockFoodUI", "UnLockFoodCell", "MarketBoxUI", "MarketBoxRewardUI",
+                   "P_Effect_MarketPrecious"})
       .Template();
 }
 
@@ -190,6 +191,7 @@ void CheckMarket(Checker& check) {
   CheckMarketGoods(check);
   CheckMarketSlotsAndBox(check);
   CheckMarketScreens(check);
+  CheckMarketBoard(check);
 }
 
 }  // namespace content

@@ -23,6 +23,8 @@ void CheckItems(Checker& check);
 void CheckLevels(Checker& check);
 // The market board: its levels, goods, rewards, slots draws and boxes.
 void CheckMarket(Checker& check);
+// The market board's templates, clips, effects and sounds.
+void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);

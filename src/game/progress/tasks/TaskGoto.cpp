@@ -16,6 +16,7 @@
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
+#include "minigames/street/panels/MonopolyMapPanel.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -132,7 +133,13 @@ bool TaskManager::OnGoto(LiveTask task) {
         BranchStoreMgr::Instance().OnOpenBranchIdPanel(*branchId);
       }
       return true;
-    // TODO(street): GetBranchReward and MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`
+    case TaskType::GetBranchReward:
+    case TaskType::MonopolyIDGrid: Korvel::UIManager::Instance().Show<MonopolyMapPanel>(); return true;
+    case TaskType::CompleteIDMonopoly:
+      if (const std::optional<int> map = engine::ParseInt(task->cfg->param)) {
+        MonopolyMapMgr::Instance().OnOpenMonopolyIdPanel(*map);
+      }
+      return true;
     default: return false;
   }
 }

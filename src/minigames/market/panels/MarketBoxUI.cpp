@@ -4,10 +4,7 @@
 #include "data/save/records/MarketBoxData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
-#include "framework/core/events/EventManager.h"
-#include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
-#include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "minigames/market/MarketBoxMgr.h"
 #include "ui/ads/ADButton.h"
@@ -38,23 +35,12 @@ void MarketBoxUI::Describe(engine::Type<MarketBoxUI>& type) {
       .Action("OnOpen", &MarketBoxUI::OnOpen);
 }
 
-void MarketBoxUI::OnEnable() {
-  game::update().Add(this);
-  game::event().Add(this, MsgType::MarketCompound, [this](engine::Ref<MarketUICell>) { OnCompound(); });
-  OnShow();
-}
+void MarketBoxUI::OnEnable() { game::update().Add(this); }
 
-void MarketBoxUI::OnDisable() {
-  game::update().Remove(this);
-  game::event().RemoveAll(this);
-}
-
-void MarketBoxUI::OnCompound() {
-  if (MarketBoxMgr::Instance().IsShowBox(true)) OnShow();
-}
+void MarketBoxUI::OnDisable() { game::update().Remove(this); }
 
 void MarketBoxUI::OnShow() {
-  const auto waiting = MarketBoxMgr::Instance().IsShowBox(false) ? WaitingBox() : nullptr;
+  const auto waiting = WaitingBox();
   box->SetActive(waiting != nullptr);
   if (waiting) ShowFirstReward(*itemCell, *waiting);
   OnRefreshUI();
@@ -71,37 +57,36 @@ void MarketBoxUI::OnRefreshUI() {
 }
 
 void MarketBoxUI::OnUpdate() {
-  // A clear may have won a box since the last frame.
-  if (!box->IsActiveSelf() && WaitingBox()) OnShow();
   if (box->IsActiveSelf()) OnRefreshUI();
 }
 
 void MarketBoxUI::OnOpen() {
-  if (!WaitingBox()) return;
-  Korvel::UIManager::Instance().Show<MarketBoxRewardUI>();
+  if (WaitingBox() && onOpen) onOpen();
 }
 
-// --- The opening window ---
+// --- The opening view ---
 
 void MarketBoxRewardUI::Describe(engine::Type<MarketBoxRewardUI>& type) {
-  type.Base<BaseUI>()
+  type.Base<UIBind>()
       .Required("txtEndTime", &MarketBoxRewardUI::txtEndTime)
       .Required("btnDiamondButton", &MarketBoxRewardUI::btnDiamondButton)
       .Field("priceText", &MarketBoxRewardUI::priceText)
       .Required("btnADButton", &MarketBoxRewardUI::btnADButton)
       .Required("itemCell", &MarketBoxRewardUI::itemCell)
       .Required("adButton", &MarketBoxRewardUI::adButton)
-      .Action("GetItemReward", &MarketBoxRewardUI::GetItemReward);
+      .Action("GetItemReward", &MarketBoxRewardUI::GetItemReward)
+      .Action("Close", &MarketBoxRewardUI::Close);
 }
 
-void MarketBoxRewardUI::OnShow(const std::any&) {
+void MarketBoxRewardUI::OnShow() {
+  GetNode().SetActive(true);
   adButton->Init({this, &MarketBoxRewardUI::AdBackCell}, false);
   OnRefreshUI();
 }
 
 void MarketBoxRewardUI::OnRefreshUI() {
   const auto box = MarketBoxMgr::Box();
-  if (!box) return Hide();
+  if (!box) return Close();
   ShowFirstReward(*itemCell, *box);
   const int kind = MarketBoxMgr::BoxOpenType(*box);
   btnADButton->SetActive(kind == 1);
@@ -114,14 +99,14 @@ void MarketBoxRewardUI::OnRefreshUI() {
     game::update().Add(this);
     isUpdating = true;
   }
-  if (left <= 0) Hide();
+  if (left <= 0) Close();
 }
 
 void MarketBoxRewardUI::OnUpdate() {
   const auto box = MarketBoxMgr::Box();
   const int left = box ? std::max(0, MarketBoxMgr::EndTime(*box)) : 0;
   txtEndTime->SetText(TimeTool::FormatTimeStr(left));
-  if (left <= 0) Hide();
+  if (left <= 0) Close();
 }
 
 void MarketBoxRewardUI::OnDisable() {
@@ -129,14 +114,16 @@ void MarketBoxRewardUI::OnDisable() {
   isUpdating = false;
 }
 
+void MarketBoxRewardUI::Close() { GetNode().SetActive(false); }
+
 void MarketBoxRewardUI::GetItemReward() {
   // PayAndOpen checks the price (with the toast of what is missing), opens the box and only then takes the price.
-  if (MarketBoxMgr::Instance().PayAndOpen()) Hide();
+  if (MarketBoxMgr::Instance().PayAndOpen()) Close();
 }
 
 void MarketBoxRewardUI::AdBackCell(float) { OnGetReward(); }
 
 void MarketBoxRewardUI::OnGetReward() {
   MarketBoxMgr::Instance().GetReward();
-  Hide();
+  Close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/panels/BaseUI.h"
+#include "engine/core/Delegate.h"
 #include "framework/ui/panels/UIBind.h"
 
 namespace engine {
@@ -10,8 +10,8 @@ class Node;
 class ADButton;
 class PropItemUI;
 
-// The box that a clear can win, small on the market screen with its countdown. Every clear on the board rolls for a
-// box while none waits; the box hides itself once its time has gone, and a tap opens it.
+// The box that a clear won, small on the market screen with its countdown. The screen shows it when a box is won
+// or waits; it hides itself once the box's time has gone, and a tap opens the opening view.
 class MarketBoxUI : public UIBind {
  public:
   static void Describe(engine::Type<MarketBoxUI>& type);
@@ -19,11 +19,11 @@ class MarketBoxUI : public UIBind {
   // Binds the saved box, or hides when none waits.
   void OnShow();
   void OnRefreshUI();
-  // The tap: the opening window.
+  // The tap.
   void OnOpen();
   void OnUpdate();
-  // A clear: rolls the level's chance of a box when none waits.
-  void OnCompound();
+  // What a tap on a waiting box does; the screen opens its opening view.
+  engine::Callback onOpen;
 
  protected:
   void OnEnable() override;
@@ -35,12 +35,14 @@ class MarketBoxUI : public UIBind {
   engine::Ref<engine::Node> box;  // what shows while a box waits
 };
 
-// The opening window of the box: its first reward, its time left, and the ad or the pay button by the box's kind.
-class MarketBoxRewardUI : public Korvel::BaseUI {
+// The opening view of the box, over the market screen: its first reward, its time left, and the ad or the pay button
+// by the box's kind.
+class MarketBoxRewardUI : public UIBind {
  public:
   static void Describe(engine::Type<MarketBoxRewardUI>& type);
 
-  void OnShow(const std::any&) override;
+  // Shows the view on the saved box.
+  void OnShow();
   void OnRefreshUI();
   // The pay button.
   void GetItemReward();
@@ -48,6 +50,8 @@ class MarketBoxRewardUI : public Korvel::BaseUI {
   void AdBackCell(float value);
   void OnGetReward();
   void OnUpdate();
+  void Close();
+  bool IsShown() const { return GetNode().IsActiveSelf(); }
 
  protected:
   void OnDisable() override;

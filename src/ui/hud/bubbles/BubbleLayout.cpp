@@ -52,6 +52,11 @@ bool IsSameThing(const engine::Node& a, const engine::Node& b) {
   return holds(a, b) || holds(b, a);
 }
 
+bool IsPointedAt(const BaseHudItem& item) {
+  const auto finger = item.Finger();
+  return finger && finger->GetNode().IsActiveInHierarchy();
+}
+
 BubbleKind KindOf(const BaseHudItem& item) {
   const auto role = item.GetComponent<BubbleRole>();
   const BubbleKind kind = role ? role->kind : BubbleKind::Note;
@@ -166,7 +171,7 @@ void BubbleLayout::Place() {
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
       if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
-        role->caption->SetActive(true);
+        role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -208,8 +213,8 @@ void BubbleLayout::Place() {
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
-    shown.alpha = isNew || boxes[i].givesWay ? alpha
-                                            : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.alpha =
+        isNew || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = isNew ? 0 : shown.waited + dt;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
@@ -223,7 +228,7 @@ void BubbleLayout::Place() {
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
       const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
-      role->caption->SetActive(says);
+      role->ShowCaption(says, IsPointedAt(*items[i]));
     }
     items[i]->UpdatePos();  // its finger
 
