@@ -126,6 +126,19 @@ class ProgressAccess {
   engine::Shared<MerchantVisitRecord> GetMerchantVisit() const { return Record().merchantVisit; }
   // Written at once: the visit and what its answers paid go to the disk together.
   void SetMerchantVisit(engine::Shared<MerchantVisitRecord> visit) { Store(Record().merchantVisit, visit, true); }
+  // Null before the first table was taken.
+  SavedList<DiningTableRecord> GetDiningTables() const { return Record().diningTables; }
+  void SetDiningTables(SavedList<DiningTableRecord> tables) { Store(Record().diningTables, std::move(tables)); }
+  // The page that the conversation of `storyId` had reached when it was last left open; 0 for any other.
+  int GetPlotPage(int storyId) const {
+    const IntList& open = Record().plotPage;
+    return open.Count() == 2 && open[0] == storyId ? open[1] : 0;
+  }
+  // A story id of 0 says that no conversation is open.
+  void SetPlotPage(int storyId, int page) {
+    IntList open = storyId > 0 ? IntList{storyId, page} : IntList{};
+    if (open != Record().plotPage) Store(Record().plotPage, std::move(open));
+  }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }

@@ -4,6 +4,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/CommissionData.h"
+#include "data/save/records/DiningTableRecord.h"
 #include "data/save/records/PraiseRecord.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetTaskRecords.h"
@@ -97,6 +98,8 @@ void SerializationGameData::Describe(engine::Type<SerializationGameData>& type) 
       .Field("fruitSlotsPending", &SerializationGameData::fruitSlotsPending)
       .Field("travelMerchantDayCount", &SerializationGameData::travelMerchantDayCount)
       .Field("merchantVisit", &SerializationGameData::merchantVisit)
+      .Field("diningTables", &SerializationGameData::diningTables)
+      .Field("plotPage", &SerializationGameData::plotPage)
       .Field("restaurantTitle", &SerializationGameData::restaurantTitle)
       .Field("billNumber", &SerializationGameData::billNumber)
       .Field("guideIndex", &SerializationGameData::guideIndex)

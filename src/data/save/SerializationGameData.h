@@ -18,6 +18,7 @@ class StaffData;
 class TalentData;
 struct BranchStoreData;
 struct CommissionData;
+struct DiningTableRecord;
 struct MonopolyTaskData;
 struct PraiseRecord;
 struct PropsData;
@@ -129,6 +130,8 @@ class SerializationGameData : public Section<SerializationGameData> {
   IntList fruitSlotsPending;  // a paid draw not yet handed out: wheel kind, item id, amount, prize kind
   int travelMerchantDayCount = 0;
   engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
+  SavedList<DiningTableRecord> diningTables;          // the tables that guests held
+  IntList plotPage;                                   // the conversation open, and the page it had reached
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;

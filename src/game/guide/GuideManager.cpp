@@ -89,7 +89,8 @@ int GuideManager::CheckAndGetPlayStepId(int stepId, bool isInterrupt) {
 bool GuideManager::IsStepReady(GuideStepRow row) const {
   if (row->actionType == static_cast<int>(EGuideClickType::TargetAction))
     return static_cast<bool>(GuideTargetManager::Instance().GetTargetCollect(row->target));
-  engine::Log::Error("中断的步骤  cfg.actionType 必须为 0 ，即点击对象必须存在，否则无法判断 是否需要添加中断节点步骤");
+  // A talk or story step needs no target, so it is resumed as it stands: only a tap on a target can be checked.
+  engine::Log::Debug("中断的步骤  cfg.actionType 必须为 0 ，即点击对象必须存在，否则无法判断 是否需要添加中断节点步骤");
   return false;
 }
 

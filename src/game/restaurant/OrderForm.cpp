@@ -22,6 +22,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/kitchen/CookData.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/restaurant/tables/TableVisits.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
 #include "minigames/street/StreetBuffMgr.h"
@@ -63,7 +64,8 @@ int OrderForm::CookRecord::GetCookCount() const {
 
 OrderForm::OrderForm(engine::Ref<CustomerGroup> group, engine::Ref<Table> atTable)
     : customerGroup(group), table(atTable) {
-  if (table->IsCheck()) return;
+  // Plates left by guests of an earlier game have no group.
+  if (table->IsCheck() || !group) return;
   for (const auto& customer : group->Customers()) {
     const int customerId = customer->Config()->id;
     if (GameData::Instance().IsUnlockCustomer(customerId)) continue;
@@ -74,6 +76,7 @@ OrderForm::OrderForm(engine::Ref<CustomerGroup> group, engine::Ref<Table> atTabl
 
 void OrderForm::SetState(OrderState newState) {
   state = newState;
+  if (table) TableVisits::Keep(*table);
   if (state != OrderState::OrderPlaced) return;
   food_CookRecord = engine::MakeShared<CookRecord>(foods, _floorType, _serviceRegion);
   GameData::Instance().AddBillNumber();

@@ -41,7 +41,8 @@ class OrderForm {
     bool isServing = false;
   };
 
-  // Enters the guests in the handbook, unless they are the checkpoint's judges.
+  // Enters the guests in the handbook, unless they are the checkpoint's judges. `group` is null for the plates that
+  // guests of an earlier game left.
   OrderForm(engine::Ref<CustomerGroup> group, engine::Ref<Table> atTable);
 
   void SetFloorType(FloorType floor) { _floorType = floor; }

@@ -140,6 +140,7 @@ void Restaurant::OnUpdate() {
   // Before Init there may be no save to read the bonuses from.
   if (!stateMachine) return;
   stateMachine->OnUpdate();
+  visits.Update();
   if (setCompAttrDirty) UpdateAttributes();
 }
 
@@ -199,18 +200,24 @@ void Restaurant::CreateCustomerGroup(CustomerGroupType groupType) {
   const auto row = ChooseGroup(groupType);
   if (!row) return;
 
-  ++_createCustomerGroupCount;
-  int& cgIndex = engine::PerRun<Statics>().cgIndex;
-  const engine::Ref<CustomerGroup> group = RoleManager::Instance().CreateCustomerGroup(row);
-  group->GetNode().SetName(fmt::format("CustomerGroup_[{}]", cgIndex));
-  customerGroupList.push_back(group);
-
   const engine::Vec3 spawnPoint = NextSpawnPoint();
+  const engine::Ref<CustomerGroup> group = SpawnCustomerGroup(row);
   for (const auto& customer : group->Customers()) customer->SetPosition(spawnPoint);
   GameData::Instance().SetCreateCustomerCount();
   group->Begin();
+}
+
+engine::Ref<CustomerGroup> Restaurant::ResumeCustomerGroup(engine::Ptr<const Korvel::CustomerGroupConfig> row) {
+  return SpawnCustomerGroup(row);
+}
+
+engine::Ref<CustomerGroup> Restaurant::SpawnCustomerGroup(engine::Ptr<const Korvel::CustomerGroupConfig> row) {
+  ++_createCustomerGroupCount;
+  const engine::Ref<CustomerGroup> group = RoleManager::Instance().CreateCustomerGroup(row);
+  group->GetNode().SetName(fmt::format("CustomerGroup_[{}]", engine::PerRun<Statics>().cgIndex++));
+  customerGroupList.push_back(group);
   group->SetUsherStaffScore(usherStaff);
-  ++cgIndex;
+  return group;
 }
 
 void Restaurant::DestroyCustomerGroup(engine::Ref<CustomerGroup> group) {

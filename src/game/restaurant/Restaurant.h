@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/restaurant/RestaurantEnums.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
+#include "game/restaurant/tables/TableVisits.h"
 
 namespace Korvel {
 struct CustomerGroupConfig;
@@ -68,7 +69,11 @@ class Restaurant : public engine::Component {
   // --- Guests ---
   // Does nothing while the menu is empty, or no group of the type is unlocked.
   void CreateCustomerGroup(CustomerGroupType groupType);
+  // A group of the last game, for its table: it is not started, and not counted as a new arrival.
+  engine::Ref<CustomerGroup> ResumeCustomerGroup(engine::Ptr<const Korvel::CustomerGroupConfig> row);
   void DestroyCustomerGroup(engine::Ref<CustomerGroup> group);
+  // The guests of the last game take their tables again once the restaurant opens.
+  TableVisits& Visits() { return visits; }
   engine::Ref<Table> FindFreeTable(const CustomerGroup& group) const;
   static engine::Ref<Table> FindFreeTableFromTables(int seats, const engine::List<engine::Ref<Table>>& tables);
   const engine::List<engine::Ref<CustomerGroup>>& CustomerGroups() const { return customerGroupList; }
@@ -118,6 +123,7 @@ class Restaurant : public engine::Component {
   void AddFacilityInUse(const FacilityData& facility);
   engine::Ptr<const Korvel::CustomerGroupConfig> ChooseGroup(CustomerGroupType groupType) const;
   engine::Vec3 NextSpawnPoint() const;
+  engine::Ref<CustomerGroup> SpawnCustomerGroup(engine::Ptr<const Korvel::CustomerGroupConfig> row);
 
   engine::OrderedMap<FloorType, engine::Shared<CompAttribute>> _compAttributeMap;
   int _createCustomerGroupCount = 0;
@@ -127,4 +133,5 @@ class Restaurant : public engine::Component {
   engine::Ref<Staff> usherStaff;
   engine::OrderedMap<int, engine::Ref<Staff>> staffMap;
   engine::OrderedMap<StaffJobType, engine::List<engine::Ref<Staff>>> staffJobMap;
+  TableVisits visits;
 };

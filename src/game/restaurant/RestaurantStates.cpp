@@ -15,6 +15,7 @@ void RestaurantBaseState::Init(StateMachine& owner) {
 }
 
 void RestaurantOpeningState::DidEnter(State*) {
+  restaurant->Visits().Begin();
   UpdateGroupWeights();
   game::event().Add(this, MsgType::RegionUnlock, {this, &RestaurantOpeningState::UpdateGroupWeights});
   game::event().Add(this, MsgType::CreateCustomerGroup, {this, &RestaurantOpeningState::CreateCustomer});

@@ -4,6 +4,7 @@
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -184,7 +185,9 @@ void PlotPanel::OnShow(const std::any&) {
   storyConfigs = model.StoryConfigs;
   _customerGroup = model.CustomerGroup;
   if (storyConfigs.empty()) return OnClosePanel();
-  currentPage = 0;
+  // A conversation that a restart broke off goes on from its page.
+  const int reached = GameData::Instance().GetPlotPage(storyConfigs.front()->sub_id);
+  currentPage = storyConfigs.HasIndex(reached) ? reached : 0;
   SetTalkSpeed(0);
   RefreshUI();
 
@@ -241,6 +244,7 @@ void PlotPanel::OnNext() {
   if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
+    GameData::Instance().SetPlotPage(Page().sub_id, currentPage);
     RefreshUI();
   } else if (Page().option.empty()) {
     Conclude({});
@@ -276,6 +280,7 @@ void PlotPanel::OnClosePanel() {
   GameWorld::Instance().SetPlotPlayFlag(false);
   const bool isAwaited = model.GuideStepId > 0;
   model.OnReset();
+  GameData::Instance().SetPlotPage(0, 0);
   roleAnimsList->ClearDishess();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());

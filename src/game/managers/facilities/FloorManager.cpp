@@ -34,3 +34,12 @@ void FloorManager::DestroyFloor(int region) {
   if (const auto floor = floors.Get(region)) Assets::Destroy(floor);
   floors.Remove(region);
 }
+
+bool FloorManager::IsOnFloor(const engine::Node& node, int region) const {
+  const engine::Ref<engine::Node> floor = floors.Get(region);
+  if (!floor) return false;
+  for (const engine::Node* part = &node; part; part = part->Parent().Get()) {
+    if (part == floor.Get()) return true;
+  }
+  return false;
+}

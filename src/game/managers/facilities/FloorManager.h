@@ -14,6 +14,8 @@ class FloorManager : public Korvel::Singleton<FloorManager> {
   // Null for a region without a floor template.
   engine::Ref<engine::Node> CreateFloor(int region);
   void DestroyFloor(int region);
+  // Whether the node is part of the floor built for the region, such as a sink in the upstairs kitchen.
+  bool IsOnFloor(const engine::Node& node, int region) const;
 
  private:
   engine::OrderedMap<int, engine::Ref<engine::Node>> floors;

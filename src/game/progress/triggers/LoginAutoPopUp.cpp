@@ -73,7 +73,7 @@ void LoginAutoPopUp::AddGuideTask() {
   const int saved = progress->GetStepId(guideId);
   const int stepId =
       saved != 0 ? game::cfg().GuideStepConfig()[saved]->nextId : game::cfg().GuideConfig()[guideId]->stepId;
-  engine::Log::Error("guide id： {} stepId: {}", guideId, stepId);
+  engine::Log::Debug("guide id： {} stepId: {}", guideId, stepId);
   GuideTaskQueue* guide = Core::Entity::Pop<GuideTaskQueue>();
   guide->guideId = guideId;
   guide->stepId = stepId;

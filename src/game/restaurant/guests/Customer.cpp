@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/services/Random.h"
+#include "game/restaurant/facilities/Destination.h"
 #include "game/world/StateMachine.h"
 #include "minigames/street/StreetBuffMgr.h"
 #include "ui/hud/HudManager.h"
@@ -39,6 +40,7 @@ void Customer::SetConfigData(engine::Ptr<const Korvel::CustomerConfig> customerC
   destinationNode.reset();
   destinationNodeList.clear();
   isOrder = false;
+  sitOnStart = false;
   _unlockFavoFoodIds.clear();
   skeletonAnim->GetNode().SetActive(false);
   SetEnabled(false);
@@ -53,6 +55,11 @@ void Customer::InitStateMachine() {
   stateMachine = GetNode().GetOrAddComponent<StateMachine>();
   stateMachine->Reload(CustomerState::CustomerIdleState, CustomerState::CustomerExitState);
   stateMachine->Begin();
+}
+
+void Customer::Start() {
+  RoleBase::Start();
+  if (std::exchange(sitOnStart, false)) SitDownNow();
 }
 
 void Customer::OnUpdate() {
@@ -94,6 +101,21 @@ bool Customer::StartNextWalk() {
 void Customer::SetSeatUsing(engine::Ref<Seat> newSeat) {
   seat = newSeat;
   seat->SetUsing(true);
+}
+
+void Customer::SitAt(engine::Ref<Seat> newSeat) {
+  Appear();
+  SetSeatUsing(newSeat);
+  SetPosition(newSeat->GetNode().Position());
+  destinationNode = DestinationNode(*newSeat);
+  if (stateMachine) return SitDownNow();
+  sitOnStart = true;
+}
+
+void Customer::SitDownNow() {
+  // Straight into the seat: a switch would wait a step, and the group may ask for the next one meanwhile.
+  stateMachine->Reload(CustomerState::CustomerIdleState, CustomerState::CustomerExitState);
+  stateMachine->Begin(engine::ToText(CustomerState::CustomerSeatState));
 }
 
 void Customer::SetSeatFree() {

@@ -42,6 +42,8 @@ class Customer : public RoleBase {
   engine::List<DestinationNode>& DestinationNodeList() { return destinationNodeList; }
 
   void SetSeatUsing(engine::Ref<Seat> newSeat);
+  // Puts it on the seat at once, as a guest who sat there when the game was left.
+  void SitAt(engine::Ref<Seat> newSeat);
   void SetSeatFree();
   engine::Ref<Seat> GetSeat() const { return seat; }
 
@@ -66,6 +68,7 @@ class Customer : public RoleBase {
 
  protected:
   void InitStateMachine() override;
+  void Start() override;
   void OnDispose() override { SwitchState(CustomerState::CustomerIdleState); }
 
  private:
@@ -77,4 +80,7 @@ class Customer : public RoleBase {
   engine::Lease<CustomerEmoteHudItem> _emoteHud;
   bool wantTalk = false;
   float baseSpeed = 1.6f;
+  bool sitOnStart = false;  // SitAt came before the state machine was built
+
+  void SitDownNow();
 };

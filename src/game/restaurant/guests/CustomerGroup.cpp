@@ -8,9 +8,11 @@
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/restaurant/facilities/Destination.h"
 #include "game/restaurant/facilities/WaitPew.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/restaurant/tables/TableConfiguration.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
 #include "game/world/GameWorld.h"
@@ -39,6 +41,7 @@ void LeavePew(Customer& customer) {
 void CustomerGroup::Init(engine::Ptr<const Korvel::CustomerGroupConfig> groupConfig) {
   config = groupConfig;
   checkTable = nullptr;
+  resumption.reset();
   game::update().Add(this);
   InitScore();
   for (const int customerId : config->res_ID) AddCustomer(customerId);
@@ -69,7 +72,26 @@ engine::List<engine::Ref<Customer>> CustomerGroup::Disband() {
   return std::exchange(customers, {});
 }
 
+bool CustomerGroup::ResumeAt(engine::Ref<Table> atTable, CustomerGroupState state,
+                             std::function<void(CustomerGroup&)> then) {
+  const auto& seats = atTable->GetTableConfiguration()->seats;
+  if (seats.Where([](const auto& seat) { return !seat->IsUsing(); }).Count() < CustomerCount()) return false;
+  SetTable(atTable);
+  resumption = Resumption{state, std::move(then)};
+  return true;
+}
+
+// Members can be shown only once their first step has come, as when they set off for the door.
+void CustomerGroup::SitDownToResume() {
+  const Resumption resumed = *std::exchange(resumption, std::nullopt);
+  for (const auto& customer : customers) customer->SitAt(table->TakeASeat());
+  stateMachine->Reload(CustomerGroupState::GroupGoToRestaurantState, CustomerGroupState::GroupSpecialSeatState);
+  stateMachine->Begin(engine::ToText(resumed.state));
+  if (resumed.then) resumed.then(*this);
+}
+
 void CustomerGroup::OnUpdate() {
+  if (resumption) SitDownToResume();
   if (stateMachine) stateMachine->OnUpdate();
 }
 

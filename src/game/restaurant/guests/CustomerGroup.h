@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "game/restaurant/OrderForm.h"
 #include "game/restaurant/guests/CustomerGroupState.h"
@@ -24,6 +27,10 @@ class CustomerGroup : public engine::Component {
   // Makes the members; one without a template is left out.
   void Init(engine::Ptr<const Korvel::CustomerGroupConfig> groupConfig);
   void Begin() { TryEnter(CustomerGroupState::GroupGoToRestaurantState); }
+  // For guests who sat at the table when the game was left: takes it at once and, at the group's first step, sits the
+  // members down, goes straight to `state` and runs `then`. False, with the table left alone, when it has too few
+  // free seats.
+  bool ResumeAt(engine::Ref<Table> atTable, CustomerGroupState state, std::function<void(CustomerGroup&)> then);
   void OnUpdate();
   void TryEnter(CustomerGroupState state);
   CustomerGroupState CurrentState() const;
@@ -90,6 +97,12 @@ class CustomerGroup : public engine::Component {
 
  private:
   void AddCustomer(int customerId);
+  void SitDownToResume();
+
+  struct Resumption {
+    CustomerGroupState state;
+    std::function<void(CustomerGroup&)> then;
+  };
 
   engine::Ref<StateMachine> stateMachine;
   engine::Ptr<const Korvel::CustomerGroupConfig> config;
@@ -104,4 +117,5 @@ class CustomerGroup : public engine::Component {
   float eatTime = 0;
   float billTime = 0;
   float _usherStaffScore = 0;
+  std::optional<Resumption> resumption;
 };

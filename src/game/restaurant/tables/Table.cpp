@@ -237,6 +237,18 @@ void Table::OnCleanEnd() {
   UpdateHud();
 }
 
+void Table::ResumeDirty(const engine::List<int>& dishes) {
+  orderForm = engine::MakeShared<OrderForm>(nullptr, this);
+  orderForm->SetFloorType(FloorOf(Region()));
+  orderForm->SetWorkServiceRegion(GetTableServiceRegionRegion(Region()));
+  for (const int dishId : dishes) {
+    if (const auto dish = FoodManager::Instance().GetFoodData(dishId)) orderForm->AddOneFoodData(*dish);
+  }
+  SetState(FacilityState::Using, nullptr);
+  SetAllFood();
+  FinishMeal(OrderState::CheckedOut);
+}
+
 // --- Bubbles ---
 
 template <class Item>

@@ -41,6 +41,8 @@ class Table : public FacilityInstance, public IHudAddProgress {
   float Clean(engine::Ref<Staff> staff = {}, const IHudAddProgress* stateClean = nullptr);
   // Only the first call of a cleaning does anything.
   void OnCleanEnd();
+  // Lays the empty plates of guests who paid before the game was left, for the broom.
+  void ResumeDirty(const engine::List<int>& dishes);
   void AddProgress(float progress) override { ct -= maxTime * progress; }
 
   // --- Dishes ---

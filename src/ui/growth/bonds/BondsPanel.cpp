@@ -228,7 +228,7 @@ void BondsStaffCell::SetData(engine::Ptr<const Korvel::BondsConfig> row, int lev
 
 void BondsStaffCell::OnTapDetail() {
   if (!row_) return;
-  engine::Log::Error("OpenDetail");
+  engine::Log::Debug("OpenDetail");
   Korvel::UIManager::Instance().Show<BondsStaffDetailPanel>({.param = row_->id});
 }
 

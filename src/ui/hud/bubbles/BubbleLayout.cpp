@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "game/managers/facilities/FloorManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/world/camera/CameraController.h"
@@ -71,7 +72,10 @@ bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();
   const auto cameras = CameraController::Find();
   if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
-  const bool upstairs = restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor;
+  // The upstairs kitchen lies beside the upstairs dining area, outside its region.
+  const bool upstairs =
+      restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor ||
+      FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
   return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
 }
 
