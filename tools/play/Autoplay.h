@@ -225,7 +225,7 @@ class Autoplayer {
   bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
   bool isMarketBoxSeen_ = false;   // this visit has looked at the box
   bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
-  bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
+  bool isPowerAdTried_ = false;    // this visit has watched the power ad
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
   bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
