@@ -18,7 +18,6 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
-#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/TipsItemMoveManager.h"
 #include "game/world/effects/SkeletonAnimationTool.h"
