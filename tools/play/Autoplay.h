@@ -127,11 +127,20 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
+  bool VisitBranches(const Sight& sight);
+  bool OnBranchPanel(const Sight& sight);
+  // Its map choice, investments and cleared districts (AutoplayStreetInvest.cpp).
+  bool MayInvest();
+  bool ChooseMap(const Sight& sight);
+  bool Invest(const Sight& sight);
+  bool LeaveClearedMap(const Sight& sight);
   // Its side games (AutoplayStreetContest.cpp): the memory game, remembering every face it has seen; a look at the
-  // rival's race once a visit; the race's end.
+  // rival's race once a visit; the race's end; the start, pace and result of a race against a figure.
   bool PlayCardGame(const Sight& sight);
   bool LookAtContest(const Sight& sight);
   bool OnContestPanel(const Sight& sight);
+  bool RaceFigure(const Sight& sight);
   // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
   static std::string StreetProgress();
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
@@ -176,6 +185,10 @@ class Autoplayer {
   static constexpr float kIdleSeconds = 0.25f;  // between looks when nothing calls for a tap
   static constexpr int kFramesAfterTap = 6;     // for the screen to answer a tap
 
+  // The memory game's cards by place, as their faces were seen, and the look that saw them.
+  std::map<int, std::string> cardMemory_;
+  int lastCardGameTurn_ = -1;
+
   Playthrough& playthrough_;
   std::ostream& output_;
   std::string lastPanel_;
@@ -183,8 +196,6 @@ class Autoplayer {
   int errandTurns_ = 0;          // looks since the errand began
   bool isTaskErrand_ = false;    // the task bubble began it
   std::set<std::string> tried_;  // the buttons that the errand has tapped
-  std::map<int, std::string> cardMemory_;  // the memory game's cards by place, as their faces were seen
-  int lastCardGameTurn_ = -1;
   int detailLooks_ = 0;          // looks at a detail panel during this errand
   int levelUpsHere_ = 0;         // taps on the level-up of the page in view
   bool hasTurnedPage_ = false;   // the last tap was on the next page's arrow
@@ -221,19 +232,19 @@ class Autoplayer {
   double lastMarket_ = 0;    // the first visit to the market waits a while
   int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
-  int marketClears_ = 0;           // the clears counted when the last one was seen
-  bool isMarketAd_ = false;        // the market's ad is playing, and is watched to its end
-  bool isMarketBoxSeen_ = false;   // this visit has looked at the box
-  bool isMarketSpinSeen_ = false;  // this visit has told of its free spin
-  bool isPowerAdTried_ = false;    // this visit has watched the power ad
-  int stuckRefreshes_ = -1;        // the board was stuck at this count of fresh deals
+  int marketClears_ = 0;               // the clears counted when the last one was seen
+  bool isMarketAd_ = false;            // the market's ad is playing, and is watched to its end
+  bool isMarketBoxSeen_ = false;       // this visit has looked at the box
+  bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
+  bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
+  int stuckRefreshes_ = -1;            // the board was stuck at this count of fresh deals
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
-  bool isRoutineTap_ = false;         // the last tap was on a table's or the kitchen's bubble
-  std::string lastTapped_;            // the path of the last widget tapped
-  double watchedSince_ = 0;           // the last step of the story, or the last look that saw varied taps
+  bool isRoutineTap_ = false;          // the last tap was on a table's or the kitchen's bubble
+  std::string lastTapped_;             // the path of the last widget tapped
+  double watchedSince_ = 0;            // the last step of the story, or the last look that saw varied taps
   std::set<std::string> watchedTaps_;  // the other widgets tapped since then
-  std::string watchedProgress_;       // the level, the story task and its state as last seen
+  std::string watchedProgress_;        // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
 };
 

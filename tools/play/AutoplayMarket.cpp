@@ -322,7 +322,7 @@ bool Autoplayer::VisitMarket(const Sight& sight) {
   marketClears_ = GameData::Instance().GetMarketCount();
   isMarketBoxSeen_ = false;
   isMarketSpinSeen_ = false;
-  isPowerAdTried_ = false;
+  isMarketPowerAdTried_ = false;
   Tap(*button);
   return true;
 }
@@ -344,10 +344,10 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
   };
   if (sight.Find("MarketBoxRewardUI/close", sight.panel)) return OpenMarketBox(sight);
   if (TapMarketBox(sight)) return true;
-  if (Power() <= 0 && ResearchShort() && !isPowerAdTried_ && ADMgr::Instance().IsADDataPlay(ADId::Power)) {
+  if (Power() <= 0 && ResearchShort() && !isMarketPowerAdTried_ && ADMgr::Instance().IsADDataPlay(ADId::Power)) {
     // Research waits for the market: the power's "+" fills it for an ad, once a visit.
     if (const Sight::Spot* plus = sight.Find("power/add", sight.panel)) {
-      isPowerAdTried_ = true;
+      isMarketPowerAdTried_ = true;
       isMarketAd_ = true;
       output_ << "autoplay " << Clock() << " watches the power ad in the market\n";
       return Tap(*plus), true;

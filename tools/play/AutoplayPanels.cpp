@@ -182,9 +182,10 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   // A walkthrough's talk goes on for as many pages as it has, and is never closed; the store's walk and the pages of
   // a detail panel end by themselves.
   const bool endsByItself = panel == "GuiPanel" || panel == "StorePanel" || panel == "PraisePanel" ||
-                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" || panel == "CardGamePanel" ||
-                            panel == "MarketPanel" || panel == "MarketSlotsPanel" || IsDetailPanel(panel) ||
-                            IsBattlePanel(panel);
+                            panel == "HandbookPanel" || panel == "BondsPanel" || panel == "MonopolyPanel" ||
+                            panel == "CardGamePanel" || panel == "MonopolyStartPanel" ||
+                            panel == "MonopolyBattlePlayPanel" || panel == "MarketPanel" ||
+                            panel == "MarketSlotsPanel" || IsDetailPanel(panel) || IsBattlePanel(panel);
   if (panel == "ADPanel" && isMarketAd_) return false;
   if (turnsOnPanel_ >= kPanelPatience && !endsByItself) return Close(sight);
   if (panel == "PlotPanel" || panel == "GuiPanel") return ReadStory(sight);
@@ -201,10 +202,17 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
+  if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
+  if (panel == "MonopolyMapPanel") return ChooseMap(sight);
+  if (panel == "InvestPanel") return Invest(sight);
+  if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);
   if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
+  if (panel == "MonopolyBattleStartPanel" || panel == "MonopolyBattlePlayPanel" || panel == "MonopolyNpcBattleEndPanel")
+    return RaceFigure(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

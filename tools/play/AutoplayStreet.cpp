@@ -15,6 +15,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 
@@ -54,7 +55,8 @@ std::string Autoplayer::StreetProgress() {
 
 bool Autoplayer::VisitStreet(const Sight& sight) {
   if (!StreetOpen() || !Due(lastStreet_, kStreetSeconds)) return false;
-  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum()) return false;
+  // A branch store that has stopped earning is worth the walk too.
+  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum() && !BranchStoreMgr::Instance().IsMaxReward()) return false;
   const Sight::Spot* street = sight.Find("HomePanel/street");
   if (!street) return false;
   BeginErrand();
@@ -80,6 +82,12 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   const std::string rival = fmt::format("street rival {}", token ? token->GridIdx() : 0);
   if (const Sight::Spot* challenge = sight.Find("MonopolyGridEvent/battle"); challenge && tried_.insert(rival).second) {
     return Tap(*challenge), true;
+  }
+  if (VisitBranches(sight)) return true;
+  // Once a visit, the investments, while there is something to raise.
+  if (const Sight::Spot* invest = sight.Find("MonopolyPanel/invest", sight.panel);
+      invest && MayInvest() && tried_.insert("street invest").second) {
+    return Tap(*invest), true;
   }
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;

@@ -1,5 +1,5 @@
 // How the autoplayer plays the street's side games: the memory game of an event square, the rival's balloon race and
-// the race's end.
+// its end, and a race against a figure of the street.
 
 #include <map>
 #include <ostream>
@@ -45,7 +45,10 @@ std::vector<SeenCard> SeeCards(const Sight& sight) {
 
 bool Autoplayer::PlayCardGame(const Sight& sight) {
   // A new game: what was seen of the last one is forgotten.
-  if (lastCardGameTurn_ + 1 != turnsOnPanel_ || turnsOnPanel_ == 0) cardMemory_.clear();
+  if (lastCardGameTurn_ + 1 != turnsOnPanel_ || turnsOnPanel_ == 0) {
+    cardMemory_.clear();
+    output_ << "autoplay " << Clock() << " street memory game\n";
+  }
   lastCardGameTurn_ = turnsOnPanel_;
   const std::vector<SeenCard> cards = SeeCards(sight);
   if (cards.empty()) return false;
@@ -111,6 +114,20 @@ bool Autoplayer::OnContestPanel(const Sight& sight) {
   }
   if (const Sight::Spot* ok = sight.Find("ok", sight.panel)) return Tap(*ok), true;
   return false;
+}
+
+bool Autoplayer::RaceFigure(const Sight& sight) {
+  // The team that the panel picks is the best of each job; the race is watched at double pace.
+  if (sight.panel == "MonopolyBattleStartPanel") {
+    if (const Sight::Spot* start = sight.Find("start", sight.panel)) return Tap(*start), true;
+    return false;
+  }
+  if (sight.panel == "MonopolyBattlePlayPanel") {
+    const Sight::Spot* faster = sight.Find("x2", sight.panel);
+    if (!faster || !tried_.insert("race pace").second) return false;
+    return Tap(*faster), true;
+  }
+  return OnContestPanel(sight);
 }
 
 }  // namespace play

@@ -18,6 +18,8 @@ void DefineWidgetCommands(Runner& runner);
 void DefineGameCommands(Runner& runner);
 // battle ID, which opens the staff selection of a street battle.
 void DefineBattleCommands(Runner& runner);
+// race ID, which opens the start panel of a race against a figure of the street.
+void DefineStreetContestCommands(Runner& runner);
 // autoplay MINUTES.
 void DefineAutoplayCommand(Runner& runner);
 // layout, which fails on a fault of the screen's layout; layout shots, which checks it at every later shot; and layout
@@ -25,6 +27,8 @@ void DefineAutoplayCommand(Runner& runner);
 void DefineLayoutCommands(Runner& runner);
 // market FROM TO, which drags a good between two board positions of the market.
 void DefineMarketCommands(Runner& runner);
+// buff ID, which grants a street buff.
+void DefineStreetCommands(Runner& runner);
 // The power held, and the goods on the market's saved board, for `state`.
 int MarketPower();
 int MarketGoodsOnBoard();

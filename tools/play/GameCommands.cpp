@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "data/save/GameData.h"
+#include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Time.h"
 #include "framework/core/Game.h"
@@ -14,6 +15,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
 #include "play/Purchases.h"
@@ -38,6 +40,15 @@ std::pair<int, int> StreetMapAndScore() {
   return last;
 }
 
+// Staff posted to the branch stores, over all of them.
+int BranchStaffPosted() {
+  int posted = 0;
+  for (const auto& store : BranchStoreMgr::Instance().GetBranchStoreDataList()) {
+    posted += store->WorkStaffIds().Where([](int id) { return id > 0; }).Count();
+  }
+  return posted;
+}
+
 Json ReadState() {
   RequirePlaying();
 
@@ -58,6 +69,8 @@ Json ReadState() {
       {"street_level", save.GetMonopolyStreetLevel()},
       {"street_map", StreetMapAndScore().first},
       {"map_score", StreetMapAndScore().second},
+      {"branch_staff", BranchStaffPosted()},
+      {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
       {"power", MarketPower()},
       {"marketLevel", save.GetMarketLevel()},
       {"marketGoods", MarketGoodsOnBoard()},

@@ -125,6 +125,22 @@ void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std:
 
 // A text keeps within the chip or bubble that it is written on: a row or column just around it that draws a
 // background. Larger frames, such as a panel's well, hold texts that are laid out on purpose past their padding.
+// The hand of a finger that points at a bubble hides none of the bubble's words.
+void CheckFinger(const Bubble& bubble, std::vector<std::string>& faults) {
+  const auto finger = bubble.item->Finger();
+  if (!finger || !UiQuery::IsVisible(finger->GetNode())) return;
+  const auto hand = BubbleLayout::BoundsOf(finger->GetNode());
+  if (!hand) return;
+  for (const auto& label : bubble.item->GetNode().GetComponentsInChildren<Label>()) {
+    const Node& node = label->GetNode();
+    if (label->Text().empty() || !UiQuery::IsVisible(node)) continue;
+    const Rect text = OnScreen(node);
+    if (Area(text.Intersection(*hand)) > kCoveredShare * Area(text)) {
+      faults.push_back(fmt::format("{} \"{}\": under the finger that points at it", Name(node), label->Text()));
+    }
+  }
+}
+
 void CheckSpills(std::vector<std::string>& faults) {
   constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
   for (const auto& [label, shown] : UiQuery::Labels()) {
@@ -164,6 +180,7 @@ std::vector<std::string> LayoutFaults() {
   for (const Bubble& bubble : bubbles) {
     CheckTaps(bubble, bubbles, faults);
     CheckWorldLabels(bubble, edges, faults);
+    CheckFinger(bubble, faults);
   }
   return faults;
 }

@@ -2,10 +2,13 @@
 
 #include <sstream>
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "minigames/street/MonopolyManager.h"
 
 namespace play {
 namespace {
@@ -20,6 +23,10 @@ bool IsOwned(const std::string& what) {
   if (kind == "staff") return StaffManager::Instance().GetStaffData(id) != nullptr;
   if (kind == "dish") return FoodManager::Instance().IsUnlockFood(id);
   if (kind == "privilege") return GameData::Instance().commissionData().GetBuyCount(id) > 0;
+  if (kind == "investment") {
+    const auto row = GameDataHelp::Instance().GetCellLevelCfgById(id);
+    return row && MonopolyManager::Instance().GetShopLevel(row->sub_id) > row->level;
+  }
   return false;
 }
 

@@ -11,9 +11,11 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineWidgetCommands(*this);
   DefineGameCommands(*this);
   DefineBattleCommands(*this);
+  DefineStreetContestCommands(*this);
   DefineAutoplayCommand(*this);
   DefineLayoutCommands(*this);
   DefineMarketCommands(*this);
+  DefineStreetCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {

@@ -88,7 +88,7 @@ def sprite(name, x, y, extra=""):
     return '    <Sprite sprite="%s" pos="%s,%s" sortingOrder="%d"%s/>' % (name, fmt(x), fmt(y), order_of(y), extra)
 
 
-def write_map(map_row, rows):
+def write_map(map_row, rows, branch):
     map_id = int(map_row["id"])
     name = map_row["map_url"]
     look = DISTRICTS.get((map_id - 1) % 3 + 1)
@@ -162,15 +162,21 @@ def write_map(map_row, rows):
         out.append('    <StreetPasserbyFigure look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
                    (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
     out.append('  </Node>')
-    # the boss gate beside the start, and the branch store, which a tap opens
+    # the boss gate beside the start, and the map's branch store, which a tap opens
     gx, gy = world(b * STEP * 0.45, a * STEP + 2.0)
     out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
                (fmt(gx), fmt(gy), order_of(gy)))
-    sx, sy = world(-2.0, a * STEP * 0.55)
-    out.append('  <Node name="branchStore" tag="BranchStoreBtn" pos="%s,%s">' % (fmt(sx), fmt(sy)))
-    out.append('    <Sprite sprite="street_branch_store" scale="0.75" sortingOrder="%d"/>' % order_of(sy))
-    out.append('    <BoxCollider pos="0,1" size="2.6,2.4"/>')
-    out.append('  </Node>')
+    if branch:
+        sx, sy = world(-2.0, a * STEP * 0.55)
+        out.append('  <Node name="branchStore" tag="BranchStoreBtn" pos="%s,%s">' % (fmt(sx), fmt(sy)))
+        out.append('    <BranchStoreButton branchId="%s" openLook="#open" closedLook="#shut"/>' % branch["id"])
+        out.append('    <Sprite name="open" sprite="street_branch_store" scale="0.5" sortingOrder="%d"/>' % order_of(sy))
+        out.append('    <Sprite name="shut" sprite="street_branch_store_closed" scale="0.5" sortingOrder="%d"/>'
+                   % order_of(sy))
+        out.append('    <BoxCollider pos="0,1.2" size="3,2.4"/>')
+        out.append('  </Node>')
+    else:
+        out.append('  <Node name="branchStore"/>')
     out.append('</Node>')
     with open(os.path.join(OUT, name + ".xml"), "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
@@ -180,6 +186,7 @@ def write_map(map_row, rows):
 def main():
     maps = read("MapConfig")
     squares = read("StreetConfig")
+    branches = read("BranchStoreConfig")
     made = []
     for m in maps:
         if not m.get("map_url"):
@@ -187,7 +194,8 @@ def main():
         rows = [r for r in squares if r["map"] == m["id"]]
         if not rows:
             sys.exit("map %s has no StreetConfig rows" % m["id"])
-        made.append(write_map(m, rows))
+        branch = next((r for r in branches if r["sub_id"] == m["id"]), None)
+        made.append(write_map(m, rows, branch))
     for name, count in made:
         print("%s: %d squares" % (name, count))
 

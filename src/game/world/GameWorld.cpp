@@ -38,6 +38,7 @@
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
@@ -132,7 +133,7 @@ void GameWorld::InitGame() {
   StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
-  // TODO(street): initialise the branch stores
+  BranchStoreMgr::Instance().Init();
 
   if (!offlineReward) return;
   offlineReward->Initialize();

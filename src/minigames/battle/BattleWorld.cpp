@@ -21,20 +21,21 @@ bool BattleWorld::IsRunning() {
 }
 
 void BattleWorld::Init(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg) {
-  BattleWorld& world = engine::PerRun<BattleWorld>();
-  // A battle that is still on ends before the next one starts.
-  if (!world.isDestroyed() && world.context()) world.Destroy();
-  world.Awake<BattleContext>(staffList);
-  world.context()->data.Init(staffList, cfg);
-  world.context()->StartUp();
+  Start(staffList, cfg, false);
 }
 
 void BattleWorld::InitHeadToHead(const engine::List<int>& staffList,
                                  engine::Ptr<const Korvel::StreetBattleConfig> cfg) {
+  Start(staffList, cfg, true);
+}
+
+void BattleWorld::Start(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg,
+                        bool headToHead) {
   BattleWorld& world = engine::PerRun<BattleWorld>();
+  // A battle that is still on ends before the next one starts.
   if (!world.isDestroyed() && world.context()) world.Destroy();
   world.Awake<BattleContext>(staffList);
-  world.context()->InitHeadToHeadProcess();
+  if (headToHead) world.context()->InitHeadToHeadProcess();
   world.context()->data.Init(staffList, cfg);
   world.context()->StartUp();
 }

@@ -27,6 +27,10 @@ class BattleWorld : public IWorldT<BattleContext> {
  protected:
   // After the world's own teardown the street gets its panel and HUD back.
   void OnDestroy() override;
+
+ private:
+  static void Start(const engine::List<int>& staffList, engine::Ptr<const Korvel::StreetBattleConfig> cfg,
+                    bool headToHead);
 };
 
 // The battle's shared state: its systems, its flow and its data.

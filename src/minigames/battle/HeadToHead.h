@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ecs/FactoryManager.h"
+#include "framework/core/ecs/IComponent.h"
 #include "framework/core/ecs/ISystem.h"
 #include "minigames/battle/BattleData.h"
 

@@ -163,7 +163,7 @@ void RoleLoader::OnLoadDisplay() {
 void RoleLoader::OnUnLoadDisplay() {}
 
 void RoleLoader::OnDestroy() {
-  if (restoresLogic() && obj()) SwitchLogic(true);
+  if (obj()) SwitchLogic(true);
   RenderLoader::OnDestroy();
 }
 

@@ -110,17 +110,13 @@ class RoleLoader : public RenderLoader {
   void OnLoadDisplay() override;
   void OnUnLoadDisplay() override;
   void OnDestroy() override;
-  // Whether the restaurant's logic comes back on when the template is given back.
-  virtual bool restoresLogic() const { return true; }
 
  private:
   void SwitchLogic(bool on);
 };
 
-class JudgeLoader : public RoleLoader {
- protected:
-  bool restoresLogic() const override { return false; }
-};
+// A judge is one of the restaurant's guests: its figure, too, goes back to the restaurant with its logic on.
+class JudgeLoader : public RoleLoader {};
 
 // Plays the character's animations, and remembers the last one for a template that comes later.
 class SkeletonAnimator : public IComponent, public IRender {

@@ -15,6 +15,8 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyGrid.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 
 namespace {
 
@@ -199,7 +201,7 @@ void MonopolyMapData::OnBossBattleWin() {
 
 void MonopolyMapData::SetComplete() {
   _isComplete = true;
-  // TODO(street): raise the branch stores' level counter (BranchStoreMgr.OnBranchUpLevel)
+  BranchStoreMgr::Instance().OnBranchUpLevel();
   TaskUtil::Send(TaskType::StreetCompleteId, std::to_string(_cfgId), 1);
   FacilityManager::Instance().CheckUnlockAllWork();
 }
@@ -295,7 +297,7 @@ void MonopolyMapData::CreatMonsterToType(int creatType, int quota, const engine:
       continue;
     }
     if (grid->GridId() == 1 || grid->BelongType() == MonopolyBelongType::Opponent ||
-        grid->Type() == static_cast<int>(MonopolyGridType::RandomEvent)) {
+        grid->Type() == static_cast<int>(MonopolyGrid::GridType::RandomEvent)) {
       continue;
     }
     candidates.push_back(grid);
@@ -356,7 +358,7 @@ void MonopolyMapData::RemoveBattleNpc() {
 void MonopolyMapData::OnGetBoxRewards(int gridId, int count) {
   std::vector<GridPtr> candidates;
   for (const GridPtr& grid : GetMonopolyGridDataList()) {
-    if (grid->GridId() == gridId || grid->Type() == static_cast<int>(MonopolyGridType::TrapGrid)) continue;
+    if (grid->GridId() == gridId || grid->Type() == static_cast<int>(MonopolyGrid::GridType::TrapGrid)) continue;
     candidates.push_back(grid);
   }
   UtilTool::Sort(candidates);

@@ -28,7 +28,10 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBattleStartPanel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/panels/MonopolyMapViews.h"
 #include "online/analytics/Analytics.h"
 #include "ui/story/PlotPanel.h"
 
@@ -36,11 +39,12 @@ using Korvel::LocalizationManager;
 
 namespace {
 
+constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
 
 bool IsConquerable(int type) {
-  return type == static_cast<int>(MonopolyGridType::NeutralGrid) ||
-         type == static_cast<int>(MonopolyGridType::OpponentGrid);
+  return type == static_cast<int>(MonopolyGrid::GridType::NeutralGrid) ||
+         type == static_cast<int>(MonopolyGrid::GridType::OpponentGrid);
 }
 
 }  // namespace
@@ -126,8 +130,11 @@ void MonopolyMapMgr::CheckMapEnd() {
   if (!open || open->IsComplete() || !open->BossBattleEnd()) return;
   const auto cfg = open->MapCfg();
   open->SetComplete();
-  // TODO(street): without an end story, show the map's end panel
-  if (cfg && cfg->end_story > 0) OnOpenEndStoryPanel();
+  if (cfg && cfg->end_story > 0) {
+    OnOpenEndStoryPanel();
+  } else {
+    Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
+  }
   if (cfg) PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/false, /*isAddReward=*/true);
   TaskUtil::Send(TaskType::CompleteIDMonopoly, std::to_string(open->CfgId()), 1);
   game::event().Send(MsgType::MonopolyMapEnd);
@@ -201,8 +208,15 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
 void MonopolyMapMgr::OnStoryPanelClosed() {
   const int story = std::exchange(_playingStoryId, 0);
   if (!_openMapData || story == 0) return;
-  // TODO(street): after the map's end story (the map row's end_story), show the map's end panel; after any other,
-  // MonopolyBattleStartPanel when the battle model holds a figure's battle, once the panel-played battle is built
+  const auto cfg = _openMapData->MapCfg();
+  if (cfg && story == cfg->end_story) {
+    Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
+    return;
+  }
+  // A figure's battle that opened with its story starts once the story is read.
+  if (Core::UI::GetModel<MonopolyBattleModel>().BattleType == static_cast<int>(EnumMonopolyBattleType::RoleBattle)) {
+    ShowBattleStartPanel();
+  }
 }
 
 void MonopolyMapMgr::OnOpenEndStoryPanel() {
@@ -263,7 +277,11 @@ void MonopolyMapMgr::OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> enemy, i
     OnOpenStoryPanel(battle->talk[0]);
     return;
   }
-  // TODO(street): MonopolyBattleStartPanel on layer 11, once the panel-played battle is built
+  ShowBattleStartPanel();
+}
+
+void MonopolyMapMgr::ShowBattleStartPanel() {
+  Korvel::UIManager::Instance().Show<MonopolyBattleStartPanel>({.layer = kBattleStartLayer});
 }
 
 // --- The battle team ---

@@ -71,6 +71,8 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   bool IsNpcBattleMaxCount();
   void CheckNpcBattleCount();
   void OnOpenBattleRole(engine::Shared<MonopolyEnemyRole> enemy, int gridId, engine::Callback call = {});
+  // The start panel of the battle that the battle model holds.
+  void ShowBattleStartPanel();
 
   // --- The battle team ---
   // The candidates for these job slots (pairs: job, seats), best first.

@@ -2,20 +2,6 @@
 
 // The kinds and ids that the street's model and its board share.
 
-// What a square does; the first entry of StreetConfig.type.
-enum class MonopolyGridType : int {
-  Empty = 0,
-  FixedReward = 1,
-  RandomChest = 2,
-  RandomEvent = 3,
-  TaskItem = 4,
-  TaxCash = 5,
-  NeutralGrid = 6,
-  OpponentGrid = 7,
-  ChestGrid = 8,
-  TrapGrid = 9,
-};
-
 // What an enemy figure does when the token stops on its square; StreetRandomConfig.type.
 enum class EnumMonopolyRoleType : int { ItemPercentChange = 1, Mischief = 2, Battle = 3, Item = 4 };
 

@@ -3,8 +3,11 @@
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/assets/Assets.h"
@@ -12,6 +15,8 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/ui/controls/InputWidgets.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
@@ -27,12 +32,30 @@ struct ViewSlot {
 
 engine::Ref<GuideView>& Stored() { return engine::PerRun<ViewSlot>().instance; }
 
+constexpr int kPointsText = 2085006;  // "tap where she points"
+constexpr int kSpeaksText = 2085007;  // "she is speaking"
+constexpr float kHintSeconds = 2.5f;
+constexpr float kHintPunchSeconds = 0.35f;
+
 // The part of a target's node that says by itself when the player has acted on it, or null.
 IGuideHandleAction* HandleActionOn(const engine::Node& node) {
   for (const std::unique_ptr<engine::Component>& component : node.Components()) {
     if (auto* action = dynamic_cast<IGuideHandleAction*>(component.get())) return action;
   }
   return nullptr;
+}
+
+// Rosa's box, the guider kind of dialogue.
+engine::Ref<engine::RectTransform> GuiderBox(const engine::List<engine::Ref<IGuideDialogue>>& dialogues) {
+  for (const engine::Ref<IGuideDialogue>& dialogue : dialogues) {
+    if (dialogue->Type() == EGuideDialogue::Guider) return dialogue->GetNode().GetRect();
+  }
+  return nullptr;
+}
+
+// The bottom of the row of buttons, measured by the buttons themselves: the row sizes itself to them.
+float ButtonsBottom(const engine::RectTransform& row, const engine::RectTransform& button) {
+  return row.AnchoredPosition().y - button.SizeDelta().y * row.Pivot().y;
 }
 
 }  // namespace
@@ -85,6 +108,8 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("btnCloseGuide", &Self::btnCloseGuide)
       .Required("btnScreen", &Self::btnScreen)
       .Required("compRoot", &Self::compRoot)
+      .Required("blockedHint", &Self::blockedHint)
+      .Required("blockedText", &Self::blockedText)
       .Action("OnTapSkipGuide", &Self::OnTapSkipGuide)
       .Action("OnTapBtnCloseGuide", &Self::OnTapBtnCloseGuide)
       .Action("OnTapBtnScreen", &Self::OnTapBtnScreen)
@@ -106,6 +131,14 @@ void GuideView::OnEnable() {
   guideShapes = GetNode().GetComponentsInChildren<IGuideShape>(true);
   guideBehaviors = GetNode().GetComponentsInChildren<IGuideStepBehavior>(true);
   closeGuideUIPenetrate = btnCloseGuide->GetOrAddComponent<GuideUIPenetrate>();
+  // The template lays the buttons over Rosa's box where it stands first; they keep that gap wherever it goes.
+  if (const auto box = GuiderBox(guideDialogues); box && btnCloseGuide->Parent()->GetRect()) {
+    buttonsGap = ButtonsBottom(*btnCloseGuide->Parent()->GetRect(), *btnCloseGuide->GetRect()) - box->OffsetMax().y;
+  }
+  // The blocker and the dimmed screen round the hole hold taps back; each such tap is answered.
+  forbidTouch->GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
+  for (const engine::Ref<IGuideShape>& shape : guideShapes)
+    shape->GetNode().GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
   forbidTouch->SetActive(true);
   Reset();
 }
@@ -144,6 +177,23 @@ void GuideView::OnBackKey() {
   if (IsCurrentStep() && !step->isForce) OnTapBtnCloseGuide();
 }
 
+void GuideView::OnBlockedTap() {
+  const bool points = IsCurrentStep() && target() && fingerManager && fingerManager->GetNode().IsActiveSelf();
+  blockedText->SetText(Korvel::LocalizationManager::GetString(points ? kPointsText : kSpeaksText));
+  blockedHint->SetActive(true);
+  engine::Tweens::Kill(*blockedHint);
+  blockedHint->SetLocalScale({1, 1, 1});
+  engine::Tweens::PunchScale(*blockedHint, {0.15f, 0.15f, 0}, kHintPunchSeconds);
+  game::timer().Cancel(this);
+  game::timer().Delay(this, kHintSeconds, {this, [this] { blockedHint->SetActive(false); }});
+  if (points) {
+    engine::Node& finger = fingerManager->GetNode();
+    engine::Tweens::Kill(finger);
+    finger.SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(finger, {0.3f, 0.3f, 0}, kHintPunchSeconds);
+  }
+}
+
 void GuideView::DoEnd() {
   behavior = nullptr;
   playedStepId = 0;
@@ -152,6 +202,9 @@ void GuideView::DoEnd() {
 
 void GuideView::Reset() {
   btnSkip->SetActive(false);
+  // Until a step shows, the way out would stand alone over the restaurant, about nothing.
+  btnCloseGuide->SetActive(false);
+  blockedHint->SetActive(false);
   btnScreen->SetActive(false);
   forbidTouch->SetActive(true);
   if (fingerManager) fingerManager->Hide();
@@ -165,13 +218,15 @@ void GuideView::Reset() {
 void GuideView::UpdateView() {
   // While a step tells a story, the story's own panel offers the way out; two sets of buttons would only compete.
   const bool tellsStory = step->cfg->storyId > 0;
+  blockedHint->SetActive(false);  // what was held back is answered by what shows now
   btnSkip->SetActive(!step->isForce && !tellsStory);
-  btnCloseGuide->SetActive(!tellsStory);
   btnScreen->SetActive(step->isShowBtnScreen);
   forbidTouch->SetActive(true);
   ShowFinger();
   ShowShape();
   ShowDialogue();
+  PlaceButtons();
+  btnCloseGuide->SetActive(!tellsStory);
   ShowBehaviour();
   ShowComp();
   // A step drawn again round a target that came late has already told its story and played its actions.
@@ -214,6 +269,19 @@ void GuideView::ShowDialogue() {
                        fmt::format("GuidePanel/GuideDialogue节点下，找不到类型 (GuideDialogueConfig.type)为 {} "
                                    "的对话框脚本，请实现逻辑并添加",
                                    row->type));
+}
+
+void GuideView::PlaceButtons() {
+  // "Later" and "Skip" belong to Rosa's words: they stand over her box, or under it where her box stands high, and
+  // never alone where the box was.
+  const engine::Ref<engine::RectTransform> row = btnCloseGuide->Parent()->GetRect();
+  const engine::Ref<engine::RectTransform> button = btnCloseGuide->GetRect();
+  const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
+  if (!row || !button || !box || !box->GetNode().IsActiveSelf()) return;
+  const float height = button->SizeDelta().y;
+  const bool isBoxHigh = box->OffsetMin().y + box->OffsetMax().y > engine::Screen::kHeight;
+  const float bottom = isBoxHigh ? box->OffsetMin().y - buttonsGap - height : box->OffsetMax().y + buttonsGap;
+  row->SetAnchoredPosition(row->AnchoredPosition() + engine::Vec2(0, bottom - ButtonsBottom(*row, *button)));
 }
 
 void GuideView::ShowBehaviour() {

@@ -254,6 +254,8 @@ class GuideView : public engine::Component {
   void DoEnd();
   // Shows nothing and blocks every tap, as between guides.
   void Reset();
+  // A tap that the overlay kept from the game: it says why, so that a held tap never looks like a dead game.
+  void OnBlockedTap();
 
   engine::Node* target() const;
   const Korvel::GuideStepConfig* cfg() const;
@@ -269,6 +271,7 @@ class GuideView : public engine::Component {
   void ShowFinger();
   void ShowShape();
   void ShowDialogue();
+  void PlaceButtons();
   void ShowBehaviour();
   void ShowComp();
   void PlayActions();
@@ -280,6 +283,8 @@ class GuideView : public engine::Component {
   engine::Ref<GuideFingerManager> fingerManager;
   engine::Ref<engine::Node> btnSkip, btnCloseGuide, btnScreen;
   engine::Ref<engine::Node> compRoot;
+  engine::Ref<engine::Node> blockedHint;  // says why a tap went nowhere
+  engine::Ref<engine::Label> blockedText;
   engine::List<engine::Ref<IGuideDialogue>> guideDialogues;
   engine::List<engine::Ref<IGuideShape>> guideShapes;
   engine::List<engine::Ref<IGuideStepBehavior>> guideBehaviors;
@@ -293,6 +298,7 @@ class GuideView : public engine::Component {
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;
+  float buttonsGap = 0;  // between Rosa's box and the buttons over it, as the template lays them
 };
 
 }  // namespace Core

@@ -31,7 +31,8 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "minigames/market/MarketPanel.h"
-#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/panels/MonopolyMapPanel.h"
+#include "minigames/street/panels/StreetBuffViews.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
@@ -64,7 +65,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 }  // namespace
 
 // TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
-// TODO(street): the list of the street's buffs
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -76,6 +76,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Required("bagRoll", &HomePanel::bagRoll)
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Field("breakingNode", &HomePanel::breakingNode)
+      .Field("buffList", &HomePanel::buffList)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -137,6 +138,7 @@ void HomePanel::OnShow(const std::any&) {
   OnScoreChange();
   if (_isUpLevel) _isAutoOpenLevelPanel = true;
   FacilityManager::Instance().CheckRegionLockTipsHud();
+  if (buffList) buffList->UpdateData();
 }
 
 void HomePanel::OnHide() { game::update().Remove(this); }
@@ -253,7 +255,6 @@ void HomePanel::OnCommission() {
   if (MayEnter(FunctionOpenId::Commission)) Panels().Show<CommissionPanel>();
 }
 
-// TODO(street): the street's map panel opens the talents too
 void HomePanel::OnTalent() {
   if (MayEnter(FunctionOpenId::Card)) Panels().Show<TalentPanel>();
 }
@@ -261,8 +262,7 @@ void HomePanel::OnTalent() {
 void HomePanel::OnBonds() { Panels().Show("BondsPanel"); }
 
 void HomePanel::OnStreet() {
-  // TODO(street): the street's map panel (MonopolyMapPanel), which chooses the map
-  if (MayEnter(FunctionOpenId::Street)) MonopolyMapMgr::Instance().OnGoNewMap();
+  if (MayEnter(FunctionOpenId::Street)) Panels().Show<MonopolyMapPanel>();
 }
 
 void HomePanel::OnAdvertisement() {

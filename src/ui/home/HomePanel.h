@@ -8,6 +8,7 @@
 class BreakingTaskButton;
 class FloorChangeUI;
 class RollAndFly;
+class StreetBuffListView;
 class TipsHudItem;
 
 // The screen over the restaurant, with the buttons of every feature. It stays open beneath the other panels, and moves
@@ -74,6 +75,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> bagRoll;  // where a story task's items fly
   engine::Ref<engine::Node> arrowOpen;
   engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
+  engine::Ref<StreetBuffListView> buffList;      // the street's buffs that act on the restaurant
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

@@ -13,7 +13,7 @@
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
 
-// TODO(street): the street map's badges: the grid's buy and battle buttons, the reward box, branch income
+// TODO(street): the street map's branch income badge
 void RegisterUiHud() {
   engine::Register<BillDishItem>("BillDishItem");
   engine::Register<BillPanel>("BillPanel");

@@ -9,7 +9,11 @@
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
 #include "minigames/battle/BattleFlow.h"
+#include "minigames/battle/ui/BattlePanel.h"
+#include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "play/NodeNames.h"
+#include "ui/hud/HudPanel.h"
 
 namespace {
 
@@ -284,6 +288,95 @@ TEST_F(BattleOnTheStreetTest, ASquareBattleWithNoBoardLoadedStillPaysAndLeavesTh
   ASSERT_TRUE(Settles());
   EXPECT_EQ(Diamonds(), before + 7);
   EXPECT_EQ(map->BossIndex(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Battles fought from the street's board, left at each step of their flow.
+class BattleLeaveTest : public BattleTest {
+ protected:
+  static std::string SubState() {
+    const auto running = World().context()->state()->GetState<BattleRunningStageNew>();
+    const auto sub = running && running->subFlow ? running->subFlow->CurrentState : nullptr;
+    return sub ? Core::ShortTypeName(typeid(*sub)) : "";
+  }
+  static engine::Ref<engine::Node> StreetPanel() {
+    const auto panel = Korvel::UIManager::Instance().FindUI("MonopolyPanel");
+    return panel ? &panel->GetNode() : nullptr;
+  }
+  static engine::Ref<engine::Node> StreetHud() {
+    const auto hud = Korvel::UIManager::Instance().FindUI<HudPanel>();
+    return hud ? hud->MonopolyHudGroup() : nullptr;
+  }
+};
+
+// Leaving by the exit in any step, or closing the result panel, gives the street its panel and its HUD group back;
+// only a battle that reached its balance has paid, and only once.
+TEST_F(BattleLeaveTest, LeavingInAnyStepGivesTheStreetItsScreenBackAndPaysAtMostOnce) {
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("MonopolyPanel/roll").empty(); }, 20));
+  RunFor(1);
+  ASSERT_TRUE(StreetPanel() && StreetHud());
+  struct Moment {
+    const char* name;
+    std::function<bool()> reached;
+    bool paid;
+  };
+  const std::vector<Moment> moments{
+      {"placing round 1", [] { return SubState() == "SubBattleInitAll"; }, false},
+      {"round 1's show", [] { return SubState() == "SubBattleVS"; }, false},
+      {"round 1's result", [] { return SubState() == "SubBattleRoundResult"; }, false},
+      {"round 2's show", [] { return Rounds().curRoundNumber == 2 && SubState() == "SubBattleVS"; }, false},
+      {"round 3's result", [] { return Rounds().curRoundNumber == 3 && SubState() == "SubBattleRoundResult"; }, false},
+      {"the result panel", [] { return Showing("BattleWinPanel"); }, true},
+  };
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    const int before = Diamonds();
+    Start(1);
+    ASSERT_TRUE(playthrough.WaitUntil(moment.reached, 60)) << CurrentState() << " " << SubState();
+    EXPECT_FALSE(StreetPanel()->IsActiveSelf());
+    EXPECT_FALSE(StreetHud()->IsActiveSelf());
+    if (Showing("BattleWinPanel")) {
+      Korvel::UIManager::Instance().Hide("BattleWinPanel");
+    } else {
+      Korvel::UIManager::Instance().FindUI<BattlePanel>()->ExitBattle();
+    }
+    RunFor(5);
+    EXPECT_TRUE(World().isDestroyed());
+    EXPECT_TRUE(StreetPanel()->IsActiveSelf());
+    EXPECT_TRUE(StreetHud()->IsActiveSelf());
+    for (const char* panel : {"BattlePanel", "BattleVSPanel", "BattleWinPanel", "BattleFailPanel"}) {
+      EXPECT_FALSE(Showing(panel)) << panel;
+    }
+    EXPECT_EQ(Diamonds(), moment.paid ? before + 7 : before);
+  }
+}
+
+// The pace is the battle's alone: at eight times the speed the rounds keep their scores and the battle its reward.
+TEST_F(BattleLeaveTest, AFasterBattleEndsAsTheSameBattleWould) {
+  const auto play = [this](float scale) {
+    const int before = Diamonds();
+    Start(3);
+    World().SetTimeScale(scale);
+    std::vector<std::pair<float, float>> scores;
+    for (const RoundInfo& round : Rounds().rounds) scores.push_back({round.myScore, round.enemyScore});
+    EXPECT_TRUE(playthrough.WaitUntil([] { return Showing("BattleWinPanel") || Showing("BattleFailPanel"); }, 60));
+    const bool won = Showing("BattleWinPanel");
+    for (int i = 0; i < Rounds().rounds.Count(); ++i) {
+      EXPECT_FLOAT_EQ(Rounds().rounds[i].myScore, scores[i].first);
+      EXPECT_FLOAT_EQ(Rounds().rounds[i].enemyScore, scores[i].second);
+    }
+    Korvel::UIManager::Instance().Hide(won ? "BattleWinPanel" : "BattleFailPanel");
+    Step(2);
+    return std::make_tuple(won, scores, Diamonds() - before);
+  };
+  const auto normal = play(1);
+  const auto fast = play(8);
+  EXPECT_EQ(normal, fast);
+  EXPECT_EQ(std::get<2>(normal), std::get<0>(normal) ? 7 : 0);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/restaurant/guests/Customer.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
 #include "minigames/battle/HeadToHead.h"
 #include "minigames/battle/HeadToHeadFlow.h"
 #include "minigames/battle/WorkBehaviours.h"
 #include "minigames/battle/ui/QTEPanel.h"
+#include "play/NodeNames.h"
 
 namespace {
 
@@ -129,6 +131,26 @@ TEST_F(HeadToHeadTest, TheTeamsMeetJobByJobAgainstRivalsWhoShareTheRowsScoreBefo
   EXPECT_TRUE(bench->IsActiveInHierarchy());
 }
 
+// The jury are guests of the restaurant: their figures go back to it with their own logic on.
+TEST_F(HeadToHeadTest, TheJurysFiguresGoBackToTheRestaurantWhole) {
+  StartHeadToHead(1);
+  engine::List<engine::Ref<Customer>> guests;
+  for (const RoleEntity& judge : Data().Judges) {
+    const auto figure = judge->Get<JudgeLoader>()->obj();
+    ASSERT_TRUE(figure);
+    const auto guest = figure->GetComponent<Customer>();
+    ASSERT_TRUE(guest) << figure->Name();
+    EXPECT_FALSE(guest->IsEnabled()) << "the guest's own logic is off on the bench";
+    guests.push_back(guest);
+  }
+  World().Destroy();
+  Step(2);
+  for (const auto& guest : guests) {
+    ASSERT_TRUE(guest) << "the figure went back to its pool";
+    EXPECT_TRUE(guest->IsEnabled());
+  }
+}
+
 TEST_F(HeadToHeadTest, TheThreeRoundBattleHasNoJuryOnItsStage) {
   Start(1);
   const auto scene = World().data.Get<BattleSceneData>();
@@ -145,11 +167,14 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   engine::List<std::string> arenas;
   std::string lastArena;
   bool cheeredWithOneVoiceASide = true;
+  int billShown = 0, scoreShown = 0;
   const bool settled = playthrough.WaitUntil(
       [&] {
         const auto arena = World().GetSystem<ArenaSystem>();
         const auto bind = arena ? arena->uiBind() : nullptr;
         const std::string name = bind ? bind->GetNode().Name() : "";
+        if (!play::FindShown("BattlePanel/pops/myBill/body").empty()) ++billShown;
+        if (!play::FindShown("BattlePanel/pops/myPop/body").empty()) ++scoreShown;
         if (!name.empty() && name != lastArena) {
           arenas.push_back(name);
           lastArena = name;
@@ -169,10 +194,14 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
       400);
   ASSERT_TRUE(settled) << CurrentState();
   EXPECT_TRUE(Showing("BattleWinPanel"));
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook").empty()) << "pairs have no rounds to list";
   EXPECT_EQ(CurrentState(), "BalanceStage");
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));
   EXPECT_TRUE(cheeredWithOneVoiceASide);
+  // The cashier's bills and every pair's scores pop up over the stage.
+  EXPECT_GT(billShown, 0);
+  EXPECT_GT(scoreShown, 0);
 
   // Six pairs, six votes each, all for the stronger side; one score line a pair; both of a pair marked.
   ASSERT_EQ(heard.pairScores.Count(), 6);
@@ -275,6 +304,33 @@ TEST_F(HeadToHeadTest, TheQuickTimeBarNeedsTwentyQuickTapsAndItsWordsFollowItsSt
   RunFor(1.5f);
   EXPECT_TRUE(panel->IsOver());
   EXPECT_FALSE(Showing("QTEPanel"));
+}
+
+// A waiter twice as strong clears each table in 1.5 s, the other in 3 s, and both walk their round of three tables.
+TEST_F(HeadToHeadTest, TheStrongerWaiterClearsEachTableInHalfTheTime) {
+  StartHeadToHead(1, {kWaiter, 0, 0, 0, 0, 0});
+  Role(Data().GetRole(0, true)).data.attack = 200;
+  Role(Data().GetRole(0, false)).data.attack = 100;
+  ASSERT_TRUE(playthrough.WaitUntil(
+      [] { return Role(Data().GetRole(0, true)).behaviourManager()->current().As<Waiter>() != nullptr; }, 20));
+  for (const bool ours : {true, false}) {
+    const auto waiter = Data().GetRole(0, ours)->Get<Waiter>();
+    ASSERT_TRUE(waiter->workFlow());
+    EXPECT_FLOAT_EQ(waiter->workFlow()->GetState<WaiterClean>()->duration, ours ? 1.5f : 3.0f);
+    EXPECT_EQ(waiter->workFlow()->data.As<WaiterBlackboard>()->count(), 3);
+  }
+  // Ours is done first and calls the jury, which ends the other's round before its last table.
+  int theirsCleared = 0;
+  ASSERT_TRUE(playthrough.WaitUntil(
+      [&] {
+        const auto flow = Data().GetRole(0, false)->Get<Waiter>()->workFlow();
+        if (flow) theirsCleared = flow->data.As<WaiterBlackboard>()->index;
+        return World().GetSystem<BattleRoundSystem>()->isJudge;
+      },
+      30));
+  EXPECT_TRUE(Data().GetRole(0, true)->Get<Waiter>()->isOver);
+  EXPECT_GE(theirsCleared, 1);
+  EXPECT_LT(theirsCleared, 3);
 }
 
 // No world has a queue unless a flow adds one; a world that has one moves each character on in list order.

@@ -30,8 +30,9 @@ class CardGameTest : public GameTest {
     ProvideTable<Korvel::CardConfig>(
         "id,time,reward\n1,150,15|10|19|1\n2,120,15|5\n3,90,15|4\n4,60,15|3\n5,30,15|2\n6,0,15|1\n");
     // No street task, so that nothing spends the ribbons that the game pays.
-    ProvideTable<Korvel::StreetTaskConfig>("id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,"
-                                           "lotterylimit\n");
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,"
+        "lotterylimit\n");
   }
 
   engine::Ref<CardGamePanel> Open() {
@@ -163,6 +164,27 @@ TEST_F(CardGameTest, TheGameEndsWhenTheClockRunsOut) {
   RunFor(181);
   EXPECT_TRUE(panel->IsGameEnd());
   EXPECT_EQ(completed, 1) << "running out of time still ends the game as played";
+}
+
+TEST_F(CardGameTest, AGameCutShortByAKillPaysNothingAndAFinishedOnePaysOnceForGood) {
+  const int points = Held(kStreetPoints);
+  auto panel = Open();
+  auto [a, b] = Cards(*panel, true);
+  a->OnOpen();
+  b->OnOpen();
+  Restart();
+  EXPECT_EQ(Held(kStreetPoints), points) << "what a game earns is paid only when it ends";
+  EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty()) << "nothing opens it again";
+
+  panel = Open();
+  std::tie(a, b) = Cards(*panel, true);
+  a->OnOpen();
+  b->OnOpen();
+  Tap("CardGamePanel/exit");
+  const int paid = Held(kStreetPoints);
+  EXPECT_GT(paid, points);
+  Restart();
+  EXPECT_EQ(Held(kStreetPoints), paid) << "kept once, and not paid again";
 }
 
 }  // namespace

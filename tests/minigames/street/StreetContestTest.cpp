@@ -2,20 +2,28 @@
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
-#include "data/save/records/StreetMapRecords.h"
+#include "minigames/battle/ui/BattleSelectRoleModel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
-#include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/StreetTables.h"
+#include "minigames/street/battle/MonopolyBattleCards.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "online/GameTime.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/rewards/FlyCell.h"
 
 namespace street_contest {
 namespace {
@@ -162,6 +170,46 @@ TEST_F(StreetBuyTest, BuyingASquareChargesTheMapsCoinAndShowsItsProgress) {
   EXPECT_EQ(Held(kGold), gold - 1);
   EXPECT_TRUE(play::FindShown("MonopolyBuyPanel/buy").empty());
   EXPECT_EQ(square->BelongType(), MonopolyBelongType::Opponent) << "buying changes no owner";
+  maps.SetOpenMapData(nullptr);
+}
+
+TEST_F(StreetBuyTest, ASquaresBattleCardCountsItsWinsAndOpensItsBattle) {
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  maps.SetOpenMapData(map);
+  const auto square = map->GetMonopolyGridData(2);  // battles 1, then 3
+  square->AtkWin();
+  Korvel::UIManager::Instance().Show<MonopolyBattlePanel>({.param = square});
+  Await("MonopolyBattlePanel/battle");
+  EXPECT_EQ(TextOf("MonopolyBattlePanel/wins/text"), "1/2");
+  Tap("MonopolyBattlePanel/battle");
+  Await("BattleSelectRolePanelNew");
+  const auto& lineUp = Core::UI::GetModel<BattleSelectRoleModel>();
+  EXPECT_EQ(lineUp.StreetBattleCfg->id, 3) << "the square's second battle, after one win";
+  EXPECT_EQ(lineUp.GridId, 2);
+  EXPECT_TRUE(play::FindShown("MonopolyBattlePanel/battle").empty());
+  maps.SetOpenMapData(nullptr);
+}
+
+TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  maps.SetOpenMapData(map);
+  const engine::Ref<engine::Node> tree = engine::Templates::Load("MonopolyBoxHudItem");
+  ASSERT_TRUE(tree);
+  const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
+  box->SetActive(true);
+  RunFor(0.1f);
+  EXPECT_TRUE(play::FindShown("MonopolyBoxHudItem/box").empty()) << "an empty tally shows no box";
+  map->AddReward(kGold, 600);
+  map->AddReward(kDice, 2);
+  game::event().Send(MsgType::MonopolyRewardGet);
+  RunFor(0.2f);
+  EXPECT_EQ(play::FindShown("MonopolyBoxHudItem/box/items/item").size(), 2u);
+  const auto flights = box->GetComponentInChildren<FlyCell>();
+  ASSERT_TRUE(flights);
+  game::event().Send(MsgType::MonopolyItemChange, kGold, 600);
+  EXPECT_GT(flights->Count(), 0) << "a new reward flies into the box";
   maps.SetOpenMapData(nullptr);
 }
 

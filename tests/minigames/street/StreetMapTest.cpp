@@ -13,6 +13,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "online/GameTime.h"
 #include "support/GameTest.h"
 
@@ -100,7 +101,7 @@ TEST_F(StreetMapTest, AWonSquareBattleMovesTheSquareOnToItsNextBattle) {
   const auto grid = Map(1)->GetMonopolyGridData(2);
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->BelongType(), MonopolyBelongType::Opponent);
-  EXPECT_EQ(grid->Type(), static_cast<int>(MonopolyGridType::OpponentGrid));
+  EXPECT_EQ(grid->Type(), static_cast<int>(MonopolyGrid::GridType::OpponentGrid));
   EXPECT_EQ(grid->BattleId(), 1);
   grid->AtkWin();
   EXPECT_TRUE(grid->IsBattleWin());

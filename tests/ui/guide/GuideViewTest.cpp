@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/guide/GuideManager.h"
@@ -21,8 +22,8 @@ using Core::EGuideStepState;
 // waits for a tap anywhere. Guide 8 holes the screen round or square, by the step it starts at. Guide 9's first step
 // is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
-// story, then waits for a tap anywhere.
-constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201";
+// story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId\n"
     "701,702,1,0,1,2,0,Guide_Target,701,0,2,,\n"
@@ -34,9 +35,12 @@ constexpr std::string_view kSteps =
     "902,0,0,1,0,0,-1,,,1,2,,\n"
     "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,\n"
     "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,\n"
-    "1201,0,0,1,0,0,-1,,,1,2,,2601";
+    "1201,0,0,1,0,0,-1,,,1,2,,2601\n"
+    "1301,1302,0,0,0,0,-1,,1301,1,2,,\n"
+    "1302,0,0,1,0,0,-1,,701,1,2,,";
 constexpr std::string_view kDialogues =
-    "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240";
+    "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240\n"
+    "1301,1,guide,440001,470017,0,1200";
 constexpr int kRosaName = 440001;
 constexpr int kRosaWords = 470017;
 constexpr int kCountedBehaviour = 50;
@@ -190,6 +194,24 @@ TEST_F(GuideViewTest, WhileAStepTellsAStoryOnlyTheStoryOffersAWayOut) {
   Step(2);
   EXPECT_TRUE(Shows("GuidePanel/close")) << "a step without a story may be left for later";
   EXPECT_TRUE(Shows("GuidePanel/skip"));
+}
+
+TEST_F(GuideViewTest, LaterAndSkipStandByRosasWordsWhereverHerBoxStands) {
+  const auto onScreen = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
+  };
+  Guide().StartGuide(13, 1301, false);
+  Step(2);
+  engine::Rect box = onScreen("GuidePanel/guider"), later = onScreen("GuidePanel/close");
+  EXPECT_LT(later.max.y, box.min.y) << "under a box that stands high";
+  EXPECT_GT(later.max.y, box.min.y - 150) << "and close to it";
+
+  Tap("GuidePanel/screen");
+  Step(2);
+  box = onScreen("GuidePanel/guider"), later = onScreen("GuidePanel/close");
+  EXPECT_GT(later.min.y, box.max.y) << "over a box that stands low";
+  EXPECT_LT(later.min.y, box.max.y + 150) << "and close to it";
+  EXPECT_TRUE(onScreen("GuidePanel/skip").Overlaps(later.Expanded(20))) << "the two stand together";
 }
 
 TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {

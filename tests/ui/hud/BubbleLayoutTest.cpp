@@ -3,10 +3,13 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/world/InteractiveChecker.h"
+#include "game/world/effects/NameFollowObject.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/TableHudItems.h"
+#include "ui/hud/TipsHudItem.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
 
@@ -83,6 +86,32 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+TEST_F(BubbleLayoutTest, ATipAboutWorkWhoseOwnBubbleShowsGivesWayToItSoTheWorkShowsOnce) {
+  const auto table = ThingAt(engine::Screen::Size() / 2.0f);
+  const auto seat = engine::Node::Create("seat", table);
+  const auto tip = HudManager::Instance().AddHud<TipsHudItem>(table, /*follow=*/true, /*dontActive=*/true);
+  tip->GetNode().SetActive(true);
+  tip->Init(
+      engine::MakeShared<InteractiveMsg>(InteractiveMsg{.msgType = InteractiveChecker::InteractiveMsgType::Event}));
+  tip->GetComponent<NameFollowObject>()->SetFollowTarget(table);
+  RunFor(4.5f);
+  const engine::Node& tipBubble = *tip->GetNode().Find("group");
+  ASSERT_TRUE(engine::UiQuery::IsVisible(tipBubble)) << "alone, the tip shows";
+
+  // The seat at the table, a part of it, now waits on the player with a bubble of its own, for longer than it takes
+  // that bubble to say why: the tip stays out of sight the whole time, never beside the bubble nor in its place.
+  engine::Lease<OrderHudItem> order = HudManager::Instance().AddHud<OrderHudItem>(seat);
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    RunFor(1 / 60.0f);
+    ASSERT_FALSE(engine::UiQuery::IsVisible(tipBubble)) << "frame " << frame;
+  }
+  EXPECT_TRUE(engine::UiQuery::IsVisible(*order->GetNode().Find("bubble")));
+
+  HudManager::RemoveAndClear(order);
+  RunFor(0.5f);
+  EXPECT_TRUE(engine::UiQuery::IsVisible(tipBubble)) << "once the work is done by its own bubble, the tip may speak";
 }
 
 }  // namespace

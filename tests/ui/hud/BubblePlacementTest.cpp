@@ -121,3 +121,20 @@ TEST(BubblePlacementTest, ABubbleThatStoodAsideKeepsItsPlaceWhileItIsFree) {
   second.lastShift = Vec2(0, 600);
   EXPECT_EQ(PlaceBubbles(std::vector{second}, kScreen, {})[0].shift, Vec2(0));
 }
+
+TEST(BubblePlacementTest, ABubbleBesideOneThatBobsStaysPut) {
+  // An order bubble bobs a few pixels up and down; the task bubble that stood aside beside it must not jump to its
+  // other side and back with each bob.
+  BubbleBox order = Over({500, 900}, BubbleKind::Act);
+  BubbleBox task = Over({500, 900}, BubbleKind::Guide, {380, 140});
+  const auto first = PlaceBubbles(std::vector{order, task}, kScreen, {});
+  ASSERT_NE(first[1].shift, Vec2(0));
+  task.lastShift = first[1].shift;
+  for (const float bob : {-4.0f, 4.0f, -4.0f}) {
+    BubbleBox bobbed = order;
+    bobbed.box = {order.box.min + Vec2(0, bob), order.box.max + Vec2(0, bob)};
+    const auto spots = PlaceBubbles(std::vector{bobbed, task}, kScreen, {});
+    EXPECT_EQ(spots[1].shift, first[1].shift) << "bob " << bob;
+    EXPECT_FALSE(Placed(task, spots[1]).Overlaps(Placed(bobbed, spots[0])));
+  }
+}

@@ -1,3 +1,4 @@
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
@@ -73,12 +74,15 @@ TEST_F(IdleTipTest, TheHomeScreenPointsAtGuestsWhoWaitAfterAWhileAlone) {
   Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
   AwaitOrderState(OrderState::AwaitOrder);
   Tap("OrderHudItem/bubble");
-  // Nobody carries the cooked dishes; after half a minute the tip points at them.
+  // Nobody carries the cooked dishes; after half a minute the tip points at them. The dish at the pass already has a
+  // bubble of its own, which has said why for a while, so the tip gives way to it and the dish shows one bubble.
   RunFor(20);
   EXPECT_TRUE(play::FindShown("TipsHudItem/group").empty());
   Await([] { return !play::FindShown("TipsHudItem/group/icon").empty(); }, 20);
-  Tap("TipsHudItem/bubble");
-  EXPECT_FALSE(play::FindShown("TipsHudItem/content").empty());
+  RunFor(0.2f);
+  EXPECT_FALSE(engine::UiQuery::IsVisible(*play::FindShown("TipsHudItem/group").front()));
+  ASSERT_FALSE(play::FindShown("FoodHudItem/why").empty());
+  EXPECT_TRUE(engine::UiQuery::IsVisible(*play::FindShown("FoodHudItem/why").front()));
 }
 
 }  // namespace

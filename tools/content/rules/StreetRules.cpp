@@ -23,6 +23,8 @@ void CheckStreetConstants(Checker& check) {
   constants.Where("id", 8)["param"].Length(2).Ascending();
   constants.Where("id", 14)["param"].Length(2).At(1).Row<LotteryConfig>("subid");
   constants.Where("id", 2)["param"].Tuples(2).Part(0).AtLeast(1);
+  // The chat lines of the guests of a race against a figure.
+  constants.Where("id", 21)["param"].Text();
 }
 
 void CheckStreetMaps(Checker& check) {

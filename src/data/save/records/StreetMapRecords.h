@@ -48,7 +48,7 @@ struct MonopolyGridData {
   // The owner follows the configuration again.
   void Init();
   engine::Ptr<const Korvel::StreetConfig> GridCfg() const;
-  // MonopolyGridType value: the first of StreetConfig.type.
+  // MonopolyGrid::GridType value: the first of StreetConfig.type.
   int Type() const;
   int GridId() const;
   MonopolyBelongType BelongType() const { return _belongType; }

@@ -6,6 +6,7 @@
 #include "data/config/rows/WorkRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/records/BranchStoreData.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
 #include "framework/core/events/EventManager.h"
@@ -16,6 +17,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "minigames/street/MonopolyManager.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
@@ -186,7 +188,20 @@ void StaffManager::SetStaffToWork(const StaffPtr& staff, int workId, bool isAuto
                  GetWorkStaffList(moved->JobType()).Count());
 }
 
-// TODO(street): SetBranchWork, which posts a staff member to a branch store
+void StaffManager::SetBranchWork(const StaffPtr& staff, BranchStoreData& store, int previousId, int index) {
+  if (!staff) return;
+  if (previousId > 0) {
+    if (const StaffPtr previous = GetStaffData(previousId)) previous->SetBranchWork(false);
+  }
+  // One slot at a time: a member posted elsewhere moves here.
+  BranchStoreMgr& stores = BranchStoreMgr::Instance();
+  stores.OnDisStaff(staff->Id());
+  staff->SetBranchWork(true);
+  store.SetWork(staff->Id(), index);
+  SaveData();
+  stores.OnSave();
+  game::event().Send(MsgType::MonopolyStaffEmploy, staff);
+}
 
 StaffManager::StaffPtr StaffManager::GetStaffByWork(int workId) const {
   if (workTable.HasIndex(workId - 1)) return workTable[workId - 1];

@@ -9,6 +9,7 @@ namespace Korvel {
 struct AttributeConfig;
 struct RecruitConfig;
 }  // namespace Korvel
+struct BranchStoreData;
 
 // The player's staff: who is hired, who works where, what they are worth, and recruiting.
 class StaffManager : public Korvel::Singleton<StaffManager> {
@@ -47,6 +48,9 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   // Unless `isAuto`, the change of the staff's score goes to the player's.
   void SetStaffToWork(const StaffPtr& staff, int workId, bool isAuto = false, std::optional<engine::Vec3> flyPos = {});
   StaffPtr GetStaffByWork(int workId) const;
+  // Posts the staff member to slot `index` of a branch store, out of any other branch slot; `previousId` is the
+  // slot's holder until now, 0 for none.
+  void SetBranchWork(const StaffPtr& staff, BranchStoreData& store, int previousId, int index);
   // In the order of the posts.
   Staffs GetAllStaffOfWork() const;
   IntList GetWorkStaffIdList() const;

@@ -11,6 +11,7 @@
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/TalkCamera.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -36,8 +37,9 @@ void StoryTaskManager::LoadGuidePerson() {
   guideRole->GetNode().SetActive(false);
 }
 
-void StoryTaskManager::OnUpdate(float /*dt*/) {
+void StoryTaskManager::OnUpdate(float dt) {
   if (guideRole && !GameDebug::Instance().isCloseGuide) CheckAddStoryTask();
+  TalkCamera::Instance().Update(dt, static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel")));
 }
 
 void StoryTaskManager::CheckAddStoryTask() {
@@ -80,6 +82,8 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     if (guideRole) GlideTo(*guideRole);
   } else if (guideRole) {
     gliding = storyId;
+    // The words at a task's end answer what the player just did, and give them back the view that they had.
+    TalkCamera::Instance().BeginTalk(storyId == task->cfg->end_story);
     GlideTo(*guideRole, {this, &StoryTaskManager::OnLookMoveEnd});
   }
 }
@@ -98,6 +102,7 @@ void StoryTaskManager::OnLookMoveEnd() {
   }
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
   Korvel::UIManager::Instance().Show<PlotPanel>();
+  TalkCamera::Instance().ShowSubject();
 }
 
 bool StoryTaskManager::IsPlotPanelTellingAnother() const {

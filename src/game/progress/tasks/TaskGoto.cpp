@@ -15,6 +15,8 @@
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
+#include "minigames/street/panels/MonopolyMapPanel.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
@@ -44,7 +46,8 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::MonopolyIdBossBattleCount:
     case TaskType::CompleteIDMonopoly:
     case TaskType::MonopolyIDGrid: return FunctionOpenId::Street;
-    case TaskType::GetBranchReward: return FunctionOpenId::Branch;
+    case TaskType::GetBranchReward:
+    case TaskType::MonopolyBranchIdStaffWorkCount: return FunctionOpenId::Branch;
     case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
     case TaskType::EventComplate: return FunctionOpenId::Event;
     default: return {};
@@ -125,8 +128,18 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::GetCommissionCount: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case TaskType::MonopolyRoll:
     case TaskType::MonopolyIdBossBattleCount: MonopolyMapMgr::Instance().OnGoNewMap(); return true;
-    // TODO(street): GetBranchReward and MonopolyIDGrid open the map panel, CompleteIDMonopoly that of map `param`,
-    // and MonopolyBranchIdStaffWorkCount branch `param`
+    case TaskType::MonopolyBranchIdStaffWorkCount:
+      if (const std::optional<int> branchId = engine::ParseInt(task->cfg->param)) {
+        BranchStoreMgr::Instance().OnOpenBranchIdPanel(*branchId);
+      }
+      return true;
+    case TaskType::GetBranchReward:
+    case TaskType::MonopolyIDGrid: Korvel::UIManager::Instance().Show<MonopolyMapPanel>(); return true;
+    case TaskType::CompleteIDMonopoly:
+      if (const std::optional<int> map = engine::ParseInt(task->cfg->param)) {
+        MonopolyMapMgr::Instance().OnOpenMonopolyIdPanel(*map);
+      }
+      return true;
     default: return false;
   }
 }

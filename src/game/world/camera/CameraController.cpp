@@ -8,6 +8,7 @@
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/world/camera/TalkCamera.h"
 
 void CameraLayer::Describe(engine::Type<CameraLayer>& type) { type.Field("cameras", &CameraLayer::cameras); }
 
@@ -103,4 +104,5 @@ void CameraController::OnFacilityUnlock(engine::Shared<FacilityData> facility) {
   if (!slot || !currentVirtualCamera) return;
   currentVirtualCamera->LookFloorMoveAt(slot->GetNode().Position());
   _facilityUnlockT = _facilityUnlockTime;
+  TalkCamera::Instance().OnOpened(slot->GetNode().Position());
 }

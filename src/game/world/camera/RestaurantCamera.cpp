@@ -64,6 +64,10 @@ Vec3 RestaurantCamera::Limited(Vec2 point) const {
   return {engine::Clamp(point.x, low.x, high.x), engine::Clamp(point.y, low.y, high.y), 0};
 }
 
+Vec3 RestaurantCamera::LookPoint() const { return follow->Position(); }
+
+float RestaurantCamera::ViewHeight() const { return 2 * virtualCamera->orthographicSize; }
+
 void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point)); }
 
 void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds) {

@@ -16,6 +16,9 @@ class RestaurantCamera : public engine::Component {
 
   RestaurantRegion Region() const { return region; }
   float ZoomRate() const { return zoomRate; }
+  // The point that the view centres on, and the height of the world that it shows.
+  engine::Vec3 LookPoint() const;
+  float ViewHeight() const;
 
   void Init(float designAspectRatio, float designSizeZoom);
   // Back to the first position and zoom.

@@ -5,6 +5,9 @@
 #include "game/roles/TravellingMerchantRole.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/branch/BranchStoreButton.h"
 
 using engine::Gesture;
 
@@ -13,6 +16,7 @@ namespace {
 constexpr int kPlayingFrameRate = 60;
 constexpr int kIdleFrameRate = 30;
 constexpr std::string_view kTapCollider = "SceneInteractiveOfTap";
+constexpr std::string_view kBranchStoreCollider = "BranchStoreBtn";
 
 }  // namespace
 
@@ -48,7 +52,7 @@ void InputController::Listen(bool on) {
 
 void InputController::OnTouchUp(const Gesture& gesture) {
   SendPoint2Scene(gesture);
-  // TODO(street): SendPoint2SceneMonopoly opens each branch store whose "BranchStoreBtn" collider is touched
+  SendPoint2SceneMonopoly(gesture);
   OnUIElementTouchUp(gesture);
 }
 
@@ -59,6 +63,19 @@ void InputController::SendPoint2Scene(const Gesture& gesture) {
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
     if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
+  }
+}
+
+void InputController::SendPoint2SceneMonopoly(const Gesture& gesture) {
+  const auto street = MonopolyManager::Find();
+  const auto board = street ? street->MonopolyCamera() : nullptr;
+  const auto camera = board ? board->MapCamera() : nullptr;
+  if (!camera || !camera->IsActiveAndEnabled()) return;
+  const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
+  for (const auto& collider : engine::Collider::AllAt(point)) {
+    if (!collider || collider->GetNode().Tag() != kBranchStoreCollider) continue;
+    if (const auto store = collider->GetNode().GetComponentInParent<BranchStoreButton>())
+      store->OnClickOpenBranchStore();
   }
 }
 

@@ -18,6 +18,8 @@ class InputController : public Korvel::ComponentSingleton<InputController> {
   void OnTouchUp(const engine::Gesture& gesture);
   // Taps the travelling merchant when the touch falls on his tap area.
   void SendPoint2Scene(const engine::Gesture& gesture);
+  // Opens the branch store whose building the touch falls on, while the street is shown.
+  void SendPoint2SceneMonopoly(const engine::Gesture& gesture);
   void OnUIElementTouchUp(const engine::Gesture& gesture);
   void OnSwipeStart(const engine::Gesture& gesture);
   void OnSwipe(const engine::Gesture& gesture);

@@ -130,6 +130,8 @@ void BattleResultPanelBase::FillRows() {
   const auto list = world ? world->data.Get<ECS::Battle::BattleRoundListData>() : nullptr;
   const engine::Ref<BattleScoreCell> rows[3] = {cookScore, efficiencyScore, experienceScore};
   for (int round = 1; round <= 3; ++round) {
+    // A head-to-head battle is fought in pairs, not rounds: it has no rows to show.
+    rows[round - 1]->GetNode().SetActive(list != nullptr);
     const ECS::Battle::RoundInfo* info = list ? list->GetRoundInfo(round) : nullptr;
     rows[round - 1]->ShowBattleScore(round - 1, info ? info->enemyScore : 0, info ? info->myScore : 0);
   }

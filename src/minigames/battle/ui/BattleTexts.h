@@ -14,6 +14,8 @@ inline constexpr int kRoundLost = 1193;
 inline constexpr int kNeedStaffEachRound = 1194;  // the start needs somebody in every style
 inline constexpr int kBossTitle = 1184;
 inline constexpr int kBossDesc = 1185;
+inline constexpr int kStreetWon = 1135;  // the title of a street battle's result card
+inline constexpr int kStreetLost = 1136;
 
 inline std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
 

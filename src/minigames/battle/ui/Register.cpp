@@ -1,6 +1,8 @@
 #include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
+#include "minigames/battle/ui/BattleSelectRolePanel.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleStaffCell.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
 #include "minigames/battle/ui/QTEPanel.h"
 
@@ -12,7 +14,9 @@ void RegisterMinigamesBattleUi() {
   engine::Register<ScoreFlyUI>("ScoreFlyUI");
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
   engine::Register<BattleScoreCell>("BattleScoreCell");
+  engine::Register<BattleSelectRolePanel>("BattleSelectRolePanel");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
+  engine::Register<BattleStaffCell>("BattleStaffCell");
   engine::Register<BattleStaffSelectCell>("BattleStaffSelectCell");
   engine::Register<BattleTypeGroup>("BattleTypeGroup");
   engine::Register<BattleVSPanel>("BattleVSPanel");

@@ -22,7 +22,8 @@ struct MonopolyMapData;
 // token makes it act when it stops on it.
 class MonopolyGrid : public engine::Component {
  public:
-  enum class GridType {
+  // What a square does: the first entry of StreetConfig.type, also in the saved square record.
+  enum class GridType : int {
     Empty = 0,
     FixedReward = 1,
     RandomChest = 2,

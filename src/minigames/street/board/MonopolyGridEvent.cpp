@@ -4,6 +4,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/world/effects/NameFollowObject.h"

@@ -20,6 +20,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
 #include "minigames/battle/BattleWorld.h"
@@ -36,6 +37,10 @@
 #include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
+#include "minigames/street/panels/InvestPanel.h"
+#include "minigames/street/panels/MonopolyMapPanel.h"
+#include "minigames/street/panels/MonopolyMapViews.h"
+#include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 
 namespace {
@@ -156,9 +161,14 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
       .Action("OnCloseControlDice", &MonopolyPanel::OnCloseControlDice)
       .Action("OnPlayingDice", &MonopolyPanel::OnPlayingDice)
+      .Action("OnBranchStaff", &MonopolyPanel::OnBranchStaff)
+      .Action("GetBranchReward", &MonopolyPanel::GetBranchReward)
       .Action("OnPvp", &MonopolyPanel::OnPvp)
       .Action("OnCard", &MonopolyPanel::OnCard)
       .Action("OnBack", &MonopolyPanel::OnBack)
+      .Action("OnInvest", &MonopolyPanel::OnInvest)
+      .Action("OnPass", &MonopolyPanel::OnPass)
+      .Action("OnMap", &MonopolyPanel::OnMap)
       .Action("OnShowOpen", &MonopolyPanel::OnShowOpen)
       .Action("OnGmOpen", &MonopolyPanel::OnGmOpen)
       .Action("OnGmBattle", &MonopolyPanel::OnGmBattle)
@@ -167,8 +177,12 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnGmEventEnd", &MonopolyPanel::OnGmEventEnd);
 }
 
-void MonopolyPanel::Awake() {
-  // TODO(street): the task list's cells (MonopolyTaskIconCell) fill `listView` with `_listDatas`
+void MonopolyPanel::Awake() {}
+
+void MonopolyPanel::FillTask(const engine::ListCell& cell) {
+  if (const auto view = cell.Get<MonopolyTaskIconCell>(); view && _listDatas.HasIndex(cell.index)) {
+    view->UpdateData(_listDatas[cell.index]);
+  }
 }
 
 void MonopolyPanel::OnEnable() {
@@ -198,8 +212,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto data = maps.OpenMapData();
   if (data && data->IsFirst()) {
-    // TODO(street): MonopolyStartPanel on layer 13 without mask, the first time a map is entered
-    (void)kStartPanelLayer;
+    Korvel::UIManager::Instance().Show<MonopolyStartPanel>({.layer = kStartPanelLayer, .useMask = false});
   }
   ReloadRecords();
   OnShowOpen(false);
@@ -327,18 +340,41 @@ void MonopolyPanel::OnPvp() {
 
 void MonopolyPanel::OnCard() { Korvel::UIManager::Instance().Show("MonopolyCardPanel", {.layer = kStreetPanelLayer}); }
 
+void MonopolyPanel::OnBranchStaff() {
+  if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Branch, /*isShowTips=*/true)) return;
+  if (!MonopolyManager::Instance().IsBranchStoreOpen(1, /*isShow=*/true)) return;
+  Korvel::UIManager::Instance().Show("MonopolyStaffPanel", {.layer = kStreetPanelLayer});
+}
+
+void MonopolyPanel::GetBranchReward() {
+  Korvel::UIManager::Instance().Show("BranchPanel", {.layer = kStreetPanelLayer});
+}
+
 void MonopolyPanel::OnBack() {
   if (!MayRoll() || _rolling) return;
   Hide();
 }
 
-// The invest, branch, task, pass, gift and map buttons open screens that the street does not have yet.
-// TODO(street): InvestPanel when feature 7 is open; MonopolyStaffPanel and BranchPanel for branch store 1;
-// MonopolyPVPPanel with the activity task; MonopolyPassPanel; GiftBlockPanel; MonopolyMapPanel after hiding.
+void MonopolyPanel::OnInvest() {
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, /*isShowTips=*/true)) {
+    Korvel::UIManager::Instance().Show<InvestPanel>({.layer = kStreetPanelLayer});
+  }
+}
+
+void MonopolyPanel::OnPass() { Korvel::UIManager::Instance().Show<MonopolyPassPanel>({.layer = kStreetPanelLayer}); }
+
+void MonopolyPanel::OnMap() {
+  if (!MayRoll() || _rolling) return;
+  Hide();
+  Korvel::UIManager::Instance().Show<MonopolyMapPanel>({.layer = kStreetPanelLayer});
+}
+
+// TODO(street): MonopolyStaffPanel and BranchPanel for branch store 1; GiftBlockPanel.
 
 void MonopolyPanel::OnTaskChange() {
   _listDatas.clear();
   MonopolyTaskMgr::Instance().GetAllMonopolyTaskDatas(_listDatas);
+  if (listView) listView->Init(_listDatas.Count(), {this, &MonopolyPanel::FillTask});
 }
 
 void MonopolyPanel::OnItemChange(int itemId, int amount) {

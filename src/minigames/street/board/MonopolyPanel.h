@@ -69,10 +69,19 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnOpenControlDice();
   void OnCloseControlDice();
   void OnPlayingDice(int point);
+  // The branch stores' staff, once the branch stores and the street level allow; their earnings.
+  void OnBranchStaff();
+  void GetBranchReward();
   // The contest with the street rival.
   void OnPvp();
   void OnCard();
   void OnBack();
+  // The investments, once they are open.
+  void OnInvest();
+  // How far the open map is.
+  void OnPass();
+  // Back to the restaurant and on to the choice of map, when the board is idle.
+  void OnMap();
   void OnShowOpen(bool open);
   void RefreshDiceText();
   // Debug controls.
@@ -92,6 +101,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Routine StartMove();
   void StartRoll(int point);
   void OnTaskChange();
+  void FillTask(const engine::ListCell& cell);
   void OnItemChange(int itemId, int amount);
   void OnGoldChange(engine::Vec3 position, int flag);
   void OnRecordChange();

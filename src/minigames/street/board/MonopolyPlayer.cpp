@@ -87,7 +87,7 @@ void MonopolyPlayer::SetMoveStep(int tokenIndex, bool forward) {
     if (!record) continue;
     if (!record->RoleIdList().empty()) continue;
     if (record->BelongType() == MonopolyBelongType::Opponent) continue;
-    if (record->Type() == static_cast<int>(MonopolyGridType::RandomEvent)) continue;
+    if (record->Type() == static_cast<int>(MonopolyGrid::GridType::RandomEvent)) continue;
     _diceList.push_back(i);
   }
   const int steps = _diceList.empty() ? 0 : engine::Random::Pick(_diceList);

@@ -1,3 +1,4 @@
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardPanel.h"
@@ -16,6 +17,7 @@ using engine::Register;
 
 void RegisterMinigamesStreetBoard() {
   Register<DiceconfirmPanelUI>("DiceconfirmPanelUI");
+  Register<MonopolyBoxHudItem>("MonopolyBoxHudItem");
   Register<MonopolyBuyPanel>("MonopolyBuyPanel");
   Register<MonopolyCamera>("MonopolyCamera");
   Register<MonopolyCardCellUI>("MonopolyCardCellUI");

@@ -8,7 +8,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
@@ -21,12 +20,10 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
-#include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
-#include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyTaskMgr.h"
-#include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/widgets/CheckList.h"
 
@@ -156,13 +153,7 @@ void StreetPvpTaskUI::OnItemChange(int itemId, int amount) {
   const auto cfg = MonopolyTaskMgr::TaskCfg(*_data);
   if (!cfg || cfg->item != itemId) return;
   if (amount <= 0) return ShowPlayerUI();
-  engine::Vec3 from = GetNode().Position();
-  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) {
-    if (const auto view = engine::Camera::Main()) {
-      from = UtilTool::ConvertUI(*view, GetNode(), camera->GetNode().Position());
-    }
-  }
-  pvp->Fly(_data->_pvpRewardNum, from, cfg->icon);
+  pvp->Fly(_data->_pvpRewardNum, BoardFlyStart(GetNode()), cfg->icon);
 }
 
 void StreetPvpTaskUI::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {

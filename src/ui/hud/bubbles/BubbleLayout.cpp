@@ -41,6 +41,22 @@ std::optional<Rect> Bounds(const engine::Node& node) {
   return box;
 }
 
+// Whether one of the nodes is the other or holds it, as a table holds the spot that its bubbles follow.
+bool IsSameThing(const engine::Node& a, const engine::Node& b) {
+  const auto holds = [](const engine::Node& outer, const engine::Node& inner) {
+    for (const engine::Node* node = &inner; node; node = node->Parent().Get()) {
+      if (node == &outer) return true;
+    }
+    return false;
+  };
+  return holds(a, b) || holds(b, a);
+}
+
+bool IsPointedAt(const BaseHudItem& item) {
+  const auto finger = item.Finger();
+  return finger && finger->GetNode().IsActiveInHierarchy();
+}
+
 BubbleKind KindOf(const BaseHudItem& item) {
   const auto role = item.GetComponent<BubbleRole>();
   const BubbleKind kind = role ? role->kind : BubbleKind::Note;
@@ -138,6 +154,7 @@ void BubbleLayout::Place() {
   if (!manager) return;
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
+  std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
   items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
@@ -154,7 +171,7 @@ void BubbleLayout::Place() {
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
       if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
-        role->caption->SetActive(true);
+        role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -169,6 +186,14 @@ void BubbleLayout::Place() {
     if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
       placed.lastShift = shown->aside;
     boxes.push_back(placed);
+    things.push_back(follower ? follower->FollowTarget() : nullptr);
+  }
+  // A tip about work whose own bubble shows would be that bubble twice: the bubble that does the work speaks for it.
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].kind != BubbleKind::Guide || !things[i]) continue;
+    for (size_t j = 0; j < boxes.size() && !boxes[i].givesWay; ++j) {
+      boxes[i].givesWay = boxes[j].kind == BubbleKind::Act && things[j] && IsSameThing(*things[i], *things[j]);
+    }
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
   const Rect screenRect{{0, 0}, engine::Screen::Size()};
@@ -187,7 +212,9 @@ void BubbleLayout::Place() {
     Shown& shown = shown_[node.InstanceId()];
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = glides[i];
-    shown.alpha = isNew ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
+    shown.alpha =
+        isNew || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = isNew ? 0 : shown.waited + dt;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
@@ -201,7 +228,7 @@ void BubbleLayout::Place() {
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
       const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
-      role->caption->SetActive(says);
+      role->ShowCaption(says, IsPointedAt(*items[i]));
     }
     items[i]->UpdatePos();  // its finger
 

@@ -112,6 +112,10 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
     Rect box = bubble.box;
+    if (bubble.givesWay) {
+      spot.hidden = true;
+      continue;
+    }
     if (IsPinnedKind(bubble.kind)) {
       spot.pinned = !IsFreePoint(bubble.anchor, room, edges);
     } else if (!screen.Contains(bubble.anchor)) {
@@ -123,8 +127,9 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const Rect start = box;
     box = Moved(box, IntoRoom(box, room));
     Found found{box, false};
+    // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
     if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
-        bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept, taken) == 0 &&
+        bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept.Expanded(-kBubbleGap), taken) == 0 &&
         glm::length(kept.min - box.min) <= kTalkReach) {
       found = {kept, true};
     } else {

@@ -23,6 +23,9 @@ struct BubbleBox {
   // Where it stood in the last frame, from its follower's place, when it stood aside there: it stays while that
   // place is still free, so that bubbles do not shuffle whenever one comes or goes.
   std::optional<engine::Vec2> lastShift;
+  // Another bubble already speaks for its thing, such as the idle tip over a table whose order bubble shows: one
+  // thing shows one bubble.
+  bool givesWay = false;
 };
 
 // Where a bubble goes.
@@ -37,8 +40,9 @@ struct BubbleSpot {
 // covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters
 // for (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part. Other
 // bubbles of things off the screen hide, talk and notes that find no room near their place, and work bars that find
-// none at all, hide rather than cover anything. A bubble that stood aside keeps that place while it stays free and
-// within reach.
+// none at all, hide rather than cover anything, and so do bubbles that give way to another about the same thing. A
+// bubble that stood aside keeps that place while nothing covers it and it stays within reach, so that a neighbour
+// that bobs does not send it to and fro.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 

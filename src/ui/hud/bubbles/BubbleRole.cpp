@@ -16,6 +16,15 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
   type.Base<engine::Component>().Field("kind", &BubbleRole::kind).Field("caption", &BubbleRole::caption);
 }
 
+void BubbleRole::ShowCaption(bool shows, bool underFinger) {
+  // The hand of a finger that points at a bubble reaches this far below the bubble's own caption.
+  constexpr float kHandDepth = 100;
+  if (!caption) return;
+  if (!captionRest_) captionRest_ = caption->LocalPosition();
+  caption->SetLocalPosition(*captionRest_ - engine::Vec3(0, underFinger ? kHandDepth : 0, 0));
+  caption->SetActive(shows);
+}
+
 void HudEdges::Describe(engine::Type<HudEdges>& type) {
   type.Base<engine::Component>().Required("edges", &HudEdges::edges);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/TextCodec.h"
 #include "engine/scene/Node.h"
 #include "ui/hud/bubbles/BubblePlacement.h"
@@ -12,8 +14,15 @@ class BubbleRole : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleRole>& type);
 
+  // Shows or hides the caption. It stands under the bubble, where a finger that points at the bubble would cover it;
+  // under a finger it stands lower, below the hand.
+  void ShowCaption(bool shows, bool underFinger);
+
   BubbleKind kind = BubbleKind::Note;
   engine::Ref<engine::Node> caption;  // optional; shown only while the bubble is pinned
+
+ private:
+  std::optional<engine::Vec3> captionRest_;  // where its template put the caption
 };
 
 // Marks the widgets of a screen that lie over the world, such as the home screen's top bar, side buttons and shelf.

@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Layout.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
+#include "game/world/camera/TalkCamera.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
 #include "game/world/input/TapManager.h"
@@ -62,6 +64,54 @@ TEST_F(ViewTest, EachRegionKeepsItsOwnViewAndTheRoomsShareOne) {
   cameras.SwitchCameraByRegion(RestaurantRegion::None);
   RunFor(0.5);
   EXPECT_LT(glm::distance(View().Center(), left), 1e-3f);
+}
+
+TEST_F(ViewTest, AConversationHoldsWhatWasJustOpenedInViewAndGivesThePlayerTheirViewBack) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  TalkCamera& talk = TalkCamera::Instance();
+  const Vec2 players = View().Center();
+  const engine::Vec3 opened(players + Vec2(2, 1.5f), 0);
+  const auto talkFor = [&](double seconds, bool shows) {
+    for (double t = 0; t < seconds; t += 1 / 60.0) {
+      talk.Update(1 / 60.0f, shows);
+      Step();
+    }
+  };
+
+  // The player opens the room, and the conversation about it glides to its speaker first, far to the left.
+  talk.OnOpened(opened);
+  talk.BeginTalk(/*givesViewBack=*/true);
+  camera->LookMoveAt(engine::Vec3(players - Vec2(4, 0), 0), {}, 0.3f);
+  talkFor(0.4, true);
+  talk.ShowSubject();
+  talkFor(3, true);
+  // All the while that it is read, the room stands in the upper part of the view, clear of the words below.
+  const engine::Rect view = View();
+  EXPECT_NEAR(view.Center().x, opened.x, 1e-3f);
+  EXPECT_GT(opened.y, view.Center().y + 0.15f * view.Height());
+  EXPECT_LT(opened.y, view.max.y - 0.15f * view.Height());
+
+  // A second conversation right after the first comes back to the same view in the end.
+  talkFor(0.2, false);
+  talk.BeginTalk(/*givesViewBack=*/false);
+  talkFor(1, true);
+  talkFor(1.5, false);
+  EXPECT_LT(glm::distance(View().Center(), players), 1e-3f);
+
+  // What was opened long before a conversation is not what it speaks of, and a conversation that comes by itself
+  // leaves the view with its speaker.
+  talk.OnOpened(opened);
+  RunFor(9);
+  talk.BeginTalk(/*givesViewBack=*/false);
+  talk.ShowSubject();
+  talkFor(1, true);
+  EXPECT_LT(glm::distance(View().Center(), players), 1e-3f);
+  camera->LookMoveAt(engine::Vec3(players - Vec2(4, 0), 0), {}, 0.3f);
+  talkFor(1, true);
+  talkFor(1.5, false);
+  EXPECT_LT(glm::distance(View().Center(), players - Vec2(4, 0)), 1e-3f);
 }
 
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {

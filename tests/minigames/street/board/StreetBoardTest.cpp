@@ -3,6 +3,7 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -46,6 +47,10 @@ class StreetBoardTest : public GameTest {
   engine::Ref<MonopolyRole> EnterStreet() {
     MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
     Await("MonopolyPanel/roll");
+    // A first visit opens with the map's title card and its story.
+    for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
+      if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
+    }
     RunFor(1);
     return MonopolyManager::Instance().GameController()->Role();
   }

@@ -1,0 +1,64 @@
+#include "minigames/street/board/MonopolyBoxHudItem.h"
+
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/ItemRows.h"
+#include "data/save/records/StreetMapRecords.h"
+#include "engine/render/Camera.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/UtilTool.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/world/effects/NameFollowObject.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyCamera.h"
+#include "ui/rewards/FlyCell.h"
+#include "ui/widgets/CheckList.h"
+
+engine::Vec3 BoardFlyStart(const engine::Node& widget) {
+  const auto board = MonopolyManager::Instance().MonopolyCamera();
+  const auto view = engine::Camera::Main();
+  if (!board || !view) return widget.Position();
+  return UtilTool::ConvertUI(*view, widget, board->GetNode().Position());
+}
+
+void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Field("frame", &MonopolyBoxHudItem::frame)
+      .Required("checkList", &MonopolyBoxHudItem::checkList)
+      .Required("itemFlyCell", &MonopolyBoxHudItem::itemFlyCell);
+}
+
+void MonopolyBoxHudItem::OnEnable() {
+  BaseHudItem::OnEnable();
+  game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyBoxHudItem::OnItemChange});
+  game::event().Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyBoxHudItem::Refresh});
+  Refresh();
+}
+
+void MonopolyBoxHudItem::OnDisable() {
+  game::event().RemoveAll(this);
+  BaseHudItem::OnDisable();
+}
+
+void MonopolyBoxHudItem::Refresh() {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const engine::List<int> tally = map ? map->GetRewardList() : engine::List<int>{};
+  checkList->Show2(tally);
+  if (frame) frame->SetActive(!tally.empty());
+}
+
+void MonopolyBoxHudItem::SetCam(engine::Ref<engine::Camera> camera) {
+  if (const auto follower = GetComponent<NameFollowObject>()) {
+    follower->SetMain(camera);
+    follower->UpdatePos();
+  }
+}
+
+void MonopolyBoxHudItem::OnItemChange(int itemId, int amount) {
+  if (itemId == PropsManager::ItemId::ActivityTaskItem || itemId == PropsManager::ItemId::MainTaskItem) return;
+  const engine::Vec3 from = BoardFlyStart(GetNode());
+  const auto item = GameDataHelp::Instance().GetItemConfigById(itemId);
+  if (item && amount > 0) itemFlyCell->Play(itemFlyCell->GetNode(), from, item->res, amount);
+  Refresh();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "ui/hud/BaseHudItem.h"
+
+namespace engine {
+class Camera;
+}
+class CheckList;
+class FlyCell;
+
+// Where a reward that the board pays sets off towards `widget`: the middle of the board's view, in the interface's
+// space; the widget's own place while the board has no camera.
+engine::Vec3 BoardFlyStart(const engine::Node& widget);
+
+// The street map's reward box: everything the open map has paid on this visit, with each new reward flying in from
+// the middle of the board. The task items are counted by their own icons, not here.
+class MonopolyBoxHudItem : public BaseHudItem {
+ public:
+  static void Describe(engine::Type<MonopolyBoxHudItem>& type);
+
+  void Refresh();
+  // Follows the board under the board's camera.
+  void SetCam(engine::Ref<engine::Camera> camera);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnItemChange(int itemId, int amount);
+
+  engine::Ref<engine::Node> frame;  // hidden while the tally is empty
+  engine::Ref<CheckList> checkList;
+  engine::Ref<FlyCell> itemFlyCell;
+};

@@ -1,0 +1,142 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StaffRows.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTables.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBattlePlayPanel.h"
+#include "minigames/street/battle/MonopolyBattleStartPanel.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace street_figure_battle {
+namespace {
+
+constexpr int kGold = 1;
+constexpr int kWaiter = 101;  // a staff row of the game
+using Race = MonopolyBattlePlayPanel;
+
+TEST(StreetFigureRaceRules, TheCapsFollowTheTeamsSlipSkill) {
+  const struct { int loseRate, mine, theirs; } cases[] = {{0, 27, 27}, {2000, 37, 17}, {6000, 57, -2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Race::CustomerCaps(50, c.loseRate), std::make_pair(c.mine, c.theirs)) << c.loseRate;
+  }
+}
+
+// Where 50 guests go when every draw favours the rival: as many as its cap allows, then the player's, then the rest.
+std::pair<int, int> Send(int loseRate, int guests) {
+  const auto [mine, theirs] = Race::CustomerCaps(50, loseRate);
+  const int caps[2] = {mine, theirs};
+  int counts[2] = {0, 0};
+  int firstToPlayer = -1;
+  for (int i = 0; i < guests; ++i) {
+    const int side = Race::PickSide(counts, caps, 5000 + loseRate, 9999);
+    if (side == 0 && firstToPlayer < 0) firstToPlayer = i;
+    ++counts[side];
+  }
+  return {counts[0], firstToPlayer};
+}
+
+TEST(StreetFigureRaceRules, GuestsGoToTheRivalOnlyWhileItsCapAllows) {
+  EXPECT_EQ(Send(2000, 17).first, 0) << "the first 17 may all go to the rival";
+  EXPECT_EQ(Send(2000, 18).second, 17) << "then the player's";
+  EXPECT_EQ(Send(2000, 54).first, 37) << "and past the player's cap the rival's again";
+  EXPECT_EQ(Send(6000, 50).first, 50) << "a negative cap leaves the rival nobody";
+  const int caps[2] = {27, 27};
+  const int counts[2] = {0, 0};
+  EXPECT_EQ(Race::PickSide(counts, caps, 5000, 4999), 0) << "a draw below the player's share is the player's";
+}
+
+TEST(StreetFigureRaceRules, TeamsCheerInJobOrderAndTurnWithPlayTime) {
+  using Job = StaffJobType;
+  EXPECT_GT(Race::GetStaffScore(static_cast<int>(Job::Greeter)), Race::GetStaffScore(static_cast<int>(Job::Waiter)));
+  EXPECT_GT(Race::GetStaffScore(static_cast<int>(Job::Waiter)), Race::GetStaffScore(static_cast<int>(Job::Chef)));
+  EXPECT_EQ(Race::GetStaffScore(0), 0);
+  EXPECT_EQ(Race::CheerTurn(7.4f, 30, 4), 0);
+  EXPECT_EQ(Race::CheerTurn(7.5f, 30, 4), 1) << "four staff over 30 s: a turn every 7.5 s";
+  EXPECT_EQ(Race::CheerTurn(99, 30, 4), 3) << "from the count on the last one stays";
+  EXPECT_EQ(Race::CheerTurn(0, 30, 0), -1);
+}
+
+// A race against battle row 1, whose rival scores `rivalScore` a guest, for a team of one waiter.
+class StreetFigureBattleTest : public GameTest {
+ protected:
+  void Prepare() override { ProvideStreetTables(); }
+
+  void OpenRace(int rivalScore, bool matchMine) {
+    MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+    maps.SetOpenMapData(maps.GetMonopolyMapData(1));
+    staff = StaffManager::Instance().AddOneStaffData(kWaiter);
+    row = *GameDataHelp::Instance().GetStreetBattleConfigById(1);
+    row.food.clear();
+    row.staff = {static_cast<int>(staff->JobType()), 1};
+    row.score = matchMine ? staff->Score() : rivalScore;
+    row.reward = {kGold, 700};
+    Core::UI::GetModel<MonopolyBattleModel>().SetData(&row, 2, 0, {});
+    maps.ShowBattleStartPanel();
+    Await("MonopolyBattleStartPanel/start");
+    game::event().Add(play::FindShown("MonopolyBattleStartPanel")[0], MsgType::MonopolyBattleEnd,
+                      [this](bool won, int id) {
+                        ends.push_back({won, id});
+                      });
+  }
+
+  // The race runs 50 guests half a second apart, and their last walk.
+  void AwaitResult() {
+    if (!playthrough.WaitUntil([] { return !play::FindShown("MonopolyNpcBattleEndPanel/ok").empty(); }, 60))
+      throw engine::Error("the race did not end");
+  }
+
+  void TearDown() override { MonopolyMapMgr::Instance().SetOpenMapData(nullptr); }
+
+  engine::Shared<StaffData> staff;
+  Korvel::StreetBattleConfig row;
+  std::vector<std::pair<bool, int>> ends;
+};
+
+TEST_F(StreetFigureBattleTest, ARaceWonPaysOnceAndItsResultShowsWhatItPaid) {
+  OpenRace(0, false);
+  EXPECT_TRUE(MonopolyMapMgr::Instance().IsSelectedStaff(staff->Id())) << "the best of the job is picked";
+  const int gold = PropsManager::Instance().GetPropsCount(kGold);
+  Tap("MonopolyBattleStartPanel/start");
+  Await("MonopolyBattlePlayPanel/x2");
+  Tap("MonopolyBattlePlayPanel/x2");
+  AwaitResult();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0].first);
+  EXPECT_EQ(ends[0].second, 1);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), gold + 700) << "paid as the race ends";
+  EXPECT_FALSE(play::FindShown("MonopolyNpcBattleEndPanel/won").empty());
+  Tap("MonopolyNpcBattleEndPanel/ok");
+  Await("GetEverythingPanel");
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), gold + 700) << "the list only shows it";
+  EXPECT_EQ(Core::UI::GetModel<MonopolyBattleModel>().BattleType, 0) << "the model is reset";
+}
+
+TEST_F(StreetFigureBattleTest, EqualTotalsLoseAndPayNothing) {
+  OpenRace(0, true);
+  const int gold = PropsManager::Instance().GetPropsCount(kGold);
+  Tap("MonopolyBattleStartPanel/start");
+  AwaitResult();
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_FALSE(ends[0].first) << "a tie loses";
+  EXPECT_FALSE(play::FindShown("MonopolyNpcBattleEndPanel/lost").empty());
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), gold);
+}
+
+TEST_F(StreetFigureBattleTest, ClosingTheStartPanelLeavesTheFigureAndResetsTheModel) {
+  OpenRace(1, false);
+  Tap("MonopolyBattleStartPanel/close");
+  EXPECT_TRUE(play::FindShown("MonopolyBattlePlayPanel").empty());
+  EXPECT_EQ(Core::UI::GetModel<MonopolyBattleModel>().BattleType, 0);
+  EXPECT_TRUE(ends.empty());
+}
+
+}  // namespace
+}  // namespace street_figure_battle

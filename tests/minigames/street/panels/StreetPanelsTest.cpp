@@ -1,0 +1,217 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/save/GameData.h"
+#include "data/save/records/StreetTaskRecords.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
+#include "minigames/street/StreetBuffMgr.h"
+#include "minigames/street/StreetTypes.h"
+#include "minigames/street/panels/InvestPanel.h"
+#include "minigames/street/panels/MonopolyTaskViews.h"
+#include "minigames/street/panels/ShownText.h"
+#include "minigames/street/panels/StreetBuffViews.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+namespace {
+
+constexpr int kDiamonds = 2;
+
+int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+
+class StreetPanelsTest : public GameTest {
+ protected:
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
+  static MonopolyManager& Street() { return MonopolyManager::Instance(); }
+
+  void EnterStreet() {
+    FunctionMgr::Instance().OpenAllFunction();
+    LevelManager::Instance().SetPlayerLevel(12);
+    Street().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+    Await("MonopolyPanel/roll");
+    // The first visit's title card and story go first.
+    if (const auto card = Panels().FindUI("MonopolyStartPanel")) card->Hide();
+    if (const auto story = Panels().FindUI("PlotPanel")) story->Hide();
+    RunFor(0.5f);
+  }
+
+  static void SetGold(int gold) { GameData::Instance().AddGold(gold - GameData::Instance().GetGold()); }
+};
+
+// From the street's screen the player invests in every project as far as street level 1 allows, each level paid in
+// gold; a project at its cap takes no more, and a purse one short pays nothing and says where gold comes from. Then the
+// street level rises and pays its reward.
+TEST_F(StreetPanelsTest, InvestingEveryProjectToItsCapRaisesTheStreetLevel) {
+  EnterStreet();
+  Tap("MonopolyPanel/invest");
+  Await("InvestPanel/detail/buy");
+  const auto panel = Panels().FindUI<InvestPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(Street().StreetLevel(), 1);
+  EXPECT_EQ(ShownText("street/progress/text"), "0%");
+  EXPECT_FALSE(Shows("InvestPanel/rise"));
+
+  const auto firstCost = Street().CellLevelConfigs().at(0)->cost;
+  SetGold(firstCost - 1);
+  Tap("InvestPanel/detail/buy");
+  EXPECT_EQ(GameData::Instance().GetGold(), firstCost - 1) << "one short pays nothing";
+  EXPECT_EQ(Street().GetShopLevel(1), 1);
+  EXPECT_TRUE(Panels().FindUI<Toast>());
+  EXPECT_TRUE(Panels().FindUI("ItemDetailPanel"));
+  Panels().Hide("ItemDetailPanel");
+
+  const int diamonds = Owned(kDiamonds);
+  SetGold(10'000'000);
+  const int64_t unaccounted = GameData::Instance().GetUnaccountedGold();
+  const int cells = Street().CellLevelConfigs().Count();
+  for (int i = 0; i < cells; ++i) {
+    Tap("projects/cell" + std::to_string(i));
+    EXPECT_EQ(panel->SelectedIndex(), i);
+    const int cellId = Street().CellLevelConfigs()[i]->sub_id;
+    while (!Street().IsInvsetMax(*Street().CellLevelConfigs()[i])) {
+      const int gold = GameData::Instance().GetGold();
+      const int cost = Street().CellLevelConfigs()[i]->cost;
+      const int level = Street().GetShopLevel(cellId);
+      Tap("InvestPanel/detail/buy");
+      ASSERT_EQ(Street().GetShopLevel(cellId), level + 1);
+      EXPECT_EQ(GameData::Instance().GetGold(), gold - cost);
+    }
+    // At the cap the button gives way to the seal, and the project takes nothing more.
+    EXPECT_TRUE(Shows("detail/max"));
+    const int gold = GameData::Instance().GetGold();
+    panel->GetNode().GetComponentInChildren<InvestCell>()->OnLevel();
+    EXPECT_EQ(GameData::Instance().GetGold(), gold);
+  }
+  EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted) << "every level paid for is booked";
+  EXPECT_EQ(ShownText("street/progress/text"), "100%");
+  Tap("InvestPanel/rise");
+  EXPECT_EQ(Street().StreetLevel(), 2);
+  EXPECT_EQ(GameData::Instance().GetMonopolyStreetLevel(), 2);
+  EXPECT_GT(Owned(kDiamonds), diamonds) << "street level 1 pays its reward on the way up";
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("InvestPanel/rise")) << "level 2 asks for new investments";
+  EXPECT_TRUE(Shows("InvestPanel/detail/buy"));
+}
+
+TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {
+  struct Case {
+    int asked, missing, shown;
+  };
+  for (const Case& c : {Case{8, 2, 75}, Case{8, 0, 100}, Case{8, 8, 0}, Case{3, 1, 66}, Case{0, 0, 0}}) {
+    EXPECT_EQ(StreetLevelCell::Progress(c.asked, c.missing), c.shown)
+        << c.asked << " asked, " << c.missing << " missing";
+  }
+}
+
+// Each kind of project shows its street attribute in its own unit: percent from hundredths, seconds from
+// thousandths, minutes on top of the row's own number, or the row's number plus the level's.
+TEST_F(StreetPanelsTest, TheAttributeListShowsEachKindInItsUnitAndSkipsLockedProjects) {
+  Street().GmAddStreetLevel(2);
+  EXPECT_EQ(Street().StreetLevel(), 2);
+  // Level 2 of the street gives attr 0|0|5|0|10|200; the rows are each project's level 2.
+  const auto row = [](int id) { return *GameDataHelp::Instance().GetCellLevelCfgById(id); };
+  EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(7)), (0 + 1000) / 100.0f);       // street fair, param2 1000
+  EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(12)), 20 + 5);                   // branch kitchen, desc2 20
+  EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(17)), (0 + 200) / 100.0f);       // street office, param1 200
+  EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(27)), (200 + 60000) / 1000.0f);  // dice workshop, param1 60000
+}
+
+class StreetLockedProjectTest : public StreetPanelsTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::StreetLevelConfig>(
+        "id,level,celllevel,attr,reward,lottery,kudos\n"
+        "1,1,2|2|0|2|0|2,0|0|0|0|0|0,2|20,,10000\n"
+        "2,2,3|3|1|3|1|3,0|0|5|0|10|200,,,11000\n");
+  }
+};
+
+TEST_F(StreetLockedProjectTest, AProjectThatTheStreetLevelLocksHasNoAttributeLine) {
+  EnterStreet();
+  Tap("MonopolyPanel/invest");
+  Await("InvestPanel/detail/buy");
+  int lines = 0;
+  for (int i = 0; i < 6; ++i) lines += Shows("gifts/cell" + std::to_string(i)) ? 1 : 0;
+  EXPECT_EQ(lines, 4);
+}
+
+// The activity task has no flight: the slider takes the count, and a target reached is claimed there and then, once,
+// however many parts of the game hear of the item.
+TEST_F(StreetPanelsTest, TheActivityTaskLevelsUpAndPaysOnceWhenItsItemReachesTheTarget) {
+  EnterStreet();
+  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  ASSERT_TRUE(task);
+  Await("MonopolyPanel/tasks/cell0");
+  const auto reward = MonopolyTaskMgr::TaskRewardCfg(*task);
+  ASSERT_TRUE(reward);
+  const int level = task->taskLevel;
+  const int rewardId = MonopolyTaskMgr::RewardId(*task);
+  const int rewardNum = MonopolyTaskMgr::RewardNum(*task);
+  const int before = Owned(rewardId);
+  PropsManager::Instance().AddProps(StreetItem::ActivityTask, reward->target - Owned(StreetItem::ActivityTask));
+  RunFor(1);
+  EXPECT_EQ(task->taskLevel, level + 1);
+  EXPECT_EQ(Owned(rewardId), before + rewardNum) << "paid once";
+}
+
+// A window that ran out while its entry shows starts the next one at once: level 1, the item stack emptied.
+TEST_F(StreetPanelsTest, ATaskEntryRollsItsTaskOverWhenTheWindowEnds) {
+  EnterStreet();
+  const auto task = MonopolyTaskMgr::Instance().GetMainTaskData();
+  ASSERT_TRUE(task);
+  Tap("MonopolyPanel/tasks/cell0");
+  Await("MonopolyTaskPanel/task");
+  PropsManager::Instance().AddItem(StreetItem::MainTask, 2);
+  MonopolyTaskMgr::SetTaskLevel(*task, 2);
+  const int end = task->EndTime;
+  task->EndTime = task->StartTime;  // the window is over
+  Step(2);
+  EXPECT_GT(task->EndTime, end - 1);
+  EXPECT_EQ(task->taskLevel, 1);
+  EXPECT_EQ(Owned(StreetItem::MainTask), 0);
+}
+
+TEST_F(StreetPanelsTest, ABuffShowsOnTheHomeScreenWithItsTimeAndGoesWhenItEnds) {
+  Await("HomePanel");
+  StreetBuffMgr::Instance().AddBuffData(1);
+  Step(2);
+  Await("buffs/list/cell0");
+  Tap("buffs/list/cell0");
+  Await("BuffDetailPanel/time");
+  const std::string first = ShownText("BuffDetailPanel/time");
+  EXPECT_THAT(first, ::testing::MatchesRegex("30:00|29:5[0-9]")) << "30 minutes, a moment ago";
+  RunFor(3);
+  EXPECT_NE(ShownText("BuffDetailPanel/time"), first) << "a granted buff counts down while its details show";
+  Panels().Hide("BuffDetailPanel");
+
+  // Its end takes it off the list.
+  const auto buffs = [] {
+    engine::List<StreetBuffMgr::BuffPtr> list;
+    StreetBuffMgr::Instance().GetBuffList(list);
+    return list;
+  };
+  buffs().at(0)->_time = 0.01f;
+  RunFor(0.5f);
+  EXPECT_TRUE(buffs().empty());
+  EXPECT_FALSE(Shows("buffs/list/cell0"));
+}
+
+TEST_F(StreetPanelsTest, APrizeBuffPreviewShowsItsWholeLifetime) {
+  Await("HomePanel");
+  Panels().Show<BuffDetailPanel>({.param = BuffDetailPanel::Param{.buffId = 4, .source = BuffSource::Item}});
+  Await("BuffDetailPanel/time");
+  EXPECT_EQ(ShownText("BuffDetailPanel/time"), "20:00");  // 1,200,000 ms
+  RunFor(1);
+  EXPECT_EQ(ShownText("BuffDetailPanel/time"), "20:00") << "a preview does not count down";
+}
+
+}  // namespace

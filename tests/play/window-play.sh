@@ -1,0 +1,53 @@
+#!/bin/bash
+# Plays a few moments through tools/scripts/window-play.sh, as a tester at a desktop would: the game starts in its
+# 1280 x 1100 window, a screenshot shows the window at that size with the game drawn in it, a click reaches the game,
+# and stop closes it.
+# Usage: window-play.sh BIN_DIR
+set -euo pipefail
+
+bin=$(realpath "$1")
+play=$(realpath "$(dirname "$0")/../../tools/scripts/window-play.sh")
+export WINDOW_PLAY=$(mktemp -d)
+trap '"$play" stop >/dev/null 2>&1 || true; rm -rf "$WINDOW_PLAY"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "FAILED: $*" >&2
+  [[ -f $WINDOW_PLAY/game.log ]] && cat "$WINDOW_PLAY/game.log" >&2
+  exit 1
+}
+
+# size FILE: the width and height of a PNG
+size() { python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(*struct.unpack(">II", d[16:24]))' "$1"; }
+# colours FILE: how many colours its middle row has; a window that draws nothing has one
+colours() {
+  python3 - "$1" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], 'rb').read()
+width, height = struct.unpack('>II', data[16:24])
+raw, at = b'', 8
+while at < len(data):
+    length, = struct.unpack('>I', data[at:at + 4])
+    if data[at + 4:at + 8] == b'IDAT': raw += data[at + 8:at + 8 + length]
+    at += 12 + length
+rows = zlib.decompress(raw)
+line = rows[(height // 2) * (1 + 3 * width) + 1:][:3 * width]
+print(len({line[i:i + 3] for i in range(0, len(line), 3)}))
+PY
+}
+
+"$play" start --bin "$bin" --data "$WINDOW_PLAY/data" || fail "it did not start"
+"$play" wait 8
+"$play" shot "$WINDOW_PLAY/first.png"
+[[ $(size "$WINDOW_PLAY/first.png") == "1280 1100" ]] || fail "the shot is $(size "$WINDOW_PLAY/first.png")"
+(($(colours "$WINDOW_PLAY/first.png") > 20)) || fail "the window shows no game"
+# Rosa's first words: a click on her box goes on, and the game still runs
+"$play" run - <<'SCRIPT' || fail "a script of commands did not run"
+click 640 870
+wait 1
+key Escape
+SCRIPT
+"$play" alive || fail "the game ended"
+"$play" stop
+"$play" alive && fail "stop left the game running"
+echo "window-play: started, shot, clicked and stopped"
