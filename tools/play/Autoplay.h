@@ -237,7 +237,6 @@ class Autoplayer {
   bool isMarketBoxSeen_ = false;       // this visit has looked at the box
   bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
-  int stuckRefreshes_ = -1;            // the board was stuck at this count of fresh deals
   int reportedLevel_ = 0;
   bool reportedBill_ = false;
   bool isRoutineTap_ = false;          // the last tap was on a table's or the kitchen's bubble

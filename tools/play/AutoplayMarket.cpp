@@ -144,34 +144,6 @@ std::optional<Move> ChooseMove(const MarketGridBuilder& board, RandomStream& cha
       }
     }
   }
-  // A shelf with a free cell and goods behind its fronts: its goods move away, so that it empties and its next layer
-  // comes forward. Each goes beside its like, else to an empty shelf, else to a free cell of a shelf with nothing
-  // behind.
-  const auto deep = [&](int shelf) {
-    for (int k = 0; k < 3; ++k) {
-      if (BehindAt(board, shelf * 3 + k) > 0) return true;
-    }
-    return false;
-  };
-  const auto empty = [&](int shelf) { return count(shelf, 0) == 3 && !Clearing(board, shelf * 3); };
-  for (int shelf = 0; shelf < kShelves; ++shelf) {
-    if (freeCell(shelf) < 0 || !deep(shelf)) continue;
-    for (int k = 0; k < 3; ++k) {
-      const int from = shelf * 3 + k;
-      const int id = FrontAt(board, from);
-      if (id <= 0 || Clearing(board, from)) continue;
-      int target = -1;
-      for (int rank = 0; rank < 3 && target < 0; ++rank) {
-        for (int other = 0; other < kShelves && target < 0; ++other) {
-          const int free = freeCell(other);
-          if (other == shelf || free < 0 || Clearing(board, free)) continue;
-          const bool fits = rank == 0 ? count(other, id) == 1 : rank == 1 ? empty(other) : !deep(other);
-          if (fits) target = free;
-        }
-      }
-      if (target >= 0) return Move{from, target};
-    }
-  }
   std::vector<int> goods, frees;
   for (int pos = 0; pos < kCells; ++pos) {
     const int id = FrontAt(board, pos);
@@ -303,17 +275,6 @@ void DefineMarketCommands(Runner& runner) {
 bool Autoplayer::VisitMarket(const Sight& sight) {
   if (!MarketOpen() || PowerOnOpening() <= 0 || !(PowerFull() || ResearchShort())) return false;
   if (!Due(lastMarket_, kMarketSeconds)) return false;
-  // A used-up board waits for its fresh deal.
-  if (const auto market = MarketGameController::Find();
-      market && market->IsClearOver() && market->IsNoNeedRefreshGoods())
-    return false;
-  // A stuck board waits for a fresh deal, or for an ad that brings one.
-  ADMgr& ads = ADMgr::Instance();
-  if (stuckRefreshes_ == GameData::Instance().GetReplenishmentCount() && !ads.IsADDataPlay(ADId::ShelfRefresh) &&
-      !ads.IsADDataPlay(ADId::FreeShelf)) {
-    return false;
-  }
-  stuckRefreshes_ = -1;
   const Sight::Spot* button = sight.Find("features/market");
   if (!button) return false;
   BeginErrand();
@@ -372,7 +333,6 @@ bool Autoplayer::PlayMarket(const Sight& sight) {
         return Tap(*button), true;
       }
     }
-    stuckRefreshes_ = GameData::Instance().GetReplenishmentCount();
     return leave("no clear in sight");
   }
   const auto from = CellPoint(*board, move->from);
