@@ -70,6 +70,11 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   if (const Sight::Spot* rollOn = sight.Find("leaveRival/rollOn", sight.panel)) return Tap(*rollOn), true;
   if (!BoardIdle()) return false;
   if (LookAtContest(sight)) return true;
+  // Once a visit, the investments first, while there is something to raise.
+  if (const Sight::Spot* invest = sight.Find("MonopolyPanel/invest", sight.panel);
+      invest && MayInvest() && tried_.insert("street invest").second) {
+    return Tap(*invest), true;
+  }
   // Each boss whose score is reached is taken on once a visit, and after a win the next; the battle's own screens do
   // the rest.
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
@@ -84,11 +89,6 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
     return Tap(*challenge), true;
   }
   if (VisitBranches(sight)) return true;
-  // Once a visit, the investments, while there is something to raise.
-  if (const Sight::Spot* invest = sight.Find("MonopolyPanel/invest", sight.panel);
-      invest && MayInvest() && tried_.insert("street invest").second) {
-    return Tap(*invest), true;
-  }
   if (DiceHeld() > 0) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;

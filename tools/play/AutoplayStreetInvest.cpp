@@ -23,10 +23,12 @@ using namespace engine;
 
 namespace {
 
-// A project is raised only while the gold would still pay for it this many times: the restaurant comes first.
-constexpr int kInvestReserve = 4;
+// A project is raised only while the gold would pay for it twice over: the restaurant comes first.
+constexpr int kInvestReserve = 2;
 // Taps on the investments in one visit.
 constexpr int kInvestTaps = 16;
+// Looks at a panel that shows nothing to tap yet, before it is closed.
+constexpr int kInvestPatience = 4;
 
 // The first project that can grow and that the purse affords with its reserve; -1 for none.
 int ProjectToRaise() {
@@ -74,13 +76,11 @@ bool Autoplayer::Invest(const Sight& sight) {
   const auto panel = Korvel::UIManager::Instance().FindUI<InvestPanel>();
   const int project = ProjectToRaise();
   if (!panel || project < 0) return Close(sight);
-  if (panel->SelectedIndex() != project) {
-    if (const Sight::Spot* entry = sight.Find(fmt::format("projects/cell{}", project), sight.panel)) {
-      return Tap(*entry), true;
-    }
-    return Close(sight);
-  }
-  if (const Sight::Spot* buy = sight.Find("detail/buy", sight.panel)) return Tap(*buy), true;
+  const std::string wanted =
+      panel->SelectedIndex() == project ? std::string("detail/buy") : fmt::format("projects/cell{}", project);
+  if (const Sight::Spot* spot = sight.Find(wanted, sight.panel)) return Tap(*spot), true;
+  // The panel may still be opening.
+  if (turnsOnPanel_ < kInvestPatience) return false;
   return Close(sight);
 }
 

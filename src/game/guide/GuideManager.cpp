@@ -1,6 +1,7 @@
 #include "game/guide/GuideManager.h"
 
 #include "data/config/ConfigTables.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Log.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
@@ -9,7 +10,6 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
-#include "data/save/records/StreetMapRecords.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/guide/GuideView.h"
 

@@ -65,7 +65,8 @@ void JudgeSystem::LoadJudges() {
 void JudgeSystem::ResetAllJudges() {
   const auto battle = context().As<BattleContext>();
   for (const RoleEntity& judge : battle ? battle->data.Judges : RoleList{}) {
-    if (const auto component = judge ? judge->Get<JudgeComponent>() : nullptr; component && component->behaviourManager())
+    if (const auto component = judge ? judge->Get<JudgeComponent>() : nullptr;
+        component && component->behaviourManager())
       component->behaviourManager()->EnterFallback();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
 #include "framework/core/ecs/EventSystem.h"
@@ -9,7 +10,6 @@
 #include "framework/core/tools/VariableArrayTs.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/world/effects/EffectHelp.h"
-#include "data/localization/LocalizationManager.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/HeadToHead.h"

@@ -4,9 +4,7 @@
 
 #include "engine/ui/Label.h"
 
-void MarketGrid::Describe(engine::Type<MarketGrid>& type) {
-  type.Base<Component>().Field("text", &MarketGrid::text);
-}
+void MarketGrid::Describe(engine::Type<MarketGrid>& type) { type.Base<Component>().Field("text", &MarketGrid::text); }
 
 void MarketGrid::SetXY(int x, int y) {
   coordinate.SetXY(x, y);

@@ -1,5 +1,6 @@
 #include "minigames/market/MarketGridBoard.h"
 
+#include "data/config/rows/MarketRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
@@ -13,7 +14,6 @@
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
-#include "data/config/rows/MarketRows.h"
 #include "minigames/market/MarketUICell.h"
 #include "ui/rewards/FlyCell.h"
 

@@ -13,7 +13,6 @@
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
 
-// TODO(street): the street map's branch income badge
 void RegisterUiHud() {
   engine::Register<BillDishItem>("BillDishItem");
   engine::Register<BillPanel>("BillPanel");

@@ -22,9 +22,10 @@ TEST(HeadToHeadRules, TheJuryLeansWithThePowersAndTheQuickTimeEventNeedsACloseLo
   const struct {
     float my, enemy;
     int votes;
-  } juries[] = {{120, 100, 4}, {100, 120, 2}, {100, 100, 3}, {200, 100, 6}, {100, 200, 0},
-                {160, 100, 5}, {100, 160, 1}, {0, 0, 3}};
-  for (const auto& c : juries) EXPECT_EQ(BattleRoundSystem::GetWinCount(c.my, c.enemy), c.votes) << c.my << " " << c.enemy;
+  } juries[] = {{120, 100, 4}, {100, 120, 2}, {100, 100, 3}, {200, 100, 6},
+                {100, 200, 0}, {160, 100, 5}, {100, 160, 1}, {0, 0, 3}};
+  for (const auto& c : juries)
+    EXPECT_EQ(BattleRoundSystem::GetWinCount(c.my, c.enemy), c.votes) << c.my << " " << c.enemy;
 
   BattleData data;
   EXPECT_FALSE(QTEStage::CheckCanOpenQTE(data));  // 100 against 80
@@ -64,22 +65,26 @@ class HeadToHeadTest : public BattleTest {
     model.SetData(GameDataHelp::Instance().GetStreetBattleConfigById(battleId),
                   static_cast<int>(EnumMonopolyBattleType::BossBattle), 0, {});
     model.selectStaffs.clear();
-    for (const int id : seats) model.selectStaffs.push_back(id > 0 ? StaffManager::Instance().GetStaffData(id) : nullptr);
+    for (const int id : seats)
+      model.selectStaffs.push_back(id > 0 ? StaffManager::Instance().GetStaffData(id) : nullptr);
     BattleWorld::InitHeadToHead(seats, model.StreetBattleCfg);
   }
   void Listen() {
-    game::event().Add(&playthrough, EventId::BattleJudgeResult, {&playthrough, [this](int id, JudgeResult result, engine::Vec3) {
-                        if (id <= 0) {
-                          ++heard.judgeClears;
-                        } else {
-                          heard.judgeVotes.push_back(static_cast<int>(result));
-                        }
-                      }});
-    game::event().Add(&playthrough, EventId::RoleBattleResult, {&playthrough, [this](int id, BattleResult result, engine::Vec3) {
-                        heard.roleResults.push_back({id, result});
-                      }});
-    game::event().Add(&playthrough, EventId::BattleRoundScoreChange,
-                      {&playthrough, [this](float my, float enemy) { heard.pairScores.push_back({my, enemy}); }});
+    game::event().Add(&playthrough, EventId::BattleJudgeResult,
+                      {&playthrough, [this](int id, JudgeResult result, engine::Vec3) {
+                         if (id <= 0) {
+                           ++heard.judgeClears;
+                         } else {
+                           heard.judgeVotes.push_back(static_cast<int>(result));
+                         }
+                       }});
+    game::event().Add(&playthrough, EventId::RoleBattleResult,
+                      {&playthrough, [this](int id, BattleResult result, engine::Vec3) {
+                         heard.roleResults.push_back({id, result});
+                       }});
+    game::event().Add(&playthrough, EventId::BattleRoundScoreChange, {&playthrough, [this](float my, float enemy) {
+                                                                        heard.pairScores.push_back({my, enemy});
+                                                                      }});
   }
   static BattleData& Data() { return World().context()->data; }
   static engine::Ref<QTEPanel> QTE() { return Korvel::UIManager::Instance().FindUI<QTEPanel>(); }

@@ -339,7 +339,8 @@ TEST_F(MarketScreenTest, SpawnedCellsStandOnTheirStacksAndAreReused) {
   Open();
   if (HasFatalFailure()) return;
   int stacks = 0;
-  for (int pos = 0; pos < 63; ++pos) stacks += Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos)) ? 1 : 0;
+  for (int pos = 0; pos < 63; ++pos)
+    stacks += Market().GetCellData(MarketGameController::GetCoordinateByIdx(pos)) ? 1 : 0;
   ASSERT_GT(stacks, 0);
   Builder()->UpdateAllCell();
   const int children = Builder()->GetNode().ChildCount();
@@ -366,7 +367,8 @@ TEST_F(MarketScreenTest, ThePlusOfThePowerPlaysItsAdAndPaysTheRefillOnce) {
   Tap("MarketPanel/power/add");
   Await("HouseAdScreen");
   RunFor(7);
-  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kScreenPower), before + MarketGameGlobal::Instance().ShoppingCouponLimit);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kScreenPower),
+            before + MarketGameGlobal::Instance().ShoppingCouponLimit);
 }
 
 // A locked shelf shows its lock and the level that opens it; the special shelf stands on the board only while the

@@ -17,7 +17,8 @@ const std::string kClear = "clips/A_MarketShelfClear.xml";
 std::string Board(int moved = 0) {
   std::string xml =
       "<Rect>\n"
-      "  <MarketGridBoard gridBuilder=\"#cells\" adGridNode=\"#adNode\" refreshShopTime=\"#w\" refreshShopNode=\"#w\"/>\n"
+      "  <MarketGridBoard gridBuilder=\"#cells\" adGridNode=\"#adNode\" refreshShopTime=\"#w\" "
+      "refreshShopNode=\"#w\"/>\n"
       "  <MarketDragController dragLayer=\"#hand\" dragItem=\"#good\"/>\n"
       "  <Rect name=\"cells\" size=\"1008,1232\">\n"
       "    <MarketGridBuilder/>\n";
@@ -54,7 +55,8 @@ std::vector<ContentScrap> Scraps() {
        "_randomWait",
        3},
       {"GiftThatIsNoFigure",
-       {{kScreen, "<Page>\n  <MarketPanel skeletonGraphic=\"#gift\"/>\n  <Rect name=\"gift\"><Image/></Rect>\n</Page>\n"}},
+       {{kScreen,
+         "<Page>\n  <MarketPanel skeletonGraphic=\"#gift\"/>\n  <Rect name=\"gift\"><Image/></Rect>\n</Page>\n"}},
        kScreen,
        "skeletonGraphic",
        2},

@@ -145,9 +145,10 @@ void CheckBoardLayout(Checker& check) {
     }
     if (Value(shelf, "isSpecialGrid") == "true") {
       ++special;
-      const auto listed = check.Table<Korvel::SupermarketLevel>()
-                              .Where([id](const Korvel::SupermarketLevel& level) { return level.unlock.IndexOf(id) >= 0; })
-                              .Count();
+      const auto listed =
+          check.Table<Korvel::SupermarketLevel>()
+              .Where([id](const Korvel::SupermarketLevel& level) { return level.unlock.IndexOf(id) >= 0; })
+              .Count();
       if (listed > 0) check.Fault(board.At(shelf, "isSpecialGrid"), "the special shelf must not open with a level");
     }
   }
@@ -188,10 +189,10 @@ void CheckBoardClips(Checker& check) {
     std::string clip;
     std::vector<std::string> inOrder;
   };
-  for (const Events& wanted : {Events{"A_MarketItem", {"OnShowIcon", "OnMarketCheckMatch"}},
-                               Events{"A_MarketDargItem", {"OnShowIcon", "OnMarketCheckMatch"}},
-                               Events{"A_MarketTipsScale", {}},
-                               Events{"A_MarketShelfClear", {"PlayScaleAnimEnd", "RefreshGridUI"}}}) {
+  for (const Events& wanted :
+       {Events{"A_MarketItem", {"OnShowIcon", "OnMarketCheckMatch"}},
+        Events{"A_MarketDargItem", {"OnShowIcon", "OnMarketCheckMatch"}}, Events{"A_MarketTipsScale", {}},
+        Events{"A_MarketShelfClear", {"PlayScaleAnimEnd", "RefreshGridUI"}}}) {
     const Markup clip(check, "clips/" + wanted.clip + ".xml");
     if (!clip.root) {
       check.Fault(clip.Top("clip"), "the market's clip is missing or broken");
@@ -230,7 +231,8 @@ void CheckFlyIn(Checker& check) {
     const std::vector<float> wait = Numbers(Value(*fly, "_randomWait", "0,0"));
     const float shortest = wait.empty() ? 0 : *std::min_element(wait.begin(), wait.end());
     if (burst + shortest <= pause) {
-      check.Fault(screen.At(*fly, "_randomWait"), "a fly-in flight must last longer than the board's pause between goods");
+      check.Fault(screen.At(*fly, "_randomWait"),
+                  "a fly-in flight must last longer than the board's pause between goods");
     }
   }
 }

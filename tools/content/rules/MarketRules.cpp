@@ -175,10 +175,9 @@ void CheckMarketSlotsAndBox(Checker& check) {
 
 void CheckMarketScreens(Checker& check) {
   check
-      .FixedNames("templates",
-                  {"MarketSlotsPanel", "MarketBagPanel", "MarketBagCell", "MarketLevelPanel", "MarketLevelUpPanel",
-                   "OnekeyPanelUI", "UnLockFoodUI", "UnLockFoodCell", "MarketBoxUI", "MarketBoxRewardUI",
-                   "P_Effect_MarketPrecious"})
+      .FixedNames("templates", {"MarketSlotsPanel", "MarketBagPanel", "MarketBagCell", "MarketLevelPanel",
+                                "MarketLevelUpPanel", "OnekeyPanelUI", "UnLockFoodUI", "UnLockFoodCell", "MarketBoxUI",
+                                "MarketBoxRewardUI", "P_Effect_MarketPrecious"})
       .Template();
 }
 

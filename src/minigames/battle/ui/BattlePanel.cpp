@@ -115,16 +115,16 @@ void BattlePanel::OnEnable() {
   BaseUI::OnEnable();
   namespace EventId = Core::Event::EventId;
   game::event().Add(this, EventId::RoleBattleResult, {this, [this](int id, BattleResult result, engine::Vec3 at) {
-                      OnRoleResult(id, static_cast<int>(result), at);
-                    }});
+                                                        OnRoleResult(id, static_cast<int>(result), at);
+                                                      }});
   game::event().Add(this, EventId::BattleJudgeResult, {this, [this](int id, JudgeResult result, engine::Vec3 at) {
-                      OnJudgeResult(id, static_cast<int>(result), at);
-                    }});
+                                                         OnJudgeResult(id, static_cast<int>(result), at);
+                                                       }});
   game::event().Add(this, EventId::BattleRoundScoreChange, {this, [this](float my, float enemy) {
-                      OnScoreChanged(my, enemy);
-                      RollMyScore();
-                      RollEnemyScore();
-                    }});
+                                                              OnScoreChanged(my, enemy);
+                                                              RollMyScore();
+                                                              RollEnemyScore();
+                                                            }});
 }
 
 void BattlePanel::OnDisable() {

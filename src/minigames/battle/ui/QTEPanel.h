@@ -58,7 +58,7 @@ class QTEPanel : public Korvel::BaseUI {
   engine::Ref<ChatHudItem> chat;
   engine::Ref<engine::Label> myName, myScore, enemyName, enemyScore;
   engine::Ref<engine::Slider> scoreSlider;
-  int time = 10;                    // seconds on the clock
-  float onceAddProgress = 0.05f;    // of the bar, a tap
-  float onceReduceProgress = 0.05f; // of the bar, a second
+  int time = 10;                     // seconds on the clock
+  float onceAddProgress = 0.05f;     // of the bar, a tap
+  float onceReduceProgress = 0.05f;  // of the bar, a second
 };

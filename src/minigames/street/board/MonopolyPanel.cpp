@@ -369,7 +369,7 @@ void MonopolyPanel::OnMap() {
   Korvel::UIManager::Instance().Show<MonopolyMapPanel>({.layer = kStreetPanelLayer});
 }
 
-// TODO(street): MonopolyStaffPanel and BranchPanel for branch store 1; GiftBlockPanel.
+// TODO(shop): the gift block's button opens GiftBlockPanel
 
 void MonopolyPanel::OnTaskChange() {
   _listDatas.clear();

@@ -147,7 +147,7 @@ void BranchStoreMgr::GetBranchStoreReward(float rate) {
     RewardItemData reward = props.GetEverythingItemData(itemId, paid);
     if (reward.isShow) shown.push_back(std::move(reward));
   }
-  if (!shown.empty()) GetEverythingPanel::ShowPanel(std::move(shown), {}, kPanelLayer);
+  if (!shown.empty()) GetEverythingPanel::ShowPanel(std::move(shown), {}, BranchView::kPanelLayer);
   RestReward();
   TaskUtil::Send(TaskType::GetBranchReward, {}, 1);
 }

@@ -18,6 +18,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/branch/BranchStoreMgr.h"
 #include "ui/growth/talents/TalentPanel.h"
 
 using Korvel::LocalizationManager;
@@ -176,9 +177,7 @@ void MonopolyMapPanel::OnDisable() { game::event().RemoveAll(this); }
 void MonopolyMapPanel::OnShow(const std::any&) { Refresh(); }
 
 void MonopolyMapPanel::Refresh() {
-  // TODO(street): the branch button shows while a branch store is unlocked
-  // (BranchStoreMgr.GetBranchStoreDataUnlockList)
-  SetShown(branchBtn, false);
+  SetShown(branchBtn, !BranchStoreMgr::Instance().GetBranchStoreDataUnlockList().empty());
   MonopolyMapMgr::Instance().CompleteIndex = 1;
   const auto& cities = GameDataHelp::Instance().GetAllWorldMapConfig();
   for (int i = 0; i < cityList.Count(); ++i) {

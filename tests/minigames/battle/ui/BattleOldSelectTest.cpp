@@ -37,10 +37,14 @@ TEST_F(BattleOldSelectTest, AStaffCardShowsItsMemberAndOpensTheirDetails) {
   const auto card = Spawn("BattleStaffCell")->GetComponent<BattleStaffCell>();
   card->ShowStaffInfo(staff);
   Step();
-  const auto label = [&](const char* path) { return card->GetNode().Find(path)->GetComponent<engine::Label>()->Text(); };
+  const auto label = [&](const char* path) {
+    return card->GetNode().Find(path)->GetComponent<engine::Label>()->Text();
+  };
   EXPECT_EQ(label("name"), staff->Name());
   EXPECT_EQ(label("score/text"), std::to_string(staff->Score()));
-  const auto image = [&](const char* path) { return card->GetNode().Find(path)->GetComponent<engine::Image>()->GetSprite().Name(); };
+  const auto image = [&](const char* path) {
+    return card->GetNode().Find(path)->GetComponent<engine::Image>()->GetSprite().Name();
+  };
   EXPECT_EQ(image("frame/head"), staff->SkinConfig()->icon);
   EXPECT_EQ(image("frame"), GameDataHelp::Instance().GetStaffQualityConfigById(staff->Quality())->picture);
   EXPECT_FALSE(image("frame/job").empty());
@@ -94,8 +98,9 @@ TEST_F(BattleOldLineUpTest, ItListsTheRowsJobsShowsBothScoresAndWhatAWinPays) {
   EXPECT_EQ(Text("BattleSelectRolePanel/sides/mine/name"), GameData::Instance().GetRestaurantTitle());
   EXPECT_FALSE(play::FindShown("BattleSelectRolePanel/reward").empty());
   // Both are picked when it opens, as the street's start panel does; the score is theirs, without a boost.
-  EXPECT_EQ(Text("BattleSelectRolePanel/sides/mine/score/text"),
-            std::to_string(MonopolyMapMgr::Instance().GetMyScore(*GameDataHelp::Instance().GetStreetBattleConfigById(1))));
+  EXPECT_EQ(
+      Text("BattleSelectRolePanel/sides/mine/score/text"),
+      std::to_string(MonopolyMapMgr::Instance().GetMyScore(*GameDataHelp::Instance().GetStreetBattleConfigById(1))));
   EXPECT_EQ(GameData::MonopolyData()->StaffIds().Count(), 2);
 
   // Unpicking one redraws the score.

@@ -3,9 +3,12 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -15,6 +18,7 @@
 #include "minigames/street/StreetBuffMgr.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/panels/InvestPanel.h"
+#include "minigames/street/panels/MonopolyMapViews.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/panels/ShownText.h"
 #include "minigames/street/panels/StreetBuffViews.h"
@@ -24,6 +28,7 @@
 namespace {
 
 constexpr int kDiamonds = 2;
+constexpr int kPickedChef = 106;
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
 
@@ -212,6 +217,27 @@ TEST_F(StreetPanelsTest, APrizeBuffPreviewShowsItsWholeLifetime) {
   EXPECT_EQ(ShownText("BuffDetailPanel/time"), "20:00");  // 1,200,000 ms
   RunFor(1);
   EXPECT_EQ(ShownText("BuffDetailPanel/time"), "20:00") << "a preview does not count down";
+}
+
+}  // namespace
+
+namespace {
+
+// The street battle's job entry: the job's name with the staff picked for it, against the seats the battle gives.
+TEST_F(StreetPanelsTest, TheStreetBattleJobEntryCountsThePickedStaffAgainstItsSeats) {
+  Await("HomePanel");
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  maps.GetStaffList({static_cast<int>(StaffJobType::Chef), 2});
+  const auto node = engine::Templates::Instantiate("MonopolyJobCell");
+  ASSERT_TRUE(node);
+  const auto entry = node->GetComponent<MonopolyJobUI>();
+  entry->OnShow(StaffJobType::Chef);
+  const auto text = [&] { return std::string(node->GetComponentInChildren<engine::Label>()->Text()); };
+  EXPECT_EQ(text(), StaffManager::GetJobName(StaffJobType::Chef) + "0/2");
+  maps.AddStaffSelected(kPickedChef, StaffJobType::Chef);
+  entry->RefreshUI();
+  EXPECT_EQ(text(), StaffManager::GetJobName(StaffJobType::Chef) + "1/2");
+  maps.RemoveStaffSelected(kPickedChef, StaffJobType::Chef);
 }
 
 }  // namespace
