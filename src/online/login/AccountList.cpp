@@ -29,17 +29,15 @@ KeyedStore& Store() { return KeyedStore::Open("accounts"); }
 // The store logs a failure itself, and the accounts in memory serve for this run.
 void Write(const char* key, std::string value) { std::ignore = Store().Write(key, std::move(value)); }
 
-// The device's key, made on first use. None while a new key cannot be stored: a seal made with it would not open
-// after a restart.
-std::optional<std::string> SealKey(bool make) {
-  if (auto key = Crypto::FromBase64(Settings::GetString(kSealKeySetting)); key && key->size() == kSealKeyBytes) {
-    return key;
-  }
-  if (!make) return std::nullopt;
-  std::string key = Crypto::SecureRandomBytes(kSealKeyBytes);
+// The device's key, made on first use. Empty while there is none, or while a new key cannot be stored: a seal made
+// with it would not open after a restart.
+std::string SealKey(bool make) {
+  std::string key = Crypto::FromBase64(Settings::GetString(kSealKeySetting)).value_or("");
+  // One return for a key that is there or not wanted: GCC 12 misreads the copy of a short string in two returns.
+  if (key.size() == kSealKeyBytes || !make) return key.size() == kSealKeyBytes ? key : std::string();
+  key = Crypto::SecureRandomBytes(kSealKeyBytes);
   Settings::SetString(kSealKeySetting, Crypto::ToBase64(key));
-  if (!Settings::Save()) return std::nullopt;
-  return key;
+  return Settings::Save() ? key : std::string();
 }
 
 std::string Seal(const std::string& password, const std::string& key) {
@@ -47,11 +45,11 @@ std::string Seal(const std::string& password, const std::string& key) {
   return Crypto::ToBase64(vector + Crypto::AesEncrypt(std::string(kSealMark) + password, key, vector));
 }
 
-std::optional<std::string> Unseal(const std::string& sealed, const std::optional<std::string>& key) {
+std::optional<std::string> Unseal(const std::string& sealed, const std::string& key) {
   const std::optional<std::string> bytes = Crypto::FromBase64(sealed);
-  if (!key || !bytes || bytes->size() <= kSealVectorBytes) return std::nullopt;
+  if (key.empty() || !bytes || bytes->size() <= kSealVectorBytes) return std::nullopt;
   try {
-    std::string plain = Crypto::AesDecrypt(std::string_view(*bytes).substr(kSealVectorBytes), *key,
+    std::string plain = Crypto::AesDecrypt(std::string_view(*bytes).substr(kSealVectorBytes), key,
                                            std::string_view(*bytes).substr(0, kSealVectorBytes));
     if (!plain.starts_with(kSealMark)) return std::nullopt;
     return plain.substr(kSealMark.size());
@@ -95,7 +93,7 @@ AccountList AccountList::Load() {
   if (!stored) return {};
   try {
     const StoredList file = FromJson<StoredList>(stored.value);
-    const std::optional<std::string> key = SealKey(/*make=*/false);
+    const std::string key = SealKey(/*make=*/false);
     AccountList list;
     bool holdsClearPasswords = false;
     for (const Shared<StoredAccount>& account : file.accountList) {
@@ -135,8 +133,8 @@ AccountList AccountList::Load() {
 }
 
 void AccountList::Save() const {
-  const std::optional<std::string> key = SealKey(/*make=*/true);
-  if (!key) {
+  const std::string key = SealKey(/*make=*/true);
+  if (key.empty()) {
     // Writing the passwords without a key that lasts would lose them; the file keeps what it had.
     Log::Error("The account list is not written: the device's key cannot be stored");
     return;
@@ -146,7 +144,7 @@ void AccountList::Save() const {
     stored.accountList.push_back(MakeShared<StoredAccount>(
         StoredAccount{.id = account->id,
                       .uId = account->uId,
-                      .sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, *key)}));
+                      .sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, key)}));
   }
   Write(kListKey, ToJson(stored));
 }
