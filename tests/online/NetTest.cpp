@@ -125,6 +125,20 @@ TEST_F(NetTest, EachKindOfFailureEndsTheRequestOnce) {
                                     ERpcResult::Timeout, ERpcResult::UnknownError));
 }
 
+TEST_F(NetTest, AHandlerThatFailsEndsTheHandlingOfItsAnswerAndTheRequestEndsAtItsTimeOut) {
+  RPC::Instance().Add("res_login", [](Korvel::ProtoBase&) { throw std::runtime_error("the handler failed"); });
+  server_->answer = {.body = Line(R"({"cmd":"login","rlt":0})") + Line(R"({"cmd":"data_info","star":4})")};
+  TakeErrors();
+  AskForInfo();
+  Step(3);
+  EXPECT_TRUE(endings_.empty());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("the handler failed")));
+  RunFor(6);
+  EXPECT_THAT(endings_, ElementsAre(ERpcResult::Timeout));
+  EXPECT_EQ(info_, nullptr);
+  RPC::Instance().Remove("res_login");
+}
+
 // However an answer is damaged, its request ends once: at once, or by its time-out when a line is no Base64.
 TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
   const std::string json = R"({"cmd":"data_info","star":4,"archive_time":1700000000})";
