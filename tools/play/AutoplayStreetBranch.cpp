@@ -77,7 +77,9 @@ bool Autoplayer::OnBranchPanel(const Sight& sight) {
     const std::string tab =
         open[store]->CfgId() == 1 ? "bar/Tab" : fmt::format("bar/Tab[{}]", open[store]->CfgId() - 1);
     if (const Sight::Spot* button = sight.Find(tab, panel)) Tap(*button);
-    if (const Sight::Spot* card = Sight::Look().Find("stores/cell0", panel)) return Tap(*card), true;
+    // The tab's tap has redrawn the panel: look again, and keep that sight while its spot is tapped.
+    const Sight after = Sight::Look();
+    if (const Sight::Spot* card = after.Find("stores/cell0", panel)) return Tap(*card), true;
     return Close(sight);
   }
   if (panel != "MonopolyStaffFPanel") return false;
