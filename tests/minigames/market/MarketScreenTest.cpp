@@ -68,6 +68,16 @@ class MarketScreenTest : public GameTest {
   }
 
   MarketGameController& Market() { return MarketGameController::Instance(); }
+
+  // Saves and restores a board on which shelf 1 waits for a third 1 from position 3; behind its fronts lie 5, 6, 5.
+  void SaveShelfOneWaitingForAThird() {
+    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+    const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
+                                          {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
+    for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
+    GameData::Instance().SetMarketCellDatas(saved);
+    Market().RestoreData();
+  }
   engine::Ref<MarketGridBuilder> Builder() { return board->Builder(); }
 
   List<int> Live(int pos) {
@@ -227,13 +237,8 @@ TEST_F(MarketScreenTest, ARandomPlayOfTenThousandMovesKeepsTheBoardsTogetherAndP
 // A clear in mid-animation ends exactly once whichever comes first: the screen closing, a new deal or a rebinding.
 TEST_F(MarketScreenTest, ARunningClearEndsOnceWhenTheScreenClosesOrTheBoardIsDealtOrRebound) {
   for (const int cut : {0, 1, 2}) {
-    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
     // Shelf 1 waits for a third 1 from position 3; behind its fronts lie 5, 6, 5.
-    const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
-                                          {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
-    for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
-    GameData::Instance().SetMarketCellDatas(saved);
-    Market().RestoreData();
+    SaveShelfOneWaitingForAThird();
     Open();
     if (HasFatalFailure()) return;
     const int clears = GameData::Instance().GetMarketCount();
@@ -312,12 +317,7 @@ TEST_F(MarketScreenTest, ClearingTheLastBlanksStartsTheWaitOfAUsedUpBoard) {
 
 // The clear that fills the level opens the next level's shelves at once, while it is still being played.
 TEST_F(MarketScreenTest, ALevelUpOpensItsShelvesAtOnce) {
-  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
-  const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
-                                        {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
-  for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
-  GameData::Instance().SetMarketCellDatas(saved);
-  Market().RestoreData();
+  SaveShelfOneWaitingForAThird();
   Open();
   if (HasFatalFailure()) return;
   const auto row = Market().SuperLevelCfg();
@@ -403,12 +403,7 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
 // Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the
 // next pick stops them and starts the wait again.
 TEST_F(MarketScreenTest, AfterHalfAMinuteWithoutInputThreeGoodsThatGoTogetherPulseUntilTheNextPick) {
-  auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
-  const std::map<int, List<int>> layout{{0, {1, 5}}, {1, {1, 6}}, {2, {0, 5}}, {3, {1}},   {4, {2}},
-                                        {5, {2, 6}}, {6, {2, 6}}, {7, {3, 3}}, {8, {3, 5}}};
-  for (const auto& [pos, stack] : layout) (*saved)[pos] = engine::MakeShared<List<int>>(stack);
-  GameData::Instance().SetMarketCellDatas(saved);
-  Market().RestoreData();
+  SaveShelfOneWaitingForAThird();
   Open();
   if (HasFatalFailure()) return;
   RunFor(29);
