@@ -40,9 +40,16 @@ TEST_F(GMPanelTest, NumbersAreWholeNumbersAndAnEmptyFieldTakesTheDefault) {
     std::string_view typed;
     std::optional<int> expected;
   };
-  for (const auto& [typed, expected] :
-       {Case{"", 7}, {"  ", 7}, {"12", 12}, {"-500", -500}, {"+3", 3}, {" 4 ", 4}, {"1.5", {}}, {"abc", {}},
-        {"3x", {}}, {"99999999999", {}}}) {
+  for (const auto& [typed, expected] : {Case{"", 7},
+                                        {"  ", 7},
+                                        {"12", 12},
+                                        {"-500", -500},
+                                        {"+3", 3},
+                                        {" 4 ", 4},
+                                        {"1.5", {}},
+                                        {"abc", {}},
+                                        {"3x", {}},
+                                        {"99999999999", {}}}) {
     EXPECT_EQ(GMPanel::ReadNumber(typed, 7), expected) << typed;
   }
   EXPECT_EQ(GMPanel::ReadNumber("", std::nullopt), std::nullopt);

@@ -67,10 +67,10 @@ TEST_F(MailPanelTest, TakingEveryGiftAtOnceSumsEqualItemsAndPaysEachLetterOnce) 
 }
 
 TEST_F(MailPanelTest, TheBulkDeleteKeepsUnreadLettersAndThoseWhoseGiftWaits) {
-  Send(1);                   // unread
-  Send(2);                   // read
-  Send(3, {kCookie, 1});     // read, gift waiting
-  Send(4, {kCookie, 1});     // gift taken
+  Send(1);                // unread
+  Send(2);                // read
+  Send(3, {kCookie, 1});  // read, gift waiting
+  Send(4, {kCookie, 1});  // gift taken
   Mails().SetHaveRead(2);
   Mails().SetHaveRead(3);
   Mails().SetHaveRead(4);
@@ -85,8 +85,7 @@ TEST_F(MailPanelTest, TheBulkDeleteKeepsUnreadLettersAndThoseWhoseGiftWaits) {
 
 TEST_F(MailPanelTest, TheTimeLeftCountsFifteenDaysFromTheSendingInItsLargestUnit) {
   const auto text = [](int id, int n) {
-    return Korvel::LocalizationManager::GetString(1800) +
-           engine::Format(Korvel::LocalizationManager::GetString(id), n);
+    return Korvel::LocalizationManager::GetString(1800) + engine::Format(Korvel::LocalizationManager::GetString(id), n);
   };
   const int64_t now = 1'000'000'000, hour = 3600, day = 24 * hour;
   EXPECT_EQ(MailListItem::LeftTimeText(now, now), text(3004, 15));
