@@ -91,7 +91,7 @@ void FunctionMgr::CheckFunctionOpen() {
   for (const auto& [id, row] : openMap) {
     if (OpenFlags().Get(id) || !IsOpenFunction(id)) continue;
     OpenFlags()[id] = true;
-    if (id == FunctionOpenId::SignIn) Korvel::UIManager::Instance().Show("SignPanel");
+    if (id == FunctionOpenId::SignIn && Korvel::UIManager::Find()) Korvel::UIManager::Instance().Show("SignPanel");
     if (id == FunctionOpenId::Event) TravellingMerchantShop::Instance().AddEvent();
     game::event().Send(MsgType::FuncOpen, row->id);
   }
