@@ -336,7 +336,7 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
       return Tap(spot), true;
     }
   }
-  return Close(sight);
+  return ClaimOnDottedTab(sight) || Close(sight);
 }
 
 bool Autoplayer::BrowseMenu(const Sight& sight) {
