@@ -167,13 +167,11 @@ bool Autoplayer::OnHome(const Sight& sight) {
   if (FindShown("TaskChatHudItem/bubble/done").Count() > 0 && Due(lastClaim_, kClaimPatience)) {
     if (const Sight::Spot* bubble = sight.Find("TaskChatHudItem/bubble")) return Tap(*bubble), true;
   }
-  // A red dot is looked into between two bubbles, now and then.
-  if (FollowRedDots(sight)) return true;
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
-  if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) ||
-      VisitReviews(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
+  if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
+      VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
       VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }

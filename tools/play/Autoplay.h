@@ -108,9 +108,6 @@ class Autoplayer {
   bool Promote(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
-  // The home screen's red dots (AutoplayRedDots.cpp): the task button's dot opens the task panel.
-  bool FollowRedDots(const Sight& sight);
-  bool ClaimOnDottedTab(const Sight& sight);
   // The commissions and the talents (AutoplayCommissions.cpp): a look in now and then from the home screen, collecting
   // and sending on the list, staffing one job, the order books, and the talents whose cards have come in.
   bool VisitCommissions(const Sight& sight);
@@ -228,7 +225,6 @@ class Autoplayer {
   double lastWorldTap_ = -1e9;
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
-  double lastTaskDot_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
   std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
   bool isSkinErrand_ = false;        // the store was opened for its skins

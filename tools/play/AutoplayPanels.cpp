@@ -336,7 +336,7 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
       return Tap(spot), true;
     }
   }
-  return ClaimOnDottedTab(sight) || Close(sight);
+  return Close(sight);
 }
 
 bool Autoplayer::BrowseMenu(const Sight& sight) {

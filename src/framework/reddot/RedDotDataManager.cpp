@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
+#include "data/config/rows/GrowthRows.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"

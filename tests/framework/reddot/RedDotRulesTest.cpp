@@ -29,6 +29,7 @@
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/home/TaskRedDot.h"
 
 namespace {
 
@@ -319,6 +320,27 @@ TEST_F(RedDotCheckTest, TheHomeScreensDotsFollowTheirChecks) {
   EXPECT_FALSE(play::FindShown("HomePanel/recruitDot").empty());
   Hold(PropsManager::ItemId::RecruitTicket, 0);
   EXPECT_TRUE(play::FindShown("HomePanel/recruitDot").empty());
+}
+
+// The normal tab's ladders are left out of the task check, but the task button points at their claims too.
+TEST_F(RedDotCheckTest, TheTaskButtonAlsoPointsAtTheNormalTabsClaims) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto dotShows = [] { return !play::FindShown("HomePanel/taskDot").empty(); };
+  Save().SetPlayerLevel(5);  // the ladders start at level 2
+  TaskManager::Tasks ladders;
+  TaskManager::Instance().GetTaskListByCategory(TaskCategory::Normal, ladders, /*subFilter=*/true);
+  ASSERT_FALSE(ladders.empty());
+  RunFor(0.5f);
+  ASSERT_FALSE(TaskRedDot::IsDue());
+  EXPECT_FALSE(dotShows());
+
+  const auto task = ladders.at(0);
+  task->data.task_count = task->cfg->num;
+  Send(MsgType::TaskChange);
+  EXPECT_TRUE(dotShows());
+  EXPECT_FALSE(Check(Type::TaskRewardClaimable));
+  TaskManager::Instance().GetTaskReward(task);
+  EXPECT_FALSE(dotShows());
 }
 
 }  // namespace
