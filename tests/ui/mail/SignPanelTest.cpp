@@ -1,6 +1,7 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -76,6 +77,23 @@ TEST_F(SignPanelTest, ATapPaysNeitherADaySignedNorALaterDayNorTwoInOneDay) {
   Open()->OnSign(3);
   EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 1);
   EXPECT_THAT(States("first"), ::testing::ElementsAre(O, C, N, N, N, N, N));
+}
+
+TEST_F(SignPanelTest, TodaysGiftIsPaidOnceAcrossARestartAndTheClockMovedBackAndForth) {
+  Open();
+  Tap("SignPanel/first/day1/take");
+  Step(2);
+  const engine::DateTime signedAt = engine::Clock::UtcNow();
+  for (const engine::TimeSpan shift : {engine::TimeSpan::FromHours(-30), engine::TimeSpan::FromHours(0)}) {
+    engine::Clock::SetUtcNow(signedAt + shift);
+    Restart();
+    FunctionMgr::Instance().OpenAllFunction();
+    EXPECT_FALSE(SignPanel::CanSign()) << shift.TotalHours();
+    Open()->OnSign(2);
+    EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 1) << shift.TotalHours();
+  }
+  NextDay();
+  EXPECT_TRUE(SignPanel::CanSign());
 }
 
 TEST_F(SignPanelTest, AfterTheFirstWeekTheLaterWeeksComeRoundAgain) {
