@@ -9,12 +9,15 @@
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/MailData.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/reddot/RedDotChecker.h"
 #include "framework/reddot/RedDotDataManager.h"
 #include "framework/reddot/RedDotItem.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/talents/TalentMgr.h"
@@ -320,6 +323,37 @@ TEST_F(RedDotCheckTest, TheHomeScreensDotsFollowTheirChecks) {
   EXPECT_FALSE(play::FindShown("HomePanel/recruitDot").empty());
   Hold(PropsManager::ItemId::RecruitTicket, 0);
   EXPECT_TRUE(play::FindShown("HomePanel/recruitDot").empty());
+}
+
+// Entries switch their nodes as their checks go; one without checks is dark, one without autoCheck is left alone.
+TEST_F(RedDotCheckTest, TheComponentSwitchesOnlyItsCheckedEntries) {
+  FunctionMgr::Instance().OpenAllFunction();
+  Save().SetIsSignDaily();
+  engine::Node& root = *engine::Templates::Parse(R"(<Rect>
+      <RedDotChecker>
+        <items node="#none"/>
+        <items typeList="CanSignIn StreetEarningsFull" node="#sign"/>
+        <items typeList="CanSignIn" node="#manual" autoCheck="false"/>
+      </RedDotChecker>
+      <Rect name="none"/><Rect name="sign"/><Rect name="manual"/>
+    </Rect>)")
+                            ->Clone(Korvel::UIManager::Instance().GetNode());
+  Step();
+  const auto on = [&](const char* name) { return root.FindDeep(name)->IsActiveSelf(); };
+  EXPECT_FALSE(on("none"));
+  EXPECT_FALSE(on("sign"));
+  EXPECT_TRUE(on("manual"));
+  Save().ResetIsSignDaily();
+  Send(MsgType::Sign);
+  EXPECT_TRUE(on("sign"));
+  EXPECT_FALSE(on("none"));
+  // The day's reset brings a new sign-in while the screen is up.
+  Save().SetIsSignDaily();
+  Send(MsgType::Sign);
+  EXPECT_FALSE(on("sign"));
+  Clock::Advance(TimeSpan::FromDays(1));
+  RunFor(1);
+  EXPECT_TRUE(on("sign"));
 }
 
 // The normal tab's ladders are left out of the task check, but the task button points at their claims too.
