@@ -58,7 +58,7 @@ class RedDotRulesTest : public GameTest {
     ProvideTable<Korvel::VipConfig>("id,level,exp,reward,daily\n1,0,100,2|20,14|5\n2,1,300,2|40,14|10\n");
     ProvideTable<Korvel::PassportConfig>("id,conditionType\n1,1\n2,2\n3,3\n");
     ProvideTable<Korvel::PassportRewardConfig>(
-        "id,passport,target,rewardn,rewarda\n21,2,10,2|5,2|10\n22,2,500000,2|5,2|10\n31,3,1,2|5,2|10\n");
+        "id,passport,target,rewardn,rewarda\n11,1,1,2|5,\n21,2,10,2|5,2|10\n22,2,500000,2|5,2|10\n31,3,1,2|5,2|10\n");
   }
   static StaffManager::StaffPtr Hire(int staffId) { return StaffManager::Instance().AddOneStaffData(staffId); }
 };
@@ -144,10 +144,17 @@ TEST_F(RedDotRulesTest, APassLightsForAReachedRowAndItsAdvancedRewardOnlyOncePai
   passes.ObtainReward(kWaiterPass, 21, EPassportRewardType::Advance);
   EXPECT_EQ(Red(Id::PassportWorkerRewardObtain), 0);
 
-  // The street pass counts the squares owned now, also above its stored value.
+  // The level pass goes by the level now; the street pass by the squares owned now or its stored count, if higher.
+  passes.GetOrAdd(1);
   passes.GetOrAdd(3);
   Send(MsgType::PassportChange);
+  EXPECT_EQ(Red(Id::PassportStoreRewardObtain), 1);
   EXPECT_EQ(Red(Id::PassportStreetRewardObtain), 0);
+  passes.ObtainReward(1, 11, EPassportRewardType::Normal);
+  EXPECT_EQ(Red(Id::PassportStoreRewardObtain), 0);
+  passes.SetCondition(3, 1);
+  game::event().Send(MsgType::MonopolyGridOwnershipChange, 0);
+  EXPECT_EQ(Red(Id::PassportStreetRewardObtain), 1);
 }
 
 TEST_F(RedDotRulesTest, CommissionsStaffPostsAndTalentsLightAndGoOut) {
