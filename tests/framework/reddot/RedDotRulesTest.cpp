@@ -30,6 +30,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
+#include "online/GameTime.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/home/TaskRedDot.h"
@@ -195,6 +196,15 @@ TEST_F(RedDotRulesTest, CommissionsStaffPostsAndTalentsLightAndGoOut) {
   ASSERT_EQ(knife.NeedCardNum(), 0);
   Send(MsgType::TalentPropChange);
   EXPECT_EQ(Red(Id::TalentCanUpgrade), 0);
+}
+
+TEST_F(RedDotRulesTest, ADailyPackCanBeBoughtAgainOnTheNextCalendarDay) {
+  constexpr const char* kPack = "bistro.daily.pack";
+  EXPECT_TRUE(RedDotDataManager::DailyCanBuy(kPack));  // never bought
+  Save().SetShopItemBuyTimeTs(std::string(kPack) + "_daily", GameTime::GetCurrentTime());
+  EXPECT_FALSE(RedDotDataManager::DailyCanBuy(kPack));
+  Clock::Advance(TimeSpan::FromDays(1));
+  EXPECT_TRUE(RedDotDataManager::DailyCanBuy(kPack));
 }
 
 TEST_F(RedDotRulesTest, TheMonthCardCountersStayDarkWhateverIsSent) {
