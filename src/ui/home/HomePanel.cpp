@@ -269,7 +269,6 @@ void HomePanel::OnStreet() {
   if (MayEnter(FunctionOpenId::Street)) Panels().Show<MonopolyMapPanel>();
 }
 
-// TODO(red dots): the sign-in button's badge shows CanSignIn
 void HomePanel::OnSign() {
   if (MayEnter(FunctionOpenId::SignIn)) Panels().Show("SignPanel");
 }
