@@ -42,6 +42,8 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/gifts/AutoPopupManager.h"
+#include "ui/gifts/FuncGiftManager.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ void GameWorld::InitGame() {
   FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
-  // TODO(gifts): initialise the feature gifts
+  FuncGiftManager::Instance().Init();
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
@@ -229,7 +231,8 @@ void GameWorld::OnEverydayEvent() {
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
-  // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
+  // TODO(gifts): initialise the ad gifts again
+  AutoPopupManager::Init();
   // TODO(red dots): count them all anew
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
