@@ -18,6 +18,7 @@ void IFuncButton::LoadBtn(engine::Ref<engine::Node> parent) {
   if (ui || !cfg) return;
   const engine::Ref<engine::Node> view = Assets::Instantiate(cfg->res, parent);
   if (!view) return;
+  view->SetName("offer" + std::to_string(id));  // scripts find a button by its id
   view->SetLocalPosition(engine::Vec3(0, 0, 0));
   view->SetLocalRotation(0);
   view->SetLocalScale(engine::Vec3(1, 1, 1));
