@@ -78,12 +78,14 @@ void FuncGiftItem::OnItemRender() {
 }
 
 void FuncGiftItem::UpdateArrow(int count) {
-  const bool isLast = index + 1 == count;
+  const bool isLastCell = index + 1 == count;
   const bool isOddRow = row % 2 == 1;
-  objArrowRight->SetActive(column == 0 && !isLast);
+  objArrowRight->SetActive(column == 0 && !isLastCell);
   objArrowRight->SetLocalScale(engine::Vec3(isOddRow ? -1.0f : 1.0f, 1, 1));
+  // An odd row runs back, so its last step may stand in its first column: no arrow leads on from the last step.
+  const bool isLastStep = model && model->cfg && giftIndex + 1 == model->cfg->recharge.Count();
   const bool isRowEnd = isOddRow ? column == 0 : column == GiftPopUpPanel::kColumns - 1;
-  objArrowDown->SetActive(isRowEnd && !isLast);
+  objArrowDown->SetActive(isRowEnd && !isLastCell && !isLastStep);
 }
 
 void FuncGiftItem::OnTapBuy() {

@@ -144,6 +144,7 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
   // The second row runs back: its arrow points left, and the first row ends in an arrow down.
   EXPECT_TRUE(Shows("step1/down"));
   EXPECT_EQ(play::FindShown("step3/right").front()->LocalScale().x, -1);
+  EXPECT_FALSE(Shows("step3/down"));  // the last step leads nowhere
 
   Tap("step1/buy");
   EXPECT_EQ(ToastText(), engine::Texts::Get(900000019));
