@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/CountingTexts.h"
@@ -122,9 +123,20 @@ void GiftPopUpPanel::Awake() {
 
 void GiftPopUpPanel::OnEnable() {
   game::event().Add(this, MsgType::GiftPopPaySuccess, {this, &GiftPopUpPanel::GiftPopPaySuccess});
+  if (const auto manager = game::manager()) manager->AddPauseAction({this, &GiftPopUpPanel::OnAppPause});
 }
 
-void GiftPopUpPanel::OnDisable() { game::event().RemoveAll(this); }
+void GiftPopUpPanel::OnDisable() {
+  game::event().RemoveAll(this);
+  if (const auto manager = game::manager()) manager->RemovePauseAction({this, &GiftPopUpPanel::OnAppPause});
+}
+
+void GiftPopUpPanel::OnAppPause(bool paused) {
+  if (paused || !model || !model->cfg) return;
+  const auto info = PopGifts().Get(model->cfg->id);
+  if (info && info->endTime < engine::Clock::UnixMilliseconds()) return OnEndTime();
+  UpdateView();
+}
 
 void GiftPopUpPanel::OnShow(const std::any&) {
   model = &GetModel<FuncGiftModel>();

@@ -176,8 +176,10 @@ TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
 
 TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   FunctionMgr::Instance().OpenAllFunction();
-  Await("GiftNew1Panel");  // its opening shows it
+  RunFor(1);
   ASSERT_TRUE(Buttons().Get(kNewbieButton));
+  Buttons().Get(kNewbieButton)->InvokeTap();
+  Await("GiftNew1Panel");
   GiftNewbieData& newbie = Save().giftNewbie();
 
   // The pack's delivery marks the payment and tells the panel, which claims the first day at once.
@@ -190,9 +192,15 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   EXPECT_TRUE(Shows("GiftNew1Panel/buy/claimed"));
   EXPECT_FALSE(play::FindShown("GiftNew1Panel/buy").front()->GetComponent<engine::Button>()->IsInteractable());
 
-  // Again on the same day: nothing more.
-  Korvel::UIManager::Instance().FindUI<GiftNew1Panel>()->OnTapBuyOrObtain();
+  // Again on the same day, or with the clock set back two days: nothing more.
+  const auto panel = Korvel::UIManager::Instance().FindUI<GiftNew1Panel>();
+  panel->OnTapBuyOrObtain();
+  playthrough.Away(-48);
+  panel->UpdateView();
+  panel->OnTapBuyOrObtain();
+  playthrough.Away(48);
   EXPECT_EQ(Save().GetGold(), gold + 1000);
+  EXPECT_FALSE(newbie.IsObtain(2));
 
   // Back on the fifth day: the second and third days come in one reward panel, and the next level takes over.
   HideAll();
@@ -211,6 +219,19 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   EXPECT_EQ(Save().GetDiamond(), diamonds + 20);
   EXPECT_EQ(newbie.level, 2);
   EXPECT_FALSE(newbie.giftNewbieInfo.isPayed());
+  EXPECT_TRUE(Buttons().Get(kNewbieButton));
+}
+
+// The second level shows itself when the street opens, once.
+TEST_F(GiftOffersTest, ALevelShowsItselfOnceWhenAFeatureItNamesOpens) {
+  Save().giftNewbie().SetLevel(2);
+  game::event().Send(MsgType::FuncOpen, 5);
+  EXPECT_TRUE(Shows("GiftNew2Panel"));
+  Korvel::UIManager::Instance().FindUI<GiftNew2Panel>()->Hide();
+  game::event().Send(MsgType::FuncOpen, 5);
+  EXPECT_FALSE(Shows("GiftNew2Panel"));
+  EXPECT_FALSE(Buttons().Get(kNewbieButton));  // only the newbie gift's own feature brings its button
+  game::event().Send(MsgType::FuncOpen, 27);
   EXPECT_TRUE(Buttons().Get(kNewbieButton));
 }
 
