@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/List.h"
 #include <memory>
+#include "engine/core/List.h"
 
 #include "framework/core/boot/IFramework.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/List.h"
+#include "engine/scene/Component.h"
 
 class IFuncButton;
 

@@ -136,7 +136,5 @@ int FuncBtnManager::SortBtn(const IFuncButton& a, const IFuncButton& b) {
 }
 
 void FuncBtnManager::Sort() {
-  btns.Sort([](const engine::Ref<IFuncButton>& a, const engine::Ref<IFuncButton>& b) {
-    return SortBtn(*a, *b) < 0;
-  });
+  btns.Sort([](const engine::Ref<IFuncButton>& a, const engine::Ref<IFuncButton>& b) { return SortBtn(*a, *b) < 0; });
 }

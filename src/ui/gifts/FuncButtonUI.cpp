@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
-#include "framework/core/boot/GameManager.h"
-#include "framework/core/timers/TimerManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/boot/GameManager.h"
+#include "framework/core/timers/TimerManager.h"
 #include "framework/reddot/RedDotItem.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/util/widgets/EngineEx.h"

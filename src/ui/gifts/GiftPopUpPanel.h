@@ -30,8 +30,8 @@ class FuncGiftItem : public UIBind {
   static void Describe(engine::Type<FuncGiftItem>& type);
 
   void SetView(GiftPopUpPanel* panel) { view = panel; }
-  void SetData(FuncGiftModel* giftModel, engine::Ptr<const Korvel::PurchaseConfig> pack, int item, int count,
-               int time, int gift, int index);
+  void SetData(FuncGiftModel* giftModel, engine::Ptr<const Korvel::PurchaseConfig> pack, int item, int count, int time,
+               int gift, int index);
   void OnItemRender();
   // Arrows lead from step to step along the snake; `count` is the number of cells.
   void UpdateArrow(int count);

@@ -1,9 +1,9 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
-#include "framework/ui/panels/UIManager.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/display/CountingTexts.h"
+#include "framework/ui/panels/UIManager.h"
 #include "support/GameTest.h"
 #include "ui/gifts/FuncBtnComp.h"
 #include "ui/gifts/FuncBtnManager.h"
@@ -73,8 +73,8 @@ TEST_F(FuncButtonsTest, TheEndTimeDecidesTheCountdown) {
     bool showsTime;
     bool goesAfterFiveSeconds;
   };
-  for (const Case& test : {Case{0, false, false}, Case{-1, false, false}, Case{-60, true, false},
-                           Case{3, true, true}}) {
+  for (const Case& test :
+       {Case{0, false, false}, Case{-1, false, false}, Case{-60, true, false}, Case{3, true, true}}) {
     SCOPED_TRACE(test.endTime);
     const int64_t end = test.endTime == 0 || test.endTime == -1 ? test.endTime : InSeconds(test.endTime);
     Buttons().CreateButton<GiftPopButton>(kPowerButton, end, true);

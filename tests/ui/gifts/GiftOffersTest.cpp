@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kPowerGift = 1001;  // four steps: free, pack, free, pack
+constexpr int kPowerGift = 1001;    // four steps: free, pack, free, pack
 constexpr int kRecruitGift = 1004;  // raised from the second day after the install
 constexpr int kPowerOfferButton = 101;
 constexpr int kNewbieButton = 110;

@@ -80,9 +80,8 @@ void CheckNewbieGift(Checker& check) {
   firsts["name"].Text();
   firsts["recharge"].Length(1).Row<PurchaseConfig>();
   firsts["btn"].Row<BtnConfig>();
-  firsts.Expect("reward", "should start with a staff member", [&](auto& day) {
-    return static_cast<bool>(staff.Find(day.reward.front()));
-  });
+  firsts.Expect("reward", "should start with a staff member",
+                [&](auto& day) { return static_cast<bool>(staff.Find(day.reward.front())); });
   firsts["pop_up"].Row<FunctionConfig>("function");
   CheckButtonKind(check, firsts, kGiftNewbieButton);
   CheckPacksOf(check, firsts, kGiftNewbieHandler);

@@ -27,6 +27,7 @@ void CheckMarket(Checker& check);
 void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
+void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
 // The home screen's offer buttons, the pop-up gifts and the newbie gift.
 void CheckGifts(Checker& check);
