@@ -18,6 +18,7 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckRedDots(check);
   CheckShop(check);
+  CheckGifts(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);

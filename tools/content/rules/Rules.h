@@ -29,6 +29,8 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
+// The home screen's offer buttons, the pop-up gifts and the newbie gift.
+void CheckGifts(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
