@@ -32,13 +32,11 @@ class HandRestTest : public GameTest {
 
 TEST_F(HandRestTest, ABeatWaitsForTheHandToRestForAMoment) {
   RunFor(HandRest::kRestSeconds);
-  EXPECT_EQ(AskFor(0.1), 0.0) << "a hand that has rested lets it come at once";
-  RunFor(2 * HandRest::kRestSeconds);
-
-  const auto came = AskFor(3, {0});
+  const auto came = AskFor(HandRest::kLongestWaitSeconds - 0.5, {0});
   ASSERT_TRUE(came);
   EXPECT_GE(*came, HandRest::kRestSeconds);
   EXPECT_LT(*came, HandRest::kRestSeconds + 0.1);
+  EXPECT_EQ(AskFor(0.1), 0.0) << "a hand that has rested lets the next come at once";
 }
 
 TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
