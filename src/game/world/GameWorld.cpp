@@ -96,6 +96,8 @@ void GameWorld::Init() {
   hasBegun_ = true;
   LoginCheck();
   InitGame();
+  // Until the first minute of this run has been sampled, the rate is the one that the player saw last time.
+  unitIncome = GameData::Any()->GetInt(Core::Data::AnyDataDefine::LastIncome);
   isInit = true;
   CheckGameStart();
   DayTimeCheck();
@@ -210,6 +212,7 @@ void GameWorld::SampleIncome() {
   if (unitGold < 1) return;
   gold += std::exchange(unitGold, 0);
   unitIncome = engine::ClampToInt(gold / ++goldCount);
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::LastIncome, unitIncome);
   if (goldCount >= kIncomeWindow) gold = goldCount = 0;
 }
 

@@ -30,6 +30,7 @@
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/panels/MonopolyMapPanel.h"
 #include "minigames/street/panels/StreetBuffViews.h"
@@ -167,9 +168,12 @@ void HomePanel::OnUpdate() {
   if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return;
   FuncGiftManager::Instance().CheckPopViews();
   if (!CameraController::Instance().IsFacilityUnlockOver()) return;
+  // A level-up or Rosa's words at a task's end wait for the player's hand to rest, so as not to take a tap.
+  if (_isUpLevel && !HandRest::MayBeat()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayBeat()) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 
