@@ -55,6 +55,18 @@ engine::Shared<MonopolyMapData> MapInPlay() {
   return map;
 }
 
+// What the board's reward box shows: each item the map's squares have paid, and how much of it.
+std::string BoxTally() {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const auto& tally = map ? map->GetRewardList() : engine::List<int>{};
+  std::string text;
+  for (int i = 0; i + 1 < tally.Count(); i += 2) {
+    text += fmt::format("{} {} x{}", text.empty() ? ", box" : ",", PropsManager::Instance().GetItemName(tally[i]),
+                        tally[i + 1]);
+  }
+  return text;
+}
+
 }  // namespace
 
 void Autoplayer::NoteStreetBattle(int battle, bool won) {
@@ -125,8 +137,11 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;
   }
-  // Out of dice: home, until they fill again.
-  if (const Sight::Spot* back = sight.Find("MonopolyPanel/back", sight.panel)) return Tap(*back), true;
+  // Out of dice: home, until they fill again, with a look at what the map's box holds.
+  if (const Sight::Spot* back = sight.Find("MonopolyPanel/back", sight.panel)) {
+    output_ << "autoplay " << Clock() << " leaves the street;" << StreetProgress() << BoxTally() << "\n";
+    return Tap(*back), true;
+  }
   return false;
 }
 
