@@ -30,7 +30,7 @@ namespace {
 constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
 // Dice short of a full cup at which the walk is due: the refill stops at the brim, and a look comes every few minutes.
 constexpr int kDiceShortOfFull = 3;
-// A boss that won is taken on again once the team has grown by this share, or after this long.
+// A boss that beat the team is taken on again once the staff have grown by this share, or after this long.
 constexpr double kBossGrowth = 0.05;
 constexpr double kBossRetrySeconds = 120 * 60;
 
