@@ -27,6 +27,7 @@ void CheckMarket(Checker& check);
 void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
+void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
