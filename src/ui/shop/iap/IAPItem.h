@@ -113,6 +113,7 @@ class IAPNormalCell : public ListItemCell {
   int dailyReset = 1;
   engine::Ptr<const Korvel::PurchaseConfig> cfg;
   engine::Ref<engine::Label> txtTitle, txtTimes, txtDiscount;
+  engine::Ref<engine::Node> objDiscount;  // shown for a discount above 0
   engine::Ref<ItemList> listView;
   engine::Ref<IAPItem> cost;
   engine::Ref<engine::Image> imgTheme;

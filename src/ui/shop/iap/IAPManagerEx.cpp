@@ -5,9 +5,13 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/services/PurchaseService.h"
+#include "framework/ui/panels/Toast.h"
 #include "online/GameTime.h"
+#include "ui/shop/ShopTexts.h"
 #include "ui/shop/iap/IAPHandler.h"
 
 using Korvel::ConfigMgr;
@@ -29,6 +33,15 @@ engine::List<int> ItemPairsOf(const engine::List<int>& purchaseItemIds, const en
   return pairs;
 }
 
+// The first pack of a run says, where a store would ask for money, that none is asked.
+void TellOnceThatNothingIsSold() {
+  struct Told {
+    bool told = false;
+  };
+  if (engine::PurchaseService::Current().SellsForMoney() || std::exchange(engine::PerRun<Told>().told, true)) return;
+  Toast::Show(ShopText::kNoStore);
+}
+
 }  // namespace
 
 void IAPManagerEx::Buy(int purchaseId, const std::any& info) {
@@ -39,6 +52,7 @@ void IAPManagerEx::Buy(int purchaseId, const std::any& info) {
   }
   engine::PurchaseService::Current().Request(cfg->iapId, [purchaseId, info](engine::PurchaseService::Outcome outcome) {
     if (outcome != engine::PurchaseService::Outcome::Delivered) return;
+    TellOnceThatNothingIsSold();
     ProductData product(purchaseId);
     if (IAPHandler* handler = Core::IAPHandlerManager::Instance().GetIAPHandler(product.payHandler()))
       handler->PaySuccess(product, info);
