@@ -47,7 +47,7 @@ void TellOnceThatNothingIsSold() {
 void IAPManagerEx::Buy(int purchaseId, const std::any& info) {
   const auto cfg = ConfigMgr::Get<PurchaseConfig>(purchaseId);
   if (!cfg) {
-    engine::Log::Error("There is no pack {} to obtain", purchaseId);
+    engine::Log::Warning("There is no pack {} to obtain", purchaseId);
     return;
   }
   engine::PurchaseService::Current().Request(cfg->iapId, [purchaseId, info](engine::PurchaseService::Outcome outcome) {
