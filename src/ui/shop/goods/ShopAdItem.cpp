@@ -13,11 +13,11 @@
 #include "online/GameTime.h"
 #include "online/ads/AD.h"
 #include "ui/rewards/GetEverythingPanel.h"
-#include "ui/shop/goods/ShopTexts.h"
+#include "ui/shop/goods/ShopGoodsTexts.h"
 
 namespace {
 
-using namespace ShopTexts;
+using namespace ShopGoodsTexts;
 
 }  // namespace
 

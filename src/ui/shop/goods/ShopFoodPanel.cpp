@@ -17,12 +17,12 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "ui/shop/goods/PropBuyButton.h"
-#include "ui/shop/goods/ShopTexts.h"
+#include "ui/shop/goods/ShopGoodsTexts.h"
 #include "ui/widgets/PropItemUI.h"
 
 namespace {
 
-using ShopTexts::Text;
+using ShopGoodsTexts::Text;
 
 constexpr int kFoodShop = 3;       // a ShopConfig type
 constexpr int kNeverRed = 999999;  // the owned count drawn on the button, so that its price never shows red
@@ -61,7 +61,7 @@ void ShopFoodItem::UpdateView() {
   limitCount = cfg->limit;
   GetNode().SetName(std::to_string(cfg->id));
   grayGroupCost->SetGray(Left() <= 0);
-  txtTimes->SetText(engine::Format(Text(ShopTexts::kLeftToday), std::max(0, Left())));
+  txtTimes->SetText(engine::Format(Text(ShopGoodsTexts::kLeftToday), std::max(0, Left())));
   listView->SetData(cfg->item);
   txtDes->SetText(LevelManager::Instance().ShowLevelTipsStr(cfg->unlock));
   const bool unlocked = GameData::Instance().GetPlayerLevel() >= cfg->unlock;
@@ -71,7 +71,7 @@ void ShopFoodItem::UpdateView() {
 
 void ShopFoodItem::OnBuy() {
   if (!cfg || cfg->cost.Count() < 2) return;
-  if (Left() <= 0) return Toast::Show(ShopTexts::kSoldOut);
+  if (Left() <= 0) return Toast::Show(ShopGoodsTexts::kSoldOut);
   PropsManager& items = PropsManager::Instance();
   if (!items.CheckRewardNum(cfg->cost, /*isShowTips=*/true)) return;
   // Only the first pair is the price; the others are checked, as the button shows only the first.

@@ -17,7 +17,7 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
-#include "ui/shop/goods/ShopTexts.h"
+#include "ui/shop/goods/ShopGoodsTexts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr int kEnergyPricesRow = 4;  // GlobalConfig: the diamond price of each 
 constexpr int kEnergyLimitRow = 5;   // GlobalConfig: energy purchases a day
 constexpr int kUnlimited = 999;
 
-using namespace ShopTexts;
+using namespace ShopGoodsTexts;
 
 int LevelAdMoney(int index) {
   const auto row = LevelManager::Instance().PlayerLevelConfig();

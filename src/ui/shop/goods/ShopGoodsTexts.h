@@ -5,7 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 
 // The texts that the shop's cells and panels write.
-namespace ShopTexts {
+namespace ShopGoodsTexts {
 
 inline constexpr int kLeftTimes = 1132;        // "Left:"
 inline constexpr int kAllBought = 1133;        // "You have had all of these"
@@ -24,4 +24,4 @@ inline constexpr int kNoMoreAds = 9010;
 
 inline std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
 
-}  // namespace ShopTexts
+}  // namespace ShopGoodsTexts
