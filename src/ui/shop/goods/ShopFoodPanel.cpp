@@ -16,6 +16,7 @@
 #include "framework/util/TimeUtil.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "online/GameTime.h"
 #include "ui/shop/goods/PropBuyButton.h"
 #include "ui/shop/goods/ShopGoodsTexts.h"
 #include "ui/widgets/PropItemUI.h"
@@ -115,8 +116,9 @@ void ShopFoodPanel::FillCell(const engine::ListCell& cell) {
 
 int64_t ShopFoodPanel::SecondsToPeriodEnd(int intervalDay) {
   FoodRecord().GetDay();
-  // Counted from the days since the period began, which also holds across New Year.
-  return int64_t{kSecondsPerDay} * (intervalDay - FoodRecord().DaysSinceReset()) - TimeUtil::GetSecondsOfDay();
+  // Counted from the days since the period began, which also holds across New Year, to the game's midnight.
+  return int64_t{kSecondsPerDay} * (intervalDay - FoodRecord().DaysSinceReset()) -
+         TimeUtil::GetSecondsToDay(GameTime::Now());
 }
 
 void ShopFoodPanel::CountDown() {
