@@ -42,6 +42,7 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/shop/iap/IAPHandler.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ void GameWorld::InitGame() {
   StaffManager::Instance().Init();
   Restaurant::Instance().Init();
   Restaurant::Instance().Begin();
+  IAPHandlerRegister::Register();
 
   IsoWorldHelp::Instance().Initialize();
   GameDataManager::Instance().Initialize();
