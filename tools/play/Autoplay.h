@@ -119,6 +119,12 @@ class Autoplayer {
   // The bonds and the skins (AutoplayBonds.cpp): the bonds' coins and staff levels whenever one waits, and the skins
   // that were won, worn from the store's skins tab.
   bool VisitBonds(const Sight& sight);
+  // The shop's gold, energy, diamond and recruit shops and the gourmet shop (AutoplayShopGoods.cpp): the day's free
+  // claims, the energy's ad when the market runs dry, and the gourmet goods that the tickets buy, from the research.
+  bool VisitShopGoods(const Sight& sight);
+  bool WantsGourmetShop(const Sight& sight);
+  static bool IsShopGoodsPanel(std::string_view panel);
+  bool OnShopGoodsPanel(const Sight& sight);
   // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
   bool UnfoldFor(const Sight& sight, const std::string& button);
   bool UseBonds(const Sight& sight);
@@ -226,6 +232,7 @@ class Autoplayer {
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
+  double lastGoldShop_ = -1e9, lastGourmetShop_ = -1e9;
   std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
   bool isSkinErrand_ = false;        // the store was opened for its skins
   std::string commissionSent_;       // the job whose team is being chosen

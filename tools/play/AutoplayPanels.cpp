@@ -195,7 +195,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
-  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "ResearchPanel") return WantsGourmetShop(sight) || Research(sight);
+  if (IsShopGoodsPanel(panel)) return OnShopGoodsPanel(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);

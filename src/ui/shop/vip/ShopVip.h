@@ -2,6 +2,7 @@
 
 #include "data/config/rows/ShopRows.h"
 #include "framework/ui/display/ListItemCell.h"
+#include "ui/shop/ShopTab.h"
 
 class ItemList;
 class ItemMulti;
@@ -37,17 +38,14 @@ class ShopVipCell : public ListItemCell {
 
 // The VIP tab of the shop: the level and its points, the day's ad points, the daily reward of the level, and the
 // one-time reward of every level.
-class ShopVip : public UIBind {
+class ShopVip : public ShopTab {
  public:
   static void Describe(engine::Type<ShopVip>& type);
 
   // Builds the tab, unless it is built and the points have not changed since.
   void Show();
-  void ResetData() { isInitData = false; }
   void OnClaimDaily();
   void OnObtainLevelReward(ShopVipCell& cell);
-
-  bool isInitData = false;
 
  protected:
   void OnEnable() override { Show(); }
