@@ -172,7 +172,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
       VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
-      VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+      VisitCommissions(sight) || GoShopping(sight) || VisitShopGoods(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {
@@ -281,6 +281,11 @@ void Autoplayer::BeginErrand() {
   storeRegion_ = 0;
   storeSlides_ = 0;
   tried_.clear();
+  isStreetTraining_ = false;
+  BeginDetailWalk();
+}
+
+void Autoplayer::BeginDetailWalk() {
   detailLooks_ = 0;
   levelUpsHere_ = 0;
   hasTurnedPage_ = false;

@@ -119,6 +119,12 @@ class Autoplayer {
   // The bonds and the skins (AutoplayBonds.cpp): the bonds' coins and staff levels whenever one waits, and the skins
   // that were won, worn from the store's skins tab.
   bool VisitBonds(const Sight& sight);
+  // The shop's gold, energy, diamond and recruit shops and the gourmet shop (AutoplayShopGoods.cpp): the day's free
+  // claims, the energy's ad when the market runs dry, and the gourmet goods that the tickets buy, from the research.
+  bool VisitShopGoods(const Sight& sight);
+  bool WantsGourmetShop(const Sight& sight);
+  static bool IsShopGoodsPanel(std::string_view panel);
+  bool OnShopGoodsPanel(const Sight& sight);
   // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
   bool UnfoldFor(const Sight& sight, const std::string& button);
   bool UseBonds(const Sight& sight);
@@ -130,9 +136,12 @@ class Autoplayer {
   bool ReadReviews(const Sight& sight);
   bool BrowseHandbook(const Sight& sight);
   bool ClaimFavour(const Sight& sight);
-  // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
+  // The street (AutoplayStreet.cpp): a walk once the dice are nearly full, or a boss may be beaten, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // A boss of the map in play is due, and has not beaten the team as it stands.
+  bool IsBossWorthATry() const;
+  void NoteStreetBattle(int battle, bool won);
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
   bool OnBranchPanel(const Sight& sight);
@@ -176,6 +185,8 @@ class Autoplayer {
 
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
+  // Forgets the pages of details seen, for a walk through them from the first.
+  void BeginDetailWalk();
   void Tap(const Sight::Spot& spot);
   // Slides a finger from the spot by so much, in screen points.
   void Drag(const Sight::Spot& spot, engine::Vec2 by);
@@ -221,6 +232,7 @@ class Autoplayer {
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
+  double lastGoldShop_ = -1e9, lastGourmetShop_ = -1e9;
   std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
   bool isSkinErrand_ = false;        // the store was opened for its skins
   std::string commissionSent_;       // the job whose team is being chosen
@@ -233,7 +245,7 @@ class Autoplayer {
   double lastStreet_ = -1e9;
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
-  int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
+  int battleLosses_ = 0;     // fail panels seen
   bool battleTold_ = false;  // the log has the result of the battle on the screen
   double lastMarket_ = 0;    // the first visit to the market waits a while
   int marketMoves_ = 0;      // this visit
@@ -259,6 +271,14 @@ class Autoplayer {
   std::set<std::string> watchedTaps_;     // the other widgets tapped since then
   std::string watchedProgress_;           // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
+  // The street battle that was lost last: which, when, and the staff's score then.
+  struct StreetLoss {
+    int battle = 0;
+    double when = -1e9;
+    int staffScore = 0;
+  };
+  StreetLoss streetLoss_;
+  bool isStreetTraining_ = false;  // this errand trains the staff for a street battle that was lost
 };
 
 }  // namespace play

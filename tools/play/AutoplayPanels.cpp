@@ -195,7 +195,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
-  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "ResearchPanel") return WantsGourmetShop(sight) || Research(sight);
+  if (IsShopGoodsPanel(panel)) return OnShopGoodsPanel(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
@@ -419,6 +420,8 @@ bool Autoplayer::IsSaving() {
 
 bool Autoplayer::ShouldTrain(std::string_view panel) {
   if (IsSaving()) return false;
+  // A street battle was lost for want of a stronger team.
+  if (isStreetTraining_ && panel == "StaffDetailPanel") return true;
   LevelManager& levels = LevelManager::Instance();
   const auto row = levels.PlayerLevelConfig();
   const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;

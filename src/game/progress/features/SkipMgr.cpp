@@ -10,6 +10,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/shop/goods/ShopFoodPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 #include "ui/tasks/BreakingTaskPanel.h"
@@ -56,7 +57,8 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
       MonopolyMapMgr::Instance().OnGoNewMap();
       return true;
     case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
-    // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
+    // TODO(shop): Shop and Vip open the shop on tabs 0 and 2
+    case SkipEnumId::GourmetTicketShop: ShopFoodPanel::Open(); return true;
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     case SkipEnumId::Breaking:
       if (!BreakingTaskMgr::Instance().IsShowBreakTaskData()) return false;

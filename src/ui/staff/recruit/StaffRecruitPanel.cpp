@@ -19,6 +19,7 @@
 #include "ui/ads/ADButton.h"
 #include "ui/items/ItemGridCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
 #include "ui/staff/recruit/StaffPreviewPanel.h"
 
@@ -104,7 +105,8 @@ void StaffRecruitPanel::OnRecruitStaff(int n) {
   PropsManager& items = PropsManager::Instance();
   if (items.GetPropsCount(cost.ItemId()) < cost.Need()) {
     Toast::Show(engine::Format(engine::Texts::Get(kNotEnoughText), items.GetItemName(cost.ItemId())));
-    return OnShowShopRecruitPanel();
+    if (cost.ItemId() == PropsManager::ItemId::RecruitTicket) ShopGoodsPanels::OpenRecruitTickets();
+    return;
   }
   items.AddProps(cost.ItemId(), -cost.Need());
   ShowRecruit(n);
@@ -163,6 +165,4 @@ void StaffRecruitPanel::GetReward() {
   OnUpdate();
 }
 
-void StaffRecruitPanel::OnShowShopRecruitPanel() {
-  // TODO(shop): show ShopZhaopinPanel, and give the ticket counter a plus button that comes here
-}
+void StaffRecruitPanel::OnShowShopRecruitPanel() { ShopGoodsPanels::OpenRecruitTickets(/*isShowTips=*/true); }
