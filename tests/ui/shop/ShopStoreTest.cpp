@@ -62,8 +62,8 @@ class ShopStoreTest : public GameTest {
   }
   // The cell that shows the good with that row id.
   static std::string CellOf(int goodId) {
-    const int index = Goods().empty() ? -1 : static_cast<int>(std::find(Goods().begin(), Goods().end(), goodId) -
-                                                              Goods().begin());
+    const std::vector<int> goods = Goods();
+    const int index = static_cast<int>(std::find(goods.begin(), goods.end(), goodId) - goods.begin());
     return "ShopPanel/goods/cell" + std::to_string(index);
   }
 };
