@@ -35,6 +35,8 @@ class IAPItem : public UIBind {
   void OnBuy();
 
   int IapId() const { return iapId; }
+  // Whether the pack has reached its limit, so that a tap only says so.
+  bool IsAtLimit() const { return limitBuyTip.has_value(); }
 
  protected:
   void Awake() override;
