@@ -123,6 +123,12 @@ void Autoplayer::PutAway(bool finishStory) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
+    // An advertisement that the last tap started is watched to its end; its reward may open a panel to close.
+    if (!FindShown("HouseAdScreen").empty()) {
+      hasClosed = true;
+      playthrough_.Wait(kIdleSeconds);
+      continue;
+    }
     const Sight sight = Sight::Look();
     // A guest's story that the last tap opened is read to its end, as a player would, unless the script waits for it.
     if (finishStory && sight.panel == "PlotPanel") {
