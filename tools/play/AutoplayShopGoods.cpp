@@ -22,7 +22,8 @@ constexpr int kFoodShop = 3;                     // a ShopConfig type
 // What the gold shop gives for nothing today: its bag, or the treat's first claim.
 bool HasFreeGold() {
   GameData& save = GameData::Instance();
-  const bool treatIsFree = GameTime::GetDateTime(save.GetShopItemBuyTimeTs("shop_ad_gold")).Date() != GameTime::Now().Date();
+  const bool treatIsFree =
+      GameTime::GetDateTime(save.GetShopItemBuyTimeTs("shop_ad_gold")).Date() != GameTime::Now().Date();
   return save.GetShopItemBuyCount("shop_free_gold") < 1 || treatIsFree;
 }
 

@@ -28,6 +28,7 @@ void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
+void CheckShopGoods(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
