@@ -124,6 +124,8 @@ class Autoplayer {
   bool VisitShopGoods(const Sight& sight);
   bool WantsGourmetShop(const Sight& sight);
   static bool IsShopGoodsPanel(std::string_view panel);
+  // The shop's VIP and month card tabs, while one shows: their claims of the day.
+  bool UseShopTabs(const Sight& sight);
   bool OnShopGoodsPanel(const Sight& sight);
   // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
   bool UnfoldFor(const Sight& sight, const std::string& button);
