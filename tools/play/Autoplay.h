@@ -127,6 +127,9 @@ class Autoplayer {
   // The shop's VIP and month card tabs, while one shows: their claims of the day.
   bool UseShopTabs(const Sight& sight);
   bool OnShopGoodsPanel(const Sight& sight);
+  // The shop itself (AutoplayShop.cpp): a look in when something waits there for nothing, taking it all.
+  bool VisitShop(const Sight& sight);
+  bool OnShopPanel(const Sight& sight);
   // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
   bool UnfoldFor(const Sight& sight, const std::string& button);
   bool UseBonds(const Sight& sight);
@@ -235,6 +238,7 @@ class Autoplayer {
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
   double lastGoldShop_ = -1e9, lastGourmetShop_ = -1e9;
+  double lastShop_ = -1e9;
   std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
   bool isSkinErrand_ = false;        // the store was opened for its skins
   std::string commissionSent_;       // the job whose team is being chosen

@@ -197,6 +197,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "NamePanel") return GiveName(sight);
   if (panel == "ResearchPanel") return WantsGourmetShop(sight) || Research(sight);
   if (IsShopGoodsPanel(panel)) return OnShopGoodsPanel(sight);
+  if (panel == "ShopPanel") return OnShopPanel(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);

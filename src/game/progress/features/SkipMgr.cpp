@@ -4,12 +4,14 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/FunctionOpenId.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/shop/ShopPanel.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
@@ -57,7 +59,11 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
       MonopolyMapMgr::Instance().OnGoNewMap();
       return true;
     case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
-    // TODO(shop): Shop and Vip open the shop on tabs 0 and 2
+    case SkipEnumId::Shop:
+    case SkipEnumId::Vip:
+      if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop, /*isShowTips=*/true)) return false;
+      ShopPanel::Open(id == SkipEnumId::Vip ? ShopPanel::kVipTab : ShopPanel::kStoreTab);
+      return true;
     case SkipEnumId::GourmetTicketShop: ShopFoodPanel::Open(); return true;
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     case SkipEnumId::Breaking:
