@@ -13,6 +13,8 @@
 
 namespace play {
 
+using engine::Node;
+
 namespace {
 
 constexpr double kGoldShopSeconds = 20 * 60;     // between looks at the gold shop
@@ -22,7 +24,8 @@ constexpr int kFoodShop = 3;                     // a ShopConfig type
 // What the gold shop gives for nothing today: its bag, or the treat's first claim.
 bool HasFreeGold() {
   GameData& save = GameData::Instance();
-  const bool treatIsFree = GameTime::GetDateTime(save.GetShopItemBuyTimeTs("shop_ad_gold")).Date() != GameTime::Now().Date();
+  const bool treatIsFree =
+      GameTime::GetDateTime(save.GetShopItemBuyTimeTs("shop_ad_gold")).Date() != GameTime::Now().Date();
   return save.GetShopItemBuyCount("shop_free_gold") < 1 || treatIsFree;
 }
 
@@ -59,6 +62,22 @@ bool Autoplayer::WantsGourmetShop(const Sight& sight) {
   output_ << "autoplay " << Clock() << " goes to the gourmet shop\n";
   Tap(*button);
   return true;
+}
+
+bool Autoplayer::UseShopTabs(const Sight& sight) {
+  // The VIP tab's daily gift and level rewards, and the running month cards' gifts of the day.
+  for (const Sight::Spot& spot : sight.spots) {
+    if (spot.panel != sight.panel || !spot.node || !HasName(*spot.node, "claim")) continue;
+    const Node* owner = spot.node->ParentNode();
+    while (owner && owner->Name() != "daily" && owner->Name() != "res" && owner->Name() != "rights" &&
+           owner->Name().rfind("vip", 0) != 0) {
+      owner = owner->ParentNode();
+    }
+    if (!owner || !tried_.insert(PathOf(*spot.node)).second) continue;
+    output_ << "autoplay " << Clock() << " claims " << owner->Name() << " in the shop\n";
+    return Tap(spot), true;
+  }
+  return false;
 }
 
 bool Autoplayer::IsShopGoodsPanel(std::string_view panel) {

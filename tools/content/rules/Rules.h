@@ -28,6 +28,8 @@ void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
+// The goods of the single-item shops and the month cards.
+void CheckShopGoods(Checker& check);
 // The shop's packs, pack lists, random store and pack cells.
 void CheckShopPacks(Checker& check);
 void CheckSideGames(Checker& check);

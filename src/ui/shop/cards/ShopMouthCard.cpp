@@ -84,8 +84,8 @@ void ShopMouthCard::Show() {
 
 void ShopMouthCard::LoadRows() {
   if (!res_.cfg) res_ = {RowOf(buyRes), objIapGroup, objDailyGroup, objDailyClaimed, btnDailyClaim};
-  if (!rights_.cfg) rights_ = {RowOf(buyRight), objRightsIapGroup, objRightsDailyGroup, objRightsDailyClaimed,
-                               btnRightsDailyClaim};
+  if (!rights_.cfg)
+    rights_ = {RowOf(buyRight), objRightsIapGroup, objRightsDailyGroup, objRightsDailyClaimed, btnRightsDailyClaim};
 }
 
 void ShopMouthCard::ShowContents() {

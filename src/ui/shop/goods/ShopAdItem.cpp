@@ -64,7 +64,8 @@ void ShopAdItem::UpdateUI() {
   if (next > now) {
     getTrans->SetActive(false);
     if (nextText) {
-      nextText->SetText(engine::Format(Text(kNextIn), TimeTool::FormatTimeStr(static_cast<int>((next - now + 999) / 1000))));
+      nextText->SetText(
+          engine::Format(Text(kNextIn), TimeTool::FormatTimeStr(static_cast<int>((next - now + 999) / 1000))));
     }
     return;
   }

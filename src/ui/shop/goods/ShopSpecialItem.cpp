@@ -60,7 +60,9 @@ void ShopSpecialItem::Describe(engine::Type<ShopSpecialItem>& type) {
       .Action("OnOpenItemDetailPanel", &Self::OnOpenItemDetailPanel);
 }
 
-bool ShopSpecialItem::IsDiamondEnergy() const { return itemId == ItemId::Power && payWay == PayWay::Diamond && !isFree; }
+bool ShopSpecialItem::IsDiamondEnergy() const {
+  return itemId == ItemId::Power && payWay == PayWay::Diamond && !isFree;
+}
 
 void ShopSpecialItem::Awake() {
   UpdateItemNum();
@@ -114,8 +116,10 @@ void ShopSpecialItem::UpdateItemNum() {
 
 void ShopSpecialItem::RefreshBuyNum() {
   if (itemId == ItemId::Cash) {
-    if (isFree) itemNum = LevelAdMoney(0);
-    else if (payWay == PayWay::Diamond) itemNum = LevelAdMoney(1);
+    if (isFree)
+      itemNum = LevelAdMoney(0);
+    else if (payWay == PayWay::Diamond)
+      itemNum = LevelAdMoney(1);
   }
   if (rewardText) rewardText->SetText(engine::Format("×{0}", itemNum));
   if (payNumText && !isFree) payNumText->SetText(engine::Format("×{0}", GetPayNum()));
@@ -164,7 +168,8 @@ void ShopSpecialItem::UpdateUI() {
     const int64_t now = GameTime::GetCurrentTime();
     if (next > now) {
       // The count stays as it was while the cool-down runs.
-      return showNext(engine::Format(Text(kAgainIn), TimeTool::FormatTimeStr(static_cast<int>((next - now + 999) / 1000))));
+      return showNext(
+          engine::Format(Text(kAgainIn), TimeTool::FormatTimeStr(static_cast<int>((next - now + 999) / 1000))));
     }
     showButton();
   } else {

@@ -103,7 +103,8 @@ void ShopVip::UpdateVipInfo() {
   sliderVip->SetMaxValue(static_cast<float>(std::max(1, cfg->exp)));
   sliderVip->SetValue(static_cast<float>(curVipExp));
   txtExp->SetText(engine::Format("{0}/{1}", curVipExp, cfg->exp));
-  txtVipScore->SetText(engine::Format(ShopGoodsTexts::Text(ShopGoodsTexts::kAdPointsToday), vip.dailyVipScore, vipScoreMax));
+  txtVipScore->SetText(
+      engine::Format(ShopGoodsTexts::Text(ShopGoodsTexts::kAdPointsToday), vip.dailyVipScore, vipScoreMax));
 }
 
 void ShopVip::UpdateDailyReward() {
@@ -122,12 +123,14 @@ void ShopVip::UpdateListView() {
 }
 
 void ShopVip::FillCell(const engine::ListCell& cell) {
-  if (cell.index < list.Count()) cell.Get<ShopVipCell>()->SetData(list[cell.index], {this, &ShopVip::OnObtainLevelReward});
+  if (cell.index < list.Count())
+    cell.Get<ShopVipCell>()->SetData(list[cell.index], {this, &ShopVip::OnObtainLevelReward});
 }
 
 void ShopVip::UpdateRedDot() {
   ShopVipData& vip = Vip();
-  const bool levelReward = list.Any([&](auto row) { return vip.GetVipLevel() >= row->level && !vip.IsObtain(row->id); });
+  const bool levelReward =
+      list.Any([&](auto row) { return vip.GetVipLevel() >= row->level && !vip.IsObtain(row->id); });
   if (redot) redot->SetActive(levelReward || !vip.isObtainDailyReward);
 }
 

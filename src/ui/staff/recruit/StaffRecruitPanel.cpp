@@ -105,7 +105,8 @@ void StaffRecruitPanel::OnRecruitStaff(int n) {
   PropsManager& items = PropsManager::Instance();
   if (items.GetPropsCount(cost.ItemId()) < cost.Need()) {
     Toast::Show(engine::Format(engine::Texts::Get(kNotEnoughText), items.GetItemName(cost.ItemId())));
-    if (cost.ItemId() == PropsManager::ItemId::RecruitTicket) ShopGoodsPanels::OpenRecruitTickets();
+    // Short of tickets, and of the diamonds that stand in for them: the ticket shop.
+    ShopGoodsPanels::OpenRecruitTickets();
     return;
   }
   items.AddProps(cost.ItemId(), -cost.Need());

@@ -1,4 +1,5 @@
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
@@ -17,11 +18,11 @@ constexpr int kResourceCardPrivilege = 10;  // two more energy purchases a day
 
 class ShopGoodsTest : public GameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
+  void SetUp() override { GameTest::SetUp(); }
+  static void OpenFeatures() {
     LevelManager::Instance().SetPlayerLevel(5);
+    FunctionMgr::Instance().OpenAllFunction();
   }
-  static void OpenFeatures() { FunctionMgr::Instance().OpenAllFunction(); }
   static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
   static void Set(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Count(itemId)); }
   static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
@@ -164,6 +165,27 @@ TEST_F(ShopGoodsTest, TheCountersOpenTheirShopsOnlyWhileTheShopIsOpen) {
   Korvel::UIManager::Instance().Hide("ShopMoneyPanel");
   Tap("HomePanel/top/diamonds/add");
   Await("ShopDiamondPanel");
+}
+
+TEST_F(ShopGoodsTest, ARecruitShortOfTicketsOpensTheTicketShopAndComesBackAfterIt) {
+  OpenFeatures();
+  Set(ItemId::RecruitTicket, 0);
+  GameData::Instance().AddDiamond(-GameData::Instance().GetDiamond());
+  Korvel::UIManager::Instance().Show("StaffRecruitPanel");
+  Tap("StaffRecruitPanel/one");
+  Await("ShopZhaopinPanel");
+  Tap("ShopZhaopinPanel/close");
+  RunFor(1);
+  EXPECT_TRUE(Shows("StaffRecruitPanel/one"));
+  // Short again, and both closed by the back key.
+  Tap("StaffRecruitPanel/one");
+  Await("ShopZhaopinPanel");
+  RunFor(0.5f);
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(1);
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(1);
+  EXPECT_FALSE(Korvel::UIManager::Instance().GetCurrentShowPanel().Contains("StaffRecruitPanel"));
 }
 
 }  // namespace
