@@ -125,12 +125,6 @@ void Autoplayer::PutAway(bool finishStory) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
-    // An advertisement that the last tap started is watched to its end; its reward may open a panel to close.
-    if (!FindShown("HouseAdScreen").empty()) {
-      hasClosed = true;
-      playthrough_.Wait(kIdleSeconds);
-      continue;
-    }
     const Sight sight = Sight::Look();
     // An ad that the last tap started is watched to its end, and what it pays put away after it.
     if (!FindShown(kAdScreen).empty()) {
