@@ -17,10 +17,10 @@ namespace play {
 
 namespace {
 
-constexpr double kShopSeconds = 30 * 60;  // between looks in the shop
-constexpr int kLimitedPacks = 3;          // GiftConfig.type
-constexpr int kStoreGood = 1;             // ShopConfig.type
-constexpr int kDiamondsKept = 300;        // the store's goods are bought only with diamonds beyond these
+constexpr double kShopSeconds = 30 * 60;     // between looks in the shop
+constexpr int kLimitedPacks = 3;             // GiftConfig.type
+constexpr int kStoreGood = 1;                // ShopConfig.type
+constexpr int kDiamondsKept = 300;           // the store's goods are bought only with diamonds beyond these
 constexpr int kFreeDiamondsWait = 6 * 3600;  // the pack tab's free cells, as laid out
 constexpr int kFreeEnergyWait = 4 * 3600;
 
@@ -38,8 +38,8 @@ bool LimitedPackLeft() {
     if (gift->type != kLimitedPacks || gift->recharge.empty()) continue;
     const auto pack = Korvel::ConfigMgr::Get<Korvel::PurchaseConfig>(gift->recharge[0]);
     if (!pack) continue;
-    const int bought = gift->daily > 0 ? save.GetShopItemBuyCount(pack->iapId)
-                                       : GameData::IapData()->GetHistoryBuyCount(pack->iapId);
+    const int bought =
+        gift->daily > 0 ? save.GetShopItemBuyCount(pack->iapId) : GameData::IapData()->GetHistoryBuyCount(pack->iapId);
     if (bought < gift->limit) return true;
   }
   return false;

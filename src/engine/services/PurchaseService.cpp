@@ -19,10 +19,13 @@ PurchaseService& PurchaseService::Current() {
   return *installed;
 }
 
-void PurchaseService::Install(std::unique_ptr<PurchaseService> service) { PerRun<InstalledStore>().service = std::move(service); }
+void PurchaseService::Install(std::unique_ptr<PurchaseService> service) {
+  PerRun<InstalledStore>().service = std::move(service);
+}
 
 void FreePurchaseService::Request(const std::string& productId, Done done) {
-  Log::Info("This build sells nothing: {} is handed over free of charge", productId.empty() ? "a free pack" : productId);
+  Log::Info("This build sells nothing: {} is handed over free of charge",
+            productId.empty() ? "a free pack" : productId);
   done(Outcome::Delivered);
 }
 

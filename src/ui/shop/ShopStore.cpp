@@ -25,9 +25,9 @@ using Korvel::ShopConfig;
 
 namespace {
 
-constexpr int kStoreGood = 1;           // ShopConfig.type of the random store
-constexpr int kRefreshPricesRow = 2;    // GlobalConfig: the roll-cost ladder
-constexpr int kDailyRewardRow = 3;      // GlobalConfig: the free daily gift
+constexpr int kStoreGood = 1;         // ShopConfig.type of the random store
+constexpr int kRefreshPricesRow = 2;  // GlobalConfig: the roll-cost ladder
+constexpr int kDailyRewardRow = 3;    // GlobalConfig: the free daily gift
 constexpr int kSecondsPerDay = 86400;
 constexpr int kCountdownFallback = 50;  // seconds, should the clock read past midnight
 

@@ -280,7 +280,8 @@ const Case kCases[] = {
       {"tables/PurchaseItemConfig.csv", "id,itemId\n1,1"},
       {kItems, "id\n1"},
       {"templates/shop/Cells.xml",
-       "<Row>\n<ShopFreeCell configId=\"1\" intervalTime=\"3600\"/>\n<ShopFreeCell configId=\"2\" intervalTime=\"3600\"/>\n</Row>"}},
+       "<Row>\n<ShopFreeCell configId=\"1\" intervalTime=\"3600\"/>\n"
+       "<ShopFreeCell configId=\"2\" intervalTime=\"3600\"/>\n</Row>"}},
      "templates/shop/Cells.xml",
      "configId",
      3},

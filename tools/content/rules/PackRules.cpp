@@ -9,12 +9,12 @@ namespace shop_packs {
 
 using namespace Korvel;
 
-constexpr int kRandomStore = 1;      // ShopConfig.type
-constexpr int kLimitedPacks = 3;     // GiftConfig.type
-constexpr int kLastHandler = 7;      // EIAPHandlerType::FortuneCat
-constexpr int kRollPrices = 2;       // GlobalConfig rows
+constexpr int kRandomStore = 1;   // ShopConfig.type
+constexpr int kLimitedPacks = 3;  // GiftConfig.type
+constexpr int kLastHandler = 7;   // EIAPHandlerType::FortuneCat
+constexpr int kRollPrices = 2;    // GlobalConfig rows
 constexpr int kDailyGift = 3;
-constexpr int kLastCurrency = 99;    // item ids below 100 are currencies
+constexpr int kLastCurrency = 99;  // item ids below 100 are currencies
 
 bool IsDecimal(const std::string& text) {
   return !text.empty() && text.size() <= 18 &&
@@ -25,7 +25,8 @@ void CheckPackRows(Checker& check) {
   const auto packs = check.Table<PurchaseConfig>();
   packs["payHandler"].Between(0, kLastHandler);
   packs.Where([](auto& pack) { return pack.iapId.empty(); })
-      .Expect("payType", "should be 0 for a free pack, which has no iapId", [](auto& pack) { return pack.payType == 0; });
+      .Expect("payType", "should be 0 for a free pack, which has no iapId",
+              [](auto& pack) { return pack.payType == 0; });
   packs.Where([](auto& pack) { return !pack.bonusKey.empty(); })
       .Expect("bonusEndTime", "should be a time in decimal Unix milliseconds",
               [](auto& pack) { return IsDecimal(pack.bonusEndTime); });
@@ -65,7 +66,9 @@ void CheckRandomStore(Checker& check) {
   goods["unlock"].Between(0, 30);
   const auto constants = check.Table<GlobalConfig>();
   constants.HasIds({kRollPrices, kDailyGift});
-  constants.Where([](auto& row) { return row.id == kRollPrices || row.id == kDailyGift; })["list"].NotEmpty().ItemPairs();
+  constants.Where([](auto& row) { return row.id == kRollPrices || row.id == kDailyGift; })["list"]
+      .NotEmpty()
+      .ItemPairs();
 }
 
 // The free cells of the pack tab are laid out in the templates: each names a free pack and waits between claims.
@@ -82,10 +85,13 @@ void CheckPackCells(Checker& check) {
       const Place place{file, number, "configId"};
       if (line.find("<ShopFreeCell ") != std::string::npos) {
         const auto pack = packs.Find(std::atoi(AttributeOf(line, "configId").c_str()));
-        if (!pack) check.Fault(place, "should name a PurchaseConfig row");
-        else if (!pack->iapId.empty()) check.Fault(place, "should name a free pack, one without an iapId");
+        if (!pack)
+          check.Fault(place, "should name a PurchaseConfig row");
+        else if (!pack->iapId.empty())
+          check.Fault(place, "should name a free pack, one without an iapId");
         if (std::atof(AttributeOf(line, "intervalTime").c_str()) < 3600)
-          check.Fault({file, number, "intervalTime"}, "should be an hour or more: a free pack is not an endless source");
+          check.Fault({file, number, "intervalTime"},
+                      "should be an hour or more: a free pack is not an endless source");
       }
       if (line.find("<ShopPurchaseItem ") != std::string::npos && AttributeOf(line, "onceDaily") == "true")
         check.Fault({file, number, "onceDaily"}, "should not be set: the sale window of such a cell never opens");

@@ -24,8 +24,8 @@ using Korvel::PurchaseConfig;
 namespace {
 
 constexpr int kRewardLayer = 11;
-constexpr int kPopUpGift = 1;       // GiftConfig.type of a pop-up offer
-constexpr int kAllRewardGift = 3;   // GiftConfig.type whose pack pays out every reward pair
+constexpr int kPopUpGift = 1;      // GiftConfig.type of a pop-up offer
+constexpr int kAllRewardGift = 3;  // GiftConfig.type whose pack pays out every reward pair
 
 // The first gift of that type whose pack list holds the pack, with the pack's place in it.
 std::pair<engine::Ptr<const Korvel::GiftConfig>, int> GiftOfPack(int type, int purchaseId) {
@@ -37,9 +37,8 @@ std::pair<engine::Ptr<const Korvel::GiftConfig>, int> GiftOfPack(int type, int p
 }
 
 engine::Ptr<const Korvel::ActivityConfig> ActivityOfPack(int purchaseId, bool alsoOpeningOffer) {
-  return ConfigMgr::GetAll<Korvel::ActivityConfig>().Find([&](auto row) {
-    return row->iapid == purchaseId || (alsoOpeningOffer && row->offiap == purchaseId);
-  });
+  return ConfigMgr::GetAll<Korvel::ActivityConfig>().Find(
+      [&](auto row) { return row->iapid == purchaseId || (alsoOpeningOffer && row->offiap == purchaseId); });
 }
 
 // Grants `ids` / `counts` as far as both lists reach, each id a PurchaseItemConfig id.
@@ -149,12 +148,13 @@ void GiftPopIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {
 }
 
 void PassportIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {
-  const auto pass = ConfigMgr::GetAll<Korvel::PassportConfig>().Find(
-      [&](auto row) { return row->recharge == product.cfgId; });
+  const auto pass =
+      ConfigMgr::GetAll<Korvel::PassportConfig>().Find([&](auto row) { return row->recharge == product.cfgId; });
   if (!pass) return;
   GameData::Instance().passportData().SetPayed(pass->id);
   GameData::SetDirty();
-  Core::IAPHandlerManager::Instance().GetIAPHandler<ShopIAPHandler>(static_cast<int>(EIAPHandlerType::Shop))
+  Core::IAPHandlerManager::Instance()
+      .GetIAPHandler<ShopIAPHandler>(static_cast<int>(EIAPHandlerType::Shop))
       ->GetReward(product.cfg());
 }
 

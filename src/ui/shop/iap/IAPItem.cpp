@@ -261,8 +261,7 @@ void IAPNormalCell::UpdateView() {
                                     : GameData::IapData()->GetHistoryBuyCount(cfg->iapId);
   const int left = std::max(0, limitCount - bought);
   if (txtTimes)
-    txtTimes->SetText(
-        engine::Format("{0} {1}/{2}", LocalizationManager::GetString(ShopText::kLeft), left, limitCount));
+    txtTimes->SetText(engine::Format("{0} {1}/{2}", LocalizationManager::GetString(ShopText::kLeft), left, limitCount));
   if (left <= 0) cost->SetLimitBuyTip(LocalizationManager::GetString(ShopText::kLimitReached));
   const auto gift = ConfigMgr::GetAll<Korvel::GiftConfig>().Find(
       [&](auto row) { return row->type == kLimitedPackList && row->recharge.Contains(iapId); });

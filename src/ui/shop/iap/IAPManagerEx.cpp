@@ -4,8 +4,8 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
-#include "data/save/GameData.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/services/PurchaseService.h"
