@@ -241,6 +241,8 @@ void ShopStore::OnBuy(engine::Ref<ShopBuyItem> cell) {
   if (!props.CheckRewardNum(row->cost, /*isShowTips=*/true)) return;
   // Only the first price is paid: it is the one the cell shows.
   props.CostProps(row->cost[0], row->cost[1]);
+  if (row->cost[0] == PropsManager::ItemId::Cash)
+    GameData::Instance().BookPurchase(fmt::format("good {}", row->id), row->cost[1]);
   props.GetReward(row->item[0], row->item[1]);
   props.ShowGetEverythingPanel(row->item[0], row->item[1]);
   Store().BuyGoods(row->id, 1);

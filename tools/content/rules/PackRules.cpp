@@ -11,10 +11,12 @@ using namespace Korvel;
 
 constexpr int kRandomStore = 1;   // ShopConfig.type
 constexpr int kLimitedPacks = 3;  // GiftConfig.type
+constexpr int kShopHandler = 1;   // EIAPHandlerType::Shop
 constexpr int kLastHandler = 7;   // EIAPHandlerType::FortuneCat
 constexpr int kRollPrices = 2;    // GlobalConfig rows
 constexpr int kDailyGift = 3;
-constexpr int kLastCurrency = 99;  // item ids below 100 are currencies
+constexpr int kLastCurrency = 99;
+constexpr int kDiamonds = 2;  // item ids below 100 are currencies
 
 bool IsDecimal(const std::string& text) {
   return !text.empty() && text.size() <= 18 &&
@@ -36,10 +38,11 @@ void CheckPackRows(Checker& check) {
   lists["limit"].AtLeast(1);
   lists["name"].Text();
   lists["titleimg"].Sprite();
-  lists.Expect("recharge", "should name a pack with an iapId, which keeps its counts", [&](auto& gift) {
-    const auto pack = packs.Find(gift.recharge[0]);
-    return pack && !pack->iapId.empty();
-  });
+  lists.Expect("recharge", "should name a pack of the shop's kind (payHandler 1) with an iapId, which keeps its counts",
+               [&](auto& gift) {
+                 const auto pack = packs.Find(gift.recharge[0]);
+                 return pack && !pack->iapId.empty() && pack->payHandler == kShopHandler;
+               });
   // Packs cost nothing here, so one that the list keeps offering must renew only daily, and one that stays must be
   // once-only.
   lists.Expect("daily", "should be 1 (a daily limit), or the pack once-only (payType above 0)", [&](auto& gift) {
@@ -69,6 +72,8 @@ void CheckRandomStore(Checker& check) {
   constants.Where([](auto& row) { return row.id == kRollPrices || row.id == kDailyGift; })["list"]
       .NotEmpty()
       .ItemPairs();
+  // A roll's price is taken where no purchase is booked, so it is paid in diamonds, never in gold.
+  constants.Where([](auto& row) { return row.id == kRollPrices; })["list"].Tuples(2).Part(0).OneOf({kDiamonds});
 }
 
 // The free cells of the pack tab are laid out in the templates: each names a free pack and waits between claims.
