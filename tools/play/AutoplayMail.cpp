@@ -1,5 +1,5 @@
-// The daily sign-in and the mailbox, as a player keeps them: today's gift taken on the first look at the home screen
-// that allows it, and a letter's red dot followed to read it, take its gift, and clear what has been read.
+// The daily sign-in and the mailbox, as a player keeps them: the sign-in's red dot followed to take today's gift, and
+// the mailbox's to read each letter, take its gift, and clear what has been read.
 
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
@@ -14,7 +14,7 @@ constexpr double kMailPatience = 60;  // seconds between looks in the mailbox wh
 }  // namespace
 
 bool Autoplayer::VisitMailAndSignIn(const Sight& sight) {
-  if (SignPanel::CanSign()) {
+  if (!FindShown("HomePanel/dailyDot").empty()) {
     if (const Sight::Spot* daily = sight.Find("HomePanel/daily"); daily && Due(lastSignIn_, kMailPatience)) {
       return BeginErrand(), Tap(*daily), true;
     }

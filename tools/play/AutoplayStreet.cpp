@@ -30,7 +30,7 @@ namespace {
 constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
 // Dice short of a full cup at which the walk is due: the refill stops at the brim, and a look comes every few minutes.
 constexpr int kDiceShortOfFull = 3;
-// A boss that won is taken on again once the team has grown by this share, or after this long.
+// A boss that beat the team is taken on again once the staff have grown by this share, or after this long.
 constexpr double kBossGrowth = 0.05;
 constexpr double kBossRetrySeconds = 120 * 60;
 
@@ -53,6 +53,18 @@ engine::Shared<MonopolyMapData> MapInPlay() {
     }
   }
   return map;
+}
+
+// What the board's reward box shows: each item the map's squares have paid, and how much of it.
+std::string BoxTally() {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const auto& tally = map ? map->GetRewardList() : engine::List<int>{};
+  std::string text;
+  for (int i = 0; i + 1 < tally.Count(); i += 2) {
+    text += fmt::format("{} {} x{}", text.empty() ? ", box" : ",", PropsManager::Instance().GetItemName(tally[i]),
+                        tally[i + 1]);
+  }
+  return text;
 }
 
 }  // namespace
@@ -125,8 +137,11 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;
   }
-  // Out of dice: home, until they fill again.
-  if (const Sight::Spot* back = sight.Find("MonopolyPanel/back", sight.panel)) return Tap(*back), true;
+  // Out of dice: home, until they fill again, with a look at what the map's box holds.
+  if (const Sight::Spot* back = sight.Find("MonopolyPanel/back", sight.panel)) {
+    output_ << "autoplay " << Clock() << " leaves the street;" << StreetProgress() << BoxTally() << "\n";
+    return Tap(*back), true;
+  }
   return false;
 }
 

@@ -16,7 +16,7 @@
 #   wait SECONDS           lets the game run
 #   resize WxH             gives the window a new size
 #   alive                  succeeds while the game runs
-#   stop                   closes the game as the window's close button would, then the X screen
+#   stop                   quits the game as the window's close button does, then the X screen
 #   run SCRIPT|-           runs the commands above, one a line; a line that starts with # is a comment
 # The session lives in $WINDOW_PLAY (/tmp/window-play unless set): the game's log is game.log there.
 set -euo pipefail
@@ -126,9 +126,11 @@ EOF
 stop() {
   if running; then
     attach
-    xdotool windowclose "$window" 2>/dev/null || kill -TERM "$(cat "$session/game.pid")"
+    # An end signal quits the way the close button does, saving on the way out. Destroying the window from outside
+    # instead would leave the game talking to a window that is gone, and the X library ends it on the spot.
+    kill -TERM "$(cat "$session/game.pid")"
     for _ in $(seq 100); do running || break; sleep 0.1; done
-    running && kill -TERM "$(cat "$session/game.pid")"
+    running && xdotool windowclose "$window" 2>/dev/null
   fi
   [[ -f $session/x.pid ]] && kill "$(cat "$session/x.pid")" 2>/dev/null || true
   rm -f "$session/game.pid" "$session/x.pid" "$session/window" "$session/display"

@@ -1,10 +1,12 @@
 #include "engine/input/Input.h"
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/ui/EventSystem.h"
 
@@ -23,6 +25,8 @@ struct Devices {
   bool held = false;
   bool wentDown = false;
   bool wentUp = false;
+  double touchedAt = -std::numeric_limits<double>::infinity();  // real time
+  double pressedAt = -std::numeric_limits<double>::infinity();
   std::vector<Key> keys;
 };
 
@@ -46,6 +50,8 @@ void Deliver(const InputEvent& event) {
   devices.position = event.position;
   if (event.kind == Kind::Press) devices.held = devices.wentDown = true;
   if (event.kind == Kind::Release || event.kind == Kind::Cancel) devices.wentUp |= std::exchange(devices.held, false);
+  if (event.kind == Kind::Press) devices.pressedAt = Time::RealNow();
+  if (event.kind == Kind::Press || event.kind == Kind::Release) devices.touchedAt = Time::RealNow();
 
   const bool taken = EventSystem::Handle(event);
   if (event.kind == Kind::Key && !taken) devices.keys.push_back(event.key);
@@ -75,6 +81,8 @@ Vec2 Input::PointerPosition() { return PerRun<Devices>().position; }
 bool Input::IsPointerHeld() { return PerRun<Devices>().held; }
 bool Input::PointerWentDown() { return PerRun<Devices>().wentDown; }
 bool Input::PointerWentUp() { return PerRun<Devices>().wentUp; }
+double Input::SecondsSinceTouch() { return Time::RealNow() - PerRun<Devices>().touchedAt; }
+double Input::SecondsSincePress() { return Time::RealNow() - PerRun<Devices>().pressedAt; }
 
 bool Input::KeyWentDown(Key key) {
   const std::vector<Key>& keys = PerRun<Devices>().keys;

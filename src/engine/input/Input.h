@@ -46,6 +46,10 @@ class Input {
   // Whether it happened in this frame. A key that a text input took does not count.
   static bool PointerWentDown();
   static bool PointerWentUp();
+  // Real seconds since the pointer last went down or up, and since it last went down, as of the event being handled;
+  // very many before the first touch.
+  static double SecondsSinceTouch();
+  static double SecondsSincePress();
   static bool KeyWentDown(Key key);
 };
 

@@ -43,6 +43,8 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/gifts/AutoPopupManager.h"
+#include "ui/gifts/FuncGiftManager.h"
 #include "ui/shop/iap/IAPHandler.h"
 
 namespace {
@@ -95,6 +97,8 @@ void GameWorld::Init() {
   hasBegun_ = true;
   LoginCheck();
   InitGame();
+  // Until the first minute of this run has been sampled, the rate is the one that the player saw last time.
+  unitIncome = GameData::Any()->GetInt(Core::Data::AnyDataDefine::LastIncome);
   isInit = true;
   CheckGameStart();
   DayTimeCheck();
@@ -127,7 +131,7 @@ void GameWorld::InitGame() {
   FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
-  // TODO(gifts): initialise the feature gifts
+  FuncGiftManager::Instance().Init();
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
@@ -210,6 +214,7 @@ void GameWorld::SampleIncome() {
   if (unitGold < 1) return;
   gold += std::exchange(unitGold, 0);
   unitIncome = engine::ClampToInt(gold / ++goldCount);
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::LastIncome, unitIncome);
   if (goldCount >= kIncomeWindow) gold = goldCount = 0;
 }
 
@@ -232,7 +237,8 @@ void GameWorld::OnEverydayEvent() {
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
-  // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
+  // TODO(gifts): initialise the ad gifts again
+  AutoPopupManager::Init();
   RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);

@@ -311,8 +311,21 @@ engine::List<engine::Shared<StaffData>> MonopolyMapMgr::GetStaffList(const engin
 
 void MonopolyMapMgr::InitStaffSelect(const engine::List<engine::Shared<StaffData>>& candidates) {
   _selectedDic.clear();
-  IntList ids = StaffIds();
-  if (ids.Count() >= candidates.Count()) return;
+  // The saved team stays picked as far as it fits this battle: those of its staff who are candidates, within their
+  // job's seats, counted with their job. The rest of it (another battle's seats, an empty seat) is no pick here.
+  IntList ids;
+  for (const int id : StaffIds()) {
+    const auto found = std::ranges::find_if(candidates, [id](const auto& staff) { return staff && staff->Id() == id; });
+    if (found == candidates.end() || ids.Contains(id)) continue;
+    IntList& chosen = _selectedDic[(*found)->JobType()];
+    if (chosen.Count() >= _jobDic.Get(static_cast<int>((*found)->JobType()), 0)) continue;
+    chosen.push_back(id);
+    ids.push_back(id);
+  }
+  if (ids.Count() >= candidates.Count() || ids.Count() >= _maxStaffNum) {
+    SetStaffIds(std::move(ids));
+    return;
+  }
   for (const auto& staff : candidates) {
     if (!staff || ids.Contains(staff->Id())) continue;
     const StaffJobType job = staff->JobType();

@@ -83,6 +83,11 @@ void TaskChatHudItem::OnGoto() {
   const auto task = tasks.curStoryTaskData;
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
+  // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once.
+  if (!rewardsOnTap && tasks.isStoryTaskEnd && task->GetTaskState() == TaskState::Completed) {
+    tasks.StoryTaskEnd();
+    return;
+  }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {
     tasks.OnGoto(task);
     return;

@@ -137,4 +137,16 @@ TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
   }
 }
 
+// A player who comes back sees the rate they left with until the first minute of the new run has been sampled.
+TEST_F(GameWorldTest, TheLastRateShowsAfterARestartUntilTheNextSample) {
+  game::event().Send(MsgType::AddOrderGold, 120);
+  RunFor(60.1f);
+  ASSERT_EQ(GameWorld::Instance().UnitIncome(), 120);
+  Restart();
+  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 120);
+  game::event().Send(MsgType::AddOrderGold, 60);
+  RunFor(60.1f);
+  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 60);
+}
+
 }  // namespace

@@ -264,4 +264,31 @@ TEST_F(StreetMapTest, ThePreselectionFillsEachJobsSeatsWithItsBestStaff) {
   EXPECT_EQ(maps.GetStaffIndex(maps.StaffIds()[0]), 1);
 }
 
+// The team saved by another battle keeps what fits this one: its candidates within their job's seats, counted with
+// their job; a washer that this battle does not ask for, an empty seat and a third chef are no picks.
+TEST_F(StreetMapTest, ThePreselectionKeepsOfTheSavedTeamWhatFitsTheSeats) {
+  for (const int chef : {107, 108, 110}) StaffManager::Instance().AddStaffList(chef, 1);
+  for (const int waiter : {101, 102}) StaffManager::Instance().AddStaffList(waiter, 1);
+  StaffManager::Instance().AddStaffList(105, 1);
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto candidates = maps.GetStaffList({6, 2, 1, 1});
+  const auto idsOf = [&](StaffJobType job) {
+    IntList ids;
+    for (const auto& staff : candidates)
+      if (staff->JobType() == job) ids.push_back(staff->Id());
+    return ids;
+  };
+  const IntList chefs = idsOf(StaffJobType::Chef);
+  const IntList waiters = idsOf(StaffJobType::Waiter);
+  ASSERT_EQ(chefs.Count(), 3);
+  const int washer = StaffManager::Instance().GetStaffList(StaffJobType::Washer)[0]->Id();
+  // The weakest chef and waiter were picked last time, beside a washer, an empty seat and the two other chefs.
+  GameData::MonopolyData()->SetBattleStaffSelect({chefs[2], washer, 0, waiters[1], chefs[0], chefs[1]});
+  maps.InitStaffSelect(candidates);
+  EXPECT_EQ(maps.StaffIds(), (IntList{chefs[2], waiters[1], chefs[0]}));
+  EXPECT_EQ(maps.GetStaffJobNum(StaffJobType::Chef), 2);
+  EXPECT_EQ(maps.GetStaffJobNum(StaffJobType::Waiter), 1);
+  EXPECT_TRUE(maps.IsMaxStaff(StaffJobType::Chef));
+}
+
 }  // namespace

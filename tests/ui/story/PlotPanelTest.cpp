@@ -3,6 +3,7 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -48,7 +49,7 @@ class PlotPanelTest : public GameTest {
 };
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
-  Step(3);
+  RunFor(0.4f);  // past the moment in which a tap still goes to what lay under the words
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");
@@ -66,6 +67,25 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_FALSE(Shows("PlotPanel"));
   EXPECT_EQ(Count(kDiamond), diamonds + 5);
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
+}
+
+// Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
+// reaches the button below, one after it finishes the page.
+TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
+  const auto level = play::FindTapPoint("HomePanel/top/level");
+  ASSERT_TRUE(level) << "the level badge is reachable while the words arrive";
+  Step(2);
+  playthrough.Tap(*level);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+  EXPECT_NE(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470001)) << "the words were not hurried";
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(0.5f);
+  ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+
+  playthrough.Tap(*level);
+  Step();
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+  EXPECT_EQ(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470001));
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {

@@ -64,4 +64,5 @@ class AnyData : public Section<AnyData> {
 
 namespace Core::Data::AnyDataDefine {
 inline constexpr int Test = 1;
-}
+inline constexpr int LastIncome = 101;  // gold a minute when the game last sampled it, shown until the next sample
+}  // namespace Core::Data::AnyDataDefine

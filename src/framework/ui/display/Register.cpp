@@ -1,3 +1,4 @@
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/display/InvertedMasks.h"
@@ -10,6 +11,7 @@ using engine::Register;
 
 void RegisterFrameworkUiDisplay() {
   Register<AnyCountListener>("AnyCountListener");
+  Register<ArrivalGrace>("ArrivalGrace");
   Register<DynamicFitText>("DynamicFitText");
   Register<ItemGroup>("ItemGroup");
   Register<Korvel::MeshRenderLayer>("Korvel.MeshRenderLayer");

@@ -5,6 +5,7 @@
 #include "framework/assets/Assets.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UILayers.h"
 #include "framework/ui/panels/UITool.h"
 
@@ -258,6 +259,7 @@ Node& UIManager::MaskLayer() {
     image->SetColor(engine::kBlack.WithAlpha(kMaskAlpha));
     image->mode = engine::ImageMode::Solid;
     image->SetTapTarget(true);
+    image->GetNode().AddComponent<ArrivalGraceOfPanel>();
     maskLayer = image->GetNode();
     maskLayer->SetActive(false);
   }

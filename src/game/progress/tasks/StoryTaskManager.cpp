@@ -12,6 +12,7 @@
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/TalkCamera.h"
+#include "game/world/input/HandRest.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -54,6 +55,7 @@ void StoryTaskManager::CheckAddStoryTask() {
 
   guideRole->SetPlayAnimation("idle");
   if (tasks.IsGetStoryTask()) {
+    if (!HandRest::MayBeat()) return;  // her words wait for the player's hand to rest
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {

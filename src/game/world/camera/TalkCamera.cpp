@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "game/world/input/HandRest.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void TalkCamera::Update(float dt, bool talkShows) {
     return;
   }
   quiet_ += dt;
-  if (quiet_ < kQuietSeconds) return;
+  if (quiet_ < kQuietSeconds || !HandRest::MayBeat()) return;
   // On another floor the view that was held is no longer the player's.
   if (const auto camera = Current(); camera && camera == heldCamera_) camera->LookMoveAt(*heldView_, {}, kGlideSeconds);
   heldView_.reset();

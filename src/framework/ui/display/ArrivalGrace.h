@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Widget.h"
+
+// For a moment after its node shows, what is on and below it lets through a tap that began by then, so that a panel
+// which came by itself, such as the next words of the story, never takes a tap aimed at what was under the finger
+// before it came. A finger that went down in that moment keeps going to what lies below until it lifts.
+class ArrivalGrace : public engine::Widget, public engine::TapFilter {
+ public:
+  static constexpr double kGraceSeconds = 0.35;
+
+  static void Describe(engine::Type<ArrivalGrace>& type);
+  bool StopsTapAt(engine::Vec2 screen) const override;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  double shownAt_ = 0;  // real time
+};
+
+// The dimming behind a panel: it lets a tap through exactly when the panel that it dims does, so that the grace of a
+// panel that came by itself covers the whole screen.
+class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
+ public:
+  bool StopsTapAt(engine::Vec2 screen) const override;
+};

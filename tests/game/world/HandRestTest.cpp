@@ -1,0 +1,52 @@
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/world/input/HandRest.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using engine::Input;
+
+class HandRestTest : public GameTest {
+ protected:
+  // Asks on every frame for that long, tapping beside the screen, where nothing answers, at the given moments.
+  // Gives the first moment at which the beat may come, if it came.
+  std::optional<double> AskFor(double seconds, std::vector<double> taps = {}) {
+    const double start = engine::Time::RealNow();
+    const engine::Vec2 beside{-50, -50};
+    std::optional<double> came;
+    for (double now = 0; now < seconds; now = engine::Time::RealNow() - start) {
+      if (!taps.empty() && now >= taps.front()) {
+        taps.erase(taps.begin());
+        Input::Press(beside);
+        Step();
+        EXPECT_FALSE(HandRest::MayBeat()) << "no beat while a finger is down, at " << now;
+        Input::Release(beside);
+      }
+      Step();
+      if (HandRest::MayBeat() && !came) came = now;
+    }
+    return came;
+  }
+};
+
+TEST_F(HandRestTest, ABeatWaitsForTheHandToRestForAMoment) {
+  RunFor(HandRest::kRestSeconds);
+  const auto came = AskFor(HandRest::kLongestWaitSeconds - 0.5, {0});
+  ASSERT_TRUE(came);
+  EXPECT_GE(*came, HandRest::kRestSeconds);
+  EXPECT_LT(*came, HandRest::kRestSeconds + 0.1);
+  EXPECT_EQ(AskFor(0.1), 0.0) << "a hand that has rested lets the next come at once";
+}
+
+TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
+  RunFor(2 * HandRest::kRestSeconds);
+  std::vector<double> taps;
+  for (double at = 0; at < 8; at += 0.5) taps.push_back(at);
+  const auto came = AskFor(8, taps);
+  ASSERT_TRUE(came);
+  EXPECT_GE(*came, HandRest::kLongestWaitSeconds);
+  EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.5);
+}
+
+}  // namespace
