@@ -51,7 +51,7 @@ TEST_F(MonthCardTest, AnObtainedCardPaysItsGiftOnceEachCalendarDay) {
   Tap("res/claim");
   CloseRewards();
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 10);
-  EXPECT_TRUE(Shows("res/claimed"));
+  EXPECT_TRUE(Shows("res/claimedToday"));
   EXPECT_FALSE(Shows("res/claim"));
 
   // Just before the game's midnight and just after: the dates differ.
@@ -66,7 +66,7 @@ TEST_F(MonthCardTest, AnObtainedCardPaysItsGiftOnceEachCalendarDay) {
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 20);
 }
 
-TEST_F(MonthCardTest, TheBundleStartsBothCards) {
+TEST_F(MonthCardTest, TheBundleStartsBothCardsAndIsHadOnce) {
   OpenTab();
   Tap("both/buy");
   CloseRewards();
@@ -74,6 +74,15 @@ TEST_F(MonthCardTest, TheBundleStartsBothCards) {
   EXPECT_TRUE(Runs(kRightsCard));
   EXPECT_TRUE(Shows("res/running"));
   EXPECT_TRUE(Shows("rights/running"));
+
+  // A second tap says it has been had, and hands nothing over, not even VIP points.
+  const int points = GameData::Data()->shopData.vip.GetVipExp();
+  const int level = GameData::Data()->shopData.vip.GetVipLevel();
+  Tap("both/buy");
+  RunFor(1);
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+  EXPECT_EQ(GameData::Data()->shopData.vip.GetVipExp(), points);
+  EXPECT_EQ(GameData::Data()->shopData.vip.GetVipLevel(), level);
 }
 
 class ShortMonthCardTest : public MonthCardTest {

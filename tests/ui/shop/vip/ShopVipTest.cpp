@@ -47,7 +47,7 @@ TEST_F(ShopVipTest, TheDailyGiftAndEachLevelRewardAreClaimedOnce) {
   CloseRewards();
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
   EXPECT_TRUE(Vip().isObtainDailyReward);
-  EXPECT_TRUE(Shows("ShopVipTab/daily/claimed"));
+  EXPECT_TRUE(Shows("ShopVipTab/daily/takenToday"));
   EXPECT_FALSE(Shows("ShopVipTab/daily/claim/dot"));
   Tap("ShopVipTab/daily/claim");  // no longer answers
   RunFor(0.5f);
@@ -55,12 +55,12 @@ TEST_F(ShopVipTest, TheDailyGiftAndEachLevelRewardAreClaimedOnce) {
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
 
   const int diamonds = Count(ItemId::Diamond);
-  EXPECT_TRUE(Shows("vip1/locked"));
+  EXPECT_TRUE(Shows("vip1/notYet"));
   EXPECT_FALSE(Shows("vip1/claim"));
   Tap("vip0/claim");
   CloseRewards();
   EXPECT_EQ(Count(ItemId::Diamond), diamonds + 20);
-  EXPECT_TRUE(Shows("vip0/claimed"));
+  EXPECT_TRUE(Shows("vip0/obtained"));
   EXPECT_FALSE(Shows("vip0/claim"));
 }
 
