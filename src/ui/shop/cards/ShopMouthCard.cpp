@@ -9,8 +9,8 @@
 #include "framework/core/timers/TimerManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
-#include "ui/shop/iap/IAPItem.h"
 #include "ui/shop/goods/ShopGoodsTexts.h"
+#include "ui/shop/iap/IAPItem.h"
 #include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
 
