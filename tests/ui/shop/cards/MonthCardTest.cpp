@@ -4,28 +4,18 @@
 #include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/progress/items/PropsManager.h"
-#include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/shop/ShopScreensTest.h"
 #include "ui/shop/cards/ShopMouthCard.h"
 
 namespace {
 
-using ItemId = PropsManager::ItemId;
-
 constexpr int kResourceCard = 501, kRightsCard = 502;
 
-class MonthCardTest : public GameTest {
+class MonthCardTest : public ShopScreensTest {
  protected:
   void OpenTab() {
     holder_ = engine::Templates::Parse(R"(<Rect><Canvas sortingOrder="50"/><ShopMouthCardTab/></Rect>)")->Clone();
-    RunFor(0.5f);
-  }
-  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
-  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
-  void CloseRewards() {
-    Await("GetEverythingPanel");
-    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
     RunFor(0.5f);
   }
   static bool Runs(int pack) {
