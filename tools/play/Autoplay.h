@@ -176,6 +176,10 @@ class Autoplayer {
   bool DrawSlots(const Sight& sight);
   bool TapMarketBox(const Sight& sight);
   bool OpenMarketBox(const Sight& sight);
+  // The daily sign-in and the mailbox (AutoplayMail.cpp): today's gift, and the letters whose dot is lit.
+  bool VisitMailAndSignIn(const Sight& sight);
+  bool SignIn(const Sight& sight);
+  bool ReadMail(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -250,6 +254,7 @@ class Autoplayer {
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
+  double lastSignIn_ = -1e9, lastMail_ = -1e9;
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen

@@ -206,6 +206,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
+  if (panel == "SignPanel") return SignIn(sight);
+  if (panel == "MailPanel" || panel == "MailDetailPanel") return ReadMail(sight);
   if (panel == "MonopolyPanel") return PlayStreet(sight);
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);

@@ -14,6 +14,7 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotDataManager.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -131,7 +132,7 @@ void GameWorld::InitGame() {
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
   MonopolyTaskMgr::Instance().InitTaskData();
-  // TODO(red dots): initialise their counts
+  RedDotDataManager::Instance().Init();
   StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
@@ -232,7 +233,7 @@ void GameWorld::OnEverydayEvent() {
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
-  // TODO(red dots): count them all anew
+  RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
 }

@@ -64,8 +64,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
-// TODO(debug panel): its button
+// TODO(shop): the buttons of the shops and gifts, and the queue of gift pop-ups
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
       .Required("uGoldText", &HomePanel::uGoldText)
@@ -77,6 +76,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Field("breakingNode", &HomePanel::breakingNode)
       .Field("buffList", &HomePanel::buffList)
+      .Field("gmBtn", &HomePanel::gmBtn)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -94,6 +94,9 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnBonds", &HomePanel::OnBonds)
       .Action("OnStreet", &HomePanel::OnStreet)
+      .Action("OnSign", &HomePanel::OnSign)
+      .Action("OnOpenMailPanel", &HomePanel::OnOpenMailPanel)
+      .Action("OnGM", &HomePanel::OnGM)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -133,6 +136,7 @@ void HomePanel::OnDisable() { game::event().RemoveAll(this); }
 void HomePanel::OnShow(const std::any&) {
   game::update().Add(this);
   floorChangeUI->OnUpdate(_region);
+  if (gmBtn) gmBtn->SetActive(GameWorld::Instance().CanGM());
   game::audio()->Music()->Play("BGM_Home");
   FoodManager::Instance();  // making it sets the recipe score
   OnScoreChange();
@@ -263,6 +267,16 @@ void HomePanel::OnBonds() { Panels().Show("BondsPanel"); }
 
 void HomePanel::OnStreet() {
   if (MayEnter(FunctionOpenId::Street)) Panels().Show<MonopolyMapPanel>();
+}
+
+void HomePanel::OnSign() {
+  if (MayEnter(FunctionOpenId::SignIn)) Panels().Show("SignPanel");
+}
+
+void HomePanel::OnOpenMailPanel() { Panels().Show("MailPanel", {.exclusive = false}); }
+
+void HomePanel::OnGM() {
+  if (GameWorld::Instance().CanGM()) Panels().Show("GMPanel");
 }
 
 void HomePanel::OnAdvertisement() {

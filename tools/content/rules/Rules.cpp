@@ -16,6 +16,7 @@ void CheckAll(Checker& check) {
   CheckMarket(check);
   CheckMerchant(check);
   CheckReviews(check);
+  CheckRedDots(check);
   CheckShop(check);
   CheckShopGoods(check);
   CheckSideGames(check);

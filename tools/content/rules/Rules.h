@@ -27,6 +27,7 @@ void CheckMarket(Checker& check);
 void CheckMarketBoard(Checker& check);
 void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
+void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
 // The goods of the single-item shops and the month cards.
 void CheckShopGoods(Checker& check);

@@ -92,6 +92,9 @@ void CheckPassesAndActivities(Checker& check) {
 
   const auto days = check.Table<SignConfig>();
   days["item"].Length(2).ItemPairs();
+  days["type"].OneOf({1, 2});
+  days["quality"].OneOf({0, 1});
+  days["show"].Template();  // the figure beside the week
   if (!EverOpens(check, kSignInFeature)) return;
   for (int week : {1, 2}) days.Where("type", week).AtLeastRows(7);
 }

@@ -71,7 +71,7 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
       if (!BreakingTaskMgr::Instance().CurrentTask()) BreakingTaskMgr::Instance().GetBreakingTask();
       BreakingTaskPanel::Open();
       return true;
-    // TODO(sign-in): SignIn opens its panel
+    case SkipEnumId::SignIn: Korvel::UIManager::Instance().Show("SignPanel"); return true;
     // TODO(gifts): NewbieGift opens the gift of the player's newbie level
     default: return false;
   }

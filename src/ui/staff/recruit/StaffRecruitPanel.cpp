@@ -11,6 +11,7 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/GraphicEx.h"
@@ -87,7 +88,7 @@ void StaffRecruitPanel::OnUpdate() {
   ShowAffordable(*fiveCost);
   ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
-  // TODO(red dots): `rewardRedDot` shows RecruitRewardClaim
+  if (rewardRedDot) rewardRedDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::RecruitRewardClaim));
   ShowProgress(*guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
                Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kGuaranteeConstant)->list[kCertainCountEntry]);
 }
