@@ -21,15 +21,6 @@ bool IsDecimal(const std::string& text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The value of `name="..."` in one element's text, or empty.
-std::string AttributeOf(const std::string& element, const std::string& name) {
-  const std::string opening = " " + name + "=\"";
-  const size_t at = element.find(opening);
-  if (at == std::string::npos) return {};
-  const size_t start = at + opening.size();
-  return element.substr(start, element.find('"', start) - start);
-}
-
 void CheckPackRows(Checker& check) {
   const auto packs = check.Table<PurchaseConfig>();
   packs["payHandler"].Between(0, kLastHandler);

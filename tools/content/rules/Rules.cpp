@@ -29,4 +29,12 @@ void CheckAll(Checker& check) {
   CheckTasks(check);
 }
 
+std::string AttributeOf(const std::string& element, const std::string& name) {
+  const std::string opening = " " + name + "=\"";
+  const size_t at = element.find(opening);
+  if (at == std::string::npos) return {};
+  const size_t start = at + opening.size();
+  return element.substr(start, element.find('"', start) - start);
+}
+
 }  // namespace content

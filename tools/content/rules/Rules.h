@@ -49,6 +49,9 @@ void CheckTasks(Checker& check);
 // The staff whom the first draws give to every player, in order.
 inline constexpr std::array kFirstRecruits{101, 103, 108, 205, 301, 206, 104};
 
+// The value of `name="..."` in the text of one element of a template, or empty.
+std::string AttributeOf(const std::string& element, const std::string& name);
+
 // The player level that an unlock condition asks for.
 int LevelOf(const engine::List<int>& condition);
 // False for a feature that is kept shut by a level that nobody reaches.
