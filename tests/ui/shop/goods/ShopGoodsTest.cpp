@@ -15,9 +15,13 @@ constexpr int kResourceCardPrivilege = 10;  // two more energy purchases a day
 class ShopGoodsTest : public ShopScreensTest {
  protected:
   void SetUp() override { GameTest::SetUp(); }
-  static void OpenFeatures() {
+  void OpenFeatures() {
     LevelManager::Instance().SetPlayerLevel(5);
     FunctionMgr::Instance().OpenAllFunction();
+    // The daily sign-in opens by itself with its feature.
+    RunFor(0.5f);
+    Korvel::UIManager::Instance().Hide("SignPanel");
+    RunFor(0.5f);
   }
   // Moves the clock on while the game stays open.
   static void SkipTo(std::string_view utc) {
