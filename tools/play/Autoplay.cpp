@@ -182,8 +182,9 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitMailAndSignIn(sight) ||
-      VisitReviews(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
-      VisitCommissions(sight) || GoShopping(sight) || VisitShopGoods(sight) || VisitShop(sight) || FollowTask(sight)) {
+      VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) ||
+      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || VisitShopGoods(sight) ||
+      VisitShop(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {

@@ -12,6 +12,13 @@ struct RootCanvases {
   List<Ref<Canvas>> enabled;
 };
 
+bool IsBackdrop(const Node& node) {
+  for (const auto& component : node.Components()) {
+    if (const auto* widget = dynamic_cast<const Widget*>(component.get())) return widget->IsBackdrop();
+  }
+  return false;
+}
+
 // Sorts what a root canvas holds into one list for each sorting order.
 class Collector {
  public:
@@ -34,7 +41,14 @@ class Collector {
     for (size_t i = first; i < found_.size(); ++i) items->emplace_back(found_[i]).context = context;
     found_.resize(first);
     if (context.clip.IsEmpty()) return;
-    for (const Node* child : node.ChildNodes()) Walk(*child, context, items);
+    // Backdrops first, so that a list that moves its cells to the front never slides them under its own pattern.
+    const List<Node*>& children = node.ChildNodes();
+    for (const Node* child : children) {
+      if (IsBackdrop(*child)) Walk(*child, context, items);
+    }
+    for (const Node* child : children) {
+      if (!IsBackdrop(*child)) Walk(*child, context, items);
+    }
   }
 
   std::map<int, std::vector<Canvas::Item>> byOrder;

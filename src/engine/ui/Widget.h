@@ -19,9 +19,11 @@ struct WidgetContext {
 // A component of the interface. Its node has a rectangle, and a canvas above it draws it and offers it the taps.
 class Widget : public Component {
  public:
-  static void Describe(Type<Widget>& type) { type.Base<Component>().WithRect(); }
+  static void Describe(Type<Widget>& type) { type.Base<Component>().WithRect().Field("backdrop", &Widget::backdrop_); }
 
   RectTransform& GetRect() const { return *GetNode().GetRect(); }
+  // A backdrop belongs to its parent's own look: it is drawn before all its siblings, wherever they are moved.
+  bool IsBackdrop() const { return backdrop_; }
 
   // Changes what this node and those below it inherit.
   virtual void Restyle(WidgetContext& /*context*/) const {}
@@ -35,6 +37,9 @@ class Widget : public Component {
   virtual std::optional<float> ContentHeight(float /*width*/) const { return std::nullopt; }
   // False for a picture that would look wrong at another width than its own.
   virtual bool CanStretch() const { return true; }
+
+ private:
+  bool backdrop_ = false;
 };
 
 // A widget that shows something in one colour.

@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/util/TimeUtil.h"
 #include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/talents/TalentMgr.h"
@@ -104,8 +105,7 @@ void RedDotDataManager::GiftNewDayRewardObtain(int) {
   const GiftNewbieData& gift = GameData::Instance().giftNewbie();
   const GiftNewbieInfo& info = gift.giftNewbieInfo;
   if (!info.isPayed()) return Set(Id::GiftNewDayRewardObtain, false);
-  const int paidOn = engine::DateTime::FromUnixMilliseconds(info.payTime).DayNumber();
-  const int days = engine::Clock::UtcNow().DayNumber() - paidOn;
+  const int days = TimeUtil::GetCrossDayUnix(info.payTime, engine::Clock::UnixMilliseconds());
   Set(Id::GiftNewDayRewardObtain, !gift.IsObtain(days + 1));
 }
 

@@ -43,6 +43,8 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/gifts/AutoPopupManager.h"
+#include "ui/gifts/FuncGiftManager.h"
 #include "ui/shop/iap/IAPHandler.h"
 
 namespace {
@@ -127,7 +129,7 @@ void GameWorld::InitGame() {
   FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
-  // TODO(gifts): initialise the feature gifts
+  FuncGiftManager::Instance().Init();
   FuncManager::Instance().Init();
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
@@ -232,7 +234,8 @@ void GameWorld::OnEverydayEvent() {
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
-  // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
+  // TODO(gifts): initialise the ad gifts again
+  AutoPopupManager::Init();
   RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);

@@ -288,17 +288,28 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
   ShowGain(cur, score);
 }
 
-// The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is.
+// The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is, or
+// which other scores still hold the level, so that the line never promises a level that another score keeps away.
 // The words follow the number on the bar, so a gain still in flight is not counted before it lands.
 void PlayerLevelDetailPanel::ShowNeed(int reached) {
   if (!needText) return;
   constexpr int kEnoughText = 2147014;
   constexpr int kStillNeededText = 2147015;
-  const int most = Threshold(*Levels().PlayerLevelConfig(), scoreType);
+  constexpr int kOthersHoldText = 2147016;
+  constexpr int kListText = 2147017;
+  const auto text = [](int id) { return Korvel::LocalizationManager::GetString(id); };
+  const Korvel::PlayerLevelConfig& level = *Levels().PlayerLevelConfig();
+  const int most = Threshold(level, scoreType);
   const int next = Levels().PlayerLevel() + 1;
-  needText->SetText(
-      reached >= most ? engine::Format(Korvel::LocalizationManager::GetString(kEnoughText), next)
-                      : engine::Format(Korvel::LocalizationManager::GetString(kStillNeededText), next, most - reached));
+  if (reached < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - reached));
+  std::string holders;
+  for (const ScoreType other : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    if (other == scoreType || ScoreOf(other) >= Threshold(level, other)) continue;
+    const std::string kind = text(kScoreKindText[static_cast<int>(other) - 1]);
+    holders = holders.empty() ? kind : engine::Format(text(kListText), holders, kind);
+  }
+  needText->SetText(holders.empty() ? engine::Format(text(kEnoughText), next)
+                                    : engine::Format(text(kOthersHoldText), next, holders));
 }
 
 void PlayerLevelDetailPanel::ShowGain(int cur, int score) {

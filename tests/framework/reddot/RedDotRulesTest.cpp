@@ -9,12 +9,15 @@
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/MailData.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/reddot/RedDotChecker.h"
 #include "framework/reddot/RedDotDataManager.h"
 #include "framework/reddot/RedDotItem.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/talents/TalentMgr.h"
@@ -27,6 +30,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
+#include "online/GameTime.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/home/TaskRedDot.h"
@@ -55,7 +59,7 @@ class RedDotRulesTest : public GameTest {
     ProvideTable<Korvel::VipConfig>("id,level,exp,reward,daily\n1,0,100,2|20,14|5\n2,1,300,2|40,14|10\n");
     ProvideTable<Korvel::PassportConfig>("id,conditionType\n1,1\n2,2\n3,3\n");
     ProvideTable<Korvel::PassportRewardConfig>(
-        "id,passport,target,rewardn,rewarda\n21,2,10,2|5,2|10\n22,2,500000,2|5,2|10\n31,3,1,2|5,2|10\n");
+        "id,passport,target,rewardn,rewarda\n11,1,1,2|5,\n21,2,10,2|5,2|10\n22,2,500000,2|5,2|10\n31,3,1,2|5,2|10\n");
   }
   static StaffManager::StaffPtr Hire(int staffId) { return StaffManager::Instance().AddOneStaffData(staffId); }
 };
@@ -141,10 +145,17 @@ TEST_F(RedDotRulesTest, APassLightsForAReachedRowAndItsAdvancedRewardOnlyOncePai
   passes.ObtainReward(kWaiterPass, 21, EPassportRewardType::Advance);
   EXPECT_EQ(Red(Id::PassportWorkerRewardObtain), 0);
 
-  // The street pass counts the squares owned now, also above its stored value.
+  // The level pass goes by the level now; the street pass by the squares owned now or its stored count, if higher.
+  passes.GetOrAdd(1);
   passes.GetOrAdd(3);
   Send(MsgType::PassportChange);
+  EXPECT_EQ(Red(Id::PassportStoreRewardObtain), 1);
   EXPECT_EQ(Red(Id::PassportStreetRewardObtain), 0);
+  passes.ObtainReward(1, 11, EPassportRewardType::Normal);
+  EXPECT_EQ(Red(Id::PassportStoreRewardObtain), 0);
+  passes.SetCondition(3, 1);
+  game::event().Send(MsgType::MonopolyGridOwnershipChange, 0);
+  EXPECT_EQ(Red(Id::PassportStreetRewardObtain), 1);
 }
 
 TEST_F(RedDotRulesTest, CommissionsStaffPostsAndTalentsLightAndGoOut) {
@@ -185,6 +196,15 @@ TEST_F(RedDotRulesTest, CommissionsStaffPostsAndTalentsLightAndGoOut) {
   ASSERT_EQ(knife.NeedCardNum(), 0);
   Send(MsgType::TalentPropChange);
   EXPECT_EQ(Red(Id::TalentCanUpgrade), 0);
+}
+
+TEST_F(RedDotRulesTest, ADailyPackCanBeBoughtAgainOnTheNextCalendarDay) {
+  constexpr const char* kPack = "bistro.daily.pack";
+  EXPECT_TRUE(RedDotDataManager::DailyCanBuy(kPack));  // never bought
+  Save().SetShopItemBuyTimeTs(std::string(kPack) + "_daily", GameTime::GetCurrentTime());
+  EXPECT_FALSE(RedDotDataManager::DailyCanBuy(kPack));
+  Clock::Advance(TimeSpan::FromDays(1));
+  EXPECT_TRUE(RedDotDataManager::DailyCanBuy(kPack));
 }
 
 TEST_F(RedDotRulesTest, TheMonthCardCountersStayDarkWhateverIsSent) {
@@ -320,6 +340,37 @@ TEST_F(RedDotCheckTest, TheHomeScreensDotsFollowTheirChecks) {
   EXPECT_FALSE(play::FindShown("HomePanel/recruitDot").empty());
   Hold(PropsManager::ItemId::RecruitTicket, 0);
   EXPECT_TRUE(play::FindShown("HomePanel/recruitDot").empty());
+}
+
+// Entries switch their nodes as their checks go; one without checks is dark, one without autoCheck is left alone.
+TEST_F(RedDotCheckTest, TheComponentSwitchesOnlyItsCheckedEntries) {
+  FunctionMgr::Instance().OpenAllFunction();
+  Save().SetIsSignDaily();
+  engine::Node& root = *engine::Templates::Parse(R"(<Rect>
+      <RedDotChecker>
+        <items node="#none"/>
+        <items typeList="CanSignIn StreetEarningsFull" node="#sign"/>
+        <items typeList="CanSignIn" node="#manual" autoCheck="false"/>
+      </RedDotChecker>
+      <Rect name="none"/><Rect name="sign"/><Rect name="manual"/>
+    </Rect>)")
+                            ->Clone(Korvel::UIManager::Instance().GetNode());
+  Step();
+  const auto on = [&](const char* name) { return root.FindDeep(name)->IsActiveSelf(); };
+  EXPECT_FALSE(on("none"));
+  EXPECT_FALSE(on("sign"));
+  EXPECT_TRUE(on("manual"));
+  Save().ResetIsSignDaily();
+  Send(MsgType::Sign);
+  EXPECT_TRUE(on("sign"));
+  EXPECT_FALSE(on("none"));
+  // The day's reset brings a new sign-in while the screen is up.
+  Save().SetIsSignDaily();
+  Send(MsgType::Sign);
+  EXPECT_FALSE(on("sign"));
+  Clock::Advance(TimeSpan::FromDays(1));
+  RunFor(1);
+  EXPECT_TRUE(on("sign"));
 }
 
 // The normal tab's ladders are left out of the task check, but the task button points at their claims too.

@@ -3,6 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
@@ -65,17 +66,37 @@ TEST_F(LevelPanelsTest, TheScorePopUpSaysWhatTheShownScoreStillLacks) {
   ASSERT_GT(most, 1);
   const int next = levels.PlayerLevel() + 1;
   const auto lacking = [&](int missing) { return engine::Format(engine::Texts::Get(2147015), next, missing); };
+  levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 0, most);
   Await("PlayerLevelDetailPanel/need");
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), "0");
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(most));
   RunFor(1.2f);
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most));
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), engine::Format(engine::Texts::Get(2147014), next));
+  // Staff are enough, but the decor still keeps the level away, and the line says so.
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"),
+            engine::Format(engine::Texts::Get(2147016), next, engine::Texts::Get(110)));
 
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 1, 1);
   RunFor(1.2f);
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(levels.PlayerLevelConfig()->build - 2));
+}
+
+// A gain that comes while the pop-up is leaving brings it back where it rests, under the top bar and wholly opaque.
+TEST_F(LevelPanelsTest, AGainDuringTheClosingBringsThePopUpBackBelowTheTopBar) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 0, 1);
+  Await("PlayerLevelDetailPanel/card");
+  const engine::Node& card = *play::FindShown("PlayerLevelDetailPanel/card").front();
+  const engine::Vec2 rest = card.GetRect()->AnchoredPosition();
+  RunFor(2.15f);  // into the closing clip
+  ASSERT_NE(card.GetRect()->AnchoredPosition(), rest);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 1, 1);
+  RunFor(0.5f);
+  EXPECT_EQ(card.GetRect()->AnchoredPosition(), rest);
+  EXPECT_EQ(card.GetComponent<engine::CanvasGroup>()->alpha, 1);
+  const engine::Rect bar = play::FindShown("HomePanel/top").front()->GetRect()->WorldRect();
+  EXPECT_LE(card.GetRect()->WorldRect().max.y, bar.min.y) << "the card stands below the top bar";
 }
 
 TEST_F(LevelPanelsTest, TheLevelPanelBrowsesLevelsAndShowsBarsOnlyForThoseReached) {

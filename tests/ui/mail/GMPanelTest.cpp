@@ -1,7 +1,16 @@
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/FoodRows.h"
+#include "data/config/rows/StaffRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/MailData.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -94,6 +103,25 @@ TEST_F(GMPanelTest, TheTestLettersAlternateAndCarryTheirGifts) {
   EXPECT_TRUE(mails.GetMailInfo(10001)->its.empty());
   EXPECT_EQ(mails.GetMailInfo(10002)->title, "附件邮件测试1");
   EXPECT_THAT(mails.GetMailInfo(10002)->its, ::testing::ElementsAre(1, 10000, 2, 500));
+}
+
+TEST_F(GMPanelTest, TheWholeGameOpensInFourCommands) {
+  const auto panel = Open();
+  GameDataHelp& tables = GameDataHelp::Instance();
+  panel->OnAllStaff();
+  EXPECT_GE(StaffManager::Instance().StaffList().Count(), tables.GetAllStaffConfig().Count());
+  EXPECT_TRUE(StaffManager::Instance().StaffShowList().empty());
+  panel->OnAllFoodUnlock();
+  for (const auto& dish : tables.GetAllFoodConfig())
+    EXPECT_TRUE(FoodManager::Instance().GetFoodData(dish->id)) << dish->id;
+  panel->OnAllFacilityUnlock();
+  for (const auto& facility : tables.GetAllFacilityConfig()) {
+    EXPECT_TRUE(FacilityManager::Instance().IsUnlockFacility(facility->id)) << facility->id;
+  }
+  panel->OnFunctionOpen();
+  for (const auto& feature : tables.GetAllFunctionConfig()) {
+    EXPECT_TRUE(FunctionMgr::Instance().IsOpen(feature->function)) << feature->function;
+  }
 }
 
 class GMStoryTest : public GMPanelTest {

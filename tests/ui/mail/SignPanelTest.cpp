@@ -1,10 +1,13 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/mail/SignPanel.h"
@@ -78,6 +81,23 @@ TEST_F(SignPanelTest, ATapPaysNeitherADaySignedNorALaterDayNorTwoInOneDay) {
   EXPECT_THAT(States("first"), ::testing::ElementsAre(O, C, N, N, N, N, N));
 }
 
+TEST_F(SignPanelTest, TodaysGiftIsPaidOnceAcrossARestartAndTheClockMovedBackAndForth) {
+  Open();
+  Tap("SignPanel/first/day1/take");
+  Step(2);
+  const engine::DateTime signedAt = engine::Clock::UtcNow();
+  for (const engine::TimeSpan shift : {engine::TimeSpan::FromHours(-30), engine::TimeSpan::FromHours(0)}) {
+    engine::Clock::SetUtcNow(signedAt + shift);
+    Restart();
+    FunctionMgr::Instance().OpenAllFunction();
+    EXPECT_FALSE(SignPanel::CanSign()) << shift.TotalHours();
+    Open()->OnSign(2);
+    EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 1) << shift.TotalHours();
+  }
+  NextDay();
+  EXPECT_TRUE(SignPanel::CanSign());
+}
+
 TEST_F(SignPanelTest, AfterTheFirstWeekTheLaterWeeksComeRoundAgain) {
   for (int day = 1; day <= SignPanel::kDays; ++day) {
     Open();
@@ -105,6 +125,32 @@ TEST_F(SignPanelTest, AStaffGiftShowsTheFigureInPlaceOfTheIcon) {
   const auto day1 = play::FindShown("SignPanel/first/day1").front();
   EXPECT_TRUE(day1->FindDeep("icon")->IsActiveSelf());
   EXPECT_EQ(day1->FindDeep("figure")->ChildCount(), 0);
+}
+
+using SignInOpeningTest = GameTest;
+
+TEST_F(SignInOpeningTest, TheSignInOpensWithItsFeatureOnADaysFirstLoginAndFromAJump) {
+  const auto shows = [] { return !play::FindShown("SignPanel").empty(); };
+  EXPECT_FALSE(SkipMgr::Instance().OpenPanel(SkipEnumId::SignIn)) << "shut before level 5";
+  LevelManager::Instance().SetPlayerLevel(4);
+  EXPECT_FALSE(shows());
+  LevelManager::Instance().SetPlayerLevel(5);
+  EXPECT_TRUE(shows());
+  Korvel::UIManager::Instance().Hide("SignPanel");
+
+  Restart();  // the same day
+  RunFor(1);
+  EXPECT_FALSE(shows());
+  engine::Clock::SetUtcNow(engine::Clock::UtcNow() + engine::TimeSpan::FromHours(24));
+  Restart();
+  RunFor(1);
+  EXPECT_TRUE(shows());
+  Korvel::UIManager::Instance().Hide("SignPanel");
+  Step();
+  EXPECT_FALSE(shows());
+  EXPECT_TRUE(SkipMgr::Instance().OpenPanel(SkipEnumId::SignIn));
+  Step();
+  EXPECT_TRUE(shows());
 }
 
 class ShortWeekTest : public SignPanelTest {

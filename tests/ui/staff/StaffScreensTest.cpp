@@ -3,6 +3,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
@@ -277,6 +278,26 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Tap("StaffDetailStarPanel/promote");
   EXPECT_EQ(staff->Star(), 1);
   EXPECT_EQ(Text("StaffDetailStarPanel/bonus"), "10.00%");
+}
+
+// The attribute rows are put in order at the front of their well; none of them may slide under its pattern.
+TEST_F(StaffScreensTest, EveryAttributeRowIsDrawnOverItsWellsPattern) {
+  Hire(kWaiter);
+  StaffPanel::Open(StaffPanelType::Staff);
+  Tap("teamPage/cell0");
+  Await("attributes/attribute/value");
+  const auto items = engine::Canvas::AllItems();
+  const auto order = [&](const engine::Node& node) {
+    const auto found = std::find_if(items.begin(), items.end(), [&](const engine::Canvas::Item& item) {
+      return item.widget && &item.widget->GetNode() == &node;
+    });
+    return found - items.begin();
+  };
+  const auto pattern = play::FindShown("attributes/pattern");
+  const auto values = play::FindShown("attributes/value");
+  ASSERT_EQ(pattern.size(), 1u);
+  ASSERT_GE(values.size(), 2u);
+  for (const auto& value : values) EXPECT_GT(order(*value), order(*pattern.front())) << play::PathOf(*value);
 }
 
 TEST_F(StaffScreensTest, AtTheHighestStarThereIsNothingLeftToPay) {

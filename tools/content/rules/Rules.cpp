@@ -19,6 +19,7 @@ void CheckAll(Checker& check) {
   CheckRedDots(check);
   CheckShop(check);
   CheckShopGoods(check);
+  CheckGifts(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);

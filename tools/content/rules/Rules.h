@@ -33,6 +33,8 @@ void CheckShop(Checker& check);
 void CheckShopGoods(Checker& check);
 // The shop's packs, pack lists, random store and pack cells.
 void CheckShopPacks(Checker& check);
+// The home screen's offer buttons, the pop-up gifts and the newbie gift.
+void CheckGifts(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
