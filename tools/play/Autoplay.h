@@ -126,6 +126,7 @@ class Autoplayer {
   static bool IsShopGoodsPanel(std::string_view panel);
   // The shop's VIP and month card tabs, while one shows: their claims of the day.
   bool UseShopTabs(const Sight& sight);
+  static bool ShopTabsWait();
   bool OnShopGoodsPanel(const Sight& sight);
   // The shop itself (AutoplayShop.cpp): a look in when something waits there for nothing, taking it all.
   bool VisitShop(const Sight& sight);

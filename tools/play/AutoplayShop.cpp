@@ -53,7 +53,8 @@ bool SomethingWaits() {
 }  // namespace
 
 bool Autoplayer::VisitShop(const Sight& sight) {
-  if (!IsTheShopOpen() || playthrough_.Seconds() - lastShop_ < kShopSeconds || !SomethingWaits()) return false;
+  if (!IsTheShopOpen() || playthrough_.Seconds() - lastShop_ < kShopSeconds) return false;
+  if (!SomethingWaits() && !ShopTabsWait()) return false;
   const Sight::Spot* button = sight.Find("HomePanel/shop");
   if (!button) return false;
   lastShop_ = playthrough_.Seconds();
@@ -97,6 +98,11 @@ bool Autoplayer::OnShopPanel(const Sight& sight) {
     const auto pack = spot ? spot->node->GetComponent<IAPItem>() : engine::Ref<IAPItem>{};
     if (!pack || pack->IsAtLimit()) continue;
     if (tapOnce(buy, "takes pack " + std::to_string(pack->IapId()) + " of the shop")) return true;
+  }
+  // The VIP tab's and the month cards' gifts of the day, each tab in turn.
+  if (UseShopTabs(sight) || tapOnce("tabs/vip", "opens the shop's VIP tab") ||
+      tapOnce("tabs/cards", "opens the shop's month cards")) {
+    return true;
   }
   return Close(sight);
 }

@@ -5,15 +5,20 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "engine/ui/Button.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
+#include "ui/shop/cards/ShopMouthCard.h"
+#include "ui/shop/iap/IAPItem.h"
 
 namespace play {
 
+using engine::Button;
 using engine::Node;
+using engine::Ref;
 
 namespace {
 
@@ -64,10 +69,28 @@ bool Autoplayer::WantsGourmetShop(const Sight& sight) {
   return true;
 }
 
+bool Autoplayer::ShopTabsWait() {
+  GameData& save = GameData::Instance();
+  const ShopVipData& vip = save.shop().vip;
+  if (!vip.isObtainDailyReward) return true;
+  for (const auto& row : Korvel::ConfigMgr::GetAll<Korvel::VipConfig>()) {
+    if (vip.GetVipLevel() >= row->level && !vip.IsObtain(row->id)) return true;
+  }
+  // A running card whose gift of the day is still to be claimed.
+  for (const auto& pack : Korvel::ConfigMgr::GetAll<Korvel::PurchaseConfig>()) {
+    if (pack->dailyReward.empty()) continue;
+    if (ShopMouthCard::IsRunning(ShopMouthCard::PrivilegeOf(*pack)) && ShopMouthCard::DailyCanBuy(pack->iapId))
+      return true;
+  }
+  return false;
+}
+
 bool Autoplayer::UseShopTabs(const Sight& sight) {
   // The VIP tab's daily gift and level rewards, and the running month cards' gifts of the day.
   for (const Sight::Spot& spot : sight.spots) {
     if (spot.panel != sight.panel || !spot.node || !HasName(*spot.node, "claim")) continue;
+    const auto button = spot.node->GetComponent<Button>();
+    if (button && !button->IsInteractable()) continue;  // taken today
     const Node* owner = spot.node->ParentNode();
     while (owner && owner->Name() != "daily" && owner->Name() != "res" && owner->Name() != "rights" &&
            owner->Name().rfind("vip", 0) != 0) {
@@ -76,6 +99,16 @@ bool Autoplayer::UseShopTabs(const Sight& sight) {
     if (!owner || !tried_.insert(PathOf(*spot.node)).second) continue;
     output_ << "autoplay " << Clock() << " claims " << owner->Name() << " in the shop\n";
     return Tap(spot), true;
+  }
+  // A card that costs nothing here and has not been had is taken, as any player would.
+  for (std::string_view card : {"res/buy", "rights/buy"}) {
+    const Sight::Spot* spot = sight.Find(card, sight.panel);
+    const auto pack = spot ? spot->node->GetComponent<IAPItem>() : Ref<IAPItem>{};
+    const auto row = pack ? Korvel::ConfigMgr::Get<Korvel::PurchaseConfig>(pack->IapId()) : nullptr;
+    if (!row || GameData::Instance().GetShopPurchaseBuyFlag(row->iapId)) continue;
+    if (!tried_.insert(std::string(card)).second) continue;
+    output_ << "autoplay " << Clock() << " takes the month card " << row->iapId << "\n";
+    return Tap(*spot), true;
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "framework/core/timers/TimerManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
+#include "ui/shop/goods/ShopGoodsTexts.h"
 #include "ui/shop/iap/IAPItem.h"
 #include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
@@ -97,9 +98,23 @@ void ShopMouthCard::ShowContents() {
 void ShopMouthCard::UpdateView() {
   LoadRows();
   ShowContents();
+  UpdateLimits();
   UpdateResPanel();
   UpdateMouthRightsPanel();
   CountDownRefreshResPanel();
+}
+
+void ShopMouthCard::UpdateLimits() {
+  // A card to be had once says so once it has been, rather than take the tap and hand over nothing.
+  for (const engine::Ref<IAPItem>& button : {buyRes, buyRight, buyTogether}) {
+    const auto row = RowOf(button);
+    if (!row) continue;
+    if (row->payType != 0 && GameData::Instance().GetShopPurchaseBuyFlag(row->iapId)) {
+      button->SetLimitBuyTip(ShopGoodsTexts::Text(ShopGoodsTexts::kAllBought));
+    } else {
+      button->ClearLimitBuy();
+    }
+  }
 }
 
 bool ShopMouthCard::UpdateCard(const Card& card) {

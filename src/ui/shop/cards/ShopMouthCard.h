@@ -40,6 +40,7 @@ class ShopMouthCard : public ShopTab {
 
   void LoadRows();
   void ShowContents();
+  void UpdateLimits();
   // Shows the card's offer or its daily gift; true when its gift is still to be claimed today.
   bool UpdateCard(const Card& card);
   void UpdateResPanel();

@@ -1,5 +1,7 @@
 #include "ui/shop/goods/ShopFoodPanel.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "data/config/ConfigMgr.h"
@@ -77,6 +79,9 @@ void ShopFoodItem::OnBuy() {
   if (!items.CheckRewardNum(cfg->cost, /*isShowTips=*/true)) return;
   // Only the first pair is the price; the others are checked, as the button shows only the first.
   items.CostProps(cfg->cost[0], cfg->cost[1]);
+  if (cfg->cost[0] == PropsManager::ItemId::Cash) {
+    GameData::Instance().BookPurchase(fmt::format("gourmet good {}", cfg->id), cfg->cost[1]);
+  }
   items.ShowGetEverythingPanel(cfg->item);
   FoodRecord().BuyGoods(cfg->id, 1);
   UpdateView();

@@ -200,6 +200,7 @@ bool ShopSpecialItem::TakePrice() {
     case PayWay::Gold:
       if (items.GetPropsCount(ItemId::Cash) < price) return shortOf(ItemId::Cash);
       save.AddGold(-price);
+      save.BookPurchase("shop " + itemTag, price);
       return true;
   }
   return false;

@@ -16,6 +16,11 @@ class ShopSpecialItem : public UIBind {
   void OnAdReward();
   void OnOpenItemDetailPanel();
   void OnUpdate();
+  // Draw the amounts again; the price that the second takes is not read.
+  void SetBuyNum() { RefreshBuyNum(); }
+  void SetBuyNumWithPrice(int /*price*/) { RefreshBuyNum(); }
+  // The counts renew with the day change of the whole game; there is nothing to do here.
+  void CheckReset() {}
 
   // What this claim costs now.
   int GetPayNum() const;

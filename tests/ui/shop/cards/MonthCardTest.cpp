@@ -4,28 +4,18 @@
 #include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/progress/items/PropsManager.h"
-#include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/shop/ShopScreensTest.h"
 #include "ui/shop/cards/ShopMouthCard.h"
 
 namespace {
 
-using ItemId = PropsManager::ItemId;
-
 constexpr int kResourceCard = 501, kRightsCard = 502;
 
-class MonthCardTest : public GameTest {
+class MonthCardTest : public ShopScreensTest {
  protected:
   void OpenTab() {
     holder_ = engine::Templates::Parse(R"(<Rect><Canvas sortingOrder="50"/><ShopMouthCardTab/></Rect>)")->Clone();
-    RunFor(0.5f);
-  }
-  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
-  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
-  void CloseRewards() {
-    Await("GetEverythingPanel");
-    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
     RunFor(0.5f);
   }
   static bool Runs(int pack) {
@@ -51,7 +41,7 @@ TEST_F(MonthCardTest, AnObtainedCardPaysItsGiftOnceEachCalendarDay) {
   Tap("res/claim");
   CloseRewards();
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 10);
-  EXPECT_TRUE(Shows("res/claimed"));
+  EXPECT_TRUE(Shows("res/claimedToday"));
   EXPECT_FALSE(Shows("res/claim"));
 
   // Just before the game's midnight and just after: the dates differ.
@@ -66,7 +56,7 @@ TEST_F(MonthCardTest, AnObtainedCardPaysItsGiftOnceEachCalendarDay) {
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 20);
 }
 
-TEST_F(MonthCardTest, TheBundleStartsBothCards) {
+TEST_F(MonthCardTest, TheBundleStartsBothCardsAndIsHadOnce) {
   OpenTab();
   Tap("both/buy");
   CloseRewards();
@@ -74,6 +64,15 @@ TEST_F(MonthCardTest, TheBundleStartsBothCards) {
   EXPECT_TRUE(Runs(kRightsCard));
   EXPECT_TRUE(Shows("res/running"));
   EXPECT_TRUE(Shows("rights/running"));
+
+  // A second tap says it has been had, and hands nothing over, not even VIP points.
+  const int points = GameData::Data()->shopData.vip.GetVipExp();
+  const int level = GameData::Data()->shopData.vip.GetVipLevel();
+  Tap("both/buy");
+  RunFor(1);
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+  EXPECT_EQ(GameData::Data()->shopData.vip.GetVipExp(), points);
+  EXPECT_EQ(GameData::Data()->shopData.vip.GetVipLevel(), level);
 }
 
 class ShortMonthCardTest : public MonthCardTest {

@@ -1,44 +1,31 @@
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"
-#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
-#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
-#include "support/GameTest.h"
+#include "ui/shop/ShopScreensTest.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
 
-using ItemId = PropsManager::ItemId;
-
 constexpr int kResourceCardPrivilege = 10;  // two more energy purchases a day
 
-class ShopGoodsTest : public GameTest {
+class ShopGoodsTest : public ShopScreensTest {
  protected:
   void SetUp() override { GameTest::SetUp(); }
-  static void OpenFeatures() {
+  void OpenFeatures() {
     LevelManager::Instance().SetPlayerLevel(5);
     FunctionMgr::Instance().OpenAllFunction();
-  }
-  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
-  static void Set(int itemId, int count) { PropsManager::Instance().AddProps(itemId, count - Count(itemId)); }
-  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
-  static std::string Text(const std::string& name) {
-    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+    // The daily sign-in opens by itself with its feature.
+    RunFor(0.5f);
+    Korvel::UIManager::Instance().Hide("SignPanel");
+    RunFor(0.5f);
   }
   // Moves the clock on while the game stays open.
   static void SkipTo(std::string_view utc) {
     engine::Clock::Advance(engine::DateTime::Parse(utc) - engine::Clock::UtcNow());
-  }
-  // Taps away the reward pop-up of a claim.
-  void CloseRewards() {
-    Await("GetEverythingPanel");
-    RunFor(1);
-    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
-    RunFor(0.5f);
   }
 };
 

@@ -2,16 +2,12 @@
 #include "data/save/GameData.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/progress/items/PropsManager.h"
-#include "support/GameTest.h"
+#include "ui/shop/ShopScreensTest.h"
 
 namespace {
 
-using ItemId = PropsManager::ItemId;
-
-class ShopVipTest : public GameTest {
+class ShopVipTest : public ShopScreensTest {
  protected:
   // The tab on a canvas of its own, as the shop shows it.
   void OpenTab() {
@@ -22,16 +18,6 @@ class ShopVipTest : public GameTest {
   void Reselect() {
     holder_->SetActive(false);
     holder_->SetActive(true);
-    RunFor(0.5f);
-  }
-  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
-  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
-  static std::string Text(const std::string& name) {
-    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
-  }
-  void CloseRewards() {
-    Await("GetEverythingPanel");
-    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
     RunFor(0.5f);
   }
   static ShopVipData& Vip() { return GameData::Data()->shopData.vip; }
@@ -47,7 +33,7 @@ TEST_F(ShopVipTest, TheDailyGiftAndEachLevelRewardAreClaimedOnce) {
   CloseRewards();
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
   EXPECT_TRUE(Vip().isObtainDailyReward);
-  EXPECT_TRUE(Shows("ShopVipTab/daily/claimed"));
+  EXPECT_TRUE(Shows("ShopVipTab/daily/takenToday"));
   EXPECT_FALSE(Shows("ShopVipTab/daily/claim/dot"));
   Tap("ShopVipTab/daily/claim");  // no longer answers
   RunFor(0.5f);
@@ -55,12 +41,12 @@ TEST_F(ShopVipTest, TheDailyGiftAndEachLevelRewardAreClaimedOnce) {
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
 
   const int diamonds = Count(ItemId::Diamond);
-  EXPECT_TRUE(Shows("vip1/locked"));
+  EXPECT_TRUE(Shows("vip1/notYet"));
   EXPECT_FALSE(Shows("vip1/claim"));
   Tap("vip0/claim");
   CloseRewards();
   EXPECT_EQ(Count(ItemId::Diamond), diamonds + 20);
-  EXPECT_TRUE(Shows("vip0/claimed"));
+  EXPECT_TRUE(Shows("vip0/obtained"));
   EXPECT_FALSE(Shows("vip0/claim"));
 }
 
