@@ -38,6 +38,7 @@
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
+#include "ui/gifts/offers/AdGiftFuncManager.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
@@ -126,7 +127,7 @@ void GameWorld::InitGame() {
 
   // TODO(gifts): initialise the feature gifts
   FuncManager::Instance().Init();
-  // TODO(gifts): initialise the ad gifts
+  AdGiftFuncManager::Instance().Init();
   MonopolyDiceMgr::Instance().Init();
   MonopolyTaskMgr::Instance().InitTaskData();
   // TODO(red dots): initialise their counts
@@ -229,7 +230,8 @@ void GameWorld::OnEverydayEvent() {
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
-  // TODO(gifts): initialise the ad gifts and the automatic pop-ups again
+  AdGiftFuncManager::Instance().Init();
+  // TODO(gifts): initialise the automatic pop-ups again
   // TODO(red dots): count them all anew
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);

@@ -17,6 +17,7 @@ void CheckAll(Checker& check) {
   CheckMerchant(check);
   CheckReviews(check);
   CheckShop(check);
+  CheckOffers(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);

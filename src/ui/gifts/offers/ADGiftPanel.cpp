@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/ui/display/CountingTexts.h"
@@ -16,14 +17,7 @@
 #include "ui/widgets/PropItemUI.h"
 
 namespace {
-
-// What an ended activity's panel still gives the player before it closes.
-constexpr int kEndedSeconds = 50;
 constexpr int kFirstTitleStyle = 1;
-
-void SetActive(const engine::Ref<engine::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
 
 }  // namespace
 
@@ -71,13 +65,13 @@ void ADGiftCell::OnItemRender() {
   isObtained = GameData::ADGiftData()->IsObtained(activtyCfg->id, cfg->id);
   const bool reached = curValue >= cfg->target;
   isCanObtain = reached && !isObtained;
-  SetActive(objNotObtain, !isObtained && !reached);
-  SetActive(objObtain, isCanObtain);
-  SetActive(objObtained, isObtained);
+  ShowIfThere(objNotObtain, !isObtained && !reached);
+  ShowIfThere(objObtain, isCanObtain);
+  ShowIfThere(objObtained, isObtained);
 
   const bool firstStyle = cfg->title == kFirstTitleStyle;
-  SetActive(objTitleName, firstStyle);
-  SetActive(objTitleName2, !firstStyle);
+  ShowIfThere(objTitleName, firstStyle);
+  ShowIfThere(objTitleName2, !firstStyle);
   (firstStyle ? txtTitle : txtTitle2)->SetText(std::to_string(cfg->target));
   txtTimes->SetText(engine::Format("{0}/{1}", curValue, cfg->target));
   listView->SetData(cfg->reward, {this, &ADGiftCell::OnPropItemRender});
@@ -104,7 +98,8 @@ void ADGiftPanelUI::Describe(engine::Type<ADGiftPanelUI>& type) {
       .Field("imgClaim", &ADGiftPanelUI::imgClaim)
       .Required("listLoopView", &ADGiftPanelUI::listLoopView)
       .Required("time", &ADGiftPanelUI::time)
-      .Required("txtForever", &ADGiftPanelUI::txtForever);
+      .Required("txtForever", &ADGiftPanelUI::txtForever)
+      .Field("dailyList", &ADGiftPanelUI::dailyList);
 }
 
 // --- ADGiftPanel ---
@@ -135,7 +130,8 @@ void ADGiftPanel::UpdateDailyReward() {
   const bool open = !GameData::ADGiftData()->IsObtainedDailyReward(model->cfg->id);
   ui->btnClaim->GetNode().SetActive(open);
   ui->btnClaim->SetInteractable(open);
-  SetActive(ui->imgClaim, !open);
+  ShowIfThere(ui->imgClaim, !open);
+  if (ui->dailyList) ui->dailyList->SetData(model->cfg->daily_reward);
 }
 
 void ADGiftPanel::UpdateCountDownTime() {
@@ -144,7 +140,7 @@ void ADGiftPanel::UpdateCountDownTime() {
   ui->txtForever->GetNode().SetActive(end < 0);
   ui->time->GetNode().SetActive(end >= 0);
   if (end < 0) return;
-  ui->time->Play(SecondsUntil(end, kEndedSeconds), 0, {}, {this, &ADGiftPanel::OnEndTime});
+  ui->time->Play(SecondsUntil(end, kEndedOfferSeconds), 0, {}, {this, &ADGiftPanel::OnEndTime});
 }
 
 void ADGiftPanel::OnTapClaim() {

@@ -18,6 +18,7 @@ struct ListCell;
 class Node;
 }  // namespace engine
 class ItemList;
+class ItemMulti;
 class UITextCountDown;
 
 // What the ad gift shows: one activity and its tasks in file order.
@@ -67,6 +68,7 @@ class ADGiftPanelUI : public UIBind {
   engine::Ref<engine::Node> imgClaim;
   engine::Ref<engine::ListView> listLoopView;
   engine::Ref<UITextCountDown> time;
+  engine::Ref<ItemMulti> dailyList;  // what today's gift holds; may be missing
 };
 
 // The ad gift: a reward for each day, and tasks that count the ads the player watches.

@@ -5,6 +5,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/GiftRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"

@@ -6,6 +6,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/ADGiftData.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/EventManager.h"
@@ -15,13 +16,6 @@
 #include "ui/shop/IAPItem.h"
 #include "ui/shop/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
-
-namespace {
-
-// What an ended activity's panel still gives the player before it closes.
-constexpr int kEndedSeconds = 50;
-
-}  // namespace
 
 // --- NewbieGiftModel ---
 
@@ -85,7 +79,7 @@ void NewbieGiftPanel::UpdateCountDownTime() {
   ui->time->Stop();
   ui->time->GetNode().SetActive(end >= 0);
   if (end < 0) return;
-  ui->time->Play(SecondsUntil(end, kEndedSeconds), 0, {}, {this, &NewbieGiftPanel::OnEndTime});
+  ui->time->Play(SecondsUntil(end, kEndedOfferSeconds), 0, {}, {this, &NewbieGiftPanel::OnEndTime});
 }
 
 void NewbieGiftPanel::OnEndTime() { Hide(); }

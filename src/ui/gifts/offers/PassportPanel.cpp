@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/PassportData.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/Game.h"
@@ -18,6 +19,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "ui/gifts/offers/OfferHelpers.h"
 #include "ui/shop/IAPItem.h"
 #include "ui/widgets/PropItemUI.h"
 
@@ -29,15 +31,6 @@ namespace {
 enum PassportMeasure { kPlayerLevel = 1, kStaffScore, kStreetSquares };
 
 PassportData& Passports() { return GameData::Instance().passportData(); }
-
-void SetActive(const engine::Ref<engine::Node>& node, bool active) {
-  if (node) node->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& widget, bool active) {
-  if (widget) widget->GetNode().SetActive(active);
-}
 
 }  // namespace
 
@@ -195,16 +188,16 @@ void PassportPanel::UpdateView() {
   ui->txtConditionName->SetText(LocalizationManager::GetString(cfg.des));
   ui->txtConditionValue->SetText(std::to_string(model->conditionValue));
   ui->Buy->SetData(cfg.recharge);
-  SetActive(ui->Buy, !model->isPay);
-  SetActive(ui->objPayed, model->isPay);
+  ShowIfThere(ui->Buy, !model->isPay);
+  ShowIfThere(ui->objPayed, model->isPay);
   UpdateListView();
   if (ui->listView) ui->listView->SetData(cfg.reward);
 }
 
 void PassportPanel::UpdateTime() {
   const int64_t end = Passports().GetEndTime(model->passportId);
-  SetActive(ui->txtForever, end < 1);
-  SetActive(ui->time, end > 0);
+  ShowIfThere(ui->txtForever, end < 1);
+  ShowIfThere(ui->time, end > 0);
   ui->time->Stop();
   if (end < 1) return;
   const int seconds = static_cast<int>((end - engine::Clock::UnixMilliseconds()) / 1000);
