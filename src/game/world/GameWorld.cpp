@@ -43,6 +43,8 @@
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
+#include "ui/gifts/AutoPopupManager.h"
+#include "ui/gifts/FuncGiftManager.h"
 
 namespace {
 
@@ -125,7 +127,7 @@ void GameWorld::InitGame() {
   FruitSlots::SettleUnfinishedDraw();
   InteractiveChecker::Instance().Initialize();
 
-  // TODO(gifts): initialise the feature gifts
+  FuncGiftManager::Instance().Init();
   FuncManager::Instance().Init();
   AdGiftFuncManager::Instance().Init();
   MonopolyDiceMgr::Instance().Init();
@@ -231,7 +233,7 @@ void GameWorld::OnEverydayEvent() {
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
   AdGiftFuncManager::Instance().Init();
-  // TODO(gifts): initialise the automatic pop-ups again
+  AutoPopupManager::Init();
   // TODO(red dots): count them all anew
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);

@@ -25,10 +25,10 @@ class AutoPopupManager : public Core::IFrameworkModule {
 
   template <std::derived_from<IAutoPopup> T>
   T& Add() {
-    items.Add(std::make_unique<T>());
-    return static_cast<T&>(*items.Last());
+    items.push_back(std::make_unique<T>());
+    return static_cast<T&>(*items.back());
   }
-  void Reset() override { items.Clear(); }
+  void Reset() override { items.clear(); }
 
   static bool IsFuncOpen(int funcId);
   // Whether the pop-up of that type and id has opened by itself already; the flags are kept in the save.

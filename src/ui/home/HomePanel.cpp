@@ -37,6 +37,8 @@
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/gifts/FuncBtnManager.h"
+#include "ui/gifts/FuncGiftManager.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/growth/talents/TalentPanel.h"
 #include "ui/guide/ParallelGuides.h"
@@ -64,7 +66,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(shop): the buttons of the shops, sign-in, mail and gifts, and the queue of gift pop-ups
+// TODO(shop): the buttons of the shops, sign-in and mail
 // TODO(debug panel): its button
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
@@ -110,7 +112,7 @@ void HomePanel::Awake() {
 }
 
 void HomePanel::Start() {
-  // TODO(shop): load the home buttons of the gift offers
+  FuncBtnLoadData::LoadAll(/*isInit=*/true);
   if (GameData::Instance().GetRegionUnlock(kSecondFloor)) FloorManager::Instance().CreateFloorObject(kSecondFloor);
 }
 
@@ -159,7 +161,7 @@ void HomePanel::OnUpdate() {
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
   // A walkthrough between two of its panels keeps the screen: a story or a level-up would cover what it points at.
   if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return;
-  // TODO(shop): show the next gift pop-up in the queue
+  FuncGiftManager::Instance().CheckPopViews();
   if (!CameraController::Instance().IsFacilityUnlockOver()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
   if (!StoryTaskManager::Instance().guideRole) return;

@@ -18,6 +18,7 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckShop(check);
   CheckOffers(check);
+  CheckGifts(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);

@@ -30,6 +30,8 @@ void CheckReviews(Checker& check);
 void CheckShop(Checker& check);
 // The passes, the timed activities and the street's gift block.
 void CheckOffers(Checker& check);
+// The home screen's offer buttons, the pop-up gifts and the newbie gift.
+void CheckGifts(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);

@@ -61,7 +61,7 @@ void CheckPacks(Checker& check) {
 
   const auto gifts = check.Table<GiftConfig>();
   gifts["reward"].ItemPairs();
-  gifts["recharge"].Row<PurchaseConfig>();
+  gifts["recharge"].Optional().Row<PurchaseConfig>();  // 0 is a free step
   gifts.Where("type", 1)["open"].Length(2);
   gifts.Where("type", 1).Expect("reward", "should hold one pair for each pack",
                                 [](auto& gift) { return gift.reward.size() == 2 * gift.recharge.size(); });

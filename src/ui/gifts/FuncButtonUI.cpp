@@ -1,0 +1,84 @@
+#include "ui/gifts/FuncButtonUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/reddot/RedDotItem.h"
+#include "framework/ui/display/CountingTexts.h"
+#include "framework/util/widgets/EngineEx.h"
+#include "ui/gifts/IFuncButton.h"
+
+void FuncButtonUI::Describe(engine::Type<FuncButtonUI>& type) {
+  type.Base<UIBind>()
+      .Required("btnTap", &FuncButtonUI::btnTap)
+      .Required("imgIcon", &FuncButtonUI::imgIcon)
+      .Required("txtName", &FuncButtonUI::txtName)
+      .Field("objTimeBg", &FuncButtonUI::objTimeBg)
+      .Field("txtTime", &FuncButtonUI::txtTime)
+      .Field("time", &FuncButtonUI::time)
+      .Field("redDot", &FuncButtonUI::redDot)
+      .Action("OnTap", &FuncButtonUI::OnTap);
+}
+
+void FuncButtonUI::Awake() {
+  btnTap->onClick.Clear();
+  btnTap->onClick.authored.clear();
+  btnTap->onClick.Add({this, &FuncButtonUI::OnTap});
+  Korvel::LocalizationManager::Instance().Add(this);
+}
+
+void FuncButtonUI::OnDestroy() {
+  if (const auto languages = Korvel::LocalizationManager::Find()) languages->Remove(this);
+}
+
+void FuncButtonUI::SetInfo(IFuncButton* button) { info = button; }
+
+void FuncButtonUI::SetIcon(const std::string& sprite) { EngineEx::SetSprite(imgIcon, sprite); }
+
+void FuncButtonUI::SetName(int textId) {
+  nameId = textId;
+  txtName->SetText(Korvel::LocalizationManager::GetString(textId));
+}
+
+void FuncButtonUI::OnLocalization() {
+  if (nameId > 0) txtName->SetText(Korvel::LocalizationManager::GetString(nameId));
+}
+
+void FuncButtonUI::SetRemainTime(int seconds, engine::Callback callback) {
+  if (seconds <= 0 || !time) return;
+  onTimeEnd = std::move(callback);
+  time->Play(seconds, 0, {}, {this, &FuncButtonUI::OnCountDownEnd});
+}
+
+void FuncButtonUI::OnCountDownEnd() {
+  // The callback may destroy this view.
+  const engine::Callback callback = std::exchange(onTimeEnd, {});
+  if (callback) callback();
+}
+
+void FuncButtonUI::ShowTime(bool shown) {
+  if (objTimeBg) objTimeBg->SetActive(shown);
+}
+
+void FuncButtonUI::ResetData() {
+  if (time) time->Stop();
+  onTimeEnd = {};
+  if (redDot) redDot->ResetData();
+}
+
+void FuncButtonUI::SetRedDotFuncId(const engine::List<int>& ids, bool anyShow) {
+  if (!redDot) return;
+  engine::List<RedDotFuncId> funcIds;
+  for (const int id : ids) funcIds.push_back(static_cast<RedDotFuncId>(id));
+  redDot->SetData(RedDotFuncId::none, std::move(funcIds), anyShow);
+  game::red().AddRedItem(redDot);
+}
+
+void FuncButtonUI::OnTap() {
+  if (!info) {
+    engine::Log::Error("未设置 IFuncButton,没有可执行的方法");
+    return;
+  }
+  info->OnTap();
+}
