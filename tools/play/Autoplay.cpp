@@ -172,7 +172,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
       VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
-      VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+      VisitCommissions(sight) || VisitOffers(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {

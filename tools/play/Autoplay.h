@@ -161,6 +161,11 @@ class Autoplayer {
   bool DrawSlots(const Sight& sight);
   bool TapMarketBox(const Sight& sight);
   bool OpenMarketBox(const Sight& sight);
+  // The offers (AutoplayOffers.cpp): a look at the offer buttons now and then, taking what each has to give, and a
+  // look at the street's gift block once a visit.
+  bool VisitOffers(const Sight& sight);
+  bool UseOffer(const Sight& sight);
+  bool VisitGiftBlock(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -231,6 +236,7 @@ class Autoplayer {
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
+  double lastOffers_ = 0;  // the first look at the offers waits a while
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen, of which the first send it to train

@@ -14,12 +14,12 @@ using namespace Korvel;
 namespace fs = std::filesystem;
 
 // The kinds of button (BtnConfig's `function`) and of delivery (PurchaseConfig's `payHandler`) that offers use.
-enum ButtonKind { kPassButton = 3, kAdGiftButton, kStarterPackButton, kFortuneCatButton };
-enum Delivery { kShopDelivery = 1, kPassDelivery = 4, kStarterPackDelivery = 6, kFortuneCatDelivery = 7 };
-enum Measure { kPlayerLevel = 1, kStaffScore, kStreetSquares, kFeatureOpen };
+enum OfferButton { kPassButton = 3, kAdGiftButton, kStarterPackButton, kFortuneCatButton };
+enum OfferDelivery { kShopDelivery = 1, kPassDelivery = 4, kStarterPackDelivery = 6, kFortuneCatDelivery = 7 };
+enum OfferMeasure { kPlayerLevel = 1, kStaffScore, kStreetSquares, kFeatureOpen };
 constexpr int kAdsWatched = 47;  // the only task type that the ad gift counts
 
-int ButtonKindOf(Checker& check, int button) {
+int OfferButtonOf(Checker& check, int button) {
   const auto row = check.Table<BtnConfig>().Find(button);
   return row ? row->function : 0;
 }
@@ -30,7 +30,7 @@ bool IsOnceOnlyPack(Checker& check, int pack, int delivery) {
   return row && row->payType != 0 && row->payHandler == delivery && !row->iapId.empty();
 }
 
-void CheckPasses(Checker& check) {
+void CheckPassRows(Checker& check) {
   const auto passes = check.Table<PassportConfig>();
   passes["name"].Text();
   passes["des"].Text();
@@ -38,7 +38,7 @@ void CheckPasses(Checker& check) {
   passes["btn"].Row<BtnConfig>();
   passes["reward"].ItemPairs();
   passes.Expect("btn", "should be a pass's button (function 3)",
-                [&](auto& pass) { return ButtonKindOf(check, pass.btn) == kPassButton; });
+                [&](auto& pass) { return OfferButtonOf(check, pass.btn) == kPassButton; });
   passes.Expect("recharge", "should be a once-only pack that the pass delivers (payHandler 4)",
                 [&](auto& pass) { return IsOnceOnlyPack(check, pass.recharge, kPassDelivery); });
   passes.Expect("open", "should be a feature that opens", [&](auto& pass) { return EverOpens(check, pass.open); });
@@ -55,7 +55,7 @@ void CheckPasses(Checker& check) {
   }
 }
 
-void CheckActivities(Checker& check) {
+void CheckActivityRows(Checker& check) {
   const auto activities = check.Table<ActivityConfig>();
   activities["name"].Text();
   activities["button"].Row<BtnConfig>();
@@ -68,11 +68,11 @@ void CheckActivities(Checker& check) {
     return activity.open.size() < 2 || activity.open[0] != kStreetSquares || activity.open[1] <= 0;
   });
   activities.Expect("button", "should be a button of an activity (function 4, 5 or 6)", [&](auto& activity) {
-    const int kind = ButtonKindOf(check, activity.button);
+    const int kind = OfferButtonOf(check, activity.button);
     return kind >= kAdGiftButton && kind <= kFortuneCatButton;
   });
   const auto kindIs = [&](int kind) {
-    return activities.Where([&, kind](auto& activity) { return ButtonKindOf(check, activity.button) == kind; });
+    return activities.Where([&, kind](auto& activity) { return OfferButtonOf(check, activity.button) == kind; });
   };
   kindIs(kAdGiftButton)["daily_reward"].NotEmpty();
   kindIs(kStarterPackButton).Expect("iapid", "should be a once-only pack of the starter pack (payHandler 6)",
@@ -134,8 +134,8 @@ void CheckGiftBlock(Checker& check) {
 }  // namespace
 
 void CheckOffers(Checker& check) {
-  CheckPasses(check);
-  CheckActivities(check);
+  CheckPassRows(check);
+  CheckActivityRows(check);
   CheckGiftBlock(check);
 }
 

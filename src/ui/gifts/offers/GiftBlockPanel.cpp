@@ -14,8 +14,8 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "minigames/street/MonopolyTaskMgr.h"
-#include "ui/shop/IAPItem.h"
-#include "ui/shop/IAPManagerEx.h"
+#include "ui/shop/iap/IAPItem.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
 
 using Korvel::LocalizationManager;

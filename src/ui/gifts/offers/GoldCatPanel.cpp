@@ -16,8 +16,8 @@
 #include "framework/ui/display/CountingTexts.h"
 #include "game/progress/items/PropsManager.h"
 #include "ui/gifts/offers/OfferHelpers.h"
-#include "ui/shop/IAPItem.h"
-#include "ui/shop/IAPManagerEx.h"
+#include "ui/shop/iap/IAPItem.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "ui/gifts/offers/OfferHelpers.h"
-#include "ui/shop/IAPItem.h"
-#include "ui/shop/IAPManagerEx.h"
+#include "ui/shop/iap/IAPItem.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/widgets/PropItemUI.h"
 
 // --- NewbieGiftModel ---

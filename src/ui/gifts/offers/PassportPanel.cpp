@@ -20,7 +20,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/gifts/offers/OfferHelpers.h"
-#include "ui/shop/IAPItem.h"
+#include "ui/shop/iap/IAPItem.h"
 #include "ui/widgets/PropItemUI.h"
 
 using Korvel::LocalizationManager;
