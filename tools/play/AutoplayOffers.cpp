@@ -110,7 +110,7 @@ bool Autoplayer::UseOffer(const Sight& sight) {
     return Close(sight);
   }
   if (panel == "ADGiftPanel") {
-    if (const Sight::Spot* gift = sight.Find("ADGiftPanel/claim", panel)) return Tap(*gift), true;
+    if (const Sight::Spot* gift = sight.Find("ADGiftPanel/dailyClaim", panel)) return Tap(*gift), true;
     if (const Sight::Spot* task = sight.Find("ready/claim", panel)) return Tap(*task), true;
     return Close(sight);
   }

@@ -35,7 +35,7 @@ void GiftBlockItem::Describe(engine::Type<GiftBlockItem>& type) {
       .Required("listView", &GiftBlockItem::listView)
       .Required("cost", &GiftBlockItem::cost)
       .Required("txtTimes", &GiftBlockItem::txtTimes)
-      .Required("iapId", &GiftBlockItem::iapId)
+      .Field("iapId", &GiftBlockItem::iapId)
       .Field("limitCount", &GiftBlockItem::limitCount);
 }
 

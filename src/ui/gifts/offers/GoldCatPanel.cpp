@@ -8,6 +8,7 @@
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/Game.h"
@@ -79,7 +80,8 @@ void GoldCatUI::Describe(engine::Type<GoldCatUI>& type) {
       .Field("txtPrice", &GoldCatUI::txtPrice)
       .Required("list", &GoldCatUI::list)
       .Required("buy", &GoldCatUI::buy)
-      .Required("sliderProgress", &GoldCatUI::sliderProgress);
+      .Required("sliderProgress", &GoldCatUI::sliderProgress)
+      .Field("txtProgress", &GoldCatUI::txtProgress);
 }
 
 // --- GoldCatPanel ---
@@ -115,9 +117,13 @@ void GoldCatPanel::UpdateView() {
   ui->list->SetData(model->list, {this, &GoldCatPanel::OnItemRender});
   ui->txtYuanjia->GetNode().SetActive(model->type == 2);
 
-  const int full = model->catCfg && !model->catCfg->progress.empty() ? model->catCfg->progress.back() : 0;
-  const float fraction = full == 0 ? 0 : static_cast<float>(model->CountedAmount()) / static_cast<float>(full);
+  const engine::List<int> none;
+  const engine::List<int>& marks = model->catCfg ? model->catCfg->progress : none;
+  const int full = marks.empty() ? 0 : marks.back();
+  const int counted = model->CountedAmount();
+  const float fraction = full == 0 ? 0 : static_cast<float>(counted) / static_cast<float>(full);
   ui->sliderProgress->SetValue(std::clamp(fraction, 0.0f, 1.0f));
+  if (ui->txtProgress && !marks.empty()) ui->txtProgress->SetText(engine::Format("{0}/{1}", counted, marks.front()));
   UpdateCountDownTime();
 }
 

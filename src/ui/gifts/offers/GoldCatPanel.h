@@ -48,6 +48,7 @@ class GoldCatUI : public UIBind {
 
   engine::Ref<UITextCountDown> time;
   engine::Ref<engine::Label> txtYuanjia, txtPrice;
+  engine::Ref<engine::Label> txtProgress;  // how far the count is towards the gift; may be missing
   engine::Ref<ItemMulti> list;
   engine::Ref<IAPItem> buy;
   engine::Ref<engine::Slider> sliderProgress;

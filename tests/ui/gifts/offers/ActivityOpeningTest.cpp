@@ -1,3 +1,4 @@
+#include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/SaveTest.h"
 #include "data/save/sections/ADGiftData.h"

@@ -1,5 +1,6 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/GiftRecords.h"
 #include "data/save/records/PassportData.h"
@@ -13,6 +14,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskType.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "support/GameTest.h"
@@ -32,6 +34,8 @@ constexpr int kFortuneCat = 3;
 
 class OfferPanelsTest : public GameTest {
  protected:
+  // Without the gift offers, whose pop-ups would come up over the panels under test.
+  void Prepare() override { ProvideTable<Korvel::GiftConfig>("id"); }
   static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
   static Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
   static int Count(int item) { return PropsManager::Instance().GetPropsCount(item); }
@@ -47,8 +51,11 @@ class OfferPanelsTest : public GameTest {
     if (const auto rewards = Panels().FindUI("GetEverythingPanel")) rewards->Hide();
     RunFor(0.3f);
   }
+  // Over the home screen alone, as its button opens it.
   template <class Panel, class Model>
   void Open(int id) {
+    RunFor(0.5f);
+    Panels().HideAllPanel();
     Core::UI::GetModel<Model>().SetData(id);
     Panels().Show<Panel>();
     RunFor(0.5f);
@@ -63,21 +70,21 @@ TEST_F(OfferPanelsTest, ThePassPaysEachReachedStepOnceAndItsPremiumOnceThePackIs
   EXPECT_EQ(Text("PassportPanel/measure/value"), "8");
   EXPECT_TRUE(Shows("PassportPanel/forever"));
   EXPECT_FALSE(Shows("PassportPanel/time"));
-  EXPECT_TRUE(Shows("PassportStep[1]/free/ready")) << "the step at level 8 is reached at level 8";
-  EXPECT_TRUE(Shows("PassportStep[2]/free/locked"));
+  EXPECT_TRUE(Shows("steps/cell1/free/ready")) << "the step at level 8 is reached at level 8";
+  EXPECT_TRUE(Shows("steps/cell2/free/locked"));
 
   const int gold = Count(kGold);
-  Tap("PassportStep[0]/free");
+  Tap("steps/cell0/free");
   CloseRewards();
   EXPECT_EQ(Count(kGold), gold + 2000);
-  EXPECT_TRUE(Shows("PassportStep[0]/free/taken"));
-  Tap("PassportStep[0]/free");
+  EXPECT_TRUE(Shows("steps/cell0/free/taken"));
+  Tap("steps/cell0/free");
   CloseRewards();
   EXPECT_EQ(Count(kGold), gold + 2000) << "a step pays once";
 
   const int diamonds = Count(kDiamonds);
-  EXPECT_TRUE(Shows("PassportStep[0]/premium/p1/locked"));
-  Tap("PassportStep[0]/premium/p1");
+  EXPECT_TRUE(Shows("steps/cell0/premium/p1/locked"));
+  Tap("steps/cell0/premium/p1");
   CloseRewards();
   EXPECT_EQ(Count(kDiamonds), diamonds) << "the premium rewards wait for the pack";
 
@@ -87,10 +94,10 @@ TEST_F(OfferPanelsTest, ThePassPaysEachReachedStepOnceAndItsPremiumOnceThePackIs
   EXPECT_TRUE(Shows("PassportPanel/payed"));
   EXPECT_FALSE(Shows("PassportPanel/buy"));
   const int afterPack = Count(kDiamonds);
-  Tap("PassportStep[0]/premium/p1");
+  Tap("steps/cell0/premium/p1");
   CloseRewards();
   EXPECT_EQ(Count(kDiamonds), afterPack + 30);
-  EXPECT_TRUE(Shows("PassportStep[2]/premium/p1/locked")) << "a step not reached stays locked";
+  EXPECT_TRUE(Shows("steps/cell2/premium/p1/locked")) << "a step not reached stays locked";
 }
 
 // Progress is recorded when the panel looks, and never falls; the list opens on the first step still open, the
@@ -157,19 +164,19 @@ TEST_F(OfferPanelsTest, TheAdGiftPaysEachTaskOnceADay) {
   activities.Open(kAdGift);
   for (int ad = 0; ad < 4; ++ad) activities.AddDailyData(TaskType::PlayAdCount, 1);
   Open<ADGiftPanel, ADGiftPanelModel>(kAdGift);
-  EXPECT_EQ(Text("ADGiftTask[1]/times"), "4/3");
+  EXPECT_EQ(Text("tasks/cell1/times"), "4/3");
   const int diamonds = Count(kDiamonds);
-  Tap("ADGiftTask[1]/claim");
+  Tap("tasks/cell1/claim");
   CloseRewards();
   EXPECT_EQ(Count(kDiamonds), diamonds + 10);
-  EXPECT_TRUE(Shows("ADGiftTask[1]/done"));
-  EXPECT_FALSE(Shows("ADGiftTask[1]/claim"));
-  EXPECT_TRUE(Shows("ADGiftTask[2]/waiting"));
+  EXPECT_TRUE(Shows("tasks/cell1/done"));
+  EXPECT_FALSE(Shows("tasks/cell1/claim"));
+  EXPECT_TRUE(Shows("tasks/cell2/waiting"));
 
-  Tap("ADGiftPanel/claim");
+  Tap("ADGiftPanel/dailyClaim");
   CloseRewards();
   EXPECT_TRUE(activities.IsObtainedDailyReward(kAdGift));
-  EXPECT_FALSE(Shows("ADGiftPanel/claim"));
+  EXPECT_FALSE(Shows("ADGiftPanel/dailyClaim"));
 
   GameData::Instance().OnDailyResetData();
   EXPECT_FALSE(activities.IsObtainedDailyReward(kAdGift));
@@ -182,6 +189,7 @@ TEST_F(OfferPanelsTest, TheAdGiftPaysEachTaskOnceADay) {
 class GiftBlockTest : public OfferPanelsTest {
  protected:
   void Prepare() override {
+    OfferPanelsTest::Prepare();
     ProvideStreetTables();
     ProvideTable<Korvel::StreetTaskConfig>(
         "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
@@ -190,9 +198,11 @@ class GiftBlockTest : public OfferPanelsTest {
 };
 
 TEST_F(GiftBlockTest, APackAtItsLimitWaitsForTheNextStreetPeriod) {
+  MonopolyTaskMgr& tasks = MonopolyTaskMgr::Instance();
+  ASSERT_TRUE(tasks.GetMainTaskData());
   Panels().Show<GiftBlockPanel>();
   RunFor(0.5f);
-  EXPECT_EQ(Core::UI::GetModel<GiftBlockModel>().remainingTime, 0) << "no main task, no time";
+  EXPECT_GT(Core::UI::GetModel<GiftBlockModel>().remainingTime, 0) << "the block lasts as long as the main task";
   EXPECT_EQ(Text("GiftBlockPanel/goldDice/times"), "Left: 1/1");
 
   const int gold = Count(kGold);
@@ -208,12 +218,18 @@ TEST_F(GiftBlockTest, APackAtItsLimitWaitsForTheNextStreetPeriod) {
   EXPECT_EQ(Count(kGold), gold + 3000) << "a pack at its limit is not handed over";
 
   Panels().Hide<GiftBlockPanel>();
-  MonopolyTaskMgr::Instance().InitTaskData();
-  ASSERT_TRUE(MonopolyTaskMgr::Instance().GetMainTaskData());
   Panels().Show<GiftBlockPanel>();
   RunFor(0.5f);
-  EXPECT_GT(Core::UI::GetModel<GiftBlockModel>().remainingTime, 0);
+  EXPECT_EQ(Text("GiftBlockPanel/goldDice/times"), "Left: 0/1") << "the same period keeps its counts";
+
+  Panels().Hide<GiftBlockPanel>();
+  MonopolyTaskData& task = *tasks.GetMainTaskData();
+  task.StartTime += 3 * 86400;
+  task.EndTime += 3 * 86400;
+  Panels().Show<GiftBlockPanel>();
+  RunFor(0.5f);
   EXPECT_EQ(Text("GiftBlockPanel/goldDice/times"), "Left: 1/1") << "a new period starts the counts again";
+  EXPECT_EQ(GameData::Instance().giftBlockData().startTime, task.StartTime);
 }
 
 }  // namespace
