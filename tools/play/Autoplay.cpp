@@ -171,7 +171,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
     if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitReviews(sight) ||
-      VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
+      VisitGifts(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) ||
       VisitCommissions(sight) || VisitOffers(sight) || GoShopping(sight) || FollowTask(sight)) {
     return true;
   }

@@ -161,6 +161,9 @@ class Autoplayer {
   bool DrawSlots(const Sight& sight);
   bool TapMarketBox(const Sight& sight);
   bool OpenMarketBox(const Sight& sight);
+  // The gift offers (AutoplayGifts.cpp): the newbie gift's days and the pop-up gifts' open steps.
+  bool VisitGifts(const Sight& sight);
+  bool TakeGift(const Sight& sight);
   // The offers (AutoplayOffers.cpp): a look at the offer buttons now and then, taking what each has to give, and a
   // look at the street's gift block once a visit.
   bool VisitOffers(const Sight& sight);
@@ -242,6 +245,8 @@ class Autoplayer {
   int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
   bool battleTold_ = false;  // the log has the result of the battle on the screen
   double lastMarket_ = 0;    // the first visit to the market waits a while
+  double lastGifts_ = 0;     // and the first look at the offers
+  int giftsVisited_ = 0;     // offer buttons tapped, to take them in turn
   int marketMoves_ = 0;      // this visit
   int marketMovesSinceClear_ = 0;
   int marketClears_ = 0;               // the clears counted when the last one was seen

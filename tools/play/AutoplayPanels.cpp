@@ -213,6 +213,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);
   if (panel == "MonopolyBattleStartPanel" || panel == "MonopolyBattlePlayPanel" || panel == "MonopolyNpcBattleEndPanel")
     return RaceFigure(sight);
+  if (panel == "GiftPopUpPanel" || panel.starts_with("GiftNew")) return TakeGift(sight);
   if (panel == "HandbookPanel") return BrowseHandbook(sight);
   if (panel == "HandbookDetailPanel") return ClaimFavour(sight);
   if (panel == "CommissionPanel") return UseCommissions(sight);

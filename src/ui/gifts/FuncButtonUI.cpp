@@ -1,6 +1,8 @@
 #include "ui/gifts/FuncButtonUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Clock.h"
+#include "framework/core/timers/TimerManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -26,6 +28,17 @@ void FuncButtonUI::Awake() {
   btnTap->onClick.authored.clear();
   btnTap->onClick.Add({this, &FuncButtonUI::OnTap});
   Korvel::LocalizationManager::Instance().Add(this);
+}
+
+void FuncButtonUI::OnEnable() {
+  if (!info || info->endTime <= 0 || !onTimeEnd) return;
+  const int64_t left = (info->endTime - engine::Clock::UnixMilliseconds()) / 1000;
+  // Ending the offer takes the view down, which must wait until it has come back.
+  if (left <= 0) {
+    game::timer().Delay(this, 0, {this, &FuncButtonUI::OnCountDownEnd});
+    return;
+  }
+  time->Play(static_cast<int>(left), 0, {}, {this, &FuncButtonUI::OnCountDownEnd});
 }
 
 void FuncButtonUI::OnDestroy() {

@@ -41,6 +41,8 @@ class FuncButtonUI : public UIBind, public Core::ILocalization {
 
  protected:
   void Awake() override;
+  // A countdown stops while its screen is away; it picks up the time that is left when the screen comes back.
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:

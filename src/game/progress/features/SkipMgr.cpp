@@ -1,5 +1,6 @@
 #include "game/progress/features/SkipMgr.h"
 
+#include "data/save/GameData.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/progress/challenges/BreakingTaskMgr.h"
@@ -10,6 +11,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/gifts/GiftNewPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 #include "ui/tasks/BreakingTaskPanel.h"
@@ -31,6 +33,7 @@ std::optional<FunctionOpenId> FeatureOf(SkipEnumId id) {
     case SkipEnumId::Commission: return FunctionOpenId::Commission;
     case SkipEnumId::Breaking: return FunctionOpenId::BreakingTask;
     case SkipEnumId::Recruit: return FunctionOpenId::Recruit;
+    case SkipEnumId::NewbieGift: return FunctionOpenId::NewbieGift;
     case SkipEnumId::SignIn: return FunctionOpenId::SignIn;
     case SkipEnumId::Staff: return FunctionOpenId::Staff;
     default: return {};
@@ -51,6 +54,7 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
     case SkipEnumId::Task: Korvel::UIManager::Instance().Show<TaskPanel>(); return true;
     case SkipEnumId::Commission: Korvel::UIManager::Instance().Show<CommissionPanel>(); return true;
     case SkipEnumId::Supermarket: Korvel::UIManager::Instance().Show<MarketPanel>(); return true;
+    case SkipEnumId::NewbieGift: GiftNewPanel::Show(GameData::Instance().giftNewbie().level); return true;
     case SkipEnumId::Street:
       Korvel::UIManager::Instance().HideAllPanel();
       MonopolyMapMgr::Instance().OnGoNewMap();
@@ -64,7 +68,6 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
       BreakingTaskPanel::Open();
       return true;
     // TODO(sign-in): SignIn opens its panel
-    // TODO(gifts): NewbieGift opens the gift of the player's newbie level
     default: return false;
   }
 }
