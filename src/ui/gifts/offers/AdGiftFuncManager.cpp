@@ -50,6 +50,9 @@ void AdGiftFuncManager::OnPlayerLevelChange() { CheckOpenActivities(); }
 void AdGiftFuncManager::OnFuncOpen(int funcId) { CheckOpenActivities(funcId); }
 
 void AdGiftFuncManager::Init() {
+  // Activities end at midnight, which may have passed while the game was away: their buttons go first, so that a
+  // looping one comes back below with its next cycle.
+  FuncBtnLoadData::Refresh();
   CheckAddToNeedOpenActivities();
   CheckOpenActivities();
 }

@@ -14,7 +14,7 @@ class AdGiftFuncManager : public SingletonBase<AdGiftFuncManager> {
  public:
   using Row = engine::Ptr<const Korvel::ActivityConfig>;
 
-  // At game start and at each day change.
+  // At game start and at each day change. It first drops the buttons of activities that have ended.
   void Init();
   void CheckAddToNeedOpenActivities();
   // Opens what it can of the waiting rows; those that opened leave the list.

@@ -7,6 +7,7 @@
 #include "data/save/sections/ADGiftData.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
+#include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/panels/Toast.h"
@@ -19,6 +20,8 @@
 #include "minigames/street/StreetTables.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/gifts/FuncBtnManager.h"
+#include "ui/gifts/buttons/FuncButtons.h"
 #include "ui/gifts/offers/ADGiftPanel.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/gifts/offers/GoldCatPanel.h"
@@ -182,6 +185,41 @@ TEST_F(OfferPanelsTest, TheAdGiftPaysEachTaskOnceADay) {
   EXPECT_FALSE(activities.IsObtainedDailyReward(kAdGift));
   EXPECT_FALSE(activities.IsObtained(kAdGift, 2));
   EXPECT_EQ(activities.GetTaskData(kAdGift, TaskType::PlayAdCount), 0);
+}
+
+// An activity's button comes once its window has come and its condition is met, counts down to its end, comes back
+// after a restart, and goes at its end; a looping activity comes back with its next cycle, one that does not loop
+// stays away.
+TEST_F(OfferPanelsTest, AnActivityButtonLastsAsLongAsItsActivity) {
+  constexpr int kAdGiftButton = 34;
+  constexpr int kStarterPack = 2;
+  constexpr int kStarterPackButton = 35;
+  const auto button = [](int id) { return FuncBtnManager::Instance().Get(id); };  // a restart makes a new manager
+  EXPECT_FALSE(button(kAdGiftButton));
+  LevelManager::Instance().SetPlayerLevel(6);
+  RunFor(0.5f);
+  const auto adGift = button(kAdGiftButton).As<ADGiftButton>();
+  ASSERT_TRUE(adGift);
+  EXPECT_EQ(adGift->activityId, kAdGift);
+  const int64_t end = GameData::ADGiftData()->GetEndTime(kAdGift, false);
+  EXPECT_EQ(adGift->endTime, end);
+  EXPECT_GT(end, engine::Clock::UnixMilliseconds());
+  EXPECT_TRUE(button(kStarterPackButton));
+  Await("offers/offer34");
+  Tap("offers/offer34");
+  Await("ADGiftPanel");
+
+  Restart();
+  Await("offers/offer34");
+  EXPECT_EQ(button(kAdGiftButton)->endTime, end) << "a restart keeps the button and its end";
+
+  playthrough.Away(7 * 24 + 1);
+  RunFor(2);
+  const auto next = button(kAdGiftButton);
+  ASSERT_TRUE(next) << "the ad gift loops";
+  EXPECT_GT(next->endTime, end) << "its next cycle has an end of its own";
+  EXPECT_FALSE(button(kStarterPackButton)) << "the starter pack does not come back";
+  EXPECT_TRUE(GameData::ADGiftData()->GetInfo(kStarterPack).isEnd());
 }
 
 // The gift block's counts last a street period: a pack at its limit says so and is not handed over again, and the
