@@ -39,11 +39,13 @@ struct GetData {
 
 // An obtained pack, as handed to its handler.
 struct ProductData {
+  explicit ProductData(int purchaseId) : cfgId(purchaseId) {}
+
   int cfgId = 0;  // PurchaseConfig id
 
   // The row, looked up on first use; throws for an id without one.
   const Korvel::PurchaseConfig& cfg();
-  int payHandler() { return cfg().payHandler; }
+  int payHandler();
 
  private:
   engine::Ptr<const Korvel::PurchaseConfig> cfg_;
