@@ -25,6 +25,7 @@
 #include "ui/gifts/offers/ADGiftPanel.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/gifts/offers/GoldCatPanel.h"
+#include "ui/gifts/offers/NewbieGiftPanel.h"
 #include "ui/gifts/offers/PassportPanel.h"
 
 namespace {
@@ -220,6 +221,35 @@ TEST_F(OfferPanelsTest, AnActivityButtonLastsAsLongAsItsActivity) {
   EXPECT_GT(next->endTime, end) << "its next cycle has an end of its own";
   EXPECT_FALSE(button(kStarterPackButton)) << "the starter pack does not come back";
   EXPECT_TRUE(GameData::ADGiftData()->GetInfo(kStarterPack).isEnd());
+}
+
+// The starter pack is had once: its contents come, its panel and its button go and stay gone after a restart, and
+// the same pack asked for again hands over nothing.
+TEST_F(OfferPanelsTest, TheStarterPackIsHadOnceAndItsButtonGoes) {
+  constexpr int kStarterPack = 2;
+  constexpr int kStarterPackButton = 35;
+  LevelManager::Instance().SetPlayerLevel(5);
+  RunFor(0.5f);
+  ASSERT_TRUE(FuncBtnManager::Instance().Get(kStarterPackButton));
+  const int gold = Count(kGold);
+  const int diamonds = Count(kDiamonds);
+  Tap("offers/offer35");
+  Await("NewbieGiftPanel");
+  Tap("NewbieGiftPanel/buy");
+  CloseRewards();
+  EXPECT_FALSE(Panels().FindUI<NewbieGiftPanel>()) << "the panel goes with its pack";
+  EXPECT_EQ(Count(kGold), gold + 3000);
+  EXPECT_EQ(Count(kDiamonds), diamonds + 60);
+  EXPECT_FALSE(FuncBtnManager::Instance().Get(kStarterPackButton));
+  EXPECT_TRUE(GameData::ADGiftData()->GetInfo(kStarterPack).foreverClose);
+
+  Open<NewbieGiftPanel, NewbieGiftModel>(kStarterPack);
+  Tap("NewbieGiftPanel/buy");
+  CloseRewards();
+  EXPECT_EQ(Count(kGold), gold + 3000) << "a once-only pack hands over nothing the second time";
+  Restart();
+  RunFor(1);
+  EXPECT_FALSE(FuncBtnManager::Instance().Get(kStarterPackButton)) << "nor does its button come back";
 }
 
 // The gift block's counts last a street period: a pack at its limit says so and is not handed over again, and the
