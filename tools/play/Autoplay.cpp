@@ -281,6 +281,11 @@ void Autoplayer::BeginErrand() {
   storeRegion_ = 0;
   storeSlides_ = 0;
   tried_.clear();
+  isStreetTraining_ = false;
+  BeginDetailWalk();
+}
+
+void Autoplayer::BeginDetailWalk() {
   detailLooks_ = 0;
   levelUpsHere_ = 0;
   hasTurnedPage_ = false;

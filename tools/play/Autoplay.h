@@ -130,9 +130,12 @@ class Autoplayer {
   bool ReadReviews(const Sight& sight);
   bool BrowseHandbook(const Sight& sight);
   bool ClaimFavour(const Sight& sight);
-  // The street (AutoplayStreet.cpp): a walk once the dice are full, rolling them all.
+  // The street (AutoplayStreet.cpp): a walk once the dice are nearly full, or a boss may be beaten, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // A boss of the map in play is due, and has not beaten the team as it stands.
+  bool IsBossWorthATry() const;
+  void NoteStreetBattle(int battle, bool won);
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
   bool OnBranchPanel(const Sight& sight);
@@ -184,6 +187,8 @@ class Autoplayer {
 
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
+  // Forgets the pages of details seen, for a walk through them from the first.
+  void BeginDetailWalk();
   void Tap(const Sight::Spot& spot);
   // Slides a finger from the spot by so much, in screen points.
   void Drag(const Sight::Spot& spot, engine::Vec2 by);
@@ -242,7 +247,7 @@ class Autoplayer {
   double lastOffers_ = 0;  // the first look at the offers waits a while
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
-  int battleLosses_ = 0;     // fail panels seen, of which the first send it to train
+  int battleLosses_ = 0;     // fail panels seen
   bool battleTold_ = false;  // the log has the result of the battle on the screen
   double lastMarket_ = 0;    // the first visit to the market waits a while
   double lastGifts_ = 0;     // and the first look at the offers
@@ -270,6 +275,14 @@ class Autoplayer {
   std::set<std::string> watchedTaps_;     // the other widgets tapped since then
   std::string watchedProgress_;           // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
+  // The street battle that was lost last: which, when, and the staff's score then.
+  struct StreetLoss {
+    int battle = 0;
+    double when = -1e9;
+    int staffScore = 0;
+  };
+  StreetLoss streetLoss_;
+  bool isStreetTraining_ = false;  // this errand trains the staff for a street battle that was lost
 };
 
 }  // namespace play

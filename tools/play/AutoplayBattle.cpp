@@ -1,11 +1,14 @@
 // How the autoplayer fights the street's cooking battles: it seats the best team in one tap and starts, watches the
-// rounds at the pace they come, takes the win, and after a loss goes to train its staff the first times it is offered.
+// rounds at the pace they come, takes the win, and after a loss goes from the fail panel to train its staff.
+
+#include <fmt/core.h>
 
 #include <ostream>
 #include <string>
 
 #include "data/config/rows/BattleRows.h"
 #include "framework/ui/panels/IViewModel.h"
+#include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
 #include "play/Autoplay.h"
 
@@ -18,6 +21,19 @@ bool IsBattleShow(std::string_view panel) { return panel == "BattleVSPanel" || p
 int BattleId() {
   const auto& row = Core::UI::GetModel<BattleSelectRoleModel>().StreetBattleCfg;
   return row ? row->id : 0;
+}
+
+// Each round's scores, ours against theirs, while the battle's world stands: what a loss lacked.
+std::string RoundScores() {
+  const auto world = ECS::Battle::BattleWorld::Instance();
+  const auto rounds = world ? world->data.Get<ECS::Battle::BattleRoundListData>() : nullptr;
+  if (!rounds) return "";
+  std::string text;
+  for (const auto& round : rounds->rounds) {
+    text += fmt::format("{}{}-{}", text.empty() ? " (rounds " : " ", static_cast<int>(round.myScore),
+                        static_cast<int>(round.enemyScore));
+  }
+  return text.empty() ? text : text + ")";
 }
 
 }  // namespace
@@ -42,15 +58,21 @@ bool Autoplayer::FightBattle(const Sight& sight) {
   if (IsBattleShow(panel)) return false;
   if ((panel == "BattleWinPanel" || panel == "BattleFailPanel") && !battleTold_) {
     battleTold_ = true;
-    output_ << "autoplay " << Clock() << " battle " << BattleId() << (panel == "BattleWinPanel" ? " won" : " lost")
-            << "\n";
+    const bool won = panel == "BattleWinPanel";
+    output_ << "autoplay " << Clock() << " battle " << BattleId() << (won ? " won" : " lost") << RoundScores() << "\n";
+    NoteStreetBattle(BattleId(), won);
   }
   if (panel == "BattleWinPanel") {
     if (const Sight::Spot* ok = sight.Find("confirm", panel)) return Tap(*ok), true;
     return false;
   }
   if (panel == "BattleFailPanel") {
-    if (const Sight::Spot* upgrade = sight.Find("upgrade", panel); upgrade && battleLosses_++ < 2) {
+    ++battleLosses_;
+    // Off to the staff, to train them for the next try: the staff errand from its start.
+    if (const Sight::Spot* upgrade = sight.Find("upgrade", panel)) {
+      isStreetTraining_ = true;
+      errandTurns_ = 0;
+      BeginDetailWalk();
       return Tap(*upgrade), true;
     }
     if (const Sight::Spot* ok = sight.Find("confirm", panel)) return Tap(*ok), true;

@@ -421,6 +421,8 @@ bool Autoplayer::IsSaving() {
 
 bool Autoplayer::ShouldTrain(std::string_view panel) {
   if (IsSaving()) return false;
+  // A street battle was lost for want of a stronger team.
+  if (isStreetTraining_ && panel == "StaffDetailPanel") return true;
   LevelManager& levels = LevelManager::Instance();
   const auto row = levels.PlayerLevelConfig();
   const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;

@@ -1,6 +1,7 @@
-// The street, as an attentive player uses it: once the dice have filled up, a walk down the street that rolls them
-// all, one roll at a time and watching where the token stops, taking up a rival's challenge where it stops and a boss
-// once its score is reached, and then back to the restaurant.
+// The street, as an attentive player uses it: a walk down the street whenever the dice are nearly full, so that none
+// of their refill is lost at the cup's brim, or when a boss that beat the team may now be beaten; each walk rolls all
+// the dice, one roll at a time and watching where the token stops, takes up a rival's challenge where it stops and a
+// boss once its score is reached, and then goes back to the restaurant.
 
 #include <fmt/core.h>
 
@@ -8,6 +9,7 @@
 
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -26,6 +28,11 @@ using namespace engine;
 namespace {
 
 constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
+// Dice short of a full cup at which the walk is due: the refill stops at the brim, and a look comes every few minutes.
+constexpr int kDiceShortOfFull = 3;
+// A boss that won is taken on again once the team has grown by this share, or after this long.
+constexpr double kBossGrowth = 0.05;
+constexpr double kBossRetrySeconds = 120 * 60;
 
 int DiceHeld() { return PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice); }
 
@@ -37,17 +44,40 @@ bool BoardIdle() {
   return controller && controller->IsDice();
 }
 
-}  // namespace
-
-std::string Autoplayer::StreetProgress() {
-  if (!StreetOpen()) return "";
-  // The map that is open, else the furthest one that has been played.
+// The map that is open, else the furthest one that has been played; none before the first.
+engine::Shared<MonopolyMapData> MapInPlay() {
   auto map = MonopolyMapMgr::Instance().OpenMapData();
   if (!map) {
     for (const auto& [id, each] : GameData::Instance().GetMonopolyMapDataMap()) {
       if (each && !each->IsFirst()) map = each;
     }
   }
+  return map;
+}
+
+}  // namespace
+
+void Autoplayer::NoteStreetBattle(int battle, bool won) {
+  if (won) {
+    streetLoss_ = {};
+    return;
+  }
+  streetLoss_ = {
+      .battle = battle, .when = playthrough_.Seconds(), .staffScore = StaffManager::Instance().GetAllStaffScore()};
+}
+
+bool Autoplayer::IsBossWorthATry() const {
+  const auto map = MapInPlay();
+  if (!map || map->IsComplete() || !map->IsBattle()) return false;
+  if (streetLoss_.battle != map->CurBattleBossId()) return true;
+  const int grown = StaffManager::Instance().GetAllStaffScore();
+  return grown >= streetLoss_.staffScore * (1 + kBossGrowth) ||
+         playthrough_.Seconds() - streetLoss_.when >= kBossRetrySeconds;
+}
+
+std::string Autoplayer::StreetProgress() {
+  if (!StreetOpen()) return "";
+  const auto map = MapInPlay();
   if (!map) return " street not yet";
   return fmt::format(" street map {} score {} bosses {}{}", map->CfgId(), map->Score(), map->BossIndex(),
                      map->IsComplete() ? " done" : "");
@@ -55,8 +85,9 @@ std::string Autoplayer::StreetProgress() {
 
 bool Autoplayer::VisitStreet(const Sight& sight) {
   if (!StreetOpen() || !Due(lastStreet_, kStreetSeconds)) return false;
-  // A branch store that has stopped earning is worth the walk too.
-  if (DiceHeld() < MonopolyGlobal::Instance().DiceMaxNum() && !BranchStoreMgr::Instance().IsMaxReward()) return false;
+  // A branch store that has stopped earning is worth the walk too, and so is a boss that the team may now beat.
+  const bool isDiceDue = DiceHeld() >= MonopolyGlobal::Instance().DiceMaxNum() - kDiceShortOfFull;
+  if (!isDiceDue && !BranchStoreMgr::Instance().IsMaxReward() && !IsBossWorthATry()) return false;
   const Sight::Spot* street = sight.Find("HomePanel/street");
   if (!street) return false;
   BeginErrand();
@@ -79,7 +110,8 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   // the rest.
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
   const std::string boss = fmt::format("street boss {}", map ? map->BossIndex() : 0);
-  if (const Sight::Spot* fight = sight.Find("bosses/fight", sight.panel); fight && tried_.insert(boss).second) {
+  if (const Sight::Spot* fight = sight.Find("bosses/fight", sight.panel);
+      fight && IsBossWorthATry() && tried_.insert(boss).second) {
     return Tap(*fight), true;
   }
   // A rival's challenge is taken up once a visit for each square.

@@ -127,6 +127,10 @@ bool Autoplayer::RaceFigure(const Sight& sight) {
     if (!faster || !tried_.insert("race pace").second) return false;
     return Tap(*faster), true;
   }
+  if (sight.panel == "MonopolyNpcBattleEndPanel" && turnsOnPanel_ == 0) {
+    const bool won = !FindShown("MonopolyNpcBattleEndPanel/won").empty();
+    output_ << "autoplay " << Clock() << " street race against a figure " << (won ? "won" : "lost") << "\n";
+  }
   return OnContestPanel(sight);
 }
 

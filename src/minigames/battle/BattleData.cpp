@@ -155,7 +155,8 @@ void BattleData::CreateRoles(const engine::List<int>& staff) {
       roundDatas.push_back(Core::Entity::Pop<RoundData>());
     }
   }
-  const float share = Ours.empty() || !streetCfg ? 0 : static_cast<float>(streetCfg->score) / Ours.Count();
+  // The rivals share the row's score seat by seat: a team with empty seats meets fewer of them, not stronger ones.
+  const float share = staff.empty() || !streetCfg ? 0 : static_cast<float>(streetCfg->score) / staff.Count();
   for (const RoleEntity& our : engine::List<RoleEntity>(Ours)) {
     const auto& cfg = our->Get<RoleComponent>()->data.cfg;
     const int enemyId = cfg ? GetEnemyId(*cfg) : 0;

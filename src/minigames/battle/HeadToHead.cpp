@@ -107,9 +107,17 @@ void BattleRoundSystem::Execute() {
 }
 
 void BattleRoundSystem::OnWorkEnd() {
-  // The first of the pair to finish calls the jury; the vote ends the other's work.
+  // Only the pair's own work ends the pair, and only once: the end of the slower one's work, cut short by the vote or
+  // by the scores, is not a second end.
   if (isJudge || !isWorking) return;
-  StartJudge();
+  // With a jury on the bench, the first of the pair to finish calls it, and its last vote ends the pair; without one
+  // the pair ends here.
+  const auto battle = context().As<BattleContext>();
+  if (battle && !battle->data.Judges.empty()) {
+    StartJudge();
+  } else {
+    EndRoleBattle();
+  }
 }
 
 int BattleRoundSystem::GetWinCount(float myPower, float enemyPower) {
@@ -163,12 +171,13 @@ void BattleRoundSystem::NextJudge(int judge, float stepSeconds) {
       if (const auto manager = judges[judge]->Get<BehaviourManager>()) manager->Enter(vote);
     }
   }
+  // A step after every judge, and one more after the last before the scores.
   world()
       ->timer
       .Delay(this, stepSeconds,
              [this, judge, stepSeconds] {
                const auto owner = context().As<BattleContext>();
-               if (owner && judge + 1 < owner->data.Judges.Count()) {
+               if (owner && judge < owner->data.Judges.Count()) {
                  NextJudge(judge + 1, stepSeconds);
                } else {
                  EndRoleBattle();

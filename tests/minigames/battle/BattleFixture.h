@@ -17,15 +17,16 @@
 inline constexpr int kChef = 107, kHand = 106, kCashier = 103, kWasher = 105, kWaiter = 101, kUsher = 104;
 
 // The real game with a few staff hired, and battles whose rival scores the test sets: battle 1 is easy to win, battle
-// 2 cannot be won, battle 3 is a tie in every round for the line-up of `Seats()` at level 1 without a boost.
+// 2 cannot be won, battle 3 is a tie in every round for the line-up of `Seats()` at level 1 without a boost. In the
+// head-to-head flow the rivals of battles 1 and 3 have no power, and those of battle 2 share 6000.
 class BattleTest : public GameTest {
  protected:
   void Prepare() override {
     ProvideTable<Korvel::StreetBattleConfig>(
-        "id,name,new_score,monster,staff,reward\n"
-        "1,2190101,1|1|1,606|605|602|604|601|603,6|2|2|2|1|2,2|7\n"
-        "2,2190102,99999|1|1,606|605|602|604|601|603,6|2|2|2|1|2,2|7\n"
-        "3,2190103,50|58|44,606|605|602|604|601|603,6|2|2|2|1|2,2|7");
+        "id,name,score,new_score,monster,staff,reward\n"
+        "1,2190101,0,1|1|1,606|605|602|604|601|603,6|2|2|2|1|2,2|7\n"
+        "2,2190102,6000,99999|1|1,606|605|602|604|601|603,6|2|2|2|1|2,2|7\n"
+        "3,2190103,0,50|58|44,606|605|602|604|601|603,6|2|2|2|1|2,2|7");
   }
   void SetUp() override {
     GameTest::SetUp();

@@ -96,12 +96,13 @@ class HeadToHeadTest : public BattleTest {
 };
 
 TEST_F(HeadToHeadTest, TheTeamsMeetJobByJobAgainstRivalsWhoShareTheRowsScoreBeforeASeatedJury) {
-  StartHeadToHead(1, {kChef, kHand, 0, kWasher, kWaiter, kUsher});
+  StartHeadToHead(2, {kChef, kHand, 0, kWasher, kWaiter, kUsher});
   const BattleData& data = Data();
   ASSERT_EQ(data.Ours.Count(), 5);
   ASSERT_EQ(data.Enemies.Count(), 5);
   EXPECT_EQ(data.roundDatas.Count(), 5);
-  const float share = static_cast<float>(data.streetCfg->score) / 5;
+  // The row's score is shared among the six seats, the empty one too.
+  const float share = 6000.0f / 6;
   float mine = 0;
   for (int i = 0; i < 5; ++i) {
     const RoleData& our = Role(data.GetRole(i, true)).data;
@@ -230,6 +231,34 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   Step(2);
   EXPECT_TRUE(World().isDestroyed());
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(2), before + 7);
+}
+
+// The jury votes one judge at a time, a step of 0.3 s after each, and the pair's scores come a step after the last.
+TEST_F(HeadToHeadTest, TheJuryVotesAStepApartAndThePairIsScoredAStepAfterTheLastVote) {
+  Listen();
+  StartHeadToHead(1);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return World().GetSystem<BattleRoundSystem>()->isJudge; }, 60));
+  EXPECT_EQ(heard.judgeVotes.Count(), 1);
+  RunFor(0.2f);
+  EXPECT_EQ(heard.judgeVotes.Count(), 1);
+  RunFor(1.45f);  // 1.65 s in: the sixth voted at 1.5 s
+  EXPECT_EQ(heard.judgeVotes.Count(), 6);
+  RunFor(0.3f);  // 1.95 s in
+  EXPECT_TRUE(heard.pairScores.empty()) << "the scores wait a step after the step of the last judge";
+  RunFor(0.3f);
+  EXPECT_EQ(heard.pairScores.Count(), 1);
+  EXPECT_EQ(heard.judgeVotes.Count(), 6);
+}
+
+// Without a jury on the bench the first work to end ends the pair, once.
+TEST_F(HeadToHeadTest, WithoutAJuryThePairEndsWithTheFirstWorkDone) {
+  Listen();
+  StartHeadToHead(1, {kWaiter, 0, 0, 0, 0, 0});
+  Data().Judges.clear();
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !heard.pairScores.empty(); }, 60));
+  RunFor(3);
+  EXPECT_EQ(heard.pairScores.Count(), 1);
+  EXPECT_TRUE(heard.judgeVotes.empty());
 }
 
 // A close loss opens the quick-time event, and its outcome decides the battle.

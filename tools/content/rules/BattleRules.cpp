@@ -19,6 +19,8 @@ void CheckBattleRows(Checker& check) {
   battles["picture"].Optional().Sprite();
   battles["monster"].Length(6).Row<StaffConfig>();
   battles["new_score"].Length(3).AtLeast(1);
+  // The head-to-head rivals share the row's score seat by seat: without it they have no power at all.
+  battles["score"].AtLeast(1);
   battles["staff"].Length(6).Tuples(2).Part(0).Row<JobConfig>();
   battles["staff"].Tuples(2).Part(1).Between(1, 2);
   battles["reward"].ItemPairs();

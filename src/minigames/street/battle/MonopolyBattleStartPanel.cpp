@@ -22,7 +22,6 @@
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBattlePlayPanel.h"
 #include "ui/staff/StaffFace.h"
-#include "ui/tasks/CheckpointCells.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -98,25 +97,9 @@ void MonopolyBattleStartBindUI::Describe(engine::Type<MonopolyBattleStartBindUI>
 }
 
 void MonopolyBattleStartPanel::Describe(engine::Type<MonopolyBattleStartPanel>& type) {
-  type.Base<BaseUI>()
-      .Required("enemyIcon", &MonopolyBattleStartPanel::enemyIcon)
-      .Required("myNameText", &MonopolyBattleStartPanel::myNameText)
-      .Required("enemyNameText", &MonopolyBattleStartPanel::enemyNameText)
-      .Required("myScoreText", &MonopolyBattleStartPanel::myScoreText)
-      .Required("enemyScoreText", &MonopolyBattleStartPanel::enemyScoreText)
-      .Required("foodList", &MonopolyBattleStartPanel::foodList)
-      .Required("staffNumList", &MonopolyBattleStartPanel::staffNumList)
-      .Required("contentListView", &MonopolyBattleStartPanel::contentListView)
-      .Required("rewardNode", &MonopolyBattleStartPanel::rewardNode)
+  type.Base<StreetLineUpPanel>()
       .Action("OnOpenPlayPanel", &MonopolyBattleStartPanel::OnOpenPlayPanel)
       .Action("OnHidePanel", &MonopolyBattleStartPanel::OnHidePanel);
-}
-
-void MonopolyBattleStartPanel::Awake() {
-  _ui = GetComponent<MonopolyBattleStartBindUI>();
-  contentListView->Init(0, {this, &MonopolyBattleStartPanel::FillStaff});
-  foodList->Init(0, {this, &MonopolyBattleStartPanel::FillDish});
-  staffNumList->Init(0, {this, &MonopolyBattleStartPanel::FillJob});
 }
 
 void MonopolyBattleStartPanel::OnShow(const std::any& /*arg*/) {
@@ -125,61 +108,24 @@ void MonopolyBattleStartPanel::OnShow(const std::any& /*arg*/) {
   _boost = 0;
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
   const auto mapCfg = map ? map->MapCfg() : nullptr;
-  _ui->stimulateUI->OnShow({this, &MonopolyBattleStartPanel::OnStimulate},
-                           mapCfg ? mapCfg->stimulate_cost : engine::List<int>{});
+  bind->stimulateUI->OnShow({this, &MonopolyBattleStartPanel::OnStimulate},
+                            mapCfg ? mapCfg->stimulate_cost : engine::List<int>{});
   RefreshUI();
 }
 
+engine::Ptr<const Korvel::StreetBattleConfig> MonopolyBattleStartPanel::Row() const {
+  return _model ? _model->StreetBattleCfg : nullptr;
+}
+
+int MonopolyBattleStartPanel::MyScore(const Korvel::StreetBattleConfig& row) const {
+  return Boosted(_boost, StreetLineUpPanel::MyScore(row));
+}
+
 void MonopolyBattleStartPanel::RefreshUI() {
-  const auto row = _model->StreetBattleCfg;
+  const auto row = Row();
   if (!row) return;
-  EngineEx::SetSprite(enemyIcon, row->picture);
-  myNameText->SetText(GameData::Instance().GetRestaurantTitle());
-  enemyNameText->SetText(Korvel::LocalizationManager::GetString(row->name));
-  enemyScoreText->SetText(std::to_string(row->score));
-  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
-  listDatas = maps.GetStaffList(row->staff);
-  maps.InitStaffSelect(listDatas);
-  _jobs = maps.GetJobTypeList();
-  RefreshLists();
-  rewardNode->SetActive(!row->reward.empty());
-  if (!row->reward.empty()) _ui->listView->Show2(row->reward);
-}
-
-void MonopolyBattleStartPanel::RefreshLists() {
-  contentListView->SetCount(listDatas.Count(), /*resetPosition=*/false);
-  staffNumList->SetCount(_jobs.Count());
-  SetMyScore();
-}
-
-void MonopolyBattleStartPanel::SetMyScore() {
-  const auto row = _model->StreetBattleCfg;
-  if (!row) return;
-  foodList->SetCount(row->food.Count());
-  // A battle that counts no dish shows none.
-  foodList->GetNode().SetActive(!row->food.empty());
-  myScoreText->SetText(std::to_string(Boosted(_boost, MonopolyMapMgr::Instance().GetMyScore(*row))));
-}
-
-void MonopolyBattleStartPanel::FillStaff(const engine::ListCell& cell) {
-  const auto view = cell.Get<MonopolyStaffSelectedUI>();
-  if (view && listDatas.HasIndex(cell.index)) {
-    view->SetData(listDatas[cell.index], _model, {this, &MonopolyBattleStartPanel::SetStaffSelected});
-  }
-}
-
-void MonopolyBattleStartPanel::FillDish(const engine::ListCell& cell) {
-  const auto row = _model ? _model->StreetBattleCfg : nullptr;
-  const auto view = cell.Get<CheckDishesUI>();
-  if (view && row && row->food.HasIndex(cell.index)) view->OnShow(row->food[cell.index], cell.index);
-}
-
-void MonopolyBattleStartPanel::FillJob(const engine::ListCell& cell) {
-  const auto view = cell.Get<CheckJobUI>();
-  if (view && _jobs.HasIndex(cell.index)) view->OnShow(static_cast<StaffJobType>(_jobs[cell.index]));
-}
-
-void MonopolyBattleStartPanel::SetStaffSelected(const engine::Shared<StaffData>& /*staff*/, bool /*selected*/) {
+  ShowSides(*row, row->score);
+  RebuildCandidates(*row);
   RefreshLists();
 }
 

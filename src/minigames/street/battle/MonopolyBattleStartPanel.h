@@ -6,6 +6,7 @@
 #include "framework/ui/display/ListItemCell.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/UIBind.h"
+#include "minigames/street/battle/StreetLineUpPanel.h"
 
 namespace engine {
 class Image;
@@ -55,37 +56,26 @@ class MonopolyBattleStartBindUI : public UIBind {
 
 // Before a race against a figure of the street: both sides and their per-guest scores, the dishes that count, the
 // job seats to fill with staff, a boost to buy, and what a win pays.
-class MonopolyBattleStartPanel : public Korvel::BaseUI {
+class MonopolyBattleStartPanel : public StreetLineUpPanel {
  public:
   static void Describe(engine::Type<MonopolyBattleStartPanel>& type);
 
   void OnShow(const std::any& arg) override;
-  void SetMyScore();
-  void SetStaffSelected(const engine::Shared<StaffData>& staff, bool selected);
+  void SetStaffSelected(const engine::Shared<StaffData>& staff, bool selected) { OnStaffSelected(staff, selected); }
   void OnStimulate(float boost);
   // The start button: the race begins, with or without staff.
   void OnOpenPlayPanel();
   // The close button: the figure stays on its square.
   void OnHidePanel();
-  const engine::List<engine::Shared<StaffData>>& Candidates() const { return listDatas; }
 
  protected:
-  void Awake() override;
+  engine::Ptr<const Korvel::StreetBattleConfig> Row() const override;
+  int MyScore(const Korvel::StreetBattleConfig& row) const override;
+  engine::Ptr<MonopolyBattleModel> CellModel() const override { return _model; }
 
  private:
   void RefreshUI();
-  void RefreshLists();
-  void FillStaff(const engine::ListCell& cell);
-  void FillDish(const engine::ListCell& cell);
-  void FillJob(const engine::ListCell& cell);
 
-  engine::Ref<engine::Image> enemyIcon;
-  engine::Ref<engine::Label> myNameText, enemyNameText, myScoreText, enemyScoreText;
-  engine::Ref<engine::ListView> foodList, staffNumList, contentListView;
-  engine::Ref<engine::Node> rewardNode;
-  engine::Ref<MonopolyBattleStartBindUI> _ui;
-  engine::List<engine::Shared<StaffData>> listDatas;
-  engine::List<int> _jobs;
   engine::Ptr<MonopolyBattleModel> _model;
   float _boost = 0;
 };

@@ -1,5 +1,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 
+#include "ui/widgets/CheckList.h"
+
 #include "data/config/GameDataHelp.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -43,6 +45,7 @@
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
+#include "ui/widgets/CheckList.h"
 
 namespace {
 
@@ -79,7 +82,8 @@ std::string ItemIcon(int itemId) {
 void MonopolyRecordCell::Describe(engine::Type<MonopolyRecordCell>& type) {
   type.Base<Component>()
       .Field("descText", &MonopolyRecordCell::descText)
-      .Field("timeText", &MonopolyRecordCell::timeText);
+      .Field("timeText", &MonopolyRecordCell::timeText)
+      .Field("rewardList", &MonopolyRecordCell::rewardList);
 }
 
 void MonopolyRecordCell::SetData(const MonopolyEventRecord& record) {
@@ -87,6 +91,7 @@ void MonopolyRecordCell::SetData(const MonopolyEventRecord& record) {
   if (!row) {
     if (descText) descText->SetText("");
     if (timeText) timeText->SetText("");
+    if (rewardList) rewardList->Show2(IntList{});
     return;
   }
   IntList rewards = record.rewards;
@@ -98,7 +103,7 @@ void MonopolyRecordCell::SetData(const MonopolyEventRecord& record) {
   }
   if (descText) descText->SetText(desc);
   if (timeText) timeText->SetText(record.time);
-  // TODO(street): the reward pairs as item cells (CheckList) once the record view is laid out with them
+  if (rewardList) rewardList->Show2(rewards);
 }
 
 // --- DiceconfirmPanelUI ---

@@ -17,6 +17,7 @@ class Node;
 class Toggle;
 class UiFigure;
 }  // namespace engine
+class CheckList;
 class RollAndFly;
 class StreetDiceView;
 class MonopolyBossPosViewUI;
@@ -31,7 +32,7 @@ class MonopolyRecordCell : public engine::Component {
 
  private:
   engine::Ref<engine::Label> descText, timeText;
-  engine::Ref<engine::Node> rewardList;
+  engine::Ref<CheckList> rewardList;
 };
 
 // Asks before a roll leaves a square whose battle was offered; "not again today" stops the question.

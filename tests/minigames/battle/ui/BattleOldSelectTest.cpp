@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -102,8 +105,19 @@ TEST_F(BattleOldLineUpTest, ItListsTheRowsJobsShowsBothScoresAndWhatAWinPays) {
       Text("BattleSelectRolePanel/sides/mine/score/text"),
       std::to_string(MonopolyMapMgr::Instance().GetMyScore(*GameDataHelp::Instance().GetStreetBattleConfigById(1))));
   EXPECT_EQ(GameData::MonopolyData()->StaffIds().Count(), 2);
+  // Each job counts its picks of its seats, as on the street's start panel.
+  const auto jobTexts = [&] {
+    std::multiset<std::string> texts;
+    for (const auto& shown : play::FindShown("BattleSelectRolePanel/jobs")) {
+      for (const auto& label : shown->GetComponentsInChildren<engine::Label>()) texts.insert(label->Text());
+    }
+    return texts;
+  };
+  const std::string cook = StaffManager::GetJobName(StaffJobType::Chef);
+  const std::string waiter = StaffManager::GetJobName(StaffJobType::Waiter);
+  EXPECT_EQ(jobTexts(), (std::multiset<std::string>{cook + "1/1", waiter + "1/1"}));
 
-  // Unpicking one redraws the score.
+  // Unpicking one redraws the score and its job.
   const std::string before = Text("BattleSelectRolePanel/sides/mine/score/text");
   const auto cells = panel->GetNode().GetComponentsInChildren<MonopolyStaffSelectedUI>();
   ASSERT_FALSE(cells.empty());
@@ -111,6 +125,8 @@ TEST_F(BattleOldLineUpTest, ItListsTheRowsJobsShowsBothScoresAndWhatAWinPays) {
   Step();
   EXPECT_EQ(GameData::MonopolyData()->StaffIds().Count(), 1);
   EXPECT_NE(Text("BattleSelectRolePanel/sides/mine/score/text"), before);
+  const std::string unpicked = StaffManager::GetJobName(cells[0]->Staff()->JobType()) + "0/1";
+  EXPECT_EQ(jobTexts().count(unpicked), 1u);
 
   // A row without a reward hides the reward row.
   panel->Hide();

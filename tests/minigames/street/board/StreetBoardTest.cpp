@@ -3,6 +3,8 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -13,6 +15,7 @@
 #include "minigames/street/board/MonopolyItem.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyMap.h"
+#include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
@@ -177,6 +180,34 @@ TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPo
   EXPECT_TRUE(item->RewardList().empty());
   RunFor(1.5f);
   EXPECT_EQ(floaters.Count(), 0);
+  // The map's reward box keeps the tally of what was paid; what a trap takes back is no payment.
+  item->GetReward(kBiscuit, -5, false);
+  const auto& tally = MonopolyMapMgr::Instance().OpenMapData()->GetRewardList();
+  EXPECT_EQ(tally, (engine::List<int>{kBiscuit, 15}));
+}
+
+// A line of street news names what happened and shows what it paid as item cells; a record without its own rewards
+// shows its event's.
+TEST_F(StreetBoardTest, ANewsLineShowsWhatItsEventPaid) {
+  const engine::Ref<engine::Node> line =
+      engine::Templates::Load("MonopolyRecordLine")->Clone(engine::Scenes::FindNode("Canvas"));
+  line->SetActive(true);
+  const auto cell = line->GetComponent<MonopolyRecordCell>();
+  ASSERT_TRUE(cell);
+  const auto shownItems = [&] {
+    int shown = 0;
+    for (const auto& item : line->Find("rewards")->Children()) shown += item->IsActiveInHierarchy() ? 1 : 0;
+    return shown;
+  };
+  cell->SetData({.cfgId = 1, .time = "12:00", .rewards = {1, 500}});
+  Step();
+  EXPECT_EQ(shownItems(), 1);
+  cell->SetData({.cfgId = 1, .time = "12:05", .rewards = {}});  // the event's own: gold and street points
+  Step();
+  EXPECT_EQ(shownItems(), 2);
+  cell->SetData({.cfgId = 999, .time = "12:10", .rewards = {1, 500}});
+  Step();
+  EXPECT_EQ(shownItems(), 0);
 }
 
 TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
