@@ -244,7 +244,7 @@ class Autoplayer {
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
-  double lastOffers_ = 0;  // the first look at the offers waits a while
+  double lastOffers_ = 0;    // the first look at the offers waits a while
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen

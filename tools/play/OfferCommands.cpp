@@ -29,7 +29,8 @@ void ShowOffer(int id) {
 // The activity's panel, opening the activity first as its window and condition would.
 template <class Panel, class Model>
 void ShowActivity(int id) {
-  if (!Korvel::ConfigMgr::Get<Korvel::ActivityConfig>(id)) throw engine::Error("there is no activity " + std::to_string(id));
+  if (!Korvel::ConfigMgr::Get<Korvel::ActivityConfig>(id))
+    throw engine::Error("there is no activity " + std::to_string(id));
   GameData::ADGiftData()->Open(id);
   ShowOffer<Panel, Model>(id);
 }

@@ -38,13 +38,13 @@
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
-#include "ui/gifts/offers/AdGiftFuncManager.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "online/GameTime.h"
 #include "online/ads/ADMgr.h"
 #include "online/analytics/Analytics.h"
 #include "ui/gifts/AutoPopupManager.h"
 #include "ui/gifts/FuncGiftManager.h"
+#include "ui/gifts/offers/AdGiftFuncManager.h"
 #include "ui/shop/iap/IAPHandler.h"
 
 namespace {

@@ -75,8 +75,9 @@ void CheckActivityRows(Checker& check) {
     return activities.Where([&, kind](auto& activity) { return OfferButtonOf(check, activity.button) == kind; });
   };
   kindIs(kAdGiftButton)["daily_reward"].NotEmpty();
-  kindIs(kStarterPackButton).Expect("iapid", "should be a once-only pack of the starter pack (payHandler 6)",
-                                    [&](auto& row) { return IsOnceOnlyPack(check, row.iapid, kStarterPackDelivery); });
+  kindIs(kStarterPackButton)
+      .Expect("iapid", "should be a once-only pack of the starter pack (payHandler 6)",
+              [&](auto& row) { return IsOnceOnlyPack(check, row.iapid, kStarterPackDelivery); });
   const auto cats = kindIs(kFortuneCatButton);
   cats["id"].Row<GoldCatConfig>();
   cats.Expect("iapid", "should be a once-only pack of the fortune cat (payHandler 7)",
@@ -117,8 +118,8 @@ void CheckGiftBlock(Checker& check) {
   int line = 1;
   size_t counted = 0;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), entry); it != std::sregex_iterator(); ++it) {
-    line += static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(counted),
-                                        text.begin() + it->position(), '\n'));
+    line += static_cast<int>(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(counted), text.begin() + it->position(), '\n'));
     counted = static_cast<size_t>(it->position());
     const std::string element = it->str();
     const int pack = std::atoi(OfferAttribute(element, "iapId").c_str());

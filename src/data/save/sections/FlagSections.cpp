@@ -38,7 +38,8 @@ void ActivityPropData::Describe(engine::Type<ActivityPropData>& type) {
 void ActivityPropData::EnableRecordByCfg(int GoldCatConfigId, bool restart) {
   const auto cat = Korvel::ConfigMgr::Get<Korvel::GoldCatConfig>(GoldCatConfigId);
   if (!cat) return;
-  restart ? GameData::ActivityPropData()->RestartRecord(cat->item) : GameData::ActivityPropData()->EnableRecord(cat->item);
+  restart ? GameData::ActivityPropData()->RestartRecord(cat->item)
+          : GameData::ActivityPropData()->EnableRecord(cat->item);
 }
 
 void ActivityPropData::DisableRecordByCfg(int GoldCatConfigId) {

@@ -54,8 +54,7 @@ class PassportCell : public ListItemCell {
 
   static void Describe(engine::Type<PassportCell>& type);
 
-  void SetData(int passportId, PassportModel::StepRow cfg, bool isPay, int conditionValue, Tap onNormal,
-               Tap onAdvance);
+  void SetData(int passportId, PassportModel::StepRow cfg, bool isPay, int conditionValue, Tap onNormal, Tap onAdvance);
   void OnItemRender() override;
   void UpdateNormal();
   void OnAdvancePropItemRender(int index, engine::Ref<ListItemCell> cell);
