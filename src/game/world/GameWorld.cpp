@@ -44,6 +44,7 @@
 #include "online/analytics/Analytics.h"
 #include "ui/gifts/AutoPopupManager.h"
 #include "ui/gifts/FuncGiftManager.h"
+#include "ui/shop/iap/IAPHandler.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void GameWorld::InitGame() {
   StaffManager::Instance().Init();
   Restaurant::Instance().Init();
   Restaurant::Instance().Begin();
+  IAPHandlerRegister::Register();
 
   IsoWorldHelp::Instance().Initialize();
   GameDataManager::Instance().Initialize();
