@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/timers/TimerManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,9 +29,14 @@ void FuncButtonUI::Awake() {
   btnTap->onClick.authored.clear();
   btnTap->onClick.Add({this, &FuncButtonUI::OnTap});
   Korvel::LocalizationManager::Instance().Add(this);
+  if (const auto manager = game::manager()) manager->AddPauseAction({this, &FuncButtonUI::OnAppPause});
 }
 
-void FuncButtonUI::OnEnable() {
+void FuncButtonUI::OnAppPause(bool paused) {
+  if (!paused && GetNode().IsActiveInHierarchy()) Resync();
+}
+
+void FuncButtonUI::Resync() {
   if (!info || info->endTime <= 0 || !onTimeEnd) return;
   const int64_t left = (info->endTime - engine::Clock::UnixMilliseconds()) / 1000;
   // Ending the offer takes the view down, which must wait until it has come back.
@@ -43,6 +49,7 @@ void FuncButtonUI::OnEnable() {
 
 void FuncButtonUI::OnDestroy() {
   if (const auto languages = Korvel::LocalizationManager::Find()) languages->Remove(this);
+  if (const auto manager = game::manager()) manager->RemovePauseAction({this, &FuncButtonUI::OnAppPause});
 }
 
 void FuncButtonUI::SetInfo(IFuncButton* button) { info = button; }

@@ -41,10 +41,13 @@ class FuncButtonUI : public UIBind, public Core::ILocalization {
 
  protected:
   void Awake() override;
-  // A countdown stops while its screen is away; it picks up the time that is left when the screen comes back.
-  void OnEnable() override;
+  // A countdown stops while its screen is away, and counts no time while the game is in the background; it picks up
+  // the time that is left when either comes back.
+  void OnEnable() override { Resync(); }
   void OnDestroy() override;
 
  private:
+  void Resync();
+  void OnAppPause(bool paused);
   void OnCountDownEnd();
 };

@@ -10,12 +10,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 
 namespace {
 
@@ -78,18 +80,21 @@ void FuncGiftItem::OnItemRender() {
 }
 
 void FuncGiftItem::UpdateArrow(int count) {
-  const bool isLast = index + 1 == count;
+  const bool isLastCell = index + 1 == count;
   const bool isOddRow = row % 2 == 1;
-  objArrowRight->SetActive(column == 0 && !isLast);
+  objArrowRight->SetActive(column == 0 && !isLastCell);
   objArrowRight->SetLocalScale(engine::Vec3(isOddRow ? -1.0f : 1.0f, 1, 1));
+  // An odd row runs back, so its last step may stand in its first column: no arrow leads on from the last step.
+  const bool isLastStep = model && model->cfg && giftIndex + 1 == model->cfg->recharge.Count();
   const bool isRowEnd = isOddRow ? column == 0 : column == GiftPopUpPanel::kColumns - 1;
-  objArrowDown->SetActive(isRowEnd && !isLast);
+  objArrowDown->SetActive(isRowEnd && !isLastCell && !isLastStep);
 }
 
 void FuncGiftItem::OnTapBuy() {
   if (isLock) return Toast::Show(kLockedStepText);
   if (!iapCfg) return OnTapFreeObtain();
-  // TODO(shop): obtain the step's pack through the purchase service; its delivery takes the step
+  // Its delivery takes the step, grants its stack and tells the panel.
+  if (ObtainIndex() < giftIndex) IAPManagerEx::Buy(iapCfg->id);
 }
 
 void FuncGiftItem::OnTapFreeObtain() {
@@ -120,9 +125,20 @@ void GiftPopUpPanel::Awake() {
 
 void GiftPopUpPanel::OnEnable() {
   game::event().Add(this, MsgType::GiftPopPaySuccess, {this, &GiftPopUpPanel::GiftPopPaySuccess});
+  if (const auto manager = game::manager()) manager->AddPauseAction({this, &GiftPopUpPanel::OnAppPause});
 }
 
-void GiftPopUpPanel::OnDisable() { game::event().RemoveAll(this); }
+void GiftPopUpPanel::OnDisable() {
+  game::event().RemoveAll(this);
+  if (const auto manager = game::manager()) manager->RemovePauseAction({this, &GiftPopUpPanel::OnAppPause});
+}
+
+void GiftPopUpPanel::OnAppPause(bool paused) {
+  if (paused || !model || !model->cfg) return;
+  const auto info = PopGifts().Get(model->cfg->id);
+  if (info && info->endTime < engine::Clock::UnixMilliseconds()) return OnEndTime();
+  UpdateView();
+}
 
 void GiftPopUpPanel::OnShow(const std::any&) {
   model = &GetModel<FuncGiftModel>();

@@ -100,6 +100,8 @@ class GiftPopUpPanel : public Korvel::BaseUI {
 
  private:
   int StepCount() const;
+  // Back from the background: the time away counts.
+  void OnAppPause(bool paused);
 
   engine::Ref<engine::Label> txtTime;
   engine::Ref<engine::Label> txtTitle;

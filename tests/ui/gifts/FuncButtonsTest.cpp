@@ -1,6 +1,7 @@
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/ui/display/CountingTexts.h"
 #include "support/GameTest.h"
 #include "ui/gifts/FuncBtnComp.h"
 #include "ui/gifts/FuncBtnManager.h"
@@ -85,6 +86,18 @@ TEST_F(FuncButtonsTest, AnOfferEndsOnTimeBehindAnotherScreen) {
   Tap("BagPanel/close");
   RunFor(1);
   EXPECT_FALSE(Buttons().Get(kPowerButton));
+}
+
+// Time in the background counts too: an offer that ended meanwhile goes when the game comes back.
+TEST_F(FuncButtonsTest, AnOfferEndsOnTimeWhileTheGameIsAway) {
+  Buttons().CreateButton<GiftPopButton>(kPowerButton, InSeconds(60), true);
+  Buttons().CreateButton<GiftPopButton>(kDiceButton, InSeconds(3600), true);
+  Step();
+  playthrough.Away(0.1f);
+  RunFor(1);
+  EXPECT_FALSE(Buttons().Get(kPowerButton));
+  ASSERT_TRUE(Buttons().Get(kDiceButton));
+  EXPECT_LE(Buttons().Get(kDiceButton)->ui->time->CurValue(), 3600 - 360);
 }
 
 TEST_F(FuncButtonsTest, ATapOnAViewWithoutAButtonDoesNothing) {

@@ -144,6 +144,7 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
   // The second row runs back: its arrow points left, and the first row ends in an arrow down.
   EXPECT_TRUE(Shows("step1/down"));
   EXPECT_EQ(play::FindShown("step3/right").front()->LocalScale().x, -1);
+  EXPECT_FALSE(Shows("step3/down"));  // the last step leads nowhere
 
   Tap("step1/buy");
   EXPECT_EQ(ToastText(), engine::Texts::Get(900000019));
@@ -160,6 +161,15 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
   EXPECT_TRUE(Shows("step0/card/taken"));
   EXPECT_FALSE(Shows("step1/card/lock"));
   EXPECT_TRUE(Shows("step2/card/lock"));
+
+  // A pack step is obtained through the store, whose delivery takes the step and grants its stack once.
+  Tap("step1/buy");
+  EXPECT_EQ(Props().GetPropsCount(kPower), power + 10 + 20);
+  EXPECT_EQ(Save().giftPop().GetObtainIndex(kPowerGift), 1);
+  RunFor(2.5f);
+  Tap("GetEverythingPanel/close");
+  EXPECT_FALSE(Shows("step1/buy"));
+  EXPECT_FALSE(Shows("step2/card/lock"));
 }
 
 TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
@@ -175,23 +185,31 @@ TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
 
 TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   FunctionMgr::Instance().OpenAllFunction();
-  Await("GiftNew1Panel");  // its opening shows it
+  RunFor(1);
   ASSERT_TRUE(Buttons().Get(kNewbieButton));
+  Buttons().Get(kNewbieButton)->InvokeTap();
+  Await("GiftNew1Panel");
   GiftNewbieData& newbie = Save().giftNewbie();
 
   // The pack's delivery marks the payment and tells the panel, which claims the first day at once.
   const int gold = Save().GetGold();
-  newbie.SetPayed();
-  game::event().Send(MsgType::GiftNewbiePaySuccess);
+  Tap("GiftNew1Panel/buy");
+  EXPECT_TRUE(newbie.giftNewbieInfo.isPayed());
   EXPECT_TRUE(newbie.IsObtain(1));
   EXPECT_FALSE(newbie.IsObtain(2));
   EXPECT_EQ(Save().GetGold(), gold + 1000);
   EXPECT_TRUE(Shows("GiftNew1Panel/buy/claimed"));
   EXPECT_FALSE(play::FindShown("GiftNew1Panel/buy").front()->GetComponent<engine::Button>()->IsInteractable());
 
-  // Again on the same day: nothing more.
-  Korvel::UIManager::Instance().FindUI<GiftNew1Panel>()->OnTapBuyOrObtain();
+  // Again on the same day, or with the clock set back two days: nothing more.
+  const auto panel = Korvel::UIManager::Instance().FindUI<GiftNew1Panel>();
+  panel->OnTapBuyOrObtain();
+  playthrough.Away(-48);
+  panel->UpdateView();
+  panel->OnTapBuyOrObtain();
+  playthrough.Away(48);
   EXPECT_EQ(Save().GetGold(), gold + 1000);
+  EXPECT_FALSE(newbie.IsObtain(2));
 
   // Back on the fifth day: the second and third days come in one reward panel, and the next level takes over.
   HideAll();
@@ -210,6 +228,19 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   EXPECT_EQ(Save().GetDiamond(), diamonds + 20);
   EXPECT_EQ(newbie.level, 2);
   EXPECT_FALSE(newbie.giftNewbieInfo.isPayed());
+  EXPECT_TRUE(Buttons().Get(kNewbieButton));
+}
+
+// The second level shows itself when the street opens, once.
+TEST_F(GiftOffersTest, ALevelShowsItselfOnceWhenAFeatureItNamesOpens) {
+  Save().giftNewbie().SetLevel(2);
+  game::event().Send(MsgType::FuncOpen, 5);
+  EXPECT_TRUE(Shows("GiftNew2Panel"));
+  Korvel::UIManager::Instance().FindUI<GiftNew2Panel>()->Hide();
+  game::event().Send(MsgType::FuncOpen, 5);
+  EXPECT_FALSE(Shows("GiftNew2Panel"));
+  EXPECT_FALSE(Buttons().Get(kNewbieButton));  // only the newbie gift's own feature brings its button
+  game::event().Send(MsgType::FuncOpen, 27);
   EXPECT_TRUE(Buttons().Get(kNewbieButton));
 }
 
