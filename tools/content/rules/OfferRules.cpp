@@ -36,6 +36,7 @@ void CheckPassRows(Checker& check) {
   passes["des"].Text();
   passes["conditionType"].OneOf({kPlayerLevel, kStaffScore, kStreetSquares});
   passes["btn"].Row<BtnConfig>();
+  passes["icon"].Optional().Sprite();
   passes["reward"].ItemPairs();
   passes.Expect("btn", "should be a pass's button (function 3)",
                 [&](auto& pass) { return OfferButtonOf(check, pass.btn) == kPassButton; });

@@ -16,6 +16,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -185,6 +186,7 @@ void PassportPanel::UpdateView() {
   const Korvel::PassportConfig& cfg = *model->cfg;
   UpdateTime();
   ui->txtTitle->SetText(LocalizationManager::GetString(cfg.name));
+  if (ui->imgChangeBg && !cfg.icon.empty()) EngineEx::SetSprite(ui->imgChangeBg, cfg.icon);
   ui->txtConditionName->SetText(LocalizationManager::GetString(cfg.des));
   ui->txtConditionValue->SetText(std::to_string(model->conditionValue));
   ui->Buy->SetData(cfg.recharge);
