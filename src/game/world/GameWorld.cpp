@@ -14,6 +14,7 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotDataManager.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -133,7 +134,7 @@ void GameWorld::InitGame() {
   // TODO(gifts): initialise the ad gifts
   MonopolyDiceMgr::Instance().Init();
   MonopolyTaskMgr::Instance().InitTaskData();
-  // TODO(red dots): initialise their counts
+  RedDotDataManager::Instance().Init();
   StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
@@ -235,7 +236,7 @@ void GameWorld::OnEverydayEvent() {
   ResetSavedDay(save);
   // TODO(gifts): initialise the ad gifts again
   AutoPopupManager::Init();
-  // TODO(red dots): count them all anew
+  RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
 }
