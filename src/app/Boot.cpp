@@ -10,6 +10,7 @@
 #include "engine/services/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/web/Web.h"
+#include "framework/core/debug/GameDebug.h"
 #include "online/net/Net.h"
 #include "server/GameServer.h"
 
@@ -59,6 +60,9 @@ void Prepare(const BootOptions& options) {
   ConnectServer(options.serverUrl);
 }
 
-void Start(const BootOptions& options) { Scenes::Load(options.scene); }
+void Start(const BootOptions& options) {
+  GameDebug::Instance().canGM = options.debug;
+  Scenes::Load(options.scene);
+}
 
 }  // namespace app

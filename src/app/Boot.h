@@ -12,6 +12,7 @@ struct BootOptions {
   std::string serverUrl;             // empty for the server inside the process
   std::string scene = "Login";
   std::vector<std::filesystem::path> extraContent;
+  bool debug = false;  // the developer's command panel on the home screen; never on in a player's build
 };
 
 // Readies content, player data and the way to the server, for the window, play scripts and tests alike. Throws an error

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   cli.add_option("--server", options.serverUrl, "A bistro-server to use in place of the built-in one")
       ->type_name("URL");
   cli.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME")->group("For developers");
+  cli.add_flag("--debug", options.debug, "Shows the developer's command panel on the home screen")
+      ->group("For developers");
   cli.add_option("--content", options.extraContent, "A folder to lay over the content")
       ->type_name("DIR")
       ->group("For developers");

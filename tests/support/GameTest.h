@@ -15,6 +15,9 @@
 // process, and in the main scene with its save loaded. Whatever lets a frame pass throws when the game logs a fault.
 class GameTest : public ::testing::Test {
  protected:
+  GameTest() = default;
+  explicit GameTest(play::Options options) : playthrough(std::move(options)) {}
+
   void SetUp() override { Boot(); }
 
   // Starts the game, also after `playthrough.Quit()`, and waits for the loading screen to go.

@@ -195,7 +195,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
-  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "ResearchPanel") return WantsGourmetShop(sight) || Research(sight);
+  if (IsShopGoodsPanel(panel)) return OnShopGoodsPanel(sight);
+  if (panel == "ShopPanel") return OnShopPanel(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
@@ -204,6 +206,8 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
   if (OnBranchPanel(sight)) return true;
   if (panel == "PraisePanel") return ReadReviews(sight);
+  if (panel == "SignPanel") return SignIn(sight);
+  if (panel == "MailPanel" || panel == "MailDetailPanel") return ReadMail(sight);
   if (panel == "MonopolyPanel") return VisitGiftBlock(sight) || PlayStreet(sight);
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);

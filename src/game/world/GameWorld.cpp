@@ -14,6 +14,7 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotDataManager.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -134,7 +135,7 @@ void GameWorld::InitGame() {
   AdGiftFuncManager::Instance().Init();
   MonopolyDiceMgr::Instance().Init();
   MonopolyTaskMgr::Instance().InitTaskData();
-  // TODO(red dots): initialise their counts
+  RedDotDataManager::Instance().Init();
   StoryTaskManager::Instance().Init();
   InitEx::Init();
   game::event().Send(Core::Event::EventId::OnEnterGame);
@@ -236,7 +237,7 @@ void GameWorld::OnEverydayEvent() {
   ResetSavedDay(save);
   AdGiftFuncManager::Instance().Init();
   AutoPopupManager::Init();
-  // TODO(red dots): count them all anew
+  RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();
   game::event().Send(MsgType::EverydayEvent);
 }

@@ -11,6 +11,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
@@ -131,8 +132,7 @@ void FruitSlots::RefreshUI() {
   if (priceText) priceText->SetText(std::to_string(_costNum));
   if (fruitSlotsType == FruitSlotsType::Praise) {
     if (costNumText) costNumText->SetText(fmt::format("× {}", PropsManager::Instance().GetPropsCount(_costId)));
-    // TODO(red dots): `redDotNode` shows PraiseCanDraw
-    if (redDotNode) redDotNode->SetActive(false);
+    if (redDotNode) redDotNode->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::PraiseCanDraw));
     return;
   }
   if (item) item->OnShow2(_costId, _costNum);

@@ -7,6 +7,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/windows/WinConfigs.h"
 #include "game/guide/GuideTargetManager.h"
+#include "game/progress/features/FuncManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 #include "game/world/GameWorld.h"
 #include "online/launcher/GameRestart.h"
@@ -84,7 +85,7 @@ Routine StartLogic::AwaitStartLogic() {
   GameModule::Get<LoginAutoPopUp>()->Play();
   GuideTargetManager::Instance().CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
-  // TODO(sign-in): show the sign-in panel when its feature is open
+  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn)) Korvel::UIManager::Instance().Show("SignPanel");
   GameData::Instance().SetHaveLoginInDay();
 }
 

@@ -66,8 +66,7 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(shop): the buttons of the shops, sign-in and mail
-// TODO(debug panel): its button
+// TODO(shop): the buttons of the shops
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
       .Required("uGoldText", &HomePanel::uGoldText)
@@ -79,6 +78,7 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Field("arrowOpen", &HomePanel::arrowOpen)
       .Field("breakingNode", &HomePanel::breakingNode)
       .Field("buffList", &HomePanel::buffList)
+      .Field("gmBtn", &HomePanel::gmBtn)
       .Action("OnFacility", &HomePanel::OnFacility)
       .Action("OnIncome", &HomePanel::OnIncome)
       .Action("OnMenu", &HomePanel::OnMenu)
@@ -96,6 +96,9 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnTalent", &HomePanel::OnTalent)
       .Action("OnBonds", &HomePanel::OnBonds)
       .Action("OnStreet", &HomePanel::OnStreet)
+      .Action("OnSign", &HomePanel::OnSign)
+      .Action("OnOpenMailPanel", &HomePanel::OnOpenMailPanel)
+      .Action("OnGM", &HomePanel::OnGM)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
 }
 
@@ -135,6 +138,7 @@ void HomePanel::OnDisable() { game::event().RemoveAll(this); }
 void HomePanel::OnShow(const std::any&) {
   game::update().Add(this);
   floorChangeUI->OnUpdate(_region);
+  if (gmBtn) gmBtn->SetActive(GameWorld::Instance().CanGM());
   game::audio()->Music()->Play("BGM_Home");
   FoodManager::Instance();  // making it sets the recipe score
   OnScoreChange();
@@ -265,6 +269,16 @@ void HomePanel::OnBonds() { Panels().Show("BondsPanel"); }
 
 void HomePanel::OnStreet() {
   if (MayEnter(FunctionOpenId::Street)) Panels().Show<MonopolyMapPanel>();
+}
+
+void HomePanel::OnSign() {
+  if (MayEnter(FunctionOpenId::SignIn)) Panels().Show("SignPanel");
+}
+
+void HomePanel::OnOpenMailPanel() { Panels().Show("MailPanel", {.exclusive = false}); }
+
+void HomePanel::OnGM() {
+  if (GameWorld::Instance().CanGM()) Panels().Show("GMPanel");
 }
 
 void HomePanel::OnAdvertisement() {

@@ -44,6 +44,11 @@ class HomePanel : public Korvel::BaseUI {
   void OnBonds();
   // Into the street, on the map that is up next.
   void OnStreet();
+  void OnSign();
+  // The mailbox opens over the home screen, which stays in sight around it.
+  void OnOpenMailPanel();
+  // The developer's commands; their button shows only with the debug switch on.
+  void OnGM();
   // Pays an ad's gold without the ad; no control is bound to it.
   void OnAdvertisement();
   void OnSwitchRegion(RestaurantRegion region);
@@ -76,6 +81,7 @@ class HomePanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> arrowOpen;
   engine::Ref<BreakingTaskButton> breakingNode;  // the rush order on offer
   engine::Ref<StreetBuffListView> buffList;      // the street's buffs that act on the restaurant
+  engine::Ref<engine::Node> gmBtn;
   bool _isUpLevel = false;
   bool _isAutoOpenLevelPanel = false;  // the level was due already when the panel was shown
   RestaurantRegion _region = RestaurantRegion::None;

@@ -6,6 +6,7 @@
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
 #include "ui/home/SideFold.h"
+#include "ui/home/TaskRedDot.h"
 
 using engine::Register;
 
@@ -24,4 +25,5 @@ void RegisterUiHome() {
   Register<ScoreCell>("ScoreCell");
   Register<SettingPanel>("SettingPanel");
   Register<SideFold>("SideFold");
+  Register<TaskRedDot>("TaskRedDot");
 }

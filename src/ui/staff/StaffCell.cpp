@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -60,7 +61,12 @@ void StaffCell::RefreshUI() {
     unownedFace->Show(*row_);
     unownedFace->SetGrey(true);
   }
-  // TODO(red dots): `redDot` shows StaffCanLevelUp or StaffCanStarUp once hired, else StaffFragmentMergeable
+  if (redDot) {
+    using Type = RedDotChecker::RedDotType;
+    redDot->SetActive(hired ? RedDotChecker::IsVerify(Type::StaffCanLevelUp, hired->Id()) ||
+                                  RedDotChecker::IsVerify(Type::StaffCanStarUp, hired->Id())
+                            : RedDotChecker::IsVerify(Type::StaffFragmentMergeable, row_->id));
+  }
   if (progressBar) ShowFragments();
 }
 

@@ -28,6 +28,7 @@ class MerchantVisitTest : public GameTest {
   void OpenTheFeature() {
     GameData::Instance().UnlockCustomer(kGuest);
     LevelManager::Instance().SetPlayerLevel(kMerchantLevel);
+    Korvel::UIManager::Instance().Hide("SignPanel");  // the sign-in opens on the way
     RunFor(1);
     ASSERT_TRUE(Shop().Merchant()) << "the feature's opening brings him";
   }

@@ -26,6 +26,7 @@ class CommissionScreensTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     LevelManager::Instance().SetPlayerLevel(13);
+    Korvel::UIManager::Instance().Hide("SignPanel");  // the sign-in opens on the way
     FunctionMgr::Instance().OpenAllFunction();
   }
   static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }

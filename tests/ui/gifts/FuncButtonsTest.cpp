@@ -1,6 +1,8 @@
+#include "data/config/rows/ActivityRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "framework/ui/panels/UIManager.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "support/GameTest.h"
 #include "ui/gifts/FuncBtnComp.h"
@@ -48,6 +50,13 @@ TEST_F(FuncButtonsTest, AnAreaShowsOneButtonAnIdHighestIdFirst) {
     EXPECT_EQ(area->btns[i]->ui->GetNode().SiblingIndex(), area->initSortNum + i) << i;
   }
   EXPECT_TRUE(Shows("offer103/tap"));
+  // A caption follows the language.
+  const auto caption = [&] { return Buttons().Get(kDiceButton)->ui->txtName->Text(); };
+  const std::string english = caption();
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::ZH_CN);
+  EXPECT_NE(caption(), english);
+  EXPECT_EQ(caption(), Korvel::LocalizationManager::GetString(Buttons().Get(kDiceButton)->cfg->name));
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
 
   Buttons().Remove(999, true);
   EXPECT_EQ(Buttons().Buttons().Count(), count);

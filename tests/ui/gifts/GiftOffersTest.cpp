@@ -23,6 +23,7 @@
 #include "ui/gifts/GiftNewPanel.h"
 #include "ui/gifts/GiftPopUpPanel.h"
 #include "ui/gifts/buttons/FuncButtons.h"
+#include "ui/staff/detail/StaffDetailModel.h"
 
 namespace {
 
@@ -189,6 +190,11 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   ASSERT_TRUE(Buttons().Get(kNewbieButton));
   Buttons().Get(kNewbieButton)->InvokeTap();
   Await("GiftNew1Panel");
+  // The preview shows the staff member at their highest level, without the staff screen's buttons.
+  Tap("GiftNew1Panel/preview");
+  Await("StaffDetailPanel");
+  EXPECT_FALSE(Core::UI::GetModel<StaffDetailModel>().showBtn);
+  Korvel::UIManager::Instance().FindUI("StaffDetailPanel")->Hide();
   GiftNewbieData& newbie = Save().giftNewbie();
 
   // The pack's delivery marks the payment and tells the panel, which claims the first day at once.

@@ -152,6 +152,7 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<Toast>()) << "with nowhere to go, a tap says what opens upstairs";
 
   GameData::Instance().SetPlayerLevel(15);
+  Korvel::UIManager::Instance().Hide("SignPanel");  // the sign-in opens on the way
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::SecondFloor));
   RunFor(3);
   const engine::Rect downstairs = view();

@@ -54,7 +54,7 @@ void CheckGoods(Checker& check) {
 
 void CheckPacks(Checker& check) {
   const auto packs = check.Table<PurchaseConfig>();
-  packs["iapId"].Unique();
+  packs.Where([](auto& pack) { return !pack.iapId.empty(); })["iapId"].Unique();
   packs.Parallel({"iapItemId", "num"}).Parallel({"bonusItemId", "bonusNum"});
   for (const char* column : {"iapItemId", "bonusItemId"}) packs[column].Row<PurchaseItemConfig>();
   check.Table<PurchaseItemConfig>()["itemId"].Row<ItemConfig>();
@@ -92,6 +92,9 @@ void CheckPassesAndActivities(Checker& check) {
 
   const auto days = check.Table<SignConfig>();
   days["item"].Length(2).ItemPairs();
+  days["type"].OneOf({1, 2});
+  days["quality"].OneOf({0, 1});
+  days["show"].Template();  // the figure beside the week
   if (!EverOpens(check, kSignInFeature)) return;
   for (int week : {1, 2}) days.Where("type", week).AtLeastRows(7);
 }
@@ -103,6 +106,7 @@ void CheckShop(Checker& check) {
   CheckGoods(check);
   CheckPacks(check);
   CheckPassesAndActivities(check);
+  CheckShopPacks(check);
 }
 
 }  // namespace content

@@ -41,7 +41,7 @@ struct SignConfig : ConfigRow<SignConfig> {
   ItemPairs item;
   int quality = 0;   // 1 highlights the day
   int des = 0;       // unused
-  std::string show;  // unused
+  std::string show;  // the figure beside the week, read from its first day
 };
 
 // A timed activity: an ad gift, the newbie gift or the fortune cat.

@@ -74,7 +74,8 @@ std::string _getHierarchPathLoop(const Node& transform, std::string_view path) {
 }
 
 void ResetParent(Node& transform, Ref<Node> parent, Vec3 localPosition, Vec3 localRotation, Vec3 localScale) {
-  if (parent) transform.SetParent(parent);
+  // The placement is set anew below; keeping the world's would also pin the size of a widget that fills its parent.
+  if (parent) transform.SetParent(parent, /*keepWorldPlacement=*/false);
   transform.SetLocalPosition(localPosition);
   transform.SetLocalEulerAngles(localRotation);
   transform.SetLocalScale(localScale);

@@ -77,7 +77,7 @@ class CommissionMgr : public Korvel::Singleton<CommissionMgr> {
   void GetTaskReward(const Commission& commission);
   // Completes the running commissions whose time is up.
   void CheckTaskState();
-  // TODO(red dots): the commission button's badge (CommissionTaskRewardObtain) asks this
+  // Whether a completed commission waits to be collected: the commission button's badge.
   bool IsGetReward();
   void AddFixedCommissionList();
   void SetCommissionRefreshList();

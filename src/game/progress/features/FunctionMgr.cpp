@@ -8,6 +8,7 @@
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -90,7 +91,7 @@ void FunctionMgr::CheckFunctionOpen() {
   for (const auto& [id, row] : openMap) {
     if (OpenFlags().Get(id) || !IsOpenFunction(id)) continue;
     OpenFlags()[id] = true;
-    // TODO(sign-in): when it is SignIn that opens, show its panel
+    if (id == FunctionOpenId::SignIn && Korvel::UIManager::Find()) Korvel::UIManager::Instance().Show("SignPanel");
     if (id == FunctionOpenId::Event) TravellingMerchantShop::Instance().AddEvent();
     game::event().Send(MsgType::FuncOpen, row->id);
   }

@@ -140,7 +140,6 @@ class BondsStaffCell : public UIBind {
   engine::Ref<engine::Label> nameText, levelText;
   engine::List<engine::Ref<BondsRoleCell>> roles;
   engine::Ptr<const Korvel::BondsConfig> row_;
-  // TODO(red dots): a dot on a bond with a level that may be activated
 };
 
 // The staff bonds, and the sums of the levels activated so far.

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/restaurant/guests/CustomerData.h"
@@ -76,8 +77,9 @@ void HandbookCell::RefreshUI() {
   EngineEx::SetSprite(iconImage, face);
   EngineEx::SetSprite(maskIconImage, face);
   lockText->SetText(Korvel::LocalizationManager::GetString(customerConfig->unlockNotice));
-  // TODO(red dots): `redDotNode` shows the handbook reward claimable for this kind
-  if (redDotNode) redDotNode->SetActive(false);
+  if (redDotNode)
+    redDotNode->SetActive(
+        RedDotChecker::IsVerify(RedDotChecker::RedDotType::CustomerCodexRewardClaimable, customerConfig->id));
   if (!unlocked) return;
   favoLvText->SetText(std::to_string(favour->FavoLv()));
   const int need = NeedExp(*favour);

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/guests/CustomerData.h"
@@ -65,8 +66,9 @@ void HandbookDetailPanel::RefreshUI() {
   EngineEx::SetSprite(iconImage, HandbookCell::Face(personConfig.Get()));
   nameText->SetText(personConfig ? Korvel::LocalizationManager::GetString(personConfig->name) : std::string());
   infoText->SetText(personConfig ? Korvel::LocalizationManager::GetString(personConfig->info) : std::string());
-  // TODO(red dots): `redDotNode` shows the handbook reward claimable for this kind
-  if (redDotNode) redDotNode->SetActive(false);
+  if (redDotNode)
+    redDotNode->SetActive(
+        RedDotChecker::IsVerify(RedDotChecker::RedDotType::CustomerCodexRewardClaimable, customerConfig->id));
 
   const engine::Shared<CustomerData> favour = GameData::Instance().GetUnlockCustomerData(customerConfig->id);
   if (favourNode) favourNode->SetActive(favour != nullptr);

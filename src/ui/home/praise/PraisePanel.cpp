@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -137,7 +138,6 @@ void PraisePanel::RefreshUI() {
     rewardText->SetText(engine::Format("{0}", row.reward[1]));
     if (rewardIcon) ImageEx::SetSprite(rewardIcon, row.reward[0]);
   }
-  // TODO(red dots): `redDotNode` shows the praise reward claimable
-  if (redDotNode) redDotNode->SetActive(false);
+  if (redDotNode) redDotNode->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::PraiseRewardClaimable));
   if (workStaffScoreText) workStaffScoreText->SetText(std::to_string(_workStaffScore));
 }

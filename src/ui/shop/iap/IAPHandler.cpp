@@ -199,7 +199,7 @@ namespace Core {
 IAPHandler* IAPHandlerManager::GetIAPHandler(int kind) {
   const auto found = handlers_.find(kind);
   if (found != handlers_.end()) return found->second.get();
-  engine::Log::Error("未注册 {0} 的购买行为", kind);
+  engine::Log::Warning("未注册 {0} 的购买行为", kind);
   return nullptr;
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kLimitedPackList = 3;  // GiftConfig.type of a list of limited packs
 
-void Show(const engine::Ref<engine::Node>& node, bool shown) {
+void SetShown(const engine::Ref<engine::Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
@@ -75,7 +75,7 @@ void IAPItem::Init() {
 void IAPItem::UpdateUI() {
   cfg = ConfigMgr::Get<Korvel::PurchaseConfig>(iapId);
   if (!cfg) return;
-  Show(objBonus, IAPManagerEx::CanGetBonus(*cfg));
+  SetShown(objBonus, IAPManagerEx::CanGetBonus(*cfg));
 }
 
 void IAPItem::OnBuy() {
@@ -144,11 +144,11 @@ void ShopPurchaseItem::RefreshUI() {
   if (!isIAP) return RefreshFree();
   if (bonusTrans) {
     const bool bonus = IAPManagerEx::CanGetBonus(*purchaseConfig);
-    Show(bonusTrans, bonus);
-    Show(normalTrans, !bonus);
+    SetShown(bonusTrans, bonus);
+    SetShown(normalTrans, !bonus);
   }
   if (onceDaily) return RefreshOnceDaily();
-  Show(iapBtn, true);
+  SetShown(iapBtn, true);
 }
 
 void ShopPurchaseItem::RefreshFree() {
@@ -167,14 +167,14 @@ void ShopPurchaseItem::RefreshOnceDaily() {
   const int64_t seconds = IAPManagerEx::GetCountdownByPack();
   const bool windowOpen = seconds >= 0;
   const bool today = DailyCanBuy();
-  Show(iapBtn, today);
+  SetShown(iapBtn, today);
   if (iapBtn) {
     if (auto button = iapBtn->GetComponent<engine::Button>()) button->SetInteractable(windowOpen);
   }
-  Show(limitTrans, !today);
+  SetShown(limitTrans, !today);
   if (countdownText) countdownText->SetText(TimeTool::FormatTimeStr(static_cast<int>(std::max<int64_t>(seconds, 0))));
-  Show(countdownTrans, windowOpen);
-  if (!autoHide) Show(outTimeTrans, !windowOpen);
+  SetShown(countdownTrans, windowOpen);
+  if (!autoHide) SetShown(outTimeTrans, !windowOpen);
 }
 
 bool ShopPurchaseItem::DailyCanBuy() const {
@@ -222,6 +222,7 @@ void IAPNormalCell::Describe(engine::Type<IAPNormalCell>& type) {
       .Required("cost", &Self::cost)
       .Field("txtTimes", &Self::txtTimes)
       .Field("txtDiscount", &Self::txtDiscount)
+      .Field("objDiscount", &Self::objDiscount)
       .Field("imgTheme", &Self::imgTheme);
 }
 
@@ -246,7 +247,8 @@ void IAPNormalCell::SetData(int id, int title, std::string themeIcon, int limit,
 }
 
 void IAPNormalCell::SetDiscount(int discount) {
-  if (txtDiscount) txtDiscount->SetText(std::to_string(discount));
+  if (txtDiscount) txtDiscount->SetText(fmt::format("-{}%", discount));
+  SetShown(objDiscount, discount > 0);
 }
 
 void IAPNormalCell::UpdateView() {

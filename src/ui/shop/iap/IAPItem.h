@@ -35,6 +35,8 @@ class IAPItem : public UIBind {
   void OnBuy();
 
   int IapId() const { return iapId; }
+  // Whether the pack has reached its limit, so that a tap only says so.
+  bool IsAtLimit() const { return limitBuyTip.has_value(); }
 
  protected:
   void Awake() override;
@@ -113,6 +115,7 @@ class IAPNormalCell : public ListItemCell {
   int dailyReset = 1;
   engine::Ptr<const Korvel::PurchaseConfig> cfg;
   engine::Ref<engine::Label> txtTitle, txtTimes, txtDiscount;
+  engine::Ref<engine::Node> objDiscount;  // shown for a discount above 0
   engine::Ref<ItemList> listView;
   engine::Ref<IAPItem> cost;
   engine::Ref<engine::Image> imgTheme;

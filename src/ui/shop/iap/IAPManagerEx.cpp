@@ -5,9 +5,13 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/services/PurchaseService.h"
+#include "framework/ui/panels/Toast.h"
 #include "online/GameTime.h"
+#include "ui/shop/ShopTexts.h"
 #include "ui/shop/iap/IAPHandler.h"
 
 using Korvel::ConfigMgr;
@@ -29,16 +33,26 @@ engine::List<int> ItemPairsOf(const engine::List<int>& purchaseItemIds, const en
   return pairs;
 }
 
+// The first pack of a run says, where a store would ask for money, that none is asked.
+void TellOnceThatNothingIsSold() {
+  struct Told {
+    bool told = false;
+  };
+  if (engine::PurchaseService::Current().SellsForMoney() || std::exchange(engine::PerRun<Told>().told, true)) return;
+  Toast::Show(ShopText::kNoStore);
+}
+
 }  // namespace
 
 void IAPManagerEx::Buy(int purchaseId, const std::any& info) {
   const auto cfg = ConfigMgr::Get<PurchaseConfig>(purchaseId);
   if (!cfg) {
-    engine::Log::Error("There is no pack {} to obtain", purchaseId);
+    engine::Log::Warning("There is no pack {} to obtain", purchaseId);
     return;
   }
   engine::PurchaseService::Current().Request(cfg->iapId, [purchaseId, info](engine::PurchaseService::Outcome outcome) {
     if (outcome != engine::PurchaseService::Outcome::Delivered) return;
+    TellOnceThatNothingIsSold();
     ProductData product(purchaseId);
     if (IAPHandler* handler = Core::IAPHandlerManager::Instance().GetIAPHandler(product.payHandler()))
       handler->PaySuccess(product, info);

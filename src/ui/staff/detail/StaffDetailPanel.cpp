@@ -3,6 +3,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "ui/staff/StaffPanel.h"
@@ -41,7 +42,8 @@ void StaffDetailPanel::OnShow(const std::any&) {
 
 void StaffDetailPanel::RefreshUI() {
   baseInfo->OnShow(Model(), std::exchange(hasJustGrown_, false));
-  // TODO(red dots): `starRedDot` shows StaffCanStarUp for one of the player's own staff
+  const auto staff = Model().IsOwnView() ? Model().Record() : nullptr;
+  starRedDot->SetActive(staff && RedDotChecker::IsStaffUpStar(staff->Id()));
   upLevel->OnShow();
   scoreAdd->GetNode().SetActive(false);
   scoreAdd->OnShow(Model().Score(), Model().Row().battle_scor_add);

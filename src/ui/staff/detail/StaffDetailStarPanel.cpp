@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "ui/staff/detail/StaffBaseInfoUI.h"
@@ -44,7 +45,7 @@ void StaffDetailStarUIBind::ShowStaffData() {
   maxNode->SetActive(staff->IsMaxStar());
   notMaxNode->SetActive(!staff->IsMaxStar());
   if (const auto star = staff->StaffStarCfg()) costList->Show2(star->cost);
-  // TODO(red dots): below the highest star, `redDot` shows StaffCanStarUp
+  if (redDot) redDot->SetActive(!staff->IsMaxStar() && RedDotChecker::IsStaffUpStar(staff->Id()));
 }
 
 void StaffDetailStarUIBind::OnUpStar() {

@@ -3,6 +3,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -57,7 +58,8 @@ void StaffUpLevelCell::ShowStaffData() {
   notMaxNode->SetActive(!isMax);
   upLevelNode->SetActive(staff != nullptr);
   composeNode->SetActive(staff == nullptr);
-  // TODO(red dots): `redDot` shows StaffCanLevelUp once hired
+  if (redDot)
+    redDot->SetActive(staff && RedDotChecker::IsVerify(RedDotChecker::RedDotType::StaffCanLevelUp, staff->Id()));
   costList->Show2(staff ? NextLevelCost(*staff) : Model().Row().recruit);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
@@ -64,7 +65,7 @@ void StaffManagementCell::RefreshUI() {
     holderFace->Show(*holder);
   } else {
     StaffFace::ShowJobIcon(idleIcon, post_->job);
-    // TODO(red dots): `redDot` shows StaffPostVacant for the post
+    if (redDot) redDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::StaffPostVacant, post_->id));
   }
 }
 

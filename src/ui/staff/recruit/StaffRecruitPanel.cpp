@@ -11,6 +11,7 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/reddot/RedDotChecker.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/GraphicEx.h"
@@ -19,6 +20,7 @@
 #include "ui/ads/ADButton.h"
 #include "ui/items/ItemGridCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
 #include "ui/staff/recruit/StaffPreviewPanel.h"
 
@@ -86,7 +88,7 @@ void StaffRecruitPanel::OnUpdate() {
   ShowAffordable(*fiveCost);
   ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
-  // TODO(red dots): `rewardRedDot` shows RecruitRewardClaim
+  if (rewardRedDot) rewardRedDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::RecruitRewardClaim));
   ShowProgress(*guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
                Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kGuaranteeConstant)->list[kCertainCountEntry]);
 }
@@ -104,7 +106,9 @@ void StaffRecruitPanel::OnRecruitStaff(int n) {
   PropsManager& items = PropsManager::Instance();
   if (items.GetPropsCount(cost.ItemId()) < cost.Need()) {
     Toast::Show(engine::Format(engine::Texts::Get(kNotEnoughText), items.GetItemName(cost.ItemId())));
-    return OnShowShopRecruitPanel();
+    // Short of tickets, and of the diamonds that stand in for them: the ticket shop.
+    ShopGoodsPanels::OpenRecruitTickets();
+    return;
   }
   items.AddProps(cost.ItemId(), -cost.Need());
   ShowRecruit(n);
@@ -163,6 +167,4 @@ void StaffRecruitPanel::GetReward() {
   OnUpdate();
 }
 
-void StaffRecruitPanel::OnShowShopRecruitPanel() {
-  // TODO(shop): show ShopZhaopinPanel, and give the ticket counter a plus button that comes here
-}
+void StaffRecruitPanel::OnShowShopRecruitPanel() { ShopGoodsPanels::OpenRecruitTickets(/*isShowTips=*/true); }

@@ -32,6 +32,7 @@ class StreetMapPanelsTest : public GameTest {
   void OpenMapPanel(int level) {
     FunctionMgr::Instance().OpenAllFunction();
     LevelManager::Instance().SetPlayerLevel(level);
+    Korvel::UIManager::Instance().Hide("SignPanel");  // today's sign-in, opened by an earlier level
     Await("HomePanel/street");
     Tap("HomePanel/street");
     Await("MonopolyMapPanel");

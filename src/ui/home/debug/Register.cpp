@@ -1,0 +1,3 @@
+#include "ui/home/debug/GMPanel.h"
+
+void RegisterUiHomeDebug() { engine::Register<GMPanel>("GMPanel"); }

@@ -1,0 +1,131 @@
+#include "data/config/rows/ActivityRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+#include "ui/mail/SignPanel.h"
+
+namespace {
+
+using EUI::ERewardUIState;
+
+constexpr int kSignGold = PropsManager::ItemId::Cash;
+
+class SignPanelTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    FunctionMgr::Instance().OpenAllFunction();
+  }
+  engine::Ref<SignPanel> Open() {
+    Tap("HomePanel/daily");
+    Await("SignPanel");
+    Step();
+    return Korvel::UIManager::Instance().FindUI<SignPanel>();
+  }
+  static engine::Ref<SignPanelItemNew> Day(const std::string& week, int day) {
+    const auto found = play::FindShown("SignPanel/" + week + "/day" + std::to_string(day));
+    return found.empty() ? nullptr : found.front()->GetComponent<SignPanelItemNew>();
+  }
+  static std::vector<ERewardUIState> States(const std::string& week) {
+    std::vector<ERewardUIState> states;
+    for (int day = 1; day <= SignPanel::kDays; ++day) states.push_back(Day(week, day)->ObtainState());
+    return states;
+  }
+  void NextDay() {
+    Korvel::UIManager::Instance().Hide("SignPanel");
+    playthrough.Away(24);
+    RunFor(1);
+    Korvel::UIManager::Instance().HideAllPanel();  // the earnings while away
+    Step();
+  }
+  static int Gold() { return PropsManager::Instance().GetPropsCount(kSignGold); }
+};
+
+constexpr auto N = ERewardUIState::NotObtain, C = ERewardUIState::CanObtain, O = ERewardUIState::Obtained;
+
+TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
+  Open();
+  EXPECT_TRUE(play::FindShown("SignPanel/later/day1").empty());
+  EXPECT_THAT(States("first"), ::testing::ElementsAre(C, N, N, N, N, N, N));
+  const int gold = Gold();
+  Tap("SignPanel/first/day1/take");
+  Step(2);
+  EXPECT_EQ(Gold(), gold + 3000);
+  EXPECT_THAT(States("first"), ::testing::ElementsAre(O, N, N, N, N, N, N));
+  EXPECT_EQ(GameData::Instance().GetSignDayCount(), 1);
+}
+
+TEST_F(SignPanelTest, ATapPaysNeitherADaySignedNorALaterDayNorTwoInOneDay) {
+  const auto panel = Open();
+  const int gold = Gold();
+  panel->OnSign(2);  // a later day, while today's is still open
+  EXPECT_EQ(Gold(), gold);
+  EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 0);
+  panel->OnSign(1);
+  panel->OnSign(1);
+  panel->OnSign(2);  // tomorrow's, today
+  EXPECT_EQ(Gold(), gold + 3000);
+  EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 1);
+
+  NextDay();
+  Open()->OnSign(3);
+  EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 1);
+  EXPECT_THAT(States("first"), ::testing::ElementsAre(O, C, N, N, N, N, N));
+}
+
+TEST_F(SignPanelTest, AfterTheFirstWeekTheLaterWeeksComeRoundAgain) {
+  for (int day = 1; day <= SignPanel::kDays; ++day) {
+    Open();
+    Tap("SignPanel/first/day" + std::to_string(day) + "/take");
+    Step(2);
+    NextDay();
+  }
+  EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 7);
+  Open();
+  EXPECT_TRUE(play::FindShown("SignPanel/first/day1").empty());
+  EXPECT_EQ(play::FindShown("SignPanel/title").front()->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2400));
+  EXPECT_THAT(States("later"), ::testing::ElementsAre(C, N, N, N, N, N, N));
+  Tap("SignPanel/later/day1/take");
+  Step(2);
+  EXPECT_EQ(GameData::Instance().GetSignTotalDay(), 8);
+  EXPECT_THAT(States("later"), ::testing::ElementsAre(O, N, N, N, N, N, N));
+}
+
+TEST_F(SignPanelTest, AStaffGiftShowsTheFigureInPlaceOfTheIcon) {
+  Open();
+  const auto day7 = play::FindShown("SignPanel/first/day7").front();
+  EXPECT_FALSE(day7->FindDeep("icon")->IsActiveSelf());
+  EXPECT_GT(day7->FindDeep("figure")->ChildCount(), 0);
+  const auto day1 = play::FindShown("SignPanel/first/day1").front();
+  EXPECT_TRUE(day1->FindDeep("icon")->IsActiveSelf());
+  EXPECT_EQ(day1->FindDeep("figure")->ChildCount(), 0);
+}
+
+class ShortWeekTest : public SignPanelTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::SignConfig>(
+        "id,type,item,quality,show\n1,1,1|100,0,Figure_guide\n2,2,1|1,0,Figure_guide\n3,2,1|2,0,\n4,2,1|3,1,");
+  }
+};
+
+TEST_F(ShortWeekTest, AWeekOfThreeRowsRepeatsThemInOrder) {
+  GameData::Instance().AddSignTotalDay(8);
+  Open();
+  std::vector<int> amounts;
+  for (int day = 1; day <= SignPanel::kDays; ++day) {
+    amounts.push_back(std::stoi(play::FindShown("SignPanel/later/day" + std::to_string(day) + "/count/text")
+                                    .front()
+                                    ->GetComponent<engine::Label>()
+                                    ->Text()));
+  }
+  EXPECT_THAT(amounts, ::testing::ElementsAre(1, 2, 3, 1, 2, 3, 1));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "data/config/ConfigHelpers.h"
+#include "data/save/GameData.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using ItemId = PropsManager::ItemId;
+
+class ShopVipTest : public GameTest {
+ protected:
+  // The tab on a canvas of its own, as the shop shows it.
+  void OpenTab() {
+    holder_ = engine::Templates::Parse(R"(<Rect><Canvas sortingOrder="50"/><ShopVipTab/></Rect>)")->Clone();
+    RunFor(0.5f);
+  }
+  // Switches the tab off and on, as leaving it for another tab and coming back does.
+  void Reselect() {
+    holder_->SetActive(false);
+    holder_->SetActive(true);
+    RunFor(0.5f);
+  }
+  static int Count(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
+  static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  static std::string Text(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+  void CloseRewards() {
+    Await("GetEverythingPanel");
+    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
+    RunFor(0.5f);
+  }
+  static ShopVipData& Vip() { return GameData::Data()->shopData.vip; }
+
+  engine::Ref<engine::Node> holder_;
+};
+
+TEST_F(ShopVipTest, TheDailyGiftAndEachLevelRewardAreClaimedOnce) {
+  OpenTab();
+  EXPECT_EQ(Text("ShopVipTab/level/number"), "0");
+  const int tickets = Count(ItemId::GourmetTicket);
+  Tap("ShopVipTab/daily/claim");
+  CloseRewards();
+  EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
+  EXPECT_TRUE(Vip().isObtainDailyReward);
+  EXPECT_TRUE(Shows("ShopVipTab/daily/claimed"));
+  EXPECT_FALSE(Shows("ShopVipTab/daily/claim/dot"));
+  Tap("ShopVipTab/daily/claim");  // no longer answers
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+  EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 5);
+
+  const int diamonds = Count(ItemId::Diamond);
+  EXPECT_TRUE(Shows("vip1/locked"));
+  EXPECT_FALSE(Shows("vip1/claim"));
+  Tap("vip0/claim");
+  CloseRewards();
+  EXPECT_EQ(Count(ItemId::Diamond), diamonds + 20);
+  EXPECT_TRUE(Shows("vip0/claimed"));
+  EXPECT_FALSE(Shows("vip0/claim"));
+}
+
+TEST_F(ShopVipTest, PointsFromAPackCrossLevelsAndRebuildTheTabWhenItShowsAgain) {
+  OpenTab();
+  Vip().AddVipExp(350, EVipScoreType::Pay);  // past 100 and 200
+  EXPECT_EQ(std::pair(Vip().GetVipLevel(), Vip().GetVipExp()), std::pair(2, 50));
+  EXPECT_EQ(Text("ShopVipTab/level/number"), "0");  // the tab was built before
+  Reselect();
+  EXPECT_EQ(Text("ShopVipTab/level/number"), "2");
+  EXPECT_EQ(Text("ShopVipTab/points/text"), "50/400");
+  EXPECT_TRUE(Shows("vip1/claim"));
+  EXPECT_TRUE(Shows("vip2/claim"));
+}
+
+TEST_F(ShopVipTest, AdPointsStopAtTheDaysCap) {
+  const int cap = GlobalCfg::dailyVipMax();
+  ASSERT_GT(cap, 0);
+  Vip().AddVipExp(cap - 10, EVipScoreType::Ad);
+  Vip().AddVipExp(30, EVipScoreType::Ad);
+  EXPECT_EQ(Vip().dailyVipScore, cap);
+  EXPECT_EQ(Vip().GetVipExp(), cap);
+  Vip().AddVipExp(-5, EVipScoreType::Ad);
+  EXPECT_EQ(Vip().GetVipExp(), cap);
+  OpenTab();
+  EXPECT_EQ(Text("ShopVipTab/adPoints"), fmt::format("From ads today: {0}/{0}", cap));
+}
+
+}  // namespace
