@@ -41,6 +41,13 @@ class OfferPanelsTest : public GameTest {
   // Without the gift offers, whose pop-ups would come up over the panels under test.
   void Prepare() override { ProvideTable<Korvel::GiftConfig>("id"); }
   static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
+  // Raises the level, and closes what opens with it (the sign-in of the day), back to the home screen.
+  void Level(int level) {
+    LevelManager::Instance().SetPlayerLevel(level);
+    RunFor(0.5f);
+    Panels().HideAllPanel();
+    RunFor(0.3f);
+  }
   static Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
   static int Count(int item) { return PropsManager::Instance().GetPropsCount(item); }
   static std::string Text(const std::string& name) {
@@ -197,8 +204,7 @@ TEST_F(OfferPanelsTest, AnActivityButtonLastsAsLongAsItsActivity) {
   constexpr int kStarterPackButton = 35;
   const auto button = [](int id) { return FuncBtnManager::Instance().Get(id); };  // a restart makes a new manager
   EXPECT_FALSE(button(kAdGiftButton));
-  LevelManager::Instance().SetPlayerLevel(6);
-  RunFor(0.5f);
+  Level(6);
   const auto adGift = button(kAdGiftButton).As<ADGiftButton>();
   ASSERT_TRUE(adGift);
   EXPECT_EQ(adGift->activityId, kAdGift);
@@ -228,8 +234,7 @@ TEST_F(OfferPanelsTest, AnActivityButtonLastsAsLongAsItsActivity) {
 TEST_F(OfferPanelsTest, TheStarterPackIsHadOnceAndItsButtonGoes) {
   constexpr int kStarterPack = 2;
   constexpr int kStarterPackButton = 35;
-  LevelManager::Instance().SetPlayerLevel(5);
-  RunFor(0.5f);
+  Level(5);
   ASSERT_TRUE(FuncBtnManager::Instance().Get(kStarterPackButton));
   const int gold = Count(kGold);
   const int diamonds = Count(kDiamonds);
