@@ -183,8 +183,8 @@ bool Autoplayer::OnHome(const Sight& sight) {
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitMailAndSignIn(sight) ||
       VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) ||
-      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || VisitShopGoods(sight) ||
-      VisitShop(sight) || FollowTask(sight)) {
+      PlayChallenges(sight) || VisitCommissions(sight) || VisitOffers(sight) || GoShopping(sight) ||
+      VisitShopGoods(sight) || VisitShop(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {

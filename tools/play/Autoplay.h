@@ -183,6 +183,11 @@ class Autoplayer {
   bool VisitMailAndSignIn(const Sight& sight);
   bool SignIn(const Sight& sight);
   bool ReadMail(const Sight& sight);
+  // The offers (AutoplayOffers.cpp): a look at the offer buttons now and then, taking what each has to give, and a
+  // look at the street's gift block once a visit.
+  bool VisitOffers(const Sight& sight);
+  bool UseOffer(const Sight& sight);
+  bool VisitGiftBlock(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -258,6 +263,7 @@ class Autoplayer {
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
   double lastSignIn_ = -1e9, lastMail_ = -1e9;
+  double lastOffers_ = 0;    // the first look at the offers waits a while
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen

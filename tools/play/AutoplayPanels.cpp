@@ -208,7 +208,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "SignPanel") return SignIn(sight);
   if (panel == "MailPanel" || panel == "MailDetailPanel") return ReadMail(sight);
-  if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "MonopolyPanel") return VisitGiftBlock(sight) || PlayStreet(sight);
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);
   if (panel == "InvestPanel") return Invest(sight);
@@ -229,6 +229,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "IllusionPanel") return WearSkins(sight);
   if (panel == "StaffDetailStarPanel") return Promote(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
+  if (UseOffer(sight)) return true;
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);
   return Dismiss(sight);

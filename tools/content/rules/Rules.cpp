@@ -18,8 +18,9 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckRedDots(check);
   CheckShop(check);
-  CheckShopGoods(check);
+  CheckOffers(check);
   CheckGifts(check);
+  CheckShopGoods(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);

@@ -29,12 +29,14 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
+// The passes, the timed activities and the street's gift block.
+void CheckOffers(Checker& check);
+// The home screen's offer buttons, the pop-up gifts and the newbie gift.
+void CheckGifts(Checker& check);
 // The goods of the single-item shops and the month cards.
 void CheckShopGoods(Checker& check);
 // The shop's packs, pack lists, random store and pack cells.
 void CheckShopPacks(Checker& check);
-// The home screen's offer buttons, the pop-up gifts and the newbie gift.
-void CheckGifts(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
