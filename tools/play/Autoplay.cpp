@@ -42,6 +42,8 @@ constexpr std::array<std::string_view, 3> kHomePanels = {"HomePanel", "HudPanel"
 constexpr std::array<std::string_view, 3> kUnclosable = {"GuidePanel", "GuiPanel", "PlotPanel"};
 constexpr int kPutAwayLooks = 40;  // at the end of a run, to close the panels that it left open
 constexpr int kCalmLooks = 8;      // with no panel to close before the run ends
+constexpr std::string_view kAdScreen = "HouseAdScreen";
+constexpr float kLongestAd = 60;  // seconds that the end of a run waits for an ad to end
 
 // The bubbles of the tables and the kitchen, the most pressing first. Bills bring the gold in; a table is free again
 // only once it is clean.
@@ -124,6 +126,15 @@ void Autoplayer::PutAway(bool finishStory) {
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
     const Sight sight = Sight::Look();
+    // An ad that the last tap started is watched to its end, and what it pays put away after it.
+    if (!FindShown(kAdScreen).empty()) {
+      for (float waited = 0; !FindShown(kAdScreen).empty() && waited < kLongestAd; waited += kIdleSeconds) {
+        playthrough_.Wait(kIdleSeconds);
+      }
+      hasClosed = true;
+      calm = 0;
+      continue;
+    }
     // A guest's story that the last tap opened is read to its end, as a player would, unless the script waits for it.
     if (finishStory && sight.panel == "PlotPanel") {
       hasClosed = true;
@@ -172,7 +183,8 @@ bool Autoplayer::OnHome(const Sight& sight) {
   }
   if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitMailAndSignIn(sight) ||
       VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) ||
-      PlayChallenges(sight) || VisitCommissions(sight) || GoShopping(sight) || FollowTask(sight)) {
+      PlayChallenges(sight) || VisitCommissions(sight) || VisitOffers(sight) || GoShopping(sight) ||
+      VisitShopGoods(sight) || VisitShop(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {

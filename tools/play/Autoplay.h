@@ -119,6 +119,18 @@ class Autoplayer {
   // The bonds and the skins (AutoplayBonds.cpp): the bonds' coins and staff levels whenever one waits, and the skins
   // that were won, worn from the store's skins tab.
   bool VisitBonds(const Sight& sight);
+  // The shop's gold, energy, diamond and recruit shops and the gourmet shop (AutoplayShopGoods.cpp): the day's free
+  // claims, the energy's ad when the market runs dry, and the gourmet goods that the tickets buy, from the research.
+  bool VisitShopGoods(const Sight& sight);
+  bool WantsGourmetShop(const Sight& sight);
+  static bool IsShopGoodsPanel(std::string_view panel);
+  // The shop's VIP and month card tabs, while one shows: their claims of the day.
+  bool UseShopTabs(const Sight& sight);
+  static bool ShopTabsWait();
+  bool OnShopGoodsPanel(const Sight& sight);
+  // The shop itself (AutoplayShop.cpp): a look in when something waits there for nothing, taking it all.
+  bool VisitShop(const Sight& sight);
+  bool OnShopPanel(const Sight& sight);
   // Opens the home screen's tray when it is shut and holds `button`, out of sight: true when it tapped.
   bool UnfoldFor(const Sight& sight, const std::string& button);
   bool UseBonds(const Sight& sight);
@@ -171,6 +183,11 @@ class Autoplayer {
   bool VisitMailAndSignIn(const Sight& sight);
   bool SignIn(const Sight& sight);
   bool ReadMail(const Sight& sight);
+  // The offers (AutoplayOffers.cpp): a look at the offer buttons now and then, taking what each has to give, and a
+  // look at the street's gift block once a visit.
+  bool VisitOffers(const Sight& sight);
+  bool UseOffer(const Sight& sight);
+  bool VisitGiftBlock(const Sight& sight);
   // Any other panel: its own button if it has a known one, else back, else its close button.
   bool Dismiss(const Sight& sight);
   // Its close button or the back key, by turns, so that a button that does nothing cannot hold it.
@@ -233,6 +250,8 @@ class Autoplayer {
   double lastJudges_ = -1e9;
   double lastCommissions_ = -1e9, lastTalents_ = -1e9;
   double lastBonds_ = -1e9, lastSkins_ = -1e9;
+  double lastGoldShop_ = -1e9, lastGourmetShop_ = -1e9;
+  double lastShop_ = -1e9;
   std::array<int, 3> bondSlides_{};  // down each bonds list this visit: facilities, dishes, staff
   bool isSkinErrand_ = false;        // the store was opened for its skins
   std::string commissionSent_;       // the job whose team is being chosen
@@ -244,6 +263,7 @@ class Autoplayer {
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;
   double lastSignIn_ = -1e9, lastMail_ = -1e9;
+  double lastOffers_ = 0;    // the first look at the offers waits a while
   int spinsThisVisit_ = 0;   // of the prize wheel
   int handbookSlides_ = 0;   // down the handbook's list
   int battleLosses_ = 0;     // fail panels seen

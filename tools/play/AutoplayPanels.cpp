@@ -195,7 +195,9 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "StaffRecruitPanel") return Recruit(sight);
   if (panel == "StaffPanel") return ManageStaff(sight);
   if (panel == "NamePanel") return GiveName(sight);
-  if (panel == "ResearchPanel") return Research(sight);
+  if (panel == "ResearchPanel") return WantsGourmetShop(sight) || Research(sight);
+  if (IsShopGoodsPanel(panel)) return OnShopGoodsPanel(sight);
+  if (panel == "ShopPanel") return OnShopPanel(sight);
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
@@ -206,7 +208,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "PraisePanel") return ReadReviews(sight);
   if (panel == "SignPanel") return SignIn(sight);
   if (panel == "MailPanel" || panel == "MailDetailPanel") return ReadMail(sight);
-  if (panel == "MonopolyPanel") return PlayStreet(sight);
+  if (panel == "MonopolyPanel") return VisitGiftBlock(sight) || PlayStreet(sight);
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);
   if (panel == "InvestPanel") return Invest(sight);
@@ -227,6 +229,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "IllusionPanel") return WearSkins(sight);
   if (panel == "StaffDetailStarPanel") return Promote(sight);
   if (IsDetailPanel(panel)) return LevelUp(sight);
+  if (UseOffer(sight)) return true;
   if (panel == "LevelPanel" || panel == "LevelResultPanel" || panel == "BreakingTaskPanel")
     return OnChallengePanel(sight);
   return Dismiss(sight);

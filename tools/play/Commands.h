@@ -29,6 +29,8 @@ void DefineLayoutCommands(Runner& runner);
 void DefineMarketCommands(Runner& runner);
 // buff ID, which grants a street buff.
 void DefineStreetCommands(Runner& runner);
+// offer KIND [ID], which opens a pass, an activity's panel or the street's gift block.
+void DefineOfferCommands(Runner& runner);
 // The power held, and the goods on the market's saved board, for `state`.
 int MarketPower();
 int MarketGoodsOnBoard();

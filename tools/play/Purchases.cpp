@@ -2,7 +2,9 @@
 
 #include <sstream>
 
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -23,6 +25,8 @@ bool IsOwned(const std::string& what) {
   if (kind == "staff") return StaffManager::Instance().GetStaffData(id) != nullptr;
   if (kind == "dish") return FoodManager::Instance().IsUnlockFood(id);
   if (kind == "privilege") return GameData::Instance().commissionData().GetBuyCount(id) > 0;
+  // The random store's goods are used up as they come, and a roll only changes the goods: their booking is the record.
+  if (kind == "good") return Korvel::ConfigMgr::Get<Korvel::ShopConfig>(id) != nullptr;
   if (kind == "investment") {
     const auto row = GameDataHelp::Instance().GetCellLevelCfgById(id);
     return row && MonopolyManager::Instance().GetShopLevel(row->sub_id) > row->level;

@@ -16,6 +16,7 @@ Runner::Runner(Options options, std::ostream& output) : playthrough_(std::move(o
   DefineLayoutCommands(*this);
   DefineMarketCommands(*this);
   DefineStreetCommands(*this);
+  DefineOfferCommands(*this);
 }
 
 void Runner::Define(std::string usage, Action action) {

@@ -45,6 +45,8 @@
 #include "online/analytics/Analytics.h"
 #include "ui/gifts/AutoPopupManager.h"
 #include "ui/gifts/FuncGiftManager.h"
+#include "ui/gifts/offers/AdGiftFuncManager.h"
+#include "ui/shop/iap/IAPHandler.h"
 
 namespace {
 
@@ -120,6 +122,7 @@ void GameWorld::InitGame() {
   StaffManager::Instance().Init();
   Restaurant::Instance().Init();
   Restaurant::Instance().Begin();
+  IAPHandlerRegister::Register();
 
   IsoWorldHelp::Instance().Initialize();
   GameDataManager::Instance().Initialize();
@@ -131,7 +134,7 @@ void GameWorld::InitGame() {
 
   FuncGiftManager::Instance().Init();
   FuncManager::Instance().Init();
-  // TODO(gifts): initialise the ad gifts
+  AdGiftFuncManager::Instance().Init();
   MonopolyDiceMgr::Instance().Init();
   MonopolyTaskMgr::Instance().InitTaskData();
   RedDotDataManager::Instance().Init();
@@ -235,7 +238,7 @@ void GameWorld::OnEverydayEvent() {
   BreakingTaskMgr::Instance().RestBreakingTaskCount();
   ADMgr::Instance().RestData();
   ResetSavedDay(save);
-  // TODO(gifts): initialise the ad gifts again
+  AdGiftFuncManager::Instance().Init();
   AutoPopupManager::Init();
   RedDotDataManager::Instance().RefreshAll();
   if (save.GetSignDayCount() >= kSignInDays) save.ResetSignDayCount();

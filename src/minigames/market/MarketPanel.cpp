@@ -33,6 +33,7 @@
 #include "online/ads/ADMgr.h"
 #include "ui/ads/ADButton.h"
 #include "ui/rewards/FlyCell.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/widgets/PropItemUI.h"
 
 #include <fmt/format.h>
@@ -357,7 +358,7 @@ void MarketPanel::OnOpenMarketLevelPanel() { Korvel::UIManager::Instance().Show(
 
 // The "+" of the power: the shop's power tab once the shop is open, and until then the ad that fills the power.
 void MarketPanel::OnShopTiliPanel() {
-  // TODO(shop): open the power tab of the shop (ShopTiliPanel) while FunctionOpenId::Shop is open
+  if (ShopGoodsPanels::OpenEnergy()) return;
   ADMgr::Instance().OnRewardAd(ADId::Power, {}, {this, &MarketPanel::OnPowerAd});
 }
 

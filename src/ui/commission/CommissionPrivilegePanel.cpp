@@ -52,9 +52,8 @@ void CommissionPrivilegeItem::OnBuy() {
   CommissionPrivilegeData& purchases = GameData::Instance().commissionData();
   if (purchases.GetBuyCount(shopConfigId) > 0) return;
   PropsManager& items = PropsManager::Instance();
-  // TODO(shop): a card without an item price is bought for money through the shop
-  if (row_->cost.Count() < 2) return;
-  if (!items.CheckRewardNum(row_->cost, /*isShowTips=*/true)) return;
+  // A card without a price in items is handed over as it is, as no card here is sold for money.
+  if (row_->cost.Count() >= 2 && !items.CheckRewardNum(row_->cost, /*isShowTips=*/true)) return;
   for (int i = 0; i + 1 < row_->cost.Count(); i += 2) {
     items.AddProps(row_->cost[i], -row_->cost[i + 1]);
     if (row_->cost[i] == PropsManager::ItemId::Cash) {

@@ -31,6 +31,7 @@
 #include "ui/food/FoodDetailModel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/rewards/FlyCell.h"
+#include "ui/shop/goods/ShopFoodPanel.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ void ResearchPanel::Describe(engine::Type<ResearchPanel>& type) {
       .Field("researchCounts", &ResearchPanel::researchCounts)
       .Action("OnResearch", &ResearchPanel::OnResearch)
       .Action("OnMenuPreviewPanel", &ResearchPanel::OnMenuPreviewPanel)
-      .Action("OnMarket", &ResearchPanel::OnMarket);
+      .Action("OnMarket", &ResearchPanel::OnMarket)
+      .Action("OnGourmetShop", &ResearchPanel::OnGourmetShop);
 }
 
 int ResearchPanel::ResearchItemId() {
@@ -221,6 +223,8 @@ void ResearchPanel::OnMarket() {
   if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, /*isShowTips=*/true)) return;
   Korvel::UIManager::Instance().Show<MarketPanel>();
 }
+
+void ResearchPanel::OnGourmetShop() { ShopFoodPanel::Open(); }
 
 // --- The notice ---
 

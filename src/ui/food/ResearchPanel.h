@@ -30,6 +30,8 @@ class ResearchPanel : public Korvel::BaseUI {
   void OnResearch(int count);
   void OnMenuPreviewPanel();
   void OnMarket();
+  // The gourmet shop, which sells research goods for gourmet tickets.
+  void OnGourmetShop();
 
   bool IsResearching() const { return isResearching_; }
 

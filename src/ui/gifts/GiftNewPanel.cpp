@@ -19,6 +19,7 @@
 #include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/FuncGiftManager.h"
 #include "ui/gifts/buttons/FuncButtons.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 
@@ -183,7 +184,8 @@ void GiftNewPanel::SetItem(GiftNewItem& item, int itemId, int itemCount, bool cl
 
 void GiftNewPanel::OnTapBuyOrObtain() {
   if (Newbie().giftNewbieInfo.isPayed()) return OnObtain();
-  // TODO(shop): obtain the level's pack through the purchase service; its delivery marks the payment
+  // Its delivery marks the payment and tells the panel, which claims the first day.
+  if (model && model->iapCfg) IAPManagerEx::Buy(model->iapCfg->id);
 }
 
 void GiftNewPanel::OnObtain() {

@@ -17,6 +17,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
+#include "ui/shop/iap/IAPManagerEx.h"
 
 namespace {
 
@@ -92,7 +93,8 @@ void FuncGiftItem::UpdateArrow(int count) {
 void FuncGiftItem::OnTapBuy() {
   if (isLock) return Toast::Show(kLockedStepText);
   if (!iapCfg) return OnTapFreeObtain();
-  // TODO(shop): obtain the step's pack through the purchase service; its delivery takes the step
+  // Its delivery takes the step, grants its stack and tells the panel.
+  if (ObtainIndex() < giftIndex) IAPManagerEx::Buy(iapCfg->id);
 }
 
 void FuncGiftItem::OnTapFreeObtain() {

@@ -19,6 +19,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 
 }  // namespace
 
-// TODO(shop): the plus buttons of gold and diamonds
 void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
   type.Required("levelText", &GameHudBar::levelText)
       .Required("levelSlider", &GameHudBar::levelSlider)
@@ -44,6 +44,8 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
+      .Action("OnGoldShop", &GameHudBar::OnGoldShop)
+      .Action("OnDiamondShop", &GameHudBar::OnDiamondShop)
       .Action("OnPraisePanel", &GameHudBar::OnPraisePanel)
       .Action("Test", &GameHudBar::Test)
       .Action("Reset", &GameHudBar::Reset);
@@ -70,10 +72,18 @@ void GameHudBar::OnDisable() {
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
 
-// TODO(shop): the gold shop opens here instead, once the shop is open
-void GameHudBar::OnGoldDetails() { ShowDetails(PropsManager::ItemId::Cash); }
+// The counters open their shops once the shop is open, and until then what the player holds.
+void GameHudBar::OnGoldDetails() {
+  if (!ShopGoodsPanels::OpenMoney()) ShowDetails(PropsManager::ItemId::Cash);
+}
 
-void GameHudBar::OnDiamondDetails() { ShowDetails(PropsManager::ItemId::Diamond); }
+void GameHudBar::OnDiamondDetails() {
+  if (!ShopGoodsPanels::OpenDiamonds()) ShowDetails(PropsManager::ItemId::Diamond);
+}
+
+void GameHudBar::OnGoldShop() { ShopGoodsPanels::OpenMoney(/*isShowTips=*/true); }
+
+void GameHudBar::OnDiamondShop() { ShopGoodsPanels::OpenDiamonds(/*isShowTips=*/true); }
 
 void GameHudBar::ShowDetails(int item) {
   PropsManager& props = PropsManager::Instance();

@@ -20,6 +20,9 @@ class GameHudBar : public engine::Component {
   // What the player holds of the counter's item, and where more comes from.
   void OnGoldDetails();
   void OnDiamondDetails();
+  // The plus buttons.
+  void OnGoldShop();
+  void OnDiamondShop();
   // The reviews, once the restaurant takes them.
   void OnPraisePanel();
   // Flies 10000 gold in from `testPos`, to try the counter out.

@@ -41,6 +41,7 @@ TEST_F(RecordsTest, AnActivityRunsInCyclesAndKeepsItsCountsAcrossRestarts) {
   PassDays(7);
   GameData::ADGiftData()->Open(1);
   EXPECT_EQ(GameData::ADGiftData()->GetTaskData(1, TaskType::PlayAdCount), 0);
+  EXPECT_EQ(GameData::ActivityPropData()->GetItemCount(6), 0) << "a new cycle counts its item afresh";
 }
 
 TEST_F(RecordsTest, OpenedFeaturesAndDeletedMailsAreSavedByThemselves) {

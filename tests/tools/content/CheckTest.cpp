@@ -263,6 +263,28 @@ const Case kCases[] = {
      kFacilities,
      "id",
      3},
+    // Packs cost nothing here: a limited pack that stays on offer must renew only daily, or be once-only.
+    {"LimitedPackThatNeverRunsOut",
+     {{"tables/PurchaseConfig.csv", "id,iapId,iapItemId,num,payType,payHandler\n1,p.a,1,5,0,1\n2,p.b,1,5,2,1"},
+      {"tables/PurchaseItemConfig.csv", "id,itemId\n1,1"},
+      {kItems, "id\n1"},
+      {"tables/GiftConfig.csv",
+       "id,name,type,sub,reward,recharge,titleimg,daily,limit\n1,7,3,1,1|5,2,coin,0,1\n2,7,3,1,1|5,1,coin,0,1"},
+      {"text/a.csv", "id,English\n7,Pack"},
+      {"art/icons/coin.svg", ""}},
+     "tables/GiftConfig.csv",
+     "daily",
+     3},
+    {"FreeCellOfAPackThatIsNotFree",
+     {{"tables/PurchaseConfig.csv", "id,iapId,iapItemId,num,payHandler\n1,,1,5,1\n2,p.b,1,5,1"},
+      {"tables/PurchaseItemConfig.csv", "id,itemId\n1,1"},
+      {kItems, "id\n1"},
+      {"templates/shop/Cells.xml",
+       "<Row>\n<ShopFreeCell configId=\"1\" intervalTime=\"3600\"/>\n"
+       "<ShopFreeCell configId=\"2\" intervalTime=\"3600\"/>\n</Row>"}},
+     "templates/shop/Cells.xml",
+     "configId",
+     3},
 };
 
 using ContentCheck = testing::TestWithParam<Case>;

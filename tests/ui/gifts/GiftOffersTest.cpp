@@ -162,6 +162,15 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
   EXPECT_TRUE(Shows("step0/card/taken"));
   EXPECT_FALSE(Shows("step1/card/lock"));
   EXPECT_TRUE(Shows("step2/card/lock"));
+
+  // A pack step is obtained through the store, whose delivery takes the step and grants its stack once.
+  Tap("step1/buy");
+  EXPECT_EQ(Props().GetPropsCount(kPower), power + 10 + 20);
+  EXPECT_EQ(Save().giftPop().GetObtainIndex(kPowerGift), 1);
+  RunFor(2.5f);
+  Tap("GetEverythingPanel/close");
+  EXPECT_FALSE(Shows("step1/buy"));
+  EXPECT_FALSE(Shows("step2/card/lock"));
 }
 
 TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
@@ -190,8 +199,8 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
 
   // The pack's delivery marks the payment and tells the panel, which claims the first day at once.
   const int gold = Save().GetGold();
-  newbie.SetPayed();
-  game::event().Send(MsgType::GiftNewbiePaySuccess);
+  Tap("GiftNew1Panel/buy");
+  EXPECT_TRUE(newbie.giftNewbieInfo.isPayed());
   EXPECT_TRUE(newbie.IsObtain(1));
   EXPECT_FALSE(newbie.IsObtain(2));
   EXPECT_EQ(Save().GetGold(), gold + 1000);

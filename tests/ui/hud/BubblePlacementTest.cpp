@@ -122,6 +122,22 @@ TEST(BubblePlacementTest, ABubbleThatStoodAsideKeepsItsPlaceWhileItIsFree) {
   EXPECT_EQ(PlaceBubbles(std::vector{second}, kScreen, {})[0].shift, Vec2(0));
 }
 
+TEST(BubblePlacementTest, AWorkBarThatStrayedPastAWidgetKeepsItsPlaceUntilItsOwnIsFree) {
+  // A work bar under a column of buttons in the middle of the screen has room on either side, both further than talk
+  // may stray; it keeps the side it stood on rather than take them by turns, and goes home once the column has gone.
+  const Rect column{{480, 700}, {740, 1300}};
+  BubbleBox bar = Over({610, 800}, BubbleKind::Work, {150, 100});
+  const auto first = PlaceBubbles(std::vector{bar}, kScreen, std::vector{column});
+  ASSERT_FALSE(first[0].hidden);
+  EXPECT_FALSE(Placed(bar, first[0]).Overlaps(column));
+  for (const float side : {column.max.x + 20 - bar.box.min.x, column.min.x - 20 - bar.box.max.x}) {
+    bar.lastShift = Vec2(side, 0);
+    EXPECT_EQ(PlaceBubbles(std::vector{bar}, kScreen, std::vector{column})[0].shift, Vec2(side, 0))
+        << "the side it stood on is kept: " << side;
+  }
+  EXPECT_EQ(PlaceBubbles(std::vector{bar}, kScreen, {})[0].shift, Vec2(0)) << "with its own place free it goes home";
+}
+
 TEST(BubblePlacementTest, ABubbleBesideOneThatBobsStaysPut) {
   // An order bubble bobs a few pixels up and down; the task bubble that stood aside beside it must not jump to its
   // other side and back with each bob.

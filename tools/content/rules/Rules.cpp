@@ -18,7 +18,9 @@ void CheckAll(Checker& check) {
   CheckReviews(check);
   CheckRedDots(check);
   CheckShop(check);
+  CheckOffers(check);
   CheckGifts(check);
+  CheckShopGoods(check);
   CheckSideGames(check);
   CheckStreetContent(check);
   CheckStreetBoard(check);
@@ -27,6 +29,14 @@ void CheckAll(Checker& check) {
   CheckCommissionOffers(check);
   CheckStaff(check);
   CheckTasks(check);
+}
+
+std::string AttributeOf(const std::string& element, const std::string& name) {
+  const std::string opening = " " + name + "=\"";
+  const size_t at = element.find(opening);
+  if (at == std::string::npos) return {};
+  const size_t start = at + opening.size();
+  return element.substr(start, element.find('"', start) - start);
 }
 
 }  // namespace content

@@ -29,8 +29,14 @@ void CheckMerchant(Checker& check);
 void CheckReviews(Checker& check);
 void CheckRedDots(Checker& check);
 void CheckShop(Checker& check);
+// The passes, the timed activities and the street's gift block.
+void CheckOffers(Checker& check);
 // The home screen's offer buttons, the pop-up gifts and the newbie gift.
 void CheckGifts(Checker& check);
+// The goods of the single-item shops and the month cards.
+void CheckShopGoods(Checker& check);
+// The shop's packs, pack lists, random store and pack cells.
+void CheckShopPacks(Checker& check);
 void CheckSideGames(Checker& check);
 // The street boards' templates against their rows.
 void CheckStreetBoard(Checker& check);
@@ -46,6 +52,9 @@ void CheckTasks(Checker& check);
 
 // The staff whom the first draws give to every player, in order.
 inline constexpr std::array kFirstRecruits{101, 103, 108, 205, 301, 206, 104};
+
+// The value of `name="..."` in the text of one element of a template, or empty.
+std::string AttributeOf(const std::string& element, const std::string& name);
 
 // The player level that an unlock condition asks for.
 int LevelOf(const engine::List<int>& condition);

@@ -54,7 +54,7 @@ void CheckGoods(Checker& check) {
 
 void CheckPacks(Checker& check) {
   const auto packs = check.Table<PurchaseConfig>();
-  packs["iapId"].Unique();
+  packs.Where([](auto& pack) { return !pack.iapId.empty(); })["iapId"].Unique();
   packs.Parallel({"iapItemId", "num"}).Parallel({"bonusItemId", "bonusNum"});
   for (const char* column : {"iapItemId", "bonusItemId"}) packs[column].Row<PurchaseItemConfig>();
   check.Table<PurchaseItemConfig>()["itemId"].Row<ItemConfig>();
@@ -106,6 +106,7 @@ void CheckShop(Checker& check) {
   CheckGoods(check);
   CheckPacks(check);
   CheckPassesAndActivities(check);
+  CheckShopPacks(check);
 }
 
 }  // namespace content

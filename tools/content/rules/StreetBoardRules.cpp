@@ -13,15 +13,6 @@ using namespace Korvel;
 constexpr std::array kGridTypeNames{"Empty",   "FixedReward", "RandomChest",  "RandomEvent", "TaskItem",
                                     "TaxCash", "NeutralGrid", "OpponentGrid", "ChestGrid",   "TrapGrid"};
 
-// The value of `name="..."` in one element's text, or empty.
-std::string AttributeOf(const std::string& element, const std::string& name) {
-  const std::string opening = " " + name + "=\"";
-  const size_t at = element.find(opening);
-  if (at == std::string::npos) return {};
-  const size_t start = at + opening.size();
-  return element.substr(start, element.find('"', start) - start);
-}
-
 struct Square {
   std::string type;
   bool stays = true;

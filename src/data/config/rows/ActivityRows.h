@@ -12,7 +12,7 @@ struct PassportConfig : ConfigRow<PassportConfig> {
   TextId name = 0;
   int recharge = 0;       // PurchaseConfig that unlocks the advanced rewards
   int time = 0;           // seconds it runs; 0 or less is for ever
-  std::string icon;       // unused
+  std::string icon;       // the picture of its panel
   int btn = 0;            // BtnConfig id
   int conditionType = 0;  // 1 player level, 2 staff score, 3 street squares owned
   TextId des = 0;         // name of that measure

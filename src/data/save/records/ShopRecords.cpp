@@ -4,15 +4,18 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameDataEntity.h"
-#include "engine/services/Clock.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeUtil.h"
+#include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
 
 namespace {
 
 constexpr int kFoodShop = 3;  // a shop row's type
+
+// The food shop counts its periods in the game's days, which turn at the game's midnight with its day change.
+int GameDayOfYear() { return GameTime::Now().DayOfYear(); }
 
 int TopVipLevel() { return Korvel::ConfigMgr::Instance().GetConfigSize<Korvel::VipConfig>(); }
 
@@ -66,15 +69,15 @@ void ShopFoodData::Describe(engine::Type<ShopFoodData>& type) {
 }
 
 int ShopFoodData::GetDay() {
-  if (day < 0) StoreProgress(day, TimeUtil::GetTotalDay());
+  if (day < 0) StoreProgress(day, GameDayOfYear());
   return day;
 }
 
 int ShopFoodData::DaysSinceReset() const {
-  const int today = TimeUtil::GetTotalDay();
+  const int today = GameDayOfYear();
   if (today >= day) return today - day;
-  // Counted back from today's number, this lands in the previous year in whichever time zone that was read.
-  const int lastYear = engine::Clock::UtcNow().AddDays(-today - 2).Year();
+  // Counted back from today's number, this lands in the previous year.
+  const int lastYear = GameTime::Now().AddDays(-today - 2).Year();
   return today + engine::DateTime::DaysInYear(lastYear) - day;
 }
 
@@ -84,7 +87,7 @@ void ShopFoodData::ResetDailyInfo() {
       Korvel::ConfigMgr::GetAll<Korvel::ShopConfig>().Find([](auto row) { return row->type == kFoodShop; });
   if (DaysSinceReset() < (goods ? goods->dailyre / kSecondsPerDay : 1)) return;
   goodsInfo.clear();
-  StoreProgress(day, TimeUtil::GetTotalDay());
+  StoreProgress(day, GameDayOfYear());
 }
 
 void ShopVipData::Describe(engine::Type<ShopVipData>& type) {

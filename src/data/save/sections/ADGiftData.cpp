@@ -51,8 +51,10 @@ void ADGiftInfo::SetOpen(bool open) {
   const Korvel::ActivityConfig& row = *RowOf(activityId);
   const int cycle = Schedule(row);
   if (firstEndTime == 0) firstEndTime = endTime;
-  if (row.daily_reset == 0 && std::exchange(activityCount, cycle) != cycle) AddAllDailyData();
-  ActivityPropData::EnableRecordByCfg(activityId);
+  const bool newCycle = std::exchange(activityCount, cycle) != cycle;
+  if (row.daily_reset == 0 && newCycle) AddAllDailyData();
+  // A restart within a cycle keeps the item count; a new cycle counts afresh.
+  ActivityPropData::EnableRecordByCfg(activityId, /*restart=*/newCycle);
 }
 
 int ADGiftInfo::Schedule(const Korvel::ActivityConfig& row) {

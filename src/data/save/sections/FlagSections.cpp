@@ -35,9 +35,11 @@ void ActivityPropData::Describe(engine::Type<ActivityPropData>& type) {
   type.Base<GameDataEntity>().Field("items", &ActivityPropData::items);
 }
 
-void ActivityPropData::EnableRecordByCfg(int GoldCatConfigId) {
+void ActivityPropData::EnableRecordByCfg(int GoldCatConfigId, bool restart) {
   const auto cat = Korvel::ConfigMgr::Get<Korvel::GoldCatConfig>(GoldCatConfigId);
-  if (cat) GameData::ActivityPropData()->EnableRecord(cat->item);
+  if (!cat) return;
+  restart ? GameData::ActivityPropData()->RestartRecord(cat->item)
+          : GameData::ActivityPropData()->EnableRecord(cat->item);
 }
 
 void ActivityPropData::DisableRecordByCfg(int GoldCatConfigId) {

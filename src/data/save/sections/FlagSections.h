@@ -55,11 +55,13 @@ class ActivityPropData : public Section<ActivityPropData> {
   static void Describe(engine::Type<ActivityPropData>& type);
 
   // These two go by a fortune cat's row, and do nothing without one.
-  static void EnableRecordByCfg(int GoldCatConfigId);
+  // With `restart` the count starts again at 0.
+  static void EnableRecordByCfg(int GoldCatConfigId, bool restart = false);
   static void DisableRecordByCfg(int GoldCatConfigId);
 
   // A count that is running is kept.
   void EnableRecord(int itemId) { Store(items[itemId], GetItemCount(itemId)); }
+  void RestartRecord(int itemId) { Store(items[itemId], 0); }
   // Only an item that is being recorded counts.
   void AddItem(int itemId, int itemNum);
   int GetItemCount(int itemId) const { return items.Get(itemId); }

@@ -5,6 +5,7 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/FunctionOpenId.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
@@ -12,6 +13,8 @@
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/gifts/GiftNewPanel.h"
+#include "ui/shop/ShopPanel.h"
+#include "ui/shop/goods/ShopFoodPanel.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 #include "ui/tasks/BreakingTaskPanel.h"
@@ -60,7 +63,12 @@ bool SkipMgr::OpenPanel(SkipEnumId id) {
       MonopolyMapMgr::Instance().OnGoNewMap();
       return true;
     case SkipEnumId::Praise: Korvel::UIManager::Instance().Show("PraisePanel"); return true;
-    // TODO(shop): Shop and Vip open the shop on tabs 0 and 2, and GourmetTicketShop the gourmet-ticket shop
+    case SkipEnumId::Shop:
+    case SkipEnumId::Vip:
+      if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Shop, /*isShowTips=*/true)) return false;
+      ShopPanel::Open(id == SkipEnumId::Vip ? ShopPanel::kVipTab : ShopPanel::kStoreTab);
+      return true;
+    case SkipEnumId::GourmetTicketShop: ShopFoodPanel::Open(); return true;
     case SkipEnumId::CustomerCodex: Korvel::UIManager::Instance().Show("HandbookPanel"); return true;
     case SkipEnumId::Breaking:
       if (!BreakingTaskMgr::Instance().IsShowBreakTaskData()) return false;

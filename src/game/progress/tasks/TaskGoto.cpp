@@ -22,6 +22,7 @@
 #include "ui/food/ResearchPanel.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
@@ -91,7 +92,9 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockRegion: return OpenStoreAt(*task, &GameDataHelp::GetRegionConfigById);
     case TaskType::UnlockArea: return OpenStoreAt(*task, &GameDataHelp::GetAreaConfigById);
     case TaskType::UnlockFacility: return OpenStoreAt(*task, &GameDataHelp::GetFacilityConfigById);
-    case TaskType::GetGold:  // TODO(shop): the gold shop instead, once the shop is open
+    case TaskType::GetGold:
+      if (ShopGoodsPanels::OpenMoney()) return true;
+      [[fallthrough]];
     case TaskType::ServeTable:
     case TaskType::ManualBill:
     case TaskType::ManualOrder:

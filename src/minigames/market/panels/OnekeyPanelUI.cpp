@@ -11,6 +11,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGameGlobal.h"
+#include "ui/shop/cards/MonthCard1BuyPanel.h"
 
 void OnekeyPanelUI::Describe(engine::Type<OnekeyPanelUI>& type) {
   type.Base<UIBind>()
@@ -68,6 +69,6 @@ void OnekeyPanelUI::OnCompoundAllItem() {
 }
 
 void OnekeyPanelUI::OnOpenMonthPanel() {
-  // TODO(shop): open the shop's month card tab (MonthCard1BuyPanel)
   Close();
+  MonthCard1BuyPanel::Open();
 }

@@ -44,6 +44,7 @@
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
+#include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -173,6 +174,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Action("OnBack", &MonopolyPanel::OnBack)
       .Action("OnInvest", &MonopolyPanel::OnInvest)
       .Action("OnPass", &MonopolyPanel::OnPass)
+      .Action("OnGiftBlock", &MonopolyPanel::OnGiftBlock)
       .Action("OnMap", &MonopolyPanel::OnMap)
       .Action("OnShowOpen", &MonopolyPanel::OnShowOpen)
       .Action("OnGmOpen", &MonopolyPanel::OnGmOpen)
@@ -374,7 +376,7 @@ void MonopolyPanel::OnMap() {
   Korvel::UIManager::Instance().Show<MonopolyMapPanel>({.layer = kStreetPanelLayer});
 }
 
-// TODO(shop): the gift block's button opens GiftBlockPanel
+void MonopolyPanel::OnGiftBlock() { Korvel::UIManager::Instance().Show<GiftBlockPanel>({.layer = kStreetPanelLayer}); }
 
 void MonopolyPanel::OnTaskChange() {
   _listDatas.clear();

@@ -81,6 +81,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnInvest();
   // How far the open map is.
   void OnPass();
+  // The street's limited gift block.
+  void OnGiftBlock();
   // Back to the restaurant and on to the choice of map, when the board is idle.
   void OnMap();
   void OnShowOpen(bool open);

@@ -1,13 +1,25 @@
+#include "framework/ui/panels/UIManager.h"
 #include "ui/gifts/buttons/FuncButtons.h"
+#include "ui/gifts/offers/ADGiftPanel.h"
+#include "ui/gifts/offers/GoldCatPanel.h"
+#include "ui/gifts/offers/NewbieGiftPanel.h"
+#include "ui/gifts/offers/PassportPanel.h"
 
-// TODO(gifts): a pass's button opens PassportPanel for its pass
-void PassportButton::OnTap() {}
+namespace {
 
-// TODO(gifts): an activity's button opens ADGiftPanel for its activity
-void ADGiftButton::OnTap() {}
+// An offer's panel, over the home screen, with the data its button names.
+template <class Panel, class Model>
+void ShowOffer(int id) {
+  Core::UI::GetModel<Model>().SetData(id);
+  Korvel::UIManager::Instance().Show<Panel>({.layer = Korvel::PanelLayer::kMain});
+}
 
-// TODO(gifts): an activity's button opens NewbieGiftPanel for its activity
-void NewbieGiftButton::OnTap() {}
+}  // namespace
 
-// TODO(gifts): an activity's button opens GoldCatPanel for its activity
-void FortuneCatButton::OnTap() {}
+void PassportButton::OnTap() { ShowOffer<PassportPanel, PassportModel>(passportId); }
+
+void ADGiftButton::OnTap() { ShowOffer<ADGiftPanel, ADGiftPanelModel>(activityId); }
+
+void NewbieGiftButton::OnTap() { ShowOffer<NewbieGiftPanel, NewbieGiftModel>(activityId); }
+
+void FortuneCatButton::OnTap() { ShowOffer<GoldCatPanel, GoldCatModel>(activityId); }

@@ -127,10 +127,13 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const Rect start = box;
     box = Moved(box, IntoRoom(box, room));
     Found found{box, false};
-    // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
+    // The place it holds need only be uncovered; the gap is kept where a bubble goes anew. A work bar may have strayed
+    // further to find it, and keeps it too while its own place is still taken: else two places as near would take it
+    // by turns, and it would glide between them for ever, over whatever lies in between.
+    const bool strayedWork = bubble.kind == BubbleKind::Work && Covered(box, taken) > 0;
     if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
         bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept.Expanded(-kBubbleGap), taken) == 0 &&
-        glm::length(kept.min - box.min) <= kTalkReach) {
+        (strayedWork || glm::length(kept.min - box.min) <= kTalkReach)) {
       found = {kept, true};
     } else {
       found = StepAside(box, taken, room);

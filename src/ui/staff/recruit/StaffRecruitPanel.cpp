@@ -20,6 +20,7 @@
 #include "ui/ads/ADButton.h"
 #include "ui/items/ItemGridCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
 #include "ui/staff/recruit/StaffPreviewPanel.h"
 
@@ -105,7 +106,9 @@ void StaffRecruitPanel::OnRecruitStaff(int n) {
   PropsManager& items = PropsManager::Instance();
   if (items.GetPropsCount(cost.ItemId()) < cost.Need()) {
     Toast::Show(engine::Format(engine::Texts::Get(kNotEnoughText), items.GetItemName(cost.ItemId())));
-    return OnShowShopRecruitPanel();
+    // Short of tickets, and of the diamonds that stand in for them: the ticket shop.
+    ShopGoodsPanels::OpenRecruitTickets();
+    return;
   }
   items.AddProps(cost.ItemId(), -cost.Need());
   ShowRecruit(n);
@@ -164,6 +167,4 @@ void StaffRecruitPanel::GetReward() {
   OnUpdate();
 }
 
-void StaffRecruitPanel::OnShowShopRecruitPanel() {
-  // TODO(shop): show ShopZhaopinPanel, and give the ticket counter a plus button that comes here
-}
+void StaffRecruitPanel::OnShowShopRecruitPanel() { ShopGoodsPanels::OpenRecruitTickets(/*isShowTips=*/true); }

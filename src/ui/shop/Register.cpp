@@ -1,0 +1,13 @@
+#include "ui/shop/ShopPanel.h"
+#include "ui/shop/ShopStore.h"
+
+void RegisterUiShop() {
+  engine::Register<BuyItemUI>("BuyItemUI");
+  engine::Register<ShopBuyItem>("ShopBuyItem");
+  engine::Register<ShopButton>("ShopButton");
+  engine::Register<ShopPanel>("ShopPanel");
+  engine::Register<ShopPanelUI>("ShopPanelUI");
+  engine::Register<ShopRecharge>("ShopRecharge");
+  engine::Register<ShopStore>("ShopStore");
+  engine::Register<ShopTab>("ShopTab");
+}

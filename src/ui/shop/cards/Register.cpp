@@ -1,0 +1,3 @@
+#include "ui/shop/cards/ShopMouthCard.h"
+
+void RegisterUiShopCards() { engine::Register<ShopMouthCard>("ShopMouthCard"); }
