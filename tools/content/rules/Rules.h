@@ -12,8 +12,6 @@ void CheckAll(Checker& check);
 
 void CheckPositions(Checker& check);
 void CheckTexts(Checker& check);
-// Each text that a template shows fits its label in every language.
-void CheckTextFits(Checker& check);
 // Stage challenges and their screens.
 void CheckStageChallenges(Checker& check);
 void CheckConstants(Checker& check);

@@ -1,24 +1,20 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <optional>
 #include <regex>
 #include <set>
 
 #include "content/rules/Rules.h"
 #include "content/rules/TextLanguages.h"
+#include "content/rules/TextStage.h"
 #include "engine/core/Content.h"
-#include "engine/render/TextLayout.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/services/DataFolder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Texts.h"
 #include "play/LayoutCheck.h"
 #include "play/NodeNames.h"
-#include "play/Playthrough.h"
 
 namespace content {
 namespace {
@@ -28,50 +24,14 @@ using Korvel::LanguageConfig;
 
 // A label may shrink its text to fit, but not below this share of its size, where it stops being easy to read.
 constexpr float kSmallestReadableScale = 0.6f;
-// What a placeholder is measured with: most arguments are counts and prices.
-constexpr std::string_view kRepresentativeArgument = "888";
-
-// The texts of the table in one language at a time, for the labels on the stage.
-class StageTexts : public engine::Object {
- public:
-  explicit StageTexts(const RowsOf<LanguageConfig>& texts) {
-    for (const LanguageConfig* text : texts.All()) rows_.emplace(text->id, text);
-  }
-
-  void Use(const TextLanguage& language) {
-    language_ = &language;
-    engine::TextLayout::SetLanguage(language.tag);
-    engine::Texts::NotifyLanguageChanged();
-  }
-
-  std::optional<std::string> Get(int id) {
-    static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
-    const auto row = rows_.find(id);
-    if (row == rows_.end()) return std::nullopt;
-    return std::regex_replace(row->second->*language_->text, placeholder, std::string(kRepresentativeArgument));
-  }
-
- private:
-  std::map<int, const LanguageConfig*> rows_;
-  const TextLanguage* language_ = &kTextLanguages.front();
-};
-
 // Places each template on an empty stage at the design size, as a panel or cell of the game is laid out, and measures
 // every label on it that shows a text of the table.
 class FitCheck {
  public:
-  FitCheck(Checker& check, const RowsOf<LanguageConfig>& texts) : check_(check), texts_(texts), stageTexts_(texts) {}
+  FitCheck(Checker& check, const RowsOf<LanguageConfig>& texts, TextStage& stage)
+      : check_(check), texts_(texts), stage_(stage) {}
 
   void Run(const std::vector<std::string>& templates, size_t all) {
-    // The game's own tables set the stage; the templates are those under examination.
-    const engine::TemporaryFolder overlay;
-    fs::create_directory_symlink(fs::absolute(check_.ContentDir() / "templates"), overlay.Path() / "templates");
-    play::Options options;
-    options.boot.scene = "Preview";
-    options.boot.extraContent = {overlay.Path()};
-    play::Playthrough stage(options);
-    stage.Start();
-    engine::Texts::SetProvider({&stageTexts_, &StageTexts::Get});
     for (const std::string& name : templates) Measure(name);
     check_.Note(
         fmt::format("text fits: {} labels measured in {} languages, on the {} templates that stand alone, of {}; "
@@ -94,11 +54,11 @@ class FitCheck {
     node->SetActive(true);
     ++placed_;
     for (const TextLanguage& language : kTextLanguages) {
-      stageTexts_.Use(language);
+      stage_.Use(language);
       engine::Layout::Flush();
       for (const auto& label : node->GetComponentsInChildren<engine::Label>()) Measure(name, *label, language);
     }
-    stageTexts_.Use(kTextLanguages.front());
+    stage_.Use(kTextLanguages.front());
     node->DestroyNow();
   }
 
@@ -125,7 +85,7 @@ class FitCheck {
 
   Checker& check_;
   const RowsOf<LanguageConfig>& texts_;
-  StageTexts stageTexts_;
+  TextStage& stage_;
   std::set<std::tuple<int, std::string_view, std::string>> reported_;
   int placed_ = 0;
   int measured_ = 0;
@@ -133,7 +93,7 @@ class FitCheck {
 
 }  // namespace
 
-void CheckTextFits(Checker& check) {
+void CheckTextFits(Checker& check, const RowsOf<LanguageConfig>& texts, TextStage& stage) {
   // A template that another one uses takes its size from there, so it is measured in place; the others stand alone.
   static const std::regex element(R"(<([A-Z]\w*))");
   std::map<std::string, std::string> templates;
@@ -151,12 +111,7 @@ void CheckTextFits(Checker& check) {
   for (const auto& [name, xml] : templates) {
     if (!used.contains(name)) standing.push_back(name);
   }
-  if (standing.empty()) return;
-  try {
-    FitCheck(check, check.Table<LanguageConfig>()).Run(standing, templates.size());
-  } catch (const std::exception& error) {
-    check.Fault({"templates"}, fmt::format("the texts could not be measured: {}", error.what()));
-  }
+  if (!standing.empty()) FitCheck(check, texts, stage).Run(standing, templates.size());
 }
 
 }  // namespace content

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <regex>
 
 #include "content/rules/Rules.h"
 #include "content/rules/TextLanguages.h"
+#include "content/rules/TextStage.h"
 #include "data/config/rows/GlobalRows.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
@@ -89,7 +91,7 @@ bool IsInItsFaces(const std::string& text, const TextLanguage& language) {
 }
 
 void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const TextLanguage& language,
-                   const TextLanguage& english) {
+                   const TextLanguage& english, TextStage* stage) {
   const std::string column(language.column);
   if (check.AllTables().IsRequired(column)) {
     texts[column].NotEmpty();
@@ -108,7 +110,8 @@ void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const Te
         .Expect(column, "should have the same <color> tags as the English text",
                 [&](auto& text) { return ColourTags(text.*language.text) == ColourTags(text.English); });
   }
-  engine::TextLayout::SetLanguage(language.tag);
+  if (!stage) return;
+  stage->Use(language);
   filled
       .Expect(column, "has a character that no font has",
               [&](auto& text) { return engine::TextLayout::Of(text.*language.text, {})->IsComplete(); })
@@ -120,8 +123,15 @@ void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const Te
 
 void CheckTexts(Checker& check) {
   const auto texts = check.Table<LanguageConfig>();
-  for (const TextLanguage& language : kTextLanguages) CheckLanguage(check, texts, language, kTextLanguages.front());
-  engine::TextLayout::SetLanguage(kTextLanguages.front().tag);
+  std::optional<TextStage> stage;
+  try {
+    stage.emplace(check, texts);
+  } catch (const std::exception& error) {
+    check.Fault({"text"}, fmt::format("the texts could not be laid out as the game does: {}", error.what()));
+  }
+  for (const TextLanguage& language : kTextLanguages) {
+    CheckLanguage(check, texts, language, kTextLanguages.front(), stage ? &*stage : nullptr);
+  }
 
   // The naming box offers the name that the sign already shows, in every language.
   const auto defaultName = texts.Find(kDefaultNameText);
@@ -130,7 +140,7 @@ void CheckTexts(Checker& check) {
         .Expect(language.column, "should be the default restaurant name (text 29)",
                 [&](auto& text) { return defaultName && text.*language.text == (*defaultName).*language.text; });
   }
-  CheckTextFits(check);
+  if (stage) CheckTextFits(check, texts, *stage);
 }
 
 }  // namespace content
