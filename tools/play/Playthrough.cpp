@@ -4,10 +4,10 @@
 #include <thread>
 #include <utility>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Loop.h"
-#include "data/localization/LocalizationManager.h"
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"

@@ -108,7 +108,7 @@ class TextShaper {
 };
 
 std::shared_ptr<const TextLayout> TextLayout::Shape(std::string_view text, const TextFormat& format,
-                                                   const FontAsset& font) {
+                                                    const FontAsset& font) {
   return std::make_shared<TextLayout>(TextShaper(text, format, font).Shape());
 }
 

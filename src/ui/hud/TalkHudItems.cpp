@@ -56,7 +56,8 @@ void TaskChatHudItem::Awake() {
 
 void TaskChatHudItem::OnLanguageChange() {
   const auto task = TaskManager::Instance().curStoryTaskData;
-  if (task && !contentText->Text().empty()) contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
+  if (task && !contentText->Text().empty())
+    contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
 }
 
 void TaskChatHudItem::OnEnable() {

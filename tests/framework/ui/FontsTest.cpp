@@ -65,8 +65,9 @@ TEST_F(FontsTest, TheSameLanguageAgainChangesNothingAndOneWithoutAFontIsRefused)
   EXPECT_EQ(GlyphsOf(japanese), glyphs);
   EXPECT_EQ(japanese.LayoutCount(), 1u);
 
-  FontManager& bare = *Spawn("<Node><FontManager><fonts language=\"EN\" tag=\"en\" families=\"Fredoka\"/></FontManager></Node>")
-                           ->GetComponent<FontManager>();
+  FontManager& bare =
+      *Spawn("<Node><FontManager><fonts language=\"EN\" tag=\"en\" families=\"Fredoka\"/></FontManager></Node>")
+           ->GetComponent<FontManager>();
   bare.ChangeFont(LanguageType::TH);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("FontAssets未包含TH的字体资源"));
   EXPECT_EQ(bare.CurrentAsset(), nullptr);
@@ -74,8 +75,10 @@ TEST_F(FontsTest, TheSameLanguageAgainChangesNothingAndOneWithoutAFontIsRefused)
 
 TEST_F(FontsTest, TheFontFollowsTheLanguageOfTheTexts) {
   using Korvel::Language;
-  for (const auto& [language, font] : {std::pair(Language::JA, LanguageType::JA), {Language::TH, LanguageType::TH},
-                                      {Language::FR, LanguageType::EN}, {Language::ZH_TW, LanguageType::CH_TW}}) {
+  for (const auto& [language, font] : {std::pair(Language::JA, LanguageType::JA),
+                                       {Language::TH, LanguageType::TH},
+                                       {Language::FR, LanguageType::EN},
+                                       {Language::ZH_TW, LanguageType::CH_TW}}) {
     Korvel::LocalizationManager::Instance().SetLanguage(language);
     EXPECT_EQ(Fonts().CurrentAsset(), Fonts().AssetOf(font));
     EXPECT_EQ(&TextLayout::CurrentFont(), Fonts().AssetOf(font));

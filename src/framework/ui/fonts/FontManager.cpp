@@ -46,7 +46,8 @@ void FontManager::Start() {
 }
 
 void FontManager::OnDestroy() {
-  if (const auto texts = Korvel::LocalizationManager::Find()) texts->RemoveListener({this, &FontManager::OnLanguageChange});
+  if (const auto texts = Korvel::LocalizationManager::Find())
+    texts->RemoveListener({this, &FontManager::OnLanguageChange});
   if (curAsset && &engine::TextLayout::CurrentFont() == curAsset) engine::TextLayout::UseFont(nullptr);
 }
 
@@ -59,7 +60,8 @@ engine::FontAsset* FontManager::AssetOf(LanguageType language) const {
 
 void FontManager::ChangeFont(LanguageType language) {
   engine::FontAsset* asset = AssetOf(language);
-  if (!asset) return engine::Log::Error("FontAssets未包含{}的字体资源", engine::TextCodec<LanguageType>::Print(language));
+  if (!asset)
+    return engine::Log::Error("FontAssets未包含{}的字体资源", engine::TextCodec<LanguageType>::Print(language));
   if (asset == curAsset) return;
   if (curAsset) {
     curAsset->Clear();
