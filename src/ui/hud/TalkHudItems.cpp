@@ -50,6 +50,16 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Action("OnGoto", &TaskChatHudItem::OnGoto);
 }
 
+void TaskChatHudItem::Awake() {
+  Korvel::LocalizationManager::Instance().AddListener({this, &TaskChatHudItem::OnLanguageChange});
+}
+
+void TaskChatHudItem::OnLanguageChange() {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (task && !contentText->Text().empty())
+    contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
+}
+
 void TaskChatHudItem::OnEnable() {
   game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
 }

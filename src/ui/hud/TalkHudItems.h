@@ -33,12 +33,15 @@ class TaskChatHudItem : public BaseHudItem {
   void OnRestShow() override { RefreshProgress(); }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void RefreshProgress();
   void RefreshReward();
+  // The task's words in the new language.
+  void OnLanguageChange();
 
   engine::Ref<engine::Label> slideText;
   engine::Ref<engine::Label> contentText;
