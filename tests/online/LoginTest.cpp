@@ -20,6 +20,8 @@
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "support/GameTest.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/TipsPanel.h"
 #include "ui/home/dialogs/ConfirmPanel.h"
 
 namespace {
@@ -266,6 +268,71 @@ TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
   EXPECT_EQ(GameData::VerifyData()->level, 4);
   playthrough.Quit();
 }
+
+std::string LabelOf(const std::string& name) {
+  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+
+// The save on the device has lost its progress row, or holds another section's data in its place, checksum and all.
+class LostProgressTest : public LoginTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Launch();
+    AwaitPlaying();
+    GameData::Instance().SetPlayerLevel(3);
+    BackUp();
+    RunFor(0.5f);
+    const std::filesystem::path file = DataFolder::Path() / (AccountManager::Instance().account()->id + ".db");
+    playthrough.Quit();
+    KeyedStore save(file);
+    KeyedStore::Batch damage;
+    GetParam() ? damage.Set("SerializationGameData_", save.Read("FlagData_").value)
+               : damage.Remove("SerializationGameData_");
+    ASSERT_TRUE(save.Commit(damage));
+  }
+  // The backup is offered at once, with word of what happened, and nothing has been uploaded meanwhile.
+  void AwaitTheOffer() {
+    uploads = server_->calls["upload_data"];
+    Launch();
+    Await("ArchiveSelectPanel/local/open");
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/question"), Texts::Get(OnlineTexts::kLocalProgressLost));
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/local/level"), Texts::Get(OnlineTexts::kUnreadableSave));
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/server/level"), "Level 3");
+  }
+
+  int uploads = 0;
+};
+
+TEST_P(LostProgressTest, TheBackupComesBack) {
+  AwaitTheOffer();
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+  EXPECT_FALSE(GameData::Instance().IsProgressLost());
+  playthrough.Quit();
+}
+
+TEST_P(LostProgressTest, StartingOverLeavesTheBackupAndIsNotAskedAgain) {
+  AwaitTheOffer();
+  Tap("ArchiveSelectPanel/local/open");
+  Await("TipsPanel/ok");
+  EXPECT_EQ(Core::UI::GetModel<TipsModel>().TxtDes, Texts::Get(OnlineTexts::kStartOver));
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 1);
+  GameData::Instance().AddGold(10);
+  RunFor(70);
+  EXPECT_EQ(server_->calls["upload_data"], uploads);
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_TRUE(play::FindShown("ArchiveSelectPanel").empty());
+  EXPECT_EQ(NetData::Instance().ServerStarLevel, 3);
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 1);
+  playthrough.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrAnothers, LostProgressTest, testing::Bool());
 
 TEST_F(LoginTest, ARestartWithinTheProcessRunsTheLauncherAgain) {
   Launch();

@@ -40,6 +40,13 @@ bool NamesAFile(const std::string& user) {
   return false;
 }
 
+// Whether the account has played on this device: its owner record is written at the sign-up, before any play.
+bool HoldsOtherSections(const std::string& user) {
+  if (!GameData::NamesASave(user)) return false;
+  const std::vector<std::string> keys = engine::KeyedStore::Open(user).Keys();
+  return std::ranges::any_of(keys, [](const std::string& key) { return key != "VerifyData_"; });
+}
+
 void SetOwnKey(GameDataEntity& section, const std::string& tableId = {}) {
   const std::string key = section.TableName() + "_" + tableId;
   section.SetKey(key, key);
@@ -103,6 +110,7 @@ void GameData::LoadGameData(const std::string& userName) {
   userName_ = userName;
   datas.clear();
 
+  progressLost_ = HasLostProgress(userName_);
   engine::List<SectionPtr> lost;
   for (const Kind& kind : Kinds()) {
     SectionPtr section = kind.create();
@@ -117,6 +125,15 @@ void GameData::LoadGameData(const std::string& userName) {
   }
   isLoaded_ = true;
 
+  if (progressLost_ && !lost.Contains(progress_)) {
+    // The row is gone, or holds what no progress of this game ever held: it is no restaurant to play on.
+    engine::Log::Error("The saved section {} of {} is missing or blank; a new restaurant begins", progress_->key(),
+                       userName_);
+    engine::KeyedStore::Open(userName_).KeepDamagedCopy();
+    ResetKeepingKey(*progress_, SerializationGameData());
+    progress_->SetDirty();
+    lost.push_back(progress_);
+  }
   if (progress_->installTimeTs <= 0) {
     isFirstLogin_ = true;
     progress_->installTimeTs = engine::Clock::UnixMilliseconds();
@@ -140,6 +157,21 @@ bool GameData::NamesASave(const std::string& user) {
   const std::string name = engine::ToLower(user);
   return user.size() <= kMaxAccountIdLength && engine::KeyedStore::IsPlainName(user) &&
          std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) == std::end(kOwnFiles);
+}
+
+bool GameData::HasLostProgress(const std::string& userName) {
+  if (!HoldsOtherSections(userName)) return false;
+  const engine::KeyedStore::Entry entry =
+      engine::KeyedStore::Open(userName).Read(SerializationGameData().TableName() + "_");
+  if (!entry) return true;
+  try {
+    SerializationGameData progress;
+    progress.Deserialize(entry.value);
+    // Every progress gets its install time at its first load, before it is ever written.
+    return progress.installTimeTs <= 0;
+  } catch (const std::exception&) {
+    return true;
+  }
 }
 
 bool GameData::ReadSection(GameDataEntity& section, const std::string& user, const std::string& tableId) {

@@ -57,6 +57,11 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   void LoadGameData(const std::string& userName);
   // Whether the running game holds this account's save.
   bool IsLoaded(std::string_view userName) const { return isLoaded_ && userName == userName_; }
+  // Whether the account has played on this device and its file holds no readable progress: it is missing,
+  // unreadable or blank. A save that lost its progress never goes over a backup.
+  static bool HasLostProgress(const std::string& userName);
+  // The last load found the file but not its progress, and began a blank restaurant.
+  bool IsProgressLost() const { return progressLost_; }
 
   // Reads one section of an account, and leaves it out of the store.
   template <class T>
@@ -152,4 +157,5 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   bool isLoaded_ = false;
   bool isFirstLogin_ = false;
   bool awaitsRestart_ = false;
+  bool progressLost_ = false;
 };

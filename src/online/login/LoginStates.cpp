@@ -148,16 +148,21 @@ void ReqPlayerInfoState::OnPlayerInfo(ERpcResult, int, Answer msg) {
   if (!LoginManager::IsHaveLocalData()) return download();
   if (!LoginManager::AccountIsSameWithCloud(*pb))
     return Ask(kOtherPlayersBackup, download, &Core::GameManager::QuitGame);
+  // The player chose to start over rather than take this backup.
+  if (AccountManager::Instance().verifyData()->declinedBackupTime == pb->archive_time) return ToEndState();
   LoginManager::IsCloudDataHigh(*pb) ? ShowChoice() : ToEndState();
 }
 
 void ReqPlayerInfoState::ShowChoice() {
-  Core::UI::GetModel<ArchiveSelectModel>().Set(pb->star, {this, &ReqPlayerInfoState::OnChoice});
+  auto& model = Core::UI::GetModel<ArchiveSelectModel>();
+  model.localLost = AccountManager::Instance().IsProgressLost();
+  model.Set(pb->star, {this, &ReqPlayerInfoState::OnChoice});
 }
 
 void ReqPlayerInfoState::OnChoice(bool useServer) {
   if (useServer) return Core::RPCGameData::DownloadData({this, &ReqPlayerInfoState::OnDownload});
-  Ask(kKeepLocalSave, {this, &ReqPlayerInfoState::KeepLocalSave}, {this, &ReqPlayerInfoState::ShowChoice});
+  Ask(AccountManager::Instance().IsProgressLost() ? kStartOver : kKeepLocalSave,
+      {this, &ReqPlayerInfoState::KeepLocalSave}, {this, &ReqPlayerInfoState::ShowChoice});
 }
 
 void ReqPlayerInfoState::OnDownload(ERpcResult, int, Answer msg) {
@@ -183,7 +188,12 @@ void ReqPlayerInfoState::KeepLocalSave() {
   GameData& save = GameData::Instance();
   // Reading it again during play would lose what is not written yet.
   save.IsLoaded(Account().id) ? save.SaveAll(false) : save.LoadGameData(Account().id);
-  Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(/*force=*/true, /*verifyLevel=*/false);
+  if (save.IsProgressLost()) {
+    // A restaurant begun afresh goes over no backup; this one stays on the server, and is not offered again.
+    GameData::VerifyData()->DeclineBackup(pb->archive_time);
+  } else {
+    Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(/*force=*/true, /*verifyLevel=*/false);
+  }
   Analytics::EventUseData(false);
   ToEndState();
 }
