@@ -34,5 +34,6 @@ inline constexpr int kUnfitAccountId = 2010041;
 inline constexpr int kLocalProgressLost = 2010042;
 inline constexpr int kUnreadableSave = 2010043;
 inline constexpr int kStartOver = 2010044;
+inline constexpr int kBackupLevelMismatch = 2010045;
 
 }  // namespace OnlineTexts

@@ -22,6 +22,8 @@
 #include "support/GameTest.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/TipsPanel.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "ui/home/dialogs/ConfirmPanel.h"
 
 namespace {
@@ -271,6 +273,41 @@ TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
 
 std::string LabelOf(const std::string& name) {
   return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+
+bool ToastSays(int textId) {
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  if (!toast) return false;
+  for (const Ref<Label>& label : toast->GetNode().GetComponentsInChildren<Label>()) {
+    if (label->GetNode().IsActiveInHierarchy() && label->Text() == Texts::Get(textId)) return true;
+  }
+  return false;
+}
+
+// The server says its backup is of level 10, but the backup holds level 3.
+TEST_F(LoginTest, ABackupThatHoldsAnotherLevelThanItDeclaresIsNotRestored) {
+  Launch();
+  AwaitPlaying();
+  GameData::Instance().SetPlayerLevel(3);
+  BackUp();
+  RunFor(0.5f);
+  GameData::Instance().SetPlayerLevel(2);
+  GameData::Instance().SaveAll(false);
+  const int pid = GameData::VerifyData()->pid;
+  server_->Answer("data_info", fmt::format(R"({{"cmd":"data_info","pid":{},"archive_time":5,"star":10}})", pid));
+
+  Relaunch();
+  EXPECT_EQ(LabelOf((Await("ArchiveSelectPanel/server/level"), "ArchiveSelectPanel/server/level")), "Level 10");
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/ok");
+  Await("ArchiveSelectPanel/server/open");
+  EXPECT_TRUE(ToastSays(OnlineTexts::kBackupLevelMismatch));
+  EXPECT_FALSE(GameData::Instance().IsAwaitingRestart());
+  Tap("ArchiveSelectPanel/local/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 2);
+  playthrough.Quit();
 }
 
 // The save on the device has lost its progress row, or holds another section's data in its place, checksum and all.

@@ -113,6 +113,8 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   // or cannot be written. After a restore during play nothing more is written until the game has restarted.
   bool RestoreNetData(const std::string& userName, int pid, std::string_view str);
   void ReplaceData(const Core::Data::DBInfo& item);
+  // The player level that a backup's progress holds; nothing when it holds no readable progress.
+  static std::optional<int> BackupLevel(std::string_view str);
   bool IsAwaitingRestart() const { return awaitsRestart_; }
 
   bool IsFirstLogin() const { return isFirstLogin_; }

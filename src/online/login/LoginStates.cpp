@@ -69,6 +69,21 @@ void KeepIdentity(const Admission& answer, int gameId) {
   AccountManager::Instance().SetAccountSign(answer.pid);
 }
 
+// Puts the server's backup in the place of the save, unless it holds another level than the server says it does.
+bool RestoreBackup(const std::string& archive, const Korvel::res_data_info& info) {
+  const std::optional<int> held = GameData::BackupLevel(archive);
+  if (held && *held != info.star) {
+    Log::Error("The backup declares level {} but holds level {}; it is not restored", info.star, *held);
+    Toast::Show(kBackupLevelMismatch);
+    return false;
+  }
+  if (!GameData::Instance().RestoreNetData(Account().id, info.pid, archive)) {
+    Toast::Show(kDownloadRefused);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ILoginState::ToFailState() { owner->Goto<LoginFailState>(); }
@@ -176,10 +191,7 @@ void ReqPlayerInfoState::OnDownload(ERpcResult, int, Answer msg) {
 }
 
 void ReqPlayerInfoState::UseServerSave(const std::string& archive) {
-  if (!GameData::Instance().RestoreNetData(Account().id, BackupOwner(), archive)) {
-    Toast::Show(kDownloadRefused);
-    return ShowChoice();
-  }
+  if (!RestoreBackup(archive, *pb)) return ShowChoice();
   Analytics::EventUseData(true);
   IsPlaying() ? RestartGame() : ToEndState();
 }
@@ -210,11 +222,9 @@ void ReqServerDataState::OnDownload(ERpcResult, int, Answer msg) {
   Log::Info("res_load_data :{} {} ", answer->rlt, archive);
 
   const bool restores = !game::isDebug() || GameDebug::Instance().isRestoreNetData;
-  const int pid = owner->GetState<ReqPlayerInfoState>()->BackupOwner();
-  if (answer->rlt != 0 || (restores && !GameData::Instance().RestoreNetData(Account().id, pid, archive))) {
-    Toast::Show(kDownloadRefused);
-    return ToFailState();
-  }
+  const Korvel::res_data_info& info = owner->GetState<ReqPlayerInfoState>()->Info();
+  if (answer->rlt != 0) Toast::Show(kDownloadRefused);
+  if (answer->rlt != 0 || (restores && !RestoreBackup(archive, info))) return ToFailState();
   if (IsPlaying()) Ask(kRestartAfterRestore, &RestartGame, &Core::GameManager::QuitGame);
   Log::Info("从服务器加载数据成功");
   ToEndState();
