@@ -35,5 +35,7 @@ inline constexpr int kLocalProgressLost = 2010042;
 inline constexpr int kUnreadableSave = 2010043;
 inline constexpr int kStartOver = 2010044;
 inline constexpr int kBackupLevelMismatch = 2010045;
+inline constexpr int kDataDamaged = 2010046;
+inline constexpr int kQuit = 2061012;
 
 }  // namespace OnlineTexts

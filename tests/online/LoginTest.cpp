@@ -1,9 +1,12 @@
+#include "data/config/ConfigData.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/services/Crypto.h"
+#include "engine/services/Format.h"
 #include "engine/storage/KeyedStore.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Texts.h"
@@ -107,6 +110,10 @@ TEST_F(LoginTest, TheFirstStartSignsUpAndTheSecondLogsIn) {
   EXPECT_EQ(server_->calls["login"], 1);
 }
 
+std::string LabelOf(const std::string& name) {
+  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+
 // Every file of the account list as it lies on disk, its log included.
 std::string AccountFileBytes() {
   std::string bytes;
@@ -169,6 +176,21 @@ TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {
   EXPECT_THAT(AccountManager::Instance().account()->id, testing::MatchesRegex("[0-9a-f]{15}"));
   EXPECT_EQ(server_->calls["sign_up"], 1);
   EXPECT_TRUE(NetData::Instance().Connected);
+}
+
+// A table whose rows do not fit its bytes: the game says that its data is damaged, names it, and goes no further.
+TEST_F(LoginTest, DamagedTablesKeepTheGameOnItsLoadingScreenWithAWord) {
+  playthrough.Start([this] {
+    Web::UseHandler(server_);
+    Korvel::ConfigData::Provide(Korvel::VipConfig::kName, {std::string("\x05\0\0\0", 4) + std::string(7, 'x')});
+  });
+  Await("tip/retry");
+  EXPECT_EQ(LabelOf("tip/message"), Format(Texts::Get(OnlineTexts::kDataDamaged), "VipConfig"));
+  RunFor(3);
+  EXPECT_NE(game::state(), GameState::Playing);
+  EXPECT_EQ(server_->calls["sign_up"], 0);
+  EXPECT_THROW((Tap("tip/retry"), Step()), Error);
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST_F(LoginTest, AReturningPlayerPlaysOnWhileAFailedLoginIsRetried) {
@@ -271,9 +293,6 @@ TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
   playthrough.Quit();
 }
 
-std::string LabelOf(const std::string& name) {
-  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
-}
 
 bool ToastSays(int textId) {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
