@@ -41,6 +41,10 @@ FontAsset* FontAsset::Find(int id) {
   return found != Assets().live.end() ? found->second : nullptr;
 }
 
+void FontAsset::SetKeepsWords(bool keep) {
+  if (std::exchange(keepsWords_, keep) != keep) layouts_ = {};
+}
+
 void FontAsset::Clear() {
   layouts_ = {};
   if (Atlas* atlas = FindPerRun<Atlas>()) atlas->ForgetGlyphs(id_);

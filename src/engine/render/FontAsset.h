@@ -30,6 +30,10 @@ class FontAsset {
   const std::string& Families() const { return families_; }
   const std::string& Language() const { return language_; }
 
+  // Korean breaks its lines only at spaces, keeping each word whole.
+  bool KeepsWords() const { return keepsWords_; }
+  void SetKeepsWords(bool keep);
+
   bool IsDynamic() const { return isDynamic_; }
   void SetDynamic(bool dynamic) { isDynamic_ = dynamic; }
   // Forgets its layouts and has the atlas forget its glyph pictures.
@@ -52,6 +56,7 @@ class FontAsset {
   const std::string families_;
   const std::string language_;
   bool isDynamic_ = true;
+  bool keepsWords_ = false;
   Layouts layouts_;
 };
 

@@ -41,6 +41,7 @@ class TextShaper {
     // The language picks the regional forms of a face that has several, and how a script without spaces breaks.
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(font.Language().c_str())));
+    if (font.KeepsWords()) KeepWords(attributes);
     pango_layout_set_attributes(pango_.get(), attributes);
     pango_attr_list_unref(attributes);
 
@@ -71,6 +72,21 @@ class TextShaper {
   }
 
  private:
+  // No line breaks inside a run of letters: only at blanks.
+  void KeepWords(PangoAttrList* attributes) const {
+    const std::string& plain = text_.Plain();
+    for (size_t start = 0; start < plain.size();) {
+      const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+      if (end > start) {
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = static_cast<guint>(start);
+        whole->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, whole);
+      }
+      start = end + 1;
+    }
+  }
+
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(pango_.get(), index); }
 
   float WidthOf(PangoLayoutLine* line) const {

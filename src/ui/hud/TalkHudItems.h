@@ -33,14 +33,13 @@ class TaskChatHudItem : public BaseHudItem {
   void OnRestShow() override { RefreshProgress(); }
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void RefreshProgress();
   void RefreshReward();
-  // The task's words in the new language.
+  // The task's words in the new language, while it shows them.
   void OnLanguageChange();
 
   engine::Ref<engine::Label> slideText;

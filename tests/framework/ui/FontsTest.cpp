@@ -100,29 +100,31 @@ TEST_F(FontsTest, EachLanguageDrawsItsOwnFormsOfTheSharedCharacters) {
   EXPECT_NE(shapes(LanguageType::CH_TW), simplified);
 }
 
-// Thai has no spaces between its words; a line may end only between two of them, and marks sit on their letters.
-TEST_F(FontsTest, ThaiLinesBreakBetweenWords) {
-  FontAsset& thai = *Fonts().AssetOf(LanguageType::TH);
-  const std::vector<std::string> words = {"ยินดี", "ต้อนรับ", "สู่", "ร้าน", "อาหาร", "ของ", "เรา"};
+// Wraps the words, joined by `gap`, to a third of their width, and expects none of them cut between two lines.
+void ExpectWordsStayWhole(FontAsset& font, const std::vector<std::string>& words, const std::string& gap) {
   std::string sentence;
-  for (const std::string& word : words) sentence += word;
-  const auto whole = thai.Layout(sentence, {});
-  ASSERT_TRUE(whole->IsComplete());
-  const auto wrapped = thai.Layout(sentence, {.wrapWidth = whole->Size().x / 3});
-  ASSERT_GE(wrapped->LineCount(), 3);
-
-  const auto lineOf = [](const engine::Glyph& glyph) {
-    return static_cast<int>(-glyph.position.y / (32 * TextLayout::kLineHeight));
-  };
-  size_t next = 0;
+  std::vector<std::pair<size_t, size_t>> spans;  // of each word's bytes
   for (const std::string& word : words) {
-    const size_t count = thai.Layout(word, {})->Glyphs().size();
-    ASSERT_LE(next + count, wrapped->Glyphs().size());
-    const int line = lineOf(wrapped->Glyphs()[next]);
-    for (size_t i = next; i < next + count; ++i) EXPECT_EQ(lineOf(wrapped->Glyphs()[i]), line) << word;
-    next += count;
+    if (!sentence.empty()) sentence += gap;
+    spans.emplace_back(sentence.size(), sentence.size() + word.size());
+    sentence += word;
   }
-  EXPECT_EQ(next, wrapped->Glyphs().size());
+  const auto whole = font.Layout(sentence, {});
+  ASSERT_TRUE(whole->IsComplete());
+  const auto wrapped = font.Layout(sentence, {.wrapWidth = whole->Size().x / 3});
+  ASSERT_GE(wrapped->LineCount(), 3);
+  // From just after a word's first letter to just after its last, the caret stays on one line.
+  for (const auto& [start, end] : spans) {
+    EXPECT_EQ(wrapped->CaretAt(start + 1).y, wrapped->CaretAt(end).y) << sentence.substr(start, end - start);
+  }
+}
+
+// Thai has no spaces between its words, and Korean keeps each word whole: a line ends only between two words.
+TEST_F(FontsTest, ThaiAndKoreanLinesBreakBetweenWords) {
+  FontAsset& thai = *Fonts().AssetOf(LanguageType::TH);
+  ExpectWordsStayWhole(thai, {"ยินดี", "ต้อนรับ", "สู่", "ร้าน", "อาหาร", "ของ", "เรา"}, "");
+  ExpectWordsStayWhole(*Fonts().AssetOf(LanguageType::KO),
+                       {"작은", "식당에", "오신", "손님을", "진심으로", "환영합니다"}, " ");
   // The tone mark of ต้ stands over its letter and takes no room of its own.
   const auto marked = thai.Layout("ต้", {});
   ASSERT_EQ(marked->Glyphs().size(), 2u);

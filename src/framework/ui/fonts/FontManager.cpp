@@ -23,7 +23,10 @@ LanguageType FontLanguageOf(Korvel::Language language) {
 }  // namespace
 
 void FontManager::FontChoice::Describe(engine::Type<FontChoice>& type) {
-  type.Field("language", &FontChoice::language).Field("families", &FontChoice::families).Field("tag", &FontChoice::tag);
+  type.Field("language", &FontChoice::language)
+      .Field("families", &FontChoice::families)
+      .Field("tag", &FontChoice::tag)
+      .Field("keepWords", &FontChoice::keepWords);
 }
 
 void FontManager::Describe(engine::Type<FontManager>& type) {
@@ -36,6 +39,7 @@ void FontManager::Awake() {
   for (const FontChoice& choice : fonts) {
     auto asset = std::make_unique<engine::FontAsset>(choice.families, choice.tag);
     asset->SetDynamic(false);
+    asset->SetKeepsWords(choice.keepWords);
     fontAssets[choice.language] = std::move(asset);
   }
 }

@@ -21,13 +21,15 @@ ENGINE_ENUM_NAMES(LanguageType, CH_CN, CH_TW, EN, JA, KO, TH)
 // "Fonts" lists the languages' faces.
 class FontManager : public engine::Component {
  public:
-  // A language's lettering: the faces its texts fall back through, and the language tag that picks their forms.
+  // A language's lettering: the faces its texts fall back through, the language tag that picks their forms, and how its
+  // lines break.
   struct FontChoice {
     static void Describe(engine::Type<FontChoice>& type);
 
     LanguageType language = LanguageType::EN;
     std::string families;
     std::string tag;
+    bool keepWords = false;  // lines break only at blanks, as Korean's do
   };
 
   static void Describe(engine::Type<FontManager>& type);
