@@ -6,6 +6,11 @@
 #include <fstream>
 
 #include "content/rules/Rules.h"
+#include "data/config/ConfigData.h"
+#include "data/config/ConfigMgr.h"
+#include "data/config/rows/GlobalRows.h"
+#include "data/localization/Language.h"
+#include "data/localization/LocalizationLoader.h"
 
 namespace text_check {
 namespace {
@@ -29,12 +34,17 @@ struct Checked {
   std::vector<std::string> notes;
 };
 
-Checked Check(const std::map<std::string, std::string>& files) {
+fs::path Write(const std::map<std::string, std::string>& files) {
   const fs::path folder = fs::temp_directory_path() / ("bistro-textcheck-" + std::to_string(getpid()));
   for (const auto& [file, text] : files) {
     fs::create_directories((folder / file).parent_path());
     std::ofstream(folder / file) << text;
   }
+  return folder;
+}
+
+Checked Check(const std::map<std::string, std::string>& files) {
+  const fs::path folder = Write(files);
   content::Report report;
   const content::Tables tables(folder, report, kShipping);
   content::Checker check(folder, tables, report);
@@ -138,6 +148,34 @@ TEST(TextCheckSummary, CountsTheTextsOfALanguageThatDoesNotShipYet) {
   const Checked checked =
       Check({{"text/a.csv", kBase}, {"text/ja/a.csv", kJapanese}, {"text/th/a.csv", "id,Thai\n7,ซุป\n"}});
   EXPECT_THAT(checked.notes, testing::Contains(HasSubstr("Thai: 1 of 2 texts written")));
+}
+
+TEST(TextExport, CarriesEveryLanguageIntoItsSlotOfTheGame) {
+  const fs::path folder = Write({{"text/a.csv", "id,English,ChineseSimplified\n7,Soup,汤\n8,Bread,面包\n"},
+                                 {"text/zh-Hant/a.csv", "id,ChineseTraditional\n7,湯\n8,麵包\n"},
+                                 {"text/ja/a.csv", "id,Japanese\n8,パン\n7,スープ\n"},
+                                 {"text/ko/a.csv", "id,Korean\n7,수프\n8,빵\n"},
+                                 {"text/th/a.csv", "id,Thai\n7,ซุป\n8,\"ขนมปัง\\nอุ่นๆ\"\n"}});
+  content::Report report;
+  const content::Tables tables(folder, report);
+  fs::remove_all(folder);
+  ASSERT_TRUE(report.IsClean()) << report.Faults().front();
+  Korvel::ConfigData::Provide(Korvel::LanguageConfig::kName, {tables.Get(Korvel::LanguageConfig::kName).ToBinary()});
+
+  std::map<int, Korvel::Translations> read;
+  for (const auto row : Korvel::ConfigMgr::GetAll<Korvel::LanguageConfig>()) {
+    ExcelLocalizationLoader::Translate(*row, read[row->id]);
+  }
+  using enum Korvel::Language;
+  const auto slot = [&](int id, Korvel::Language language) { return read.at(id)[static_cast<int>(language)]; };
+  EXPECT_EQ(slot(7, EN), "Soup");
+  EXPECT_EQ(slot(7, ZH_CN), "汤");
+  EXPECT_EQ(slot(7, ZH_TW), "湯");
+  EXPECT_EQ(slot(7, JA), "スープ");
+  EXPECT_EQ(slot(8, JA), "パン");
+  EXPECT_EQ(slot(7, KO), "수프");
+  EXPECT_EQ(slot(8, TH), "ขนมปัง\nอุ่นๆ");
+  for (const Korvel::Language other : {AR, FR, DE, IT, PT_BR, RU, ES, TR, VN}) EXPECT_EQ(slot(7, other), std::nullopt);
 }
 
 }  // namespace

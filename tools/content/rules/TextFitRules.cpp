@@ -24,6 +24,7 @@ using Korvel::LanguageConfig;
 
 // A label may shrink its text to fit, but not below this share of its size, where it stops being easy to read.
 constexpr float kSmallestReadableScale = 0.6f;
+
 // Places each template on an empty stage at the design size, as a panel or cell of the game is laid out, and measures
 // every label on it that shows a text of the table.
 class FitCheck {
@@ -31,8 +32,14 @@ class FitCheck {
   FitCheck(Checker& check, const RowsOf<LanguageConfig>& texts, TextStage& stage)
       : check_(check), texts_(texts), stage_(stage) {}
 
+  // A template is placed anew in each language, so that its code, which may miss the game around it on this bare
+  // stage, never hears of a change of language.
   void Run(const std::vector<std::string>& templates, size_t all) {
-    for (const std::string& name : templates) Measure(name);
+    for (const TextLanguage& language : kTextLanguages) {
+      stage_.Use(language);
+      for (const std::string& name : templates) Measure(name, language);
+    }
+    stage_.Use(kTextLanguages.front());
     check_.Note(
         fmt::format("text fits: {} labels measured in {} languages, on the {} templates that stand alone, of {}; "
                     "labels that the code fills are left to the tours",
@@ -40,7 +47,7 @@ class FitCheck {
   }
 
  private:
-  void Measure(const std::string& name) {
+  void Measure(const std::string& name, const TextLanguage& language) {
     engine::Ref<engine::Node> node;
     try {
       const engine::Ref<engine::Node> tree = engine::Templates::Load(name);
@@ -50,15 +57,10 @@ class FitCheck {
       // One that needs its parameters is measured where another template uses it.
       return;
     }
-    // Its code may miss the game around it on this bare stage; what matters here is where its texts go.
     node->SetActive(true);
-    ++placed_;
-    for (const TextLanguage& language : kTextLanguages) {
-      stage_.Use(language);
-      engine::Layout::Flush();
-      for (const auto& label : node->GetComponentsInChildren<engine::Label>()) Measure(name, *label, language);
-    }
-    stage_.Use(kTextLanguages.front());
+    engine::Layout::Flush();
+    if (&language == &kTextLanguages.front()) ++placed_;
+    for (const auto& label : node->GetComponentsInChildren<engine::Label>()) Measure(name, *label, language);
     node->DestroyNow();
   }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <regex>
 
 #include "content/rules/Rules.h"
@@ -90,8 +89,12 @@ bool IsInItsFaces(const std::string& text, const TextLanguage& language) {
   });
 }
 
-void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const TextLanguage& language,
-                   const TextLanguage& english, TextStage* stage) {
+RowsOf<LanguageConfig> WrittenIn(const RowsOf<LanguageConfig>& texts, const TextLanguage& language) {
+  return texts.Where([&](auto& text) { return !(text.*language.text).empty(); });
+}
+
+// What a language's texts must be, word for word: there, and with the English text's placeholders and tags.
+void CheckWords(Checker& check, const RowsOf<LanguageConfig>& texts, const TextLanguage& language) {
   const std::string column(language.column);
   if (check.AllTables().IsRequired(column)) {
     texts[column].NotEmpty();
@@ -101,21 +104,24 @@ void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const Te
     check.Note(
         fmt::format("{}: {} of {} texts written; gaps are no fault until it ships", column, written, all.size()));
   }
-  const RowsOf<LanguageConfig> filled = texts.Where([&](auto& text) { return !(text.*language.text).empty(); });
-  filled.Expect(column, "has malformed braces", [&](auto& text) { return ArgumentCount(text.*language.text) >= 0; });
-  if (&language != &english) {
-    filled
-        .Expect(column, "should take the same placeholders as the English text",
-                [&](auto& text) { return Placeholders(text.*language.text) == Placeholders(text.English); })
-        .Expect(column, "should have the same <color> tags as the English text",
-                [&](auto& text) { return ColourTags(text.*language.text) == ColourTags(text.English); });
-  }
-  if (!stage) return;
-  stage->Use(language);
-  filled
-      .Expect(column, "has a character that no font has",
+  const RowsOf<LanguageConfig> written = WrittenIn(texts, language);
+  written.Expect(column, "has malformed braces", [&](auto& text) { return ArgumentCount(text.*language.text) >= 0; });
+  if (&language == &kTextLanguages.front()) return;
+  written
+      .Expect(column, "should take the same placeholders as the English text",
+              [&](auto& text) { return Placeholders(text.*language.text) == Placeholders(text.English); })
+      .Expect(column, "should have the same <color> tags as the English text",
+              [&](auto& text) { return ColourTags(text.*language.text) == ColourTags(text.English); });
+}
+
+// Whether the language's font draws its texts, as the game lays them out in that language.
+void CheckLetters(const RowsOf<LanguageConfig>& texts, const TextLanguage& language, TextStage& stage) {
+  stage.Use(language);
+  const std::string_view face = language.face.empty() ? "Fredoka" : language.face;
+  WrittenIn(texts, language)
+      .Expect(language.column, "has a character that no font has",
               [&](auto& text) { return engine::TextLayout::Of(text.*language.text, {})->IsComplete(); })
-      .Expect(column, fmt::format("has a character that {} lacks", language.face.empty() ? "Fredoka" : language.face),
+      .Expect(language.column, fmt::format("has a character that {} lacks", face),
               [&](auto& text) { return IsInItsFaces(text.*language.text, language); });
 }
 
@@ -123,14 +129,13 @@ void CheckLanguage(Checker& check, const RowsOf<LanguageConfig>& texts, const Te
 
 void CheckTexts(Checker& check) {
   const auto texts = check.Table<LanguageConfig>();
-  std::optional<TextStage> stage;
+  for (const TextLanguage& language : kTextLanguages) CheckWords(check, texts, language);
   try {
-    stage.emplace(check, texts);
+    TextStage stage(check, texts);
+    for (const TextLanguage& language : kTextLanguages) CheckLetters(texts, language, stage);
+    CheckTextFits(check, texts, stage);
   } catch (const std::exception& error) {
     check.Fault({"text"}, fmt::format("the texts could not be laid out as the game does: {}", error.what()));
-  }
-  for (const TextLanguage& language : kTextLanguages) {
-    CheckLanguage(check, texts, language, kTextLanguages.front(), stage ? &*stage : nullptr);
   }
 
   // The naming box offers the name that the sign already shows, in every language.
@@ -140,7 +145,6 @@ void CheckTexts(Checker& check) {
         .Expect(language.column, "should be the default restaurant name (text 29)",
                 [&](auto& text) { return defaultName && text.*language.text == (*defaultName).*language.text; });
   }
-  if (stage) CheckTextFits(check, texts, *stage);
 }
 
 }  // namespace content
