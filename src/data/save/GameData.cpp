@@ -167,8 +167,7 @@ bool GameData::NamesASave(const std::string& user) {
 
 bool GameData::HasLostProgress(const std::string& userName) {
   if (!HoldsOtherSections(userName)) return false;
-  const engine::KeyedStore::Entry entry =
-      engine::KeyedStore::Open(userName).Read(kProgressKey);
+  const engine::KeyedStore::Entry entry = engine::KeyedStore::Open(userName).Read(kProgressKey);
   if (!entry) return true;
   try {
     SerializationGameData progress;
