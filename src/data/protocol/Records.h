@@ -33,6 +33,8 @@ struct res_login : Message<res_login> {
   int gameid = 0;
   int rlt = 0;
   int port = 0;
+  // The secret that signs this device's requests until it logs in again.
+  std::string session;
 };
 
 struct req_sign_up : Request<req_sign_up> {
@@ -58,6 +60,7 @@ struct res_sign_up : Message<res_sign_up> {
   int tm_create = 0;
   int gate = 0;
   int port = 0;
+  std::string session;
 };
 
 struct req_data_info : Request<req_data_info> {
