@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "data/protocol/Records.h"
+#include "engine/core/Json.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/Strings.h"
@@ -204,6 +205,14 @@ TEST_F(NetTest, TokensMadeAfterTheThirtyTwoBitSecondsRunOutKeepTheirTrueExpiry) 
   Clock::Advance(TimeSpan::FromSeconds(3601));
   EXPECT_EQ(tokens.GetToken(), RequestToken("2147490001:ann:0:0:7:2"));
   EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::UtcNow()), 2'147'486'401);
+}
+
+// The server's seconds and backup times after 2038-01-19 still fit the answers.
+TEST_F(NetTest, AnswersHoldTimesPastTheThirtyTwoBitSeconds) {
+  constexpr int64_t kAfter2038 = int64_t{1} << 32;
+  EXPECT_EQ(FromJson<Korvel::res_sync_stime>(R"({"time": 4294967296})").time, kAfter2038);
+  EXPECT_EQ(FromJson<Korvel::res_data_info>(R"({"archive_time": 4294967296})").archive_time, kAfter2038);
+  EXPECT_EQ(FromJson<Korvel::res_upload_data>(R"({"archive_time": 4294967296})").archive_time, kAfter2038);
 }
 
 TEST_F(NetTest, TheGameClockFollowsTheServerAndIgnoresTheDevicesDate) {
