@@ -19,6 +19,8 @@ class Label : public Graphic {
   void SetText(std::string text);
   // Shows a text of the language tables, and follows changes of language. Templates write `text="@2301"`.
   void SetTextId(int id);
+  // The id of the text of the language tables that it shows, or 0.
+  int TextId() const { return textId_; }
   void Retranslate();
 
   float FontSize() const { return fontSize_; }
