@@ -9,6 +9,7 @@
 #include "content/Csv.h"
 #include "data/config/rows/BinaryFormat.h"
 #include "data/config/rows/GlobalRows.h"
+#include "data/config/rows/TableManifest.h"
 #include "engine/core/Content.h"
 
 namespace content {
@@ -249,12 +250,20 @@ bool Tables::IsRequired(std::string_view column) const {
 
 void Tables::Export(const fs::path& folder) const {
   fs::create_directories(folder);
-  for (const auto& [name, sheet] : sheets_) {
-    const fs::path path = folder / fmt::format("{}{}", name, Korvel::kTableFileExtension);
+  const auto write = [&](const std::string& fileName, std::string_view bytes) {
+    const fs::path path = folder / fileName;
     std::ofstream file(path, std::ios::binary);
-    file << sheet.ToBinary();
+    file << bytes;
     if (!file.flush()) throw std::runtime_error("can't write " + path.string());
+  };
+  Korvel::TableManifest manifest;
+  for (const auto& [name, sheet] : sheets_) {
+    const std::string fileName = fmt::format("{}{}", name, Korvel::kTableFileExtension);
+    const std::string bytes = sheet.ToBinary();
+    write(fileName, bytes);
+    manifest.Add(fileName, bytes);
   }
+  write(std::string(Korvel::TableManifest::kFileName), manifest.Write());
 }
 
 }  // namespace content

@@ -68,6 +68,7 @@ class Label : public Graphic {
     bool rich = true;
     std::optional<FontWeight> weight;
     TextAlign align = TextAlign::Center;
+    int font = 0;  // the font asset in use: a change of language lays the same text out anew
     bool operator==(const FitKey&) const = default;
   };
 
