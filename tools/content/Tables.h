@@ -34,7 +34,7 @@ struct Translation {
 };
 inline constexpr std::array kTranslations{
     Translation{"zh-Hant", "ChineseTraditional"},
-    Translation{"ja", "Japanese"},
+    Translation{"ja", "Japanese", true},
     Translation{"ko", "Korean"},
     Translation{"th", "Thai"},
 };
