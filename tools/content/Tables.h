@@ -33,10 +33,10 @@ struct Translation {
   bool ships = false;
 };
 inline constexpr std::array kTranslations{
-    Translation{"zh-Hant", "ChineseTraditional"},
-    Translation{"ja", "Japanese"},
+    Translation{"zh-Hant", "ChineseTraditional", true},
+    Translation{"ja", "Japanese", true},
     Translation{"ko", "Korean"},
-    Translation{"th", "Thai"},
+    Translation{"th", "Thai", true},
 };
 // The columns of the base text files.
 inline constexpr std::array<std::string_view, 2> kBaseLanguages{"English", "ChineseSimplified"};

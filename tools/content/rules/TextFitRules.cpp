@@ -40,10 +40,10 @@ class FitCheck {
       for (const std::string& name : templates) Measure(name, language);
     }
     stage_.Use(kTextLanguages.front());
-    check_.Note(
-        fmt::format("text fits: {} labels measured in {} languages, on the {} templates that stand alone, of {}; "
-                    "labels that the code fills are left to the tours",
-                    measured_, kTextLanguages.size(), placed_, all));
+    check_.Note(fmt::format(
+        "text fits: {} labels measured in {} languages, on the {} templates that stand alone, of {}; labels that the "
+        "code fills are left to the tours; the panels' code logged {} complaints of the game missing around them",
+        measured_, kTextLanguages.size(), placed_, all, stage_.Complaints()));
   }
 
  private:

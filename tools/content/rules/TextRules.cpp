@@ -96,13 +96,13 @@ RowsOf<LanguageConfig> WrittenIn(const RowsOf<LanguageConfig>& texts, const Text
 // What a language's texts must be, word for word: there, and with the English text's placeholders and tags.
 void CheckWords(Checker& check, const RowsOf<LanguageConfig>& texts, const TextLanguage& language) {
   const std::string column(language.column);
+  const auto all = texts.All();
+  const auto count = std::ranges::count_if(all, [&](auto* text) { return !(text->*language.text).empty(); });
   if (check.AllTables().IsRequired(column)) {
     texts[column].NotEmpty();
+    check.Note(fmt::format("{}: {} of {} texts written; it ships, so every one must be", column, count, all.size()));
   } else {
-    const auto all = texts.All();
-    const auto written = std::ranges::count_if(all, [&](auto* text) { return !(text->*language.text).empty(); });
-    check.Note(
-        fmt::format("{}: {} of {} texts written; gaps are no fault until it ships", column, written, all.size()));
+    check.Note(fmt::format("{}: {} of {} texts written; gaps are no fault until it ships", column, count, all.size()));
   }
   const RowsOf<LanguageConfig> written = WrittenIn(texts, language);
   written.Expect(column, "has malformed braces", [&](auto& text) { return ArgumentCount(text.*language.text) >= 0; });

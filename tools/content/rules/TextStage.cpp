@@ -1,5 +1,9 @@
 #include "content/rules/TextStage.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <regex>
 
 #include "data/localization/LocalizationManager.h"
@@ -22,12 +26,30 @@ play::Options StageOptions(const fs::path& overlay) {
 
 }  // namespace
 
+TextStage::QuietErrors::QuietErrors() : saved_(dup(STDERR_FILENO)) {
+  std::fflush(stderr);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+TextStage::QuietErrors::~QuietErrors() {
+  std::fflush(stderr);
+  dup2(saved_, STDERR_FILENO);
+  close(saved_);
+}
+
 TextStage::TextStage(const Checker& check, const RowsOf<Korvel::LanguageConfig>& texts)
     : playthrough_(StageOptions(overlay_.Path())) {
   const fs::path templates = check.ContentDir() / "templates";
   if (fs::is_directory(templates)) fs::create_directory_symlink(fs::absolute(templates), overlay_.Path() / "templates");
   for (const Korvel::LanguageConfig* text : texts.All()) rows_.emplace(text->id, text);
+  engine::Log::OnMessage().Add({this, &TextStage::OnLog});
   playthrough_.Start();
+}
+
+void TextStage::OnLog(engine::LogKind kind, std::string_view) {
+  if (kind >= engine::LogKind::Error) ++complaints_;
 }
 
 void TextStage::Use(const TextLanguage& language) {

@@ -6,6 +6,7 @@
 
 #include "content/Checker.h"
 #include "content/rules/TextLanguages.h"
+#include "engine/core/Log.h"
 #include "engine/services/DataFolder.h"
 #include "play/Playthrough.h"
 
@@ -22,8 +23,26 @@ class TextStage : public engine::Object {
   void Use(const TextLanguage& language);
   // A label's text in the present language, its placeholders filled with a representative argument.
   std::optional<std::string> LabelText(int id) const;
+  // How often the stage's panels complained of the game that is missing around them, such as a save.
+  int Complaints() const { return complaints_; }
 
  private:
+  // Keeps standard error to itself while it lasts, so that the check's own faults are not lost among the stage's.
+  class QuietErrors {
+   public:
+    QuietErrors();
+    ~QuietErrors();
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+   private:
+    int saved_;
+  };
+
+  void OnLog(engine::LogKind kind, std::string_view message);
+
+  QuietErrors quiet_;
+  int complaints_ = 0;
   engine::TemporaryFolder overlay_;
   play::Playthrough playthrough_;
   std::map<int, const Korvel::LanguageConfig*> rows_;
