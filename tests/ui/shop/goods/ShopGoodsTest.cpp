@@ -1,3 +1,4 @@
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"
@@ -138,6 +139,31 @@ TEST_F(ShopGoodsTest, TheDailyTreatIsFreeOnceADayThenBehindAnAdHalfAMinuteApart)
   RunFor(31);
   EXPECT_FALSE(Shows("ShopMoneyPanel/treat/free"));
   EXPECT_FALSE(Shows("ShopMoneyPanel/treat/ad"));
+}
+
+// The gold shop's free bag is the level's first ad gold, once a day: a restart does not bring it back, the day change
+// does.
+TEST_F(ShopGoodsTest, TheFreeBagOfGoldIsHadOnceADayAcrossARestart) {
+  OpenFeatures();
+  const int bag = LevelManager::Instance().PlayerLevelConfig()->ad_money[0];
+  const int gold = Count(ItemId::Cash);
+  ASSERT_TRUE(ShopGoodsPanels::OpenMoney());
+  RunFor(0.5f);
+  Tap("ShopMoneyPanel/freeGold/get");
+  CloseRewards();
+  EXPECT_EQ(Count(ItemId::Cash), gold + bag);
+  EXPECT_FALSE(Shows("ShopMoneyPanel/freeGold/get"));
+
+  Restart();
+  Korvel::UIManager::Instance().Hide("SignPanel");
+  ASSERT_TRUE(ShopGoodsPanels::OpenMoney());
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("ShopMoneyPanel/freeGold/get"));
+  EXPECT_EQ(Count(ItemId::Cash), gold + bag);
+
+  SkipTo("2026-01-05T16:00:30Z");  // the game's midnight
+  RunFor(2);
+  EXPECT_TRUE(Shows("ShopMoneyPanel/freeGold/get"));
 }
 
 TEST_F(ShopGoodsTest, TheCountersOpenTheirShopsOnlyWhileTheShopIsOpen) {
