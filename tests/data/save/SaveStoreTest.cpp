@@ -359,6 +359,20 @@ TEST_F(SaveStoreTest, TheUploadGateCountsPastTheThirtyTwoBitSeconds) {
   EXPECT_FALSE(gate->CheckSave(uploaded, false));
 }
 
+TEST_F(SaveStoreTest, APlayerLevelOutsideTheTableIsClampedOnLoadAndLogged) {
+  for (const auto& [stored, loaded] : {std::pair{99'999'999, 30}, {-999'999, 1}, {0, 1}, {31, 30}, {30, 30}}) {
+    GameData::Data()->playerLevel = stored;
+    GameData::Data()->SetDirty();
+    Save().SaveAll(false);
+    Relaunch();
+    EXPECT_EQ(Save().GetPlayerLevel(), loaded) << stored;
+    if (stored != loaded) {
+      EXPECT_EQ(GameData::VerifyData()->level, loaded) << stored;
+    }
+    EXPECT_EQ(TakeErrors().Count(), stored == loaded ? 0 : 1) << stored;
+  }
+}
+
 TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {
   Save().AddGold(GameData::goldMaximum - 2);
   Save().AddGold(5);

@@ -35,6 +35,17 @@ TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
   EXPECT_EQ(GameData::Instance().GetGold(), gold + 2 * cap);
 }
 
+TEST_F(GameWorldTest, SavedOfflineEarningsOutsideZeroToTheCapAreClampedAndLogged) {
+  for (const int stored : {std::numeric_limits<int>::max(), -1000}) {
+    GameData::Instance().SetOfflineReward(stored);
+    GameData::Instance().SaveAll(false);
+    Restart();
+    const OfflineReward& offline = OfflineReward::Instance();
+    EXPECT_EQ(offline.CurrReward(), stored < 0 ? 0 : offline.UnitReward() * (offline.MaxValidTime() / 60));
+    EXPECT_EQ(GameData::Instance().GetOfflineReward(), offline.CurrReward());
+  }
+}
+
 TEST_F(GameWorldTest, TheDaysAndTheWeeksResetsRunOnce) {
   int days = 0;
   game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
