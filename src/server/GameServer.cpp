@@ -127,9 +127,9 @@ Json GameServer::Gateway(const Json& request, const std::string& requestUrl, con
   const std::optional<int> pid = Admit(openId, Credential(request, "passwd"), client, lock);
   if (!pid) return {{"cmd", command}, {"rlt", kRefused}, {"msg", "wrong password"}};
   const char* gameIdName = command == "login" ? "gameid" : "game_id";
-  return {{"cmd", command}, {"rlt", kDone},     {"pid", *pid},   {"openid", openId},
-          {"ip", host},     {"port", port},     {"gate", kGate}, {gameIdName, kGameId},
-          {"session", OpenSession(*pid)}};
+  return {{"cmd", command},   {"rlt", kDone},        {"pid", *pid},
+          {"openid", openId}, {"ip", host},          {"port", port},
+          {"gate", kGate},    {gameIdName, kGameId}, {"session", OpenSession(*pid)}};
 }
 
 std::string GameServer::OpenSession(int pid) {

@@ -11,10 +11,14 @@
 #include "engine/services/Format.h"
 #include "engine/storage/KeyedStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "engine/web/Web.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
+#include "framework/ui/panels/TipsPanel.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "online/GameTime.h"
 #include "online/OnlineTexts.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -25,10 +29,6 @@
 #include "server/GameServer.h"
 #include "server/HttpListener.h"
 #include "support/GameTest.h"
-#include "engine/ui/Label.h"
-#include "framework/ui/panels/TipsPanel.h"
-#include "framework/ui/panels/Toast.h"
-#include "framework/ui/panels/UIManager.h"
 #include "ui/home/dialogs/ConfirmPanel.h"
 
 namespace {
@@ -150,7 +150,8 @@ TEST_F(LoginTest, ADamagedAccountListIsRebuiltFromTheSavesOnTheDevice) {
          std::ofstream(accounts, std::ios::binary | std::ios::trunc) << bytes;
          std::filesystem::remove(accounts.string() + "-wal");
        }},
-      {"unreadable list", [] { ASSERT_TRUE(KeyedStore::Open("accounts").Write("__key_AccountList", "{\"accountList\": [")); }},
+      {"unreadable list",
+       [] { ASSERT_TRUE(KeyedStore::Open("accounts").Write("__key_AccountList", "{\"accountList\": [")); }},
   };
   Launch();
   AwaitPlaying();
@@ -326,7 +327,6 @@ TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
   EXPECT_EQ(GameData::VerifyData()->level, 4);
   playthrough.Quit();
 }
-
 
 bool ToastSays(int textId) {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();

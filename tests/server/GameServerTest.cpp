@@ -73,13 +73,18 @@ class GameServerTest : public EngineTest {
   // A backup as the game makes it, whose progress holds the level and a note.
   static std::string Archive(const std::string& note, int level) {
     const Json progress = {{"playerLevel", level}, {"restaurantTitle", note}};
-    const Json table = {{"key", "SerializationGameData_"}, {"name", "SerializationGameData"}, {"time", 0},
+    const Json table = {{"key", "SerializationGameData_"},
+                        {"name", "SerializationGameData"},
+                        {"time", 0},
                         {"data", Crypto::ToBase64(progress.dump())}};
     return Json{{"uId", nullptr}, {"tables", {table}}}.dump(2);
   }
   static Json Upload(const std::string& note, int star, bool absolute = false, std::optional<int> held = {}) {
-    return {{"cmd", "upload_data"}, {"data", Archive(note, held.value_or(star))}, {"star", star},
-            {"version", "1"},       {"abs_upload", absolute}};
+    return {{"cmd", "upload_data"},
+            {"data", Archive(note, held.value_or(star))},
+            {"star", star},
+            {"version", "1"},
+            {"abs_upload", absolute}};
   }
 
   std::unique_ptr<GameServer> server_ = std::make_unique<GameServer>(On(DataFolder::Path()));

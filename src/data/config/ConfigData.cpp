@@ -104,8 +104,8 @@ void RowSet::ForEachRow(const ConfigInfo& info, const ConfigData& data,
     take(std::move(row));
   }
   if (position != static_cast<int>(data.Datas.size())) {
-    throw std::out_of_range(fmt::format("the table {} has {} bytes after its {} rows", info.Path,
-                                        data.Datas.size() - position, count));
+    throw std::out_of_range(
+        fmt::format("the table {} has {} bytes after its {} rows", info.Path, data.Datas.size() - position, count));
   }
 }
 

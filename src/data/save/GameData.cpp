@@ -180,8 +180,7 @@ bool GameData::KeepLevelWithinTheTable() {
 
 bool GameData::HasLostProgress(const std::string& userName) {
   if (!HoldsOtherSections(userName)) return false;
-  const engine::KeyedStore::Entry entry =
-      engine::KeyedStore::Open(userName).Read(kProgressKey);
+  const engine::KeyedStore::Entry entry = engine::KeyedStore::Open(userName).Read(kProgressKey);
   if (!entry) return true;
   try {
     SerializationGameData progress;

@@ -35,7 +35,8 @@ bool GameDataUploadServer::CheckSave(int64_t upload_time, bool force) const {
   const int64_t saveTime = GameData::Instance().saveTime();
   if (saveTime == 0 || saveTime - upload_time < NetDataSaveCD) return false;
   engine::Log::Info("间隔时间超过5分钟，上传数据 , 上次存储时间 : {},本地存储时间 : {}",
-                    GameTime::GetDateTime(upload_time * 1000).ToString(), GameTime::GetDateTime(saveTime * 1000).ToString());
+                    GameTime::GetDateTime(upload_time * 1000).ToString(),
+                    GameTime::GetDateTime(saveTime * 1000).ToString());
   return true;
 }
 

@@ -33,7 +33,8 @@ void OfflineReward::OnInitialize() {
   const int cap = engine::ClampToInt(int64_t{UnitReward()} * (maxValidTime / 60));
   currReward = engine::Clamp(saved, 0, std::max(cap, 0));
   if (currReward == saved) return;
-  engine::Log::Error("The saved offline earnings of {} lie outside 0 to {}, and are taken as {}", saved, cap, currReward);
+  engine::Log::Error("The saved offline earnings of {} lie outside 0 to {}, and are taken as {}", saved, cap,
+                     currReward);
   SaveData();
 }
 

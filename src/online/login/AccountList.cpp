@@ -159,7 +159,8 @@ std::string AccountList::LastPlayed() const {
   for (const Shared<AccountInfo>& account : accountList) {
     std::error_code missing;
     const auto written = std::filesystem::last_write_time(DataFolder::Path() / (account->id + ".db"), missing);
-    if (!missing && (last.empty() || written > lastWritten)) std::tie(last, lastWritten) = std::tie(account->id, written);
+    if (!missing && (last.empty() || written > lastWritten))
+      std::tie(last, lastWritten) = std::tie(account->id, written);
   }
   return last;
 }
