@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "data/config/GameDataHelp.h"
+#include "data/config/ConfigData.h"
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/backup/BackupRecords.h"
 #include "data/save/sections/ADGiftData.h"
@@ -168,7 +169,15 @@ bool GameData::NamesASave(const std::string& user) {
 }
 
 bool GameData::KeepLevelWithinTheTable() {
-  const int levels = GameDataHelp::Instance().GetAllPlayerLevelConfig().Count();
+  // Counted apart from the tables' caches, which a load this early would otherwise fill.
+  const Korvel::ConfigInfo& info = Korvel::InfoOf<Korvel::PlayerLevelConfig>();
+  int levels = 0;
+  try {
+    Korvel::RowSet::ForEachRow(info, Korvel::ConfigData::Load(info.Path), [&](auto) { ++levels; });
+  } catch (const std::exception&) {
+    // The launcher has said that the tables are damaged.
+    return false;
+  }
   const int level = progress_->playerLevel;
   if (levels < 1 || (level >= 1 && level <= levels)) return false;
   progress_->playerLevel = std::clamp(level, 1, levels);
