@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/config/ConfigData.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
@@ -135,6 +137,39 @@ void LaunchOnAccountList(play::Playthrough& playthrough, const std::shared_ptr<F
                        fmt::format(R"({{"accountList":[{{"id":"{}","uId":null,"password":"{}"}}]}})", id, password)));
     ASSERT_TRUE(accounts.Write("__key_PreLoginAccount", id));
   });
+}
+
+// The list of accounts damaged, whole or in its list alone: the restaurant on the device plays on, not a new one.
+TEST_F(LoginTest, ADamagedAccountListIsRebuiltFromTheSavesOnTheDevice) {
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"garbled file",
+       [] {
+         const std::filesystem::path accounts = DataFolder::Path() / "accounts.db";
+         std::string bytes = Content::Read(accounts);
+         bytes.replace(0, 100, 100, '?');
+         std::ofstream(accounts, std::ios::binary | std::ios::trunc) << bytes;
+         std::filesystem::remove(accounts.string() + "-wal");
+       }},
+      {"unreadable list",
+       [] { ASSERT_TRUE(KeyedStore::Open("accounts").Write("__key_AccountList", "{\"accountList\": [")); }},
+  };
+  Launch();
+  AwaitPlaying();
+  GameData::Instance().SetPlayerLevel(3);
+  GameData::Instance().SaveAll(false);
+  const std::string id = AccountManager::Instance().account()->id;
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    playthrough.Quit();
+    playthrough.Start([&] {
+      Web::UseHandler(server_);
+      damage();
+    });
+    AwaitPlaying();
+    EXPECT_EQ(AccountManager::Instance().account()->id, id);
+    EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+  }
+  playthrough.Quit();
 }
 
 TEST_F(LoginTest, TheAccountFileHoldsNoPasswordAndAnOldClearOneIsSealedAtTheNextStart) {

@@ -151,8 +151,8 @@ TEST_F(NetTest, AHandlerThatFailsEndsTheHandlingOfItsAnswerAndTheRequestEndsAtIt
 TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
   const std::string json = R"({"cmd":"data_info","star":4,"archive_time":1700000000})";
   std::vector<std::string> bodies;
-  for (const std::string& mutant : Mutants(json, 40)) bodies.push_back(Line(mutant));
-  for (const std::string& mutant : Mutants(Line(json), 40)) bodies.push_back(mutant);
+  for (const std::string& mutant : Mutants(json, 150)) bodies.push_back(Line(mutant));
+  for (const std::string& mutant : Mutants(Line(json), 150)) bodies.push_back(mutant);
   for (const std::string& body : bodies) {
     server_->answer.body = body;
     endings_.clear();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/config/ConfigData.h"
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/backup/BackupRecords.h"
 #include "data/save/sections/ADGiftData.h"
@@ -137,6 +139,7 @@ void GameData::LoadGameData(const std::string& userName) {
     progress_->SetDirty();
     lost.push_back(progress_);
   }
+  const bool isLevelClamped = KeepLevelWithinTheTable();
   if (progress_->installTimeTs <= 0) {
     isFirstLogin_ = true;
     progress_->installTimeTs = engine::Clock::UnixMilliseconds();
@@ -146,7 +149,7 @@ void GameData::LoadGameData(const std::string& userName) {
   // that lost its progress is never uploaded over the backup, and the login offers that backup.
   if (progressLost_) {
     VerifyData()->SetLevel(0);
-  } else if (isFirstLogin_ || !lost.empty()) {
+  } else if (isFirstLogin_ || !lost.empty() || isLevelClamped) {
     VerifyData()->SetLevel(progress_->playerLevel);
   }
   if (!lost.empty()) SaveAll(false);
@@ -163,6 +166,25 @@ bool GameData::NamesASave(const std::string& user) {
   const std::string name = engine::ToLower(user);
   return user.size() <= kMaxAccountIdLength && engine::KeyedStore::IsPlainName(user) &&
          std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) == std::end(kOwnFiles);
+}
+
+bool GameData::KeepLevelWithinTheTable() {
+  // Counted apart from the tables' caches, which a load this early would otherwise fill.
+  const Korvel::ConfigInfo& info = Korvel::InfoOf<Korvel::PlayerLevelConfig>();
+  int levels = 0;
+  try {
+    Korvel::RowSet::ForEachRow(info, Korvel::ConfigData::Load(info.Path), [&](auto) { ++levels; });
+  } catch (const std::exception&) {
+    // The launcher has said that the tables are damaged.
+    return false;
+  }
+  const int level = progress_->playerLevel;
+  if (levels < 1 || (level >= 1 && level <= levels)) return false;
+  progress_->playerLevel = std::clamp(level, 1, levels);
+  progress_->SetDirty();
+  engine::Log::Error("The saved player level {} lies outside 1 to {}, and is taken as {}", level, levels,
+                     progress_->playerLevel);
+  return true;
 }
 
 bool GameData::HasLostProgress(const std::string& userName) {

@@ -141,6 +141,8 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   }
   static SectionPtr Decode(const Core::Data::DBInfo& item);
 
+  // A player level that no row of the level table has is clamped to the table; true when it was.
+  bool KeepLevelWithinTheTable();
   void AddData(const SectionPtr& section);
   void Bind(const SectionPtr& section);
   bool Write(const engine::List<GameDataEntity*>& sections, WriteMode mode);

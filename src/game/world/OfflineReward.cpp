@@ -2,6 +2,7 @@
 
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -27,7 +28,14 @@ void OfflineReward::Describe(engine::Type<OfflineReward>& type) {
 
 void OfflineReward::OnInitialize() {
   OnAttributesChange();
-  currReward = GameData::Instance().GetOfflineReward();
+  const int saved = GameData::Instance().GetOfflineReward();
+  // No absence pays more than the cap, nor less than nothing.
+  const int cap = engine::ClampToInt(int64_t{UnitReward()} * (maxValidTime / 60));
+  currReward = engine::Clamp(saved, 0, std::max(cap, 0));
+  if (currReward == saved) return;
+  engine::Log::Error("The saved offline earnings of {} lie outside 0 to {}, and are taken as {}", saved, cap,
+                     currReward);
+  SaveData();
 }
 
 void OfflineReward::OnEnable() {

@@ -1,11 +1,14 @@
 #include "online/login/AccountList.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 #include "data/save/GameData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/services/Crypto.h"
+#include "engine/services/DataFolder.h"
 #include "engine/storage/KeyedStore.h"
 #include "engine/storage/Settings.h"
 #include "framework/core/debug/GameDebug.h"
@@ -90,6 +93,7 @@ void AccountList::Describe(Type<AccountList>& type) { type.Field("accountList", 
 
 AccountList AccountList::Load() {
   const KeyedStore::Entry stored = Store().Read(kListKey);
+  if (stored.state == KeyedStore::State::Damaged) return Rebuilt();
   if (!stored) return {};
   try {
     const StoredList file = FromJson<StoredList>(stored.value);
@@ -128,8 +132,37 @@ AccountList AccountList::Load() {
     // The reader's message could quote a password.
     Log::Error("The account list cannot be read");
     Store().KeepDamagedCopy();
-    return {};
+    return Rebuilt();
   }
+}
+
+// The passwords went with the list, so these accounts play on the device until the player signs in anew; but no
+// restaurant that lies on the device is left behind for a new one.
+AccountList AccountList::Rebuilt() {
+  AccountList list;
+  std::error_code noFolder;
+  for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path(), noFolder)) {
+    const std::filesystem::path& file = entry.path();
+    const std::string id = file.stem().string();
+    if (file.extension() != ".db" || !GameData::NamesASave(id) || !entry.is_regular_file()) continue;
+    Log::Error("The account list was damaged; the save of account {} is taken into it again", id);
+    list.accountList.push_back(MakeShared<AccountInfo>(AccountInfo{.id = id}));
+  }
+  list.isRebuilt_ = true;
+  list.Save();
+  return list;
+}
+
+std::string AccountList::LastPlayed() const {
+  std::string last;
+  std::filesystem::file_time_type lastWritten;
+  for (const Shared<AccountInfo>& account : accountList) {
+    std::error_code missing;
+    const auto written = std::filesystem::last_write_time(DataFolder::Path() / (account->id + ".db"), missing);
+    if (!missing && (last.empty() || written > lastWritten))
+      std::tie(last, lastWritten) = std::tie(account->id, written);
+  }
+  return last;
 }
 
 void AccountList::Save() const {
@@ -150,7 +183,12 @@ void AccountList::Save() const {
 }
 
 Shared<AccountInfo> AccountList::GetPreLoginAccount() {
-  if (curId.empty()) curId = Store().Read(kPreLoginKey).value;
+  if (curId.empty()) {
+    const KeyedStore::Entry stored = Store().Read(kPreLoginKey);
+    curId = stored.value;
+    // The account that played last is the one whose save was written last.
+    if (stored.state == KeyedStore::State::Damaged || (isRebuilt_ && !GetAccount(curId))) curId = LastPlayed();
+  }
   return GetAccount(curId);
 }
 

@@ -25,6 +25,7 @@ class AccountList {
  public:
   static void Describe(engine::Type<AccountList>& type);
 
+  // A damaged list is made anew from the saves on the device, and the one written last plays on.
   static AccountList Load();
   void Save() const;
 
@@ -43,4 +44,12 @@ class AccountList {
 
   engine::List<engine::Shared<AccountInfo>> accountList;
   std::string curId;
+
+ private:
+  // The list made anew from the saves in the data folder, for when the stored one is damaged.
+  static AccountList Rebuilt();
+  // The account whose save was written last; empty for none.
+  std::string LastPlayed() const;
+
+  bool isRebuilt_ = false;
 };

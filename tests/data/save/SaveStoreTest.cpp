@@ -279,7 +279,7 @@ TEST_F(SaveStoreTest, SeededDamageToABackupRestoresItOrChangesNothing) {
   Save().SaveAll(false);
   const std::string backup = Save().SaveNetData();
   int restored = 0;
-  for (const std::string& mutant : Mutants(backup, 60)) {
+  for (const std::string& mutant : Mutants(backup, 240)) {
     if (Save().RestoreNetData(kUser, 1, mutant)) {
       ++restored;
       ASSERT_TRUE(Save().RestoreNetData(kUser, 1, backup));
@@ -290,7 +290,7 @@ TEST_F(SaveStoreTest, SeededDamageToABackupRestoresItOrChangesNothing) {
     EXPECT_EQ(Save().GetRestaurantTitle(), "Chez \"小\" Zoé");
   }
   EXPECT_GT(restored, 0);
-  EXPECT_LT(restored, 60);
+  EXPECT_LT(restored, 240);
 }
 
 TEST_F(SaveStoreTest, AnAccountIdCannotLeaveTheDataFolder) {
@@ -322,6 +322,32 @@ TEST_F(SaveStoreTest, TheAccountListLeavesOutIdsThatCannotNameASave) {
   ASSERT_EQ(list.accountList.size(), 1u);
   EXPECT_EQ(list.accountList[0]->id, "3f2a9c0d1e4b5a6");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot name a save")));
+}
+
+// Whatever the damage to the stored list, it loads; an account it names names a save, and a list that cannot be read
+// is made anew with the save on the device.
+TEST_F(SaveStoreTest, SeededDamageToTheAccountListLeavesNoSaveBehind) {
+  Save().AddGold(1);
+  Save().SaveAll(false);
+  AccountList list;
+  list.AddGuest(kUser, "pw");
+  list.Save();
+  engine::KeyedStore& accounts = engine::KeyedStore::Open("accounts");
+  const std::string stored = accounts.Read("__key_AccountList").value;
+  ASSERT_FALSE(stored.empty());
+  int rebuilt = 0;
+  for (const std::string& mutant : Mutants(stored, 300)) {
+    ASSERT_TRUE(accounts.Write("__key_AccountList", mutant));
+    const AccountList loaded = AccountList::Load();
+    for (const auto& account : loaded.accountList) EXPECT_TRUE(GameData::NamesASave(account->id)) << mutant;
+    const bool isRebuilt =
+        TakeErrors().Any([](const std::string& error) { return error.find("damaged") != error.npos; });
+    if (isRebuilt) {
+      ++rebuilt;
+      EXPECT_TRUE(loaded.GetAccount(kUser)) << mutant;
+    }
+  }
+  EXPECT_GT(rebuilt, 0);
 }
 
 TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes) {
@@ -357,6 +383,20 @@ TEST_F(SaveStoreTest, TheUploadGateCountsPastTheThirtyTwoBitSeconds) {
   const int64_t uploaded = engine::ParseLong(engine::Settings::GetString("key_last_upload_time")).value_or(0);
   EXPECT_GE(uploaded, kAfter2038);
   EXPECT_FALSE(gate->CheckSave(uploaded, false));
+}
+
+TEST_F(SaveStoreTest, APlayerLevelOutsideTheTableIsClampedOnLoadAndLogged) {
+  for (const auto& [stored, loaded] : {std::pair{99'999'999, 30}, {-999'999, 1}, {0, 1}, {31, 30}, {30, 30}}) {
+    GameData::Data()->playerLevel = stored;
+    GameData::Data()->SetDirty();
+    Save().SaveAll(false);
+    Relaunch();
+    EXPECT_EQ(Save().GetPlayerLevel(), loaded) << stored;
+    if (stored != loaded) {
+      EXPECT_EQ(GameData::VerifyData()->level, loaded) << stored;
+    }
+    EXPECT_EQ(TakeErrors().Count(), stored == loaded ? 0 : 1) << stored;
+  }
 }
 
 TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {

@@ -2,6 +2,7 @@
 
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
+#include "engine/services/DateTime.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -33,6 +34,17 @@ TEST_F(GameWorldTest, TimeAwayIsPaidOnceAndUpToTheCap) {
   afterRestart.OnReward({}, 2);
   afterRestart.OnReward({}, 2);
   EXPECT_EQ(GameData::Instance().GetGold(), gold + 2 * cap);
+}
+
+TEST_F(GameWorldTest, SavedOfflineEarningsOutsideZeroToTheCapAreClampedAndLogged) {
+  for (const int stored : {std::numeric_limits<int>::max(), -1000}) {
+    GameData::Instance().SetOfflineReward(stored);
+    GameData::Instance().SaveAll(false);
+    Restart();
+    const OfflineReward& offline = OfflineReward::Instance();
+    EXPECT_EQ(offline.CurrReward(), stored < 0 ? 0 : offline.UnitReward() * (offline.MaxValidTime() / 60));
+    EXPECT_EQ(GameData::Instance().GetOfflineReward(), offline.CurrReward());
+  }
 }
 
 TEST_F(GameWorldTest, TheDaysAndTheWeeksResetsRunOnce) {
@@ -169,6 +181,42 @@ TEST_F(GameWorldTest, TimePlayedWithTheClockSetBackIsNotPaidAgainWhenItIsSetRigh
   EXPECT_EQ(days, 0);
   playthrough.Away(0.5f);
   EXPECT_EQ(offline.CurrReward(), 2 * halfHour);
+}
+
+// The clock walked across midnight and New Year, a year ahead and back, and past 2038-01-19 03:14:07 UTC and back,
+// with every feature open: the game plays on, no balance drops below nothing, each day resets once, the offline
+// earnings stay within their cap, and after the walk the days still turn.
+TEST_F(GameWorldTest, TheClockWalkedAcrossMidnightNewYearAYearEachWayAnd2038) {
+  FunctionMgr::Instance().OpenAllFunction();
+  int days = 0;
+  game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
+  const OfflineReward& offline = OfflineReward::Instance();
+  GameData& save = GameData::Instance();
+  struct Step {
+    const char* utc;  // the game's own clock is eight hours ahead
+    float playedSeconds;
+    int daysAfter;
+  };
+  const Step walk[] = {
+      {"2026-01-05T15:59:30Z", 60, 1},   // midnight while playing
+      {"2026-12-31T15:59:30Z", 60, 3},   // New Year while playing
+      {"2027-12-31T16:30:00Z", 2, 4},    // a year ahead
+      {"2026-12-31T16:31:00Z", 2, 4},    // and back to a day that was reset before
+      {"2038-01-19T03:13:00Z", 180, 5},  // past the 32-bit seconds while playing
+      {"2026-12-31T16:40:00Z", 2, 5},    // and back
+      {"2027-01-01T16:01:00Z", 2, 6},    // the next true day
+  };
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.utc);
+    const int64_t seconds = (engine::DateTime::Parse(step.utc) - engine::Clock::UtcNow()).WholeSeconds();
+    playthrough.Away(static_cast<float>(seconds / 3600.0));
+    RunFor(step.playedSeconds);
+    EXPECT_EQ(days, step.daysAfter);
+    EXPECT_GE(save.GetGold(), 0);
+    EXPECT_GE(save.GetDiamond(), 0);
+    EXPECT_LE(offline.CurrReward(), offline.UnitReward() * (offline.MaxValidTime() / 60));
+  }
+  EXPECT_EQ(game::state(), GameState::Playing);
 }
 
 TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
