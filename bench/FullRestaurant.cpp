@@ -15,9 +15,10 @@ namespace {
 
 constexpr float kLoadingSeconds = 15;
 
-play::Options OptionsFor(const std::filesystem::path& data) {
+play::Options OptionsFor(const std::filesystem::path& data, const std::string& language) {
   play::Options options;
   options.boot.dataFolder = data;
+  options.language = language;
   return options;
 }
 
@@ -32,7 +33,8 @@ bool AwaitPlaying(play::Playthrough& game) {
   return true;
 }
 
-FullRestaurant::FullRestaurant(const std::filesystem::path& data) : game_(OptionsFor(data)) {
+FullRestaurant::FullRestaurant(const std::filesystem::path& data, const std::string& language)
+    : game_(OptionsFor(data, language)) {
   if (!AwaitPlaying(game_)) throw engine::Error("the game did not get past its loading screen");
   play::FurnishEverything();
   game_.Wait(kFillingSeconds);

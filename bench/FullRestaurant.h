@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "play/Playthrough.h"
 
@@ -13,8 +14,8 @@ class FullRestaurant {
   // Long enough for the guests to reach every table, and for the kitchen to be busy.
   static constexpr float kFillingSeconds = 180;
 
-  // Without a data folder, a fresh temporary one.
-  explicit FullRestaurant(const std::filesystem::path& data = {});
+  // Without a data folder, a fresh temporary one. `language` is the device's, as bistro-play's --lang takes it.
+  explicit FullRestaurant(const std::filesystem::path& data = {}, const std::string& language = "en");
 
   play::Playthrough& Game() { return game_; }
   // Guests and staff on the map, clones among them.

@@ -142,7 +142,7 @@ BENCHMARK(WindowFrameOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealT
 // Showing a panel and the first frame with it, then again. The pictures that a run rasterises are kept in the data
 // folder for the next: "firstMs" is the first opening in a run after one that opened the panel too, as a returning
 // player meets it; "firstEverMs" is the first opening in a game that has never drawn it.
-void OpenPanel(benchmark::State& state, const char* panel) {
+void OpenPanelIn(benchmark::State& state, const char* panel, const char* language) {
   const engine::TemporaryFolder data;
   engine::DrawList list;
   const auto open = [&](FullRestaurant& restaurant) {
@@ -165,17 +165,18 @@ void OpenPanel(benchmark::State& state, const char* panel) {
     return 1000 * seconds;
   };
   {
-    FullRestaurant earlierRun(data.Path());
+    FullRestaurant earlierRun(data.Path(), language);
     state.counters["firstEverMs"] = firstOpening(earlierRun);
     earlierRun.Game().Quit();
   }
-  FullRestaurant restaurant(data.Path());
+  FullRestaurant restaurant(data.Path(), language);
   state.counters["firstMs"] = firstOpening(restaurant);
   for (auto _ : state) {
     state.SetIterationTime(open(restaurant));
     close(restaurant);
   }
 }
+void OpenPanel(benchmark::State& state, const char* panel) { OpenPanelIn(state, panel, "en"); }
 BENCHMARK_CAPTURE(OpenPanel, Bag, "BagPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanel, Menu, "MenuPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanel, PlayerLevel, "PlayerLevelPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -185,6 +186,13 @@ BENCHMARK_CAPTURE(OpenPanel, Staff, "StaffPanel")->UseManualTime()->Unit(benchma
 BENCHMARK_CAPTURE(OpenPanel, StaffRecruit, "StaffRecruitPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanel, Store, "StorePanel")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanel, Task, "TaskPanel")->UseManualTime()->Unit(benchmark::kMillisecond);
+// Japanese and Thai draw many more glyphs than English, from fonts that load once for the run.
+BENCHMARK_CAPTURE(OpenPanelIn, Menu_ja, "MenuPanel", "ja")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanelIn, Staff_ja, "StaffPanel", "ja")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanelIn, Store_ja, "StorePanel", "ja")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanelIn, Menu_th, "MenuPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanelIn, Staff_th, "StaffPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenPanelIn, Store_th, "StorePanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One write of every section of a full restaurant's save.
 void SaveWritePass(benchmark::State& state) {

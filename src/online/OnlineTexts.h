@@ -29,6 +29,13 @@ inline constexpr int kUploadFailed = 2010006;
 inline constexpr int kOpening = 2010007;
 inline constexpr int kRewardIn = 2010030;
 inline constexpr int kBackTomorrow = 2010040;
+inline constexpr int kBackupFurtherAlong = 2010021;
 inline constexpr int kUnfitAccountId = 2010041;
+inline constexpr int kLocalProgressLost = 2010042;
+inline constexpr int kUnreadableSave = 2010043;
+inline constexpr int kStartOver = 2010044;
+inline constexpr int kBackupLevelMismatch = 2010045;
+inline constexpr int kDataDamaged = 2010046;
+inline constexpr int kQuit = 2061012;
 
 }  // namespace OnlineTexts

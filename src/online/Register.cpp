@@ -30,6 +30,7 @@ void RegisterOnline() {
   engine::Register<RestartGameController>("RestartGameController");
   engine::Register<UnloadMain>("UnloadMain");
   engine::Register<RegisterSDK>("RegisterSDK");
+  engine::Register<DataCheck>("DataCheck");
   engine::Register<VersionCheck>("VersionCheck");
   engine::Register<TimeCheck>("TimeCheck");
   engine::Register<RemoteCfgCheck>("RemoteCfgCheck");

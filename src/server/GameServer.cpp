@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Crypto.h"
 #include "engine/services/Strings.h"
 
 namespace server {
@@ -44,6 +45,25 @@ std::pair<std::string, int> SplitAddress(const std::string& url) {
   const size_t colon = origin.rfind(':');
   if (const auto port = engine::ParseInt(origin.substr(colon + 1))) return {origin.substr(0, colon), *port};
   return {origin, url.starts_with("https") ? 443 : 80};
+}
+
+// The player level that a backup's progress holds, which its star must declare; nothing for a backup without one.
+std::optional<int> HeldLevel(const std::string& archive) {
+  const Json backup = Json::parse(archive, nullptr, /*allow_exceptions=*/false);
+  const auto tables = backup.is_object() ? backup.find("tables") : backup.end();
+  if (tables == backup.end() || !tables->is_array()) return std::nullopt;
+  for (const Json& table : *tables) {
+    const auto key = table.is_object() ? table.find("key") : table.end();
+    if (key == table.end() || *key != "SerializationGameData_") continue;
+    const auto data = table.find("data");
+    if (data == table.end() || !data->is_string()) return std::nullopt;
+    const std::optional<std::string> bytes = engine::Crypto::FromBase64(data->get<std::string>());
+    const Json progress = bytes ? Json::parse(*bytes, nullptr, false) : Json();
+    const auto level = progress.is_object() ? progress.find("playerLevel") : progress.end();
+    if (level == progress.end() || !level->is_number_integer()) return std::nullopt;
+    return engine::ParseInt(level->dump());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -160,6 +180,10 @@ int GameServer::Authorise(const Json& request) {
 Json GameServer::Upload(int pid, const Json& request) {
   const Backup backup{Text(request, "data"), Integer(request, "star"), Clock::UnixSeconds(), Text(request, "version")};
   if (backup.archive.empty()) throw Refusal(kBadRequest, "the backup is empty");
+  if (HeldLevel(backup.archive) != backup.star) {
+    engine::Log::Warning("Player {} sent a backup that does not hold the level {} it declares", pid, backup.star);
+    return {{"cmd", "upload_data"}, {"rlt", kRefused}};
+  }
   const std::optional<Backup> stored = Players().FindBackup(pid);
   if (stored && stored->star > backup.star && !Flag(request, "abs_upload"))
     return {{"cmd", "upload_data"}, {"rlt", kRefused}};

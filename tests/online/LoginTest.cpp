@@ -1,15 +1,22 @@
+#include "data/config/ConfigData.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
 #include "engine/services/Crypto.h"
+#include "engine/services/Format.h"
 #include "engine/storage/KeyedStore.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "engine/web/Web.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"
+#include "framework/ui/panels/TipsPanel.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "online/GameTime.h"
 #include "online/OnlineTexts.h"
 #include "online/analytics/AnalyticsLog.h"
@@ -103,6 +110,10 @@ TEST_F(LoginTest, TheFirstStartSignsUpAndTheSecondLogsIn) {
   EXPECT_EQ(server_->calls["login"], 1);
 }
 
+std::string LabelOf(const std::string& name) {
+  return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
+}
+
 // Every file of the account list as it lies on disk, its log included.
 std::string AccountFileBytes() {
   std::string bytes;
@@ -165,6 +176,21 @@ TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {
   EXPECT_THAT(AccountManager::Instance().account()->id, testing::MatchesRegex("[0-9a-f]{15}"));
   EXPECT_EQ(server_->calls["sign_up"], 1);
   EXPECT_TRUE(NetData::Instance().Connected);
+}
+
+// A table whose rows do not fit its bytes: the game says that its data is damaged, names it, and goes no further.
+TEST_F(LoginTest, DamagedTablesKeepTheGameOnItsLoadingScreenWithAWord) {
+  playthrough.Start([this] {
+    Web::UseHandler(server_);
+    Korvel::ConfigData::Provide(Korvel::VipConfig::kName, {std::string("\x05\0\0\0", 4) + std::string(7, 'x')});
+  });
+  Await("tip/retry");
+  EXPECT_EQ(LabelOf("tip/message"), Format(Texts::Get(OnlineTexts::kDataDamaged), "VipConfig"));
+  RunFor(3);
+  EXPECT_NE(game::state(), GameState::Playing);
+  EXPECT_EQ(server_->calls["sign_up"], 0);
+  EXPECT_THROW((Tap("tip/retry"), Step()), Error);
+  EXPECT_TRUE(Application::IsQuitting());
 }
 
 TEST_F(LoginTest, AReturningPlayerPlaysOnWhileAFailedLoginIsRetried) {
@@ -266,6 +292,102 @@ TEST_F(LoginTest, ADamagedLevelRecordDoesNotMakeTheLocalSaveLookEmpty) {
   EXPECT_EQ(GameData::VerifyData()->level, 4);
   playthrough.Quit();
 }
+
+bool ToastSays(int textId) {
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  if (!toast) return false;
+  for (const Ref<Label>& label : toast->GetNode().GetComponentsInChildren<Label>()) {
+    if (label->GetNode().IsActiveInHierarchy() && label->Text() == Texts::Get(textId)) return true;
+  }
+  return false;
+}
+
+// The server says its backup is of level 10, but the backup holds level 3.
+TEST_F(LoginTest, ABackupThatHoldsAnotherLevelThanItDeclaresIsNotRestored) {
+  Launch();
+  AwaitPlaying();
+  GameData::Instance().SetPlayerLevel(3);
+  BackUp();
+  RunFor(0.5f);
+  GameData::Instance().SetPlayerLevel(2);
+  GameData::Instance().SaveAll(false);
+  const int pid = GameData::VerifyData()->pid;
+  server_->Answer("data_info", fmt::format(R"({{"cmd":"data_info","pid":{},"archive_time":5,"star":10}})", pid));
+
+  Relaunch();
+  EXPECT_EQ(LabelOf((Await("ArchiveSelectPanel/server/level"), "ArchiveSelectPanel/server/level")), "Level 10");
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/ok");
+  Await("ArchiveSelectPanel/server/open");
+  EXPECT_TRUE(ToastSays(OnlineTexts::kBackupLevelMismatch));
+  EXPECT_FALSE(GameData::Instance().IsAwaitingRestart());
+  Tap("ArchiveSelectPanel/local/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 2);
+  playthrough.Quit();
+}
+
+// The save on the device has lost its progress row, or holds another section's data in its place, checksum and all.
+class LostProgressTest : public LoginTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    Launch();
+    AwaitPlaying();
+    GameData::Instance().SetPlayerLevel(3);
+    BackUp();
+    RunFor(0.5f);
+    const std::filesystem::path file = DataFolder::Path() / (AccountManager::Instance().account()->id + ".db");
+    playthrough.Quit();
+    KeyedStore save(file);
+    KeyedStore::Batch damage;
+    GetParam() ? damage.Set("SerializationGameData_", save.Read("FlagData_").value)
+               : damage.Remove("SerializationGameData_");
+    ASSERT_TRUE(save.Commit(damage));
+  }
+  // The backup is offered at once, with word of what happened, and nothing has been uploaded meanwhile.
+  void AwaitTheOffer() {
+    uploads = server_->calls["upload_data"];
+    Launch();
+    Await("ArchiveSelectPanel/local/open");
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/question"), Texts::Get(OnlineTexts::kLocalProgressLost));
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/local/level"), Texts::Get(OnlineTexts::kUnreadableSave));
+    EXPECT_EQ(LabelOf("ArchiveSelectPanel/server/level"), "Level 3");
+  }
+
+  int uploads = 0;
+};
+
+TEST_P(LostProgressTest, TheBackupComesBack) {
+  AwaitTheOffer();
+  Tap("ArchiveSelectPanel/server/open");
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+  EXPECT_FALSE(GameData::Instance().IsProgressLost());
+  playthrough.Quit();
+}
+
+TEST_P(LostProgressTest, StartingOverLeavesTheBackupAndIsNotAskedAgain) {
+  AwaitTheOffer();
+  Tap("ArchiveSelectPanel/local/open");
+  Await("TipsPanel/ok");
+  EXPECT_EQ(Core::UI::GetModel<TipsModel>().TxtDes, Texts::Get(OnlineTexts::kStartOver));
+  Tap("TipsPanel/ok");
+  AwaitPlaying();
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 1);
+  GameData::Instance().AddGold(10);
+  RunFor(70);
+  EXPECT_EQ(server_->calls["upload_data"], uploads);
+  Relaunch();
+  AwaitPlaying();
+  EXPECT_TRUE(play::FindShown("ArchiveSelectPanel").empty());
+  EXPECT_EQ(NetData::Instance().ServerStarLevel, 3);
+  EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 1);
+  playthrough.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrAnothers, LostProgressTest, testing::Bool());
 
 TEST_F(LoginTest, ARestartWithinTheProcessRunsTheLauncherAgain) {
   Launch();

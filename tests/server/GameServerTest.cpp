@@ -61,8 +61,21 @@ class GameServerTest : public EngineTest {
     return Call("/op", request);
   }
 
-  static Json Upload(const std::string& text, int star, bool absolute = false) {
-    return {{"cmd", "upload_data"}, {"data", text}, {"star", star}, {"version", "1"}, {"abs_upload", absolute}};
+  // A backup as the game makes it, whose progress holds the level and a note.
+  static std::string Archive(const std::string& note, int level) {
+    const Json progress = {{"playerLevel", level}, {"restaurantTitle", note}};
+    const Json table = {{"key", "SerializationGameData_"},
+                        {"name", "SerializationGameData"},
+                        {"time", 0},
+                        {"data", Crypto::ToBase64(progress.dump())}};
+    return Json{{"uId", nullptr}, {"tables", {table}}}.dump(2);
+  }
+  static Json Upload(const std::string& note, int star, bool absolute = false, std::optional<int> held = {}) {
+    return {{"cmd", "upload_data"},
+            {"data", Archive(note, held.value_or(star))},
+            {"star", star},
+            {"version", "1"},
+            {"abs_upload", absolute}};
   }
 
   std::unique_ptr<GameServer> server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
@@ -200,12 +213,25 @@ TEST_F(GameServerTest, ABackupIsItsOwnersAndOnlyAForcedUploadLowersIt) {
   const std::string text = "'); DROP TABLE backups; -- 面";
   EXPECT_EQ(As("ann", ann, Upload(text, 5))["archive_time"], Clock::UnixSeconds());
   EXPECT_EQ(As("ann", ann, Upload("older", 4))["rlt"], 1);
-  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], text);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], Archive(text, 5));
   EXPECT_EQ(As("bob", bob, {{"cmd", "data_info"}})["archive_time"], 0);
   EXPECT_EQ(As("bob", bob, {{"cmd", "load_data"}})["rlt"], 1);
 
   EXPECT_EQ(As("ann", ann, Upload("older", 4, true))["rlt"], 0);
   EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["star"], 4);
+}
+
+// Also when forced: the star is what the server tells of the backup before anyone downloads it.
+TEST_F(GameServerTest, ABackupThatDoesNotHoldTheLevelItDeclaresIsRefused) {
+  const int ann = Enter("sign_up", "ann", "a")["pid"];
+  for (const std::optional<int> held : {std::optional(1), std::optional(-1), std::optional(11)}) {
+    EXPECT_EQ(As("ann", ann, Upload("forged", 10, true, held))["rlt"], 1) << *held;
+  }
+  Json withoutProgress = Upload("none", 10, true);
+  withoutProgress["data"] = R"({"tables": []})";
+  EXPECT_EQ(As("ann", ann, withoutProgress)["rlt"], 1);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["archive_time"], 0);
+  EXPECT_EQ(As("ann", ann, Upload("true", 10))["rlt"], 0);
 }
 
 TEST_F(GameServerTest, MalformedRequestsGetAnErrorAndChangeNothing) {
@@ -250,7 +276,7 @@ TEST_F(GameServerTest, SeededDamageToRequestsIsAnsweredOrRefusedAndLosesNothing)
       EXPECT_LT(answer.status, Wire::kServerFault) << cmd << ": " << answer.body;
   }
   EXPECT_EQ(Enter("login", "ann", "a")["pid"], ann);
-  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], "kept");
+  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], Archive("kept", 5));
 }
 
 TEST_F(GameServerTest, KnowsTheShippedSecretsForPublic) {

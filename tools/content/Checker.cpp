@@ -214,7 +214,7 @@ Rows::Rows(Checker& check, const Sheet& sheet) : check_(&check), file_(sheet.fil
 Cells Rows::operator[](std::string_view column) const {
   std::vector<Cells::Cell> cells;
   for (const SourceRow* row : rows_) {
-    cells.push_back({{row->place.file, row->place.line, std::string(column)}, ValuesIn(*row, column)});
+    cells.push_back({row->PlaceOf(column), ValuesIn(*row, column)});
   }
   return Cells(*check_, std::move(cells));
 }
@@ -287,7 +287,7 @@ const Rows& Rows::Parallel(std::initializer_list<std::string_view> columns) cons
 }
 
 void Rows::Fault(const SourceRow& row, std::string_view column, const std::string& message) const {
-  check_->Fault({row.place.file, row.place.line, std::string(column)}, message);
+  check_->Fault(row.PlaceOf(column), message);
 }
 
 void Rows::KeepWhere(std::string_view column, int value) {

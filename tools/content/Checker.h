@@ -194,6 +194,8 @@ class Checker {
   Cells FixedNames(const std::string& where, const std::vector<std::string>& names);
 
   void Fault(const Place& place, const std::string& message) { report_.Fault(place, message); }
+  // Something the summary says that is no fault, such as how far a translation has come.
+  void Note(std::string note) { report_.Note(std::move(note)); }
 
   // Whether the content folder has a file of that stem, or whose path without its extension ends so.
   bool HasAsset(std::string_view folder, std::string_view name);

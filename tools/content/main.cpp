@@ -30,6 +30,7 @@ int Run(const std::vector<std::string_view>& args) {
 
   for (const std::string& fault : report.Faults()) fmt::print(stderr, "{}\n", fault);
   if (isCheck) {
+    for (const std::string& note : report.Notes()) fmt::print("{}\n", note);
     const size_t faults = report.Faults().size();
     fmt::print("{} tables, {} fault{}\n", tables.All().size(), faults, faults == 1 ? "" : "s");
   }

@@ -18,6 +18,7 @@ namespace play {
 namespace {
 
 constexpr double kShopSeconds = 30 * 60;     // between looks in the shop
+constexpr double kDotSeconds = 5 * 60;       // between looks that the button's dot calls for
 constexpr int kLimitedPacks = 3;             // GiftConfig.type
 constexpr int kStoreGood = 1;                // ShopConfig.type
 constexpr int kDiamondsKept = 300;           // the store's goods are bought only with diamonds beyond these
@@ -45,16 +46,22 @@ bool LimitedPackLeft() {
   return false;
 }
 
+// The store's gift of the day lights the shop button's dot; the rest has no dot, and is known by a player who has
+// looked in before.
 bool SomethingWaits() {
-  return !GameData::Instance().shop().store.isObtainDailyReward || FreeCellReady(1, kFreeDiamondsWait) ||
-         FreeCellReady(2, kFreeEnergyWait) || LimitedPackLeft();
+  return FreeCellReady(1, kFreeDiamondsWait) || FreeCellReady(2, kFreeEnergyWait) || LimitedPackLeft();
 }
+
+bool IsDotLit() { return !FindShown("HomePanel/shop/dot").empty(); }
 
 }  // namespace
 
 bool Autoplayer::VisitShop(const Sight& sight) {
-  if (!IsTheShopOpen() || playthrough_.Seconds() - lastShop_ < kShopSeconds) return false;
-  if (!SomethingWaits() && !ShopTabsWait()) return false;
+  if (!IsTheShopOpen()) return false;
+  // The dot calls at once, but not again for a while should its gift not be had.
+  const double since = playthrough_.Seconds() - lastShop_;
+  const bool called = IsDotLit() && since >= kDotSeconds;
+  if (!called && (since < kShopSeconds || (!SomethingWaits() && !ShopTabsWait()))) return false;
   const Sight::Spot* button = sight.Find("HomePanel/shop");
   if (!button) return false;
   lastShop_ = playthrough_.Seconds();

@@ -74,8 +74,8 @@ bool Autoplayer::OnBranchPanel(const Sight& sight) {
     const int store = StoreToStaff();
     const auto& open = BranchStoreMgr::Instance().GetBranchStoreDataUnlockList();
     if (store < 0 || !tried_.insert(fmt::format("branch tab {}", store)).second) return Close(sight);
-    const std::string tab =
-        open[store]->CfgId() == 1 ? "bar/Tab" : fmt::format("bar/Tab[{}]", open[store]->CfgId() - 1);
+    // "bar/Tab" alone would match whichever tab is frontmost: name the first one by its index too.
+    const std::string tab = fmt::format("bar/Tab[{}]", open[store]->CfgId() - 1);
     if (const Sight::Spot* button = sight.Find(tab, panel)) Tap(*button);
     // The tab's tap has redrawn the panel: look again, and keep that sight while its spot is tapped.
     const Sight after = Sight::Look();

@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -49,6 +52,23 @@ int BranchStaffPosted() {
   return posted;
 }
 
+// Visible labels with a word of three or more Latin letters: on a screen in Chinese, Japanese, Korean or Thai, English
+// that was left behind.
+int LatinWordsShown() {
+  int labels = 0;
+  for (const auto& visible : engine::UiQuery::Labels()) {
+    int run = 0;
+    for (const char c : visible.label->Text()) {
+      run = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? run + 1 : 0;
+      if (run == 3) {
+        ++labels;
+        break;
+      }
+    }
+  }
+  return labels;
+}
+
 Json ReadState() {
   RequirePlaying();
 
@@ -75,6 +95,8 @@ Json ReadState() {
       {"marketLevel", save.GetMarketLevel()},
       {"marketGoods", MarketGoodsOnBoard()},
       {"panels", std::vector<std::string>(Korvel::UIManager::Instance().GetCurrentShowPanel())},
+      {"language", static_cast<int>(Korvel::LocalizationManager::Instance().Current())},
+      {"latin_words", LatinWordsShown()},
       {"seconds", engine::ToInt(engine::Time::Now())},
       {"frames", engine::Time::FrameCount()},
   };

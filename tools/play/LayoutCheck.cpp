@@ -142,27 +142,31 @@ void CheckFinger(const Bubble& bubble, std::vector<std::string>& faults) {
 }
 
 void CheckSpills(std::vector<std::string>& faults) {
-  constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
   for (const auto& [label, shown] : UiQuery::Labels()) {
-    if (label->Text().empty()) continue;
-    const Node& node = label->GetNode();
-    const Rect rect = OnScreen(node);
-    const Node* holder = node.ParentNode();
-    for (int up = 0; holder && up < 2; ++up, holder = holder->ParentNode()) {
-      if (holder->GetComponent<LayoutGroup>() && holder->GetComponent<Image>()) break;
-    }
-    if (!holder || !holder->GetRect() || !holder->GetComponent<Image>()) continue;
-    if (OnScreen(*holder).Height() > kChipHeights * rect.Height()) continue;
-    const float width = std::min(rect.Width(), label->PreferredWidth() * label->FitScale());
-    const Rect text{{rect.Center().x - width / 2, rect.min.y}, {rect.Center().x + width / 2, rect.max.y}};
-    const Rect chip = OnScreen(*holder);
-    if (text.min.x < chip.min.x - kSlack || text.max.x > chip.max.x + kSlack) {
-      faults.push_back(fmt::format("{} \"{}\": spills out of {}", Name(node), label->Text(), Name(*holder)));
+    if (const Node* chip = ChipSpilledFrom(*label)) {
+      faults.push_back(fmt::format("{} \"{}\": spills out of {}", Name(label->GetNode()), label->Text(), Name(*chip)));
     }
   }
 }
 
 }  // namespace
+
+const Node* ChipSpilledFrom(const Label& label) {
+  constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
+  if (label.Text().empty()) return nullptr;
+  const Node& node = label.GetNode();
+  const Rect rect = OnScreen(node);
+  const Node* holder = node.ParentNode();
+  for (int up = 0; holder && up < 2; ++up, holder = holder->ParentNode()) {
+    if (holder->GetComponent<LayoutGroup>() && holder->GetComponent<Image>()) break;
+  }
+  if (!holder || !holder->GetRect() || !holder->GetComponent<Image>()) return nullptr;
+  if (OnScreen(*holder).Height() > kChipHeights * rect.Height()) return nullptr;
+  const float width = std::min(rect.Width(), label.PreferredWidth() * label.FitScale());
+  const Rect text{{rect.Center().x - width / 2, rect.min.y}, {rect.Center().x + width / 2, rect.max.y}};
+  const Rect chip = OnScreen(*holder);
+  return text.min.x < chip.min.x - kSlack || text.max.x > chip.max.x + kSlack ? holder : nullptr;
+}
 
 std::vector<std::string> LayoutFaults() {
   std::vector<std::string> faults;

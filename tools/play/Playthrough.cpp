@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Error.h"
 #include "engine/core/Loop.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
+#include "engine/storage/Settings.h"
 #include "engine/web/Web.h"
 
 namespace play {
@@ -22,6 +24,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / Playthrough::kFramesPerSecond;
 constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 18;
+constexpr std::string_view kLanguageSetting = "Language";
 
 int FramesIn(float seconds) { return RoundToInt(seconds * Playthrough::kFramesPerSecond); }
 
@@ -41,6 +44,7 @@ void Playthrough::Start(const std::function<void()>& prepared) {
   Device::Info().language = LanguageOfLocale(options_.language);
   if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
   app::Prepare(options_.boot);
+  choosesKorean_ = Device::Language() == SystemLanguage::Korean && !Settings::HasKey(kLanguageSetting);
   if (prepared) prepared();
   app::Start(options_.boot);
   Step();
@@ -66,6 +70,7 @@ void Playthrough::Step(int frames) {
     const auto ticksAt = [](int64_t frame) { return frame * TimeSpan::kTicksPerSecond / kFramesPerSecond; };
     Clock::Advance(TimeSpan::FromTicks(ticksAt(frames_ + 1) - ticksAt(frames_)));
     Loop::Step(kFrameSeconds);
+    if (choosesKorean_) ChooseKorean();
     CheckFaults();
   }
 }
@@ -105,6 +110,15 @@ void Playthrough::Drag(Vec2 from, Vec2 to) {
   Step();
   Input::Release(to);
   Step();
+}
+
+// A new game on a Korean device starts in English; its player then chooses Korean in the settings, which the script
+// would otherwise have to do before anything else.
+void Playthrough::ChooseKorean() {
+  // The first start stores the language it picked for the device.
+  if (!Settings::HasKey(kLanguageSetting)) return;
+  choosesKorean_ = false;
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::KO);
 }
 
 void Playthrough::CheckFaults() {

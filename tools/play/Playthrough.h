@@ -15,7 +15,7 @@ namespace play {
 struct Options {
   app::BootOptions boot;
   uint64_t seed = 1;
-  std::string language = "en";
+  std::string language = "en";  // en, zh, zh-Hant, ja, ko, th, or a locale such as ja_JP.UTF-8
   std::string clock = "2026-01-05T09:00:00Z";
 };
 
@@ -57,6 +57,7 @@ class Playthrough : public engine::Object {
 
  private:
   void OnLog(engine::LogKind kind, std::string_view message);
+  void ChooseKorean();
 
   Options options_;
   std::optional<engine::TemporaryFolder> temporaryData_;
@@ -64,6 +65,7 @@ class Playthrough : public engine::Object {
   std::optional<std::string> fault_;
   int64_t frames_ = 0;
   int starts_ = 0;
+  bool choosesKorean_ = false;
 };
 
 }  // namespace play

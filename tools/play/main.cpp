@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
   cli.add_option("script", file, "The script, or - for standard input")->required();
   cli.add_option("--seed", options.seed, "Seeds all chance");
   cli.add_option("--data", options.boot.dataFolder, "The player's data; without it, a fresh folder")->type_name("DIR");
-  cli.add_option("--lang", options.language, "The device's language");
+  cli.add_option("--lang", options.language, "The device's language: en, zh, zh-Hant, ja, ko or th");
   cli.add_option("--clock", options.clock, "The time at the start");
   cli.add_option("--server", options.boot.serverUrl, "A bistro-server to use")->type_name("URL");
   cli.add_option("--scene", options.boot.scene, "The scene to start in")->type_name("NAME");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +16,9 @@ struct ConfigData {
   static const ConfigData& Load(std::string_view path);
   // Stands in for the exported table for the rest of this run. Call it before the table is first used.
   static void Provide(std::string_view path, ConfigData data);
+  // Every table that does not match the manifest exported beside it, or whose rows do not fit its bytes, each logged
+  // with the reason.
+  static engine::List<std::string> FindDamaged();
 
   std::string Datas;
 };
@@ -29,6 +34,10 @@ class RowSet {
   void Read(const ConfigInfo& info, const ConfigData& data);
 
   int Count() const { return rows_.Count(); }
+  // Reads the table's rows one by one. Throws std::out_of_range, naming the table, when its row count does not fit
+  // its bytes, after the rows before the fault.
+  static void ForEachRow(const ConfigInfo& info, const ConfigData& data,
+                         const std::function<void(std::unique_ptr<BaseConfig>)>& take);
 
   template <class T>
   engine::Ptr<const T> Get(int id) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/TextLayout.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Texts.h"
@@ -21,16 +20,6 @@ Language LanguageOfDevice(SystemLanguage device) {
     case SystemLanguage::Japanese: return Language::JA;
     case SystemLanguage::Thai: return Language::TH;
     default: return Language::EN;
-  }
-}
-
-// Decides which forms of the Chinese characters are drawn.
-std::string_view ScriptOf(Language language) {
-  switch (language) {
-    case Language::ZH_TW: return "zh-TW";
-    case Language::JA: return "ja";
-    case Language::KO: return "ko";
-    default: return "zh-CN";
   }
 }
 
@@ -82,7 +71,6 @@ void LocalizationManager::Init() {
 
 // Labels that a template gave a text id take their words from here.
 void LocalizationManager::ServeLabels() {
-  engine::TextLayout::SetLanguage(ScriptOf(curLanguage));
   engine::Texts::SetProvider(
       {this, [this](int id) { return infos.contains(id) ? std::optional(GetString(id)) : std::nullopt; }});
 }

@@ -33,11 +33,19 @@ constexpr size_t kMaxAccountIdLength = 64;
 constexpr size_t kShownIdLength = 80;
 // The game's own files in the data folder, which no save may be opened on.
 constexpr std::string_view kOwnFiles[] = {"accounts", "settings", "server"};
+constexpr const char* kProgressKey = "SerializationGameData_";
 
 bool NamesAFile(const std::string& user) {
   if (GameData::NamesASave(user)) return true;
   engine::Log::Error("The account id \"{}\" cannot name a save file", user.substr(0, kShownIdLength));
   return false;
+}
+
+// Whether the account has played on this device: its owner record is written at the sign-up, before any play.
+bool HoldsOtherSections(const std::string& user) {
+  if (!GameData::NamesASave(user)) return false;
+  const std::vector<std::string> keys = engine::KeyedStore::Open(user).Keys();
+  return std::ranges::any_of(keys, [](const std::string& key) { return key != "VerifyData_"; });
 }
 
 void SetOwnKey(GameDataEntity& section, const std::string& tableId = {}) {
@@ -103,6 +111,7 @@ void GameData::LoadGameData(const std::string& userName) {
   userName_ = userName;
   datas.clear();
 
+  progressLost_ = HasLostProgress(userName_);
   engine::List<SectionPtr> lost;
   for (const Kind& kind : Kinds()) {
     SectionPtr section = kind.create();
@@ -117,16 +126,30 @@ void GameData::LoadGameData(const std::string& userName) {
   }
   isLoaded_ = true;
 
+  if (lost.Contains(progress_)) {
+    progressLost_ = true;
+  } else if (progressLost_) {
+    // The row is gone, or holds what no progress of this game ever held: it is no restaurant to play on.
+    engine::Log::Error("The saved section {} of {} is missing or blank; a new restaurant begins", progress_->key(),
+                       userName_);
+    engine::KeyedStore::Open(userName_).KeepDamagedCopy();
+    ResetKeepingKey(*progress_, SerializationGameData());
+    progress_->SetDirty();
+    lost.push_back(progress_);
+  }
   if (progress_->installTimeTs <= 0) {
     isFirstLogin_ = true;
     progress_->installTimeTs = engine::Clock::UnixMilliseconds();
     SetDirty();
   }
-  if (!lost.empty()) {
-    // At level 0 the blank save cannot be uploaded over the backup, and the next login offers that backup.
-    VerifyData()->SetLevel(lost.Contains(progress_) ? 0 : progress_->playerLevel);
-    SaveAll(false);
+  // The record declares the level that a backup of this save holds. At level 0, until the next level, a blank save
+  // that lost its progress is never uploaded over the backup, and the login offers that backup.
+  if (progressLost_) {
+    VerifyData()->SetLevel(0);
+  } else if (isFirstLogin_ || !lost.empty()) {
+    VerifyData()->SetLevel(progress_->playerLevel);
   }
+  if (!lost.empty()) SaveAll(false);
 
   game::lateUpdate().Add(this, kFramesBetweenCounts);
   if (const auto manager = game::manager()) {
@@ -140,6 +163,20 @@ bool GameData::NamesASave(const std::string& user) {
   const std::string name = engine::ToLower(user);
   return user.size() <= kMaxAccountIdLength && engine::KeyedStore::IsPlainName(user) &&
          std::find(std::begin(kOwnFiles), std::end(kOwnFiles), name) == std::end(kOwnFiles);
+}
+
+bool GameData::HasLostProgress(const std::string& userName) {
+  if (!HoldsOtherSections(userName)) return false;
+  const engine::KeyedStore::Entry entry = engine::KeyedStore::Open(userName).Read(kProgressKey);
+  if (!entry) return true;
+  try {
+    SerializationGameData progress;
+    progress.Deserialize(entry.value);
+    // Every progress gets its install time at its first load, before it is ever written.
+    return progress.installTimeTs <= 0;
+  } catch (const std::exception&) {
+    return true;
+  }
 }
 
 bool GameData::ReadSection(GameDataEntity& section, const std::string& user, const std::string& tableId) {
@@ -298,6 +335,17 @@ void GameData::ReplaceData(const Core::Data::DBInfo& item) {
   if (const SectionPtr section = Decode(item)) ReplaceData(section);
 }
 
+std::optional<int> GameData::BackupLevel(std::string_view str) {
+  Core::Data::C_UploadDB backup;
+  if (!backup.Read(str)) return std::nullopt;
+  for (const Core::Data::DBInfo& item : backup.tables) {
+    if (item.key != kProgressKey) continue;
+    const auto progress = std::dynamic_pointer_cast<SerializationGameData>(Decode(item));
+    return progress ? std::optional(progress->playerLevel) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool GameData::RestoreNetData(const std::string& userName, int pid, std::string_view str) {
   engine::OrderedMap<std::string, SectionPtr> restored;
   if (Core::Data::C_UploadDB backup; backup.Read(str)) {
@@ -305,7 +353,7 @@ bool GameData::RestoreNetData(const std::string& userName, int pid, std::string_
       if (const SectionPtr section = Decode(item)) restored.TryAdd(item.key, section);
     }
   }
-  const auto progress = std::dynamic_pointer_cast<SerializationGameData>(restored.Get("SerializationGameData_"));
+  const auto progress = std::dynamic_pointer_cast<SerializationGameData>(restored.Get(kProgressKey));
   if (!progress) {
     engine::Log::Error("The backup holds no readable progress; the local save is kept");
     return false;

@@ -57,6 +57,11 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   void LoadGameData(const std::string& userName);
   // Whether the running game holds this account's save.
   bool IsLoaded(std::string_view userName) const { return isLoaded_ && userName == userName_; }
+  // Whether the account has played on this device and its file holds no readable progress: it is missing,
+  // unreadable or blank. A save that lost its progress never goes over a backup.
+  static bool HasLostProgress(const std::string& userName);
+  // The last load found the file but not its progress, and began a blank restaurant.
+  bool IsProgressLost() const { return progressLost_; }
 
   // Reads one section of an account, and leaves it out of the store.
   template <class T>
@@ -108,6 +113,8 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   // or cannot be written. After a restore during play nothing more is written until the game has restarted.
   bool RestoreNetData(const std::string& userName, int pid, std::string_view str);
   void ReplaceData(const Core::Data::DBInfo& item);
+  // The player level that a backup's progress holds; nothing when it holds no readable progress.
+  static std::optional<int> BackupLevel(std::string_view str);
   bool IsAwaitingRestart() const { return awaitsRestart_; }
 
   bool IsFirstLogin() const { return isFirstLogin_; }
@@ -152,4 +159,5 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   bool isLoaded_ = false;
   bool isFirstLogin_ = false;
   bool awaitsRestart_ = false;
+  bool progressLost_ = false;
 };

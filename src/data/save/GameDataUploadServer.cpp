@@ -26,6 +26,8 @@ bool GameDataUploadServer::CheckSave(int upload_time, bool force) const {
   if (force) return true;
   const NetData& server = NetData::Instance();
   if (!server.Connected || server.ServerStarLevel > GameData::VerifyData()->level) return false;
+  // A record that disagrees with its progress, as after the progress was lost, would declare a level it does not hold.
+  if (GameData::VerifyData()->level != GameData::Instance().GetPlayerLevel()) return false;
 
   const int saveTime = GameData::Instance().saveTime();
   if (saveTime == 0 || int64_t{saveTime} - upload_time < NetDataSaveCD) return false;

@@ -12,6 +12,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/SvgRasteriser.h"
 #include "engine/render/TextLayout.h"
@@ -197,9 +198,13 @@ void Atlas::Settle(Drawing& drawing) {
 
 const AtlasRegion& Atlas::Of(const Glyph& glyph, float scale, float outline) {
   // The same shape at the same number of pixels is the same picture, whatever the size and scale that make them.
-  const auto [entry, isNew] =
-      glyphs_.try_emplace({glyph.font, glyph.index, scale * glyph.size, outline * Fonts::kShapingSize / glyph.size});
-  if (!isNew) return entry->second;
+  const std::tuple key(glyph.face, glyph.font, glyph.index, scale * glyph.size,
+                       outline * Fonts::kShapingSize / glyph.size);
+  if (const auto known = glyphs_.find(key); known != glyphs_.end()) return known->second;
+  static const AtlasRegion kNothing;
+  const FontAsset* face = FontAsset::Find(glyph.face);
+  if (!face || !face->IsDynamic()) return kNothing;
+  const auto entry = glyphs_.try_emplace(key).first;
   const GlyphPicture picture = Fonts::Instance().Rasterise(glyph, scale, outline);
   if (picture.pixels.Width() > 0) {
     entry->second = Add(picture.pixels);
@@ -207,6 +212,15 @@ const AtlasRegion& Atlas::Of(const Glyph& glyph, float scale, float outline) {
   }
   ++rasterCount_;
   return entry->second;
+}
+
+void Atlas::ForgetGlyphs(int face) {
+  std::erase_if(glyphs_, [face](const auto& entry) { return std::get<0>(entry.first) == face; });
+}
+
+int Atlas::GlyphCount(int face) const {
+  return static_cast<int>(
+      std::ranges::count_if(glyphs_, [face](const auto& entry) { return std::get<0>(entry.first) == face; }));
 }
 
 const AtlasRegion& Atlas::White(const Texture* texture) {

@@ -46,8 +46,13 @@ class Atlas {
   void BeginFrame(float screenScale);
 
   const AtlasRegion& Of(const Sprite& sprite, float scale, DrawEffect effect);
-  // A white glyph, widened by `outline` design pixels.
+  // A white glyph, widened by `outline` design pixels. Only a dynamic font asset has new pictures made; a glyph of a
+  // static one that has none shows nothing.
   const AtlasRegion& Of(const Glyph& glyph, float scale, float outline);
+  // Lets go of every glyph picture of a font asset. Its pixels stay until the atlas next starts afresh.
+  void ForgetGlyphs(int face);
+  // How many glyph pictures of a font asset are kept.
+  int GlyphCount(int face) const;
   // Plain white, within `texture` if that is a page of the atlas.
   const AtlasRegion& White(const Texture* texture);
 
@@ -99,7 +104,8 @@ class Atlas {
 
   std::vector<Page> pages_;
   std::map<SpriteKey, AtlasRegion> sprites_;
-  std::map<std::tuple<int, uint32_t, float, float>, AtlasRegion> glyphs_;  // font, shape, pixels to its size, outline
+  // font asset, font, shape, pixels to its size, outline
+  std::map<std::tuple<int, int, uint32_t, float, float>, AtlasRegion> glyphs_;
   std::map<const SpriteInfo*, std::string> sources_;
   std::optional<AtlasCache> cache_;  // in the data folder, which is known once the game has booted
   std::vector<Drawing> drawings_;

@@ -74,6 +74,14 @@ int Fonts::IdOf(PangoFont* font) {
   return static_cast<int>(known - fonts_.begin());
 }
 
+std::string Fonts::FamilyOf(int font) const {
+  PangoFontDescription* description = pango_font_describe(fonts_.at(font));
+  const char* name = pango_font_description_get_family(description);
+  std::string family = name ? name : "";
+  pango_font_description_free(description);
+  return family;
+}
+
 GlyphPicture Fonts::Rasterise(const Glyph& glyph, float scale, float outline) const {
   cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(fonts_.at(glyph.font)));
   const cairo_glyph_t shape{glyph.index, 0, 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -36,6 +37,8 @@ class Fonts {
   _PangoContext* Context() const { return context_; }
   // The number by which a Glyph names a font.
   int IdOf(_PangoFont* font);
+  // The family of a font that a Glyph names, such as "Noto Sans CJK JP".
+  std::string FamilyOf(int font) const;
   // Draws a glyph at `scale` pixels to the design pixel, widened by `outline` design pixels. A blank has no pixels.
   GlyphPicture Rasterise(const Glyph& glyph, float scale, float outline) const;
 

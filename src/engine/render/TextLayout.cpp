@@ -3,9 +3,9 @@
 #include <pango/pango.h>
 
 #include <algorithm>
-#include <map>
+#include <memory>
 
-#include "engine/core/PerRun.h"
+#include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/RichText.h"
 
@@ -17,41 +17,33 @@ constexpr float kBaselineDrop = 0.35f;
 constexpr float kLargestFont = 1000;
 constexpr float kWidestLine = 100'000;
 
-// Keeps the layouts asked for since the last two turns; it turns whenever the newer half is full.
-struct LayoutCache {
-  static constexpr size_t kHalf = 1024;
-  using Layouts = std::map<std::pair<std::string, TextFormat>, std::shared_ptr<const TextLayout>>;
-
-  Layouts newer, older;
-  std::string language = "zh-CN";
-};
-
 float ToPixels(int pangoUnits) { return static_cast<float>(pangoUnits) / PANGO_SCALE; }
-
-std::string FamiliesFor(std::string_view language) {
-  const bool traditional = language == "zh-TW" || language == "zh-Hant";
-  const std::string region = language == "ja" ? "JP" : language == "ko" ? "KR" : traditional ? "TC" : "SC";
-  return "Fredoka,Noto Sans CJK " + region + ",Noto Sans Thai,Noto Sans";
-}
 
 }  // namespace
 
 // Has Pango break and shape one text, and sets its lines on the game's even line grid.
 class TextShaper {
  public:
-  TextShaper(std::string_view text, const TextFormat& format, std::string_view language)
-      : text_(text, format.rich),
+  TextShaper(std::string_view text, const TextFormat& format, const FontAsset& font)
+      : face_(font.Id()),
+        text_(text, format.rich),
         format_(format),
         size_(std::clamp(format.size, 1.f, kLargestFont)),
         toSize_(size_ / Fonts::kShapingSize),
         pango_(pango_layout_new(fonts_.Context()), g_object_unref) {
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, FamiliesFor(language).c_str());
-    pango_font_description_set_weight(font,
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.Families().c_str());
+    pango_font_description_set_weight(description,
                                       format.weight == FontWeight::Bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_SEMIBOLD);
-    pango_font_description_set_absolute_size(font, Fonts::kShapingSize * PANGO_SCALE);
-    pango_layout_set_font_description(pango_.get(), font);
-    pango_font_description_free(font);
+    pango_font_description_set_absolute_size(description, Fonts::kShapingSize * PANGO_SCALE);
+    pango_layout_set_font_description(pango_.get(), description);
+    pango_font_description_free(description);
+    // The language picks the regional forms of a face that has several, and how a script without spaces breaks.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(font.Language().c_str())));
+    if (font.KeepsWords()) KeepWords(attributes);
+    pango_layout_set_attributes(pango_.get(), attributes);
+    pango_attr_list_unref(attributes);
 
     if (format.wrapWidth > 0) {
       // A pixel to spare, so that a text given exactly its own width is not wrapped by rounding.
@@ -80,6 +72,21 @@ class TextShaper {
   }
 
  private:
+  // No line breaks inside a run of letters: only at blanks.
+  void KeepWords(PangoAttrList* attributes) const {
+    const std::string& plain = text_.Plain();
+    for (size_t start = 0; start < plain.size();) {
+      const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+      if (end > start) {
+        PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+        whole->start_index = static_cast<guint>(start);
+        whole->end_index = static_cast<guint>(end);
+        pango_attr_list_insert(attributes, whole);
+      }
+      start = end + 1;
+    }
+  }
+
   PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(pango_.get(), index); }
 
   float WidthOf(PangoLayoutLine* line) const {
@@ -99,7 +106,7 @@ class TextShaper {
         layout_.isComplete_ = false;
       } else if (info.glyph != PANGO_GLYPH_EMPTY && run.item->analysis.font) {
         const Vec2 offset(ToPixels(info.geometry.x_offset), -ToPixels(info.geometry.y_offset));
-        layout_.glyphs_.push_back({fonts_.IdOf(run.item->analysis.font), info.glyph, size_,
+        layout_.glyphs_.push_back({face_, fonts_.IdOf(run.item->analysis.font), info.glyph, size_,
                                    pen + offset * toSize_ - Vec2(0, baseline), text_.ColorAt(byte)});
       }
       pen.x += ToPixels(info.geometry.width) * toSize_;
@@ -107,6 +114,7 @@ class TextShaper {
   }
 
   Fonts& fonts_ = Fonts::Instance();
+  const int face_;
   const RichText text_;
   const TextFormat format_;
   const float size_;    // of the letters
@@ -115,21 +123,9 @@ class TextShaper {
   TextLayout layout_;
 };
 
-std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const TextFormat& format) {
-  LayoutCache& cache = PerRun<LayoutCache>();
-  if (cache.newer.size() >= LayoutCache::kHalf) cache.older = std::exchange(cache.newer, {});
-  const std::pair key(std::string(text), format);
-  std::shared_ptr<const TextLayout>& layout = cache.newer[key];
-  if (layout) return layout;
-  const auto old = cache.older.find(key);
-  return layout = old != cache.older.end()
-                      ? old->second
-                      : std::make_shared<TextLayout>(TextShaper(text, format, cache.language).Shape());
-}
-
-void TextLayout::SetLanguage(std::string_view tag) {
-  LayoutCache& cache = PerRun<LayoutCache>();
-  if (cache.language != tag) cache = {.language = std::string(tag)};
+std::shared_ptr<const TextLayout> TextLayout::Shape(std::string_view text, const TextFormat& format,
+                                                    const FontAsset& font) {
+  return std::make_shared<TextLayout>(TextShaper(text, format, font).Shape());
 }
 
 Vec2 TextLayout::CaretAt(size_t byte) const {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class FontAsset;
+
 enum class FontWeight { SemiBold, Bold };
 ENGINE_ENUM_NAMES(FontWeight, SemiBold, Bold)
 
@@ -29,6 +31,7 @@ struct TextFormat {
 
 // One shape of a font, placed in a text.
 struct Glyph {
+  int face = 0;  // the FontAsset that laid it out, which keeps its picture
   int font = 0;  // at the size that texts are shaped in, Fonts::kShapingSize
   uint32_t index = 0;
   float size = 1;              // that it is set in
@@ -42,10 +45,13 @@ class TextLayout {
   // Lines are this many times the font size apart, whatever their script.
   static constexpr float kLineHeight = 1.2f;
 
-  // Recent layouts are remembered, so asking again costs a look-up.
+  // In the font in use. Recent layouts are remembered, so asking again costs a look-up.
   static std::shared_ptr<const TextLayout> Of(std::string_view text, const TextFormat& format);
-  // The language (a tag such as "ja" or "zh-TW") whose forms of Chinese characters later layouts use.
-  static void SetLanguage(std::string_view tag);
+  // The font of the present language; a stand-in that covers every script until one is chosen.
+  static FontAsset& CurrentFont();
+  // Later layouts use `font`, which must outlive its use (it is let go when destroyed); null goes back to the
+  // stand-in. Layouts made before keep the font they were made in.
+  static void UseFont(FontAsset* font);
 
   // The box round the lines: as wide as the widest, also when wrapped. An empty text has one line.
   Vec2 Size() const { return size_; }
@@ -58,6 +64,10 @@ class TextLayout {
 
  private:
   friend class TextShaper;
+  friend class FontAsset;
+
+  static std::shared_ptr<const TextLayout> Shape(std::string_view text, const TextFormat& format,
+                                                 const FontAsset& font);
 
   struct Caret {
     size_t byte;

@@ -3,6 +3,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FontAsset.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Texts.h"
@@ -134,7 +135,8 @@ std::optional<float> Label::ContentHeight(float width) const {
 Label::Fitted Label::Fit() const {
   const Rect rect = GetRect().LocalRect();
   const Vec2 size = glm::max(rect.Size(), 1.0f);
-  if (fitted_.layout && fittedFor_ == FitKey{Text(), size, fontSize_, wrap_, rich_, weight_, align_})
+  const int font = TextLayout::CurrentFont().Id();
+  if (fitted_.layout && fittedFor_ == FitKey{Text(), size, fontSize_, wrap_, rich_, weight_, align_, font})
     return Placed(fitted_, rect);
 
   const auto room = [&](float scale) { return size + Vec2(1, 1 + fontSize_ * scale * kLeading); };
@@ -149,7 +151,7 @@ Label::Fitted Label::Fit() const {
   if (wrap_ && align_ == TextAlign::Center && fitted.layout->LineCount() > 1) fitted.layout = Balanced(fitted.layout);
 
   fitted_ = fitted;
-  fittedFor_ = {Text(), size, fontSize_, wrap_, rich_, weight_, align_};
+  fittedFor_ = {Text(), size, fontSize_, wrap_, rich_, weight_, align_, font};
   return Placed(fitted_, rect);
 }
 

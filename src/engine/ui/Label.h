@@ -19,6 +19,8 @@ class Label : public Graphic {
   void SetText(std::string text);
   // Shows a text of the language tables, and follows changes of language. Templates write `text="@2301"`.
   void SetTextId(int id);
+  // The id of the text of the language tables that it shows, or 0.
+  int TextId() const { return textId_; }
   void Retranslate();
 
   float FontSize() const { return fontSize_; }
@@ -66,6 +68,7 @@ class Label : public Graphic {
     bool rich = true;
     std::optional<FontWeight> weight;
     TextAlign align = TextAlign::Center;
+    int font = 0;  // the font asset in use: a change of language lays the same text out anew
     bool operator==(const FitKey&) const = default;
   };
 

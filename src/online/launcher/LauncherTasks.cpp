@@ -1,11 +1,15 @@
 #include "online/launcher/LauncherTasks.h"
 
+#include <fmt/ranges.h>
+
+#include "data/config/ConfigData.h"
 #include "engine/core/Application.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Texts.h"
 #include "framework/assets/Assets.h"
 #include "framework/assets/BundleAssetManager.h"
 #include "framework/assets/SceneUtil.h"
+#include "framework/core/boot/GameManager.h"
 #include "online/GameTime.h"
 #include "online/OnlineTexts.h"
 #include "online/launcher/GameRestart.h"
@@ -34,6 +38,20 @@ Routine UnloadMain::Execute() {
 
 Routine RegisterSDK::Execute() {
   while (RestartGameController::Instance().IsRestarting()) co_await NextFrame();
+}
+
+void DataCheck::Describe(Type<DataCheck>& type) { type.Base<Task>().Required("panel", &DataCheck::panel); }
+
+Routine DataCheck::Execute() {
+  const List<std::string> damaged = Korvel::ConfigData::FindDamaged();
+  if (damaged.empty()) co_return;
+  panel->OnClick.Add({this, &DataCheck::OnClick});
+  panel->Tip(Format(Texts::Get(kDataDamaged), fmt::format("{}", fmt::join(damaged, ", "))), Texts::Get(kQuit), {});
+  for (;;) co_await NextFrame();
+}
+
+void DataCheck::OnClick(const std::string& message) {
+  if (message == LoadingPanel::kConnectNet) Core::GameManager::QuitGame();
 }
 
 void VersionCheck::Describe(Type<VersionCheck>& type) { type.Base<Task>().Required("panel", &VersionCheck::panel); }

@@ -19,6 +19,19 @@ class RegisterSDK : public Launcher::Task {
   engine::Routine Execute() override;
 };
 
+// Makes sure that the game's tables are the ones it was shipped with. When one is damaged the game says so, and goes
+// no further than its loading screen.
+class DataCheck : public Launcher::Task {
+ public:
+  static void Describe(engine::Type<DataCheck>& type);
+  engine::Routine Execute() override;
+
+ private:
+  void OnClick(const std::string& message);
+
+  engine::Ref<LoadingPanel> panel;
+};
+
 // Asks the web service whether this version may be played, and offers a retry until it answers.
 class VersionCheck : public Launcher::Task {
  public:

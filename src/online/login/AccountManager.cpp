@@ -28,7 +28,15 @@ void AccountManager::Init() {
   GameData::Instance().SetUser(_account->id);
   _verifyData = GameData::LoadData<VerifyData>(_account->id, {});
   if (!_verifyData->IsHaveData()) TakeLevelFromProgress(*_verifyData);
+  _progressLost = GameData::HasLostProgress(_account->id);
+  // The load that follows finds the same, and so the blank restaurant is never declared at the old level.
+  if (_progressLost) _verifyData->level = 0;
   _verifyData->SetUserId(_account->id);
+}
+
+bool AccountManager::IsProgressLost() const {
+  const GameData& save = GameData::Instance();
+  return save.IsLoaded(_account->id) ? save.IsProgressLost() : _progressLost;
 }
 
 // Without its record a save on the device would show level 0 next to its backup, and the player could pick the older.

@@ -30,6 +30,9 @@ class AccountManager : public SingletonBase<AccountManager> {
   void SetCurAccount(const std::string& id) { _accountList.SetCurAccount(id); }
   void DeleteAccount(const std::string& id) { _accountList.DeleteAccount(id); }
 
+  // The account's save on this device has lost its progress: it is no restaurant to keep over a backup.
+  bool IsProgressLost() const;
+
   // True once after the account that played last had an id that names no save, and another took its place.
   bool TakeUnfitIdNotice() { return std::exchange(_unfitIdReplaced, false); }
 
@@ -40,4 +43,5 @@ class AccountManager : public SingletonBase<AccountManager> {
   engine::Shared<AccountInfo> _account;
   engine::Shared<VerifyData> _verifyData;
   bool _unfitIdReplaced = false;
+  bool _progressLost = false;
 };

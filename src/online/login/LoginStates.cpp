@@ -69,6 +69,21 @@ void KeepIdentity(const Admission& answer, int gameId) {
   AccountManager::Instance().SetAccountSign(answer.pid);
 }
 
+// Puts the server's backup in the place of the save, unless it holds another level than the server says it does.
+bool RestoreBackup(const std::string& archive, const Korvel::res_data_info& info) {
+  const std::optional<int> held = GameData::BackupLevel(archive);
+  if (held && *held != info.star) {
+    Log::Error("The backup declares level {} but holds level {}; it is not restored", info.star, *held);
+    Toast::Show(kBackupLevelMismatch);
+    return false;
+  }
+  if (!GameData::Instance().RestoreNetData(Account().id, info.pid, archive)) {
+    Toast::Show(kDownloadRefused);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ILoginState::ToFailState() { owner->Goto<LoginFailState>(); }
@@ -148,16 +163,21 @@ void ReqPlayerInfoState::OnPlayerInfo(ERpcResult, int, Answer msg) {
   if (!LoginManager::IsHaveLocalData()) return download();
   if (!LoginManager::AccountIsSameWithCloud(*pb))
     return Ask(kOtherPlayersBackup, download, &Core::GameManager::QuitGame);
+  // The player chose to start over rather than take this backup.
+  if (AccountManager::Instance().verifyData()->declinedBackupTime == pb->archive_time) return ToEndState();
   LoginManager::IsCloudDataHigh(*pb) ? ShowChoice() : ToEndState();
 }
 
 void ReqPlayerInfoState::ShowChoice() {
-  Core::UI::GetModel<ArchiveSelectModel>().Set(pb->star, {this, &ReqPlayerInfoState::OnChoice});
+  auto& model = Core::UI::GetModel<ArchiveSelectModel>();
+  model.localLost = AccountManager::Instance().IsProgressLost();
+  model.Set(pb->star, {this, &ReqPlayerInfoState::OnChoice});
 }
 
 void ReqPlayerInfoState::OnChoice(bool useServer) {
   if (useServer) return Core::RPCGameData::DownloadData({this, &ReqPlayerInfoState::OnDownload});
-  Ask(kKeepLocalSave, {this, &ReqPlayerInfoState::KeepLocalSave}, {this, &ReqPlayerInfoState::ShowChoice});
+  Ask(AccountManager::Instance().IsProgressLost() ? kStartOver : kKeepLocalSave,
+      {this, &ReqPlayerInfoState::KeepLocalSave}, {this, &ReqPlayerInfoState::ShowChoice});
 }
 
 void ReqPlayerInfoState::OnDownload(ERpcResult, int, Answer msg) {
@@ -171,10 +191,7 @@ void ReqPlayerInfoState::OnDownload(ERpcResult, int, Answer msg) {
 }
 
 void ReqPlayerInfoState::UseServerSave(const std::string& archive) {
-  if (!GameData::Instance().RestoreNetData(Account().id, BackupOwner(), archive)) {
-    Toast::Show(kDownloadRefused);
-    return ShowChoice();
-  }
+  if (!RestoreBackup(archive, *pb)) return ShowChoice();
   Analytics::EventUseData(true);
   IsPlaying() ? RestartGame() : ToEndState();
 }
@@ -183,7 +200,12 @@ void ReqPlayerInfoState::KeepLocalSave() {
   GameData& save = GameData::Instance();
   // Reading it again during play would lose what is not written yet.
   save.IsLoaded(Account().id) ? save.SaveAll(false) : save.LoadGameData(Account().id);
-  Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(/*force=*/true, /*verifyLevel=*/false);
+  if (save.IsProgressLost()) {
+    // A restaurant begun afresh goes over no backup; this one stays on the server, and is not offered again.
+    GameData::VerifyData()->DeclineBackup(pb->archive_time);
+  } else {
+    Core::GameModule::Get<GameDataUploadServer>()->TryUploadData(/*force=*/true, /*verifyLevel=*/false);
+  }
   Analytics::EventUseData(false);
   ToEndState();
 }
@@ -200,11 +222,9 @@ void ReqServerDataState::OnDownload(ERpcResult, int, Answer msg) {
   Log::Info("res_load_data :{} {} ", answer->rlt, archive);
 
   const bool restores = !game::isDebug() || GameDebug::Instance().isRestoreNetData;
-  const int pid = owner->GetState<ReqPlayerInfoState>()->BackupOwner();
-  if (answer->rlt != 0 || (restores && !GameData::Instance().RestoreNetData(Account().id, pid, archive))) {
-    Toast::Show(kDownloadRefused);
-    return ToFailState();
-  }
+  const Korvel::res_data_info& info = owner->GetState<ReqPlayerInfoState>()->Info();
+  if (answer->rlt != 0) Toast::Show(kDownloadRefused);
+  if (answer->rlt != 0 || (restores && !RestoreBackup(archive, info))) return ToFailState();
   if (IsPlaying()) Ask(kRestartAfterRestore, &RestartGame, &Core::GameManager::QuitGame);
   Log::Info("从服务器加载数据成功");
   ToEndState();

@@ -46,6 +46,8 @@ class ReqPlayerInfoState : public ILoginState {
  public:
   // The player id that the server last named as the backup's owner.
   int BackupOwner() const { return pb->pid; }
+  // What the server last said of the backup.
+  const Korvel::res_data_info& Info() const { return *pb; }
 
  protected:
   void OnEnter() override;

@@ -49,6 +49,8 @@
 #include "ui/hud/FloorChangeUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TipsHudItem.h"
+#include "ui/shop/ShopPanel.h"
+#include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
@@ -67,7 +69,6 @@ void LookAt(engine::Vec3 position, float seconds) {
 
 }  // namespace
 
-// TODO(shop): the buttons of the shops
 void HomePanel::Describe(engine::Type<HomePanel>& type) {
   type.Base<BaseUI>()
       .Required("uGoldText", &HomePanel::uGoldText)
@@ -98,6 +99,10 @@ void HomePanel::Describe(engine::Type<HomePanel>& type) {
       .Action("OnBonds", &HomePanel::OnBonds)
       .Action("OnStreet", &HomePanel::OnStreet)
       .Action("OnSign", &HomePanel::OnSign)
+      .Action("onShop", &HomePanel::onShop)
+      .Action("OnShopDiamondPanel", &HomePanel::OnShopDiamondPanel)
+      .Action("OnShopTiliPanel", &HomePanel::OnShopTiliPanel)
+      .Action("OnShopMoneyPanel", &HomePanel::OnShopMoneyPanel)
       .Action("OnOpenMailPanel", &HomePanel::OnOpenMailPanel)
       .Action("OnGM", &HomePanel::OnGM)
       .Action("OnSwitchRegion", &HomePanel::OnSwitchRegion);
@@ -278,6 +283,14 @@ void HomePanel::OnStreet() {
 void HomePanel::OnSign() {
   if (MayEnter(FunctionOpenId::SignIn)) Panels().Show("SignPanel");
 }
+
+void HomePanel::onShop() { ShopPanel::Open(); }
+
+void HomePanel::OnShopDiamondPanel() { ShopGoodsPanels::OpenDiamonds(/*isShowTips=*/true); }
+
+void HomePanel::OnShopTiliPanel() { ShopGoodsPanels::OpenEnergy(/*isShowTips=*/true); }
+
+void HomePanel::OnShopMoneyPanel() { ShopGoodsPanels::OpenMoney(/*isShowTips=*/true); }
 
 void HomePanel::OnOpenMailPanel() { Panels().Show("MailPanel", {.exclusive = false}); }
 

@@ -45,6 +45,11 @@ class HomePanel : public Korvel::BaseUI {
   // Into the street, on the map that is up next.
   void OnStreet();
   void OnSign();
+  // The shop, and its diamond, energy and gold shops; each says when the shop opens while it is shut.
+  void onShop();
+  void OnShopDiamondPanel();
+  void OnShopTiliPanel();
+  void OnShopMoneyPanel();
   // The mailbox opens over the home screen, which stays in sight around it.
   void OnOpenMailPanel();
   // The developer's commands; their button shows only with the debug switch on.

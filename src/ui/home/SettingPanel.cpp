@@ -79,15 +79,19 @@ void SettingPanel::OnShow(const std::any&) {
   soundToggle->SetOnWithoutNotify(game::audio()->Sound()->Enable());
   versionText->SetText(std::string(engine::Application::Version()));
   udidText->SetText(std::to_string(Net::instance().pid));
-  // The channel is a name for the records; the player reads it in words of their own language where it has some.
-  constexpr int kDesktopText = 2061024;
-  const std::string& channel = Analytics::Instance().Channel();
-  channelText->SetText(channel == "desktop" ? Korvel::LocalizationManager::GetString(kDesktopText) : channel);
+  ShowChannel();
   HideQuitBox();
   // Without an address to send it to, feedback has no button.
   if (feedbackBtn) feedbackBtn->SetActive(!url.empty());
   ListMusic();
   ListLanguages();
+}
+
+void SettingPanel::ShowChannel() {
+  // The channel is a name for the records; the player reads it in words of their own language where it has some.
+  constexpr int kDesktopText = 2061024;
+  const std::string& channel = Analytics::Instance().Channel();
+  channelText->SetText(channel == "desktop" ? Korvel::LocalizationManager::GetString(kDesktopText) : channel);
 }
 
 void SettingPanel::ListMusic() {
@@ -128,10 +132,12 @@ void SettingPanel::OnLanguageChange() {
   const bool isUnnamed = save.GetRestaurantTitle() == GameConstant::InitName();
   LocalizationManager::Instance().SetLanguage(languages[langDropdown->Value()].second);
   langTips->SetActive(true);
-  // A restaurant that still has the default name takes the new language's default, and the tune list its titles.
+  // A restaurant that still has the default name takes the new language's default; what the panel wrote itself is
+  // written again in the new language.
   if (isUnnamed) save.SetRestaurantTitle(GameConstant::InitName());
   nameText->SetText(save.GetRestaurantTitle());
   ListMusic();
+  ShowChannel();
 }
 
 void SettingPanel::OnNameRestaurant() {

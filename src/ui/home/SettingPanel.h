@@ -39,6 +39,7 @@ class SettingPanel : public Korvel::BaseUI {
   void OnQuitConfirmed();
 
  private:
+  void ShowChannel();
   void ListMusic();
   void ListLanguages();
 

@@ -50,12 +50,25 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Action("OnGoto", &TaskChatHudItem::OnGoto);
 }
 
+void TaskChatHudItem::OnLanguageChange() {
+  if (contentText->Text().empty()) return;
+  if (const auto task = TaskManager::Instance().curStoryTaskData) {
+    contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
+  }
+}
+
 void TaskChatHudItem::OnEnable() {
   game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+  if (const auto texts = Korvel::LocalizationManager::Find()) {
+    texts->AddListener({this, &TaskChatHudItem::OnLanguageChange});
+  }
 }
 
 void TaskChatHudItem::OnDisable() {
   game::event().Remove(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+  if (const auto texts = Korvel::LocalizationManager::Find()) {
+    texts->RemoveListener({this, &TaskChatHudItem::OnLanguageChange});
+  }
 }
 
 void TaskChatHudItem::SetContent(const std::string& text) {

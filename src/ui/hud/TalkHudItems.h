@@ -39,6 +39,8 @@ class TaskChatHudItem : public BaseHudItem {
  private:
   void RefreshProgress();
   void RefreshReward();
+  // The task's words in the new language, while it shows them.
+  void OnLanguageChange();
 
   engine::Ref<engine::Label> slideText;
   engine::Ref<engine::Label> contentText;

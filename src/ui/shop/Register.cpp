@@ -4,7 +4,6 @@
 void RegisterUiShop() {
   engine::Register<BuyItemUI>("BuyItemUI");
   engine::Register<ShopBuyItem>("ShopBuyItem");
-  engine::Register<ShopButton>("ShopButton");
   engine::Register<ShopPanel>("ShopPanel");
   engine::Register<ShopPanelUI>("ShopPanelUI");
   engine::Register<ShopRecharge>("ShopRecharge");

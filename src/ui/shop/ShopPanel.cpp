@@ -63,7 +63,3 @@ void ShopPanel::Open(std::optional<int> tab) {
   if (tab) options.param = *tab;
   Korvel::UIManager::Instance().Show<ShopPanel>(options);
 }
-
-void ShopButton::Describe(engine::Type<ShopButton>& type) {
-  type.Field("tab", &ShopButton::tab).Action("Open", &ShopButton::Open);
-}

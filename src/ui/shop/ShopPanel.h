@@ -69,14 +69,3 @@ class ShopPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> target;
   ScrollAlignment type = ScrollAlignment::Middle;
 };
-
-// A button that opens the shop: the home screen's, for one.
-class ShopButton : public engine::Component {
- public:
-  static void Describe(engine::Type<ShopButton>& type);
-
-  void Open() { ShopPanel::Open(tab >= 0 ? std::optional<int>(tab) : std::nullopt); }
-
- private:
-  int tab = -1;  // below 0: the tab chosen last
-};

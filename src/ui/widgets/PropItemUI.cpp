@@ -147,6 +147,20 @@ void ItemList::Describe(engine::Type<ItemList>& type) {
   type.Base<ItemCells>().Required("_gridListView", &ItemList::_gridListView).Field("isShopType", &ItemList::isShopType);
 }
 
+void ItemList::SetData(engine::Ref<IItemListData> data, bool resetPos, bool isShopType) {
+  this->isShopType = isShopType;
+  ItemCells::SetData(std::move(data), resetPos);
+}
+
+void ItemList::SetData(std::span<const int> items, ListItemRenderer onItemRender, bool resetPos, bool isShopType) {
+  this->isShopType = isShopType;
+  ItemCells::SetData(engine::List<int>(items.begin(), items.end()), std::move(onItemRender), resetPos);
+}
+
+void ItemList::SetData(engine::List<int> items, ListItemRenderer onItemRender, bool resetPos) {
+  ItemCells::SetData(std::move(items), std::move(onItemRender), resetPos);
+}
+
 void ItemList::UpdateView(bool resetPos) {
   if (std::exchange(isListReady_, true)) return _gridListView->SetCount(CellCount(), resetPos);
   const auto fill = [this](const engine::ListCell& entry) { OnItemRender(entry.index, ListItemCell::Of(entry)); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "framework/ui/display/ListItemCell.h"
 #include "game/progress/items/PropsManager.h"
 #include "ui/widgets/CheckList.h"
@@ -134,6 +136,13 @@ class ItemList : public ItemCells {
  public:
   static void Describe(engine::Type<ItemList>& type);
 
+  // From a data source, which fills the cells itself.
+  void SetData(engine::Ref<IItemListData> data, bool resetPos = true, bool isShopType = false);
+  // From an array of pairs, whose counts are written as prices only when `isShopType` says so.
+  void SetData(std::span<const int> items, ListItemRenderer onItemRender = {}, bool resetPos = true,
+               bool isShopType = false);
+  // From a list of pairs, written as the last fill had them.
+  void SetData(engine::List<int> items, ListItemRenderer onItemRender = {}, bool resetPos = true);
   void UpdateView(bool resetPos = true) override;
 
  protected:

@@ -3,6 +3,8 @@
 #include "data/config/ConfigTables.h"
 #include "data/config/GameConstant.h"
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/TableManifest.h"
+#include "engine/core/Content.h"
 #include "support/EngineTest.h"
 #include "support/Mutants.h"
 #include "support/Tables.h"
@@ -31,7 +33,40 @@ TEST_F(ConfigTest, EveryExportedTableLoads) {
   EXPECT_EQ(AllConfigInfos().Count(), 117);
   for (const ConfigInfo& info : AllConfigInfos()) EXPECT_NO_THROW(ConfigMgr::Instance().Rows(info)) << info.Path;
   for (const auto area : game::cfg().AreaConfig().DataList()) EXPECT_FALSE(area->facilityConfig.empty()) << area->id;
+  EXPECT_THAT(ConfigData::FindDamaged(), testing::IsEmpty());
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A table that is not the one exported is refused by name, before a row of it is read.
+TEST_F(ConfigTest, ATableThatDoesNotMatchTheExportsManifestIsRefusedByName) {
+  const std::filesystem::path shipped = *engine::Content::Find("tables", VipConfig::kName);
+  const std::string manifest = engine::Content::Read(shipped.parent_path() / TableManifest::kFileName);
+  const std::string bytes = engine::Content::Read(shipped);
+  std::string flipped = bytes;
+  flipped[bytes.size() / 2] ^= 0x10;
+  for (const auto& [damaged, reason] : {std::pair{flipped, "digest"}, {bytes + "x", "bytes where the manifest says"}}) {
+    Restart();
+    AddContent("tables/VipConfig.table", damaged);
+    AddContent("tables/tables.manifest", manifest);
+    EXPECT_THAT([] { ConfigData::Load(VipConfig::kName); },
+                testing::ThrowsMessage<engine::Error>(
+                    testing::AllOf(HasSubstr("the table VipConfig is damaged"), HasSubstr(reason))));
+    EXPECT_THAT(ConfigData::FindDamaged(), ElementsAre(VipConfig::kName));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("VipConfig")));
+  }
+}
+
+TEST_F(ConfigTest, ARowCountThatDoesNotFitTheTablesBytesIsRefusedByName) {
+  ConfigData lowered = VipTable(2, {1, 2, 3});
+  ConfigData negative = VipTable(0, {1});
+  negative.Datas[3] = '\x80';
+  ConfigData huge = VipTable(0, {1});
+  huge.Datas[2] = '\x10';
+  for (const ConfigData& data : {lowered, negative, huge}) {
+    RowSet rows;
+    EXPECT_THAT([&] { rows.Read(InfoOf<VipConfig>(), data); },
+                testing::ThrowsMessage<std::out_of_range>(HasSubstr("the table VipConfig")));
+  }
 }
 
 // Whatever the damage to a table, reading it ends or throws std::out_of_range, and reads nothing beyond its bytes.

@@ -32,12 +32,15 @@ TEST_F(LocalizationTest, AStoredLanguageBeatsTheDeviceUnlessItIsDamaged) {
   }
 }
 
-TEST_F(LocalizationTest, ANewSaveStartsInALanguageThatHasTexts) {
+// Korean is on offer in the settings, but a Korean device starts in English.
+TEST_F(LocalizationTest, ANewSaveStartsInTheDevicesLanguage) {
   LocalizationManager& texts = LoadTexts();
-  for (auto [device, expected] : {std::pair(SystemLanguage::ChineseTraditional, Language::ZH_CN),
-                                  {SystemLanguage::Japanese, Language::EN},
+  for (auto [device, expected] : {std::pair(SystemLanguage::ChineseTraditional, Language::ZH_TW),
+                                  {SystemLanguage::Japanese, Language::JA},
                                   {SystemLanguage::ChineseSimplified, Language::ZH_CN},
-                                  {SystemLanguage::Korean, Language::EN}}) {
+                                  {SystemLanguage::Thai, Language::TH},
+                                  {SystemLanguage::Korean, Language::EN},
+                                  {SystemLanguage::Unknown, Language::EN}}) {
     engine::Device::Info().language = device;
     texts.OnStart();
     EXPECT_EQ(texts.Current(), expected);

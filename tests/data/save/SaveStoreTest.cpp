@@ -149,18 +149,31 @@ TEST_F(SaveStoreTest, AFullDiskLeavesTheLastSaveWholeAndTheNextPassTriesAgain) {
   EXPECT_TRUE(GameData::Any()->GetString(1));
 }
 
-TEST_F(SaveStoreTest, UnreadableProgressSparesTheRestAndIsNeverUploaded) {
-  for (const char* garbage : {"{\"gold\": [", "{\"gold\": \"much\"}", "null", ""}) {
-    SCOPED_TRACE(garbage);
+// Unreadable, missing, or another section's data under the progress's key, with a checksum that fits.
+TEST_F(SaveStoreTest, LostProgressSparesTheRestAndIsNeverUploaded) {
+  GameData::FlagData()->SetFlag(1, 1, 1);
+  Save().SaveAll(false);
+  const std::string flags = File().Read("FlagData_").value;
+  ASSERT_FALSE(flags.empty());
+  const std::optional<std::string> damages[] = {"{\"gold\": [", "{\"gold\": \"much\"}", "null", "", flags, {}};
+  for (const std::optional<std::string>& garbage : damages) {
+    SCOPED_TRACE(garbage.value_or("(missing)"));
     Save().SetPlayerLevel(12);
     GameData::FlagData()->SetFlag(1, 1, 1);
     Save().SaveAll(false);
-    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, garbage)); });
+    Relaunch([&] {
+      engine::KeyedStore::Batch change;
+      garbage ? change.Set(kProgressKey, *garbage) : change.Remove(kProgressKey);
+      ASSERT_TRUE(File().Commit(change));
+    });
 
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr(kProgressKey)));
+    EXPECT_TRUE(Save().IsProgressLost());
     EXPECT_EQ(Save().GetPlayerLevel(), 1);
+    EXPECT_EQ(GameData::VerifyData()->level, 0);
     EXPECT_TRUE(GameData::FlagData()->IsFlag(1, 1));
     Relaunch();
+    EXPECT_FALSE(Save().IsProgressLost());
     EXPECT_EQ(GameData::VerifyData()->level, 0);
   }
   EXPECT_TRUE(std::filesystem::exists(File().File().string() + ".damaged-1"));

@@ -86,9 +86,15 @@ TEST(CryptoTest, MatchesPublishedValues) {
 using DeviceTest = EngineTest;
 
 TEST_F(DeviceTest, ReadsLocalesAndOpensOnlyWebAddresses) {
-  EXPECT_EQ(LanguageOfLocale("zh_TW.UTF-8"), SystemLanguage::ChineseTraditional);
-  EXPECT_EQ(LanguageOfLocale("zh-Hans-HK"), SystemLanguage::ChineseSimplified);
-  EXPECT_EQ(LanguageOfLocale("kok_IN"), SystemLanguage::Unknown);
+  for (const auto& [locale, language] : {std::pair("zh_TW.UTF-8", SystemLanguage::ChineseTraditional),
+                                         {"zh-Hant", SystemLanguage::ChineseTraditional},
+                                         {"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+                                         {"ja_JP.UTF-8", SystemLanguage::Japanese},
+                                         {"ko_KR.eucKR", SystemLanguage::Korean},
+                                         {"th_TH@calendar=buddhist", SystemLanguage::Thai},
+                                         {"kok_IN", SystemLanguage::Unknown}}) {
+    EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+  }
 
   std::vector<std::string> opened;
   Device::SetLinkHook([&](const std::string& url) { opened.push_back(url); });

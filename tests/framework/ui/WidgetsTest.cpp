@@ -1,3 +1,5 @@
+#include <span>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/EventSystem.h"
@@ -103,6 +105,25 @@ TEST_F(KitTest, AGridOfItemsHasCellsOnlyForWhatShows) {
   playthrough.Step();
   EXPECT_THAT(node.GetComponentsInChildren<PropItemUI>().Count(), testing::AllOf(testing::Ge(8), testing::Le(16)));
   EXPECT_EQ(TextOf(node), "25.0K");
+}
+
+// An array's fill says whether its counts are prices (not by default); a list's fill keeps what the last fill said,
+// so a grid once in shop notation comes out of it at the next array.
+TEST_F(KitTest, AGridWritesPricesForAnArrayThatAsksAndAListKeepsTheLastNotation) {
+  ItemList& grid = *Place("<ItemGrid size='700,340'/>").GetComponent<ItemList>();
+  const engine::List<int> pair = {1, 25'000};
+  const auto shown = [&] {
+    playthrough.Step();
+    return TextOf(grid.GetNode());
+  };
+  grid.SetData(std::span<const int>(pair), {}, true, /*isShopType=*/true);
+  EXPECT_EQ(shown(), "25.0K");
+  grid.SetData(pair);
+  EXPECT_EQ(shown(), "25.0K");
+  grid.SetData(std::span<const int>(pair));
+  EXPECT_EQ(shown(), "25000");
+  grid.SetData(pair);
+  EXPECT_EQ(shown(), "25000");
 }
 
 TEST_F(KitTest, ABadgeFollowsItsCounter) {

@@ -28,7 +28,7 @@ const Case kCases[] = {
      kItems,
      "res",
      2},
-    {"CharacterThatNoFontHas", {{"text/a.csv", "id,English\n1,Soup 汤\n2,\U0010FFFD"}}, "text/a.csv", "English", 3},
+    {"CharacterThatNoFontHas", {{"text/a.csv", "id,English\n1,Soup ★\n2,\U0010FFFD"}}, "text/a.csv", "English", 3},
     {"PortraitOfNoLook",
      {{kItems, "id,res\n1,head_cook\n2,head_cat"},
       {"figures/a.xml", R"(<Portrait prefix="head_"/><Look name="cook"/>)"}},

@@ -1,7 +1,6 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
-#include "framework/ui/panels/UIManager.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/UIManager.h"

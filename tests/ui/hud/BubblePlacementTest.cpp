@@ -154,3 +154,37 @@ TEST(BubblePlacementTest, ABubbleBesideOneThatBobsStaysPut) {
     EXPECT_FALSE(Placed(task, spots[1]).Overlaps(Placed(bobbed, spots[0])));
   }
 }
+
+TEST(BubblePlacementTest, ATapBubbleAtTheEdgeThatFindsNoRoomHidesRatherThanLieUnderTheButtons) {
+  // Downstairs again at level 30, the camera on the hall's left: six bills, brooms and dishes wait out of sight to the
+  // right, where the side buttons and the offers stand two columns deep. Those that find no free place at the edge
+  // wait until the player looks there; none stands under a button, whose tap it would take, or over another bubble.
+  const std::vector<Rect> edges = {{{0, 1772}, {1080, 1920}}, {{408, 1716}, {592, 1762}}, {{940, 1624}, {1052, 1740}},
+                                   {{28, 700}, {140, 1740}},  {{902, 890}, {1052, 1564}}, {{734, 996}, {884, 1564}},
+                                   {{932, 260}, {1052, 380}}, {{0, 0}, {1080, 132}},      {{0, 22}, {1080, 192}}};
+  const std::vector<BubbleBox> bubbles = {
+      {{{1728, 624}, {1872, 824}}, {1799, 509}, BubbleKind::Act},
+      {{{1176, 1448}, {1400, 1656}}, {1288, 1386}, BubbleKind::Act},
+      {{{904, 1152}, {1080, 1256}}, {990, 1237}, BubbleKind::Work, Vec2(-184, -266)},
+      {{{1176, 1192}, {1320, 1352}}, {1249, 1082}, BubbleKind::Act},
+      {{{632, 1448}, {776, 1608}}, {706, 1379}, BubbleKind::Act, Vec2(-390, 0)},
+      {{{2400, 1560}, {2624, 1768}}, {2510, 1538}, BubbleKind::Act},
+      {{{1424, 1896}, {1704, 2104}}, {1566, 1957}, BubbleKind::Act},
+      {{{1512, 1648}, {1656, 1800}}, {1585, 1534}, BubbleKind::Act},
+      {{{1232, 1784}, {1368, 1944}}, {1301, 1677}, BubbleKind::Act},
+  };
+  const auto spots = PlaceBubbles(bubbles, kScreen, edges);
+  int shown = 0;
+  for (size_t a = 0; a < bubbles.size(); ++a) {
+    if (spots[a].hidden) continue;
+    ++shown;
+    const Rect box = Placed(bubbles[a], spots[a]);
+    EXPECT_TRUE(Inside(box, kScreen)) << a;
+    for (const Rect& edge : edges) EXPECT_FALSE(box.Overlaps(edge)) << a << " lies under a button";
+    for (size_t b = a + 1; b < bubbles.size(); ++b) {
+      if (spots[b].hidden) continue;
+      EXPECT_FALSE(box.Overlaps(Placed(bubbles[b], spots[b]))) << a << " and " << b;
+    }
+  }
+  EXPECT_GE(shown, 4) << "the edge still shows what fits";
+}

@@ -6,7 +6,8 @@ void VerifyData::Describe(engine::Type<VerifyData>& type) {
   type.Base<GameDataEntity>()
       .Field("level", &VerifyData::level)
       .Field("pid", &VerifyData::pid)
-      .Field("userId", &VerifyData::userId);
+      .Field("userId", &VerifyData::userId)
+      .Field("declinedBackupTime", &VerifyData::declinedBackupTime);
 }
 
 void VerifyData::SetLevel(int newLevel) {
@@ -22,6 +23,11 @@ void VerifyData::SetPid(int newPid) {
 void VerifyData::SetUserId(const std::string& newUserId) {
   if (userId && !userId->empty()) return;
   Store(userId, newUserId);
+  Save();
+}
+
+void VerifyData::DeclineBackup(int64_t archiveTime) {
+  Store(declinedBackupTime, archiveTime);
   Save();
 }
 

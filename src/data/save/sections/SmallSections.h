@@ -13,12 +13,17 @@ class VerifyData : public Section<VerifyData> {
   // These two take only the first id, and write at once.
   void SetPid(int newPid);
   void SetUserId(const std::string& newUserId);
+  // Writes at once.
+  void DeclineBackup(int64_t archiveTime);
   bool IsHaveData() const { return userId || pid > 0; }
   bool isUpload() const override { return false; }
 
   int level = 0;
   int pid = 0;
   std::optional<std::string> userId;
+  // The server's time of the backup that the player chose not to take over a save that had lost its progress; that
+  // backup is not offered again.
+  int64_t declinedBackupTime = 0;
 };
 
 // When the player was last online, in the game clock's seconds.

@@ -1,5 +1,6 @@
 #include "framework/ui/panels/UIManager.h"
 
+#include "data/localization/LocalizationManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/assets/Assets.h"
@@ -35,6 +36,11 @@ void UIInfo::Active() const {
 void UIManager::Awake() {
   ComponentSingleton::Awake();
   shellPool.CreatePool(UITool::CreateCanvas("template", HideGroup()), 0, GetNode());
+  if (const auto texts = LocalizationManager::Find()) texts->AddListener({this, &UIManager::DestroyHidden});
+}
+
+void UIManager::OnDestroy() {
+  if (const auto texts = LocalizationManager::Find()) texts->RemoveListener({this, &UIManager::DestroyHidden});
 }
 
 Ref<BaseUI> UIManager::Show(const std::string& uiName, const ShowOptions& options) {
@@ -92,6 +98,10 @@ void UIManager::DestroyAll() {
     if (IndexOfShowingUI(left.back().ui) >= 0) Discard(*left.back().ui);
   }
   showingList.clear();
+  DestroyHidden();
+}
+
+void UIManager::DestroyHidden() {
   for (const Ref<BaseUI>& hidden : std::exchange(hidePool, {})) {
     if (hidden) Discard(*hidden);
   }

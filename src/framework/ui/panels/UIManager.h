@@ -62,6 +62,9 @@ class UIManager : public ComponentSingleton<UIManager> {
 
   void DestroyUI(BaseUI& bi);
   void DestroyAll();
+  // Lets the hidden panels go, so that each is built afresh when it is next shown. After a change of language no
+  // panel keeps a text that it wrote in the last one.
+  void DestroyHidden();
   void Dispose() { DestroyAll(); }
 
   // The showing panel of that kind that was shown last, or null.
@@ -85,6 +88,7 @@ class UIManager : public ComponentSingleton<UIManager> {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   template <class T>

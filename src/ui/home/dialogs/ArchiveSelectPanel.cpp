@@ -34,7 +34,13 @@ void ArchiveSelectPanel::OnShow(const std::any&) {
   const ArchiveSelectPanelUI& ui = *GetComponent<ArchiveSelectPanelUI>();
   const std::string levelText = Texts::Get(OnlineTexts::kSaveLevel);
   ui.txtServer->SetText(Format(levelText, GetModel<ArchiveSelectModel>().serverLevel));
-  ui.txtLocal->SetText(Format(levelText, AccountManager::Instance().verifyData()->level));
+  if (GetModel<ArchiveSelectModel>().localLost) {
+    ui.txtDes->SetText(Texts::Get(OnlineTexts::kLocalProgressLost));
+    ui.txtLocal->SetText(Texts::Get(OnlineTexts::kUnreadableSave));
+  } else {
+    ui.txtDes->SetText(Texts::Get(OnlineTexts::kBackupFurtherAlong));
+    ui.txtLocal->SetText(Format(levelText, AccountManager::Instance().verifyData()->level));
+  }
 }
 
 void ArchiveSelectPanel::Choose(bool useServer) {

@@ -14,6 +14,8 @@ class ArchiveSelectModel : public Core::UI::IViewModel {
 
   Choice action;
   int serverLevel = 0;
+  // This device's save lost its progress, and the dialog says so.
+  bool localLost = false;
 };
 
 class ArchiveSelectPanelUI : public UIBind {

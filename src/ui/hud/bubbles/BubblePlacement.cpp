@@ -141,7 +141,10 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
     // A work bar may stray to find room, but one that finds none gives way rather than lie over another's button.
     const bool givesWay = bubble.kind == BubbleKind::Work ? !found.free : !found.free || strays;
-    if (!IsPinnedKind(bubble.kind) && givesWay) {
+    // A tap bubble at the edge for something out of sight that finds no free place there waits until the player
+    // looks that way: under a button or another bubble, its tap would go to them.
+    const bool waitsOutOfSight = bubble.kind == BubbleKind::Act && spot.pinned && !found.free;
+    if ((!IsPinnedKind(bubble.kind) && givesWay) || waitsOutOfSight) {
       spot.hidden = true;
       continue;
     }

@@ -37,12 +37,12 @@ struct BubbleSpot {
 
 // Lays the bubbles out over the free part of the screen: the screen less a margin, less the HUD's own widgets
 // (`edges`). Bubbles are placed the most needed kind first and keep the order given within a kind. A bubble never
-// covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters
-// for (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part. Other
-// bubbles of things off the screen hide, talk and notes that find no room near their place, and work bars that find
-// none at all, hide rather than cover anything, and so do bubbles that give way to another about the same thing. A
-// bubble that stood aside keeps that place while nothing covers it and it stays within reach, so that a neighbour
-// that bobs does not send it to and fro.
+// covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters for
+// (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part, where a tap
+// bubble that finds no free place waits out of sight. Other bubbles of things off the screen hide, talk and notes that
+// find no room near their place, and work bars that find none at all, hide rather than cover anything, and so do
+// bubbles that give way to another about the same thing. A bubble that stood aside keeps that place while nothing
+// covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 

@@ -4,6 +4,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
+#include "ui/home/HomePanel.h"
 #include "ui/shop/ShopScreensTest.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
@@ -152,6 +153,35 @@ TEST_F(ShopGoodsTest, TheCountersOpenTheirShopsOnlyWhileTheShopIsOpen) {
   Korvel::UIManager::Instance().Hide("ShopMoneyPanel");
   Tap("HomePanel/top/diamonds/add");
   Await("ShopDiamondPanel");
+}
+
+// The home screen's shop button, and the home panel's ways into the single-item shops, which the top bar's counters
+// share: each opens its panel while the shop is open, and nothing before.
+TEST_F(ShopGoodsTest, TheHomeScreensShopWaysOpenTheirPanelsOnlyWhileTheShopIsOpen) {
+  const std::vector<std::pair<void (HomePanel::*)(), std::string>> ways = {
+      {&HomePanel::onShop, "ShopPanel"},
+      {&HomePanel::OnShopDiamondPanel, "ShopDiamondPanel"},
+      {&HomePanel::OnShopTiliPanel, "ShopTiliPanel"},
+      {&HomePanel::OnShopMoneyPanel, "ShopMoneyPanel"},
+  };
+  const auto home = Korvel::UIManager::Instance().FindUI<HomePanel>();
+  ASSERT_TRUE(home);
+  for (const auto& [way, panel] : ways) {
+    ((*home).*way)();
+    RunFor(0.5f);
+    EXPECT_FALSE(Shows(panel)) << panel;
+  }
+  OpenFeatures();
+  Tap("HomePanel/shop");
+  Await("ShopPanel");
+  Korvel::UIManager::Instance().Hide("ShopPanel");
+  RunFor(0.5f);
+  for (const auto& [way, panel] : ways) {
+    ((*home).*way)();
+    Await(panel);
+    Korvel::UIManager::Instance().Hide(panel);
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(ShopGoodsTest, ARecruitShortOfTicketsOpensTheTicketShopAndComesBackAfterIt) {

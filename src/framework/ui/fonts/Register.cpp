@@ -1,0 +1,5 @@
+#include "framework/ui/fonts/FontManager.h"
+
+using engine::Register;
+
+void RegisterFrameworkUiFonts() { Register<FontManager>("FontManager"); }
