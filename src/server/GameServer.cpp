@@ -22,6 +22,14 @@ constexpr size_t kMaxCredentialLength = 64;
 constexpr int kDone = 0;
 constexpr int kRefused = 1;
 
+// A request token lasts an hour from its making; the server allows no longer, give or take a device's clock.
+constexpr int64_t kTokenSeconds = 3600;
+constexpr int64_t kClockSlackSeconds = 300;
+constexpr size_t kSessionsPerPlayer = 4;
+constexpr size_t kSessionSecretBytes = 32;
+// How far behind the highest sequence number a request may arrive, as when two were on their way at once.
+constexpr int64_t kSequenceWindow = 256;
+
 std::string Field(const engine::HttpRequest& request, std::string_view name) {
   std::optional<std::string> value = request.FormField(name);
   if (!value) throw Refusal(kBadRequest, "a form field is missing");
@@ -119,8 +127,38 @@ Json GameServer::Gateway(const Json& request, const std::string& requestUrl, con
   const std::optional<int> pid = Admit(openId, Credential(request, "passwd"), client, lock);
   if (!pid) return {{"cmd", command}, {"rlt", kRefused}, {"msg", "wrong password"}};
   const char* gameIdName = command == "login" ? "gameid" : "game_id";
-  return {{"cmd", command}, {"rlt", kDone}, {"pid", *pid},   {"openid", openId},
-          {"ip", host},     {"port", port}, {"gate", kGate}, {gameIdName, kGameId}};
+  return {{"cmd", command},   {"rlt", kDone},        {"pid", *pid},
+          {"openid", openId}, {"ip", host},          {"port", port},
+          {"gate", kGate},    {gameIdName, kGameId}, {"session", OpenSession(*pid)}};
+}
+
+std::string GameServer::OpenSession(int pid) {
+  std::deque<Session>& sessions = sessions_[pid];
+  const int64_t now = Clock::UnixSeconds();
+  std::erase_if(sessions, [&](const Session& session) { return now - session.opened > options_.sessionSeconds; });
+  if (sessions.size() >= kSessionsPerPlayer) sessions.pop_front();
+  sessions.push_back(
+      {.secret = engine::Crypto::ToHex(engine::Crypto::SecureRandomBytes(kSessionSecretBytes)), .opened = now});
+  return sessions.back().secret;
+}
+
+GameServer::Session* GameServer::SessionSigning(int pid, std::string_view digest, std::string_view signedPart) {
+  const auto found = sessions_.find(pid);
+  if (found == sessions_.end()) return nullptr;
+  const int64_t now = Clock::UnixSeconds();
+  for (Session& session : found->second) {
+    const std::string expected = engine::Crypto::ToHex(engine::Crypto::HmacSha256(session.secret, signedPart));
+    if (now - session.opened <= options_.sessionSeconds && engine::Crypto::SecretsEqual(digest, expected))
+      return &session;
+  }
+  return nullptr;
+}
+
+bool GameServer::Session::Take(int64_t sequence) {
+  if (sequence <= 0 || sequence <= highest - kSequenceWindow || !recent.insert(sequence).second) return false;
+  highest = std::max(highest, sequence);
+  recent.erase(recent.begin(), recent.lower_bound(highest - kSequenceWindow));
+  return true;
 }
 
 std::optional<int> GameServer::Admit(const std::string& openId, const std::string& password, const std::string& client,
@@ -167,13 +205,23 @@ Json GameServer::Operate(const Json& request) {
 }
 
 int GameServer::Authorise(const Json& request) {
-  enum { kOpenIdField, kGateField, kGameField, kPidField, kFieldCount };
-  const std::vector<std::string> fields = OpenToken(Text(request, "token"), options_.secrets.salt);
+  enum { kDigestField, kExpiryField, kOpenIdField, kGateField, kGameField, kPidField, kSequenceField, kFieldCount };
+  const std::string token = Text(request, "token");
+  const std::vector<std::string> fields = engine::Split(token, ':');
   const int pid = Integer(request, "pid");
   if (fields.size() != kFieldCount || fields[kPidField] != std::to_string(pid) ||
       !Players().Owns(fields[kOpenIdField], pid)) {
     throw Refusal(kForbidden, "the token is another player's");
   }
+  const int64_t now = Clock::UnixSeconds();
+  const int64_t expiry = engine::ParseLong(fields[kExpiryField]).value_or(0);
+  if (expiry < now) throw Refusal(kForbidden, "the token has expired");
+  if (expiry > now + kTokenSeconds + kClockSlackSeconds) throw Refusal(kForbidden, "the token would last too long");
+
+  Session* session = SessionSigning(pid, fields[kDigestField], std::string_view(token).substr(fields[0].size() + 1));
+  if (!session) throw Refusal(kForbidden, "the token is not signed by a login of this player");
+  if (!session->Take(engine::ParseLong(fields[kSequenceField]).value_or(0)))
+    throw Refusal(kForbidden, "the request was sent before");
   return pid;
 }
 

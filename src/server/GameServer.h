@@ -1,6 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/web/Http.h"
 #include "server/PlayerStore.h"
@@ -22,6 +25,8 @@ struct Options {
   std::string remoteConfig = "{}";
   // Where players reach this server, when a proxy stands between; else wherever their request was addressed.
   std::string publicUrl;
+  // How long the secret that a login gives a device signs its requests.
+  int64_t sessionSeconds = 7 * 24 * 3600;
 };
 
 // The whole server: the time, the version check, accounts, and one backup for each player. Thread-safe: requests take
@@ -61,6 +66,20 @@ class GameServer : public engine::HttpHandler {
   // Opened on first use, so that a bad file costs logins and not the game's start.
   PlayerStore& Players();
 
+  // What a login gives a device: a secret, known to nobody else, that signs each of its requests once.
+  struct Session {
+    // False for a number that was used before, or is too old to tell.
+    bool Take(int64_t sequence);
+
+    std::string secret;  // in hexadecimal, as the device has it
+    int64_t opened = 0;  // Unix seconds
+    int64_t highest = 0;
+    std::set<int64_t> recent;  // the numbers used within the window below the highest
+  };
+  // The new secret of the player's device, which also keeps a few sessions of the player's other devices.
+  std::string OpenSession(int pid);
+  Session* SessionSigning(int pid, std::string_view digest, std::string_view signedPart);
+
   Options options_;
   std::mutex mutex_;  // guards all that follows
   std::optional<PlayerStore> players_;
@@ -68,6 +87,7 @@ class GameServer : public engine::HttpHandler {
   RateLimit signUps_{60, engine::TimeSpan::FromMinutes(1)};
   RateLimit failuresOfAccount_{10, engine::TimeSpan::FromMinutes(10)};
   RateLimit failuresOfClient_{30, engine::TimeSpan::FromMinutes(10)};
+  std::map<int, std::deque<Session>> sessions_;
 };
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "data/protocol/Records.h"
+#include "engine/core/Json.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/Strings.h"
@@ -44,7 +45,15 @@ class NetTest : public EngineTest {
     Net::instance().pid = 7;
     Net::instance().SetOpenId("ann");
     Net::instance().SetUrl("http://game:1/", Net::EUrlType::GameServer);
+    TokenManager::Instance().ClearToken();
+    TokenManager::Instance().SetSession(kSession);
     Step();
+  }
+
+  static constexpr const char* kSession = "the login's secret";
+  // A request token with its fields: expiry, open id, gate, game id, player id and sequence number.
+  static std::string RequestToken(const std::string& fields) {
+    return Crypto::ToHex(Crypto::HmacSha256(kSession, fields)) + ":" + fields;
   }
 
   static std::string Line(std::string_view json) { return Crypto::ToBase64(json) + "\n"; }
@@ -72,9 +81,8 @@ TEST_F(NetTest, ARequestIsIndentedSignedScrambledAndPrefixed) {
   const server::Secrets& secrets = server::Secrets::OfThisBuild();
   const std::string data = server_->last.FormField("data").value();
   const std::string json = Korvel::Crypt::XOR(Crypto::FromBase64(data.substr(5)).value(), secrets.bodyKey);
-  const std::string fields = "1700003600:ann:0:0:7";
-  EXPECT_EQ(json, "{\n  \"auto_load\": false,\n  \"token\": \"" + Crypto::Md5Hex(fields + ":" + secrets.salt) + ":" +
-                      fields + "\",\n  \"exp\": 0,\n  \"pid\": 7,\n  \"cmd\": \"load_data\"\n}");
+  EXPECT_EQ(json, "{\n  \"auto_load\": false,\n  \"token\": \"" + RequestToken("1700003600:ann:0:0:7:1") +
+                      "\",\n  \"exp\": 0,\n  \"pid\": 7,\n  \"cmd\": \"load_data\"\n}");
   std::string abc = "abc";
   EXPECT_THAT(Korvel::Crypt::EncryptBytes(abc, "k"), testing::MatchesRegex("294[0-9]{2}CgkI"));
 }
@@ -170,16 +178,17 @@ TEST_F(NetTest, ACallbackThatThrowsIsNotRunAgainByTheTimeOut) {
   EXPECT_EQ(TakeFaults().Count(), 1);
 }
 
-TEST_F(NetTest, ATokenIsRenewedOnlyAfterItsLastSecondAndKeepsItsIdentity) {
+// Each request has a token of its own, which no second request can pass for.
+TEST_F(NetTest, ATokenIsRenewedOnlyAfterItsLastSecondKeepsItsIdentityAndCountsEachRequest) {
   TokenManager& tokens = TokenManager::Instance();
-  const std::string first = tokens.GetToken();
+  EXPECT_EQ(tokens.GetToken(), RequestToken("1700003600:ann:0:0:7:1"));
   Net::instance().pid = 8;
   Clock::Advance(TimeSpan::FromSeconds(3600));
-  EXPECT_EQ(tokens.GetToken(), first);
+  EXPECT_EQ(tokens.GetToken(), RequestToken("1700003600:ann:0:0:7:2"));
   Clock::Advance(TimeSpan::FromSeconds(1));
-  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":1700007201:ann:0:0:7"));
+  EXPECT_EQ(tokens.GetToken(), RequestToken("1700007201:ann:0:0:7:3"));
   tokens.ClearToken();
-  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":8"));
+  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":8:1"));
 }
 
 TEST_F(NetTest, TokensMadeAfterTheThirtyTwoBitSecondsRunOutKeepTheirTrueExpiry) {
@@ -191,13 +200,19 @@ TEST_F(NetTest, TokensMadeAfterTheThirtyTwoBitSecondsRunOutKeepTheirTrueExpiry) 
   EXPECT_EQ(expiry, 2'147'486'400);
 
   tokens.ClearToken();
-  const std::string token = tokens.GetToken();
-  EXPECT_THAT(token, testing::EndsWith(":2147486400:ann:0:0:7"));
-  Clock::Advance(TimeSpan::FromSeconds(3600));
-  EXPECT_EQ(tokens.GetToken(), token);
-  Clock::Advance(TimeSpan::FromSeconds(1));
-  EXPECT_THAT(tokens.GetToken(), testing::EndsWith(":2147490001:ann:0:0:7"));
+  tokens.SetSession(kSession);
+  EXPECT_EQ(tokens.GetToken(), RequestToken("2147486400:ann:0:0:7:1"));
+  Clock::Advance(TimeSpan::FromSeconds(3601));
+  EXPECT_EQ(tokens.GetToken(), RequestToken("2147490001:ann:0:0:7:2"));
   EXPECT_EQ(GameTime::DateTimeToTimeStamp(GameTime::UtcNow()), 2'147'486'401);
+}
+
+// The server's seconds and backup times after 2038-01-19 still fit the answers.
+TEST_F(NetTest, AnswersHoldTimesPastTheThirtyTwoBitSeconds) {
+  constexpr int64_t kAfter2038 = int64_t{1} << 32;
+  EXPECT_EQ(FromJson<Korvel::res_sync_stime>(R"({"time": 4294967296})").time, kAfter2038);
+  EXPECT_EQ(FromJson<Korvel::res_data_info>(R"({"archive_time": 4294967296})").archive_time, kAfter2038);
+  EXPECT_EQ(FromJson<Korvel::res_upload_data>(R"({"archive_time": 4294967296})").archive_time, kAfter2038);
 }
 
 TEST_F(NetTest, TheGameClockFollowsTheServerAndIgnoresTheDevicesDate) {

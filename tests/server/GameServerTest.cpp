@@ -53,11 +53,20 @@ class GameServerTest : public EngineTest {
   }
 
   Json Enter(const std::string& cmd, const std::string& id, const std::string& password) {
-    return Call("/gop", {{"cmd", cmd}, {"openid", id}, {"passwd", password}, {"token", Token(id)}});
+    Json answer = Call("/gop", {{"cmd", cmd}, {"openid", id}, {"passwd", password}, {"token", Token(id)}});
+    if (answer.contains("session")) sessions_[id] = answer["session"];
+    return answer;
+  }
+
+  // A request token of the identity, signed with the secret of the last login of `signer` (by default the identity's
+  // own), with the next sequence number.
+  std::string RequestToken(const std::string& id, int pid, int64_t lifetime = 3600, std::string signer = {}) {
+    const std::string fields = fmt::format("{}:{}:1:1:{}:{}", Clock::UnixSeconds() + lifetime, id, pid, ++sequence_);
+    return Crypto::ToHex(Crypto::HmacSha256(sessions_[signer.empty() ? id : signer], fields)) + ":" + fields;
   }
 
   Json As(const std::string& id, int pid, Json request) {
-    request.update({{"pid", pid}, {"token", Token(fmt::format("{}:1:1:{}", id, pid))}});
+    request.update({{"pid", pid}, {"token", RequestToken(id, pid)}});
     return Call("/op", request);
   }
 
@@ -80,6 +89,8 @@ class GameServerTest : public EngineTest {
 
   std::unique_ptr<GameServer> server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
   std::string client_ = "192.0.2.1";
+  std::map<std::string, std::string> sessions_;
+  int64_t sequence_ = 0;
 };
 
 TEST_F(GameServerTest, AnAccountKeepsItsPlayerIdAndNeedsItsPassword) {
@@ -189,22 +200,47 @@ TEST_F(GameServerTest, ADamagedFileOfAccountsIsRefusedAtTheStartAndLeftAsItIs) {
   EXPECT_EQ(Content::Read(file), bytes);
 }
 
-TEST_F(GameServerTest, RefusesForgedExpiredAndBorrowedTokens) {
+// Only the secret of a login of the account signs its requests: the salt that ships with the game, another account's
+// secret, a token that would outlive what the server allows, and a request sent again are refused.
+TEST_F(GameServerTest, RefusesForgedExpiredBorrowedLongLivedAndReplayedTokens) {
   const int ann = Enter("sign_up", "ann", "a")["pid"];
   const int bob = Enter("sign_up", "bob", "b")["pid"];
-  const std::string annsIdentity = fmt::format("ann:1:1:{}", ann);
   const auto status = [&](const std::string& token) {
     return Call("/op", {{"cmd", "data_info"}, {"pid", ann}, {"token", token}}).value("status", 200);
   };
 
-  EXPECT_EQ(status(Token(annsIdentity, 0)), 200);
+  EXPECT_EQ(status(RequestToken("ann", ann, 0)), 200);
+  EXPECT_EQ(status(RequestToken("ann", ann, 3600 + 300)), 200);
+  const std::string saltSigned = Token(fmt::format("ann:1:1:{}:{}", ann, ++sequence_));
   for (const std::string& token :
-       {Token(annsIdentity, -1), Token(annsIdentity, 60, "other salts"), Token("ann"),
-        Token(fmt::format("bob:1:1:{}", bob)), Token(fmt::format("bob:1:1:{}", ann)), std::string()}) {
+       {RequestToken("ann", ann, -1), RequestToken("ann", ann, 3600 + 301), RequestToken("ann", ann, int64_t{1} << 62),
+        saltSigned, RequestToken("ann", ann, 3600, "bob"), RequestToken("bob", bob), RequestToken("bob", ann),
+        Token("ann"), std::string()}) {
     EXPECT_EQ(status(token), 403) << token;
   }
+  const std::string once = RequestToken("ann", ann);
+  EXPECT_EQ(status(once), 200);
+  EXPECT_EQ(status(once), 403);
   EXPECT_EQ(Call("/gop", {{"cmd", "login"}, {"openid", "ann"}, {"passwd", "a"}, {"token", Token("bob")}})["status"],
             403);
+
+  // A login's secret lasts a week; the next login gives a new one.
+  Clock::Advance(TimeSpan::FromDays(7) + TimeSpan::FromSeconds(1));
+  EXPECT_EQ(status(RequestToken("ann", ann)), 403);
+  Enter("login", "ann", "a");
+  EXPECT_EQ(status(RequestToken("ann", ann)), 200);
+}
+
+// An upload that someone kept and sends again does not roll the backup back.
+TEST_F(GameServerTest, AnOldUploadSentAgainIsRefused) {
+  const int ann = Enter("sign_up", "ann", "a")["pid"];
+  Json older = Upload("older", 5);
+  older.update({{"pid", ann}, {"token", RequestToken("ann", ann)}});
+  const std::string body = Body(older.dump());
+  EXPECT_EQ(Post("/op", "upload_data", body).status, 200);
+  EXPECT_EQ(As("ann", ann, Upload("newer", 5))["rlt"], 0);
+  EXPECT_EQ(Post("/op", "upload_data", body).status, 403);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "load_data"}})["data"]["archive"], Archive("newer", 5));
 }
 
 TEST_F(GameServerTest, ABackupIsItsOwnersAndOnlyAForcedUploadLowersIt) {
@@ -255,7 +291,7 @@ TEST_F(GameServerTest, SeededDamageToRequestsIsAnsweredOrRefusedAndLosesNothing)
   const int ann = Enter("sign_up", "ann", "a")["pid"];
   ASSERT_EQ(As("ann", ann, Upload("kept", 5))["rlt"], 0);
   const auto signed_ = [&](Json request) {
-    request.update({{"pid", ann}, {"token", Token(fmt::format("ann:1:1:{}", ann))}});
+    request.update({{"pid", ann}, {"token", RequestToken("ann", ann)}});
     return request;
   };
   const std::pair<std::string, Json> requests[] = {

@@ -129,7 +129,7 @@ struct data_operate_0 {
 struct data_data {
   static void Describe(engine::Type<data_data>& type);
 
-  int archive_time = 0;
+  int64_t archive_time = 0;
   std::string archive_version;
   std::string archive;
 };

@@ -23,6 +23,7 @@ void res_login::Describe(engine::Type<res_login>& type) {
       .Field("gameid", &res_login::gameid)
       .Field("rlt", &res_login::rlt)
       .Field("port", &res_login::port)
+      .Field("session", &res_login::session)
       .Base<ProtoBase>();
 }
 
@@ -41,6 +42,7 @@ void res_sign_up::Describe(engine::Type<res_sign_up>& type) {
       .Field("tm_create", &res_sign_up::tm_create)
       .Field("gate", &res_sign_up::gate)
       .Field("port", &res_sign_up::port)
+      .Field("session", &res_sign_up::session)
       .Base<ProtoBase>();
 }
 

@@ -33,6 +33,8 @@ struct res_login : Message<res_login> {
   int gameid = 0;
   int rlt = 0;
   int port = 0;
+  // The secret that signs this device's requests until it logs in again.
+  std::string session;
 };
 
 struct req_sign_up : Request<req_sign_up> {
@@ -58,6 +60,7 @@ struct res_sign_up : Message<res_sign_up> {
   int tm_create = 0;
   int gate = 0;
   int port = 0;
+  std::string session;
 };
 
 struct req_data_info : Request<req_data_info> {
@@ -69,7 +72,7 @@ struct res_data_info : Message<res_data_info> {
   static constexpr const char* kCommand = "data_info";
   static void Describe(engine::Type<res_data_info>& type);
 
-  int archive_time = 0;
+  int64_t archive_time = 0;
   int star = 0;
   std::string archive_version;
   int pid = 0;
@@ -85,7 +88,7 @@ struct req_load_data : Request<req_load_data> {
 struct load_data_data {
   static void Describe(engine::Type<load_data_data>& type);
 
-  int archive_time = 0;
+  int64_t archive_time = 0;
   std::string archive_version;
   std::string archive;
 };
@@ -115,7 +118,7 @@ struct res_upload_data : Message<res_upload_data> {
   static constexpr const char* kCommand = "upload_data";
   static void Describe(engine::Type<res_upload_data>& type);
 
-  int archive_time = 0;
+  int64_t archive_time = 0;
   int rlt = 0;
   std::string version;
 };
@@ -129,7 +132,7 @@ struct res_sync_stime : Message<res_sync_stime> {
   static constexpr const char* kCommand = "sync_stime";
   static void Describe(engine::Type<res_sync_stime>& type);
 
-  int time = 0;
+  int64_t time = 0;
 };
 
 // A text for the player, which may come beside any answer.

@@ -102,7 +102,7 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   void ResetSaveTime();
   void OnLateUpdate();
   // The server's second at the last write that asked for a backup; 0 before.
-  int saveTime() const { return saveTime_; }
+  int64_t saveTime() const { return saveTime_; }
   void DeleteData() { DeleteData(userName_); }
   static void DeleteData(const std::string& userName);
 
@@ -153,7 +153,7 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   std::unordered_map<std::type_index, SectionPtr> fields;
   engine::Shared<SerializationGameData> progress_;
   float m_time = 0;
-  int saveTime_ = 0;
+  int64_t saveTime_ = 0;
   bool isDirty = false;
   bool isQuit = false;
   bool isLoaded_ = false;

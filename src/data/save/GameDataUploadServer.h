@@ -9,7 +9,7 @@ class GameDataUploadServer : public Core::IFrameworkModule {
 
   // Without `verifyLevel` the upload replaces even a backup of a higher level.
   void TryUploadData(bool force, bool verifyLevel);
-  bool CheckSave(int upload_time, bool force) const;
+  bool CheckSave(int64_t upload_time, bool force) const;
   // After the server has taken an upload.
   void UpdateUploadTime();
 
@@ -17,5 +17,5 @@ class GameDataUploadServer : public Core::IFrameworkModule {
   void OnAwake() override;
 
  private:
-  int lastUploadTime = 0;
+  int64_t lastUploadTime = 0;
 };

@@ -243,9 +243,22 @@ void ProgressAccess::SetLastLoginTime() {
   Store(Record().lastLoginTimeTs, GameTime::DateTimeToLongTimeStamp(GameTime::Now()));
 }
 
-// Only a later day or week counts: a clock set back and then forward again would reset the daily things twice.
 bool ProgressAccess::IsNextDay() const {
-  return TimeUtil::GetCrossDay(GameTime::GetDateTime(GetLastLoginTime()), GameTime::Now()) > 0;
+  return TimeUtil::GetCrossDay(GameTime::GetDateTime(GetLastLoginTime()), GameTime::Now()) > 0 &&
+         !Record().resetDays.Contains(GameTime::Now().DayNumber());
+}
+
+bool ProgressAccess::IsOtherDay() const {
+  return TimeUtil::GetCrossDay(GameTime::GetDateTime(GetLastLoginTime()), GameTime::Now()) != 0;
+}
+
+void ProgressAccess::NoteDailyReset() {
+  // Enough to tell the days of a clock that went back a week and came forward again.
+  constexpr int kKeptDays = 8;
+  IntList days = Record().resetDays;
+  days.push_back(GameTime::Now().DayNumber());
+  if (days.Count() > kKeptDays) days.erase(days.begin(), days.end() - kKeptDays);
+  Store(Record().resetDays, std::move(days));
 }
 
 bool ProgressAccess::IsNextWeek() const {

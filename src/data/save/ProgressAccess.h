@@ -169,8 +169,15 @@ class ProgressAccess {
   int GetLastOnlineTime() const { return Record().lastOnlineTime(); }
   // A year ago on a new save.
   int64_t GetLastLoginTime() const { return OrAYearAgo(Record().lastLoginTimeTs); }
+  // Marks the day change as handled now.
   void SetLastLoginTime();
+  // A later day than the mark, whose daily resets have not run yet: a clock set back and forward again resets no day
+  // twice.
   bool IsNextDay() const;
+  // Another day than the mark, also an earlier one after the clock was set back, from which the days go on.
+  bool IsOtherDay() const;
+  // Notes that today's daily resets ran.
+  void NoteDailyReset();
   bool IsNextWeek() const;
   int64_t GetInstallTime() const { return Record().installTimeTs; }
   int GetInstallDay() const;

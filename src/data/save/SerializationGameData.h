@@ -87,6 +87,7 @@ class SerializationGameData : public Section<SerializationGameData> {
 
   // Times and counters
   int64_t lastLoginTimeTs = 0;  // of the last day change that was handled
+  IntList resetDays;            // the game-local days whose daily resets ran lately, the latest last
   int64_t installTimeTs = 0;    // by the device clock
   std::optional<std::string> appVersion;
   int marketCount = 0;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
@@ -81,6 +82,16 @@ std::string ToHex(std::string_view bytes) {
 std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
 std::string Sha1(std::string_view bytes) { return Digest(bytes, EVP_sha1()); }
 std::string Sha256(std::string_view bytes) { return Digest(bytes, EVP_sha256()); }
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+  std::string digest(EVP_MD_get_size(EVP_sha256()), '\0');
+  unsigned int size = 0;
+  if (!HMAC(EVP_sha256(), key.data(), Size(key), Input(bytes), bytes.size(), Output(digest), &size)) {
+    throw std::runtime_error("HMAC-SHA256 is not available");
+  }
+  digest.resize(size);
+  return digest;
+}
 
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view vector) {
   return RunAes(plain, key, vector, true);

@@ -20,6 +20,8 @@ std::string Md5(std::string_view bytes);
 std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 inline std::string Md5Hex(std::string_view bytes) { return ToHex(Md5(bytes)); }
+// The keyed digest HMAC-SHA256, as raw bytes.
+std::string HmacSha256(std::string_view key, std::string_view bytes);
 
 // AES in CBC mode with PKCS#7 padding, for a key of 16, 24 or 32 bytes and a vector of 16. Any other size, and data
 // that does not decrypt, throws std::invalid_argument.

@@ -108,7 +108,7 @@ void GameWorld::Init() {
 void GameWorld::LoginCheck() {
   GameData& save = GameData::Instance();
   const bool isFirstStart = save.GetLastOnlineTime() < 1;
-  save.OfflineTime = isFirstStart ? 0 : GameTime::CurrentTimeToSeconds() - save.GetLastOnlineTime();
+  save.OfflineTime = isFirstStart ? 0 : GameData::NormalData()->OfflineSeconds(GameTime::CurrentTimeToSeconds());
   if (isFirstStart) Korvel::LocalizationManager::Instance().OnStart();
   Analytics::Instance().LoginUserProperty();
   save.SetLoginCount();
@@ -224,7 +224,11 @@ void GameWorld::CheckNextDay() {
   const bool isNextWeek = save.IsNextWeek();
   if (save.IsNextDay()) {
     save.SetLastLoginTime();
+    save.NoteDailyReset();
     OnEverydayEvent();
+  } else if (save.IsOtherDay()) {
+    // The clock went back, or came back to a day that was reset before: the days go on from here.
+    save.SetLastLoginTime();
   }
   if (isNextWeek) OnEveryweekEvent();
 }

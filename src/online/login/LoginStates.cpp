@@ -66,6 +66,7 @@ void KeepIdentity(const Admission& answer, int gameId) {
   const char* scheme = answer.ip.starts_with("http") ? "" : "http://";
   net.SetUrl(fmt::format("{}{}:{}", scheme, answer.ip, answer.port), Net::EUrlType::GameServer);
   TokenManager::Instance().ClearToken();
+  TokenManager::Instance().SetSession(answer.session);
   AccountManager::Instance().SetAccountSign(answer.pid);
 }
 

@@ -12,7 +12,9 @@
 #include "data/save/sections/SideGameSections.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Content.h"
+#include "engine/services/Strings.h"
 #include "engine/storage/KeyedStore.h"
+#include "engine/storage/Settings.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/boot/TimeInfo.h"
 #include "online/login/AccountList.h"
@@ -328,7 +330,7 @@ TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes)
   game::time()->SetServerTime(1'800'000'000);
   Save().SetPlayerLevel(11);
   Save().SaveAll(true);
-  const int saved = Save().saveTime();
+  const int64_t saved = Save().saveTime();
   ASSERT_GT(saved, 0);
   EXPECT_FALSE(gate->CheckSave(0, false));
 
@@ -338,6 +340,23 @@ TEST_F(SaveStoreTest, TheUploadGateWantsAConnectionTheHigherLevelAndFiveMinutes)
   NetData::Instance().ServerStarLevel = 12;
   EXPECT_FALSE(gate->CheckSave(0, false));
   EXPECT_TRUE(gate->CheckSave(0, true));
+}
+
+// Past 2038-01-19 the server's seconds no longer fit 32 bits, and the backups go on.
+TEST_F(SaveStoreTest, TheUploadGateCountsPastTheThirtyTwoBitSeconds) {
+  const auto gate = Core::GameModule::Get<GameDataUploadServer>();
+  Core::GameModule::Init(*Spawn("<Node><Core.TimeInfo/></Node>"));
+  constexpr int64_t kAfter2038 = int64_t{1} << 32;
+  game::time()->SetServerTime(kAfter2038);
+  Save().SetPlayerLevel(2);
+  Save().SaveAll(true);
+  EXPECT_GE(Save().saveTime(), kAfter2038);
+  NetData::Instance().Connected = true;
+  EXPECT_TRUE(gate->CheckSave(kAfter2038 - 300, false));
+  gate->UpdateUploadTime();
+  const int64_t uploaded = engine::ParseLong(engine::Settings::GetString("key_last_upload_time")).value_or(0);
+  EXPECT_GE(uploaded, kAfter2038);
+  EXPECT_FALSE(gate->CheckSave(uploaded, false));
 }
 
 TEST_F(SaveStoreTest, BalancesStopAtBothEnds) {

@@ -129,6 +129,48 @@ TEST_F(GameWorldTest, MidnightNewYearAndAYearEachWayCountOnce) {
   EXPECT_EQ(save.GetGold(), gold + 2 * cap);
 }
 
+// The clock a year ahead for one session, then set right: the days and the absences go on from the true time.
+TEST_F(GameWorldTest, AClockAYearAheadForOneSessionStopsNeitherTheDaysNorTheAbsences) {
+  FunctionMgr::Instance().OpenAllFunction();
+  int days = 0;
+  game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
+  OfflineReward& offline = OfflineReward::Instance();
+  playthrough.Away(24 * 365);
+  RunFor(2);
+  EXPECT_EQ(days, 1);
+  offline.OnReward({}, 1);
+
+  playthrough.Away(-24 * 365);
+  RunFor(2);
+  EXPECT_EQ(offline.CurrReward(), 0);
+  EXPECT_EQ(days, 1);
+  playthrough.Away(0.5f);
+  EXPECT_EQ(offline.CurrReward(), 30 * offline.UnitReward());
+  playthrough.Away(24);
+  RunFor(2);
+  EXPECT_EQ(days, 2);
+}
+
+// Three minutes played with the clock a day back were no absence once the clock is set right, nor is that day new.
+TEST_F(GameWorldTest, TimePlayedWithTheClockSetBackIsNotPaidAgainWhenItIsSetRight) {
+  FunctionMgr::Instance().OpenAllFunction();
+  int days = 0;
+  game::event().Add(&playthrough, MsgType::EverydayEvent, {&playthrough, [&] { ++days; }});
+  OfflineReward& offline = OfflineReward::Instance();
+  playthrough.Away(0.5f);
+  const int halfHour = offline.CurrReward();
+  ASSERT_GT(halfHour, 0);
+
+  playthrough.Away(-24);
+  RunFor(180);
+  playthrough.Away(24);
+  RunFor(2);
+  EXPECT_EQ(offline.CurrReward(), halfHour);
+  EXPECT_EQ(days, 0);
+  playthrough.Away(0.5f);
+  EXPECT_EQ(offline.CurrReward(), 2 * halfHour);
+}
+
 TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
   for (const auto& [profit, average] : {std::pair{100, 100}, {0, 100}, {200, 150}}) {
     game::event().Send(MsgType::AddOrderGold, profit);

@@ -32,7 +32,23 @@ void VerifyData::DeclineBackup(int64_t archiveTime) {
 }
 
 void FrequencyData::Describe(engine::Type<FrequencyData>& type) {
-  type.Base<GameDataEntity>().Field("lastOnlineTime", &FrequencyData::lastOnlineTime);
+  type.Base<GameDataEntity>()
+      .Field("lastOnlineTime", &FrequencyData::lastOnlineTime)
+      .Field("aheadTime", &FrequencyData::aheadTime);
+}
+
+void FrequencyData::SetLastOnlineTime(int t) {
+  if (t < lastOnlineTime) {
+    aheadTime = std::max(aheadTime, lastOnlineTime);
+  } else if (aheadTime > 0) {
+    aheadTime = t >= aheadTime ? 0 : aheadTime + (t - lastOnlineTime);
+  }
+  Store(lastOnlineTime, t);
+}
+
+int FrequencyData::OfflineSeconds(int now) const {
+  const int from = aheadTime > 0 && now >= aheadTime ? std::max(lastOnlineTime, aheadTime) : lastOnlineTime;
+  return std::max(0, now - from);
 }
 
 void FrequencyData::OnOfflineSave() { SetLastOnlineTime(GameTime::CurrentTimeToSeconds()); }

@@ -31,12 +31,17 @@ class FrequencyData : public Section<FrequencyData> {
  public:
   static void Describe(engine::Type<FrequencyData>& type);
 
-  // The mark never moves back, or a clock set back and then forward again would pay the same absence twice.
-  void SetLastOnlineTime(int t) { Store(lastOnlineTime, std::max(lastOnlineTime, t)); }
+  // The mark follows the clock both ways. When the clock goes back, the time that it had reached is kept aside, and
+  // grows by whatever time is covered meanwhile, played or paid; so a clock set back and forward again pays no time
+  // twice, and one that was ahead for a while stops the absences only until it is set right.
+  void SetLastOnlineTime(int t);
+  // The seconds of absence at `now` that no earlier time has covered; none while the clock stands before the mark.
+  int OfflineSeconds(int now) const;
   bool saveOffline() const override { return true; }
   void OnOfflineSave() override;
 
   int lastOnlineTime = 0;
+  int aheadTime = 0;  // where the clock had been before it was set back, plus the time covered since; 0 for none
 };
 
 struct AnyInfo {

@@ -46,15 +46,15 @@ engine::DateTime TimeInfo::ToDateTime(int64_t milliseconds) const {
 
 int64_t TimeInfo::Transition(engine::DateTime date) const { return (date - Origin()).WholeMilliseconds(); }
 
-void TimeInfo::SetServerTime(int unixSeconds) {
-  ServerMinusClientTime = int64_t{unixSeconds} * 1000 - ClientNowUtc();
+void TimeInfo::SetServerTime(int64_t unixSeconds) {
+  ServerMinusClientTime = unixSeconds * 1000 - ClientNowUtc();
   _serverTime = unixSeconds;
 }
 
-int TimeInfo::ServerTime() {
+int64_t TimeInfo::ServerTime() {
   const int64_t serverNow = ClientNowUtc() + ServerMinusClientTime;
-  if (_serverTime != 0 && serverNow - int64_t{_serverTime} * 1000 <= kSyncFreshMilliseconds) {
-    return static_cast<int>(serverNow / 1000);
+  if (_serverTime != 0 && serverNow - _serverTime * 1000 <= kSyncFreshMilliseconds) {
+    return serverNow / 1000;
   }
   RPCCommon::ReqSyncTime();
   return 0;

@@ -36,9 +36,9 @@ class TimeInfo : public IFrameworkComponent {
   int TimeZone() const { return timeZone; }
   void SetTimeZone(int hours) { timeZone = hours; }
 
-  void SetServerTime(int unixSeconds);
+  void SetServerTime(int64_t unixSeconds);
   // The server's Unix second. When the last sync is missing or over a minute old, it asks for one and gives 0.
-  int ServerTime();
+  int64_t ServerTime();
 
   bool IsUseClientTime = true;
   bool IsUseLocalTime = true;
@@ -54,7 +54,7 @@ class TimeInfo : public IFrameworkComponent {
 
   int timeZone = 0;
   int64_t localUtcOffsetMillisecond = 0;
-  int _serverTime = 0;
+  int64_t _serverTime = 0;
 };
 
 }  // namespace Core
