@@ -44,8 +44,9 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
-      .Action("OnGoldShop", &GameHudBar::OnGoldShop)
-      .Action("OnDiamondShop", &GameHudBar::OnDiamondShop)
+      .Action("OnGold", &GameHudBar::OnGold)
+      .Action("OnAp", &GameHudBar::OnAp)
+      .Action("OnDiamond", &GameHudBar::OnDiamond)
       .Action("OnPraisePanel", &GameHudBar::OnPraisePanel)
       .Action("Test", &GameHudBar::Test)
       .Action("Reset", &GameHudBar::Reset);
@@ -81,9 +82,12 @@ void GameHudBar::OnDiamondDetails() {
   if (!ShopGoodsPanels::OpenDiamonds()) ShowDetails(PropsManager::ItemId::Diamond);
 }
 
-void GameHudBar::OnGoldShop() { ShopGoodsPanels::OpenMoney(/*isShowTips=*/true); }
+void GameHudBar::OnGold() { ShopGoodsPanels::OpenMoney(/*isShowTips=*/true); }
 
-void GameHudBar::OnDiamondShop() { ShopGoodsPanels::OpenDiamonds(/*isShowTips=*/true); }
+// The bar shows no power counter of its own; a template may still put the power shop beside it.
+void GameHudBar::OnAp() { ShopGoodsPanels::OpenEnergy(/*isShowTips=*/true); }
+
+void GameHudBar::OnDiamond() { ShopGoodsPanels::OpenDiamonds(/*isShowTips=*/true); }
 
 void GameHudBar::ShowDetails(int item) {
   PropsManager& props = PropsManager::Instance();

@@ -20,9 +20,10 @@ class GameHudBar : public engine::Component {
   // What the player holds of the counter's item, and where more comes from.
   void OnGoldDetails();
   void OnDiamondDetails();
-  // The plus buttons.
-  void OnGoldShop();
-  void OnDiamondShop();
+  // The shops: gold and diamonds behind the counters' plus buttons; power for a template that shows it.
+  void OnGold();
+  void OnAp();
+  void OnDiamond();
   // The reviews, once the restaurant takes them.
   void OnPraisePanel();
   // Flies 10000 gold in from `testPos`, to try the counter out.

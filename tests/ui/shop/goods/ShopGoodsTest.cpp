@@ -5,6 +5,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
+#include "ui/home/GameHudBar.h"
 #include "ui/home/HomePanel.h"
 #include "ui/shop/ShopScreensTest.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
@@ -208,6 +209,11 @@ TEST_F(ShopGoodsTest, TheHomeScreensShopWaysOpenTheirPanelsOnlyWhileTheShopIsOpe
     Korvel::UIManager::Instance().Hide(panel);
     RunFor(0.5f);
   }
+  // The top bar's power way: the bar shows no power counter, but a template that does opens the power shop.
+  const auto bar = home->GetNode().GetComponentInChildren<GameHudBar>();
+  ASSERT_TRUE(bar);
+  bar->OnAp();
+  Await("ShopTiliPanel");
 }
 
 TEST_F(ShopGoodsTest, ARecruitShortOfTicketsOpensTheTicketShopAndComesBackAfterIt) {
