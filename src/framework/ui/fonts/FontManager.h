@@ -6,11 +6,8 @@
 
 #include "engine/core/List.h"
 #include "engine/core/TextCodec.h"
+#include "engine/render/FontAsset.h"
 #include "engine/scene/Component.h"
-
-namespace engine {
-class FontAsset;
-}
 
 // The languages that have a font of their own.
 enum class LanguageType { CH_CN = 1, CH_TW = 2, EN = 3, JA = 4, KO = 5, TH = 6 };
