@@ -45,7 +45,7 @@ namespace {
 constexpr int kReplenishItem = 35;
 constexpr int kLevelText = 2150001;
 constexpr int kResearchesReadyText = 2147008;  // Researches ready: {0}
-constexpr float kSliderTime = 0.1f;  // a counter's bar catches up with what flew to it
+constexpr float kSliderTime = 0.1f;            // a counter's bar catches up with what flew to it
 
 std::string ItemIcon(int item) {
   const auto row = GameDataHelp::Instance().GetItemConfigById(item);
@@ -288,7 +288,8 @@ void MarketPanel::ShowResearchItemNum() {
   if (researchReadyText) {
     const int researches = held / std::max(1, ResearchPanel::CostPerResearch());
     researchReadyText->GetNode().SetActive(researches > 0);
-    researchReadyText->SetText(engine::Format(Korvel::LocalizationManager::GetString(kResearchesReadyText), researches));
+    researchReadyText->SetText(
+        engine::Format(Korvel::LocalizationManager::GetString(kResearchesReadyText), researches));
   }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/RectTransform.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/progress/features/FunctionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/StorePanel.h"
@@ -102,8 +102,8 @@ TEST_F(TaskPanelTest, GoOnAFurnishingsTaskOpensTheStoreAtTheNextFurnishing) {
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<TaskPanel>());
   const auto pointed = StorePanel::TipsObj();
   ASSERT_TRUE(pointed);
-  EXPECT_EQ(pointed->Id, cheapest->preID > 0 ? cheapest->id
-                                             : GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id)->id);
+  EXPECT_EQ(pointed->Id,
+            cheapest->preID > 0 ? cheapest->id : GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id)->id);
 }
 
 }  // namespace
