@@ -7,6 +7,7 @@
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/Format.h"
 #include "engine/storage/KeyedStore.h"
@@ -213,14 +214,23 @@ TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {
   EXPECT_TRUE(NetData::Instance().Connected);
 }
 
-// A table whose rows do not fit its bytes: the game says that its data is damaged, names it, and goes no further.
+// A table whose rows do not fit its bytes: the game says that its data is damaged, names it in the log alone, and goes
+// no further.
 TEST_F(LoginTest, DamagedTablesKeepTheGameOnItsLoadingScreenWithAWord) {
-  playthrough.Start([this] {
+  std::vector<std::string> errors;
+  const Signal<LogKind, std::string_view>::Listener listen = [&](LogKind kind, std::string_view text) {
+    if (kind == LogKind::Error) errors.emplace_back(text);
+  };
+  playthrough.Start([&] {
+    Log::OnMessage().Add(listen);
     Web::UseHandler(server_);
     Korvel::ConfigData::Provide(Korvel::VipConfig::kName, {std::string("\x05\0\0\0", 4) + std::string(7, 'x')});
   });
   Await("tip/retry");
-  EXPECT_EQ(LabelOf("tip/message"), Format(Texts::Get(OnlineTexts::kDataDamaged), "VipConfig"));
+  EXPECT_EQ(LabelOf("tip/message"), Texts::Get(OnlineTexts::kDataDamaged));
+  EXPECT_THAT(LabelOf("tip/message"), testing::Not(HasSubstr("VipConfig")));
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("stops here: VipConfig")));
+  Log::OnMessage().Remove(listen);
   RunFor(3);
   EXPECT_NE(game::state(), GameState::Playing);
   EXPECT_EQ(server_->calls["sign_up"], 0);

@@ -141,6 +141,29 @@ TEST_F(GameWorldTest, MidnightNewYearAndAYearEachWayCountOnce) {
   EXPECT_EQ(save.GetGold(), gold + 2 * cap);
 }
 
+// The clock set back across the start of a week and forward again: that week's reset ran already.
+TEST_F(GameWorldTest, AWeekThatTheClockCrossesBackAndForthResetsOnce) {
+  GameData& save = GameData::Instance();
+  struct Step {
+    const char* utc;  // the game's own clock is eight hours ahead
+    float playedSeconds;
+    bool weekResets;
+  };
+  const Step walk[] = {
+      {"2026-01-11T15:59:30Z", 60, true},  // from Sunday into Monday while playing
+      {"2026-01-11T15:00:00Z", 2, false},  // back to Sunday
+      {"2026-01-12T02:00:00Z", 2, false},  // and forward to that Monday again
+      {"2026-01-19T02:00:00Z", 2, true},   // the next week
+  };
+  for (const Step& step : walk) {
+    SCOPED_TRACE(step.utc);
+    save.AddTravelMerchantDayCount();
+    playthrough.Away(static_cast<float>((engine::DateTime::Parse(step.utc) - engine::Clock::UtcNow()).TotalHours()));
+    RunFor(step.playedSeconds);
+    EXPECT_EQ(save.GetTravelMerchantDayCount() == 0, step.weekResets);
+  }
+}
+
 // The clock a year ahead for one session, then set right: the days and the absences go on from the true time.
 TEST_F(GameWorldTest, AClockAYearAheadForOneSessionStopsNeitherTheDaysNorTheAbsences) {
   FunctionMgr::Instance().OpenAllFunction();
