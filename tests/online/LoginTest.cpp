@@ -158,18 +158,24 @@ TEST_F(LoginTest, ADamagedAccountListIsRebuiltFromTheSavesOnTheDevice) {
   AwaitPlaying();
   GameData::Instance().SetPlayerLevel(3);
   GameData::Instance().SaveAll(false);
-  const std::string id = AccountManager::Instance().account()->id;
+  const AccountInfo account = *AccountManager::Instance().account();
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     playthrough.Quit();
+    const int logins = server_->calls["login"];
     playthrough.Start([&] {
       Web::UseHandler(server_);
       damage();
     });
     AwaitPlaying();
-    EXPECT_EQ(AccountManager::Instance().account()->id, id);
+    EXPECT_EQ(AccountManager::Instance().account()->id, account.id);
     EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+    // The save kept the login, sealed: the account logs in as before.
+    EXPECT_EQ(AccountManager::Instance().account()->password, account.password);
+    EXPECT_EQ(server_->calls["login"], logins + 1);
+    EXPECT_TRUE(NetData::Instance().Connected);
   }
+  EXPECT_THAT(Content::Read(DataFolder::Path() / (account.id + ".db")), testing::Not(HasSubstr(account.password)));
   playthrough.Quit();
 }
 

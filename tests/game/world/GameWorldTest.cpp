@@ -1,5 +1,7 @@
 #include "game/world/GameWorld.h"
 
+#include <tuple>
+
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DateTime.h"
@@ -144,23 +146,19 @@ TEST_F(GameWorldTest, MidnightNewYearAndAYearEachWayCountOnce) {
 // The clock set back across the start of a week and forward again: that week's reset ran already.
 TEST_F(GameWorldTest, AWeekThatTheClockCrossesBackAndForthResetsOnce) {
   GameData& save = GameData::Instance();
-  struct Step {
-    const char* utc;  // the game's own clock is eight hours ahead
-    float playedSeconds;
-    bool weekResets;
-  };
-  const Step walk[] = {
+  // Where the clock goes (the game's own clock is eight hours ahead), how long the game then plays, and whether the
+  // week resets meanwhile.
+  const std::tuple<const char*, float, bool> walk[] = {
       {"2026-01-11T15:59:30Z", 60, true},  // from Sunday into Monday while playing
       {"2026-01-11T15:00:00Z", 2, false},  // back to Sunday
       {"2026-01-12T02:00:00Z", 2, false},  // and forward to that Monday again
       {"2026-01-19T02:00:00Z", 2, true},   // the next week
   };
-  for (const Step& step : walk) {
-    SCOPED_TRACE(step.utc);
+  for (const auto& [utc, played, weekResets] : walk) {
     save.AddTravelMerchantDayCount();
-    playthrough.Away(static_cast<float>((engine::DateTime::Parse(step.utc) - engine::Clock::UtcNow()).TotalHours()));
-    RunFor(step.playedSeconds);
-    EXPECT_EQ(save.GetTravelMerchantDayCount() == 0, step.weekResets);
+    playthrough.Away(static_cast<float>((engine::DateTime::Parse(utc) - engine::Clock::UtcNow()).TotalHours()));
+    RunFor(played);
+    EXPECT_EQ(save.GetTravelMerchantDayCount() == 0, weekResets) << utc;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "data/save/sections/ADGiftData.h"
 
+#include <utility>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/GameData.h"
