@@ -104,7 +104,6 @@ TEST_F(TaskPanelTest, GoOnAFurnishingsTaskOpensTheStoreAtTheNextFurnishing) {
   ASSERT_TRUE(pointed);
   EXPECT_EQ(pointed->Id,
             cheapest->preID > 0 ? cheapest->id : GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id)->id);
-
 }
 
 }  // namespace
