@@ -53,6 +53,7 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
 }
 
 void TaskChatHudItem::OnLanguageChange() {
+  RefreshNeed();
   if (contentText->Text().empty()) return;
   if (const auto task = TaskManager::Instance().curStoryTaskData) {
     contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
