@@ -266,8 +266,7 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
 }
 
 void PlayerLevelDetailPanel::PlaceCard() {
-  const bool overPanel =
-      !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
+  const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
   closeClip_ = overPanel ? overPanelAnim : levelAnim;
   anim->Stop();
   anim->Sample(closeClip_, 0);
@@ -377,7 +376,7 @@ void PlayerLevelDetailPanel::StartClosing() {
   _isClosing = true;
   anim->Play(closeClip_);
   _hideTimer = game::timer().Once(this, anim->Length(closeClip_), {this, [this] {
-                                                                    _isClosing = false;
-                                                                    Hide();
-                                                                  }});
+                                                                     _isClosing = false;
+                                                                     Hide();
+                                                                   }});
 }

@@ -1,3 +1,4 @@
+#include "data/config/GameDataHelp.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/util/UtilTool.h"
-#include "data/config/GameDataHelp.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"

@@ -2,9 +2,9 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
+#include "engine/render/Camera.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
-#include "engine/render/Camera.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/progress/tasks/TaskManager.h"

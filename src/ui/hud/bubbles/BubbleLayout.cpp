@@ -29,8 +29,8 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
-constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr float kFade = 8;  // how fast a bubble that gives way fades, per second
+constexpr float kSnap = 8;  // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
 constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
