@@ -1,6 +1,7 @@
 #include "engine/render/FrameDamage.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,10 +11,19 @@ namespace {
 constexpr size_t kCornerBytes = sizeof(DrawList::Vertex) * 3;
 static_assert(sizeof(DrawList::Vertex) == 2 * sizeof(Vec2) + sizeof(Pixel), "corners are compared byte for byte");
 
-uint64_t HashOf(const DrawList::Vertex* corners, const Texture* texture) {
-  uint64_t hash = 0xcbf29ce484222325ull ^ reinterpret_cast<uintptr_t>(texture);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(corners);
-  for (size_t i = 0; i < kCornerBytes; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+constexpr uint32_t kNoTriangle = ~0u;
+
+bool Same(const DrawList::Vertex* a, const DrawList::Vertex* b) { return std::memcmp(a, b, kCornerBytes) == 0; }
+
+// Of where the corners lie: triangles that differ only in colour or texture share it, and are told apart by Same.
+uint64_t HashOf(const DrawList::Vertex* corners) {
+  uint64_t hash = 0;
+  for (int i = 0; i < 3; ++i) {
+    uint64_t position = 0;
+    std::memcpy(&position, &corners[i].position, sizeof(position));
+    hash = (hash ^ position) * 0x9E3779B97F4A7C15ull;
+    hash ^= hash >> 29;
+  }
   return hash;
 }
 
@@ -53,9 +63,6 @@ const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& list) {
   std::swap(last_, now_);
   std::swap(lastShown_, nowShown_);
   std::swap(lastTextures_, nowTextures_);
-  lastByHash_.clear();
-  for (uint32_t i = 0; i < last_.size(); ++i) lastByHash_.emplace_back(HashOf(last_[i].corners, last_[i].texture), i);
-  std::sort(lastByHash_.begin(), lastByHash_.end());
   return boxes_;
 }
 
@@ -90,24 +97,49 @@ void FrameDamage::Take(const DrawList& list) {
 
 void FrameDamage::Match() {
   matched_.assign(last_.size(), 0);
+  lastByHash_.clear();
+  const size_t mask = std::bit_ceil(2 * last_.size() + 1) - 1;
   uint32_t next = 0;  // the matches keep the order of both lists
   for (size_t i = 0; i < now_.size(); ++i) {
     const Triangle& triangle = now_[i];
-    const uint64_t hash = HashOf(triangle.corners, triangle.texture);
-    bool found = false;
-    for (auto candidate = std::lower_bound(lastByHash_.begin(), lastByHash_.end(), std::pair(hash, next));
-         candidate != lastByHash_.end() && candidate->first == hash; ++candidate) {
-      const Triangle& old = last_[candidate->second];
-      if (old.texture != triangle.texture || std::memcmp(old.corners, triangle.corners, kCornerBytes) != 0) continue;
-      matched_[candidate->second] = 1;
-      next = candidate->second + 1;
-      found = true;
-      break;
+    const auto matches = [&](uint32_t old) {
+      return last_[old].texture == triangle.texture && Same(last_[old].corners, triangle.corners);
+    };
+    uint32_t found = kNoTriangle;
+    if (next < last_.size() && matches(next)) {
+      found = next;  // most of a picture stands as it stood
+    } else {
+      if (lastByHash_.empty()) IndexLast();
+      const uint64_t hash = HashOf(triangle.corners);
+      // Triangles of one hash lie in their order along the probe, so the first match is the earliest.
+      for (size_t slot = hash & mask; lastByHash_[slot].triangle != kNoTriangle; slot = (slot + 1) & mask) {
+        const Slot& candidate = lastByHash_[slot];
+        if (candidate.hash == hash && candidate.triangle >= next && matches(candidate.triangle)) {
+          found = candidate.triangle;
+          break;
+        }
+      }
     }
-    if (!found) Damage(nowShown_[i].box);
+    if (found == kNoTriangle) {
+      Damage(nowShown_[i].box);
+    } else {
+      matched_[found] = 1;
+      next = found + 1;
+    }
   }
   for (size_t j = 0; j < last_.size(); ++j) {
     if (!matched_[j]) Damage(lastShown_[j].box);
+  }
+}
+
+void FrameDamage::IndexLast() {
+  const size_t mask = std::bit_ceil(2 * last_.size() + 1) - 1;
+  lastByHash_.assign(mask + 1, {0, kNoTriangle});
+  for (uint32_t i = 0; i < last_.size(); ++i) {
+    const uint64_t hash = HashOf(last_[i].corners);
+    size_t slot = hash & mask;
+    while (lastByHash_[slot].triangle != kNoTriangle) slot = (slot + 1) & mask;
+    lastByHash_[slot] = {hash, i};
   }
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 class FrameDamage {
  public:
   // Damage is counted in squares of this many pixels.
-  static constexpr int kCell = 32;
+  static constexpr int kCell = 16;
 
   // The pixels whose colour may differ between the picture of the list given last and that of `list`, as rectangles
   // that do not overlap; the whole picture when there was none before or its size or background changed. Keeps the
@@ -49,7 +49,14 @@ class FrameDamage {
   std::vector<Shown> lastShown_, nowShown_;
   // Held so that no texture made later can take the address of one that the last picture drew from.
   std::vector<std::shared_ptr<Texture>> lastTextures_, nowTextures_;
-  std::vector<std::pair<uint64_t, uint32_t>> lastByHash_;  // sorted
+  // The last list's triangles by a hash of their corners, open addressed; built at the first that found no match in
+  // order.
+  struct Slot {
+    uint64_t hash;
+    uint32_t triangle;
+  };
+  void IndexLast();
+  std::vector<Slot> lastByHash_;
   std::vector<uint8_t> matched_;
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> cells_;
