@@ -101,16 +101,16 @@ void Display::Present(const DrawList& list) {
   if (hasMargins && marginTile_) FillMargins(width, height, picture);
   SDL_RenderSetViewport(renderer_, &picture);
   if (keeps && keptIsCurrent_) {
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    DrawKept();
     DrawDamage(list, damage);
-    keptIsCurrent_ = Keep(list, damage);
+    keptIsCurrent_ = Keep(list, damage, picture.x, picture.y);
   } else {
     if (hasMargins) {
       SDL_SetRenderDrawColor(renderer_, list.Background().r, list.Background().g, list.Background().b, 255);
       SDL_RenderFillRect(renderer_, nullptr);
     }
     Draw(list);
-    keptIsCurrent_ = keeps && Keep(list, {{0, 0, list.Width(), list.Height()}});
+    keptIsCurrent_ = keeps && Keep(list, {{0, 0, list.Width(), list.Height()}}, picture.x, picture.y);
   }
   SDL_RenderPresent(renderer_);
 }
@@ -183,12 +183,12 @@ Bitmap Display::Redraw(const DrawList& list) {
   const std::vector<PixelBox>& damage = damage_.Compare(list);
   ClearTo(renderer_, list.Background());
   if (!written && keptIsCurrent_) {
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    DrawKept();
     DrawDamage(list, damage);
-    keptIsCurrent_ = Keep(list, damage);
+    keptIsCurrent_ = Keep(list, damage, 0, 0);
   } else {
     Draw(list);
-    keptIsCurrent_ = Keep(list, {{0, 0, list.Width(), list.Height()}});
+    keptIsCurrent_ = Keep(list, {{0, 0, list.Width(), list.Height()}}, 0, 0);
   }
   Bitmap picture(list.Width(), list.Height());
   const int failed =
@@ -196,6 +196,13 @@ Bitmap Display::Redraw(const DrawList& list) {
   SDL_SetRenderTarget(renderer_, nullptr);
   if (failed || !keptIsCurrent_) Fail("cannot keep the picture");
   return picture;
+}
+
+void Display::DrawKept() {
+  for (const PixelBox& box : damage_.Still()) {
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, kept_, &area, &area);
+  }
 }
 
 void Display::DrawDamage(const DrawList& list, const std::vector<PixelBox>& boxes) {
@@ -225,7 +232,7 @@ void Display::DrawDamage(const DrawList& list, const std::vector<PixelBox>& boxe
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool Display::Keep(const DrawList& list, const std::vector<PixelBox>& boxes) {
+bool Display::Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int left, int top) {
   if (!kept_ || keptWidth_ != list.Width() || keptHeight_ != list.Height()) {
     if (kept_) SDL_DestroyTexture(std::exchange(kept_, nullptr));
     kept_ = SDL_CreateTexture(renderer_, kKeptFormat, SDL_TEXTUREACCESS_STREAMING, list.Width(), list.Height());
@@ -238,9 +245,11 @@ bool Display::Keep(const DrawList& list, const std::vector<PixelBox>& boxes) {
   }
   for (const PixelBox& box : boxes) {
     const SDL_Rect area{box.x, box.y, box.width, box.height};
+    // Unlike drawing, reading counts from the corner of the window and not from that of the picture.
+    const SDL_Rect shown{left + box.x, top + box.y, box.width, box.height};
     keptPixels_.resize(static_cast<size_t>(box.width) * box.height);
     const int pitch = box.width * static_cast<int>(sizeof(uint32_t));
-    if (SDL_RenderReadPixels(renderer_, &area, kKeptFormat, keptPixels_.data(), pitch) != 0 ||
+    if (SDL_RenderReadPixels(renderer_, &shown, kKeptFormat, keptPixels_.data(), pitch) != 0 ||
         SDL_UpdateTexture(kept_, &area, keptPixels_.data(), pitch) != 0)
       return false;
   }

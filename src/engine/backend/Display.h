@@ -51,11 +51,14 @@ class Display {
   void OpenOffscreen();
   void FillMargins(int width, int height, const SDL_Rect& picture);
   void Draw(const DrawList& list);
-  // Draws again what of the list lies in the boxes, over the last picture.
+  // Copies what did not change from the kept picture.
+  void DrawKept();
+  // Draws again what of the list lies in the boxes, where the last picture showed something else.
   void DrawDamage(const DrawList& list, const std::vector<PixelBox>& boxes);
-  // Copies the boxes of what was drawn into the kept picture. False when that cannot be done, or there is no kept
-  // picture of the list's size and the boxes are not all of it.
-  bool Keep(const DrawList& list, const std::vector<PixelBox>& boxes);
+  // Copies the boxes of what was drawn into the kept picture; the picture's top left corner is at (left, top) in what
+  // is drawn on. False when that cannot be done, or there is no kept picture of the list's size and the boxes are not
+  // all of it.
+  bool Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int left, int top);
   // Sends the new pixels of the list's textures to the display. True when any had some.
   bool UploadAll(const DrawList& list);
   SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture, bool* written = nullptr);

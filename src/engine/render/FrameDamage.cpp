@@ -58,7 +58,11 @@ const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& list) {
   cells_.assign(static_cast<size_t>(columns_) * rows_, comparable ? 0 : 1);
   Take(list);
   if (comparable) Match();
-  CollectBoxes();
+  CollectBoxes(1, boxes_);
+  CollectBoxes(0, still_);
+  size_t damaged = 0;
+  for (const PixelBox& box : boxes_) damaged += static_cast<size_t>(box.width) * box.height;
+  damagedShare_ = width_ > 0 && height_ > 0 ? static_cast<float>(damaged) / (static_cast<float>(width_) * height_) : 0;
 
   std::swap(last_, now_);
   std::swap(lastShown_, nowShown_);
@@ -152,43 +156,40 @@ void FrameDamage::Damage(const PixelBox& box) {
   }
 }
 
-void FrameDamage::CollectBoxes() {
-  boxes_.clear();
+void FrameDamage::CollectBoxes(uint8_t damaged, std::vector<PixelBox>& boxes) const {
+  boxes.clear();
   // The boxes that the row above ended with, by their first and last column, for the next row to lengthen.
   struct Open {
     int first, last;
     size_t box;
   };
   std::vector<Open> above, here;
-  size_t damaged = 0;
   for (int row = 0; row < rows_; ++row) {
     here.clear();
     const int top = row * kCell, height = std::min(kCell, height_ - top);
     for (int column = 0; column < columns_;) {
-      if (!cells_[row * columns_ + column]) {
+      if (cells_[row * columns_ + column] != damaged) {
         ++column;
         continue;
       }
       const int first = column;
-      while (column < columns_ && cells_[row * columns_ + column]) ++column;
+      while (column < columns_ && cells_[row * columns_ + column] == damaged) ++column;
       const int last = column - 1;
       const auto same = std::find_if(above.begin(), above.end(),
                                      [&](const Open& open) { return open.first == first && open.last == last; });
       size_t box = 0;
       if (same != above.end()) {
         box = same->box;
-        boxes_[box].height += height;
+        boxes[box].height += height;
       } else {
-        box = boxes_.size();
+        box = boxes.size();
         const int left = first * kCell;
-        boxes_.push_back({left, top, std::min((last + 1) * kCell, width_) - left, height});
+        boxes.push_back({left, top, std::min((last + 1) * kCell, width_) - left, height});
       }
-      damaged += static_cast<size_t>(std::min((last + 1) * kCell, width_) - first * kCell) * height;
       here.push_back({first, last, box});
     }
     std::swap(above, here);
   }
-  damagedShare_ = width_ > 0 && height_ > 0 ? static_cast<float>(damaged) / (static_cast<float>(width_) * height_) : 0;
 }
 
 }  // namespace engine

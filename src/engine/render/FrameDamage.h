@@ -21,6 +21,8 @@ class FrameDamage {
   // that do not overlap; the whole picture when there was none before or its size or background changed. Keeps the
   // list's triangles, and the textures they draw from, for the next call.
   const std::vector<PixelBox>& Compare(const DrawList& list);
+  // The rest of the picture, as rectangles, after the last comparison.
+  const std::vector<PixelBox>& Still() const { return still_; }
   // The share of the picture that the last comparison found damaged.
   float DamagedShare() const { return damagedShare_; }
   // Where the batch's triangles that reach into the box start among the batch's indices, of the list compared last.
@@ -41,7 +43,8 @@ class FrameDamage {
   // Matches the new triangles with the old ones in order; those without a match damage their pixels.
   void Match();
   void Damage(const PixelBox& box);
-  void CollectBoxes();
+  // Joins the cells of one kind, damaged or not, into rectangles.
+  void CollectBoxes(uint8_t damaged, std::vector<PixelBox>& boxes) const;
 
   int width_ = 0, height_ = 0;
   Pixel background_;
@@ -60,7 +63,7 @@ class FrameDamage {
   std::vector<uint8_t> matched_;
   int columns_ = 0, rows_ = 0;
   std::vector<uint8_t> cells_;
-  std::vector<PixelBox> boxes_;
+  std::vector<PixelBox> boxes_, still_;
   float damagedShare_ = 1;
 };
 
