@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "FullRestaurant.h"
 #include "data/save/GameData.h"
@@ -119,10 +120,22 @@ void FrameOfAFullRestaurant(benchmark::State& state) {
 }
 BENCHMARK(FrameOfAFullRestaurant)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Frames shown in a real window, as fast as the display takes them. Needs a desktop, such as Xvfb.
+// Closes what the first login of a day opens over the home screen, such as the daily sign-in.
+void CloseDailyPanels(FullRestaurant& restaurant) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  for (const std::string& panel : panels.GetCurrentShowPanel()) {
+    if (panel != "HomePanel") panels.Hide(panel);
+  }
+  restaurant.Game().Step(kClosingFrames);
+}
+
+// Frames shown in a real window, as fast as the display takes them. Needs a desktop, such as Xvfb. With an argument of
+// 0, the restaurant at work under the home screen; with 1, as the first login of a day leaves it, with the daily
+// sign-in over the world.
 void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run it under xvfb-run");
   FullRestaurant restaurant;
+  if (state.range(0) == 0) CloseDailyPanels(restaurant);
   engine::Display::Instance().OpenWindow("Bistro Street");
   engine::DrawList list;
   const auto frame = [&] {
@@ -136,8 +149,9 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
   // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
   state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
+  state.counters["residentMiB"] = bench::ResidentMiB();
 }
-BENCHMARK(WindowFrameOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Showing a panel and the first frame with it, then again. The pictures that a run rasterises are kept in the data
 // folder for the next: "firstMs" is the first opening in a run after one that opened the panel too, as a returning

@@ -19,6 +19,11 @@ constexpr Pixel kMarginColor{0x4A, 0x2C, 0x22, 0xFF};
 constexpr Pixel kMarginShadow{0x4A, 0x2C, 0x22, 0x33};
 constexpr float kShadowShare = 0.012f;  // of the picture's width
 constexpr int kSmallestHeight = 480;
+// Drawing only what changed over a copy of the last picture pays until most of it has: past this share, the copy and
+// keeping it cost more than they save.
+constexpr float kMostRedrawn = 0.75f;
+// The kept picture is read from what was drawn, in the order in which the display keeps its pixels.
+constexpr uint32_t kKeptFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kLargestFirstHeight = 1280;
 
 [[noreturn]] void Fail(const std::string& what) { throw Error(what + ": " + SDL_GetError()); }
@@ -52,6 +57,7 @@ Display& Display::Instance() { return PerRun<Display>(); }
 
 Display::~Display() {
   if (marginTile_) SDL_DestroyTexture(marginTile_);
+  if (kept_) SDL_DestroyTexture(kept_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
@@ -83,6 +89,10 @@ void Display::OpenOffscreen() {
 }
 
 void Display::Present(const DrawList& list) {
+  const bool written = UploadAll(list);
+  const std::vector<PixelBox>& damage = damage_.Compare(list);
+  const bool keeps = !written && damage_.DamagedShare() <= kMostRedrawn;
+
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const SDL_Rect picture{(width - list.Width()) / 2, (height - list.Height()) / 2, list.Width(), list.Height()};
@@ -90,11 +100,18 @@ void Display::Present(const DrawList& list) {
   ClearTo(renderer_, hasMargins ? kMarginColor : list.Background());
   if (hasMargins && marginTile_) FillMargins(width, height, picture);
   SDL_RenderSetViewport(renderer_, &picture);
-  if (hasMargins) {
-    SDL_SetRenderDrawColor(renderer_, list.Background().r, list.Background().g, list.Background().b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+  if (keeps && keptIsCurrent_) {
+    DrawKept();
+    DrawDamage(list, damage);
+    keptIsCurrent_ = Keep(list, damage, picture.x, picture.y);
+  } else {
+    if (hasMargins) {
+      SDL_SetRenderDrawColor(renderer_, list.Background().r, list.Background().g, list.Background().b, 255);
+      SDL_RenderFillRect(renderer_, nullptr);
+    }
+    Draw(list);
+    keptIsCurrent_ = keeps && Keep(list, {{0, 0, list.Width(), list.Height()}}, picture.x, picture.y);
   }
-  Draw(list);
   SDL_RenderPresent(renderer_);
 }
 
@@ -146,6 +163,7 @@ Bitmap Display::Capture(const DrawList& list) {
       SDL_DestroyTexture);
   if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("cannot draw to a texture");
   ClearTo(renderer_, list.Background());
+  UploadAll(list);
   Draw(list);
   Bitmap picture(list.Width(), list.Height());
   const int failed =
@@ -155,11 +173,100 @@ Bitmap Display::Capture(const DrawList& list) {
   return picture;
 }
 
-void Display::Draw(const DrawList& list) {
+Bitmap Display::Redraw(const DrawList& list) {
+  if (!renderer_) OpenOffscreen();
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, list.Width(), list.Height()),
+      SDL_DestroyTexture);
+  if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("cannot draw to a texture");
+  const bool written = UploadAll(list);
+  const std::vector<PixelBox>& damage = damage_.Compare(list);
+  ClearTo(renderer_, list.Background());
+  if (!written && keptIsCurrent_) {
+    DrawKept();
+    DrawDamage(list, damage);
+    keptIsCurrent_ = Keep(list, damage, 0, 0);
+  } else {
+    Draw(list);
+    keptIsCurrent_ = Keep(list, {{0, 0, list.Width(), list.Height()}}, 0, 0);
+  }
+  Bitmap picture(list.Width(), list.Height());
+  const int failed =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Data(), list.Width() * sizeof(Pixel));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (failed || !keptIsCurrent_) Fail("cannot keep the picture");
+  return picture;
+}
+
+void Display::DrawKept() {
+  for (const PixelBox& box : damage_.Still()) {
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, kept_, &area, &area);
+  }
+}
+
+void Display::DrawDamage(const DrawList& list, const std::vector<PixelBox>& boxes) {
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  const Pixel background = list.Background();
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    for (size_t b = 0; b < list.Batches().size(); ++b) {
+      const DrawList::Batch& batch = list.Batches()[b];
+      damage_.TrianglesIn(box, b, starts_);
+      if (starts_.empty()) continue;
+      indices_.clear();
+      for (const int start : starts_) {
+        const int* corners = &list.Indices()[batch.firstIndex + start];
+        indices_.insert(indices_.end(), corners, corners + 3);
+      }
+      const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
+      SDL_RenderGeometryRaw(renderer_, Uploaded(batch.texture), &first.position.x, kStride,
+                            reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                            batch.vertexCount, indices_.data(), static_cast<int>(indices_.size()), sizeof(int));
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Display::Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int left, int top) {
+  if (!kept_ || keptWidth_ != list.Width() || keptHeight_ != list.Height()) {
+    if (kept_) SDL_DestroyTexture(std::exchange(kept_, nullptr));
+    kept_ = SDL_CreateTexture(renderer_, kKeptFormat, SDL_TEXTUREACCESS_STREAMING, list.Width(), list.Height());
+    if (!kept_) return false;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    keptWidth_ = list.Width();
+    keptHeight_ = list.Height();
+    if (boxes.size() != 1 || boxes[0] != PixelBox{0, 0, list.Width(), list.Height()}) return false;
+  }
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect area{box.x, box.y, box.width, box.height};
+    // Unlike drawing, reading counts from the corner of the window and not from that of the picture.
+    const SDL_Rect shown{left + box.x, top + box.y, box.width, box.height};
+    keptPixels_.resize(static_cast<size_t>(box.width) * box.height);
+    const int pitch = box.width * static_cast<int>(sizeof(uint32_t));
+    if (SDL_RenderReadPixels(renderer_, &shown, kKeptFormat, keptPixels_.data(), pitch) != 0 ||
+        SDL_UpdateTexture(kept_, &area, keptPixels_.data(), pitch) != 0)
+      return false;
+  }
+  return true;
+}
+
+bool Display::UploadAll(const DrawList& list) {
   std::erase_if(uploads_, [](const auto& entry) {
     if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
     return entry.second.source.expired();
   });
+  bool written = false;
+  for (const DrawList::Batch& batch : list.Batches()) Uploaded(batch.texture, &written);
+  return written;
+}
+
+void Display::Draw(const DrawList& list) {
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : list.Batches()) {
     const DrawList::Vertex& first = list.Vertices()[batch.firstVertex];
@@ -169,7 +276,7 @@ void Display::Draw(const DrawList& list) {
   }
 }
 
-SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture) {
+SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture, bool* written) {
   auto upload = uploads_.find(texture.get());
   if (upload == uploads_.end()) {
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
@@ -179,6 +286,7 @@ SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture) {
     upload = uploads_.emplace(texture.get(), Upload{texture, made}).first;
   }
   for (const auto& [x, y, pixels] : texture->TakePatches()) {
+    if (written) *written = true;
     const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
     SDL_UpdateTexture(upload->second.texture, &area, pixels.Data(), pixels.Width() * sizeof(Pixel));
   }

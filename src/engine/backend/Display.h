@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/FrameDamage.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -30,11 +33,14 @@ class Display {
 
   // Opens a resizable 9:16 window that fits the desktop. Throws when there is no desktop to open it on.
   SDL_Window* OpenWindow(const std::string& title);
-  // Shows the picture in the middle of the window.
+  // Shows the picture in the middle of the window. The window keeps the last picture, and only what changed since is
+  // drawn again, unless most of it did.
   void Present(const DrawList& list);
   // The pattern that fills the window round a picture of another shape, in window pixels; plain brown without one.
   void SetMarginTile(const Bitmap& tile);
   Bitmap Capture(const DrawList& list);
+  // The picture that Present would show, drawn as Present draws it: over the last one, where that differs.
+  Bitmap Redraw(const DrawList& list);
 
  private:
   struct Upload {
@@ -45,13 +51,31 @@ class Display {
   void OpenOffscreen();
   void FillMargins(int width, int height, const SDL_Rect& picture);
   void Draw(const DrawList& list);
-  SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
+  // Copies what did not change from the kept picture.
+  void DrawKept();
+  // Draws again what of the list lies in the boxes, where the last picture showed something else.
+  void DrawDamage(const DrawList& list, const std::vector<PixelBox>& boxes);
+  // Copies the boxes of what was drawn into the kept picture; the picture's top left corner is at (left, top) in what
+  // is drawn on. False when that cannot be done, or there is no kept picture of the list's size and the boxes are not
+  // all of it.
+  bool Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int left, int top);
+  // Sends the new pixels of the list's textures to the display. True when any had some.
+  bool UploadAll(const DrawList& list);
+  SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture, bool* written = nullptr);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::map<const Texture*, Upload> uploads_;
   SDL_Texture* marginTile_ = nullptr;
+  // A copy of the picture last shown, and what has changed since. The damage is drawn in the window itself, exactly as
+  // a whole picture would be, and copied back.
+  SDL_Texture* kept_ = nullptr;
+  std::vector<uint32_t> keptPixels_;
+  int keptWidth_ = 0, keptHeight_ = 0;
+  bool keptIsCurrent_ = false;
+  FrameDamage damage_;
+  std::vector<int> starts_, indices_;  // scratch
   int marginWidth_ = 0, marginHeight_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "engine/core/Cast.h"
 #include "engine/core/Error.h"
 #include "engine/core/Object.h"
 
@@ -45,7 +46,7 @@ class Ref {
   // The target as a `U`; null when it is none.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(Get());
+    return CachedCast<U>(Get());
   }
 
   // A destroyed target equals null.

@@ -1,5 +1,6 @@
 #include "engine/render/RenderQueue.h"
 
+#include "engine/core/Cast.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/IsoObject.h"
 #include "engine/render/TileRenderer.h"
@@ -24,12 +25,12 @@ void RenderQueue::Gather(const Node& node, Item& group) {
   Item own;
   std::vector<Renderer*> renderers;
   for (const auto& component : node.Components()) {
-    auto* sortable = component->IsActiveAndEnabled() ? dynamic_cast<Sortable*>(component.get()) : nullptr;
-    if (auto* renderer = dynamic_cast<Renderer*>(sortable)) {
+    auto* sortable = component->IsActiveAndEnabled() ? CachedCast<Sortable>(component.get()) : nullptr;
+    if (auto* renderer = CachedCast<Renderer>(sortable)) {
       renderers.push_back(renderer);
-      if (auto* tiles = dynamic_cast<TileRenderer*>(renderer)) tiles_.push_back(tiles);
+      if (auto* tiles = CachedCast<TileRenderer>(renderer)) tiles_.push_back(tiles);
     } else if (sortable && !own.iso) {
-      own = {.sortable = sortable, .iso = dynamic_cast<IsoObject*>(sortable)};
+      own = {.sortable = sortable, .iso = CachedCast<IsoObject>(sortable)};
     }
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Cast.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -153,7 +154,7 @@ class Node final : public Object {
 
   template <class T>
   static void* Cast(Component& component) {
-    return dynamic_cast<T*>(&component);
+    return CachedCast<T>(&component);
   }
 
   template <class T>

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Layout.h"
@@ -14,7 +15,7 @@ struct RootCanvases {
 
 bool IsBackdrop(const Node& node) {
   for (const auto& component : node.Components()) {
-    if (const auto* widget = dynamic_cast<const Widget*>(component.get())) return widget->IsBackdrop();
+    if (const auto* widget = CachedCast<const Widget>(component.get())) return widget->IsBackdrop();
   }
   return false;
 }
@@ -27,12 +28,12 @@ class Collector {
     if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return;
     const size_t first = found_.size();
     for (const auto& component : node.Components()) {
-      if (auto* widget = dynamic_cast<Widget*>(component.get())) {
+      if (auto* widget = CachedCast<Widget>(component.get())) {
         if (!widget->IsEnabled()) continue;
         widget->Restyle(context);
         found_.push_back({.widget = widget});
-      } else if (auto* renderer = dynamic_cast<Renderer*>(component.get())) {
-        const auto* canvas = dynamic_cast<Canvas*>(renderer);
+      } else if (auto* renderer = CachedCast<Renderer>(component.get())) {
+        const auto* canvas = CachedCast<Canvas>(renderer);
         if (canvas && !canvas->IsEnabled()) return found_.resize(first);
         if (canvas && canvas->OverridesSorting()) items = &byOrder[canvas->SortingOrder()];
         if (!canvas && renderer->IsEnabled()) found_.push_back({.renderer = renderer});

@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Cast.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
 
@@ -37,7 +38,7 @@ template <class Ask>
 std::optional<float> AskContent(const Node& node, Ask ask) {
   if (const LayoutGroup* group = Enabled<LayoutGroup>(node)) return ask(*group);
   for (const auto& component : node.Components()) {
-    const auto* widget = dynamic_cast<const Widget*>(component.get());
+    const auto* widget = CachedCast<const Widget>(component.get());
     if (const auto length = widget ? ask(*widget) : std::nullopt) return length;
   }
   return std::nullopt;
