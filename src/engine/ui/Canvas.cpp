@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <map>
+
 #include "engine/core/Cast.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
