@@ -5,6 +5,7 @@
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "framework/core/Game.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/util/TimeTool.h"
@@ -23,13 +24,34 @@ int DiceClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 int MonopolyDiceMgr::DiceHeld() const { return PropsManager::Instance().GetPropsCount(StreetItem::Dice); }
 
 void MonopolyDiceMgr::Init() {
-  const MonopolyGlobal& global = MonopolyGlobal::Instance();
   _tolTime = MonopolyManager::Instance().DiceTime();
+  // The listener comes later, so these grants do not restart the interval.
+  if (GameData::Instance().GetMonopolyRefreshDiceTime() == 0)
+    PropsManager::Instance().AddProps(StreetItem::Dice, MonopolyGlobal::Instance().DiceMaxNum());
+  PayElapsed();
+  CheckDiceRate();
+  game::update().Add(this);
+  if (!std::exchange(_listening, true)) {
+    game::event().Add(this, MsgType::MonopolyDiceChange, {this, &MonopolyDiceMgr::OnMonopolyDice});
+  }
+  if (const auto manager = game::manager()) {
+    manager->RemovePauseAction({this, &MonopolyDiceMgr::OnAppPause});
+    manager->AddPauseAction({this, &MonopolyDiceMgr::OnAppPause});
+  }
+}
+
+// A frame's time is capped after a stall, so the hours in the background would otherwise count for a third of a second.
+void MonopolyDiceMgr::OnAppPause(bool pause) {
+  if (pause) return;
+  PayElapsed();
+  CheckDiceRate();
+}
+
+void MonopolyDiceMgr::PayElapsed() {
+  const MonopolyGlobal& global = MonopolyGlobal::Instance();
   GameData& save = GameData::Instance();
   const int t0 = save.GetMonopolyRefreshDiceTime();
   const int cap = global.DiceMaxNum();
-  // The listener comes later, so these grants do not restart the interval.
-  if (t0 == 0) PropsManager::Instance().AddProps(StreetItem::Dice, global.DiceMaxNum());
   const int count = DiceHeld();
   const int now = DiceClockNow();
   if (count >= cap || _tolTime <= 0) {
@@ -59,11 +81,6 @@ void MonopolyDiceMgr::Init() {
         PropsManager::Instance().AddProps(StreetItem::Dice, missing);
       }
     }
-  }
-  CheckDiceRate();
-  game::update().Add(this);
-  if (!std::exchange(_listening, true)) {
-    game::event().Add(this, MsgType::MonopolyDiceChange, {this, &MonopolyDiceMgr::OnMonopolyDice});
   }
 }
 

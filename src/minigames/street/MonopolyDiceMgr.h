@@ -8,7 +8,8 @@
 // next start pays exactly the intervals that passed meanwhile. A refill may pass the cap; it then stops the timer.
 class MonopolyDiceMgr : public SingletonBase<MonopolyDiceMgr> {
  public:
-  // Once at game start, after the street manager's Init: pays the closed time, then counts down every frame.
+  // Once at game start, after the street manager's Init: pays the closed time, then counts down every frame. The time
+  // the game spends in the background is paid the same way when it comes back.
   void Init();
   // Seconds to the next refill.
   int NowTime() const { return static_cast<int>(_nowTime); }
@@ -21,6 +22,9 @@ class MonopolyDiceMgr : public SingletonBase<MonopolyDiceMgr> {
   void CheckAddDice(float deltaTime);
 
  private:
+  // Pays the whole intervals since the saved refresh time, up to the cap, and sets the countdown to the next one.
+  void PayElapsed();
+  void OnAppPause(bool pause);
   void OnAddDice();
   void OnMonopolyDice();
   void CheckDiceRate();

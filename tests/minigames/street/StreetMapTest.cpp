@@ -202,6 +202,18 @@ TEST_F(StreetDiceTest, AStartPaysTheIntervalsThatPassedWhileTheGameWasClosed) {
   EXPECT_NEAR(MonopolyDiceMgr::Instance().NowTime(), Interval() / 2, 3);
 }
 
+// A frame after a stall counts a third of a second at most: the hours in the background are paid on the return.
+TEST_F(StreetDiceTest, TimeInTheBackgroundPaysAsClosedTimeDoes) {
+  SetOwned(kDice, 5);
+  ASSERT_TRUE(MonopolyDiceMgr::Instance().IsAddDice());
+  playthrough.Away(2.5f * Interval() / 3600);
+  EXPECT_EQ(Owned(kDice), 7);
+  EXPECT_NEAR(MonopolyDiceMgr::Instance().NowTime(), Interval() / 2, 3);
+  playthrough.Away(100);
+  EXPECT_EQ(Owned(kDice), 10) << "never past the cap";
+  EXPECT_FALSE(MonopolyDiceMgr::Instance().IsAddDice());
+}
+
 TEST_F(StreetDiceTest, ARunningTimerRefillsOneDieAnInterval) {
   SetOwned(kDice, 8);
   EXPECT_TRUE(MonopolyDiceMgr::Instance().IsAddDice());

@@ -276,7 +276,9 @@ void MonopolyBattlePlayPanel::AddCustom() {
   role->SetCfgId(guest->id);
   node.SetPosition(plotRole->GetNode().Position());
   role->SetRoleDir(DestinationDir::Right);
-  node.SetSiblingIndex(kWalkerSibling);
+  // Over the street, under what the guests say: a guest who walks past never covers another's words.
+  node.SetSiblingIndex(chatParent && chatParent->Parent() == node.Parent() ? chatParent->SiblingIndex()
+                                                                           : kWalkerSibling);
 
   const int side = PickSide(_customerNum, _customerMaxNum, _myCustomerRate, engine::Random::Range(0, kChanceScale));
   Walk walk{.role = role};
