@@ -12,8 +12,9 @@ class HttpHandler;
 namespace server {
 
 // Serves a thread-safe handler over HTTP on threads of its own, until it is destroyed. Each connection
-// carries one request, which must arrive whole within a deadline, and no client holds more than a few connections, so
-// that slow or greedy clients cannot keep the others waiting.
+// carries one request, which must arrive whole within a deadline, and no client holds more than a few connections; a
+// full server ends the connection that has waited longest for its request to take a new one. So slow or greedy
+// clients cannot keep the others waiting, even from many addresses.
 class HttpListener {
  public:
   struct Limits {

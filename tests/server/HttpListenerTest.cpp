@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/web/Http.h"
 
@@ -139,6 +141,34 @@ TEST(HttpListenerTest, SlowAndGreedyClientsDoNotKeepOthersWaiting) {
     EXPECT_TRUE(peer->Closed());
   }
   EXPECT_THAT(Get(listener.Port(), "127.0.0.1"), StartsWith("HTTP/1.1 200 OK"));
+}
+
+// Slow clients from more addresses than the server has room for: each new connection takes the place of the one that
+// has waited longest for its request, so the others are answered at once and no request that has arrived is cut.
+TEST(HttpListenerTest, SlowClientsFromManyAddressesMakeRoomForTheOthers) {
+  const HttpListener listener(std::make_shared<EchoServer>(), "127.0.0.1", 0, kTight);
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (const char* from : {"127.0.1.1", "127.0.1.2", "127.0.1.3", "127.0.1.4"}) {
+    for (int i = 0; i < 2; ++i) {
+      slow.push_back(std::make_unique<Peer>(listener.Port(), from));
+      ASSERT_TRUE(slow.back()->Connected());
+      slow.back()->Send("G");
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  // Eight slow connections on a server of six: the first two made room for the last two.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_THAT(slow[i]->Read(300ms), testing::Not(HasSubstr("200 OK")));
+    EXPECT_TRUE(slow[i]->Closed()) << i;
+  }
+  for (int round = 0; round < 5; ++round) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THAT(Get(listener.Port(), "127.0.2.1"), StartsWith("HTTP/1.1 200 OK"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 300ms);
+  }
+  // The slow ones that were not ended still get their answer once their request is whole.
+  slow.back()->Send("ET / HTTP/1.1\r\nHost: kitchen\r\n\r\n");
+  EXPECT_THAT(slow.back()->Read(1s), StartsWith("HTTP/1.1 200 OK"));
 }
 
 TEST(HttpListenerTest, EndsWhileConnectionsAreStillOpen) {
