@@ -49,9 +49,6 @@ class BubbleLayout : public engine::Component {
   };
 
   void Place();
-  // Where each bubble is drawn this frame, on its way to its place.
-  std::vector<engine::Vec2> Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
-                                   const engine::Rect& screen, float dt) const;
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;
