@@ -175,13 +175,16 @@ struct HttpListener::Socket {
   }
 
   // On a full server, ends the connection that has waited longest for its request's bytes, so that clients that send
-  // slowly from many addresses cannot keep the others out; false when every connection is being answered. The
-  // connection's own thread sees it closed at once and lets it go.
+  // slowly from many addresses cannot keep the others out; false when every connection is being answered or has only
+  // just come. The connection's own thread sees it closed at once and lets it go.
   bool MakeRoom() {
     const auto oldest = std::min_element(open.begin(), open.end(), [](const auto& a, const auto& b) {
       return std::pair(!a.second.reading, a.second.opened) < std::pair(!b.second.reading, b.second.opened);
     });
-    if (oldest == open.end() || !oldest->second.reading || evicted >= limits.connections) return false;
+    if (oldest == open.end() || !oldest->second.reading || evicted >= limits.connections ||
+        SteadyClock::now() - oldest->second.opened < limits.graceBeforeMakingRoom) {
+      return false;
+    }
     oldest->second.reading = false;
     oldest->second.evicted = true;
     ++evicted;

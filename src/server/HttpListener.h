@@ -19,9 +19,12 @@ class HttpListener {
  public:
   struct Limits {
     int connectionsPerClient = 4;
-    int connections = 64;
+    // Room for a crowd of logins, each of which holds its connection while its password is hashed.
+    int connections = 512;
     // From the connection to the request's last byte.
     std::chrono::milliseconds requestDeadline{20'000};
+    // A connection younger than this is never ended to make room: a well-behaved request arrives within it.
+    std::chrono::milliseconds graceBeforeMakingRoom{1'000};
   };
 
   // Port 0 takes any free one. Throws when the address cannot be bound.
