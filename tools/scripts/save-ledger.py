@@ -66,6 +66,7 @@ ACTIVITY_ITEMS = ["ADGiftData_/dailyData/", "SerializationGameData_/propsDatas/#
 # A paid draw of the fruit slots that the game's end cut off is handed out at the next start: exactly its amount of
 # its item, once (wheel kind, item id, amount, prize kind).
 SLOTS_PENDING = "SerializationGameData_/fruitSlotsPending/"
+DIAMOND = 2
 
 MARKET_BOARD = "SerializationGameData_/marketCellDatas/"
 
@@ -132,7 +133,9 @@ def main():
         pending = [before.get(f"{SLOTS_PENDING}{i}") for i in range(4)]
         if None not in pending and not any(path.startswith(SLOTS_PENDING) for path in after):
             handed.update(f"{SLOTS_PENDING}{i}" for i in range(4))
-            count = f"SerializationGameData_/propsDatas/#{pending[1]}/num"
+            # Diamonds are held in the progress, other items in the bag.
+            count = ("SerializationGameData_/diamond" if pending[1] == DIAMOND else
+                     f"SerializationGameData_/propsDatas/#{pending[1]}/num")
             if (after.get(count) or 0) - (before.get(count) or 0) == pending[2]:
                 handed.update({count, f"SerializationGameData_/propsDatas/#{pending[1]}/id"})
 
