@@ -4,8 +4,8 @@
 Each well-behaved client has an address of its own on loopback (127.0.x.y), logs in once (the clients one after
 another over the first half minute), loads its backup, and then, for the length of the run, asks the time, its backup's summary, uploads a backup of a rising level and loads it back, with a short pause
 between requests, as the game does. Slow clients open as many connections as the server lets one address hold and
-send a byte every two seconds; flooding clients send requests, malformed ones and wrong passwords as fast as they
-are answered, from a few addresses of their own. At the end every account's backup must be the last one it uploaded.
+send a byte every two seconds; flooding clients send the time, malformed requests, requests to no route and logins with
+forged tokens as fast as they are answered, each from an address of its own. At the end every account's backup must be the last one it uploaded.
 
 Usage: server-load.py BISTRO_SERVER [--clients 200] [--slow 20] [--flood 8] [--seconds 60] [--data DIR]
 The accounts are made before the run starts, at the pace that the server allows new accounts; with --data, a folder
@@ -232,7 +232,7 @@ def slow(port, index, until):
 
 
 def flood(port, index, until, counts):
-    """As many requests as are answered: the time, malformed ones, and wrong passwords for the load's accounts."""
+    """As many requests as are answered: the time, malformed ones, ones to no route, and logins with forged tokens."""
     rng = random.Random(index)
     client = Client(port, address_of(index, 3), timeout=5)
     sent = 0
