@@ -13,8 +13,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/services/Strings.h"
@@ -144,6 +144,7 @@ struct HttpListener::Socket {
       if (!ReadMore(descriptor, body, deadline)) return Reply(kTimedOut, "the request came too slowly");
     }
     body.resize(static_cast<size_t>(*length));
+    Answering(descriptor);
 
     const engine::HttpRequest request{head->method, "http://" + head->Field("host").value_or("") + head->path,
                                       contentType, std::move(body)};
@@ -161,9 +162,34 @@ struct HttpListener::Socket {
   void Finish(int descriptor, const std::string& client) {
     const std::lock_guard lock(mutex);
     if (--perClient[client] <= 0) perClient.erase(client);
+    if (const auto found = open.find(descriptor); found != open.end() && found->second.evicted) --evicted;
     open.erase(descriptor);
     close(descriptor);
     idle.notify_all();
+  }
+
+  // The request has arrived whole: from now on the connection is being answered, and is never made room of.
+  void Answering(int descriptor) {
+    const std::lock_guard lock(mutex);
+    if (const auto found = open.find(descriptor); found != open.end()) found->second.reading = false;
+  }
+
+  // On a full server, ends the connection that has waited longest for its request's bytes, so that clients that send
+  // slowly from many addresses cannot keep the others out; false when every connection is being answered or has only
+  // just come. The connection's own thread sees it closed at once and lets it go.
+  bool MakeRoom() {
+    const auto oldest = std::min_element(open.begin(), open.end(), [](const auto& a, const auto& b) {
+      return std::pair(!a.second.reading, a.second.opened) < std::pair(!b.second.reading, b.second.opened);
+    });
+    if (oldest == open.end() || !oldest->second.reading || evicted >= limits.connections ||
+        SteadyClock::now() - oldest->second.opened < limits.graceBeforeMakingRoom) {
+      return false;
+    }
+    oldest->second.reading = false;
+    oldest->second.evicted = true;
+    ++evicted;
+    shutdown(oldest->first, SHUT_RDWR);
+    return true;
   }
 
   // Admits each connection while its client and the whole server are within their bounds.
@@ -186,8 +212,8 @@ struct HttpListener::Socket {
       const std::string client = ClientOf(peer);
       std::unique_lock lock(mutex);
       const auto held = perClient.find(client);
-      if (static_cast<int>(open.size()) >= limits.connections ||
-          (held != perClient.end() && held->second >= limits.connectionsPerClient)) {
+      const bool clientFull = held != perClient.end() && held->second >= limits.connectionsPerClient;
+      if (clientFull || (static_cast<int>(open.size()) - evicted >= limits.connections && !MakeRoom())) {
         lock.unlock();
         static const std::string busy = Reply(kBusy, "too many connections");
         send(descriptor, busy.data(), busy.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
@@ -195,7 +221,7 @@ struct HttpListener::Socket {
         continue;
       }
       ++perClient[client];
-      open.insert(descriptor);
+      open[descriptor] = {.opened = SteadyClock::now()};
       lock.unlock();
       try {
         std::thread([this, descriptor, client] { Serve(descriptor, client); }).detach();
@@ -211,10 +237,17 @@ struct HttpListener::Socket {
   int wake[2] = {-1, -1};
   std::thread acceptor;
 
+  struct Connection {
+    SteadyClock::time_point opened;
+    bool reading = true;   // until its request has arrived whole
+    bool evicted = false;  // ended to make room, and about to go
+  };
+
   std::mutex mutex;  // guards what follows
   std::condition_variable idle;
   std::map<std::string, int> perClient;
-  std::set<int> open;
+  std::map<int, Connection> open;  // by descriptor
+  int evicted = 0;
 };
 
 HttpListener::HttpListener(std::shared_ptr<engine::HttpHandler> handler, const std::string& host, int port)
@@ -266,7 +299,7 @@ HttpListener::~HttpListener() {
   if (write(socket.wake[1], &stop, 1) != 1) std::terminate();
   socket.acceptor.join();
   std::unique_lock lock(socket.mutex);
-  for (const int descriptor : socket.open) shutdown(descriptor, SHUT_RDWR);
+  for (const auto& [descriptor, connection] : socket.open) shutdown(descriptor, SHUT_RDWR);
   socket.idle.wait(lock, [&socket] { return socket.open.empty(); });
   lock.unlock();
   close(socket.listening);

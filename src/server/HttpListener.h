@@ -12,15 +12,19 @@ class HttpHandler;
 namespace server {
 
 // Serves a thread-safe handler over HTTP on threads of its own, until it is destroyed. Each connection
-// carries one request, which must arrive whole within a deadline, and no client holds more than a few connections, so
-// that slow or greedy clients cannot keep the others waiting.
+// carries one request, which must arrive whole within a deadline, and no client holds more than a few connections; a
+// full server ends the connection that has waited longest for its request to take a new one. So slow or greedy
+// clients cannot keep the others waiting, even from many addresses.
 class HttpListener {
  public:
   struct Limits {
     int connectionsPerClient = 4;
-    int connections = 64;
+    // Room for a crowd of logins, each of which holds its connection while its password is hashed.
+    int connections = 512;
     // From the connection to the request's last byte.
     std::chrono::milliseconds requestDeadline{20'000};
+    // A connection younger than this is never ended to make room: a well-behaved request arrives within it.
+    std::chrono::milliseconds graceBeforeMakingRoom{1'000};
   };
 
   // Port 0 takes any free one. Throws when the address cannot be bound.

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/web/Http.h"
 
@@ -68,7 +70,8 @@ class Peer {
   bool closed_ = false;
 };
 
-constexpr HttpListener::Limits kTight{.connectionsPerClient = 3, .connections = 6, .requestDeadline = 600ms};
+constexpr HttpListener::Limits kTight{
+    .connectionsPerClient = 3, .connections = 6, .requestDeadline = 600ms, .graceBeforeMakingRoom = 50ms};
 
 std::string Get(int port, const char* from) {
   Peer peer(port, from);
@@ -139,6 +142,44 @@ TEST(HttpListenerTest, SlowAndGreedyClientsDoNotKeepOthersWaiting) {
     EXPECT_TRUE(peer->Closed());
   }
   EXPECT_THAT(Get(listener.Port(), "127.0.0.1"), StartsWith("HTTP/1.1 200 OK"));
+}
+
+// Slow clients from more addresses than the server has room for: a new connection takes the place of the one that has
+// waited longest for its request, once that one has had its moment, so the others are answered at once and no request
+// that has arrived is cut.
+TEST(HttpListenerTest, SlowClientsFromManyAddressesMakeRoomForTheOthers) {
+  const HttpListener listener(std::make_shared<EchoServer>(), "127.0.0.1", 0, kTight);
+  std::vector<std::unique_ptr<Peer>> slow;
+  for (const char* from : {"127.0.1.1", "127.0.1.2"}) {
+    for (int i = 0; i < 3; ++i) {
+      slow.push_back(std::make_unique<Peer>(listener.Port(), from));
+      ASSERT_TRUE(slow.back()->Connected());
+      slow.back()->Send("G");
+    }
+  }
+  // All six have only just come: none is ended for a seventh.
+  Peer early(listener.Port(), "127.0.1.3");
+  EXPECT_THAT(early.Read(300ms), StartsWith("HTTP/1.1 503 "));
+
+  // Once they have had their moment, a well-behaved client is let in at once, each time in the place of the slow one
+  // that waited longest.
+  std::this_thread::sleep_for(100ms);
+  for (int round = 0; round < 2; ++round) {
+    std::vector<std::unique_ptr<Peer>> others;
+    for (const char* from : {"127.0.2.1", "127.0.2.2"}) others.push_back(std::make_unique<Peer>(listener.Port(), from));
+    const auto started = std::chrono::steady_clock::now();
+    for (auto& other : others) other->Send("GET /time HTTP/1.1\r\nHost: kitchen\r\n\r\n");
+    for (auto& other : others) EXPECT_THAT(other->Read(1s), StartsWith("HTTP/1.1 200 OK"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 300ms);
+  }
+  for (int i = 0; i < 2; ++i) {
+    slow[i]->Read(100ms);
+    EXPECT_TRUE(slow[i]->Closed()) << i;
+  }
+  // The slow ones left still get their answer once their request is whole.
+  slow.back()->Send("ET / HTTP/1.1\r\nHost: kitchen\r\n\r\n");
+  EXPECT_THAT(slow.back()->Read(1s), StartsWith("HTTP/1.1 200 OK"));
+  EXPECT_FALSE(slow[2]->Closed());
 }
 
 TEST(HttpListenerTest, EndsWhileConnectionsAreStillOpen) {

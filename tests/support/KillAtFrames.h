@@ -39,6 +39,11 @@ class KillAtFrames {
   // What `look` reads on each copy once the game has started on it, by frame. The game that made the copies must
   // have quit.
   std::map<int, std::vector<int>> Reopen(const Look& look, const std::function<void()>& prepared = {}) {
+    return Reopen([&look](play::Playthrough&) { return look(); }, prepared);
+  }
+  // The same, for a look that plays on first: to the end of something that the copy holds as still under way.
+  std::map<int, std::vector<int>> Reopen(const std::function<std::vector<int>(play::Playthrough&)>& look,
+                                         const std::function<void()>& prepared = {}) {
     std::map<int, std::vector<int>> seen;
     for (const int frame : frames_) {
       play::Options options;
@@ -49,7 +54,7 @@ class KillAtFrames {
       if (!game.WaitUntil(isPlaying, 15)) throw engine::Error("the game did not start again on the copy");
       GameDebug::Instance().isCloseGuide = true;
       game.Step(2);
-      seen[frame] = look();
+      seen[frame] = look(game);
     }
     return seen;
   }

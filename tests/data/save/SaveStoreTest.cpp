@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "data/save/GameDataUploadServer.h"
 #include "data/save/SaveTest.h"
@@ -252,6 +255,30 @@ TEST_F(SaveStoreTest, SeededDamageToTheProgressIsReadOrRefusedAndSparesTheRest) 
   EXPECT_TRUE(std::filesystem::exists(File().File().string() + ".damaged-1"));
 }
 
+// The same for every other section: the damage stays in its own section, and the progress is never touched.
+TEST_F(SaveStoreTest, SeededDamageToEverySectionStaysInThatSection) {
+  ChangeEverySection();
+  Save().SaveAll(false);
+  std::vector<std::string> keys = File().Keys();
+  std::erase(keys, kProgressKey);
+  ASSERT_GE(keys.size(), 14u);
+  for (const std::string& key : keys) {
+    const std::string stored = File().Read(key).value;
+    for (const std::string& mutant : Mutants(stored, 20, std::hash<std::string>{}(key))) {
+      Relaunch([&] { ASSERT_TRUE(File().Write(key, mutant)); });
+      const engine::List<std::string> errors = TakeErrors();
+      EXPECT_TRUE(errors.empty() || errors.Any([&](const std::string& error) { return error.find(key) != error.npos; }))
+          << key << ": " << mutant;
+      EXPECT_EQ(Save().GetGold(), 700) << key << ": " << mutant;
+      EXPECT_EQ(Save().GetRestaurantTitle(), "Chez \"小\" Zoé") << key;
+      EXPECT_GE(Save().GetDiamond(), 0);
+      Relaunch([&] { ASSERT_TRUE(File().Write(key, stored)); });
+    }
+  }
+  TakeErrors();
+  ExpectEveryChange();
+}
+
 TEST_F(SaveStoreTest, SeededDamageToTheFileKeepsWhatIsReadableAndTheGameWritesAgain) {
   ChangeEverySection();
   Save().SaveAll(false);
@@ -312,6 +339,49 @@ TEST_F(SaveStoreTest, AnAccountIdCannotNameOneOfTheGamesOwnFiles) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(engine::DataFolder::Path()), {}), 1);
   EXPECT_TRUE(GameData::NamesASave("3f2a9c0d1e4b5a6"));
   EXPECT_TRUE(GameData::NamesASave(std::string(64, 'a')));
+}
+
+// Whatever an account id holds, its save is a file of its own in the data folder, or none is opened at all; the
+// game's own files and whatever lies beside the data folder are never touched.
+TEST_F(SaveStoreTest, SeededAccountIdsNameASaveOfTheirOwnOrNone) {
+  const engine::TemporaryFolder outer;
+  const std::filesystem::path data = outer.Path() / "data";
+  std::filesystem::create_directories(data);
+  engine::DataFolder::Set(data);
+  const std::vector<std::string> own = {"server.db", "settings.db", "accounts.db"};
+  for (const std::string& file : own) std::ofstream(data / file) << "the game's own " << file;
+  std::ofstream(outer.Path() / "beside.db") << "beside the data folder";
+
+  std::set<std::string> saves;
+  int named = 0;
+  for (const std::string& seed : {std::string("3f2a9c0d1e4b5a6"), std::string("Server"), std::string("../settings")}) {
+    for (const std::string& id : Mutants(seed, 100, std::hash<std::string>{}(seed))) {
+      const bool namesASave = GameData::NamesASave(id);
+      GameData::Instance().SetUser(id);
+      std::ignore = GameData::LoadData<VerifyData>(id, {});
+      Save().AddGold(1);
+      Save().SaveAll(false);
+      TakeErrors();
+      if (namesASave) {
+        ++named;
+        saves.insert(id + ".db");
+        EXPECT_TRUE(std::filesystem::exists(data / (id + ".db"))) << id;
+      }
+    }
+  }
+  EXPECT_GT(named, 0);
+  for (const std::string& file : own) EXPECT_EQ(engine::Content::Read(data / file), "the game's own " + file);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.Path())) {
+    const std::filesystem::path relative = entry.path().lexically_relative(outer.Path());
+    if (relative == "data" || relative == "beside.db") continue;
+    ASSERT_EQ(relative.parent_path(), "data") << relative;
+    std::string name = relative.filename().string();
+    for (const char* suffix : {"-wal", "-shm"}) {
+      if (name.ends_with(suffix)) name.resize(name.size() - std::string_view(suffix).size());
+    }
+    EXPECT_TRUE(saves.contains(name) || std::ranges::count(own, name)) << name;
+  }
+  EXPECT_EQ(engine::Content::Read(outer.Path() / "beside.db"), "beside the data folder");
 }
 
 TEST_F(SaveStoreTest, TheAccountListLeavesOutIdsThatCannotNameASave) {

@@ -215,7 +215,7 @@ TEST_F(SettingsTest, SeededTypedNamesAreRefusedOrTakenAsShown) {
     Step();
     return input->Text();
   };
-  const std::vector<std::string> names = Mutants("Chez Zoé 小馆 42", 60);
+  const std::vector<std::string> names = Mutants("Chez Zoé 小馆 42", 300);
   auto name = names.begin();
   Tap("HomePanel/settings");
   Tap("SettingPanel/name");

@@ -23,6 +23,7 @@ void MonopolyMapData::Describe(engine::Type<MonopolyMapData>& type) {
       .Field("_gridDataMap", &MonopolyMapData::_gridDataMap)
       .Field("_isFirst", &MonopolyMapData::_isFirst)
       .Field("_roleIndex", &MonopolyMapData::_roleIndex)
+      .Field("_walkSteps", &MonopolyMapData::_walkSteps)
       .Field("_storyIndex", &MonopolyMapData::_storyIndex)
       .Field("_extraBonusMap", &MonopolyMapData::_extraBonusMap)
       .Field("_rewardMap", &MonopolyMapData::_rewardMap)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/save/SavedTypes.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ptr.h"
@@ -114,6 +116,10 @@ struct MonopolyMapData {
   bool IsFirst() const { return _isFirst; }
   int RoleIndex() const { return _roleIndex; }
   void SetRoleIndex(int index) { _roleIndex = index; }
+  // The squares that the token's walk has still to go, its die spent: a walk cut off by the game's end goes on, and
+  // pays its squares, at the next visit.
+  int WalkSteps() const { return _walkSteps; }
+  void SetWalkSteps(int steps) { _walkSteps = std::max(steps, 0); }
   int StoryIndex() const { return _storyIndex; }
   void SetStoryIndex(int index) { _storyIndex = index; }
 
@@ -146,6 +152,7 @@ struct MonopolyMapData {
   engine::OrderedMap<int, GridPtr> _gridDataMap;
   bool _isFirst = true;
   int _roleIndex = 0;  // where the token stands
+  int _walkSteps = 0;
   int _storyIndex = 0;
   IntMap _extraBonusMap;
   IntMap _rewardMap;

@@ -70,7 +70,8 @@ void MonopolyRole::Describe(engine::Type<MonopolyRole>& type) {
 
 void MonopolyRole::Init(const engine::Shared<MonopolyMapData>& data) {
   _mapData = data;
-  stepCount = 0;
+  // A walk that the game's end cut off goes on from the last square it reached.
+  stepCount = data ? data->WalkSteps() : 0;
   isMoving = false;
   isFront = true;
   gridIdx = data ? data->RoleIndex() : 0;
@@ -103,10 +104,8 @@ void MonopolyRole::SetMoveStep(int step, bool forward) {
   RemoveGridEvent();
   stepCount = step;
   isFront = forward;
-  const int count = map ? map->MoveableGridsCount() : 0;
-  int destination = gridIdx + step;
-  if (count > 0 && destination >= count) destination -= count;
-  if (_mapData) _mapData->SetRoleIndex(destination);
+  // The die is spent now, so the walk is written with it; each square reached is written with what it pays.
+  if (_mapData) _mapData->SetWalkSteps(step);
   if (grid && grid->GridData()) grid->GridData()->OnRestBattleWinState();
   if (grid) SetOrderLayer(grid->SortLayer() + kFigureLayer);
   MonopolyMapMgr::Instance().OnSave();
@@ -149,6 +148,10 @@ void MonopolyRole::MoveTo(engine::Ref<MonopolyGrid> target) {
 void MonopolyRole::RoleMoveEnd() {
   isMoving = false;
   if (!grid) return;
+  if (_mapData) {
+    _mapData->SetRoleIndex(gridIdx);
+    _mapData->SetWalkSteps(stepCount);
+  }
   SetOrderLayer(grid->SortLayer() + kFigureLayer);
   if (gridIdx == 0) {
     _isEnemyMove = true;

@@ -1,5 +1,6 @@
 #include "data/config/rows/ItemRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "support/GameTest.h"
+#include "support/KillAtFrames.h"
 #include "support/Tables.h"
 
 namespace {
@@ -160,6 +162,52 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   const int stoppedAt = token->GridIdx();
   Restart();
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
+}
+
+// A game killed at any frame of a roll, its walk and its stop, has spent the die, walked the token and been paid for
+// the square, or done none of it; a walk that the kill cut off goes on at the next visit and pays then.
+TEST_F(StreetBoardTest, AKillAtAnyFrameOfARollSpendsTheDieWalksAndPaysOrDoesNone) {
+  PropsManager::Instance().AddProps(kDice, 3);
+  EnterStreet();
+  RunFor(70);  // long enough for the save to be written
+  // What a square pays is drawn afresh by a game that starts again, so the look says whether it paid, not how much.
+  int itemsBefore = 0;
+  const auto look = [&itemsBefore](play::Playthrough& game) {
+    const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+    if (map && map->WalkSteps() > 0) {
+      MonopolyManager::Instance().Enter(map);
+      const auto walked = [] {
+        const auto controller = MonopolyManager::Instance().GameController();
+        const auto token = controller ? controller->Role() : nullptr;
+        return token && token->StepCount() == 0 && !token->IsMove();
+      };
+      if (!game.WaitUntil(walked, 15)) return std::vector<int>{-1};
+    }
+    int items = 0;
+    if (const auto stacks = GameData::Instance().GetPropsDataList()) {
+      for (const auto& stack : *stacks) items += stack ? stack->num : 0;
+    }
+    return std::vector<int>{Owned(kDice),
+                            map ? map->RoleIndex() : -1,
+                            map ? map->WalkSteps() : -1,
+                            GameData::Instance().GetGold(),
+                            GameData::Instance().GetDiamond(),
+                            items - Owned(kDice) > itemsBefore};
+  };
+  if (const auto stacks = GameData::Instance().GetPropsDataList()) {
+    for (const auto& stack : *stacks) itemsBefore += stack ? stack->num : 0;
+  }
+  itemsBefore -= Owned(kDice);
+  const std::vector<int> before = look(playthrough);
+
+  Tap("MonopolyPanel/roll");
+  KillAtFrames kills;
+  kills.Copy(playthrough, {0, 1, 2, 3, 4, 6, 8, 12, 20, 30, 45, 60, 90, 120, 150, 180, 240, 300, 420, 600});
+  const std::vector<int> after = look(playthrough);
+  ASSERT_EQ(after[0], before[0] - 1);
+  ASSERT_NE(after[1], before[1]);
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
 }
 
 TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPool) {

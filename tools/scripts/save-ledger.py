@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Reads the books of a player's save as the disk holds it, and compares two readings.
+
+  save-ledger.py read DATA_DIR > FILE        every value of every section of the save, flattened to path = value
+  save-ledger.py diff BEFORE AFTER           the values that a start of the game changed, save what time changes
+  save-ledger.py played BEFORE AFTER         the features whose books moved between the two: what was played
+
+A start of the game that buys and claims nothing may move the clock-driven values (the bills of a few seconds, the
+dice and power that come back with time, the earnings of the absence, times), reset what a new day resets when it is
+the first start of its day, and deal the market's board when there is none; nothing else: a reward paid again at a start shows here as more diamonds, items or claims, a lost one as fewer. `diff`
+prints the other changes and exits 1 when there are any.
+"""
+
+import json
+import os
+import re
+import sqlite3
+import sys
+
+OWN_FILES = {"accounts.db", "settings.db", "server.db"}
+
+# What time and the few seconds of a start may move: the restaurant's own play (bills, guests, tables, staff at work,
+# tasks counting served dishes), what comes back with time, and the clocks themselves.
+MOVED_BY_TIME = re.compile(
+    r"([Tt]ime|[Dd]ate|[Dd]ay|Online|Login|loginCount|seconds|Seconds|"
+    r"^SerializationGameData_/(gold|playerExp|playerLevelScore|diningTables|CreateCustomerCount|billNumber|"
+    r"offlineReward|merchantVisit/stay)|"
+    r"^SerializationGameData_/(propsDatas/#6/num|refreshDiceTime)$|"  # the dice, which come back with time
+    r"^AnyData_/items/101|"  # the market's power, which does too
+    r"_enemyRewardNum|_enemyRewardCount|"  # the street's rival scores as time passes
+    r"^FrequencyData_|^ADGiftData_/_infos/\d+/(start|end|firstEnd)|"
+    r"branch.*(cash|Cash|income|Income|earn))")
+
+
+# What a new day resets, when the start was the first of its day.
+NEW_DAY = "SerializationGameData_/resetDays/"
+RESET_DAILY = re.compile(
+    r"^ADGiftData_/dailyData|^SerializationGameData_/(adMap/\d+/_limit|dailyTaskDatas|isSignDaily|isFirstLoginInDay|"
+    r"maxPraiseRewardGetCount|praiseGetRewardCount|restCraftMap|shopData/|shopFoodData/|shopFruitSlotsDailyPlayCount|"
+    r"shopItemBuyCount|commissionFreeRefreshCount|commissionRefreshCount|replenishment|drinkNum|"
+    r"breakingTaskMap/3$)|"
+    r"^IapData_/data/[^/]*/(payCount|payTime)$|^IapLimitData_/iapIds/|"
+    r"^MonopolyGameData_/npcEveryDayBattleCount")
+
+# A street buff lasts so long, and is gone at the first start after.
+STREET_BUFFS = "SerializationGameData_/streetBuffMap/"
+
+# A rush order runs for so long; when its time is up the next start ends it and its tasks start afresh.
+RUSH_ORDER_START = "SerializationGameData_/breakingTaskMap/2"
+RUSH_ORDER = re.compile(r"^SerializationGameData_/(breakingTaskMap|breakOutTaskDatas)/")
+
+# A street task runs for a period; the first start after its end begins the next one afresh, with the task's item and
+# a new rival, and pays the diamonds of a won contest with the old one.
+STREET_TASKS = re.compile(r"^(SerializationGameData_/monopolyTaskDatas/[^/]+/)StartTime$")
+STREET_PERIOD_END = ["SerializationGameData_/propsDatas/#18/", "SerializationGameData_/streetEnemyData/",
+                     "SerializationGameData_/diamond"]
+
+# Values that time moves one way only: a commission under way (1) is done (2) once its time has passed.
+TIME_STEPS = [(re.compile(r"^SerializationGameData_/commissionDataList/[^/]+/taskState$"), 1, 2)]
+
+# An activity runs in cycles; the first start of a new cycle counts its item afresh.
+ACTIVITY_CYCLES = re.compile(r"^(ADGiftData_/_infos/[^/]+/)activityCount$")
+ACTIVITY_ITEMS = ["ADGiftData_/dailyData/", "SerializationGameData_/propsDatas/#18/",
+                  "SerializationGameData_/propsDatas/#19/"]
+
+# A paid draw of the fruit slots that the game's end cut off is handed out at the next start: exactly its amount of
+# its item, once (wheel kind, item id, amount, prize kind).
+SLOTS_PENDING = "SerializationGameData_/fruitSlotsPending/"
+DIAMOND = 2
+
+MARKET_BOARD = "SerializationGameData_/marketCellDatas/"
+
+# Where each feature keeps its books, by path.
+FEATURES = [
+    ("battle", re.compile(r"_bossIndex|_isBattleWin|_winCount|battleLoseCount")),
+    ("street", re.compile(r"^MonopolyGameData_/rollDiceCount|monopolyMapDataMap/.*/(_gridDataMap|_score)|"
+                          r"branchStoreDatas/.*/(workStaff|_work)")),
+    ("market", re.compile(r"^MarketGameData_/(marketCompoundCount|marketBoxData)|^SerializationGameData_/marketCurExp")),
+    ("shop", re.compile(r"^IapData_/data/.*/historyCount|^SerializationGameData_/(shopData|shopFoodData|shopFruitSlots)")),
+    ("restaurant", re.compile(r"^SerializationGameData_/(billNumber|goldSpent)")),
+]
+
+
+def flatten(value, path, into):
+    if isinstance(value, dict):
+        for key, item in value.items():
+            flatten(item, f"{path}/{key}", into)
+    elif isinstance(value, list):
+        # A list of records with ids is read by id, so that a record that moves up the list is the same record.
+        ids = [item.get("id") if isinstance(item, dict) else None for item in value]
+        keyed = None not in ids and len(set(ids)) == len(ids)
+        for index, item in enumerate(value):
+            flatten(item, f"{path}/{'#' + str(ids[index]) if keyed else index}", into)
+    else:
+        into[path] = value
+
+
+def read(data):
+    saves = [name for name in os.listdir(data) if name.endswith(".db") and name not in OWN_FILES]
+    if len(saves) != 1:
+        raise SystemExit(f"{data} holds {len(saves)} saves")
+    connection = sqlite3.connect(f"file:{os.path.join(data, saves[0])}?mode=ro", uri=True)
+    values = {}
+    for key, _, text in connection.execute("SELECT key, checksum, value FROM entries"):
+        flatten(json.loads(text), key, values)
+    connection.close()
+    return values
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "read":
+        json.dump(read(sys.argv[2]), sys.stdout, ensure_ascii=False, sort_keys=True)
+        return 0
+    if len(sys.argv) == 4 and sys.argv[1] == "diff":
+        before, after = (json.load(open(name)) for name in sys.argv[2:])
+        # The market's board is dealt at the first start that finds none.
+        dealt = not any(path.startswith(MARKET_BOARD) for path in before)
+        new_day = any(before.get(path) != after.get(path) for path in before.keys() | after.keys()
+                      if path.startswith(NEW_DAY))
+
+        new_rush = before.get(RUSH_ORDER_START) != after.get(RUSH_ORDER_START)
+        new_periods = [match.group(1) for match in map(STREET_TASKS.match, before.keys() | after.keys())
+                       if match and before.get(match.group(0)) != after.get(match.group(0))]
+        if new_periods:
+            new_periods += STREET_PERIOD_END
+        new_cycles = [match.group(1) for match in map(ACTIVITY_CYCLES.match, before.keys() | after.keys())
+                      if match and before.get(match.group(0)) != after.get(match.group(0))]
+        if new_cycles:
+            new_periods += new_cycles + ACTIVITY_ITEMS
+
+        # The draw handed out, as the only change of its item's count.
+        handed = set()
+        pending = [before.get(f"{SLOTS_PENDING}{i}") for i in range(4)]
+        if None not in pending and not any(path.startswith(SLOTS_PENDING) for path in after):
+            handed.update(f"{SLOTS_PENDING}{i}" for i in range(4))
+            # Diamonds are held in the progress, other items in the bag.
+            count = ("SerializationGameData_/diamond" if pending[1] == DIAMOND else
+                     f"SerializationGameData_/propsDatas/#{pending[1]}/num")
+            if (after.get(count) or 0) - (before.get(count) or 0) == pending[2]:
+                handed.update({count, f"SerializationGameData_/propsDatas/#{pending[1]}/id"})
+
+        def explained(path):
+            expired = path.startswith(STREET_BUFFS) and after.get(path) is None
+            stepped = any(pattern.search(path) and (before.get(path), after.get(path)) == (old, new)
+                          for pattern, old, new in TIME_STEPS)
+            return (MOVED_BY_TIME.search(path) or expired or stepped or path in handed or any(path.startswith(task) for task in new_periods) or (new_rush and RUSH_ORDER.search(path)) or (dealt and path.startswith(MARKET_BOARD)) or
+                    (new_day and (path.startswith(NEW_DAY) or RESET_DAILY.search(path))))
+        changed = sorted(path for path in before.keys() | after.keys()
+                         if before.get(path) != after.get(path) and not explained(path))
+        for path in changed:
+            print(f"{path}: {before.get(path)!r} -> {after.get(path)!r}")
+        return 1 if changed else 0
+    if len(sys.argv) == 4 and sys.argv[1] == "played":
+        before, after = (json.load(open(name)) for name in sys.argv[2:])
+        moved = [path for path in before.keys() | after.keys() if before.get(path) != after.get(path)]
+        for feature, paths in FEATURES:
+            if any(paths.search(path) for path in moved):
+                print(feature)
+        return 0
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main())
