@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kOrdinaryLottery = 1;
 constexpr int kManyDraws = 5;
-constexpr int kGuaranteeConstant = 8;
 constexpr int kCertainCountEntry = 3;
 constexpr int kNotEnoughText = 9000;
 
@@ -98,8 +97,9 @@ void StaffRecruitPanel::OnUpdate() {
     rewardLockText->GetNode().SetActive(!lock.empty());
     rewardLockText->SetText(lock);
   }
-  ShowProgress(*guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
-               Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kGuaranteeConstant)->list[kCertainCountEntry]);
+  ShowProgress(
+      *guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
+      Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::StaffLottery)->list[kCertainCountEntry]);
 }
 
 void StaffRecruitPanel::OnRecruit() {
