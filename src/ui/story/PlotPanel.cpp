@@ -247,11 +247,7 @@ void PlotPanel::ShowOpention() {
 }
 
 void PlotPanel::OnNext() {
-  if (charIndex < talkStr.size()) {
-    hurriedAt = engine::Time::RealNow();
-    return TypeUpTo(talkStr.size());
-  }
-  if (engine::Time::RealNow() - hurriedAt < kReadHoldSeconds) return;
+  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
     GameData::Instance().SetPlotPage(Page().sub_id, currentPage);
