@@ -4,9 +4,11 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/DisplayWidgets.h"
@@ -24,6 +26,8 @@
 namespace {
 
 LevelManager& Levels() { return LevelManager::Instance(); }
+
+constexpr int kExpText = 2147031;  // "XP {0}/{1}"
 
 }  // namespace
 
@@ -128,7 +132,9 @@ void GameHudBar::ShowExp(int level, int exp) {
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
-  if (expText) expText->SetText(need > 0 ? fmt::format("{}/{}", exp, need) : std::to_string(exp));
+  // The bar names what it counts, so that it is not taken for what the next level asks (the level panel shows that).
+  if (expText)
+    expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
 }
 
 std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {

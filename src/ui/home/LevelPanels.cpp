@@ -140,6 +140,18 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
+void PlayerLevelPanel::OnEnable() {
+  BaseUI::OnEnable();
+  game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
+  game::event().Add(this, MsgType::PlayerExpChange, {this, &PlayerLevelPanel::Refresh});
+  game::event().Add(this, MsgType::PlayerLevelChange, {this, &PlayerLevelPanel::Refresh});
+}
+
+void PlayerLevelPanel::OnDisable() {
+  game::event().RemoveAll(this);
+  BaseUI::OnDisable();
+}
+
 void PlayerLevelPanel::Browse(int level) {
   const LevelManager::Row row = RowOf(level);
   if (!row) return;

@@ -50,8 +50,15 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   // Looks at the judges' table, when the restaurant has one.
   void OnOpenCheckPanel();
 
+ protected:
+  // While it shows, what it says follows the level, the experience and the scores, also those that a purchase made
+  // from its own shortcut changed behind it.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void Browse(int level);
+  void Refresh() { Browse(_playerLevel); }
   // Which level the bars lead to, and which of them hold it back.
   void ShowWhatHolds(int level);
 

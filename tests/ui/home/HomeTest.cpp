@@ -1,6 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/RollAndFly.h"
@@ -88,10 +90,11 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   levels.AddPlayerExp(30, inView);
   ASSERT_EQ(levels.PlayerLevel(), 2);
   EXPECT_EQ(TextAt("top/level/badge/number"), "1");
-  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("{}/{}", need - 10, need));
+  const auto shows = [](int exp, int need) { return engine::Format(engine::Texts::Get(2147031), exp, need); };
+  EXPECT_EQ(TextAt("top/exp/text"), shows(need - 10, need));
   RunFor(3);
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
-  EXPECT_EQ(TextAt("top/exp/text"), fmt::format("20/{}", levels.GetUpLevelNeedExp(2)));
+  EXPECT_EQ(TextAt("top/exp/text"), shows(20, levels.GetUpLevelNeedExp(2)));
 
   levels.SetPlayerLevel(99);  // past the last
   RunFor(1);

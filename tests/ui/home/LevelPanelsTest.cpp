@@ -154,4 +154,28 @@ TEST_F(LevelPanelsTest, TheBarsShowWhatTheNextLevelAsksAndWhatHoldsItBack) {
   EXPECT_EQ(holds.find(engine::Texts::Get(2147003)), std::string::npos) << holds;
 }
 
+// A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at
+// once, and the top bar names what its own numbers count.
+TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindIt) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build - 1);
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+  const std::string before = TextOf("PlayerLevelPanel/exp/text");
+  ASSERT_NE(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos);
+
+  levels.AddLevelScore(ScoreType::Decor, row.build);  // as a purchase in the store over the panel does
+  levels.AddPlayerExp(1);
+  Step();
+  EXPECT_NE(TextOf("PlayerLevelPanel/exp/text"), before);
+  EXPECT_EQ(TextOf("PlayerLevelPanel/exp/text"),
+            std::to_string(levels.PlayerExp()) + "/" + std::to_string(levels.GetUpLevelNeedExp(levels.PlayerLevel())));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos)
+      << "decor no longer holds the level back";
+  EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(),
+                                                             levels.GetUpLevelNeedExp(levels.PlayerLevel())));
+}
+
 }  // namespace
