@@ -81,9 +81,13 @@ bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
 
 namespace {
 
-Vec2 Ease(Vec2 from, Vec2 to, float dt) {
+// Where a glide that goes a share of the way each frame stands after `frames` frames of `dt`, toward a place that
+// stays put meanwhile.
+Vec2 Ease(Vec2 from, Vec2 to, float dt, int frames) {
   if (glm::length(to - from) > kFarJump) return to;
-  return from + (to - from) * std::min(1.0f, dt * kEase);
+  const float share = std::min(1.0f, dt * kEase);
+  if (frames == 1) return from + (to - from) * share;
+  return from + (to - from) * (1 - std::pow(1 - share, static_cast<float>(frames)));
 }
 
 }  // namespace
@@ -106,16 +110,43 @@ std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
   return box;
 }
 
-void BubbleLayout::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &BubbleLayout::Place}); }
+void BubbleLayout::OnEnable() {
+  placedFrame_ = -1;
+  inReachSince_.clear();
+  engine::Loop::On(engine::Phase::Arrange).Add({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Layout).Add({this, &BubbleLayout::NoteReach});
+}
 
 void BubbleLayout::OnDisable() {
-  engine::Loop::On(engine::Phase::Followers).Remove({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Arrange).Remove({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Layout).Remove({this, &BubbleLayout::NoteReach});
   for (const auto& pin : pins_) pin->GetNode().SetActive(false);
   placed_.clear();
 }
 
 void BubbleLayout::OnGlide(const engine::Node& target) {
   if (!glided_.Contains(target.InstanceId())) glided_.push_back(target.InstanceId());
+}
+
+void BubbleLayout::NoteReach() {
+  if (engine::Loop::DrawsEveryFrame()) return inReachSince_.clear();
+  const auto manager = HudManager::Find();
+  if (!manager) return;
+  const double now = engine::Time::Now();
+  std::vector<int> inReach;
+  for (const auto& item : manager->LiveItems()) {
+    const engine::Node& node = item->GetNode();
+    if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
+    const auto follower = node.GetComponent<NameFollowObject>();
+    if (follower && follower->FollowTarget() && !IsOnFloorInView(*follower->FollowTarget())) continue;
+    inReach.push_back(node.InstanceId());
+    if (!inReachSince_.Contains(node.InstanceId())) inReachSince_[node.InstanceId()] = now;
+  }
+  std::vector<int> gone;
+  for (const auto& [id, since] : inReachSince_) {
+    if (std::find(inReach.begin(), inReach.end(), id) == inReach.end()) gone.push_back(id);
+  }
+  for (int id : gone) inReachSince_.Remove(id);
 }
 
 BubblePin& BubbleLayout::Pin(int index) {
@@ -129,7 +160,7 @@ BubblePin& BubbleLayout::Pin(int index) {
 }
 
 std::vector<Vec2> BubbleLayout::Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
-                                       const Rect& screen, float dt) const {
+                                       const Rect& screen, float dt, int frames) const {
   // The most needed first, as they were placed.
   std::vector<size_t> order(boxes.size());
   std::iota(order.begin(), order.end(), size_t{0});
@@ -138,7 +169,7 @@ std::vector<Vec2> BubbleLayout::Glides(const std::vector<BubbleBox>& boxes, cons
   std::vector<Rect> drawn;
   for (size_t i : order) {
     const Shown* shown = i < items_.size() ? shown_.Find(items_[i]) : nullptr;
-    Vec2 shift = shown ? Ease(shown->shift, spots[i].shift, dt) : spots[i].shift;
+    Vec2 shift = shown ? Ease(shown->shift, spots[i].shift, dt, frames) : spots[i].shift;
     const Rect box{boxes[i].box.min + shift, boxes[i].box.max + shift};
     // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it, nor over
     // a bubble that is drawn already: then it goes straight to its place.
@@ -156,6 +187,30 @@ void BubbleLayout::Place() {
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
+  // A run that does not draw every frame lays the bubbles out only when something looks: they glide, fade and wait
+  // by the frames gone since, as they would have frame by frame.
+  const bool everyFrame = engine::Loop::DrawsEveryFrame();
+  const double now = engine::Time::Now(), lastPlacedAt = placedAt_;
+  float dt = engine::Time::DeltaTime();
+  int frames = 1;
+  if (!everyFrame && placedFrame_ >= 0) {
+    frames = static_cast<int>(std::max<int64_t>(0, engine::Time::FrameCount() - placedFrame_));
+    if (frames != 1) dt = static_cast<float>(now - placedAt_);
+  }
+  placedAt_ = now;
+  placedFrame_ = engine::Time::FrameCount();
+  // Between two layouts a bubble may have gone out of reach and come back, which a layout in every frame would have
+  // seen: it joins anew. How long a bubble has waited in sight by the end of this layout:
+  if (!everyFrame) {
+    for (const auto& [id, since] : inReachSince_) {
+      if (since > lastPlacedAt) shown_.Remove(id);
+    }
+  }
+  const auto waitedAfter = [&](int id) {
+    if (const Shown* shown = shown_.Find(id)) return shown->waited + dt;
+    const double* since = everyFrame ? nullptr : inReachSince_.Find(id);
+    return since ? static_cast<float>(now - *since) : 0.0f;
+  };
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
   std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
@@ -174,8 +229,9 @@ void BubbleLayout::Place() {
     }
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
-      if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
-        role->ShowCaption(true, IsPointedAt(*item));
+      const Shown* shown = shown_.Find(node.InstanceId());
+      const float waited = everyFrame ? (shown ? shown->waited : 0) : waitedAfter(node.InstanceId());
+      if ((shown || !everyFrame) && waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -203,8 +259,7 @@ void BubbleLayout::Place() {
   const Rect screenRect{{0, 0}, engine::Screen::Size()};
   const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
-  const float dt = engine::Time::DeltaTime();
-  const std::vector<Vec2> glides = Glides(boxes, spots, screenRect, dt);
+  const std::vector<Vec2> glides = Glides(boxes, spots, screenRect, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
   int pinCount = 0;
   std::vector<int> stillPinned;
@@ -212,14 +267,15 @@ void BubbleLayout::Place() {
   for (size_t i = 0; i < items.size(); ++i) {
     engine::Node& node = items[i]->GetNode();
     const BubbleSpot& spot = spots[i];
-    const bool isNew = !shown_.Contains(node.InstanceId());
+    const bool joins = !shown_.Contains(node.InstanceId());
+    const float waited = waitedAfter(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
     const float alpha = spot.hidden ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
     shown.alpha =
-        isNew || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
-    shown.waited = isNew ? 0 : shown.waited + dt;
+        joins || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.waited = waited;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
     shown.seen = true;
