@@ -35,7 +35,7 @@ struct Translation {
 inline constexpr std::array kTranslations{
     Translation{"zh-Hant", "ChineseTraditional", true},
     Translation{"ja", "Japanese", true},
-    Translation{"ko", "Korean"},
+    Translation{"ko", "Korean", true},
     Translation{"th", "Thai", true},
 };
 // The columns of the base text files.

@@ -2,6 +2,7 @@
 
 #include "data/save/GameData.h"
 #include "data/save/GameDataUploadServer.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/ui/Texts.h"
 #include "framework/core/boot/GameManager.h"
 #include "framework/core/boot/GameModule.h"

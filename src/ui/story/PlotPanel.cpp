@@ -197,6 +197,12 @@ void PlotPanel::OnShow(const std::any&) {
   paseBtn->SetActive(canHurry);
 }
 
+// A screen that takes over, as the street's does on entering, hides every panel and so breaks a conversation off. A
+// task's start story is asked for again by itself; its end story is told again once the player is home.
+void PlotPanel::OnHide() {
+  if (!storyConfigs.empty()) TaskManager::Instance().RetellStoryTaskEnd(storyConfigs.front()->sub_id);
+}
+
 void PlotPanel::RefreshUI() {
   titleText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
   tipsText->GetNode().SetActive(Page().tips > 0);
@@ -282,6 +288,7 @@ void PlotPanel::OnClosePanel() {
   model.OnReset();
   GameData::Instance().SetPlotPage(0, 0);
   roleAnimsList->ClearDishess();
+  storyConfigs.clear();  // told to its end
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
   if (MonopolyMapMgr::Instance().OpenMapData()) MonopolyMapMgr::Instance().OnStoryPanelClosed();

@@ -105,6 +105,7 @@ class PlotPanel : public Korvel::BaseUI {
   static void Describe(engine::Type<PlotPanel>& type);
 
   void OnShow(const std::any&) override;
+  void OnHide() override;
   // Finishes the typing, or else turns the page.
   void OnNext();
   void OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }

@@ -89,6 +89,7 @@ TEST_F(StreetContestTest, AWinPaysThePrizesOnceAndBringsTheNextRival) {
   EXPECT_EQ(Held(kGold), gold + 100) << "paid as the panel shows";
   EXPECT_EQ(Held(kDice), dice + 2);
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471063));
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/ok/caption"), Text(2220045)) << "a win is collected";
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/race/mine/points/text"), "12") << "the race as it ended";
   EXPECT_EQ(Contest()._enemyId, 2);
   EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next contest starts";
@@ -109,6 +110,7 @@ TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
   Await("MonopolyPVPResultPanel/ok");
   EXPECT_EQ(Held(kGold), gold);
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471064));
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/ok/caption"), Text(2220043)) << "a loss has nothing to collect";
   EXPECT_EQ(Contest()._enemyId, 1);
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
   Tap("MonopolyPVPResultPanel/ok");

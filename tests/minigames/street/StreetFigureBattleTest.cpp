@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -117,6 +119,22 @@ TEST_F(StreetFigureBattleTest, ARaceWonPaysOnceAndItsResultShowsWhatItPaid) {
   Await("GetEverythingPanel");
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), gold + 700) << "the list only shows it";
   EXPECT_EQ(Core::UI::GetModel<MonopolyBattleModel>().BattleType, 0) << "the model is reset";
+}
+
+TEST_F(StreetFigureBattleTest, GuestsTalkOneAtATimeBesideTheTwoCheers) {
+  OpenRace(0, false);
+  Tap("MonopolyBattleStartPanel/start");
+  Await("MonopolyBattlePlayPanel/x2");
+  // The two cheering figures have a line each; of the guests on the pavement only one speaks at a time.
+  int most = 0;
+  const bool ended = playthrough.WaitUntil(
+      [&most] {
+        most = std::max(most, static_cast<int>(play::FindShown("MonopolyBattlePlayPanel/chats/ChatHudItem").size()));
+        return !play::FindShown("MonopolyNpcBattleEndPanel/ok").empty();
+      },
+      60);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(most, 3);
 }
 
 TEST_F(StreetFigureBattleTest, EqualTotalsLoseAndPayNothing) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "ui/hud/bubbles/BubblePlacement.h"
 
 namespace {
@@ -187,4 +190,32 @@ TEST(BubblePlacementTest, ATapBubbleAtTheEdgeThatFindsNoRoomHidesRatherThanLieUn
     }
   }
   EXPECT_GE(shown, 4) << "the edge still shows what fits";
+}
+
+TEST(BubblePlacementTest, ABubbleGlidesToItsPlaceButNeverUnderTheHudAndOneThatHidesFadesWhereItStands) {
+  // A waiter's words come back beside the side buttons, where a longer line no longer fits: the layout moves them
+  // down and left. Gliding there from where they stood would cross the buttons; they go straight to their place.
+  const std::vector<Rect> buttons = {{{902, 842}, {1052, 1564}}, {{734, 996}, {884, 1564}}};
+  const std::vector<BubbleBox> words = {{{{600, 1024}, {952, 1128}}, {776, 980}, BubbleKind::Talk}};
+  const std::vector<BubbleSpot> aside = {{.shift = {-56, -138}}};
+  const std::vector<std::optional<Vec2>> under = {Vec2(0)};
+  const Vec2 drawn = GlideBubbles(words, aside, under, kScreen, buttons, 1 / 60.0f)[0];
+  EXPECT_EQ(drawn, aside[0].shift);
+
+  // With nothing in the way it glides: part of the way in a frame.
+  const Vec2 glided = GlideBubbles(words, aside, under, kScreen, {}, 1 / 60.0f)[0];
+  EXPECT_GT(glided.x, aside[0].shift.x);
+  EXPECT_LT(glided.x, 0);
+  // Nor over a bubble drawn before it, the more needed one.
+  const std::vector<BubbleBox> two = {words[0], {{{560, 1000}, {700, 1040}}, {630, 850}, BubbleKind::Act}};
+  const std::vector<BubbleSpot> spots = {aside[0], {}};
+  const std::vector<std::optional<Vec2>> from = {Vec2(0), Vec2(0)};
+  EXPECT_EQ(GlideBubbles(two, spots, from, kScreen, {}, 1 / 60.0f)[0], aside[0].shift);
+
+  // Told to hide, it fades out where it was drawn, not sliding back under the buttons; one just come hides in place.
+  const std::vector<BubbleSpot> hides = {{.hidden = true}};
+  EXPECT_EQ(GlideBubbles(words, hides, std::vector<std::optional<Vec2>>{aside[0].shift}, kScreen, buttons, 1)[0],
+            aside[0].shift);
+  EXPECT_EQ(GlideBubbles(words, hides, std::vector<std::optional<Vec2>>{std::nullopt}, kScreen, buttons, 1)[0],
+            Vec2(0));
 }

@@ -25,7 +25,8 @@ class PlotPanelTest : public GameTest {
       ProvideTable<Korvel::StoryConfig>(
           "id,sub_id,roleID,talk,option,option_reward,ad,ad_double\n"
           "1,10011,900,470001,,,,\n"
-          "2,10011,900,470002,470003|470003,1|50|2|5,1,1");
+          "2,10011,900,470002,470003|470003,1|50|2|5,1,1\n"
+          "3,10012,900,470003,,,,");
     });
     AwaitPlaying();
     GameDebug::Instance().isCloseGuide = true;
@@ -96,6 +97,35 @@ TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {
   ASSERT_TRUE(playthrough.WaitUntil([] { return !Shows("PlotPanel"); }, 60));
   EXPECT_EQ(GameData::Instance().GetGold(), gold + 100);
   EXPECT_EQ(Count(kDiamond), diamonds + 10);
+}
+
+// The street takes over the screen by hiding every panel, also one that tells a task's closing words. They are due
+// again, told once the home screen is back, and then the task is paid and the next one comes.
+TEST_F(PlotPanelTest, ClosingWordsThatAnotherScreenHidesAreToldAgainAtHome) {
+  TaskManager& tasks = TaskManager::Instance();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  tasks.GetStoryReward(task->cfg->start_story);
+  panels.FindUI<PlotPanel>()->OnClosePanel();
+  ASSERT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
+  EXPECT_FALSE(tasks.isStoryTaskEnd) << "words told to their end are not told again";
+
+  tasks.SetTaskComplete(task);  // as the task's work does when it is done
+  tasks.isStoryTaskEnd = true;
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel"); }, 10)) << "the closing words are told";
+  EXPECT_FALSE(tasks.isStoryTaskEnd);
+
+  panels.HideAllPanel();
+  EXPECT_TRUE(tasks.isStoryTaskEnd) << "the hidden words are due again";
+  EXPECT_EQ(task->GetTaskState(), TaskState::Completed);
+
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel"); }, 10)) << "and told on the home screen";
+  for (int i = 0; i < 4 && Shows("PlotPanel"); ++i) Tap("PlotPanel/page");
+  EXPECT_FALSE(Shows("PlotPanel"));
+  EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
+  EXPECT_FALSE(tasks.isStoryTaskEnd);
+  tasks.CheckStoryTaskGet();
+  ASSERT_TRUE(tasks.curStoryTaskData);
+  EXPECT_NE(tasks.curStoryTaskData, task) << "the story moves on";
 }
 
 }  // namespace

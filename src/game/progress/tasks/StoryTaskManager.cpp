@@ -97,9 +97,8 @@ void StoryTaskManager::OnLookMoveEnd() {
                              ? IsPlotPanelTellingAnother()
                              : panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
   if (isCovered) {
-    TaskManager& tasks = TaskManager::Instance();
     // The start story is asked for again on every tick; the end story once, so it is asked for anew.
-    if (tasks.curStoryTaskData && gliding == tasks.curStoryTaskData->cfg->end_story) tasks.isStoryTaskEnd = true;
+    TaskManager::Instance().RetellStoryTaskEnd(gliding);
     return;
   }
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);

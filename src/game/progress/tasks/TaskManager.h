@@ -61,6 +61,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void GoGetStoryTask();
   // Plays its end story, if that is due.
   void StoryTaskEnd();
+  // Its end story, when `storyId` is that, could not be told to its end (a screen covered it or took it away): it is
+  // due again, and told once the home screen is back.
+  void RetellStoryTaskEnd(int storyId);
   // A dialogue is over; `rewards` are those of the choices made in it.
   void GetStoryReward(int storyId, const Pairs& rewards = {});
   // Pays and finishes it, when `storyId` is its end story.

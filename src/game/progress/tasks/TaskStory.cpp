@@ -54,6 +54,10 @@ void TaskManager::StoryTaskEnd() {
   StoryTaskManager::Instance().OnOpenTaskStory(curStoryTaskData->cfg->end_story);
 }
 
+void TaskManager::RetellStoryTaskEnd(int storyId) {
+  if (curStoryTaskData && storyId == curStoryTaskData->cfg->end_story) isStoryTaskEnd = true;
+}
+
 void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
   const LiveTask task = curStoryTaskData;
   if (!task || !task->HasStory(storyId)) return;

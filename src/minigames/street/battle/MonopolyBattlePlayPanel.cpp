@@ -288,8 +288,11 @@ void MonopolyBattlePlayPanel::AddCustom() {
   const auto lines = GlobalRow(kChatLines);
   if (chance && !chance->param.empty() && lines && !lines->param.empty() &&
       engine::Random::Range(0, kChanceScale) <= chance->param[0]) {
+    const std::string line = LangText(engine::Random::Pick(lines->param));
+    if (_chattingGuest) return;
     if (const auto chat = node.GetOrAddComponent<MonopolyBattleChat>()) {
-      chat->Show(LangText(engine::Random::Pick(lines->param)), chatParent);
+      chat->Show(line, chatParent);
+      _chattingGuest = role;
     }
   }
 }
@@ -323,6 +326,7 @@ void MonopolyBattlePlayPanel::CheckRoleMove() {
       if (!list[i].left.empty()) continue;
       const engine::Ref<PlotRole> role = list[i].role;
       list.RemoveAt(i);
+      if (role == _chattingGuest) _chattingGuest = nullptr;
       role->GetNode().SetActive(false);
       _plotRolePool.Recycle(role);
       const int points = mine ? _addMyScore : (_model->StreetBattleCfg ? _model->StreetBattleCfg->score : 0);
@@ -435,6 +439,7 @@ void MonopolyBattlePlayPanel::ClearRace() {
     }
     list->clear();
   }
+  _chattingGuest = nullptr;
   for (const auto& text : engine::List(_scoreList)) {
     if (!text) continue;
     game::timer().Cancel(text.Get());

@@ -34,6 +34,8 @@ namespace {
 
 constexpr int kRewardPanelLayer = 11;
 constexpr float kBarMoveTime = 0.1f;
+constexpr int kCollectText = 2220045;  // "Collect"
+constexpr int kCloseText = 2220043;    // "Got it"
 
 bool IsChinese() {
   const Korvel::Language language = LocalizationManager::Instance().Current();
@@ -205,6 +207,7 @@ void MonopolyPVPResultPanel::Describe(engine::Type<MonopolyPVPResultPanel>& type
       .Required("listView", &MonopolyPVPResultPanel::listView)
       .Required("titleText", &MonopolyPVPResultPanel::titleText)
       .Required("desText", &MonopolyPVPResultPanel::desText)
+      .Field("okText", &MonopolyPVPResultPanel::okText)
       .Action("OnHidePanel", &MonopolyPVPResultPanel::OnHidePanel);
 }
 
@@ -217,6 +220,7 @@ void MonopolyPVPResultPanel::OnShow(const std::any& param) {
   pvpCell->Init(_data);
   _listDatas = PvpPrizes(*_data);
   ShowPrizes(*listView, _listDatas);
+  if (okText) okText->SetText(LocalizationManager::GetString(_isWin ? kCollectText : kCloseText));
   const auto row = OpponentRow(*_data);
   const engine::List<int> tips = row ? (_isWin ? row->win_tips : row->lose_tips) : engine::List<int>{};
   PropsManager& props = PropsManager::Instance();

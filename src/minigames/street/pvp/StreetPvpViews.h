@@ -101,4 +101,5 @@ class MonopolyPVPResultPanel : public Korvel::BaseUI {
   engine::Ref<StreetPvpTaskUI> pvpCell;
   engine::Ref<CheckList> listView;
   engine::Ref<engine::Label> titleText, desText;
+  engine::Ref<engine::Label> okText;  // the close button's caption: a win is collected, a loss only closed
 };

@@ -28,10 +28,8 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kEase = 14;      // how fast a bubble glides to its new place, per second
 constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
 constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
-constexpr float kFarJump = 400;  // pixels: a jump this long is made at once
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
@@ -78,19 +76,6 @@ bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
       FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
   return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
 }
-
-namespace {
-
-// Where a glide that goes a share of the way each frame stands after `frames` frames of `dt`, toward a place that
-// stays put meanwhile.
-Vec2 Ease(Vec2 from, Vec2 to, float dt, int frames) {
-  if (glm::length(to - from) > kFarJump) return to;
-  const float share = std::min(1.0f, dt * kEase);
-  if (frames == 1) return from + (to - from) * share;
-  return from + (to - from) * (1 - std::pow(1 - share, static_cast<float>(frames)));
-}
-
-}  // namespace
 
 void BubbleLayout::Describe(engine::Type<BubbleLayout>& type) {
   type.Base<engine::Component>().Required("pinTemplate", &BubbleLayout::pinTemplate);
@@ -157,30 +142,6 @@ BubblePin& BubbleLayout::Pin(int index) {
     pins_.back()->SetOwner(engine::Ref<BubbleLayout>(this));
   }
   return *pins_[index];
-}
-
-std::vector<Vec2> BubbleLayout::Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
-                                       const Rect& screen, float dt, int frames) const {
-  // The most needed first, as they were placed.
-  std::vector<size_t> order(boxes.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].kind < boxes[b].kind; });
-  std::vector<Vec2> glides(boxes.size());
-  std::vector<Rect> drawn;
-  for (size_t i : order) {
-    const Shown* shown = i < items_.size() ? shown_.Find(items_[i]) : nullptr;
-    Vec2 shift = shown ? Ease(shown->shift, spots[i].shift, dt, frames) : spots[i].shift;
-    const Rect box{boxes[i].box.min + shift, boxes[i].box.max + shift};
-    // Gliding never takes a bubble past the screen's edge, as it would while the camera moves under it, nor over
-    // a bubble that is drawn already: then it goes straight to its place.
-    const bool meets = !spots[i].hidden && std::any_of(drawn.begin(), drawn.end(), [&](const Rect& other) {
-      return box.Intersection(other).Width() > 1 && box.Intersection(other).Height() > 1;
-    });
-    if (meets || !screen.Contains(box.min) || !screen.Contains(box.max)) shift = spots[i].shift;
-    glides[i] = shift;
-    if (!spots[i].hidden) drawn.push_back({boxes[i].box.min + shift, boxes[i].box.max + shift});
-  }
-  return glides;
 }
 
 void BubbleLayout::Place() {
@@ -259,7 +220,12 @@ void BubbleLayout::Place() {
   const Rect screenRect{{0, 0}, engine::Screen::Size()};
   const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
-  const std::vector<Vec2> glides = Glides(boxes, spots, screenRect, frames > 0 ? dt / frames : 0, frames);
+  std::vector<std::optional<Vec2>> drawnAt(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (const Shown* shown = shown_.Find(items_[i])) drawnAt[i] = shown->shift;
+  }
+  const std::vector<Vec2> glides =
+      GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
   int pinCount = 0;
   std::vector<int> stillPinned;

@@ -52,9 +52,6 @@ class BubbleLayout : public engine::Component {
   // In a run that lays the bubbles out only when something looks, notes in every frame since when each bubble has been
   // within the layout's reach, so that it waits and says why as it would with a layout in every frame.
   void NoteReach();
-  // Where each bubble is drawn this frame, on its way to its place.
-  std::vector<engine::Vec2> Glides(const std::vector<BubbleBox>& boxes, const std::vector<BubbleSpot>& spots,
-                                   const engine::Rect& screen, float dt, int frames) const;
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;

@@ -15,6 +15,8 @@ constexpr float kPinRoom = 56;       // kept free around a bubble at the edge, f
 constexpr float kTalkReach = 170;    // how far talk and notes may stray from their speaker before they hide
 constexpr int kSearchDepth = 3;      // moves tried one after another to free a bubble
 constexpr size_t kMostTries = 96;    // places weighed at each depth
+constexpr float kEase = 14;          // how fast a bubble glides to its new place, per second
+constexpr float kFarJump = 400;      // pixels: a jump this long is made at once
 
 Rect Moved(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
@@ -96,15 +98,26 @@ bool IsFreePoint(Vec2 point, const Rect& room, std::span<const Rect> edges) {
          std::none_of(edges.begin(), edges.end(), [&](const Rect& e) { return e.Contains(point); });
 }
 
+// Whether two boxes share more than a hairline.
+bool Meet(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.Width() > 1 && both.Height() > 1;
+}
+
+std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
+  std::vector<size_t> order(bubbles.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bubbles[a].kind < bubbles[b].kind; });
+  return order;
+}
+
 }  // namespace
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
                                      std::span<const Rect> edges) {
   const Rect room = screen.Expanded(-kScreenMargin);
   std::vector<BubbleSpot> spots(bubbles.size());
-  std::vector<size_t> order(bubbles.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bubbles[a].kind < bubbles[b].kind; });
+  const std::vector<size_t> order = MostNeededFirst(bubbles);
 
   std::vector<Rect> taken;
   for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
@@ -152,4 +165,34 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     taken.push_back(found.box.Expanded(kBubbleGap));
   }
   return spots;
+}
+
+std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<const BubbleSpot> spots,
+                               std::span<const std::optional<Vec2>> from, const Rect& screen,
+                               std::span<const Rect> edges, float dt, int frames) {
+  std::vector<Vec2> glides(bubbles.size());
+  std::vector<Rect> drawn;
+  // The most needed first, as they were placed.
+  for (size_t i : MostNeededFirst(bubbles)) {
+    const BubbleSpot& spot = spots[i];
+    if (spot.hidden) {
+      glides[i] = from[i].value_or(spot.shift);
+      continue;
+    }
+    Vec2 shift = spot.shift;
+    if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump) {
+      // A share of the way each frame; over several frames toward a place that stays put, that share compounds.
+      const float share = std::min(1.0f, dt * kEase);
+      shift = *from[i] + (spot.shift - *from[i]) *
+                             (frames == 1 ? share : 1 - std::pow(1 - share, static_cast<float>(frames)));
+    }
+    const Rect box = Moved(bubbles[i].box, shift);
+    const auto meets = [&](const Rect& other) { return Meet(box, other); };
+    if (std::any_of(drawn.begin(), drawn.end(), meets) || std::any_of(edges.begin(), edges.end(), meets) ||
+        !screen.Contains(box.min) || !screen.Contains(box.max))
+      shift = spot.shift;
+    glides[i] = shift;
+    drawn.push_back(Moved(bubbles[i].box, shift));
+  }
+  return glides;
 }

@@ -3,6 +3,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/GlobalRows.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
