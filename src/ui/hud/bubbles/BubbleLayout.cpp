@@ -30,6 +30,7 @@ using engine::Vec2;
 
 constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
 constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr int kReachFrames = 6;  // how often a run that lays out only when something looks notes what is in reach
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
@@ -115,6 +116,8 @@ void BubbleLayout::OnGlide(const engine::Node& target) {
 
 void BubbleLayout::NoteReach() {
   if (engine::Loop::DrawsEveryFrame()) return inReachSince_.clear();
+  // To a tenth of a second, which no wait of a bubble tells apart.
+  if (engine::Time::FrameCount() % kReachFrames != 0) return;
   const auto manager = HudManager::Find();
   if (!manager) return;
   const double now = engine::Time::Now();
@@ -127,11 +130,15 @@ void BubbleLayout::NoteReach() {
     inReach.push_back(node.InstanceId());
     if (!inReachSince_.Contains(node.InstanceId())) inReachSince_[node.InstanceId()] = now;
   }
+  // One that has gone out of reach leaves the layout as it would have in that frame, and joins anew when it comes back.
   std::vector<int> gone;
   for (const auto& [id, since] : inReachSince_) {
     if (std::find(inReach.begin(), inReach.end(), id) == inReach.end()) gone.push_back(id);
   }
-  for (int id : gone) inReachSince_.Remove(id);
+  for (int id : gone) {
+    inReachSince_.Remove(id);
+    LetGo(id);
+  }
 }
 
 BubblePin& BubbleLayout::Pin(int index) {
@@ -151,7 +158,7 @@ void BubbleLayout::Place() {
   // A run that does not draw every frame lays the bubbles out only when something looks: they glide, fade and wait
   // by the frames gone since, as they would have frame by frame.
   const bool everyFrame = engine::Loop::DrawsEveryFrame();
-  const double now = engine::Time::Now(), lastPlacedAt = placedAt_;
+  const double now = engine::Time::Now();
   float dt = engine::Time::DeltaTime();
   int frames = 1;
   if (!everyFrame && placedFrame_ >= 0) {
@@ -160,13 +167,7 @@ void BubbleLayout::Place() {
   }
   placedAt_ = now;
   placedFrame_ = engine::Time::FrameCount();
-  // Between two layouts a bubble may have gone out of reach and come back, which a layout in every frame would have
-  // seen: it joins anew. How long a bubble has waited in sight by the end of this layout:
-  if (!everyFrame) {
-    for (const auto& [id, since] : inReachSince_) {
-      if (since > lastPlacedAt) shown_.Remove(id);
-    }
-  }
+  // How long a bubble has waited in sight by the end of this layout.
   const auto waitedAfter = [&](int id) {
     if (const Shown* shown = shown_.Find(id)) return shown->waited + dt;
     const double* since = everyFrame ? nullptr : inReachSince_.Find(id);
@@ -277,12 +278,18 @@ void BubbleLayout::Place() {
   // A bubble that leaves the layout, to its pool or to a hidden layer, comes back whole.
   std::vector<int> gone;
   for (const auto& [id, shown] : shown_) {
-    if (shown.seen) continue;
-    gone.push_back(id);
-    if (!shown.node) continue;
-    if (const auto fade = shown.node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
-    if (const auto role = shown.node->GetComponent<BubbleRole>(); role && role->caption)
+    if (!shown.seen) gone.push_back(id);
+  }
+  for (int id : gone) LetGo(id);
+}
+
+void BubbleLayout::LetGo(int id) {
+  const Shown* shown = shown_.Find(id);
+  if (!shown) return;
+  if (shown->node) {
+    if (const auto fade = shown->node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
+    if (const auto role = shown->node->GetComponent<BubbleRole>(); role && role->caption)
       role->caption->SetActive(false);
   }
-  for (int id : gone) shown_.Remove(id);
+  shown_.Remove(id);
 }

@@ -52,6 +52,8 @@ class BubbleLayout : public engine::Component {
   // In a run that lays the bubbles out only when something looks, notes in every frame since when each bubble has been
   // within the layout's reach, so that it waits and says why as it would with a layout in every frame.
   void NoteReach();
+  // Forgets a bubble that has left the layout and gives it back whole, for its pool or a hidden layer.
+  void LetGo(int id);
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;
