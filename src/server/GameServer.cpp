@@ -1,5 +1,9 @@
 #include "server/GameServer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Error.h"
@@ -26,7 +30,9 @@ constexpr int kRefused = 1;
 constexpr int64_t kTokenSeconds = 3600;
 constexpr int64_t kClockSlackSeconds = 300;
 constexpr size_t kSessionsPerPlayer = 4;
-constexpr size_t kSessionSecretBytes = 32;
+constexpr size_t kSessionIdBytes = 16;
+constexpr size_t kSessionKeyBytes = 32;
+constexpr const char* kSessionKeyFile = "session.key";
 // How far behind the highest sequence number a request may arrive, as when two were on their way at once.
 constexpr int64_t kSequenceWindow = 256;
 
@@ -133,13 +139,65 @@ Json GameServer::Gateway(const Json& request, const std::string& requestUrl, con
 }
 
 std::string GameServer::OpenSession(int pid) {
+  PlayerStore& store = Players();
   std::deque<Session>& sessions = sessions_[pid];
   const int64_t now = Clock::UnixSeconds();
-  std::erase_if(sessions, [&](const Session& session) { return now - session.opened > options_.sessionSeconds; });
-  if (sessions.size() >= kSessionsPerPlayer) sessions.pop_front();
-  sessions.push_back(
-      {.secret = engine::Crypto::ToHex(engine::Crypto::SecureRandomBytes(kSessionSecretBytes)), .opened = now});
+  std::erase_if(sessions, [&](const Session& session) {
+    const bool old = now - session.opened > options_.sessionSeconds;
+    if (old) store.RemoveSession(session.id);
+    return old;
+  });
+  if (sessions.size() >= kSessionsPerPlayer) {
+    store.RemoveSession(sessions.front().id);
+    sessions.pop_front();
+  }
+  Session session{.id = engine::Crypto::ToHex(engine::Crypto::SecureRandomBytes(kSessionIdBytes)), .opened = now};
+  session.secret = SessionSecret(pid, session.id);
+  store.AddSession({.id = session.id, .pid = pid, .opened = now});
+  sessions.push_back(std::move(session));
   return sessions.back().secret;
+}
+
+std::string GameServer::SessionSecret(int pid, const std::string& id) const {
+  return engine::Crypto::ToHex(engine::Crypto::HmacSha256(sessionKey_, fmt::format("session:{}:{}", pid, id)));
+}
+
+void GameServer::LoadSessionKey() {
+  const std::filesystem::path file = options_.dataFolder / kSessionKeyFile;
+  std::error_code missing;
+  if (std::filesystem::exists(file, missing)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string key(kSessionKeyBytes + 1, '\0');
+    in.read(key.data(), static_cast<std::streamsize>(key.size()));
+    if (in.gcount() == static_cast<std::streamsize>(kSessionKeyBytes)) {
+      sessionKey_ = key.substr(0, kSessionKeyBytes);
+      return;
+    }
+    engine::Log::Warning("{} is damaged: a new key is made, and every player logs in again", file.string());
+    std::filesystem::remove(file, missing);
+  }
+  sessionKey_ = engine::Crypto::SecureRandomBytes(kSessionKeyBytes);
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const bool written =
+      descriptor >= 0 &&
+      write(descriptor, sessionKey_.data(), sessionKey_.size()) == static_cast<ssize_t>(sessionKey_.size()) &&
+      fsync(descriptor) == 0;
+  if (descriptor >= 0) close(descriptor);
+  // The logins of this run still work; after a restart their players log in again.
+  if (!written) engine::Log::Warning("{} could not be written: logins last only until the server stops", file.string());
+}
+
+void GameServer::LoadSessions() {
+  const int64_t now = Clock::UnixSeconds();
+  for (const StoredSession& stored : players_->Sessions(now - options_.sessionSeconds)) {
+    std::deque<Session>& sessions = sessions_[stored.pid];
+    sessions.push_back({.id = stored.id,
+                        .secret = SessionSecret(stored.pid, stored.id),
+                        .opened = stored.opened,
+                        .highest = stored.highest,
+                        .floor = stored.highest});
+    if (sessions.size() > kSessionsPerPlayer) sessions.pop_front();
+  }
 }
 
 GameServer::Session* GameServer::SessionSigning(int pid, std::string_view digest, std::string_view signedPart) {
@@ -155,7 +213,7 @@ GameServer::Session* GameServer::SessionSigning(int pid, std::string_view digest
 }
 
 bool GameServer::Session::Take(int64_t sequence) {
-  if (sequence <= 0 || sequence <= highest - kSequenceWindow || !recent.insert(sequence).second) return false;
+  if (sequence <= floor || sequence <= highest - kSequenceWindow || !recent.insert(sequence).second) return false;
   highest = std::max(highest, sequence);
   recent.erase(recent.begin(), recent.lower_bound(highest - kSequenceWindow));
   return true;
@@ -220,8 +278,10 @@ int GameServer::Authorise(const Json& request) {
 
   Session* session = SessionSigning(pid, fields[kDigestField], std::string_view(token).substr(fields[0].size() + 1));
   if (!session) throw Refusal(kForbidden, "the token is not signed by a login of this player");
+  const int64_t highest = session->highest;
   if (!session->Take(engine::ParseLong(fields[kSequenceField]).value_or(0)))
     throw Refusal(kForbidden, "the request was sent before");
+  if (session->highest != highest) Players().NoteSequence(session->id, session->highest);
   return pid;
 }
 
@@ -259,7 +319,17 @@ void GameServer::Open() {
 }
 
 PlayerStore& GameServer::Players() {
-  if (!players_) players_.emplace(options_.dataFolder / "server.db");
+  if (!players_) {
+    players_.emplace(options_.dataFolder / "server.db");
+    try {
+      LoadSessionKey();
+      LoadSessions();
+    } catch (...) {
+      players_.reset();
+      sessions_.clear();
+      throw;
+    }
+  }
   return *players_;
 }
 

@@ -66,19 +66,27 @@ class GameServer : public engine::HttpHandler {
   // Opened on first use, so that a bad file costs logins and not the game's start.
   PlayerStore& Players();
 
-  // What a login gives a device: a secret, known to nobody else, that signs each of its requests once.
+  // What a login gives a device: a secret, known to nobody else, that signs each of its requests once. It lasts
+  // across the server's restarts.
   struct Session {
     // False for a number that was used before, or is too old to tell.
     bool Take(int64_t sequence);
 
-    std::string secret;  // in hexadecimal, as the device has it
+    std::string id;
+    std::string secret;  // in hexadecimal, as the device has it; derived, never stored
     int64_t opened = 0;  // Unix seconds
     int64_t highest = 0;
+    int64_t floor = 0;         // after a restart, the highest number taken before it: the window below is unknown
     std::set<int64_t> recent;  // the numbers used within the window below the highest
   };
   // The new secret of the player's device, which also keeps a few sessions of the player's other devices.
   std::string OpenSession(int pid);
   Session* SessionSigning(int pid, std::string_view digest, std::string_view signedPart);
+  // The secret of a session, from its id under the server's own key.
+  std::string SessionSecret(int pid, const std::string& id) const;
+  // The key that the secrets are derived from, made at the first start in a file that only the owner can read.
+  void LoadSessionKey();
+  void LoadSessions();
 
   Options options_;
   std::mutex mutex_;  // guards all that follows
@@ -88,6 +96,7 @@ class GameServer : public engine::HttpHandler {
   RateLimit failuresOfAccount_{10, engine::TimeSpan::FromMinutes(10)};
   RateLimit failuresOfClient_{30, engine::TimeSpan::FromMinutes(10)};
   std::map<int, std::deque<Session>> sessions_;
+  std::string sessionKey_;
 };
 
 }  // namespace server

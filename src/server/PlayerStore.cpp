@@ -1,5 +1,6 @@
 #include "server/PlayerStore.h"
 
+#include <fmt/core.h>
 #include <openssl/evp.h>
 
 #include "engine/core/Error.h"
@@ -46,6 +47,9 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : database_(file) {
   database_.Run(
       "CREATE TABLE IF NOT EXISTS backups (pid INTEGER PRIMARY KEY, archive TEXT NOT NULL, "
       "star INTEGER NOT NULL, time INTEGER NOT NULL, version TEXT NOT NULL)");
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS sessions (id TEXT PRIMARY KEY, pid INTEGER NOT NULL, opened INTEGER NOT NULL, "
+      "highest INTEGER NOT NULL)");
 }
 
 std::optional<Account> PlayerStore::FindAccount(const std::string& openId) {
@@ -86,6 +90,27 @@ std::optional<Backup> PlayerStore::FindBackup(int pid) {
 void PlayerStore::StoreBackup(int pid, const Backup& backup) {
   database_.Run("INSERT OR REPLACE INTO backups VALUES (?, ?, ?, ?, ?)", pid, backup.archive, backup.star, backup.time,
                 backup.version);
+}
+
+std::vector<StoredSession> PlayerStore::Sessions(int64_t openedSince) {
+  database_.Run("DELETE FROM sessions WHERE opened < ?", openedSince);
+  std::vector<StoredSession> sessions;
+  for (engine::Statement row = database_.Query("SELECT id, pid, opened, highest FROM sessions ORDER BY opened, rowid");
+       row.Step();) {
+    sessions.push_back({row.Text(0), static_cast<int>(row.Integer(1)), row.Integer(2), row.Integer(3)});
+  }
+  return sessions;
+}
+
+void PlayerStore::AddSession(const StoredSession& session) {
+  database_.Run("INSERT OR REPLACE INTO sessions VALUES (?, ?, ?, ?)", session.id, session.pid, session.opened,
+                session.highest);
+}
+
+void PlayerStore::RemoveSession(const std::string& id) { database_.Run("DELETE FROM sessions WHERE id = ?", id); }
+
+void PlayerStore::NoteSequence(const std::string& id, int64_t highest) {
+  database_.Run("UPDATE sessions SET highest = ? WHERE id = ?", highest, id);
 }
 
 }  // namespace server

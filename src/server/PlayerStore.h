@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/storage/Database.h"
 
@@ -27,7 +28,16 @@ struct Account {
   bool Matches(const std::string& password) const;
 };
 
-// The accounts and their backups, in one SQLite file. Passwords are kept as salted PBKDF2 hashes.
+// What the server keeps of a login across its restarts. The secret that signs the device's requests is not among it:
+// the server derives that from the id under a key of its own, which lives in another file.
+struct StoredSession {
+  std::string id;
+  int pid = 0;
+  int64_t opened = 0;   // Unix seconds
+  int64_t highest = 0;  // the highest sequence number taken
+};
+
+// The accounts, their backups and their logins, in one SQLite file. Passwords are kept as salted PBKDF2 hashes.
 class PlayerStore {
  public:
   explicit PlayerStore(const std::filesystem::path& file);
@@ -42,6 +52,12 @@ class PlayerStore {
 
   std::optional<Backup> FindBackup(int pid);
   void StoreBackup(int pid, const Backup& backup);
+
+  // Forgets the sessions opened before `opened` and gives the others, oldest first.
+  std::vector<StoredSession> Sessions(int64_t openedSince);
+  void AddSession(const StoredSession& session);
+  void RemoveSession(const std::string& id);
+  void NoteSequence(const std::string& id, int64_t highest);
 
  private:
   int FreePlayerId(const std::string& openId);

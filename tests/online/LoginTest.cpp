@@ -7,6 +7,7 @@
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Application.h"
 #include "engine/core/Content.h"
+#include "engine/core/Log.h"
 #include "engine/services/Crypto.h"
 #include "engine/services/Format.h"
 #include "engine/storage/KeyedStore.h"
@@ -157,18 +158,24 @@ TEST_F(LoginTest, ADamagedAccountListIsRebuiltFromTheSavesOnTheDevice) {
   AwaitPlaying();
   GameData::Instance().SetPlayerLevel(3);
   GameData::Instance().SaveAll(false);
-  const std::string id = AccountManager::Instance().account()->id;
+  const AccountInfo account = *AccountManager::Instance().account();
   for (const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
     playthrough.Quit();
+    const int logins = server_->calls["login"];
     playthrough.Start([&] {
       Web::UseHandler(server_);
       damage();
     });
     AwaitPlaying();
-    EXPECT_EQ(AccountManager::Instance().account()->id, id);
+    EXPECT_EQ(AccountManager::Instance().account()->id, account.id);
     EXPECT_EQ(GameData::Instance().GetPlayerLevel(), 3);
+    // The save kept the login, sealed: the account logs in as before.
+    EXPECT_EQ(AccountManager::Instance().account()->password, account.password);
+    EXPECT_EQ(server_->calls["login"], logins + 1);
+    EXPECT_TRUE(NetData::Instance().Connected);
   }
+  EXPECT_THAT(Content::Read(DataFolder::Path() / (account.id + ".db")), testing::Not(HasSubstr(account.password)));
   playthrough.Quit();
 }
 
@@ -213,14 +220,23 @@ TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {
   EXPECT_TRUE(NetData::Instance().Connected);
 }
 
-// A table whose rows do not fit its bytes: the game says that its data is damaged, names it, and goes no further.
+// A table whose rows do not fit its bytes: the game says that its data is damaged, names it in the log alone, and goes
+// no further.
 TEST_F(LoginTest, DamagedTablesKeepTheGameOnItsLoadingScreenWithAWord) {
-  playthrough.Start([this] {
+  std::vector<std::string> errors;
+  const Signal<LogKind, std::string_view>::Listener listen = [&](LogKind kind, std::string_view text) {
+    if (kind == LogKind::Error) errors.emplace_back(text);
+  };
+  playthrough.Start([&] {
+    Log::OnMessage().Add(listen);
     Web::UseHandler(server_);
     Korvel::ConfigData::Provide(Korvel::VipConfig::kName, {std::string("\x05\0\0\0", 4) + std::string(7, 'x')});
   });
   Await("tip/retry");
-  EXPECT_EQ(LabelOf("tip/message"), Format(Texts::Get(OnlineTexts::kDataDamaged), "VipConfig"));
+  EXPECT_EQ(LabelOf("tip/message"), Texts::Get(OnlineTexts::kDataDamaged));
+  EXPECT_THAT(LabelOf("tip/message"), testing::Not(HasSubstr("VipConfig")));
+  EXPECT_THAT(errors, testing::Contains(HasSubstr("stops here: VipConfig")));
+  Log::OnMessage().Remove(listen);
   RunFor(3);
   EXPECT_NE(game::state(), GameState::Playing);
   EXPECT_EQ(server_->calls["sign_up"], 0);

@@ -231,6 +231,34 @@ TEST_F(GameServerTest, RefusesForgedExpiredBorrowedLongLivedAndReplayedTokens) {
   EXPECT_EQ(status(RequestToken("ann", ann)), 200);
 }
 
+// A login outlasts a restart of the server, though no file of the server holds its secret; a request sent before the
+// restart is not taken again after it. Without the server's key the login is void, and the player logs in anew.
+TEST_F(GameServerTest, ALoginOutlastsARestartOfTheServerWhoseFilesHoldNoSecret) {
+  const int ann = Enter("sign_up", "ann", "a")["pid"];
+  Json sent = {{"cmd", "data_info"}, {"pid", ann}, {"token", RequestToken("ann", ann)}};
+  ASSERT_EQ(Call("/op", sent).value("status", 200), 200);
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path())) {
+    const std::string bytes = Content::Read(file.path());
+    EXPECT_EQ(bytes.find(sessions_["ann"]), std::string::npos) << file.path();
+  }
+
+  const auto keyFile = std::filesystem::status(DataFolder::Path() / "session.key");
+  EXPECT_EQ(keyFile.permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+
+  server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
+  EXPECT_EQ(Call("/op", sent).value("status", 200), 403) << "a request sent again";
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["pid"], ann);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["pid"], ann);
+
+  server_.reset();
+  std::filesystem::remove(DataFolder::Path() / "session.key");
+  server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}}).value("status", 200), 403);
+  Enter("login", "ann", "a");
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["pid"], ann);
+}
+
 // An upload that someone kept and sends again does not roll the backup back.
 TEST_F(GameServerTest, AnOldUploadSentAgainIsRefused) {
   const int ann = Enter("sign_up", "ann", "a")["pid"];

@@ -369,6 +369,9 @@ void DefineAutoplayCommand(Runner& runner) {
     Autoplayer(playthrough, runner.Output()).Play(step.Number(0));
     runner.Output() << StateLine() << '\n';
   });
+  runner.Define("settle", [&runner](Playthrough& playthrough, const Step&) {
+    Autoplayer(playthrough, runner.Output()).Settle();
+  });
   // Plays until something shows, such as a panel that opens by itself, and leaves it for the script.
   runner.Define("autoplay MINUTES until NAME", [&runner](Playthrough& playthrough, const Step& step) {
     if (step.Word(1) != "until") throw Error("usage: autoplay MINUTES until NAME");

@@ -42,6 +42,9 @@ class Autoplayer {
 
   // Plays for so many game minutes, or until `done` holds, printing a progress line now and then.
   void Play(float minutes, const std::function<bool()>& done = {});
+  // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
+  // end and closes whatever popped up, until the screen has been calm for a moment. Plays on at nothing else.
+  void Settle() { PutAway(/*finishStory=*/true); }
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down.

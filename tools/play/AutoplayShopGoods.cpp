@@ -100,12 +100,12 @@ bool Autoplayer::UseShopTabs(const Sight& sight) {
     output_ << "autoplay " << Clock() << " claims " << owner->Name() << " in the shop\n";
     return Tap(spot), true;
   }
-  // A card that costs nothing here and has not been had is taken, as any player would.
+  // A card that costs nothing here and is not running is taken, as any player would, again once it has ended.
   for (std::string_view card : {"res/buy", "rights/buy"}) {
     const Sight::Spot* spot = sight.Find(card, sight.panel);
     const auto pack = spot ? spot->node->GetComponent<IAPItem>() : Ref<IAPItem>{};
     const auto row = pack ? Korvel::ConfigMgr::Get<Korvel::PurchaseConfig>(pack->IapId()) : nullptr;
-    if (!row || GameData::Instance().GetShopPurchaseBuyFlag(row->iapId)) continue;
+    if (!row || ShopMouthCard::AllCardsRun(*row)) continue;
     if (!tried_.insert(std::string(card)).second) continue;
     output_ << "autoplay " << Clock() << " takes the month card " << row->iapId << "\n";
     return Tap(*spot), true;

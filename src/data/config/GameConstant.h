@@ -39,7 +39,7 @@ class GameConstant : public Korvel::Singleton<GameConstant> {
   static bool IsVerifyName(std::string_view name);
   // Cuts a name that is too wide, with a toast.
   static std::string GetFixedName(std::string_view name);
-  // The sum of SingleCharTrans over the name's 16-bit code units.
+  // The sum of SingleCharTrans over the name's 16-bit code units; Thai marks above and below a letter count nothing.
   static int GetStringCharNum(std::string_view name);
   static int SingleCharTrans(char16_t unit) { return unit < 0x80 ? 1 : 2; }
 

@@ -47,7 +47,8 @@ bool NamesAFile(const std::string& user) {
 bool HoldsOtherSections(const std::string& user) {
   if (!GameData::NamesASave(user)) return false;
   const std::vector<std::string> keys = engine::KeyedStore::Open(user).Keys();
-  return std::ranges::any_of(keys, [](const std::string& key) { return key != "VerifyData_"; });
+  return std::ranges::any_of(
+      keys, [](const std::string& key) { return key != "VerifyData_" && key != GameData::kLoginSealKey; });
 }
 
 void SetOwnKey(GameDataEntity& section, const std::string& tableId = {}) {

@@ -33,6 +33,9 @@ class GameData : public Korvel::Singleton<GameData>, public ProgressAccess {
   // The sections; null before the load. Their headers are in data/save/sections.
   // Whether an account id can name a save: a plain name of a fit length that is none of the game's own files.
   static bool NamesASave(const std::string& user);
+  // The key under which a save's file also keeps its account's sealed login, so that an account list made anew from
+  // the saves can still log in. It is no section: nothing reads it into the game, and no backup holds it.
+  static constexpr const char* kLoginSealKey = "__key_AccountLogin";
   static engine::Shared<::VerifyData> VerifyData();
   static engine::Shared<AnyData> Any();
   static engine::Shared<FrequencyData> NormalData();

@@ -262,8 +262,11 @@ void ProgressAccess::NoteDailyReset() {
 }
 
 bool ProgressAccess::IsNextWeek() const {
-  const engine::DateTime last = GameTime::GetDateTime(GetLastLoginTime());
-  return GameTime::Now() > last && !TimeTool::DatesAreInTheSameWeek(GameTime::Now(), last);
+  const engine::DateTime now = GameTime::Now(), last = GameTime::GetDateTime(GetLastLoginTime());
+  if (now <= last || TimeTool::DatesAreInTheSameWeek(now, last)) return false;
+  // A clock that went back to an earlier week and came forward again finds this week's days reset already.
+  const int monday = TimeTool::GetMonday(now).DayNumber();
+  return !Record().resetDays.Any([monday](int day) { return day >= monday && day < monday + 7; });
 }
 
 int ProgressAccess::GetInstallDay() const {

@@ -42,6 +42,7 @@ class TextShaper {
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_language_new(pango_language_from_string(font.Language().c_str())));
     if (font.KeepsWords()) KeepWords(attributes);
+    HoldJoined(attributes);
     pango_layout_set_attributes(pango_.get(), attributes);
     pango_attr_list_unref(attributes);
 
@@ -84,6 +85,25 @@ class TextShaper {
         pango_attr_list_insert(attributes, whole);
       }
       start = end + 1;
+    }
+  }
+
+  // No line break on either side of a word joiner. Pango's Thai breaker finds words in a dictionary, which lacks the
+  // names of people and places, and breaks at any character it does not know, the joiner included; so a name is
+  // kept whole by joining its parts with U+2060.
+  void HoldJoined(PangoAttrList* attributes) const {
+    static constexpr std::string_view kWordJoiner = "\u2060";
+    const std::string& plain = text_.Plain();
+    for (size_t at = plain.find(kWordJoiner); at != std::string::npos; at = plain.find(kWordJoiner, at + 1)) {
+      // From the start of the character before to the end of the one after, so that both sides are inside
+      const char* begin = plain.data();
+      const char* before = at > 0 ? g_utf8_find_prev_char(begin, begin + at) : begin + at;
+      const size_t afterJoiner = at + kWordJoiner.size();
+      const char* after = afterJoiner < plain.size() ? g_utf8_next_char(begin + afterJoiner) : begin + afterJoiner;
+      PangoAttribute* held = pango_attr_allow_breaks_new(FALSE);
+      held->start_index = static_cast<guint>(before - begin);
+      held->end_index = static_cast<guint>(after - begin);
+      pango_attr_list_insert(attributes, held);
     }
   }
 

@@ -31,6 +31,8 @@ class ListView : public ScrollView {
   void Init(int count, Filler fill);
   void SetCount(int count, bool resetPosition = true);
   int Count() const { return count_; }
+  // The name of the template that each cell is made from.
+  const std::string& CellTemplate() const { return cell_; }
   // Fills the shown cells again.
   void Refresh() { SetCount(count_, false); }
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "engine/services/Format.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
@@ -26,6 +29,19 @@ struct AttributeNames {
 };
 constexpr AttributeNames kAttributeNames[] = {{1, 22, 1'300'000},  {23, 23, 708},       {24, 25, 1'300'022},
                                               {26, 35, 1'300'035}, {47, 57, 1'300'024}, {58, 60, 710}};
+
+// Chinese characters, as Chinese, Japanese and Korean write them: the common block and its extensions.
+bool IsHan(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x3134F);
+}
+
+// Letters that only Japanese or Korean write: kana and hangul, which mark a name as not Chinese wherever they stand.
+bool IsKanaOrHangul(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F) ||
+         (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xA960 && c <= 0xA97F) ||
+         (c >= 0xAC00 && c <= 0xD7FF);
+}
 
 std::string InUnits(int val, int unit, char suffix) {
   return Format("{0:f1}{1}", static_cast<float>(val) / static_cast<float>(unit), suffix);
@@ -93,8 +109,9 @@ std::string GetColorFormatStr(std::string_view val, Ref<Label> txt, StrColorType
 }
 
 bool IsChineseString(std::string_view text) {
-  const char32_t first = engine::Utf8::First(text);
-  return text.empty() || (first >= 0x4E00 && first <= 0x9FBB);
+  if (text.empty()) return true;
+  const std::u32string letters = engine::Utf8::Decode(text);
+  return IsHan(letters.front()) && std::ranges::none_of(letters, IsKanaOrHangul);
 }
 
 std::string GetAttrName(int type) {

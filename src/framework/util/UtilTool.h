@@ -50,7 +50,8 @@ std::string StrFormatValColor(int val, engine::Ref<engine::Label> txt = {},
 std::string GetColorFormatStr(std::string_view val, engine::Ref<engine::Label> txt = {},
                               StrColorType colorType = StrColorType::Green);
 
-// Goes by the first character; the empty text counts as Chinese.
+// Whether a name is written the Chinese way: it starts with a Chinese character and holds no kana or hangul, so that
+// a Japanese or Korean name counts as theirs whichever letter it starts with. The empty text counts as Chinese.
 bool IsChineseString(std::string_view text);
 
 // The name of a staff or facility attribute; empty for a type without one.

@@ -687,7 +687,9 @@ bool MarketGameController::IsBoardDead() const {
     if (id > 0) ++goods;
     blankFront = blankFront || id == 0;
   }
-  const int shelves = const_cast<MarketGameController*>(this)->GetGridIds().Count();
+  // The special shelf, once an ad has opened it, is one of the open shelves too.
+  const int shelves = const_cast<MarketGameController*>(this)->GetGridIds().Count() +
+                      (GameData::MarketData()->GetIsUnlockSpecialGrid() ? 1 : 0);
   const int free = 3 * shelves - goods;
   if (free > 2) return false;
   if (free > 0 || blankFront) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "minigames/market/MarketCellData.h"
@@ -17,12 +18,21 @@
 #include "minigames/market/MarketUICell.h"
 #include "ui/rewards/FlyCell.h"
 
+namespace {
+
+constexpr int kStuckWithShelfText = 2150012;
+constexpr int kStuckText = 2150013;
+constexpr int kHowToClears = 3;  // clears after which a player knows how the shelves play
+
+}  // namespace
+
 void MarketGridBoard::Describe(engine::Type<MarketGridBoard>& type) {
   type.Base<Component>()
       .Required("gridBuilder", &MarketGridBoard::gridBuilder)
       .Field("refreshShopTime", &MarketGridBoard::refreshShopTime)
       .Field("refreshShopNode", &MarketGridBoard::refreshShopNode)
       .Field("adGridNode", &MarketGridBoard::adGridNode)
+      .Field("howToNode", &MarketGridBoard::howToNode)
       .Field("refreshOneItemFlyTime", &MarketGridBoard::refreshOneItemFlyTime)
       .Field("gridWaitTime", &MarketGridBoard::gridWaitTime);
 }
@@ -31,6 +41,7 @@ void MarketGridBoard::OnEnable() {
   game::event().Add(this, MsgType::MarketItemRemove, {this, &MarketGridBoard::OnItemRemove});
   game::event().Add(this, MsgType::MarketLevelUp, {this, &MarketGridBoard::OnLevelUp});
   game::event().Add(this, MsgType::MarketDead, {this, &MarketGridBoard::OnDead});
+  game::event().Add(this, MsgType::MarketUIShowOnMatch, {this, &MarketGridBoard::ShowShelfOffer});
   game::event().Add(this, MsgType::MarketRestGroupTipsAnim, {this, &MarketGridBoard::ResetTips});
   game::event().Add(this, MsgType::MarketRefresh, [this] { OnRefreshAllCell(true); });
   game::event().Add(this, MsgType::ItemFly, {this, &MarketGridBoard::OnGridFly});
@@ -52,7 +63,8 @@ void MarketGridBoard::OnShow() {
   gridBuilder->Initialization(controller.rowCount, controller.colCount);
   game::event().Send(MsgType::MarketUIShowOnMatch);
   InitRefreshShopTime();
-  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+  ShowShelfOffer();
+  ShowHowTo();
 }
 
 void MarketGridBoard::ResetTips() {
@@ -74,6 +86,7 @@ void MarketGridBoard::InitRefreshShopTime() {
 
 void MarketGridBoard::OnItemRemove() {
   marketItemRemoveComplete = true;
+  ShowHowTo();
   MarketGameController& controller = MarketGameController::Instance();
   if (!controller.IsClearOver()) return;
   controller.RestRefreshShopTime();
@@ -117,11 +130,27 @@ void MarketGridBoard::OnLevelUp() {
     }
   }
   TaskUtil::Send(TaskType::MarketLevel, {}, controller.Level());
-  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+  ShowShelfOffer();
 }
 
 void MarketGridBoard::OnDead() {
-  if (adGridNode) adGridNode->SetActive(GameData::MarketData()->GetIsDead());
+  ShowShelfOffer();
+  // A stuck board says so, and names the ways on that are left.
+  const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf();
+  Toast::Show(canOpenShelf ? kStuckWithShelfText : kStuckText);
+}
+
+void MarketGridBoard::ShowHowTo() {
+  if (!howToNode) return;
+  const bool firstLevel = MarketGameController::Instance().Level() <= 1;
+  howToNode->SetActive(firstLevel && GameData::Instance().GetMarketCount() < kHowToClears);
+}
+
+// The offer of the special shelf stands on a stuck board until the shelf is open: then its goods are what the
+// player looks at, and a second ad would open nothing.
+void MarketGridBoard::ShowShelfOffer() {
+  const auto market = GameData::MarketData();
+  if (adGridNode) adGridNode->SetActive(market->GetIsDead() && !market->GetIsUnlockSpecialGrid());
 }
 
 void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
@@ -134,7 +163,7 @@ void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
   gridBuilder->FinishAllClears();
   controller.RefreshBoard();
   game::event().Send(MsgType::MarketUIShowOnMatch);
-  if (adGridNode) adGridNode->SetActive(false);
+  ShowShelfOffer();
   nowShopTime = static_cast<float>(MarketGameGlobal::Instance().AutoRefreshShopTime);
   if (isBtn && GetNode().IsActiveInHierarchy()) {
     controller.IsMove = false;

@@ -43,6 +43,9 @@ class MarketGridBoard : public engine::Component {
   void CheckTips(float dt);
   void OnLevelUp();
   void OnDead();
+  void ShowShelfOffer();
+  // How the shelves play, for a player's first clears.
+  void ShowHowTo();
   void OnGridFly(FlyType type, engine::Ref<engine::Node> end);
   void OnGridFlyOver(FlyType type, engine::Ref<FlyCell> fly);
   void Landed(const engine::Ref<MarketUICell>& cell);
@@ -53,6 +56,7 @@ class MarketGridBoard : public engine::Component {
   engine::Ref<engine::Label> refreshShopTime;
   engine::Ref<engine::Node> refreshShopNode;
   engine::Ref<engine::Node> adGridNode;
+  engine::Ref<engine::Node> howToNode;
   float refreshOneItemFlyTime = 0.1f;
   float gridWaitTime = 30;
   // After the last good has been sent, the longest the board waits for it before it takes the goods as landed.

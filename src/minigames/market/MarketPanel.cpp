@@ -10,6 +10,7 @@
 #include "engine/anim/UiFigure.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/Game.h"
@@ -32,6 +33,7 @@
 #include "minigames/market/panels/OnekeyPanelUI.h"
 #include "online/ads/ADMgr.h"
 #include "ui/ads/ADButton.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/rewards/FlyCell.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/widgets/PropItemUI.h"
@@ -42,7 +44,8 @@ namespace {
 
 constexpr int kReplenishItem = 35;
 constexpr int kLevelText = 2150001;
-constexpr float kSliderTime = 0.1f;  // a counter's bar catches up with what flew to it
+constexpr int kResearchesReadyText = 2147008;  // Researches ready: {0}
+constexpr float kSliderTime = 0.1f;            // a counter's bar catches up with what flew to it
 
 std::string ItemIcon(int item) {
   const auto row = GameDataHelp::Instance().GetItemConfigById(item);
@@ -75,6 +78,7 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Required("researchBtn", &MarketPanel::researchBtn)
       .Required("researchSlider", &MarketPanel::researchSlider)
       .Required("researchText", &MarketPanel::researchText)
+      .Field("researchReadyText", &MarketPanel::researchReadyText)
       .Field("bagBtn", &MarketPanel::bagBtn)
       .Required("flyCell", &MarketPanel::flyCell)
       .Field("compoundCell", &MarketPanel::compoundCell)
@@ -201,6 +205,11 @@ void MarketPanel::SpawnWidget(const std::string& name, engine::Ref<engine::Node>
 
 void MarketPanel::Update() {
   CheckAddGoods(engine::Time::DeltaTime());
+  // A count that changed while no good flew to it (a box, a research) shows at once; one on its way lands first.
+  if (researchDirty && !researchBtn->IsFlying()) {
+    researchDirty = false;
+    RefreshResearch();
+  }
   if (marketUpLevel && marketItemRemoveComplete) {
     game::event().Send(MsgType::MarketUIShowOnMatch);
     marketUpLevel = false;
@@ -251,6 +260,7 @@ void MarketPanel::OnItemNumChange(int itemId) {
     OnCheckReward();
     ShowResearchItemNum();
   }
+  if (itemId == ResearchItem()) researchDirty = true;
 }
 
 void MarketPanel::RefreshItemNum() {
@@ -274,6 +284,13 @@ void MarketPanel::ShowResearchItemNum() {
   researchSlider->SetMaxValue(static_cast<float>(std::max(1, need)));
   researchSlider->SetValue(static_cast<float>(std::min(held, std::max(1, need))));
   researchText->SetText(fmt::format("/{}", need));
+  // A bar full to its end is no cap: it says how many researches the held items pay for.
+  if (researchReadyText) {
+    const int researches = held / std::max(1, ResearchPanel::CostPerResearch());
+    researchReadyText->GetNode().SetActive(researches > 0);
+    researchReadyText->SetText(
+        engine::Format(Korvel::LocalizationManager::GetString(kResearchesReadyText), researches));
+  }
 }
 
 void MarketPanel::RefreshResearch() {
@@ -521,6 +538,7 @@ void MarketPanel::OnMarketMatch(engine::Ref<MarketUICell> cell) {
 // The counters settle when what flies to them has arrived.
 void MarketPanel::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
   if (fly == researchBtn) {
+    researchDirty = true;
     researchTween.Kill();
     researchTween = engine::Tweens::Property(*researchSlider, &engine::Slider::Value, &engine::Slider::SetValue,
                                              static_cast<float>(researchBtn->CurValue()), kSliderTime);

@@ -108,6 +108,7 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> researchBtn;
   engine::Ref<engine::Slider> researchSlider;
   engine::Ref<engine::Label> researchText;
+  engine::Ref<engine::Label> researchReadyText;
   engine::Ref<RollAndFly> bagBtn;
   engine::Ref<FlyCell> flyCell;
   engine::Ref<FlyCell> compoundCell;
@@ -142,6 +143,8 @@ class MarketPanel : public Korvel::BaseUI {
   float nowTime = 0;
   bool isAddGoodItem = false;
   bool marketUpLevel = false;
+  // The research counter owes a redraw: its item changed while something was flying to it, or in this frame.
+  bool researchDirty = false;
   bool marketItemRemoveComplete = false;
   bool isCompound = false;
   bool giftPlaying = false;

@@ -4,6 +4,7 @@
 
 #include "data/config/ConfigData.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Texts.h"
 #include "framework/assets/Assets.h"
@@ -45,8 +46,10 @@ void DataCheck::Describe(Type<DataCheck>& type) { type.Base<Task>().Required("pa
 Routine DataCheck::Execute() {
   const List<std::string> damaged = Korvel::ConfigData::FindDamaged();
   if (damaged.empty()) co_return;
+  // The player is told in plain words; which tables they were is for the log.
+  engine::Log::Error("The game's data is damaged and it stops here: {}", fmt::join(damaged, ", "));
   panel->OnClick.Add({this, &DataCheck::OnClick});
-  panel->Tip(Format(Texts::Get(kDataDamaged), fmt::format("{}", fmt::join(damaged, ", "))), Texts::Get(kQuit), {});
+  panel->Tip(Texts::Get(kDataDamaged), Texts::Get(kQuit), {});
   for (;;) co_await NextFrame();
 }
 

@@ -136,17 +136,25 @@ AccountList AccountList::Load() {
   }
 }
 
-// The passwords went with the list, so these accounts play on the device until the player signs in anew; but no
-// restaurant that lies on the device is left behind for a new one.
+// No restaurant that lies on the device is left behind for a new one. Each save keeps its account's sealed login too;
+// an account whose seal is gone or does not open plays on the device until the player signs in anew.
 AccountList AccountList::Rebuilt() {
   AccountList list;
+  const std::string key = SealKey(/*make=*/false);
   std::error_code noFolder;
   for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path(), noFolder)) {
     const std::filesystem::path& file = entry.path();
     const std::string id = file.stem().string();
     if (file.extension() != ".db" || !GameData::NamesASave(id) || !entry.is_regular_file()) continue;
     Log::Error("The account list was damaged; the save of account {} is taken into it again", id);
-    list.accountList.push_back(MakeShared<AccountInfo>(AccountInfo{.id = id}));
+    auto info = MakeShared<AccountInfo>(AccountInfo{.id = id});
+    const KeyedStore::Entry login = KeyedStore::Open(id).Read(GameData::kLoginSealKey);
+    if (std::optional<std::string> password = login ? Unseal(login.value, key) : std::nullopt) {
+      info->password = std::move(*password);
+    } else {
+      Log::Error("The login of account {} was not kept beside its save; it plays on the device", id);
+    }
+    list.accountList.push_back(std::move(info));
   }
   list.isRebuilt_ = true;
   list.Save();
@@ -174,10 +182,12 @@ void AccountList::Save() const {
   }
   StoredList stored;
   for (const Shared<AccountInfo>& account : accountList) {
-    stored.accountList.push_back(MakeShared<StoredAccount>(
-        StoredAccount{.id = account->id,
-                      .uId = account->uId,
-                      .sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, key)}));
+    const std::string sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, key);
+    stored.accountList.push_back(
+        MakeShared<StoredAccount>(StoredAccount{.id = account->id, .uId = account->uId, .sealed = sealed}));
+    // A copy beside the account's save, for when this list is damaged.
+    if (!account->unopenedSeal && !account->password.empty() && GameData::NamesASave(account->id))
+      std::ignore = KeyedStore::Open(account->id).Write(GameData::kLoginSealKey, sealed);
   }
   Write(kListKey, ToJson(stored));
 }

@@ -97,6 +97,7 @@ int ResearchPanel::CostPerResearch() {
 void ResearchPanel::OnEnable() {
   game::event().Add(this, MsgType::MarketShopGoodChange, {this, &ResearchPanel::ShowResearchItemNum});
   game::event().Add(this, MsgType::ResearchItemAdd, {this, &ResearchPanel::RefreshCountText});
+  game::event().Add(this, MsgType::ItemNumChange, {this, &ResearchPanel::OnItemNumChange});
   game::event().Add(this, MsgType::MarketLevelUp, {this, &ResearchPanel::RefreshMarket});
   game::event().Add(this, MsgType::ItemFly, {this, &ResearchPanel::OnItemFly});
   game::event().Add(this, MsgType::ItemFlyOver, {this, &ResearchPanel::OnItemFlyOver});
@@ -121,6 +122,14 @@ void ResearchPanel::RefreshCountText() {
   shownCount_ = PropsManager::Instance().GetPropsCount(ResearchItemId());
   itemCountText->SetText(std::to_string(shownCount_));
   ShowResearchItemNum();
+}
+
+// The panel may wait under the market, or see a reward come in: its count follows the item at once. While a research
+// runs, the count falls with the flying bulbs instead and settles when they have landed.
+void ResearchPanel::OnItemNumChange(int itemId) {
+  if (itemId != ResearchItemId()) return;
+  if (isResearching_) return ShowResearchItemNum();
+  RefreshCountText();
 }
 
 void ResearchPanel::RefreshMarket() {

@@ -43,6 +43,7 @@ class ResearchPanel : public Korvel::BaseUI {
   void ShowResearchItemNum();
   void ShowAffordable(int owned);
   void RefreshCountText();
+  void OnItemNumChange(int itemId);
   void RefreshMarket();
   void OnItemFly(FlyType type, engine::Ref<engine::Node> end);
   void OnItemFlyOver(FlyType type, engine::Ref<FlyCell> cell);

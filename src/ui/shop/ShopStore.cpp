@@ -25,15 +25,13 @@ using Korvel::ShopConfig;
 
 namespace {
 
-constexpr int kStoreGood = 1;         // ShopConfig.type of the random store
-constexpr int kRefreshPricesRow = 2;  // GlobalConfig: the roll-cost ladder
-constexpr int kDailyRewardRow = 3;    // GlobalConfig: the free daily gift
+constexpr int kStoreGood = 1;  // ShopConfig.type of the random store
 constexpr int kSecondsPerDay = 86400;
 constexpr int kCountdownFallback = 50;  // seconds, should the clock read past midnight
 
 ShopStoreData& Store() { return GameData::Instance().shop().store; }
 
-engine::List<int> GlobalList(int row) {
+engine::List<int> GlobalList(Korvel::EnumGlobal row) {
   const auto config = ConfigMgr::Get<Korvel::GlobalConfig>(row);
   return config ? config->list : engine::List<int>{};
 }
@@ -214,7 +212,7 @@ void ShopStore::DoRefreshStoreData() {
 }
 
 void ShopStore::UpdateRefreshBtn() {
-  const engine::List<int> ladder = GlobalList(kRefreshPricesRow);
+  const engine::List<int> ladder = GlobalList(Korvel::EnumGlobal::RandomShopRefreshCost);
   const int pairs = ladder.Count() / 2;
   if (pairs == 0) return;
   const int count = Store().refreshCount;
@@ -260,12 +258,13 @@ void ShopStore::UpdateDailyReward() {
   const bool taken = Store().isObtainDailyReward;
   btnClaim->GetNode().SetActive(!taken);
   objObtain->SetActive(taken);
-  dailyReward->SetData(GlobalList(kDailyRewardRow));
+  dailyReward->SetData(GlobalList(Korvel::EnumGlobal::RandomShopDayGift));
   SetShown(redot, !taken);
 }
 
 void ShopStore::OnClaim() {
-  PropsManager::Instance().ShowGetEverythingPanel(GlobalList(kDailyRewardRow), /*isShowPanel=*/true,
+  PropsManager::Instance().ShowGetEverythingPanel(GlobalList(Korvel::EnumGlobal::RandomShopDayGift),
+                                                  /*isShowPanel=*/true,
                                                   /*isAddReward=*/true);
   Store().SetObtainDailyReward();
   UpdateDailyReward();

@@ -22,6 +22,24 @@ TEST_F(TextLayoutTest, EveryLanguageIsCoveredAndWraps) {
   EXPECT_FALSE(TextLayout::Of("\U00010300", {})->IsComplete());
 }
 
+// Thai words come from a dictionary that lacks the names of people: a name joined by U+2060 never breaks, at any
+// width, and the joiner takes no room.
+TEST_F(TextLayoutTest, AJoinedNameStaysOnOneLine) {
+  const std::string before = "ย่ากับตา", name = "อัล\u2060โด", after = "เปิดร้านนี้มาสี่สิบปีแล้วนะ";
+  const std::string text = before + name + after;
+  const auto whole = TextLayout::Of(text, {});
+  ASSERT_TRUE(whole->IsComplete());
+  EXPECT_FLOAT_EQ(whole->Size().x, TextLayout::Of(before + "อัลโด" + after, {})->Size().x);
+  int wrappings = 0;
+  // From the narrowest line that the name fits on
+  for (float width = TextLayout::Of(name, {})->Size().x; width < whole->Size().x; width += 4) {
+    const auto wrapped = TextLayout::Of(text, {.wrapWidth = width});
+    wrappings += wrapped->LineCount() > 1;
+    EXPECT_EQ(wrapped->CaretAt(before.size() + 1).y, wrapped->CaretAt(before.size() + name.size()).y) << width;
+  }
+  EXPECT_GT(wrappings, 10);
+}
+
 // Every size is the one font scaled, so a size that is new to the run loads nothing; wrapping scales with it.
 TEST_F(TextLayoutTest, EverySizeIsOneFontScaled) {
   const TextFormat small{.size = 20, .wrapWidth = 150};

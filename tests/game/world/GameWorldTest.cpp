@@ -1,5 +1,7 @@
 #include "game/world/GameWorld.h"
 
+#include <tuple>
+
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "engine/services/DateTime.h"
@@ -139,6 +141,25 @@ TEST_F(GameWorldTest, MidnightNewYearAndAYearEachWayCountOnce) {
   offline.OnReward({}, 1);
   offline.OnReward({}, 1);
   EXPECT_EQ(save.GetGold(), gold + 2 * cap);
+}
+
+// The clock set back across the start of a week and forward again: that week's reset ran already.
+TEST_F(GameWorldTest, AWeekThatTheClockCrossesBackAndForthResetsOnce) {
+  GameData& save = GameData::Instance();
+  // Where the clock goes (the game's own clock is eight hours ahead), how long the game then plays, and whether the
+  // week resets meanwhile.
+  const std::tuple<const char*, float, bool> walk[] = {
+      {"2026-01-11T15:59:30Z", 60, true},  // from Sunday into Monday while playing
+      {"2026-01-11T15:00:00Z", 2, false},  // back to Sunday
+      {"2026-01-12T02:00:00Z", 2, false},  // and forward to that Monday again
+      {"2026-01-19T02:00:00Z", 2, true},   // the next week
+  };
+  for (const auto& [utc, played, weekResets] : walk) {
+    save.AddTravelMerchantDayCount();
+    playthrough.Away(static_cast<float>((engine::DateTime::Parse(utc) - engine::Clock::UtcNow()).TotalHours()));
+    RunFor(played);
+    EXPECT_EQ(save.GetTravelMerchantDayCount() == 0, weekResets) << utc;
+  }
 }
 
 // The clock a year ahead for one session, then set right: the days and the absences go on from the true time.

@@ -134,6 +134,7 @@ TEST_F(MarketPlayTest, TheBoardIsDeadWhenNoShelfCanBeCompleted) {
   struct Case {
     std::map<int, List<int>> board;
     bool dead;
+    bool specialShelfOpen = false;
   };
   const Case cases[] = {
       // nine goods at the front, none three times
@@ -144,8 +145,15 @@ TEST_F(MarketPlayTest, TheBoardIsDeadWhenNoShelfCanBeCompleted) {
       {{{0, {1}}, {1, {2}}, {2, {0}}, {3, {1}}, {4, {2}}, {5, {3}}, {6, {4}}, {7, {4}}, {8, {5}}}, true},
       // three free cells: alive
       {{{0, {1}}, {1, {2}}, {2, {0}}, {3, {1}}, {4, {2}}, {5, {0}}, {6, {4}}, {7, {0}}, {8, {5}}}, false},
+      // nine goods, none three times, but the special shelf is open and empty: three free cells, alive
+      {{{0, {1}}, {1, {2}}, {2, {3}}, {3, {1}}, {4, {2}}, {5, {3}}, {6, {4}}, {7, {4}}, {8, {5}}}, false, true},
+      // the same with a good on the open special shelf and no good three times: dead
+      {{{0, {1}}, {1, {2}}, {2, {3}}, {3, {1}}, {4, {2}}, {5, {3}}, {6, {4}}, {7, {4}}, {8, {5}}, {60, {5}}},
+       true,
+       true},
   };
   for (const Case& c : cases) {
+    GameData::MarketData()->SetIsUnlockSpecialGrid(c.specialShelfOpen);
     MarketGameController& market = Start(c.board);
     EXPECT_EQ(market.IsBoardDead(), c.dead);
     market.CheckSendMarketEnd();

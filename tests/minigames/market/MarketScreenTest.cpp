@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketCellData.h"
@@ -22,6 +23,7 @@
 #include "minigames/market/MarketUICell.h"
 #include "minigames/market/MarketUIItem.h"
 #include "support/GameTest.h"
+#include "ui/food/ResearchPanel.h"
 
 namespace {
 
@@ -398,6 +400,17 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
   EXPECT_FALSE(special->IsUnlock());
   EXPECT_EQ(special->GetNode().Find("lock/lockText")->GetComponent<engine::Label>()->Text(),
             Korvel::LocalizationManager::GetString(816));
+
+  // The board says it is stuck and offers the shelf; once the ad has opened it, the offer no longer covers its goods.
+  const auto offer = board->GetNode().FindDeep("adNode");
+  GameData::MarketData()->SetIsDead(true);
+  game::event().Send(MsgType::MarketDead);
+  EXPECT_TRUE(offer->IsActiveSelf());
+  EXPECT_FALSE(play::FindShown("Toast").empty());
+  GameData::MarketData()->SetIsUnlockSpecialGrid(true);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  EXPECT_TRUE(special->IsUnlock());
+  EXPECT_FALSE(offer->IsActiveSelf());
 }
 
 // Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the
@@ -439,6 +452,25 @@ TEST_F(MarketScreenTest, AFullReplenishBarOpensTheDrawAndTheBoardWaitsForIt) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("MarketSlotsPanel"));
   EXPECT_TRUE(Market().IsMove);
   EXPECT_FALSE(grocer->IsActiveInHierarchy());
+}
+
+// Research items that come without a flight to the counter, as a box's prize does, show at once: on the market's
+// counter, and on the research panel that waits under the market.
+TEST_F(MarketScreenTest, TheResearchCountIsOneValueShownAtOnceEverywhere) {
+  const auto research = Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Open();
+  if (HasFatalFailure()) return;
+  PropsManager& props = PropsManager::Instance();
+  props.AddProps(kScreenResearch, 24 - props.GetPropsCount(kScreenResearch));
+  Step(2);
+
+  EXPECT_EQ(panel->GetNode().FindDeep("research")->GetComponent<RollAndFly>()->CurValue(), 24);
+  EXPECT_EQ(research->GetNode().FindDeep("owned")->Find("text")->GetComponent<engine::Label>()->Text(), "24");
+  EXPECT_TRUE(panel->GetNode().FindDeep("researchReady")->IsActiveSelf()) << "a full bar says what it pays for";
+  props.AddProps(kScreenResearch, -24);
+  Step(2);
+  EXPECT_EQ(panel->GetNode().FindDeep("research")->GetComponent<RollAndFly>()->CurValue(), 0);
+  EXPECT_FALSE(panel->GetNode().FindDeep("researchReady")->IsActiveSelf());
 }
 
 }  // namespace

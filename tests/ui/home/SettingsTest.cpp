@@ -3,11 +3,13 @@
 #include "data/save/GameData.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/services/Format.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
 #include "support/GameTest.h"
 #include "support/Mutants.h"
 
@@ -112,6 +114,56 @@ TEST_F(SettingsTest, TheNamingBoxOffersTheSignsNameAndTheDiceAnother) {
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+}
+
+std::vector<std::string> ShownToasts() {
+  std::vector<std::string> texts;
+  if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+    for (const auto& label : toast->GetNode().GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
+  }
+  return texts;
+}
+
+// A Chinese name may be six characters; a Japanese or Korean one twelve, whichever letter it starts with; Thai
+// marks above and below a letter take no room; a name cut to fit does fit.
+TEST_F(SettingsTest, ANameIsMeasuredTheSameWayInEachScript) {
+  struct Case {
+    std::string_view name;
+    bool isChinese;
+    int width;
+    std::string_view fixed;  // what editing leaves of it
+  };
+  const Case cases[] = {
+      {"", true, 0, ""},
+      {"罗莎小馆", true, 8, "罗莎小馆"},
+      {"罗莎的小饭馆呀", true, 14, "罗莎的小饭馆"},
+      {"罗莎Bistro", true, 10, "罗莎Bistro"},
+      {"㐀莎小馆饭店呀", true, 14, "㐀莎小馆饭店"},  // a rarer character first is still Chinese
+      {"東京食堂", true, 8, "東京食堂"},             // kanji alone read as Chinese do
+      {"ロサの食堂", false, 10, "ロサの食堂"},
+      {"食堂ばあちゃんのビストロ", false, 24, "食堂ばあちゃんのビストロ"},
+      {"食堂ばあちゃんのビストロだ", false, 26, "食堂ばあちゃんのビストロ"},
+      {"할머니의 비스트로", false, 17, "할머니의 비스트로"},
+      {"韓國할머니의비스트로식당", false, 24, "韓國할머니의비스트로식당"},
+      {"할머니의작은비스트로식당입니다", false, 30, "할머니의작은비스트로식당"},
+      {"ร้านย่าโรซ่า", false, 18, "ร้านย่าโรซ่า"},
+      {"ร้านอาหารย่าโรซ่าริมน้ำ", false, 36, "ร้านอาหารย่าโร"},
+      {"Bistro of the Rosa Street", false, 25, "Bistro of the Rosa Stree"},
+      {"Crème brûlée chez Rosa", false, 25, "Crème brûlée chez Ros"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UtilTool::IsChineseString(c.name), c.isChinese) << c.name;
+    EXPECT_EQ(GameConstant::GetStringCharNum(c.name), c.width) << c.name;
+    const std::string fixed = GameConstant::GetFixedName(c.name);
+    EXPECT_EQ(fixed, c.fixed) << c.name;
+    EXPECT_TRUE(c.name.empty() || GameConstant::IsVerifyName(fixed)) << c.name;
+    if (c.fixed != c.name) {
+      EXPECT_FALSE(GameConstant::IsVerifyName(c.name));
+      EXPECT_THAT(ShownToasts(), testing::Contains(engine::Format(Korvel::LocalizationManager::GetString(9025),
+                                                                  c.isChinese ? 12 : 24)))
+          << c.name;
+    }
+  }
 }
 
 // Quit asks first, and keeping on playing closes only the question; feedback shows no button without an address.

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -85,6 +86,34 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
     EXPECT_FALSE(pin->GetNode().Find("catcher")->IsActiveInHierarchy());
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
+  for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// A bubble gives under the finger. Were it measured so, crowded bubbles could swap places between the press and the
+// release, and the release would land on another bubble or its pin: the tap would do nothing.
+TEST_F(BubbleLayoutTest, BubblesKeepTheirPlacesWhileAFingerPressesOne) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto first = ThingAt(middle), second = ThingAt(middle), third = ThingAt(middle);
+  engine::Lease<OrderHudItem> a = HudManager::Instance().AddHud<OrderHudItem>(first);
+  engine::Lease<OrderHudItem> b = HudManager::Instance().AddHud<OrderHudItem>(second);
+  engine::Lease<OrderHudItem> c = HudManager::Instance().AddHud<OrderHudItem>(third);
+  RunFor(0.5f);
+  const std::vector<engine::Rect> before = {PlacedOf(a).box, PlacedOf(b).box, PlacedOf(c).box};
+  const std::optional<engine::Vec2> point = engine::UiQuery::TapPoint(*b->GetNode().Find("bubble"));
+  ASSERT_TRUE(point.has_value());
+
+  engine::Input::Press(*point);
+  for (int frame = 0; frame < 12; ++frame) {
+    RunFor(1 / 60.0f);
+    const std::vector<engine::Rect> during = {PlacedOf(a).box, PlacedOf(b).box, PlacedOf(c).box};
+    for (size_t i = 0; i < during.size(); ++i) {
+      EXPECT_EQ(during[i].min, before[i].min) << "bubble " << i << ", frame " << frame;
+      EXPECT_EQ(during[i].max, before[i].max) << "bubble " << i << ", frame " << frame;
+    }
+  }
+  EXPECT_EQ(engine::EventSystem::HitTest(*point), b->GetNode().Find("bubble")) << "the finger is still on it";
+  engine::Input::Release(*point);
+  RunFor(0.5f);
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
 }
 

@@ -1,10 +1,14 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
+#include "ui/growth/store/StorePanel.h"
 #include "ui/tasks/TaskPanel.h"
 #include "ui/tasks/TaskWeekView.h"
 
@@ -79,6 +83,27 @@ TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {
   EXPECT_EQ(tabs->SelectedIndex(), 0);
   EXPECT_TRUE(Shows("TaskPanel/normalPage"));
   EXPECT_FALSE(Shows("TaskPanel/dailyPage"));
+}
+
+// A task that counts any furnishing takes the player to the store, at the cheapest one on sale while the gold is short.
+TEST_F(TaskPanelTest, GoOnAFurnishingsTaskOpensTheStoreAtTheNextFurnishing) {
+  constexpr int kOwnFurnishings = 2000301;
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(3);
+  for (const int region : {1, 2, 3}) FacilityManager::Instance().UnlockRegion(region);
+  Save().AddGold(-Save().GetGold());
+  const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
+  ASSERT_TRUE(cheapest);
+  Open();
+  Tap("normalList/" + std::to_string(kOwnFurnishings) + "/go");
+
+  RunFor(0.5f);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<StorePanel>());
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<TaskPanel>());
+  const auto pointed = StorePanel::TipsObj();
+  ASSERT_TRUE(pointed);
+  EXPECT_EQ(pointed->Id,
+            cheapest->preID > 0 ? cheapest->id : GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id)->id);
 }
 
 }  // namespace

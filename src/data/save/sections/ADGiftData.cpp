@@ -1,5 +1,7 @@
 #include "data/save/sections/ADGiftData.h"
 
+#include <utility>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/GameData.h"
@@ -60,7 +62,7 @@ void ADGiftInfo::SetOpen(bool open) {
 int ADGiftInfo::Schedule(const Korvel::ActivityConfig& row) {
   switch (row.time_type) {
     case kFixedEnd:
-      endTime = endCurTime = DateTimeEx::TotalMilliseconds(engine::DateTime::Parse(row.over_time));
+      endTime = endCurTime = DateTimeEx::MomentMilliseconds(engine::DateTime::Parse(row.over_time));
       return 0;
     case kFromInstall:
       if (startTime <= 0) {

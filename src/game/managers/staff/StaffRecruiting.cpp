@@ -23,8 +23,7 @@ constexpr int kCertain = 10000;
 // The rules of the guaranteed draw. Chances are in ten-thousandths.
 struct Guarantee {
   static Guarantee FromTable() {
-    constexpr int kRow = 8;
-    const Korvel::GlobalConfig& row = *Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kRow);
+    const Korvel::GlobalConfig& row = *Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::StaffLottery);
     return {row.value, row.list[0], row.list[1], row.list[2], row.list[3]};
   }
 

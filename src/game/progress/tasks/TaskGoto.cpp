@@ -20,6 +20,7 @@
 #include "ui/commission/CommissionPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
@@ -92,6 +93,14 @@ bool TaskManager::OnGoto(LiveTask task) {
     case TaskType::UnlockRegion: return OpenStoreAt(*task, &GameDataHelp::GetRegionConfigById);
     case TaskType::UnlockArea: return OpenStoreAt(*task, &GameDataHelp::GetAreaConfigById);
     case TaskType::UnlockFacility: return OpenStoreAt(*task, &GameDataHelp::GetFacilityConfigById);
+    case TaskType::BuyFacility:
+      // Any furnishing counts: the store opens at the one to buy next.
+      if (const auto next = StoreGuide::NextFurnishing()) {
+        StorePanel::Open(*next);
+      } else {
+        Korvel::UIManager::Instance().Show<StorePanel>();
+      }
+      return true;
     case TaskType::GetGold:
       if (ShopGoodsPanels::OpenMoney()) return true;
       [[fallthrough]];

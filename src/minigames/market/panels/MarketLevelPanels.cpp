@@ -19,6 +19,9 @@ constexpr int kPointsText = 812;            // each match earns {0} extra resear
 constexpr int kMarketLevelText = 2160016;   // Market level {0}
 constexpr int kNextLevelText = 2160005;     // New at level {0}
 constexpr int kHighestLevelText = 2160022;  // the market is at its highest level
+constexpr int kMoreShelvesText = 2160027;   // {0} more shelves
+constexpr engine::Color kGainColor = engine::Color::FromRgb(0x2F8A2B);
+constexpr engine::Color kSameColor = engine::Color::FromRgb(0x4A2C22);
 
 std::string MarketText(int id) { return Korvel::LocalizationManager::GetString(id); }
 
@@ -109,6 +112,7 @@ void MarketLevelUpPanel::Describe(engine::Type<MarketLevelUpPanel>& type) {
       .Required("txtOldLinggan", &MarketLevelUpPanel::txtOldLinggan)
       .Required("txtNewLevel", &MarketLevelUpPanel::txtNewLevel)
       .Required("txtNewLinggan", &MarketLevelUpPanel::txtNewLinggan)
+      .Field("txtShelves", &MarketLevelUpPanel::txtShelves)
       .Required("unLockFoodUI", &MarketLevelUpPanel::unLockFoodUI);
 }
 
@@ -119,6 +123,14 @@ void MarketLevelUpPanel::OnShow(const std::any&) {
   txtNewLinggan->SetText(engine::Format("+{0}", PointsOf(level)));
   txtOldLevel->SetText(std::to_string(level - 1));
   txtOldLinggan->SetText(engine::Format("+{0}", PointsOf(level - 1)));
+  // Only a gain is green: an unchanged research per match must not look like one.
+  const bool gained = PointsOf(level) > PointsOf(level - 1);
+  txtNewLinggan->SetColor(gained ? kGainColor : kSameColor);
   const auto row = GameDataHelp::Instance().GetSupermarketLevelById(level);
+  if (txtShelves) {
+    const int shelves = row ? row->unlock.Count() : 0;
+    txtShelves->GetNode().SetActive(shelves > 0);
+    txtShelves->SetText(engine::Format(MarketText(kMoreShelvesText), shelves));
+  }
   unLockFoodUI->OnShow(row ? MarketLevelFoods(*row) : FoodRows{});
 }

@@ -78,5 +78,7 @@ class MarketLevelUpPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> txtOldLinggan;
   engine::Ref<engine::Label> txtNewLevel;
   engine::Ref<engine::Label> txtNewLinggan;
+  // What else the level brings: the shelves it opens.
+  engine::Ref<engine::Label> txtShelves;
   engine::Ref<UnLockFoodUI> unLockFoodUI;
 };

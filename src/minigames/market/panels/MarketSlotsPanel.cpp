@@ -16,13 +16,11 @@
 
 namespace {
 
-constexpr int kFirstDrawWeightsRow = 6;  // of GlobalConfig: the lamps' groups and weights of the very first draw
-constexpr int kFirstDrawLampRow = 7;     // the lamp that the very first draw lands on
 constexpr int kDiamond = 2;
 
 const engine::List<int>& FirstDrawLamps() {
   static const engine::List<int> none;
-  const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kFirstDrawWeightsRow);
+  const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::FirstLotteryGift);
   return row ? row->list : none;
 }
 
@@ -64,7 +62,7 @@ void MarketSlotsPanel::OnShow(const std::any&) {
   if (marketLotteryConfigs.empty()) return;
   int lamp = -1;
   if (isFirstMarketLottery) {
-    const auto forced = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kFirstDrawLampRow);
+    const auto forced = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::FirstLotteryItem);
     lamp = forced ? forced->value : -1;
   }
   fruitSlots->OnRotate(lamp);

@@ -4,6 +4,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -68,7 +69,9 @@ void MonopolyCardPanelUIBind::Describe(engine::Type<MonopolyCardPanelUIBind>& ty
   type.Base<UIBind>()
       .Required("_txtName", &MonopolyCardPanelUIBind::_txtName)
       .Required("_txtDes", &MonopolyCardPanelUIBind::_txtDes)
-      .Required("cardView", &MonopolyCardPanelUIBind::cardView);
+      .Required("cardView", &MonopolyCardPanelUIBind::cardView)
+      .Field("hint", &MonopolyCardPanelUIBind::hint)
+      .Field("useBtn", &MonopolyCardPanelUIBind::useBtn);
 }
 
 void MonopolyCardPanel::Describe(engine::Type<MonopolyCardPanel>& type) {
@@ -85,6 +88,15 @@ void MonopolyCardPanel::OnShow(const std::any&) {
   _ui->_txtName->SetText("");
   _ui->_txtDes->SetText("");
   OnRefreshCardList();
+  ShowPicked();
+}
+
+void MonopolyCardPanel::ShowPicked() {
+  const bool picked = _selectedCardData != nullptr;
+  if (_ui->hint) _ui->hint->SetActive(!picked);
+  _ui->_txtName->GetNode().SetActive(picked);
+  _ui->_txtDes->GetNode().SetActive(picked);
+  if (_ui->useBtn) _ui->useBtn->SetInteractable(picked);
 }
 
 void MonopolyCardPanel::OnRefreshCardList() {
@@ -115,6 +127,7 @@ void MonopolyCardPanel::OnSelectedCard(int index) {
     _ui->_txtDes->SetText("");
     _index = -1;
     _selectedCardData = nullptr;
+    ShowPicked();
     return;
   }
   if (_cardList.empty()) return;
@@ -123,6 +136,7 @@ void MonopolyCardPanel::OnSelectedCard(int index) {
   const auto row = GameDataHelp::Instance().GetItemConfigById(_selectedCardData->id);
   _ui->_txtDes->SetText(row ? Korvel::LocalizationManager::GetString(row->info) : std::string());
   _ui->_txtName->SetText(row ? Korvel::LocalizationManager::GetString(row->name) : std::string());
+  ShowPicked();
 }
 
 void MonopolyCardPanel::OnUseCard() {

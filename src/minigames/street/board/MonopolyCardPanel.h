@@ -13,6 +13,7 @@ class Label;
 class ListView;
 struct ListCell;
 class Node;
+class Selectable;
 }  // namespace engine
 
 // One kind of street card in the card panel: the card when it is held, else an empty place.
@@ -44,6 +45,9 @@ class MonopolyCardPanelUIBind : public UIBind {
 
   engine::Ref<engine::Label> _txtName, _txtDes;
   engine::Ref<engine::ListView> cardView;
+  // Shown while no card is picked: how to read a card, and where new ones come from.
+  engine::Ref<engine::Node> hint;
+  engine::Ref<engine::Selectable> useBtn;
 };
 
 // The street cards: every kind has a cell; the player picks a held card and makes it the active one.
@@ -65,6 +69,8 @@ class MonopolyCardPanel : public Korvel::BaseUI {
  private:
   void OnItemRenderer(int index, engine::Ref<engine::Node> cell);
   void FillCell(const engine::ListCell& cell);
+  // The texts of the picked card, or the hint; the use button takes taps only with a card picked.
+  void ShowPicked();
 
   engine::Ref<MonopolyCardPanelUIBind> _ui;
   engine::List<engine::Shared<PropsData>> _cardList;

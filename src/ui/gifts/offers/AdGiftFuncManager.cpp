@@ -21,11 +21,12 @@ enum TimeType { kFixedDates = 1, kFromInstall, kAfterAnother };
 
 constexpr int kFuncOpenPriority = 5;
 
-// A local date and time text of the tables as Unix milliseconds; nothing when it cannot be read.
-std::optional<int64_t> LocalMilliseconds(const std::string& text) {
+// A date and time text of the tables as Unix milliseconds, to compare with the clock's; nothing when it cannot be
+// read.
+std::optional<int64_t> TextMilliseconds(const std::string& text) {
   const auto time = engine::DateTime::TryParse(text);
   if (!time) return std::nullopt;
-  return DateTimeEx::TotalMilliseconds(*time);
+  return DateTimeEx::MomentMilliseconds(*time);
 }
 
 bool HasActivityButton(EFuncButtonType type) {
@@ -69,8 +70,8 @@ bool AdGiftFuncManager::IsReachOpenTime(const Korvel::ActivityConfig& row) {
   int64_t start = 0;
   switch (row.time_type) {
     case kFixedDates: {
-      const auto from = LocalMilliseconds(row.start_time);
-      const auto to = LocalMilliseconds(row.over_time);
+      const auto from = TextMilliseconds(row.start_time);
+      const auto to = TextMilliseconds(row.over_time);
       return from && to && now > *from && now < *to;
     }
     case kFromInstall: {

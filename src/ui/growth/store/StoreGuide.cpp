@@ -128,6 +128,12 @@ std::optional<Target> NextStep() {
   return AffordableRegion();
 }
 
+std::optional<Target> NextFurnishing() {
+  if (const auto best = BestAffordable()) return Offer(best);
+  if (const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig()) return Offer(cheapest);
+  return std::nullopt;
+}
+
 bool HasSomethingToBuy(int region) {
   if (!FacilityManager::Instance().IsUnlockRegion(region)) {
     const auto row = GameDataHelp::Instance().GetRegionConfigById(region);

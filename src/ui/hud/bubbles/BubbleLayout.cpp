@@ -52,6 +52,18 @@ bool IsSameThing(const engine::Node& a, const engine::Node& b) {
   return holds(a, b) || holds(b, a);
 }
 
+// A button gives under the finger and springs back after it. Measured meanwhile, the bubble would be smaller, and the
+// layout could move it, or another bubble's pin, under the finger between the press and the release.
+bool GivesUnderFinger(const engine::Node& node) {
+  constexpr float kRest = 1e-3f;
+  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) {
+    if (button->GetState() == engine::Selectable::State::Pressed) return true;
+    const engine::Vec3 scale = button->GetNode().LocalScale();
+    if (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest) return true;
+  }
+  return false;
+}
+
 bool IsPointedAt(const BaseHudItem& item) {
   const auto finger = item.Finger();
   return finger && finger->GetNode().IsActiveInHierarchy();
@@ -176,6 +188,7 @@ void BubbleLayout::Place() {
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
   std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
+  std::vector<Rect> restBoxes;                    // each bubble's own box, before a finger pointing at it is added
   items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
@@ -197,6 +210,10 @@ void BubbleLayout::Place() {
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
+    // A bubble under the finger keeps the box that it has at rest, so that it and every other bubble keep their places.
+    if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->restBox && GivesUnderFinger(node))
+      box = shown->restBox;
+    restBoxes.push_back(*box);
     // A finger pointing at the bubble is part of it: no other bubble may stand under the finger.
     item->UpdatePos();
     if (const auto finger = item->Finger(); finger && finger->GetNode().IsActiveInHierarchy()) {
@@ -246,6 +263,7 @@ void BubbleLayout::Place() {
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
     shown.seen = true;
+    shown.restBox = restBoxes[i];
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
     const auto fade = node.GetOrAddComponent<engine::CanvasGroup>();

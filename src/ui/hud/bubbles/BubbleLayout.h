@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
 #include "ui/hud/bubbles/BubblePlacement.h"
@@ -46,6 +48,7 @@ class BubbleLayout : public engine::Component {
     engine::Vec2 aside{0};    // where the layout put it in the last frame, from where its follower put it
     bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
     bool seen = false;
+    std::optional<engine::Rect> restBox;  // its box as it stands when no finger presses it
   };
 
   void Place();

@@ -19,6 +19,14 @@ namespace {
 constexpr int kShortestTimer = 2;  // seconds; a card closer to its end is left to the next opening
 const std::string kDailySuffix = "_daily";
 
+constexpr int kPrivilegeItem = static_cast<int>(PropsManager::ItemType::Privilege);
+
+// The item that a pack's content stands for.
+engine::Ptr<const Korvel::ItemConfig> ItemOf(int purchaseItemId) {
+  const auto content = Korvel::ConfigMgr::Get<Korvel::PurchaseItemConfig>(purchaseItemId);
+  return content ? Korvel::ConfigMgr::Get<Korvel::ItemConfig>(content->itemId) : nullptr;
+}
+
 engine::Ptr<const Korvel::PurchaseConfig> RowOf(const engine::Ref<IAPItem>& button) {
   return button ? Korvel::ConfigMgr::Get<Korvel::PurchaseConfig>(button->IapId()) : nullptr;
 }
@@ -51,9 +59,19 @@ bool ShopMouthCard::DailyCanBuy(const std::string& iapId) {
 
 int ShopMouthCard::PrivilegeOf(const Korvel::PurchaseConfig& card) {
   if (card.iapItemId.empty()) return 0;
-  const auto content = Korvel::ConfigMgr::Get<Korvel::PurchaseItemConfig>(card.iapItemId[0]);
-  const auto item = content ? Korvel::ConfigMgr::Get<Korvel::ItemConfig>(content->itemId) : nullptr;
+  const auto item = ItemOf(card.iapItemId[0]);
   return item && !item->value.empty() ? item->value[0] : 0;
+}
+
+bool ShopMouthCard::AllCardsRun(const Korvel::PurchaseConfig& pack) {
+  bool holdsCards = false;
+  for (const int content : pack.iapItemId) {
+    const auto item = ItemOf(content);
+    if (!item || item->itemType != kPrivilegeItem || item->value.empty()) continue;
+    if (!IsRunning(item->value[0])) return false;
+    holdsCards = true;
+  }
+  return holdsCards;
 }
 
 bool ShopMouthCard::IsRunning(int privilegeId) {
@@ -105,12 +123,13 @@ void ShopMouthCard::UpdateView() {
 }
 
 void ShopMouthCard::UpdateLimits() {
-  // A card to be had once says so once it has been, rather than take the tap and hand over nothing.
+  // A card pack can be had again once a card it holds has ended, and only then: the packs cost nothing here, so
+  // a bundle taken over and over would be an endless source of its diamonds.
   for (const engine::Ref<IAPItem>& button : {buyRes, buyRight, buyTogether}) {
     const auto row = RowOf(button);
     if (!row) continue;
-    if (row->payType != 0 && GameData::Instance().GetShopPurchaseBuyFlag(row->iapId)) {
-      button->SetLimitBuyTip(ShopGoodsTexts::Text(ShopGoodsTexts::kAllBought));
+    if (AllCardsRun(*row)) {
+      button->SetLimitBuyTip(ShopGoodsTexts::Text(ShopGoodsTexts::kCardsRunning));
     } else {
       button->ClearLimitBuy();
     }

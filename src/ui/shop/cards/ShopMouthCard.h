@@ -25,6 +25,8 @@ class ShopMouthCard : public ShopTab {
   static int PrivilegeOf(const Korvel::PurchaseConfig& card);
   // Whether that privilege is running.
   static bool IsRunning(int privilegeId);
+  // Whether the pack holds cards (privilege items) and every one of them is running.
+  static bool AllCardsRun(const Korvel::PurchaseConfig& pack);
 
  protected:
   void Start() override;

@@ -21,6 +21,7 @@ inline constexpr int kOfferEnded = 6769;     // "This offer has ended"
 inline constexpr int kNotEnough = 9000;      // "Not enough {0}"
 inline constexpr int kNotEnoughDiamonds = 9008;
 inline constexpr int kNoMoreAds = 9010;
+inline constexpr int kCardsRunning = 2265048;  // "Still running"
 
 inline std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
 

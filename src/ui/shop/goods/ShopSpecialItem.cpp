@@ -24,8 +24,6 @@ namespace {
 
 using ItemId = PropsManager::ItemId;
 
-constexpr int kEnergyPricesRow = 4;  // GlobalConfig: the diamond price of each energy purchase of the day
-constexpr int kEnergyLimitRow = 5;   // GlobalConfig: energy purchases a day
 constexpr int kUnlimited = 999;
 
 using namespace ShopGoodsTexts;
@@ -68,7 +66,8 @@ bool ShopSpecialItem::IsDiamondEnergy() const {
 void ShopSpecialItem::Awake() {
   UpdateItemNum();
   if (IsDiamondEnergy()) {
-    if (const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kEnergyLimitRow)) dailyLimit = row->value;
+    if (const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::BuyPowerMaxCountToDay))
+      dailyLimit = row->value;
   }
 }
 
@@ -105,7 +104,7 @@ void ShopSpecialItem::OnUpdate() {
 
 int ShopSpecialItem::GetPayNum() const {
   if (!IsDiamondEnergy()) return payNum;
-  const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kEnergyPricesRow);
+  const auto row = Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::DiamondBuyPowerCost);
   if (!row || row->list.empty()) return payNum;
   const int bought = GameData::Instance().GetShopItemBuyCount(itemTag);
   return row->list[std::min(bought, row->list.Count() - 1)];

@@ -153,9 +153,7 @@ void PassportIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {
   if (!pass) return;
   GameData::Instance().passportData().SetPayed(pass->id);
   GameData::SetDirty();
-  Core::IAPHandlerManager::Instance()
-      .GetIAPHandler<ShopIAPHandler>(static_cast<int>(EIAPHandlerType::Shop))
-      ->GetReward(product.cfg());
+  IAPManagerEx::GetReward(product.cfg());
 }
 
 void GiftPopAllRewardIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {

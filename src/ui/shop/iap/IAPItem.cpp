@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/IapSections.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
 #include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
@@ -276,6 +277,12 @@ void IAPNormalList::Describe(engine::Type<IAPNormalList>& type) {
   type.Required("listLoopView", &IAPNormalList::listLoopView).Field("viewType", &IAPNormalList::viewType);
 }
 
+void IAPNormalList::Awake() {
+  // The list fills its cells itself, so none of them updates on its own when it comes into view.
+  if (const auto cellTemplate = engine::Templates::Load(listLoopView->CellTemplate()))
+    if (const auto cell = cellTemplate->GetComponentInChildren<IAPNormalCell>(true)) cell->isAutoUpdate = false;
+}
+
 void IAPNormalList::InitData() {
   const auto& counts = *GameData::IapData();
   cfgs = ConfigMgr::GetAll<Korvel::GiftConfig>().Where([&](auto row) {
@@ -297,7 +304,6 @@ void IAPNormalList::FillCell(const engine::ListCell& entry) {
   if (!cell || index < 0 || index >= cfgs.Count()) return;
   ListItemCell::Of(entry);
   const auto& row = *cfgs[index];
-  cell->isAutoUpdate = false;
   cell->SetData(row.recharge.empty() ? 0 : row.recharge[0], row.name, row.titleimg, row.limit, row.daily);
   cell->SetDiscount(row.discount);
 }

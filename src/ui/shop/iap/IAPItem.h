@@ -134,6 +134,7 @@ class IAPNormalList : public UIBind {
   const engine::List<engine::Ptr<const Korvel::GiftConfig>>& Rows() const { return cfgs; }
 
  protected:
+  void Awake() override;
   void OnEnable() override { Show(); }
 
  private:

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kOrdinaryLottery = 1;
 constexpr int kManyDraws = 5;
-constexpr int kGuaranteeConstant = 8;
 constexpr int kCertainCountEntry = 3;
 constexpr int kNotEnoughText = 9000;
 
@@ -89,8 +88,9 @@ void StaffRecruitPanel::OnUpdate() {
   ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
   if (rewardRedDot) rewardRedDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::RecruitRewardClaim));
-  ShowProgress(*guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
-               Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(kGuaranteeConstant)->list[kCertainCountEntry]);
+  ShowProgress(
+      *guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
+      Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::StaffLottery)->list[kCertainCountEntry]);
 }
 
 void StaffRecruitPanel::OnRecruit() {

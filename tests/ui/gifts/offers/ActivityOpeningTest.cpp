@@ -2,6 +2,7 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/save/SaveTest.h"
 #include "data/save/sections/ADGiftData.h"
+#include "engine/services/Clock.h"
 #include "support/MachineZone.h"
 #include "support/Tables.h"
 #include "ui/gifts/offers/AdGiftFuncManager.h"
@@ -41,6 +42,34 @@ TEST_F(ActivityOpeningTest, AWindowOpensByItsKindOfTime) {
     }
     EXPECT_EQ(open, at.open) << "on day " << at.days;
   }
+}
+
+// Fixed dates are a reading of the device's clock unless the text names UTC; the window and the activity's end agree.
+TEST_F(ActivityOpeningTest, FixedDatesAreReadInTheZoneTheyName) {
+  const MachineZone zone("CST-8");  // eight hours ahead of UTC
+  ProvideTable<Korvel::ActivityConfig>(
+      "id,time_type,frontid,start_time,over_time,startday,limitday,loop\n"
+      "1,1,0,2026-03-02 10:00:00,2026-03-03 10:00:00,0,0,0\n"
+      "2,1,0,2026-03-02T10:00:00Z,2026-03-03T10:00:00Z,0,0,0\n");
+  struct Case {
+    const char* utc;
+    bool localOpen, utcOpen;
+  };
+  const Case cases[] = {{"2026-03-02T01:59:00Z", false, false},
+                        {"2026-03-02T02:01:00Z", true, false},
+                        {"2026-03-02T10:01:00Z", true, true},
+                        {"2026-03-03T02:01:00Z", false, true},
+                        {"2026-03-03T10:01:00Z", false, false}};
+  for (const Case& at : cases) {
+    engine::Clock::SetUtcNow(engine::DateTime::Parse(at.utc));
+    EXPECT_EQ(IsOpenTime(1), at.localOpen) << at.utc;
+    EXPECT_EQ(IsOpenTime(2), at.utcOpen) << at.utc;
+  }
+  engine::Clock::SetUtcNow(engine::DateTime::Parse("2026-03-02T12:00:00Z"));
+  EXPECT_EQ(GameData::ADGiftData()->Open(1).endTime,
+            engine::DateTime::Parse("2026-03-03T02:00:00Z").UnixMilliseconds());
+  EXPECT_EQ(GameData::ADGiftData()->Open(2).endTime,
+            engine::DateTime::Parse("2026-03-03T10:00:00Z").UnixMilliseconds());
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(MonthCardTest, AnObtainedCardPaysItsGiftOnceEachCalendarDay) {
   EXPECT_EQ(Count(ItemId::GourmetTicket), tickets + 20);
 }
 
-TEST_F(MonthCardTest, TheBundleStartsBothCardsAndIsHadOnce) {
+TEST_F(MonthCardTest, TheBundleStartsBothCardsAndWaitsWhileBothRun) {
   OpenTab();
   Tap("both/buy");
   CloseRewards();
@@ -65,12 +65,14 @@ TEST_F(MonthCardTest, TheBundleStartsBothCardsAndIsHadOnce) {
   EXPECT_TRUE(Shows("res/running"));
   EXPECT_TRUE(Shows("rights/running"));
 
-  // A second tap says it has been had, and hands nothing over, not even VIP points.
+  // A second tap says the cards still run, and hands nothing over, not even VIP points.
   const int points = GameData::Data()->shopData.vip.GetVipExp();
   const int level = GameData::Data()->shopData.vip.GetVipLevel();
+  const int diamonds = Count(ItemId::Diamond);
   Tap("both/buy");
   RunFor(1);
   EXPECT_FALSE(Shows("GetEverythingPanel"));
+  EXPECT_EQ(Count(ItemId::Diamond), diamonds);
   EXPECT_EQ(GameData::Data()->shopData.vip.GetVipExp(), points);
   EXPECT_EQ(GameData::Data()->shopData.vip.GetVipLevel(), level);
 }
@@ -91,6 +93,29 @@ TEST_F(ShortMonthCardTest, ACardThatEndsWhileTheTabIsOpenGoesBackToItsOffer) {
   EXPECT_FALSE(Runs(kResourceCard));
   EXPECT_TRUE(Shows("res/offer"));
   EXPECT_FALSE(Shows("res/running"));
+
+  // An ended card is had again, and starts afresh with its contents.
+  const int diamonds = Count(ItemId::Diamond);
+  Tap("res/buy");
+  CloseRewards();
+  EXPECT_TRUE(Runs(kResourceCard));
+  EXPECT_EQ(Count(ItemId::Diamond), diamonds + 60);
+  EXPECT_TRUE(Shows("res/running"));
+}
+
+TEST_F(ShortMonthCardTest, TheBundleIsHadAgainOnceEitherCardHasEnded) {
+  OpenTab();
+  Tap("both/buy");
+  CloseRewards();
+  engine::Clock::Advance(engine::TimeSpan::FromSeconds(12));
+  RunFor(12);  // the resource card's end rebuilds the tab
+  ASSERT_FALSE(Runs(kResourceCard));
+  const int diamonds = Count(ItemId::Diamond);
+  Tap("both/buy");
+  CloseRewards();
+  EXPECT_TRUE(Runs(kResourceCard));
+  EXPECT_TRUE(Runs(kRightsCard));
+  EXPECT_EQ(Count(ItemId::Diamond), diamonds + 150);
 }
 
 }  // namespace

@@ -156,6 +156,19 @@ TEST_F(PackDeliveryTest, TheFirstRegistrationOfAKindStaysAndAnUnknownKindHasNoHa
   EXPECT_EQ(registry.GetIAPHandler(99), nullptr);
 }
 
+TEST_F(PackDeliveryTest, APassPackWithoutTheShopsGrantMarksThePassAndGrantsNothing) {
+  auto& registry = Core::IAPHandlerManager::Instance();
+  registry.UnRegister(static_cast<int>(EIAPHandlerType::Shop));
+  const int diamonds = Count(ItemId::Diamond);
+  IAPManagerEx::Buy(5);
+  RunFor(0.5f);
+  EXPECT_TRUE(GameData::Instance().passportData().IsPay(1));
+  EXPECT_EQ(Count(ItemId::Diamond), diamonds);
+  EXPECT_EQ(Bought("p.pass"), 1);
+  EXPECT_EQ(newsCount, 1);
+  registry.Register<ShopIAPHandler>(EIAPHandlerType::Shop);
+}
+
 TEST_F(PackDeliveryTest, AKillAtAnyFrameOfADeliveryLeavesThePackUnpaidOrPaidOnce) {
   RunFor(70);  // the save is written
   const auto look = [] {

@@ -1,9 +1,12 @@
 #include "data/config/ConfigHelpers.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/panels/UIManager.h"
+#include "support/Tables.h"
 #include "ui/shop/ShopScreensTest.h"
+#include "ui/widgets/PropItemUI.h"
 
 namespace {
 
@@ -73,6 +76,22 @@ TEST_F(ShopVipTest, AdPointsStopAtTheDaysCap) {
   EXPECT_EQ(Vip().GetVipExp(), cap);
   OpenTab();
   EXPECT_EQ(Text("ShopVipTab/adPoints"), fmt::format("From ads today: {0}/{0}", cap));
+}
+
+// A level whose reward holds a privilege item (the resource card) beside diamonds.
+class ShopVipPrivilegeTest : public ShopVipTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::VipConfig>("id,level,exp,reward,daily\n1,0,100,2|20|40010|1,12|5\n2,1,200,2|30,12|6\n");
+  }
+};
+
+TEST_F(ShopVipPrivilegeTest, OnlyAPrivilegeItemOfALevelRewardWearsItsTypeMark) {
+  OpenTab();
+  const auto marks = play::FindShown("vip0/privilege");
+  ASSERT_EQ(marks.Count(), 1) << "the diamonds beside it wear none";
+  EXPECT_EQ(marks[0]->GetComponentInParent<PropItemUI>()->id(), 40010);
+  EXPECT_TRUE(play::FindShown("vip1/privilege").empty());
 }
 
 }  // namespace
