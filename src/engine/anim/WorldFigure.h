@@ -49,12 +49,9 @@ class BoneFollower : public Component {
 
  protected:
   void OnLoaded() override;
-  // Follows in the Followers phase: only the picture shows where the bone is.
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  void Follow();
+  void LateUpdate() override;
 
   int boneIndex_ = -1;  // not copied with the fields
 };
