@@ -74,12 +74,11 @@ bool IsEntryClaimed(Kind kind, int id) {
   return GameData::BoudsData()->IsClaimed(static_cast<int>(kind), id, kEntryClaimLevel);
 }
 
-bool ClaimEntry(Kind kind, int id, std::optional<engine::Vec3> flyFrom) {
+bool ClaimEntry(Kind kind, int id, bool showPanel) {
   if (!IsUnlock(kind, id) || IsEntryClaimed(kind, id)) return false;
   // The claim is kept first, so that a stop between the two can never pay twice.
   GameData::BoudsData()->AddRewardClaim(static_cast<int>(kind), id, kEntryClaimLevel);
-  static_assert(kEntryRewardItem == PropsManager::ItemId::Cash, "the entries pay gold");
-  GameData::Instance().AddGold(kEntryRewardAmount, flyFrom);
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kEntryRewardItem, kEntryRewardAmount}, showPanel);
   return true;
 }
 
