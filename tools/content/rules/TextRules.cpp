@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/rules/Rules.h"
 #include "content/rules/TextLanguages.h"
 #include "content/rules/TextStage.h"
 #include "data/config/rows/GlobalRows.h"
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StaffRows.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/TextLayout.h"
 #include "engine/services/Format.h"
@@ -89,6 +94,44 @@ bool IsInItsFaces(const std::string& text, const TextLanguage& language) {
   });
 }
 
+// A text without its word joiners, and where each of its bytes stands in the text with them.
+struct Unjoined {
+  std::string text;
+  std::vector<size_t> origin;
+};
+
+Unjoined WithoutJoiners(const std::string& text) {
+  static constexpr std::string_view kWordJoiner = "\u2060";
+  Unjoined plain;
+  for (size_t at = 0; at < text.size();) {
+    if (text.compare(at, kWordJoiner.size(), kWordJoiner) == 0) {
+      at += kWordJoiner.size();
+      continue;
+    }
+    plain.text += text[at];
+    plain.origin.push_back(at++);
+  }
+  return plain;
+}
+
+// Whether a line ends between the bytes begin and end at some width. The widths start at the widest run between
+// blanks, so that every word fits a line and no line is cut inside one for want of room.
+bool BreaksInside(const std::string& text, size_t begin, size_t end) {
+  constexpr float kStep = 6;
+  float narrowest = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t stop = std::min(text.find_first_of(" \n", start), text.size());
+    narrowest = std::max(narrowest, engine::TextLayout::Of(text.substr(start, stop - start), {})->Size().x);
+    start = stop + 1;
+  }
+  const float widest = engine::TextLayout::Of(text, {})->Size().x;
+  for (float width = narrowest + 1; width < widest; width += kStep) {
+    const auto wrapped = engine::TextLayout::Of(text, {.wrapWidth = width});
+    if (wrapped->CaretAt(begin + 1).y != wrapped->CaretAt(end).y) return true;
+  }
+  return false;
+}
+
 RowsOf<LanguageConfig> WrittenIn(const RowsOf<LanguageConfig>& texts, const TextLanguage& language) {
   return texts.Where([&](auto& text) { return !(text.*language.text).empty(); });
 }
@@ -125,6 +168,28 @@ void CheckLetters(const RowsOf<LanguageConfig>& texts, const TextLanguage& langu
               [&](auto& text) { return IsInItsFaces(text.*language.text, language); });
 }
 
+// Thai lines break between the words of a dictionary, which holds no names of people: a Thai text joins the parts of a
+// name, as the people's tables write it, with U+2060, so that no line ends inside it.
+void CheckThaiNames(Checker& check, const RowsOf<LanguageConfig>& texts, TextStage& stage) {
+  std::set<int> ids = check.Keys(Korvel::PersonConfig::kName, "name");
+  ids.merge(std::set<int>(check.Keys(Korvel::StaffConfig::kName, "name")));
+  std::set<std::string> names;
+  for (int id : ids) {
+    if (const auto text = texts.Find(id); text && !text->Thai.empty()) names.insert(WithoutJoiners(text->Thai).text);
+  }
+  const TextLanguage& thai = *std::ranges::find(kTextLanguages, Korvel::Language::TH, &TextLanguage::slot);
+  stage.Use(thai);
+  WrittenIn(texts, thai).Expect(thai.column, "breaks inside a name: join its parts with U+2060", [&](auto& text) {
+    const Unjoined plain = WithoutJoiners(text.Thai);
+    for (const std::string& name : names) {
+      for (size_t at = plain.text.find(name); at != std::string::npos; at = plain.text.find(name, at + 1)) {
+        if (BreaksInside(text.Thai, plain.origin[at], plain.origin[at + name.size() - 1] + 1)) return false;
+      }
+    }
+    return true;
+  });
+}
+
 }  // namespace
 
 void CheckTexts(Checker& check) {
@@ -133,6 +198,7 @@ void CheckTexts(Checker& check) {
   try {
     TextStage stage(check, texts);
     for (const TextLanguage& language : kTextLanguages) CheckLetters(texts, language, stage);
+    CheckThaiNames(check, texts, stage);
     CheckTextFits(check, texts, stage);
   } catch (const std::exception& error) {
     check.Fault({"text"}, fmt::format("the texts could not be laid out as the game does: {}", error.what()));
