@@ -4,6 +4,7 @@
 #include "engine/core/Content.h"
 #include "engine/core/Json.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
@@ -81,9 +82,17 @@ TEST_F(AdTest, AButtonWaitsOutItsCoolDown) {
       Templates::Parse(R"(<Rect><Canvas sortingOrder="50"/><RewardAdButton adId="SupermarketChest"/></Rect>)")->Clone();
   int paid = 0;
   holder->GetComponentInChildren<ADButton>()->Init([&] { ++paid; }, false);
+  const int limit = ADMgr::Instance().GetADData(ADId::SupermarketChest)->Cfg()->limit;
+  const auto count = [] {
+    const auto shown = play::FindShown("RewardAdButton/count");
+    return shown.empty() ? std::string() : shown.front()->GetComponent<Label>()->Text();
+  };
+  Step();
+  EXPECT_EQ(count(), fmt::format("{}/{}", limit, limit));
   Tap("RewardAdButton/watch");
   Await("RewardAdButton/wait");
   EXPECT_EQ(paid, 1);
+  EXPECT_EQ(count(), fmt::format("{}/{}", limit - 1, limit)) << "the plays left show through the cool-down";
   playthrough.Away(1);
   Await("RewardAdButton/watch");
 }

@@ -134,6 +134,10 @@ void MarketGridBoard::OnLevelUp() {
 }
 
 void MarketGridBoard::OnDead() {
+  // The special shelf comes onto the board at once, locked, with its offer over it.
+  for (const auto& shelf : gridBuilder->MarketGridUIGroups()) {
+    if (shelf && shelf->IsSpecialGrid()) shelf->SetUnlockState(GameData::MarketData()->GetIsUnlockSpecialGrid());
+  }
   ShowShelfOffer();
   // A stuck board says so, and names the ways on that are left.
   const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf();

@@ -52,6 +52,8 @@ void ADButton::RefreshLook() {
     timeText->GetNode().SetActive(true);
     timeText->SetText(AdTexts::PlaysLeft(*_data));
   }
+  // With no plays left the button itself says so; the corner would say it twice.
+  if (_data->Cfg()->limit >= 0) countText->GetNode().SetActive(_data->IsLimit());
 }
 
 void ADButton::OnUpdate() {

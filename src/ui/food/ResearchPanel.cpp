@@ -42,6 +42,7 @@ constexpr int kNormalConversionText = 410301;
 constexpr int kMaxLevelConversionText = 410302;
 constexpr int kNextResearchText = 410330;
 constexpr int kResearchesReadyText = 2147008;
+constexpr int kMarketLevelText = 2160016;  // Market level {0}
 
 engine::List<int> MarketConstant(int row) {
   const auto constant = Korvel::ConfigMgr::Get<Korvel::SupermarketGlobal>(row);
@@ -69,6 +70,7 @@ void ResearchPanel::Describe(engine::Type<ResearchPanel>& type) {
       .Required("researchBar", &ResearchPanel::researchBar)
       .Required("marketExpBar", &ResearchPanel::marketExpBar)
       .Field("marketRow", &ResearchPanel::marketRow)
+      .Field("marketExpText", &ResearchPanel::marketExpText)
       .Required("readyEffect", &ResearchPanel::readyEffect)
       .Required("notReadyEffect", &ResearchPanel::notReadyEffect)
       .Required("animObject", &ResearchPanel::animObject)
@@ -136,7 +138,10 @@ void ResearchPanel::RefreshMarket() {
   const auto row = MarketLevelRow();
   marketExpBar->SetMaxValue(row ? static_cast<float>(row->exp) : 0);
   marketExpBar->SetValue(static_cast<float>(GameData::Instance().GetMarketCurExp()));
-  marketLevelText->SetText(fmt::format("{} {}", Text(static_cast<int>(LocalizationId::Level)), MarketLevel()));
+  if (marketExpText)
+    marketExpText->SetText(fmt::format("{}/{}", GameData::Instance().GetMarketCurExp(), row ? row->exp : 0));
+  // It is the market's level that the bar fills, not the research's.
+  marketLevelText->SetText(engine::Format(Text(kMarketLevelText), MarketLevel()));
   // The way to the market, where the research item comes from, once the market is open.
   if (marketRow) marketRow->SetActive(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Supermarket, false));
   ShowResearchItemNum();

@@ -52,6 +52,7 @@ class ResearchPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> itemCountText, researchBarText, marketLevelText;
   engine::Ref<engine::Node> marketRow;
   engine::Ref<engine::Slider> researchBar, marketExpBar;
+  engine::Ref<engine::Label> marketExpText;  // the market's experience against what its level asks
   engine::Ref<engine::Node> readyEffect, notReadyEffect, animObject, researchButton;
   engine::Ref<engine::ClipPlayer> animPlayer;
   engine::Ref<FlyCell> flyCell;

@@ -18,6 +18,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -233,6 +234,7 @@ void PlayerLevelDetailPanel::Describe(engine::Type<PlayerLevelDetailPanel>& type
   type.Base<BaseUI>()
       .Required("anim", &Self::anim)
       .Required("levelAnim", &Self::levelAnim)
+      .Field("overPanelAnim", &Self::overPanelAnim)
       .Required("addScoreAnim", &Self::addScoreAnim)
       .Required("scoreObj", &Self::scoreObj)
       .Required("slider", &Self::slider)
@@ -259,7 +261,15 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
   if (!gain) return;
   flyPos = gain->flypos;
   _rollTime = 0;
+  PlaceCard();
   Fill(gain->type, gain->cur, gain->score);
+}
+
+void PlayerLevelDetailPanel::PlaceCard() {
+  const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
+  closeClip_ = overPanel ? overPanelAnim : levelAnim;
+  anim->Stop();
+  anim->Sample(closeClip_, 0);
 }
 
 void PlayerLevelDetailPanel::RefreshUI(ScoreType type, int cur, int score) {
@@ -318,7 +328,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     game::timer().Cancel(_hideTimer);
     anim->Stop();
     anim->Rewind();
-    anim->Sample(levelAnim, 0);
+    anim->Sample(closeClip_, 0);
   }
   ShowNeed(cur);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
@@ -364,9 +374,9 @@ void PlayerLevelDetailPanel::Update() {
 
 void PlayerLevelDetailPanel::StartClosing() {
   _isClosing = true;
-  anim->Play(levelAnim);
-  _hideTimer = game::timer().Once(this, anim->Length(levelAnim), {this, [this] {
-                                                                    _isClosing = false;
-                                                                    Hide();
-                                                                  }});
+  anim->Play(closeClip_);
+  _hideTimer = game::timer().Once(this, anim->Length(closeClip_), {this, [this] {
+                                                                     _isClosing = false;
+                                                                     Hide();
+                                                                   }});
 }

@@ -103,10 +103,16 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void FillBar(int cur, int score);
   void RollNumber(int cur, int score);
   void StartClosing();
+  // Where the card rests, and so which clip closes it.
+  void PlaceCard();
   std::string TypeIcon() const;
 
   engine::Ref<engine::ClipPlayer> anim;
   std::string levelAnim;  // the closing clip
+  // The closing clip of a card that rests over the top bar, while a panel covers the home screen: below the bar it
+  // would lie on the panel's title ribbon.
+  std::string overPanelAnim;
+  std::string closeClip_;
   engine::Ref<engine::ClipPlayer> addScoreAnim;
   engine::Ref<engine::Node> scoreObj;  // the line of the gain
   engine::Ref<engine::Slider> slider;

@@ -7,6 +7,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/roles/GuideRole.h"
@@ -47,10 +48,12 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Required("contentText", &TaskChatHudItem::contentText)
       .Required("itemGrid", &TaskChatHudItem::itemGrid)
       .Required("completeNode", &TaskChatHudItem::completeNode)
+      .Field("needText", &TaskChatHudItem::needText)
       .Action("OnGoto", &TaskChatHudItem::OnGoto);
 }
 
 void TaskChatHudItem::OnLanguageChange() {
+  RefreshNeed();
   if (contentText->Text().empty()) return;
   if (const auto task = TaskManager::Instance().curStoryTaskData) {
     contentText->SetText(Korvel::LocalizationManager::GetString(task->cfg->info));
@@ -59,6 +62,8 @@ void TaskChatHudItem::OnLanguageChange() {
 
 void TaskChatHudItem::OnEnable() {
   game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+  game::event().Add(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
+  game::event().Add(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
   if (const auto texts = Korvel::LocalizationManager::Find()) {
     texts->AddListener({this, &TaskChatHudItem::OnLanguageChange});
   }
@@ -66,6 +71,8 @@ void TaskChatHudItem::OnEnable() {
 
 void TaskChatHudItem::OnDisable() {
   game::event().Remove(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
+  game::event().Remove(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
+  game::event().Remove(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
   if (const auto texts = Korvel::LocalizationManager::Find()) {
     texts->RemoveListener({this, &TaskChatHudItem::OnLanguageChange});
   }
@@ -82,6 +89,16 @@ void TaskChatHudItem::RefreshProgress() {
   if (!task) return;
   slideText->SetText(fmt::format("{0}/{1}", task->TaskCount(), task->cfg->num));
   completeNode->SetActive(task->CanComplete());
+  RefreshNeed();
+}
+
+void TaskChatHudItem::RefreshNeed() {
+  if (!needText) return;
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const bool forLevel = task && task->GetTaskType() == TaskType::UpToLevel && !task->CanComplete();
+  const std::string need = forLevel ? LevelManager::Instance().NextLevelShortText() : std::string();
+  needText->GetNode().SetActive(!need.empty());
+  needText->SetText(need);
 }
 
 void TaskChatHudItem::RefreshReward() {

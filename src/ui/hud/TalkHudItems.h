@@ -38,6 +38,8 @@ class TaskChatHudItem : public BaseHudItem {
 
  private:
   void RefreshProgress();
+  // A task to reach a level says which of the level's scores are still short, and by how much.
+  void RefreshNeed();
   void RefreshReward();
   // The task's words in the new language, while it shows them.
   void OnLanguageChange();
@@ -46,6 +48,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Label> contentText;
   engine::Ref<ItemGridCell> itemGrid;
   engine::Ref<engine::Node> completeNode;
+  engine::Ref<engine::Label> needText;
 };
 
 // The dish that a guest asks for.

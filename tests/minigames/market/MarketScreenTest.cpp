@@ -403,9 +403,13 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
 
   // The board says it is stuck and offers the shelf; once the ad has opened it, the offer no longer covers its goods.
   const auto offer = board->GetNode().FindDeep("adNode");
+  GameData::MarketData()->SetIsDead(false);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  ASSERT_FALSE(special->GetNode().IsActiveSelf());
   GameData::MarketData()->SetIsDead(true);
   game::event().Send(MsgType::MarketDead);
   EXPECT_TRUE(offer->IsActiveSelf());
+  EXPECT_TRUE(special->GetNode().IsActiveSelf()) << "the shelf that the offer opens stands under it at once";
   EXPECT_FALSE(play::FindShown("Toast").empty());
   GameData::MarketData()->SetIsUnlockSpecialGrid(true);
   game::event().Send(MsgType::MarketUIShowOnMatch);

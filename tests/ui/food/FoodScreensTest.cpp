@@ -1,8 +1,11 @@
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -89,8 +92,17 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
 }
 
 // The market, where the research item comes from, is one tap away from research.
+// The bar beside the way to the market is the market's: its level is named so, and the bar counts its experience.
 TEST_F(FoodScreensTest, ResearchLeadsToTheMarket) {
+  GameData::Instance().SetMarketLevel(2);
+  GameData::Instance().SetMarketCurExp(6);
   Korvel::UIManager::Instance().Show<ResearchPanel>();
+  const auto text = [](const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  };
+  EXPECT_EQ(text("ResearchPanel/marketLevel"), engine::Format(engine::Texts::Get(2160016), 2));
+  EXPECT_EQ(text("ResearchPanel/marketExp/text"),
+            fmt::format("6/{}", GameDataHelp::Instance().GetSupermarketLevelById(2)->exp));
   Tap("ResearchPanel/market");
   EXPECT_TRUE(Shows("MarketPanel"));
 }

@@ -48,6 +48,29 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
 }
 
+// Over an open panel the card rests on the top bar, clear of the panel's title ribbon, which starts below the bar.
+TEST_F(LevelPanelsTest, OverAnOpenPanelTheScoreCardLeavesThePanelsTitleFree) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto cardBottom = [&] {
+    Await("PlayerLevelDetailPanel/current");
+    const float bottom = play::FindShown("PlayerLevelDetailPanel/card").front()->GetRect()->WorldCorners()[0].y;
+    RunFor(3);
+    return bottom;
+  };
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
+  const float onHome = cardBottom();
+  ASSERT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+
+  const auto staff = Panels().Show("StaffPanel");
+  ASSERT_TRUE(staff);
+  Step(2);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 16, 2);
+  const float overPanel = cardBottom();
+  const float ribbonTop = play::FindShown("StaffPanel/ribbon").front()->GetRect()->WorldCorners()[1].y;
+  EXPECT_GT(overPanel, onHome);
+  EXPECT_GE(overPanel, ribbonTop - 0.3f) << "the card may touch the rim of the ribbon, not cover its words";
+}
+
 TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
   LevelManager& levels = LevelManager::Instance();
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 0, 3);

@@ -10,6 +10,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/TableHudItems.h"
+#include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
@@ -141,6 +142,24 @@ TEST_F(BubbleLayoutTest, ATipAboutWorkWhoseOwnBubbleShowsGivesWayToItSoTheWorkSh
   HudManager::RemoveAndClear(order);
   RunFor(0.5f);
   EXPECT_TRUE(engine::UiQuery::IsVisible(tipBubble)) << "once the work is done by its own bubble, the tip may speak";
+}
+
+// Talk waits while a panel is open over the home screen, and comes back when the player returns to the restaurant.
+TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
+  const auto speaker = ThingAt(engine::Screen::Size() / 2.0f);
+  const auto talk = HudManager::Instance().AddHud<ChatHudItem>(speaker);
+  talk->SetContent("Is it time for staff lunch?", 30);
+  RunFor(0.5f);
+  const auto shows = [&] { return engine::UiQuery::IsVisible(*talk->GetNode().FindDeep("text")); };
+  ASSERT_TRUE(shows()) << "on the home screen the staff may talk";
+
+  Korvel::UIManager::Instance().Show("StaffPanel");
+  RunFor(0.5f);
+  EXPECT_FALSE(shows());
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+  RunFor(0.5f);
+  EXPECT_TRUE(shows());
+  HudManager::Instance().Remove(talk);
 }
 
 }  // namespace

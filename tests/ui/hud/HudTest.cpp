@@ -1,3 +1,4 @@
+#include "data/config/GameDataHelp.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
@@ -6,6 +7,8 @@
 #include "engine/ui/Label.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/world/camera/CameraController.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudAddProgressUI.h"
@@ -121,6 +124,33 @@ TEST_F(HudTest, ASpeechBubbleStaysOnTheScreenWithItsTailInPlace) {
   const auto [middleLeft, middleRight] = onScreen(*play::FindShown(inMiddle->Name() + "/SpeechBubble").at(0));
   EXPECT_NEAR((middleLeft + middleRight) / 2, anchorX(*inMiddle), 0.5);
   EXPECT_NEAR(tailX(*inMiddle), anchorX(*inMiddle), 0.5);
+}
+
+// Rosa's bubble for a level to reach says which scores still hold it back, and by how much; once a score is enough
+// it drops out of the line.
+TEST_F(HudTest, ALevelTaskBubbleSaysWhatTheLevelStillAsks) {
+  constexpr int kReachLevel4 = 1000020;
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(3);
+  const Korvel::PlayerLevelConfig& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build - 5);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kReachLevel4;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kReachLevel4);
+  ASSERT_EQ(task->GetTaskType(), TaskType::UpToLevel);
+  TaskManager::Instance().curStoryTaskData = task;
+  const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
+  bubble->SetContent("Reach level 4");
+  const auto need = [&] { return bubble->GetNode().FindDeep("need")->GetComponent<engine::Label>(); };
+  ASSERT_TRUE(need()->GetNode().IsActiveSelf());
+  EXPECT_NE(need()->Text().find(fmt::format("{}/{}", row.build - 5, row.build)), std::string::npos);
+  EXPECT_EQ(need()->Text().find(fmt::format("/{}", row.food)), std::string::npos) << "flavour is enough";
+
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  EXPECT_EQ(need()->Text().find(fmt::format("/{}", row.build)), std::string::npos) << "the line follows the score";
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  HudManager::Instance().Remove(bubble);
 }
 
 }  // namespace

@@ -74,10 +74,17 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   const int level = Roster().RecruitLevel();
   Roster().AddExp(full);
   Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
-  Tap("StaffRecruitPanel/reward");  // the reward box is not open yet
+  // The box is not open yet: it shows its lock and what opens it, and a tap only says that again.
+  EXPECT_TRUE(Shows("StaffRecruitPanel/reward/lock"));
+  EXPECT_EQ(Text("StaffRecruitPanel/rewardLockText"), FunctionMgr::Instance().LockText(FunctionOpenId::RecruitChest));
+  EXPECT_FALSE(Text("StaffRecruitPanel/rewardLockText").empty());
+  Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), full);
 
   FunctionMgr::Instance().OpenAllFunction();
+  Korvel::UIManager::Instance().Hide<StaffRecruitPanel>();
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  EXPECT_FALSE(Shows("StaffRecruitPanel/reward/lock") || Shows("StaffRecruitPanel/rewardLockText"));
   Roster().AddExp(-1);
   Tap("StaffRecruitPanel/reward");
   Await("ItemDetailPanel");

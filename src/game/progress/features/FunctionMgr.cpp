@@ -31,17 +31,21 @@ bool IsFinished(int taskId) {
                                                    : task->Complete();
 }
 
-void ExplainLock(const FunctionConfig& row) {
-  if (KindOf(row) == FunctionOpenType::StoreLevel)
-    return Toast::Show(LevelManager::Instance().ShowLevelTipsStr(row.param));
+std::string LockTextOf(const FunctionConfig& row) {
+  if (KindOf(row) == FunctionOpenType::StoreLevel) return LevelManager::Instance().ShowLevelTipsStr(row.param);
   const auto task = TaskManager::Instance().GetTaskData(row.param);
-  if (!task) return;
+  if (!task) return {};
   const std::string format = LocalizationManager::GetString(kNeedTasksText);
   if (KindOf(row) == FunctionOpenType::TaskId) {
-    Toast::Show(engine::Format(format, TaskManager::Instance().GetStoryTaskList(row.param)));
+    return engine::Format(format, TaskManager::Instance().GetStoryTaskList(row.param));
   } else if (KindOf(row) == FunctionOpenType::StreetId) {
-    Toast::Show(engine::Format(format, LocalizationManager::GetString(task->cfg->info)));
+    return engine::Format(format, LocalizationManager::GetString(task->cfg->info));
   }
+  return {};
+}
+
+void ExplainLock(const FunctionConfig& row) {
+  if (const std::string text = LockTextOf(row); !text.empty()) Toast::Show(text);
 }
 
 }  // namespace
@@ -68,6 +72,12 @@ bool FunctionMgr::GetFunctionOpenState(FunctionOpenId id, bool isShowTips) {
   const Row row = openMap.Get(id);
   if (row) ExplainLock(*row);
   return !row;
+}
+
+std::string FunctionMgr::LockText(FunctionOpenId id) {
+  if (OpenFlags().Get(id)) return {};
+  const Row row = openMap.Get(id);
+  return row ? LockTextOf(*row) : std::string();
 }
 
 bool FunctionMgr::IsOpenFunction(FunctionOpenId id) const {

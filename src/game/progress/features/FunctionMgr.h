@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
@@ -18,6 +19,8 @@ class FunctionMgr : public Korvel::Singleton<FunctionMgr> {
 
   // With `isShowTips` a toast says what opens a locked feature, and one without a row counts as open.
   bool GetFunctionOpenState(FunctionOpenId id, bool isShowTips = false);
+  // What opens a locked feature, as its lock toast says it; empty for an open one.
+  std::string LockText(FunctionOpenId id);
   bool IsOpen(int id) { return GetFunctionOpenState(static_cast<FunctionOpenId>(id)); }
   // Whether the condition is met right now. A feature without a row is open.
   bool IsOpenFunction(FunctionOpenId id) const;

@@ -123,6 +123,24 @@ bool LevelManager::IsCheckUpLevel() {
   return StaffManager::Instance().GetAllStaffScore() >= row.staff;
 }
 
+std::string LevelManager::NextLevelShortText() {
+  if (!playerLevelConfig || playerLevelConfig == LastRow()) return {};
+  constexpr int kScoreKindText[] = {110, 111, 112};  // Decor, Flavour, Staff
+  constexpr int kListText = 2147017;                 // {0}, {1}
+  const Korvel::PlayerLevelConfig& row = *playerLevelConfig;
+  const std::pair<ScoreType, int> needs[] = {
+      {ScoreType::Decor, row.build}, {ScoreType::Recipe, row.food}, {ScoreType::Staff, row.staff}};
+  std::string text;
+  for (const auto& [type, need] : needs) {
+    const int have = type == ScoreType::Staff ? StaffManager::Instance().GetAllStaffScore() : GetLevelScore(type);
+    if (have >= need) continue;
+    const std::string kind = LocalizationManager::GetString(kScoreKindText[static_cast<int>(type) - 1]);
+    const std::string part = fmt::format("{} {}/{}", kind, have, need);
+    text = text.empty() ? part : engine::Format(LocalizationManager::GetString(kListText), text, part);
+  }
+  return text;
+}
+
 void LevelManager::OnOpenPlayerLevelDetailPanel(ScoreType type, int cur, int score, FlyFrom flypos) {
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   if (const auto shown = panels.FindUI<PlayerLevelDetailPanel>()) return shown->RefreshUI(type, cur, score);

@@ -48,6 +48,9 @@ class LevelManager : public Korvel::Singleton<LevelManager> {
   void AddLevelScore(ScoreType type, int value);
   // Whether the scores allow the next level.
   bool IsCheckUpLevel();
+  // The scores that still hold the next level back, each as what the player has against what it asks, in the
+  // player's language ("Decor 100/165, Staff 120/140"); empty when none does or at the top level.
+  std::string NextLevelShortText();
   void OnOpenPlayerLevelDetailPanel(ScoreType type, int cur, int score, FlyFrom flypos = {});
 
   // True when the condition {level} or {level, street map} is met, that is, when the thing is NOT locked.

@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
+#include "engine/render/Camera.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
@@ -19,10 +20,22 @@ namespace {
 
 constexpr float kGlideSeconds = 0.3f;
 constexpr float kSpotTolerance = 0.1f;
+// The share of the view at each side that the top bar, the side buttons and the bottom row may cover.
+constexpr engine::Vec2 kPlainViewMargin{0.12f, 0.2f};
 
 void GlideTo(const GuideRole& guide, engine::Callback onArrived = {}) {
   CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(guide.GetNode().Position(), std::move(onArrived),
                                                                   kGlideSeconds);
+}
+
+// Whether the view shows her already, well inside the screen and clear of the bars at its edges.
+bool InPlainView(const GuideRole& guide) {
+  const auto camera = CameraController::Instance().Main();
+  if (!camera) return false;
+  const engine::Rect view = camera->ViewRect();
+  const engine::Vec2 margin = kPlainViewMargin * engine::Vec2(view.Width(), view.Height());
+  const engine::Rect plain{view.min + margin, view.max - margin};
+  return plain.Contains(engine::Vec2(guide.GetNode().Position()));
 }
 
 }  // namespace
@@ -81,7 +94,9 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
   if (!task || !task->HasStory(storyId)) return;
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
-    if (guideRole) GlideTo(*guideRole);
+    // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
+    // player holds it, under the bubble they were about to tap.
+    if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole);
   } else if (guideRole) {
     gliding = storyId;
     // The words at a task's end answer what the player just did, and give them back the view that they had.

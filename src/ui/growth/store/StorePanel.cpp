@@ -108,7 +108,15 @@ void StorePanel::GoTo(const Target& target) {
   for (int i = 0; i < tabs.Count(); ++i) {
     if (tabs[i]->TabTag() == std::to_string(region)) regionTabs->Selected(i);
   }
-  if (areas_.Contains(area)) areaList->ScrollToIndex(areas_.IndexOf(area));
+  if (areas_.Contains(area)) StartRoutine(ScrollTo(areas_.IndexOf(area)));
+}
+
+// Rows out of sight are measured as they come into it, and a tall one at the end of the list would be cut: once the
+// rows on the way have been laid out, the list scrolls there again.
+engine::Routine StorePanel::ScrollTo(int index) {
+  areaList->ScrollToIndex(index);
+  co_await engine::NextFrame();
+  areaList->ScrollToIndex(index);
 }
 
 void StorePanel::OnTabSelected() {

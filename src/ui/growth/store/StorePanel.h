@@ -5,6 +5,7 @@
 
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/RegionRows.h"
+#include "engine/core/Routine.h"
 #include "framework/ui/panels/BaseUI.h"
 
 class PriceTag;
@@ -45,6 +46,7 @@ class StorePanel : public Korvel::BaseUI {
 
  private:
   void GoTo(const Target& target);
+  engine::Routine ScrollTo(int index);
   void OnTabSelected();
   void RefreshAreas();
   void RefreshHeader();

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
@@ -28,8 +29,9 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
-constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr float kFade = 8;  // how fast a bubble that gives way fades, per second
+constexpr float kSnap = 8;  // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
@@ -192,6 +194,8 @@ void BubbleLayout::Place() {
   }
   const std::vector<Vec2> glides = GlideBubbles(boxes, spots, drawnAt, screenRect, edges, dt);
   for (auto& [id, shown] : shown_) shown.seen = false;
+  // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
+  const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -200,7 +204,8 @@ void BubbleLayout::Place() {
     const BubbleSpot& spot = spots[i];
     const bool isNew = !shown_.Contains(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
-    const float alpha = spot.hidden ? 0.0f : 1.0f;
+    const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk);
+    const float alpha = quiet ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
     shown.alpha =
@@ -214,7 +219,7 @@ void BubbleLayout::Place() {
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
     const auto fade = node.GetOrAddComponent<engine::CanvasGroup>();
     fade->alpha = shown.alpha;
-    fade->blocksTaps = !spot.hidden;
+    fade->blocksTaps = !quiet;
     // One line for each kind of wait is enough: a second bill out of sight says nothing new.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
       const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;

@@ -52,6 +52,8 @@ void StaffRecruitPanel::Describe(engine::Type<StaffRecruitPanel>& type) {
       .Required("guaranteeText", &StaffRecruitPanel::guaranteeText)
       .Required("rewardCell", &StaffRecruitPanel::rewardCell)
       .Required("rewardRedDot", &StaffRecruitPanel::rewardRedDot)
+      .Field("rewardLock", &StaffRecruitPanel::rewardLock)
+      .Field("rewardLockText", &StaffRecruitPanel::rewardLockText)
       .Required("singleCost", &StaffRecruitPanel::singleCost)
       .Required("fiveCost", &StaffRecruitPanel::fiveCost)
       .Required("adButton", &StaffRecruitPanel::adButton)
@@ -88,6 +90,13 @@ void StaffRecruitPanel::OnUpdate() {
   ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
   if (rewardRedDot) rewardRedDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::RecruitRewardClaim));
+  // A full bar whose box is still shut says what opens the box, rather than waiting for a tap to tell.
+  const std::string lock = FunctionMgr::Instance().LockText(FunctionOpenId::RecruitChest);
+  if (rewardLock) rewardLock->SetActive(!lock.empty());
+  if (rewardLockText) {
+    rewardLockText->GetNode().SetActive(!lock.empty());
+    rewardLockText->SetText(lock);
+  }
   ShowProgress(
       *guaranteeBar, *guaranteeText, GameData::Instance().GetRecruitDataList()[0],
       Korvel::ConfigMgr::Get<Korvel::GlobalConfig>(Korvel::EnumGlobal::StaffLottery)->list[kCertainCountEntry]);

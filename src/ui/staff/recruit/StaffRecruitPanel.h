@@ -44,6 +44,9 @@ class StaffRecruitPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> expText, guaranteeText;
   engine::Ref<ItemGridCell> rewardCell;
   engine::Ref<engine::Node> rewardRedDot;
+  // While the reward box is shut, its lock and what opens it.
+  engine::Ref<engine::Node> rewardLock;
+  engine::Ref<engine::Label> rewardLockText;
   engine::Ref<ItemGridCell4> singleCost, fiveCost;
   engine::Ref<ADButton> adButton;
   engine::Ref<engine::ClipPlayer> stage, flash;

@@ -122,11 +122,19 @@ TEST_F(StoreTest, EveryPurchaseIsBookedWithItsPrice) {
   EXPECT_THAT(play::UnownedPurchases(), testing::ElementsAre("facility 999999"));
 }
 
+// The target's row stands whole in the list's view, also far down a list of rows of other heights.
 TEST_F(StoreTest, ItOpensWithItsTargetInViewAndPointedAt) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  StorePanel::Open(Rows().GetAreaConfigById(kFarDownArea));
-  Step();
-  EXPECT_TRUE(Cell(kFarDownArea)->FindDeep("tips")->IsActiveInHierarchy());
+  for (const int area : {kSecondTableArea, kFarDownArea}) {
+    StorePanel::Open(Rows().GetAreaConfigById(area));
+    Step(2);
+    EXPECT_TRUE(Cell(area)->FindDeep("tips")->IsActiveInHierarchy());
+    const auto row = Cell(area)->GetRect()->WorldCorners();
+    const auto view = Showing<StorePanel>()->GetNode().FindDeep("areas")->GetRect()->WorldCorners();
+    EXPECT_GE(row[0].y, view[0].y - 0.01f) << area;
+    EXPECT_LE(row[1].y, view[1].y + 0.01f) << area;
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+  }
 }
 
 TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
