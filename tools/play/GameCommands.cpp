@@ -8,6 +8,7 @@
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Time.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
@@ -53,12 +54,13 @@ int BranchStaffPosted() {
 }
 
 // Visible labels with a word of three or more Latin letters: on a screen in Chinese, Japanese, Korean or Thai, English
-// that was left behind.
+// that was left behind. Colour tags are markup, not words on the screen.
 int LatinWordsShown() {
   int labels = 0;
   for (const auto& visible : engine::UiQuery::Labels()) {
+    const engine::RichText shown(visible.label->Text());
     int run = 0;
-    for (const char c : visible.label->Text()) {
+    for (const char c : shown.Plain()) {
       run = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? run + 1 : 0;
       if (run == 3) {
         ++labels;

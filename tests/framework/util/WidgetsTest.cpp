@@ -10,6 +10,9 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/ScrollRectEx.h"
 #include "framework/util/widgets/UITextExtension.h"
+#include <utility>
+
+#include "data/localization/Language.h"
 #include "support/EngineTest.h"
 #include "support/Texts.h"
 
@@ -65,6 +68,22 @@ TEST_F(UtilWidgetsTest, EveryAttributeNameAndTimeUnitHasItsText) {
   EXPECT_EQ(TimeUtil::GetTimeStrAuto(90'061), "1" + IntEx::Lang(2510) + " 01:01:01");
   EXPECT_EQ(TimeUtil::GetTimeMaxStr(30), TimeUtil::GetTimeMaxStr(119));
   EXPECT_THAT(TimeUtil::GetTimeMaxStr(7200), testing::HasSubstr("2"));
+}
+
+TEST_F(UtilWidgetsTest, TheDayCountReadsAsEachLanguageWritesIt) {
+  Korvel::LocalizationManager& texts = LoadTexts();
+  constexpr int kThreeDaysFourHours = 3 * 86'400 + 4 * 3'600;
+  // Thai sets the day word apart from its count; the other languages join them.
+  const std::pair<Korvel::Language, const char*> cases[] = {{Korvel::Language::EN, "3d 04:00:00"},
+                                                            {Korvel::Language::ZH_CN, "3天 04:00:00"},
+                                                            {Korvel::Language::TH, "3 วัน 04:00:00"},
+                                                            {Korvel::Language::JA, "3日 04:00:00"},
+                                                            {Korvel::Language::KO, "3일 04:00:00"}};
+  for (const auto& [language, expected] : cases) {
+    texts.SetLanguage(language);
+    EXPECT_EQ(TimeUtil::GetTimeStrAuto(kThreeDaysFourHours), expected) << static_cast<int>(language);
+  }
+  texts.SetLanguage(Korvel::Language::EN);
 }
 
 TEST_F(UtilWidgetsTest, LabelsTakeNumbersAndFitTheirText) {
