@@ -1,3 +1,4 @@
+#include <utility>
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,7 +11,6 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/ScrollRectEx.h"
 #include "framework/util/widgets/UITextExtension.h"
-#include <utility>
 
 #include "data/localization/Language.h"
 #include "support/EngineTest.h"
