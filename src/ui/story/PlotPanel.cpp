@@ -247,7 +247,11 @@ void PlotPanel::ShowOpention() {
 }
 
 void PlotPanel::OnNext() {
-  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  if (charIndex < talkStr.size()) {
+    hurriedAt = engine::Time::RealNow();
+    return TypeUpTo(talkStr.size());
+  }
+  if (engine::Time::RealNow() - hurriedAt < kReadHoldSeconds) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
     GameData::Instance().SetPlotPage(Page().sub_id, currentPage);

@@ -57,7 +57,11 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_EQ(whole, Korvel::LocalizationManager::GetString(470001)) << "the first tap shows the whole page";
   TapPage();
   Step();
-  EXPECT_NE(Text("PlotPanel/words"), whole) << "the second turns it";
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the second click of a quick pair leaves the words to be read";
+  RunFor(PlotPanel::kReadHoldSeconds);
+  TapPage();
+  Step();
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "a later tap turns the page";
   EXPECT_FALSE(Shows("PlotPanel/speed")) << "the story task's own story cannot be hurried";
 
   for (int i = 0; i < 3; ++i) TapPage(), Step();
