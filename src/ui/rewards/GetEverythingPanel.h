@@ -76,6 +76,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   Korvel::UObjectPool<GetEverythingItem> itemPool;
   bool _isShowAll = false;
   bool _isClosePanel = false;
-  bool _wasCovered = false;           // another panel has stood over it since it showed
-  std::optional<float> frameWidth;    // as the template lays it out, for three lines a row
+  bool _wasCovered = false;         // another panel has stood over it since it showed
+  std::optional<float> frameWidth;  // as the template lays it out, for three lines a row
 };

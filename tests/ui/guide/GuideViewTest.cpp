@@ -24,8 +24,7 @@ using Core::EGuideStepState;
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
 // story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
 // Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts.
-constexpr std::string_view kGuides =
-    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401";
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId,"
     "delayTime\n"
