@@ -121,7 +121,7 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   PutAway(/*finishStory=*/!(done && done()));
 }
 
-void Autoplayer::PutAway(bool finishStory) {
+void Autoplayer::PutAway(bool finishStory, bool followsGuides) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
@@ -139,6 +139,12 @@ void Autoplayer::PutAway(bool finishStory) {
     if (finishStory && sight.panel == "PlotPanel") {
       hasClosed = true;
       if (!ReadStory(sight)) playthrough_.Wait(kIdleSeconds);
+      continue;
+    }
+    if (followsGuides && sight.panel == "GuidePanel") {
+      hasClosed = true;
+      calm = 0;
+      if (!FollowGuide(sight)) playthrough_.Wait(kIdleSeconds);
       continue;
     }
     const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();

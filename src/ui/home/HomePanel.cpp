@@ -178,7 +178,7 @@ void HomePanel::OnUpdate() {
   if (std::exchange(_isUpLevel, false)) return LevelUp();
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayBeat()) return;
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayTalk()) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 

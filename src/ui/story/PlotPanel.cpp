@@ -19,6 +19,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
 #include "game/world/effects/SkeletonAnimationTool.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "online/ads/ADMgr.h"
 
@@ -293,6 +294,7 @@ void PlotPanel::OnClosePanel() {
   GameData::Instance().SetPlotPage(0, 0);
   roleAnimsList->ClearDishess();
   storyConfigs.clear();  // told to its end
+  HandRest::NoteTalkOver();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
   if (MonopolyMapMgr::Instance().OpenMapData()) MonopolyMapMgr::Instance().OnStoryPanelClosed();

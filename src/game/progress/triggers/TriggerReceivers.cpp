@@ -6,15 +6,20 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
+#include "framework/core/timers/TimerManager.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/story/StoryManager.h"
+#include "game/world/input/HandRest.h"
 
 namespace Core {
 namespace {
 
 constexpr int kPastLastStep = -1;
-constexpr int kPlaysOnce = 0;  // a guide's `type`
+constexpr int kPlaysOnce = 0;          // a guide's `type`
+constexpr float kWaitSeconds = 0.25f;  // between two looks at whether a guide that is due may come
+constexpr std::string_view kHomePanel = "HomePanel";
 
 TaskQueue::TaskQueueManager& Windows() { return *GameModule::Get<TaskQueue::TaskQueueManager>(); }
 
@@ -58,7 +63,16 @@ void GuideTriggerReceiver::OnInit() {
   game::event().Add(this, Event::EventId::GuideEnd, {this, &GuideTriggerReceiver::Close});
 }
 
+bool GuideTriggerReceiver::MayStartNow() {
+  const int sharingHomesLayer = Korvel::UIManager::Instance().GetLayerCount(kHomePanel);
+  return sharingHomesLayer <= 1 && HandRest::MayTalk();
+}
+
 void GuideTriggerReceiver::OnEnterFunc() {
+  if (!MayStartNow()) {
+    game::timer().Delay(this, kWaitSeconds, {this, &GuideTriggerReceiver::OnEnterFunc});
+    return;
+  }
   const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
   GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);

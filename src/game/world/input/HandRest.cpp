@@ -16,6 +16,7 @@ constexpr double kForgottenSeconds = 10;
 struct Waiting {
   std::optional<double> askedAt;  // real time
   double since = 0;
+  std::optional<double> talkOverAt;  // real time
 };
 
 }  // namespace
@@ -28,4 +29,12 @@ bool HandRest::MayBeat() {
   waiting.askedAt = now;
   if (engine::Input::IsPointerHeld()) return false;
   return engine::Input::SecondsSinceTouch() >= kRestSeconds || now - waiting.since >= kLongestWaitSeconds;
+}
+
+void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }
+
+bool HandRest::MayTalk() {
+  const std::optional<double> over = engine::PerRun<Waiting>().talkOverAt;
+  if (over && engine::Time::RealNow() - *over < kBreatherSeconds) return false;
+  return MayBeat();
 }
