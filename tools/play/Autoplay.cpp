@@ -142,6 +142,8 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides) {
       continue;
     }
     if (followsGuides && sight.panel == "GuidePanel") {
+      if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
+      lastPanel_ = sight.panel;
       hasClosed = true;
       calm = 0;
       if (!FollowGuide(sight)) playthrough_.Wait(kIdleSeconds);

@@ -1,5 +1,8 @@
 #include "game/progress/triggers/TriggerReceivers.h"
 
+#include <algorithm>
+#include <array>
+
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
@@ -20,6 +23,8 @@ constexpr int kPastLastStep = -1;
 constexpr int kPlaysOnce = 0;          // a guide's `type`
 constexpr float kWaitSeconds = 0.25f;  // between two looks at whether a guide that is due may come
 constexpr std::string_view kHomePanel = "HomePanel";
+// The panels that make up the restaurant's own screen, with nothing over it.
+constexpr std::array<std::string_view, 4> kRestaurantScreen = {kHomePanel, "HudPanel", "HudsPanel", "Toast"};
 
 TaskQueue::TaskQueueManager& Windows() { return *GameModule::Get<TaskQueue::TaskQueueManager>(); }
 
@@ -64,8 +69,13 @@ void GuideTriggerReceiver::OnInit() {
 }
 
 bool GuideTriggerReceiver::MayStartNow() {
-  const int sharingHomesLayer = Korvel::UIManager::Instance().GetLayerCount(kHomePanel);
-  return sharingHomesLayer <= 1 && HandRest::MayTalk();
+  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
+  // Away from the restaurant, as on the market's screen, a guide comes onto that screen as it stands.
+  const bool isHome = shown.Contains(std::string(kHomePanel));
+  const bool isCovered = isHome && shown.Any([](const std::string& name) {
+    return std::find(kRestaurantScreen.begin(), kRestaurantScreen.end(), name) == kRestaurantScreen.end();
+  });
+  return !isCovered && HandRest::MayTalk();
 }
 
 void GuideTriggerReceiver::OnEnterFunc() {
