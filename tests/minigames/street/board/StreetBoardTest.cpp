@@ -284,4 +284,21 @@ TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   EXPECT_FALSE(MonopolyMapMgr::Instance().OpenMapData());
 }
 
+// Each visit lays the board out afresh from the pools: one item a square, the start square's included, however often
+// the player comes back.
+TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const int squares = controller->CurrentMap()->Grids().Count();
+  ASSERT_GE(squares, 24);
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  for (int visit = 0; visit < 3; ++visit) {
+    Tap("MonopolyPanel/back");
+    Await("HomePanel");
+    EnterStreet();
+  }
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  EXPECT_TRUE(controller->CurrentMap()->GetMoveableGrid(0)->Item());
+}
+
 }  // namespace
