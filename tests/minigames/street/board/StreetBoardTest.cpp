@@ -13,6 +13,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyItem.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyMap.h"
@@ -32,6 +33,8 @@ constexpr int kItemGroup = 9001;    // 30 biscuits
 constexpr int kStaffGroup = 9002;   // a waiter
 constexpr int kGoldGroup = 9003;    // 100 gold
 constexpr int kHiredStaff = 105;
+constexpr int kTouristFigure = 1;  // StreetRandomConfig: hands over 500 gold
+constexpr int kBattleFigure = 3;   // StreetRandomConfig: a cooking battle
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
 
@@ -282,6 +285,80 @@ TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   Await("HomePanel");
   EXPECT_TRUE(play::FindShown("MonopolyPanel").empty());
   EXPECT_FALSE(MonopolyMapMgr::Instance().OpenMapData());
+}
+
+// A figure standing on a square hands over what it carries and leaves it; a battle figure starts its battle instead,
+// and what was to follow the stop waits for that battle.
+TEST_F(StreetBoardTest, AFigureOnASquarePaysWhatItCarriesAndLeaves) {
+  const auto token = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  engine::Ref<MonopolyGrid> square;
+  for (int i = 1; i < map->MoveableGridsCount() && !square; ++i) {
+    const auto candidate = map->GetMoveableGrid(i);
+    if (i != token->GridIdx() && candidate->Item() && candidate->GridData()->RoleIdList().empty()) square = candidate;
+  }
+  ASSERT_TRUE(square);
+  const auto record = square->GridData();
+  const auto place = [&](int figureRow) {
+    auto enemy = engine::MakeShared<MonopolyEnemyRole>(figureRow);
+    record->SetRoleId(enemy);
+    square->AddMonopolyPlayer(enemy);
+  };
+  const auto& figures = controller->ItemBuilder()->PlayerItems();
+  const int figuresBefore = figures.Count();
+
+  place(kTouristFigure);  // carries 500 gold
+  ASSERT_EQ(figures.Count(), figuresBefore + 1);
+  const int gold = GameData::Instance().GetGold();
+  bool followed = false;
+  square->Item()->GetGridRandomReward(engine::Callback([&followed] { followed = true; }));
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 500);
+  EXPECT_TRUE(followed);
+  EXPECT_TRUE(record->RoleIdList().empty());
+  EXPECT_EQ(figures.Count(), figuresBefore);
+
+  place(kBattleFigure);
+  followed = false;
+  square->Item()->GetGridRandomReward(engine::Callback([&followed] { followed = true; }));
+  EXPECT_FALSE(followed);
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 500);
+  EXPECT_EQ(record->RoleIdList().Count(), 1);
+}
+
+// The board scene can be loaded afresh; the next entry takes the new one over as the first entry did.
+TEST_F(StreetBoardTest, ABoardSceneLoadedAfreshIsEnteredAsTheFirstWas) {
+  EnterStreet();
+  Tap("MonopolyPanel/back");
+  Await("HomePanel");
+  MonopolyManager& street = MonopolyManager::Instance();
+  const engine::Ref<engine::Node> oldRoot = street.Root();
+  ASSERT_TRUE(oldRoot);
+  street.StartRoutine(street.LoadMonopolySence());
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return street.IsLoadedScene() && street.Root() && !oldRoot; }, 10));
+  EXPECT_FALSE(street.Root()->IsActiveSelf());  // shown by the next entry
+  ASSERT_TRUE(street.GameController());
+  EnterStreet();
+  EXPECT_TRUE(street.Root()->IsActiveSelf());
+  EXPECT_TRUE(street.GameController()->CurrentMap());
+  EXPECT_TRUE(play::FindTapPoint("MonopolyPanel/roll"));
+}
+
+// Each visit lays the board out afresh from the pools: one item a square, the start square's included, however often
+// the player comes back.
+TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const int squares = controller->CurrentMap()->Grids().Count();
+  ASSERT_GE(squares, 24);
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  for (int visit = 0; visit < 3; ++visit) {
+    Tap("MonopolyPanel/back");
+    Await("HomePanel");
+    EnterStreet();
+  }
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  EXPECT_TRUE(controller->CurrentMap()->GetMoveableGrid(0)->Item());
 }
 
 }  // namespace
