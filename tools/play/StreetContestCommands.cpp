@@ -42,7 +42,7 @@ bool BoardTakesARoll() {
 // the memory game left, a story read on, the travelling merchant given the first answer, a rival's square left
 // behind. True when it tapped.
 constexpr std::array<std::string_view, 5> kRollOnAnswers = {"leaveRival/rollOn", "CardGamePanel/exit", "PlotPanel/page",
-                                                      "EventPanel/options/option0", "EventPanel/result/next"};
+                                                            "EventPanel/options/option0", "EventPanel/result/next"};
 
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
   for (const std::string_view answer : kRollOnAnswers) {
@@ -94,7 +94,8 @@ bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
 // Rolls on the street's board, one roll at a time once the token has stopped, until the goal is met: for what a
 // square brings, which depends on the dice and not on a count of rolls.
 void RollUntil(Playthrough& playthrough, const Step& step, const Goal& goal, size_t rollsArgument) {
-  if (step.Word(0) != "until") throw engine::Error("usage: roll until NAME [ROLLS], or roll until KEY OP VALUE [ROLLS]");
+  if (step.Word(0) != "until")
+    throw engine::Error("usage: roll until NAME [ROLLS], or roll until KEY OP VALUE [ROLLS]");
   const int most = engine::ToInt(step.NumberOr(rollsArgument, kMostRolls));
   if (!MonopolyManager::Instance().GameController()) throw engine::Error("the street's board is not open");
   for (int rolls = 0;; ++rolls) {
