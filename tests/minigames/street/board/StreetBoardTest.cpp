@@ -327,6 +327,35 @@ TEST_F(StreetBoardTest, AFigureOnASquarePaysWhatItCarriesAndLeaves) {
   EXPECT_EQ(record->RoleIdList().Count(), 1);
 }
 
+// A gift square has two other squares pay their rewards, never a trap and never itself; asked for more squares than
+// there are, it has every other one pay.
+TEST_F(StreetBoardTest, AGiftSquareHasTwoOtherSquaresPayButNoTrap) {
+  EnterStreet();
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+  const auto& gifts = map->GridsOfType(MonopolyGrid::GridType::ChestGrid);
+  ASSERT_FALSE(gifts.empty());
+  const auto gift = gifts[0];
+  const auto paying = [&] {
+    int count = 0;
+    for (const auto& square : map->Grids()) {
+      if (!square->Item() || square->Item()->RewardList().empty()) continue;
+      ++count;
+      EXPECT_NE(square, gift);
+      EXPECT_NE(square->GridData()->Type(), static_cast<int>(MonopolyGrid::GridType::TrapGrid));
+    }
+    return count;
+  };
+  for (int round = 0; round < 4; ++round) {
+    RunFor(4);  // every floater of the round before has risen
+    data->OnGetBoxRewards(gift->GridId(), 2);
+    EXPECT_EQ(paying(), 2);
+  }
+  RunFor(4);
+  data->OnGetBoxRewards(gift->GridId(), 99);
+  EXPECT_EQ(paying(), map->Grids().Count() - 1 - map->GridsOfType(MonopolyGrid::GridType::TrapGrid).Count());
+}
+
 // A walking figure hops up to six squares after the token's walk, but never onto the start, the token's square, a
 // rival's square, an event square or another figure; with none of those left it stays.
 TEST_F(StreetBoardTest, AFigureHopsOnlyOntoAFreeSquare) {
