@@ -44,7 +44,7 @@ int StaffCount() { return StaffManager::Instance().StaffList().Count(); }
 class StreetBoardTest : public GameTest {
  protected:
   void Prepare() override {
-    // The game's own groups, and two of this test's own.
+    // This test's own groups, in place of the game's: a square that draws from another group draws nothing.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
     lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
     ProvideTable<Korvel::LotteryConfig>(lotteries);
