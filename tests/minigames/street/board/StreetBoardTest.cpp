@@ -18,6 +18,7 @@
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyPanel.h"
+#include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
@@ -43,7 +44,7 @@ int StaffCount() { return StaffManager::Instance().StaffList().Count(); }
 class StreetBoardTest : public GameTest {
  protected:
   void Prepare() override {
-    // The game's own groups, and two of this test's own.
+    // This test's own groups, in place of the game's: a square that draws from another group draws nothing.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
     lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
     ProvideTable<Korvel::LotteryConfig>(lotteries);
@@ -324,6 +325,80 @@ TEST_F(StreetBoardTest, AFigureOnASquarePaysWhatItCarriesAndLeaves) {
   EXPECT_FALSE(followed);
   EXPECT_EQ(GameData::Instance().GetGold(), gold + 500);
   EXPECT_EQ(record->RoleIdList().Count(), 1);
+}
+
+// A gift square has two other squares pay their rewards, never a trap and never itself; asked for more squares than
+// there are, it has every other one pay.
+TEST_F(StreetBoardTest, AGiftSquareHasTwoOtherSquaresPayButNoTrap) {
+  EnterStreet();
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+  const auto& gifts = map->GridsOfType(MonopolyGrid::GridType::ChestGrid);
+  ASSERT_FALSE(gifts.empty());
+  const auto gift = gifts[0];
+  const auto paying = [&] {
+    int count = 0;
+    for (const auto& square : map->Grids()) {
+      if (!square->Item() || square->Item()->RewardList().empty()) continue;
+      ++count;
+      EXPECT_NE(square, gift);
+      EXPECT_NE(square->GridData()->Type(), static_cast<int>(MonopolyGrid::GridType::TrapGrid));
+    }
+    return count;
+  };
+  for (int round = 0; round < 4; ++round) {
+    RunFor(4);  // every floater of the round before has risen
+    data->OnGetBoxRewards(gift->GridId(), 2);
+    EXPECT_EQ(paying(), 2);
+  }
+  RunFor(4);
+  data->OnGetBoxRewards(gift->GridId(), 99);
+  EXPECT_EQ(paying(), map->Grids().Count() - 1 - map->GridsOfType(MonopolyGrid::GridType::TrapGrid).Count());
+}
+
+// A walking figure hops up to six squares after the token's walk, but never onto the start, the token's square, a
+// rival's square, an event square or another figure; with none of those left it stays.
+TEST_F(StreetBoardTest, AFigureHopsOnlyOntoAFreeSquare) {
+  const auto token = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  const auto builder = controller->ItemBuilder();
+  const auto clearBoard = [&] {
+    builder->ClearAllPlayerItemObjs();
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) map->GetMoveableGrid(i)->GridData()->RoleIdList().clear();
+  };
+  const auto isFree = [&](int index) {
+    const auto record = map->GetMoveableGrid(index)->GridData();
+    return index != 0 && index != token->GridIdx() && record->BelongType() != MonopolyBelongType::Opponent &&
+           record->Type() != static_cast<int>(MonopolyGrid::GridType::RandomEvent);
+  };
+  const auto placeAt = [&](int index) {
+    const auto square = map->GetMoveableGrid(index);
+    auto enemy = engine::MakeShared<MonopolyEnemyRole>(kTouristFigure);
+    square->GridData()->SetRoleId(enemy);
+    square->AddMonopolyPlayer(enemy);
+    return builder->PlayerItems().back();
+  };
+  const int count = map->MoveableGridsCount();
+  const int from = count - 4;  // its six squares ahead pass the start
+  for (int round = 0; round < 8; ++round) {
+    clearBoard();
+    const auto figure = placeAt(from);
+    figure->SetMoveStep(token->GridIdx(), true);
+    ASSERT_GT(figure->StepCount(), 0);
+    const int to = (from + figure->StepCount()) % count;
+    EXPECT_TRUE(isFree(to)) << to;
+    EXPECT_TRUE(map->GetMoveableGrid(from)->GridData()->RoleIdList().empty());
+    EXPECT_EQ(map->GetMoveableGrid(to)->GridData()->RoleIdList().Count(), 1);
+  }
+  clearBoard();
+  const auto figure = placeAt(from);
+  for (int i = 1; i <= 6; ++i) {
+    if (isFree((from + i) % count)) placeAt((from + i) % count);
+  }
+  figure->SetMoveStep(token->GridIdx(), true);
+  EXPECT_EQ(figure->StepCount(), 0);
+  EXPECT_EQ(map->GetMoveableGrid(from)->GridData()->RoleIdList().Count(), 1);
 }
 
 // The board scene can be loaded afresh; the next entry takes the new one over as the first entry did.
