@@ -1,3 +1,4 @@
+#include "data/config/rows/StreetRows.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/street/MonopolyGlobal.h"
