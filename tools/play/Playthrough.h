@@ -19,6 +19,19 @@ struct Options {
   std::string clock = "2026-01-05T09:00:00Z";
 };
 
+// While one lives, every frame is laid out as a window draws it, for a player who picks taps by looking (autoplay,
+// the monkey): a bubble is tapped where it glides, as a player sees it, so a seed plays the same course as on a screen.
+class ScreenWatched {
+ public:
+  ScreenWatched();
+  ~ScreenWatched();
+  ScreenWatched(const ScreenWatched&) = delete;
+  ScreenWatched& operator=(const ScreenWatched&) = delete;
+
+ private:
+  bool wasWatched_;
+};
+
 // The game as a script plays it: no window, a fixed step, seeded chance and a clock that moves only with the frames.
 // Whatever lets a frame pass throws when the game logs a fault or quits.
 class Playthrough : public engine::Object {
