@@ -50,7 +50,7 @@ void Playthrough::Start(const std::function<void()>& prepared) {
   Device::Info().language = LanguageOfLocale(options_.language);
   if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
   // Only a shot draws, so what only the picture needs is placed when something looks.
-  Loop::SetDrawsEveryFrame(false);
+  Loop::SetDrawsEveryFrame(options_.everyFrame);
   app::Prepare(options_.boot);
   choosesKorean_ = Device::Language() == SystemLanguage::Korean && !Settings::HasKey(kLanguageSetting);
   if (prepared) prepared();

@@ -17,6 +17,8 @@ struct Options {
   uint64_t seed = 1;
   std::string language = "en";  // en, zh, zh-Hant, ja, ko, th, or a locale such as ja_JP.UTF-8
   std::string clock = "2026-01-05T09:00:00Z";
+  // Lays out every frame as a window draws it, instead of only when something looks; a seed plays the same either way.
+  bool everyFrame = false;
 };
 
 // While one lives, every frame is laid out as a window draws it, for a player who picks taps by looking (autoplay,
