@@ -6,6 +6,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 #include "framework/ui/panels/UIManager.h"
@@ -14,7 +15,10 @@
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/battle/MonopolyBattleCards.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Playthrough.h"
@@ -42,7 +46,7 @@ bool BoardTakesARoll() {
 // the memory game left, a story read on, the travelling merchant given the first answer, a rival's square left
 // behind. True when it tapped.
 constexpr std::array<std::string_view, 5> kRollOnAnswers = {"leaveRival/rollOn", "CardGamePanel/exit", "PlotPanel/page",
-                                                      "EventPanel/options/option0", "EventPanel/result/next"};
+                                                            "EventPanel/options/option0", "EventPanel/result/next"};
 
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
   for (const std::string_view answer : kRollOnAnswers) {
@@ -94,7 +98,8 @@ bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
 // Rolls on the street's board, one roll at a time once the token has stopped, until the goal is met: for what a
 // square brings, which depends on the dice and not on a count of rolls.
 void RollUntil(Playthrough& playthrough, const Step& step, const Goal& goal, size_t rollsArgument) {
-  if (step.Word(0) != "until") throw engine::Error("usage: roll until NAME [ROLLS], or roll until KEY OP VALUE [ROLLS]");
+  if (step.Word(0) != "until")
+    throw engine::Error("usage: roll until NAME [ROLLS], or roll until KEY OP VALUE [ROLLS]");
   const int most = engine::ToInt(step.NumberOr(rollsArgument, kMostRolls));
   if (!MonopolyManager::Instance().GameController()) throw engine::Error("the street's board is not open");
   for (int rolls = 0;; ++rolls) {
@@ -121,6 +126,38 @@ void RollUntilState(Playthrough& playthrough, const Step& step) {
   RollUntil(playthrough, step, goal, 4);
 }
 
+// The square of the open map that the square cards show: GRID, or else its first rival's square.
+engine::Shared<MonopolyGridData> SquareFor(const Step& step) {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  if (!map) throw engine::Error("no street map is open");
+  if (step.arguments.size() > 1) {
+    const auto square = map->GetMonopolyGridData(std::stoi(step.Word(1)));
+    if (!square) throw engine::Error("the open map has no square " + step.Word(1));
+    return square;
+  }
+  for (const auto& square : map->GetMonopolyGridDataList()) {
+    if (square && square->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid)) return square;
+  }
+  throw engine::Error("the open map has no rival's square");
+}
+
+// Opens a card of a square that no square opens in play: its purchase, its battle card, or its battle's result.
+void ShowSquareCard(Playthrough& playthrough, const Step& step) {
+  const std::string& card = step.Word(0);
+  const auto square = SquareFor(step);
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  if (card == "buy") {
+    panels.Show<MonopolyBuyPanel>({.param = square});
+  } else if (card == "battle") {
+    panels.Show<MonopolyBattlePanel>({.param = square});
+  } else if (card == "won" || card == "lost") {
+    panels.Show<MonopolyBattleEndPanel>({.param = MonopolyBattleEndPanel::Param{square, card == "won"}});
+  } else {
+    throw engine::Error("usage: square buy|battle|won|lost [GRID]");
+  }
+  playthrough.Wait(0.5f);
+}
+
 }  // namespace
 
 void DefineStreetContestCommands(Runner& runner) {
@@ -132,6 +169,7 @@ void DefineStreetContestCommands(Runner& runner) {
     MonopolyMapMgr::Instance().ShowBattleStartPanel();
     playthrough.Wait(0.5f);
   });
+  runner.Define("square CARD [GRID]", ShowSquareCard);
   runner.Define("roll until NAME [ROLLS]", RollUntilShown);
   runner.Define("roll until KEY OP VALUE [ROLLS]", RollUntilState);
 }
