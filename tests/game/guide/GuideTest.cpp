@@ -10,7 +10,6 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
@@ -18,12 +17,10 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
-#include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
-#include "ui/home/SettingPanel.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -136,29 +133,6 @@ TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverRepl
   Restart();
   RunFor(2);
   EXPECT_FALSE(Guide().isOpen()) << "a finished guide is neither triggered nor resumed";
-}
-
-// Guide 1 is started as the game starts; guide 6 by a trigger that fires at once after it.
-class GuidesInARowTest : public GuideTest {
- protected:
-  GuidesInARowTest() { triggers = "1,1,0,1\n2,1,5,6"; }
-};
-
-// A guide that comes right after Rosa's last words leaves the player a breather, and never comes over a panel that
-// the player opened meanwhile.
-TEST_F(GuidesInARowTest, TheNextGuideWaitsABreatherAndForTheHomeScreen) {
-  ASSERT_EQ(StepId(), 101);
-  for (int taps = 0; taps < 6 && Guide().isOpen(); ++taps) Tap("GuidePanel/screen");
-  ASSERT_FALSE(Guide().isOpen()) << "the first guide is over";
-  Core::FuncTriggerManager::Instance().Trigger(2);
-  RunFor(HandRest::kBreatherSeconds - 1);
-  EXPECT_FALSE(Guide().isOpen()) << "the restaurant has the screen for a moment";
-  Korvel::UIManager::Instance().Show<SettingPanel>();
-  RunFor(HandRest::kBreatherSeconds);
-  EXPECT_FALSE(Guide().isOpen()) << "a panel that the player opened keeps it back";
-  Korvel::UIManager::Instance().Hide("SettingPanel");
-  RunFor(0.5f);
-  EXPECT_EQ(StepId(), 601);
 }
 
 TEST_F(GuideTest, AStepThatEndsDuringItsDelayIsNeverDrawn) {

@@ -61,6 +61,7 @@ TEST(SeededRunTest, TheStreetAndTheMarketEndTheSameWhetherEveryFrameIsLaidOutOrN
   const std::string script = R"(gone Launcher 60
 furnish
 autoplay 3
+settle
 show MonopolyMapPanel
 until MonopolyMapPanel/state/playing
 tap MonopolyMapPanel/state/playing
@@ -110,6 +111,7 @@ TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
 autoplay 3.1
 until HomePanel/stalled 60
 until PayBillHudItem[1] 30
+settle
 layout
 tap PayBillHudItem/bubble
 until BillPanel/earn
@@ -118,13 +120,14 @@ gone BillPanel
 until PayBillHudItem[1] 1
 tap HomePanel/stalled
 wait 2
+settle
 tap PayBillHudItem/bubble
 tap BillPanel/pay
 gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 

@@ -1,30 +1,20 @@
 #include "game/progress/triggers/TriggerReceivers.h"
 
-#include <algorithm>
-#include <array>
-
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
-#include "framework/core/timers/TimerManager.h"
-#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/story/StoryManager.h"
-#include "game/world/input/HandRest.h"
 
 namespace Core {
 namespace {
 
 constexpr int kPastLastStep = -1;
-constexpr int kPlaysOnce = 0;          // a guide's `type`
-constexpr float kWaitSeconds = 0.25f;  // between two looks at whether a guide that is due may come
-constexpr std::string_view kHomePanel = "HomePanel";
-// The panels that make up the restaurant's own screen, with nothing over it.
-constexpr std::array<std::string_view, 4> kRestaurantScreen = {kHomePanel, "HudPanel", "HudsPanel", "Toast"};
+constexpr int kPlaysOnce = 0;  // a guide's `type`
 
 TaskQueue::TaskQueueManager& Windows() { return *GameModule::Get<TaskQueue::TaskQueueManager>(); }
 
@@ -68,21 +58,7 @@ void GuideTriggerReceiver::OnInit() {
   game::event().Add(this, Event::EventId::GuideEnd, {this, &GuideTriggerReceiver::Close});
 }
 
-bool GuideTriggerReceiver::MayStartNow() {
-  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
-  // Away from the restaurant, as on the market's screen, a guide comes onto that screen as it stands.
-  const bool isHome = shown.Contains(std::string(kHomePanel));
-  const bool isCovered = isHome && shown.Any([](const std::string& name) {
-    return std::find(kRestaurantScreen.begin(), kRestaurantScreen.end(), name) == kRestaurantScreen.end();
-  });
-  return !isCovered && HandRest::MayTalk();
-}
-
 void GuideTriggerReceiver::OnEnterFunc() {
-  if (!MayStartNow()) {
-    game::timer().Delay(this, kWaitSeconds, {this, &GuideTriggerReceiver::OnEnterFunc});
-    return;
-  }
   const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
   GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);

@@ -69,9 +69,6 @@ class GuideTriggerReceiver : public ITriggerReceiverBase {
   void OnInit() override;
   void OnEnterFunc() override;
   void OnDestroy() override;
-  // Whether Rosa's guide may come now: after a breather from her last words, and onto the restaurant's own screen
-  // rather than over a panel that the player has opened meanwhile.
-  static bool MayStartNow();
 };
 
 // Takes no trigger: stories are played by guides, through StoryTriggerManager.

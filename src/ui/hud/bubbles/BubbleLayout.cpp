@@ -9,7 +9,6 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -56,16 +55,13 @@ bool IsSameThing(const engine::Node& a, const engine::Node& b) {
 }
 
 // A button gives under the finger and springs back after it. Measured meanwhile, the bubble would be smaller, and the
-// layout could move it, or another bubble's pin, under the finger between the press and the release. A button left
-// given with no finger about, as one pooled while it sprang back, is measured as it is.
+// layout could move it, or another bubble's pin, under the finger between the press and the release.
 bool GivesUnderFinger(const engine::Node& node) {
   constexpr float kRest = 1e-3f;
-  constexpr double kSpringBack = 0.3;  // seconds after a release that a button may still be on its way back
-  const bool fingerAbout = engine::Input::IsPointerHeld() || engine::Input::SecondsSinceTouch() < kSpringBack;
   for (const auto& button : node.GetComponentsInChildren<engine::Button>()) {
     if (button->GetState() == engine::Selectable::State::Pressed) return true;
     const engine::Vec3 scale = button->GetNode().LocalScale();
-    if (fingerAbout && (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest)) return true;
+    if (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest) return true;
   }
   return false;
 }
@@ -208,13 +204,12 @@ void BubbleLayout::Place() {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
     }
-    // A bubble that has waited long enough to say why, or that stands at the edge, is measured with its line, so that
-    // the line finds room too.
+    // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
       const Shown* shown = shown_.Find(node.InstanceId());
       // This layout's own time counts already, as it does for the line below.
       const float waited = shown || !everyFrame ? waitedAfter(node.InstanceId()) : 0;
-      if (waited >= kSayAfter || (shown && shown->pinned)) role->ShowCaption(true, IsPointedAt(*item));
+      if (waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -276,7 +271,6 @@ void BubbleLayout::Place() {
     shown.waited = waited;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
-    shown.pinned = spot.pinned && !spot.hidden;
     shown.seen = true;
     shown.restBox = restBoxes[i];
     shown.node = engine::Ref<engine::Node>(&node);

@@ -47,7 +47,6 @@ class BubbleLayout : public engine::Component {
     float waited = 0;         // seconds that it has shown
     engine::Vec2 aside{0};    // where the layout put it in the last frame, from where its follower put it
     bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
-    bool pinned = false;      // it stood at the edge in the last frame, with its line
     bool seen = false;
     std::optional<engine::Rect> restBox;  // its box when no finger presses it, from where the bubble stands
   };
