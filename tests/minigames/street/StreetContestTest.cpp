@@ -117,6 +117,26 @@ TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
   EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "nothing was paid to show";
 }
 
+// A race that ended while the game was closed is decided as the game starts, before the home screen is up; the home
+// screen then comes under its result, which keeps the focus.
+TEST_F(StreetContestTest, AResultShownBeforeTheHomeScreenStaysOverIt) {
+  Tasks().InitTaskData();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  panels.Hide("HomePanel");
+  EndWindow(3, 9);
+  panels.Show("HomePanel", {.useMask = false});
+  Await("MonopolyPVPResultPanel/ok");
+  const auto result = panels.FindUI("MonopolyPVPResultPanel");
+  const auto home = panels.FindUI("HomePanel");
+  ASSERT_TRUE(result && home);
+  EXPECT_GT(result->GetNode().ParentNode()->SiblingIndex(), home->GetNode().ParentNode()->SiblingIndex());
+  EXPECT_TRUE(result->isFocus);
+  EXPECT_FALSE(home->isFocus);
+  Tap("MonopolyPVPResultPanel/ok");
+  RunFor(0.5f);
+  EXPECT_TRUE(home->isFocus) << "the home screen takes over once the result is read";
+}
+
 TEST_F(StreetContestTest, NoPointsNoResult) {
   Tasks().InitTaskData();
   EndWindow(0, 5);
