@@ -146,8 +146,8 @@ void StreetPvpTaskUI::OnEnable() {
   // The end of a window decides the race and starts the next, perhaps against the next rival: a live widget shows
   // that one, while the result keeps the race as it ended.
   game::event().Add(this, MsgType::MonopolyTaskChange, {this, [this] {
-                      if (_data && isUpdateReward) Init(_data);
-                    }});
+                                                          if (_data && isUpdateReward) Init(_data);
+                                                        }});
 }
 
 void StreetPvpTaskUI::OnDisable() {
