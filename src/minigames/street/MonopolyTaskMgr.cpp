@@ -6,6 +6,7 @@
 #include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/core/Math.h"
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kSecondsPerDay = 86400;
 constexpr int kContestPanelLayer = 11;
 
-int TaskNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int TaskNow() { return engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())); }
 
 // Whole days of a window; below 1 counts as 1.
 int WindowDays(const engine::List<int>& time, int index) {

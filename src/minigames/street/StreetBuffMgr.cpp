@@ -4,6 +4,7 @@
 #include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-int BuffNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int BuffNow() { return engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())); }
 
 engine::Ptr<const Korvel::StreetBuffConfig> BuffRow(const StreetBuffData& data) {
   return GameDataHelp::Instance().GetStreetBuffConfigById(data._cfgId);
