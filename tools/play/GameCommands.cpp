@@ -93,6 +93,7 @@ Json ReadState() {
       {"map_score", StreetMapAndScore().second},
       {"branch_staff", BranchStaffPosted()},
       {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
+      {"branch_full", BranchStoreMgr::Instance().IsMaxReward()},
       {"power", MarketPower()},
       {"marketLevel", save.GetMarketLevel()},
       {"marketGoods", MarketGoodsOnBoard()},
