@@ -2,7 +2,7 @@
 """Walks the device's clock across midnight, New Year, a year ahead and back, a year back and forward, and
 2038-01-19 03:14:07 UTC and back, with every timed feature running, and checks what each walk leaves behind.
 
-  clock-walk.py BIN_DIR SAVE [--seed N] [--walks NAME,...] [--keep DIR]
+  clock-walk.py BIN_DIR SAVE [--seed N] [--walks NAME,...] [--modes "during play,across kills"] [--keep DIR]
 
 SAVE is a data folder in which the timers run: dice refilling on the street, the market's board waiting or its power
 coming back, staff in the branch stores, commissions, offers. It is copied, not changed. Every walk is played twice
@@ -137,10 +137,12 @@ class Walker:
         return first
 
     def true_again(self, data, name, clock):
-        """The clock true again: the dice, the power and the branch stores move on within their intervals."""
+        """The clock true again: autoplay spends a while (dice, power, the branch stores' cash), and then the dice,
+        the power and the branch stores move on within their intervals."""
         start = self.checked_start(data, clock, f"{name}, true again")
         states = self.play(data, clock + timedelta(seconds=5),
-                           f"gone Launcher 60\nstate\nwait {LONGEST}\nshow MarketPanel\nwait 2\nstate\n")
+                           f"gone Launcher 60\nautoplay 3\nsettle\nstate\nwait {LONGEST}\nshow MarketPanel\nwait 2\n"
+                           "state\n")
         early, late = states[0], states[-1]
         for key, cap in (("dice", DICE_CAP), ("power", POWER_CAP)):
             if early[key] < cap and late[key] <= early[key]:
@@ -157,6 +159,7 @@ def main():
     parser.add_argument("save")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--walks", default=",".join(WALKS))
+    parser.add_argument("--modes", default="during play,across kills")
     parser.add_argument("--keep")
     options = parser.parse_args()
 
@@ -167,7 +170,7 @@ def main():
             walk = WALKS[name]
             after = walk[-1][0] + timedelta(seconds=walk[-1][1] + 60)
             true_time = max(TRUE + timedelta(hours=1), after if after.year < 2030 else TRUE + timedelta(hours=1))
-            for mode in ("during play", "across kills"):
+            for mode in options.modes.split(","):
                 data = os.path.join(work, "data")
                 shutil.rmtree(data, ignore_errors=True)
                 shutil.copytree(options.save, data)
