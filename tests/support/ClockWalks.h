@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -79,3 +81,21 @@ class ClockWalk {
   engine::DateTime trueStart_;
   std::vector<ClockMove> moves_;
 };
+
+// Runs `step` at every move of seeded walks 1 to `walks`, each followed by the true time with `trueSeconds` of play,
+// and `begin` before each walk; stops at the first fatal failure, which names its walk.
+template <class Step, class Begin = void (*)()>
+void WalkTheClock(
+    int walks, double longest, double trueSeconds, Step step, Begin begin = [] {}) {
+  for (int seed = 1; seed <= walks; ++seed) {
+    const ClockWalk walk(static_cast<uint64_t>(seed), longest);
+    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
+    begin();
+    std::vector<ClockMove> moves = walk.Moves();
+    moves.push_back({"the true time", walk.TrueNow(), trueSeconds});
+    for (const ClockMove& move : moves) {
+      step(move);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+}

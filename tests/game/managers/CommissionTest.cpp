@@ -168,39 +168,33 @@ TEST_F(CommissionTest, SeededClockWalksEndEveryJobWithinItsLengthAndRenewTheList
   LevelManager::Instance().SetPlayerLevel(12);
   Hire(110);
   Commissions().OnAutoRefresh();
-  for (uint64_t seed = 1; seed <= 150; ++seed) {
-    const ClockWalk walk(seed, 3.0 * kPeriod);
-    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
-    std::vector<ClockMove> moves = walk.Moves();
-    moves.push_back({"the true time", walk.TrueNow(), kPeriod + 1.0});
-    for (const ClockMove& move : moves) {
-      ClockWalk::SetClocks(move.utc);
-      Commissions().CheckTaskState();
-      for (const auto& commission : Commissions().CommissionDatas().Where(
-               [](const auto& c) { return c->taskState == CommissionState::Completed; })) {
-        CommissionMgr::Instance().GetTaskReward(commission);
-      }
-      Commissions().OnAutoRefresh();
-      ASSERT_LE(Commissions().EndTime() - Now(), kPeriod) << move.name << ": the next renewal is too far";
-      const auto job = Offer(1);
-      Send(job, {110});
-      const int length = CommissionMgr::TaskTime(*job);
-      ASSERT_LE(CommissionMgr::EndTime(*job), length) << move.name;
-      const int64_t renewal = Commissions().EndTime();
-      const int claimed = Items().GetPropsCount(kGold);
-      ClockWalk::Play(move.playedSeconds);
-      Commissions().CheckTaskState();
-      const bool ended = move.playedSeconds >= length;
-      ASSERT_EQ(job->taskState, ended ? CommissionState::Completed : CommissionState::Dispatched) << move.name;
-      CommissionMgr::Instance().GetTaskReward(job);
-      CommissionMgr::Instance().GetTaskReward(job);
-      ASSERT_EQ(Items().GetPropsCount(kGold), claimed + (ended ? 6000 : 0)) << move.name << ": paid once";
-      Commissions().OnAutoRefresh();
-      if (Now() >= renewal) {
-        ASSERT_GT(Commissions().EndTime(), Now()) << move.name << ": not renewed";
-      }
+  WalkTheClock(150, 3.0 * kPeriod, kPeriod + 1.0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    Commissions().CheckTaskState();
+    for (const auto& commission : Commissions().CommissionDatas().Where(
+             [](const auto& c) { return c->taskState == CommissionState::Completed; })) {
+      CommissionMgr::Instance().GetTaskReward(commission);
     }
-  }
+    Commissions().OnAutoRefresh();
+    ASSERT_LE(Commissions().EndTime() - Now(), kPeriod) << move.name << ": the next renewal is too far";
+    const auto job = Offer(1);
+    Send(job, {110});
+    const int length = CommissionMgr::TaskTime(*job);
+    ASSERT_LE(CommissionMgr::EndTime(*job), length) << move.name;
+    const int64_t renewal = Commissions().EndTime();
+    const int claimed = Items().GetPropsCount(kGold);
+    ClockWalk::Play(move.playedSeconds);
+    Commissions().CheckTaskState();
+    const bool ended = move.playedSeconds >= length;
+    ASSERT_EQ(job->taskState, ended ? CommissionState::Completed : CommissionState::Dispatched) << move.name;
+    CommissionMgr::Instance().GetTaskReward(job);
+    CommissionMgr::Instance().GetTaskReward(job);
+    ASSERT_EQ(Items().GetPropsCount(kGold), claimed + (ended ? 6000 : 0)) << move.name << ": paid once";
+    Commissions().OnAutoRefresh();
+    if (Now() >= renewal) {
+      ASSERT_GT(Commissions().EndTime(), Now()) << move.name << ": not renewed";
+    }
+  });
 }
 
 TEST_F(CommissionTest, OnceEveryMarkingIsMetTheEmptySlotsTakeAnyoneWhoSuits) {

@@ -213,28 +213,22 @@ TEST_F(MarketPlayTest, SeededClockWalksPayThePowerOnceAndNeverStopTheTimers) {
   const int wait = global.AutoRefreshShopTime;
   ASSERT_GT(step, 0);
   ASSERT_GT(cap, each);
-  for (uint64_t seed = 1; seed <= 150; ++seed) {
-    const ClockWalk walk(seed, 4.0 * step);
-    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
-    std::vector<ClockMove> moves = walk.Moves();
-    moves.push_back({"the true time", walk.TrueNow(), step + 1.0});
-    for (const ClockMove& move : moves) {
-      ClockWalk::SetClocks(move.utc);
-      SetOwned(kPower, std::min(Owned(kPower), cap / 2));  // spent
-      ASSERT_LE(market.RefreshGoodItem().nowTime, step) << move.name;
-      const int left = market.RefreshShopTimeLeft();
-      ASSERT_LE(left, wait) << move.name;
-      const int held = Owned(kPower);
-      ClockWalk::Play(move.playedSeconds);
-      market.RefreshGoodItem();
-      const int intervals = static_cast<int>(move.playedSeconds / step);
-      ASSERT_GE(Owned(kPower), std::min(cap, held + intervals * each)) << move.name << " paid too little";
-      ASSERT_LE(Owned(kPower), std::min(cap, held + (intervals + 1) * each)) << move.name << " paid too much";
-      ASSERT_LE(market.RefreshShopTimeLeft(), std::max(0, left - static_cast<int>(move.playedSeconds)) + 1)
-          << move.name << ": the board's wait stood still";
-      if (market.RefreshShopTimeLeft() <= 0) market.RestRefreshShopTime();  // dealt again
-    }
-  }
+  WalkTheClock(150, 4.0 * step, step + 1.0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    SetOwned(kPower, std::min(Owned(kPower), cap / 2));  // spent
+    ASSERT_LE(market.RefreshGoodItem().nowTime, step) << move.name;
+    const int left = market.RefreshShopTimeLeft();
+    ASSERT_LE(left, wait) << move.name;
+    const int held = Owned(kPower);
+    ClockWalk::Play(move.playedSeconds);
+    market.RefreshGoodItem();
+    const int intervals = static_cast<int>(move.playedSeconds / step);
+    ASSERT_GE(Owned(kPower), std::min(cap, held + intervals * each)) << move.name << " paid too little";
+    ASSERT_LE(Owned(kPower), std::min(cap, held + (intervals + 1) * each)) << move.name << " paid too much";
+    ASSERT_LE(market.RefreshShopTimeLeft(), std::max(0, left - static_cast<int>(move.playedSeconds)) + 1)
+        << move.name << ": the board's wait stood still";
+    if (market.RefreshShopTimeLeft() <= 0) market.RestRefreshShopTime();  // dealt again
+  });
 }
 
 class MarketCappedTest : public MarketPlayTest {

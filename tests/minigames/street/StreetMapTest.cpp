@@ -234,26 +234,25 @@ TEST_F(StreetDiceTest, ARunningTimerRefillsOneDieAnInterval) {
 TEST_F(StreetDiceTest, SeededClockWalksPayTheClosedTimeOnceAndNeverStopTheRefill) {
   MonopolyDiceMgr& dice = MonopolyDiceMgr::Instance();
   const float interval = Interval();
-  for (uint64_t seed = 1; seed <= 150; ++seed) {
-    const ClockWalk walk(seed, 4 * interval);
-    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
+  const auto begin = [] {
     SetOwned(kDice, 2);
     GameData::Instance().SetMonopolyRefreshDiceTime(Now());
-    std::vector<ClockMove> moves = walk.Moves();
-    moves.push_back({"the true time", walk.TrueNow(), interval + 1});
-    for (const ClockMove& move : moves) {
-      ClockWalk::SetClocks(move.utc);
-      dice.Init();
-      ASSERT_LE(dice.NowTime(), interval) << move.name;
-      const int held = Owned(kDice);
-      ClockWalk::Play(move.playedSeconds);
-      dice.Init();
-      const int intervals = static_cast<int>(move.playedSeconds / interval);
-      ASSERT_GE(Owned(kDice), std::min(10, held + intervals)) << move.name << " paid too little";
-      ASSERT_LE(Owned(kDice), std::min(10, held + intervals + 1)) << move.name << " paid too much";
-      SetOwned(kDice, std::min(Owned(kDice), 5));  // rolled
-    }
-  }
+  };
+  WalkTheClock(
+      150, 4 * interval, interval + 1,
+      [&](const ClockMove& move) {
+        ClockWalk::SetClocks(move.utc);
+        dice.Init();
+        ASSERT_LE(dice.NowTime(), interval) << move.name;
+        const int held = Owned(kDice);
+        ClockWalk::Play(move.playedSeconds);
+        dice.Init();
+        const int intervals = static_cast<int>(move.playedSeconds / interval);
+        ASSERT_GE(Owned(kDice), std::min(10, held + intervals)) << move.name << " paid too little";
+        ASSERT_LE(Owned(kDice), std::min(10, held + intervals + 1)) << move.name << " paid too much";
+        SetOwned(kDice, std::min(Owned(kDice), 5));  // rolled
+      },
+      begin);
 }
 
 }  // namespace

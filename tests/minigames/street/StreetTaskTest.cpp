@@ -113,25 +113,19 @@ TEST_F(StreetTaskTest, SeededClockWalksKeepTheWindowOnItsGridAndStartItOverOnce)
   Tasks().InitTaskData();
   MonopolyTaskData& task = Main();
   const int64_t length = 3 * kDay;
-  for (uint64_t seed = 1; seed <= 150; ++seed) {
-    const ClockWalk walk(seed, 2.0 * kDay);
-    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
-    std::vector<ClockMove> moves = walk.Moves();
-    moves.push_back({"the true time", walk.TrueNow(), 0});
-    for (const ClockMove& move : moves) {
-      ClockWalk::SetClocks(move.utc);
-      MonopolyTaskMgr::Init(task);
-      ASSERT_LE(task.StartTime, ClockNow()) << move.name;
-      ASSERT_GT(task.EndTime, ClockNow()) << move.name;
-      ASSERT_LE(task.EndTime - ClockNow(), length) << move.name;
-      PropsManager::Instance().AddProps(kRibbons, 1 - Held(kRibbons));
-      const int64_t end = task.EndTime;
-      ClockWalk::Play(move.playedSeconds);
-      MonopolyTaskMgr::Init(task);
-      MonopolyTaskMgr::Init(task);
-      ASSERT_EQ(Held(kRibbons), ClockNow() >= end ? 0 : 1) << move.name << ": started over out of turn";
-    }
-  }
+  WalkTheClock(150, 2.0 * kDay, 0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    MonopolyTaskMgr::Init(task);
+    ASSERT_LE(task.StartTime, ClockNow()) << move.name;
+    ASSERT_GT(task.EndTime, ClockNow()) << move.name;
+    ASSERT_LE(task.EndTime - ClockNow(), length) << move.name;
+    PropsManager::Instance().AddProps(kRibbons, 1 - Held(kRibbons));
+    const int64_t end = task.EndTime;
+    ClockWalk::Play(move.playedSeconds);
+    MonopolyTaskMgr::Init(task);
+    MonopolyTaskMgr::Init(task);
+    ASSERT_EQ(Held(kRibbons), ClockNow() >= end ? 0 : 1) << move.name << ": started over out of turn";
+  });
 }
 
 TEST_F(StreetTaskTest, TheOpponentScoresOnceForEachFullInterval) {

@@ -130,24 +130,18 @@ TEST_F(BranchStoreTest, TimeAwayCountsAndTheRestOfAnIntervalCarriesOver) {
 // and a store earns again within an interval of any move.
 TEST_F(BranchStoreTest, SeededClockWalksCreditTheClosedTimeOnceAndNeverStopTheIncome) {
   const auto store = StartedStore1();
-  for (uint64_t seed = 1; seed <= 150; ++seed) {
-    const ClockWalk walk(seed, 4 * kInterval);
-    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
-    std::vector<ClockMove> moves = walk.Moves();
-    moves.push_back({"the true time", walk.TrueNow(), kInterval + 1});
-    for (const ClockMove& move : moves) {
-      ClockWalk::SetClocks(move.utc);
-      Stores().UpdateReward();
-      Stores().RestReward();  // collected
-      Stores().UpdateReward();
-      ASSERT_EQ(store->RewardCount(), 0) << move.name;
-      ClockWalk::Play(move.playedSeconds);
-      Stores().UpdateReward();
-      const int intervals = static_cast<int>(move.playedSeconds / kInterval);
-      ASSERT_GE(store->RewardCount(), std::min(kCapSteps, intervals)) << move.name << " credited too little";
-      ASSERT_LE(store->RewardCount(), std::min(kCapSteps, intervals + 1)) << move.name << " credited too much";
-    }
-  }
+  WalkTheClock(150, 4 * kInterval, kInterval + 1, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    Stores().UpdateReward();
+    Stores().RestReward();  // collected
+    Stores().UpdateReward();
+    ASSERT_EQ(store->RewardCount(), 0) << move.name;
+    ClockWalk::Play(move.playedSeconds);
+    Stores().UpdateReward();
+    const int intervals = static_cast<int>(move.playedSeconds / kInterval);
+    ASSERT_GE(store->RewardCount(), std::min(kCapSteps, intervals)) << move.name << " credited too little";
+    ASSERT_LE(store->RewardCount(), std::min(kCapSteps, intervals + 1)) << move.name << " credited too much";
+  });
 }
 
 TEST_F(BranchStoreTest, AnAdMultiplierIsTruncatedPerItem) {
