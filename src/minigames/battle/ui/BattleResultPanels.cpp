@@ -2,23 +2,30 @@
 
 #include <algorithm>
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/ecs/Entity_ECS.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/battle/BattleData.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/Roles.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
 #include "minigames/battle/ui/BattleTexts.h"
 #include "ui/food/ResearchPanel.h"
@@ -114,6 +121,36 @@ void BattleScoreCell::OnClickToStaffDetail(BattleGroupStaffCell& cell) {
   Korvel::UIManager::Instance().Show<StaffDetailPanel>({.layer = Korvel::PanelLayer::kDetail});
 }
 
+// --- A pair of the head-to-head battle ---
+
+void BattlePairCell::Describe(engine::Type<BattlePairCell>& type) {
+  using Self = BattlePairCell;
+  type.Base<UIBind>()
+      .Required("objWonBg", &Self::objWonBg)
+      .Required("objLostBg", &Self::objLostBg)
+      .Required("imgJob", &Self::imgJob)
+      .Required("txtName", &Self::txtName)
+      .Required("txtOurs", &Self::txtOurs)
+      .Required("txtTheirs", &Self::txtTheirs);
+}
+
+void BattlePairCell::Show(const ECS::Battle::RoleData* ours, const ECS::Battle::RoleData* theirs) {
+  const float mine = ours ? ours->attack : 0;
+  const float rival = theirs ? theirs->attack : 0;
+  // The jury leans to the stronger of the two; a tie goes to the rival.
+  const bool won = ours && mine > rival;
+  objWonBg->SetActive(won);
+  objLostBg->SetActive(!won);
+  const ECS::Battle::RoleData* face = ours ? ours : theirs;
+  const auto job = face && face->cfg ? GameDataHelp::Instance().GetJobConfigById(face->cfg->job) : nullptr;
+  imgJob->GetNode().SetActive(job != nullptr);
+  if (job) EngineEx::SetSprite(imgJob, job->ico);
+  const auto staff = ours ? StaffManager::Instance().GetStaffData(ours->id) : nullptr;
+  txtName->SetText(staff ? staff->Name() : std::string());
+  txtOurs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(mine)));
+  txtTheirs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(rival)));
+}
+
 // --- Both result panels ---
 
 void BattleResultPanelBase::Describe(engine::Type<BattleResultPanelBase>& type) {
@@ -122,18 +159,46 @@ void BattleResultPanelBase::Describe(engine::Type<BattleResultPanelBase>& type) 
       .Required("cookGroup", &Self::cookScore)
       .Required("efficiencyGroup", &Self::efficiencyScore)
       .Required("experienceGroup", &Self::experienceScore)
-      .Required("anim", &Self::anim);
+      .Required("anim", &Self::anim)
+      .Field("pairGroup", &Self::pairGroup)
+      .Field("pairTotal", &Self::pairTotal)
+      .Field("pairCells", &Self::pairCells);
 }
 
 void BattleResultPanelBase::FillRows() {
   const auto world = _model ? _model->world : engine::Ref<ECS::Battle::BattleWorld>{};
   const auto list = world ? world->data.Get<ECS::Battle::BattleRoundListData>() : nullptr;
+  FillPairs(world && !list);
   const engine::Ref<BattleScoreCell> rows[3] = {cookScore, efficiencyScore, experienceScore};
   for (int round = 1; round <= 3; ++round) {
     // A head-to-head battle is fought in pairs, not rounds: it has no rows to show.
     rows[round - 1]->GetNode().SetActive(list != nullptr);
     const ECS::Battle::RoundInfo* info = list ? list->GetRoundInfo(round) : nullptr;
     rows[round - 1]->ShowBattleScore(round - 1, info ? info->enemyScore : 0, info ? info->myScore : 0);
+  }
+}
+
+void BattleResultPanelBase::FillPairs(bool isHeadToHead) {
+  if (!pairGroup) return;
+  const auto world = _model ? _model->world : engine::Ref<ECS::Battle::BattleWorld>{};
+  const auto context = world ? world->context() : nullptr;
+  pairGroup->SetActive(isHeadToHead && context);
+  if (!isHeadToHead || !context) return;
+  const ECS::Battle::BattleData& data = context->data;
+  const auto roleData = [](const ECS::Battle::RoleList& team, int index) -> const ECS::Battle::RoleData* {
+    const auto role = team.HasIndex(index) ? team[index] : ECS::Battle::RoleEntity{};
+    const auto component = role ? role->Get<ECS::Battle::RoleComponent>() : nullptr;
+    return component ? &component->data : nullptr;
+  };
+  const int pairs = std::max(data.Ours.Count(), data.Enemies.Count());
+  for (int i = 0; i < pairCells.Count(); ++i) {
+    if (!pairCells[i]) continue;
+    pairCells[i]->GetNode().SetActive(i < pairs);
+    if (i < pairs) pairCells[i]->Show(roleData(data.Ours, i), roleData(data.Enemies, i));
+  }
+  if (pairTotal) {
+    pairTotal->SetText(engine::Format(Text(kHeadToHeadTotal), UtilTool::GetGoldStr(static_cast<int64_t>(data.myScore)),
+                                      UtilTool::GetGoldStr(static_cast<int64_t>(data.enemyScore))));
   }
 }
 

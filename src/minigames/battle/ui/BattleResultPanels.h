@@ -8,7 +8,8 @@ class BattleGroupStaffCell;
 class ItemCells;
 namespace ECS::Battle {
 class BattleWorld;
-}
+struct RoleData;
+}  // namespace ECS::Battle
 namespace engine {
 class ClipPlayer;
 class Image;
@@ -49,6 +50,21 @@ class BattleScoreCell : public UIBind {
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };
 
+// One pair of a head-to-head battle in its result: the job, our staff member's power against the rival's, and which
+// of the two the jury favoured.
+class BattlePairCell : public UIBind {
+ public:
+  static void Describe(engine::Type<BattlePairCell>& type);
+
+  // Either side may be missing: a seat without a rival of its job, or a rival without our seat.
+  void Show(const ECS::Battle::RoleData* ours, const ECS::Battle::RoleData* theirs);
+
+ private:
+  engine::Ref<engine::Node> objWonBg, objLostBg;
+  engine::Ref<engine::Image> imgJob;
+  engine::Ref<engine::Label> txtName, txtOurs, txtTheirs;
+};
+
 // Shared by both result panels: the three round rows, and ending the battle when the panel goes.
 class BattleResultPanelBase : public Korvel::BaseUI {
  public:
@@ -56,12 +72,17 @@ class BattleResultPanelBase : public Korvel::BaseUI {
 
  protected:
   void FillRows();
+  // A head-to-head battle has pairs in place of rounds: both teams' power and each pair.
+  void FillPairs(bool isHeadToHead);
   // Tears the battle down and tells the game; once per shown result.
   void EndBattle(bool won);
 
   engine::Ptr<BattleResultModel> _model;
   engine::Ref<BattleScoreCell> cookScore, efficiencyScore, experienceScore;
   engine::Ref<engine::ClipPlayer> anim;
+  engine::Ref<engine::Node> pairGroup;
+  engine::Ref<engine::Label> pairTotal;
+  engine::List<engine::Ref<BattlePairCell>> pairCells;
   bool ended_ = true;
 };
 

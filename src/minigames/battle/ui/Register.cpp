@@ -14,6 +14,7 @@ void RegisterMinigamesBattleUi() {
   engine::Register<ScoreFlyUI>("ScoreFlyUI");
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
   engine::Register<BattleScoreCell>("BattleScoreCell");
+  engine::Register<BattlePairCell>("BattlePairCell");
   engine::Register<BattleSelectRolePanel>("BattleSelectRolePanel");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
   engine::Register<BattleStaffCell>("BattleStaffCell");
