@@ -77,11 +77,14 @@ struct Goal {
   std::string awaited;  // the node, which the rolls leave for the script to answer; "" for a state value
 };
 
-// Waits until the goal is met or the board takes a roll, answering what comes between; true when the goal is met.
+// Waits until the goal is met or the board takes a roll, answering what comes between; true when the goal is met. A
+// node counts as soon as it shows; a state value once the walk that brought it is over and the board is calm again.
 bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
   float waited = 0;
-  while (!goal.isMet()) {
-    if (BoardTakesARoll()) return false;
+  for (;;) {
+    const bool isIdle = BoardTakesARoll();
+    if (goal.isMet() && (!goal.awaited.empty() || isIdle)) return true;
+    if (isIdle) return false;
     if (AnswerInterruption(playthrough, goal.awaited)) {
       waited = 0;
       continue;
