@@ -1,5 +1,7 @@
+#include <limits>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
