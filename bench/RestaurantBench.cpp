@@ -1,16 +1,23 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "FullRestaurant.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
 #include "engine/backend/Display.h"
+#include "engine/core/Content.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -52,6 +59,15 @@ double SecondsSince(SteadyClock::time_point start) {
 void BuildDrawLists(engine::DrawList& list) {
   list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
   engine::Camera::DrawAll(list);
+}
+
+// Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
+// as the seconds before a player's first tap leave it.
+void SettleArt(engine::DrawList& list) {
+  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
+  BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
 }
 
 // The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
@@ -144,6 +160,7 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
     engine::Display::Instance().Present(list);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  engine::Atlas::Instance().Finish();
   const double processorStart = ProcessSeconds();
   for (auto _ : state) frame();
   state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
@@ -173,7 +190,7 @@ void OpenPanelIn(benchmark::State& state, const char* panel, const char* languag
     restaurant.Game().Step(kClosingFrames);
   };
   const auto firstOpening = [&](FullRestaurant& restaurant) {
-    for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+    SettleArt(list);
     const double seconds = open(restaurant);
     close(restaurant);
     return 1000 * seconds;
@@ -207,6 +224,61 @@ BENCHMARK_CAPTURE(OpenPanelIn, Store_ja, "StorePanel", "ja")->UseManualTime()->U
 BENCHMARK_CAPTURE(OpenPanelIn, Menu_th, "MenuPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanelIn, Staff_th, "StaffPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanelIn, Store_th, "StorePanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first opening ever of every panel that opens without an argument, one after another in a full restaurant: before
+// each, the atlas and the art kept in the data folder start afresh and the home screen is drawn again, as in a game
+// that has never shown that panel. Gives each panel's time in milliseconds, and prints the slowest. Not in the short
+// run: it opens a hundred panels.
+void FirstOpeningOfEveryPanel(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const engine::TemporaryFolder data;
+  FullRestaurant restaurant(data.Path());
+  CloseDailyPanels(restaurant);
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  engine::Atlas& atlas = engine::Atlas::Instance();
+  const fs::path keptArt = data.Path() / "cache" / "art";
+  engine::DrawList list;
+  // Milliseconds in all, and those spent waiting for pictures once the frame was laid out.
+  std::vector<std::tuple<double, double, std::string>> times;
+  for (auto _ : state) {
+    times.clear();
+    for (const fs::path& file : engine::Content::Files("templates")) {
+      const std::string panel = file.stem().string();
+      if (!panel.ends_with("Panel") || panel == "HomePanel") continue;
+      atlas.Finish();
+      atlas.Forget();
+      if (fs::exists(keptArt)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(keptArt)) fs::remove(entry.path());
+      }
+      SettleArt(list);
+      const auto start = SteadyClock::now();
+      try {
+        if (!panels.Show(panel)) continue;
+        restaurant.Game().Step();
+        BuildDrawLists(list);
+        const auto laidOut = SteadyClock::now();
+        atlas.Finish();
+        times.emplace_back(1000 * SecondsSince(start), 1000 * SecondsSince(laidOut), panel);
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "{} does not open by itself: {}\n", panel, error.what());
+      }
+      for (const std::string& showing : panels.GetCurrentShowPanel()) {
+        if (showing != "HomePanel") panels.Hide(showing);
+      }
+      atlas.Finish();
+      restaurant.Game().Step(kClosingFrames);
+      if (!panels.FindUI<HomePanel>()) return state.SkipWithError((panel + " left the home screen").c_str());
+    }
+  }
+  std::ranges::sort(times, std::greater{});
+  for (const auto& [ms, waiting, panel] : times) state.counters[panel] = ms;
+  state.counters["panels"] = static_cast<double>(times.size());
+  for (size_t i = 0; i < std::min<size_t>(times.size(), 10); ++i) {
+    const auto& [ms, waiting, panel] = times[i];
+    fmt::print(stderr, "{:6.1f} ms, {:5.1f} of them waiting for art: {}\n", ms, waiting, panel);
+  }
+}
+BENCHMARK(FirstOpeningOfEveryPanel)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // One write of every section of a full restaurant's save.
 void SaveWritePass(benchmark::State& state) {

@@ -35,14 +35,8 @@ uint64_t ChecksumOf(std::string_view key, const Pixel* pixels, size_t count) {
   return Fnv1a(pixels, count * sizeof(Pixel), Fnv1a(key.data(), key.size()));
 }
 
-}  // namespace
-
-fs::path AtlasCache::FileOf(std::string_view key) const {
-  return folder_ / fmt::format("{:016x}.px", Fnv1a(key.data(), key.size()));
-}
-
-std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
-  std::ifstream file(FileOf(key), std::ios::binary);
+// The header of a file kept for `key`, read up to its pixels, when it names that key.
+std::optional<Header> ReadHeader(std::istream& file, std::string_view key) {
   Header header{};
   if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyBytes != key.size()) return std::nullopt;
@@ -53,13 +47,35 @@ std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
   if (!file.read(storedKey.data(), static_cast<std::streamsize>(storedKey.size())) || storedKey != key) {
     return std::nullopt;
   }
-  Bitmap picture(static_cast<int>(header.width), static_cast<int>(header.height));
-  const size_t count = static_cast<size_t>(header.width) * header.height;
+  return header;
+}
+
+}  // namespace
+
+fs::path AtlasCache::FileOf(std::string_view key) const {
+  return folder_ / fmt::format("{:016x}.px", Fnv1a(key.data(), key.size()));
+}
+
+std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
+  std::ifstream file(FileOf(key), std::ios::binary);
+  const std::optional<Header> header = ReadHeader(file, key);
+  if (!header) return std::nullopt;
+  Bitmap picture(static_cast<int>(header->width), static_cast<int>(header->height));
+  const size_t count = static_cast<size_t>(header->width) * header->height;
   if (!file.read(reinterpret_cast<char*>(picture.Data()), static_cast<std::streamsize>(count * sizeof(Pixel))) ||
-      file.peek() != std::ifstream::traits_type::eof() || ChecksumOf(key, picture.Data(), count) != header.checksum) {
+      file.peek() != std::ifstream::traits_type::eof() || ChecksumOf(key, picture.Data(), count) != header->checksum) {
     return std::nullopt;
   }
   return picture;
+}
+
+bool AtlasCache::Has(std::string_view key) const {
+  std::ifstream file(FileOf(key), std::ios::binary);
+  const std::optional<Header> header = ReadHeader(file, key);
+  if (!header) return false;
+  const std::streamoff pixels = static_cast<std::streamoff>(header->width) * header->height * sizeof(Pixel);
+  const std::streamoff start = file.tellg();
+  return file.seekg(0, std::ios::end) && file.tellg() == start + pixels;
 }
 
 std::optional<std::string> AtlasCache::Keep(std::string_view key, const Bitmap& picture) {
