@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,6 +68,11 @@ void SettleArt(engine::DrawList& list) {
   engine::Atlas::Instance().Finish();
   BuildDrawLists(list);
   engine::Atlas::Instance().Finish();
+}
+
+// Waits for the pixels of the list's textures, as a display does before it draws from them.
+void AwaitPixels(const engine::DrawList& list) {
+  for (const engine::DrawList::Batch& batch : list.Batches()) batch.texture->TakePatches();
 }
 
 // The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
@@ -167,6 +172,12 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
   state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
   state.counters["residentMiB"] = bench::ResidentMiB();
+  // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
+  state.counters["atlasMiB"] =
+      static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["heapMiB"] = static_cast<double>(heap.arena + heap.hblkhd) / (1 << 20);
+  state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1 << 20);
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -181,8 +192,8 @@ void OpenPanelIn(benchmark::State& state, const char* panel, const char* languag
     if (!Korvel::UIManager::Instance().Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
     restaurant.Game().Step();
     BuildDrawLists(list);
-    // Its pictures are drawn on the atlas's threads; a display would wait for them before showing the frame.
-    engine::Atlas::Instance().Finish();
+    // Its pictures are drawn on the atlas's threads; a display waits for them before showing the frame.
+    AwaitPixels(list);
     return SecondsSince(start);
   };
   const auto close = [&](FullRestaurant& restaurant) {
@@ -238,10 +249,14 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
   engine::Atlas& atlas = engine::Atlas::Instance();
   const fs::path keptArt = data.Path() / "cache" / "art";
   engine::DrawList list;
-  // Milliseconds in all, and those spent waiting for pictures once the frame was laid out.
-  std::vector<std::tuple<double, double, std::string>> times;
+  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures.
+  struct Opening {
+    double ms, show, step, lists, waiting;
+    std::string panel;
+  };
+  std::vector<Opening> openings;
   for (auto _ : state) {
-    times.clear();
+    openings.clear();
     for (const fs::path& file : engine::Content::Files("templates")) {
       const std::string panel = file.stem().string();
       if (!panel.ends_with("Panel") || panel == "HomePanel") continue;
@@ -251,14 +266,18 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
         for (const fs::directory_entry& entry : fs::directory_iterator(keptArt)) fs::remove(entry.path());
       }
       SettleArt(list);
-      const auto start = SteadyClock::now();
       try {
+        const auto start = SteadyClock::now();
         if (!panels.Show(panel)) continue;
+        const double show = SecondsSince(start);
         restaurant.Game().Step();
+        const double step = SecondsSince(start);
         BuildDrawLists(list);
-        const auto laidOut = SteadyClock::now();
-        atlas.Finish();
-        times.emplace_back(1000 * SecondsSince(start), 1000 * SecondsSince(laidOut), panel);
+        const double lists = SecondsSince(start);
+        AwaitPixels(list);
+        const double ms = SecondsSince(start);
+        openings.push_back(
+            {1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists), panel});
       } catch (const std::exception& error) {
         fmt::print(stderr, "{} does not open by itself: {}\n", panel, error.what());
       }
@@ -270,12 +289,14 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
       if (!panels.FindUI<HomePanel>()) return state.SkipWithError((panel + " left the home screen").c_str());
     }
   }
-  std::ranges::sort(times, std::greater{});
-  for (const auto& [ms, waiting, panel] : times) state.counters[panel] = ms;
-  state.counters["panels"] = static_cast<double>(times.size());
-  for (size_t i = 0; i < std::min<size_t>(times.size(), 10); ++i) {
-    const auto& [ms, waiting, panel] = times[i];
-    fmt::print(stderr, "{:6.1f} ms, {:5.1f} of them waiting for art: {}\n", ms, waiting, panel);
+  std::ranges::sort(openings, std::greater{}, &Opening::ms);
+  for (const Opening& opening : openings) state.counters[opening.panel] = opening.ms;
+  state.counters["panels"] = static_cast<double>(openings.size());
+  fmt::print(stderr, "    ms   show   step  lists  art  panel\n");
+  for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
+    const Opening& o = openings[i];
+    fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:4.1f}  {}\n", o.ms, o.show, o.step, o.lists, o.waiting,
+               o.panel);
   }
 }
 BENCHMARK(FirstOpeningOfEveryPanel)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

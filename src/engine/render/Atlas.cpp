@@ -124,36 +124,38 @@ class Atlas::Painters {
     }
   }
 
+  // The pixels are handed over as soon as they are ready: keeping them for later runs comes after, as no frame waits
+  // for it.
   void Fulfil(Order& order) {
     Report report;
-    Bitmap pixels;
+    bool handedOver = false;
     try {
-      if (order.ahead) {
-        if (!cache_.Has(order.key)) report = Rasterise(order).second;
-      } else {
-        std::optional<Bitmap> picture = cache_.Find(order.key);
-        if (!picture || picture->Width() != order.size.width || picture->Height() != order.size.height) {
-          std::tie(picture, report) = Rasterise(order);
-        }
-        report.outline = SpriteOutline::Of(*picture);
-        pixels = picture->Extruded();
+      std::optional<Bitmap> kept, drawn;
+      if (order.ahead ? !cache_.Has(order.key)
+                      : !(kept = cache_.Find(order.key)) || kept->Width() != order.size.width ||
+                            kept->Height() != order.size.height) {
+        drawn = Rasterise(order);
+        report.rasterised = true;
       }
+      if (!order.ahead) {
+        const Bitmap& picture = drawn ? *drawn : *kept;
+        report.outline = SpriteOutline::Of(picture);
+        order.pixels.set_value(picture.Extruded());
+        handedOver = true;
+      }
+      if (drawn) report.notKept = cache_.Keep(order.key, *drawn);
     } catch (const std::exception& error) {
       report.failure = error.what();
     }
+    if (!handedOver) order.pixels.set_value({});
     order.report.set_value(std::move(report));
-    order.pixels.set_value(std::move(pixels));
   }
 
-  // Draws the picture and keeps it for later runs.
-  std::pair<Bitmap, Report> Rasterise(const Order& order) {
-    Report report;
+  static Bitmap Rasterise(const Order& order) {
     Bitmap picture = RasteriseSvg(order.sprite, order.scale);
     if (order.effect == DrawEffect::Grey) picture.MakeGrey();
     if (order.effect == DrawEffect::Silhouette) picture.MakeWhite();
-    report.rasterised = true;
-    report.notKept = cache_.Keep(order.key, picture);
-    return {std::move(picture), std::move(report)};
+    return picture;
   }
 
   AtlasCache& cache_;

@@ -68,6 +68,8 @@ class Atlas {
   // How many pictures have been rasterised in this run, once those being drawn are done; those read from earlier runs
   // do not count.
   int RasterCount();
+  // The texels of the atlas's textures, in use or not.
+  size_t Texels() const { return pixels_; }
 
  private:
   using SpriteKey = std::tuple<const SpriteInfo*, float, DrawEffect>;

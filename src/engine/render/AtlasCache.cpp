@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kMagic[8] = {'B', 'S', 'A', 'R', 'T', '0', '0', '1'};
+constexpr char kMagic[8] = {'B', 'S', 'A', 'R', 'T', '0', '0', '2'};
 constexpr uint32_t kLargestSide = 4096;
 
 // What precedes the key and the pixels.
@@ -31,8 +31,28 @@ uint64_t Fnv1a(const void* data, size_t size, uint64_t hash = 146959810393466560
   return hash;
 }
 
+// FNV-1a over 64-bit words in four lanes, which a core works on side by side: a picture of a few megabytes is checked
+// in a fraction of a millisecond. Any one word changed changes its lane, and so the sum.
+uint64_t PixelsChecksum(const Pixel* pixels, size_t count, uint64_t seed) {
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t lanes[4] = {seed, seed ^ 1, seed ^ 2, seed ^ 3};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
+  const size_t size = count * sizeof(Pixel);
+  size_t at = 0;
+  for (; at + sizeof lanes <= size; at += sizeof lanes) {
+    for (int lane = 0; lane < 4; ++lane) {
+      uint64_t word;
+      std::memcpy(&word, bytes + at + lane * sizeof word, sizeof word);
+      lanes[lane] = (lanes[lane] ^ word) * kPrime;
+    }
+  }
+  uint64_t sum = Fnv1a(bytes + at, size - at);
+  for (const uint64_t lane : lanes) sum = (sum ^ lane) * kPrime;
+  return sum;
+}
+
 uint64_t ChecksumOf(std::string_view key, const Pixel* pixels, size_t count) {
-  return Fnv1a(pixels, count * sizeof(Pixel), Fnv1a(key.data(), key.size()));
+  return PixelsChecksum(pixels, count, Fnv1a(key.data(), key.size()));
 }
 
 // The header of a file kept for `key`, read up to its pixels, when it names that key.
