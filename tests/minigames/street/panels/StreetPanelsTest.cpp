@@ -1,5 +1,6 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Node.h"
@@ -105,6 +106,30 @@ TEST_F(StreetPanelsTest, InvestingEveryProjectToItsCapRaisesTheStreetLevel) {
   RunFor(0.5f);
   EXPECT_FALSE(Shows("InvestPanel/rise")) << "level 2 asks for new investments";
   EXPECT_TRUE(Shows("InvestPanel/detail/buy"));
+}
+
+// Investing opens a level after the street: until then the button wears a lock and a tap says what opens it, by name.
+TEST_F(StreetPanelsTest, TheInvestButtonShowsItsLockAndSaysWhatOpensIt) {
+  LevelManager::Instance().SetPlayerLevel(11);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, false));
+  Street().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  Await("MonopolyPanel/roll");
+  if (const auto card = Panels().FindUI("MonopolyStartPanel")) card->Hide();
+  if (const auto story = Panels().FindUI("PlotPanel")) story->Hide();
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("MonopolyPanel/investLock"));
+  Tap("MonopolyPanel/invest");
+  RunFor(0.2f);
+  EXPECT_FALSE(Shows("InvestPanel"));
+  const std::string lock = FunctionMgr::Instance().LockText(FunctionOpenId::Invest);
+  EXPECT_FALSE(lock.empty());
+  EXPECT_EQ(ShownText("Toast/lines/line/text"), Korvel::LocalizationManager::GetString(2200001) + ": " + lock);
+
+  LevelManager::Instance().SetPlayerLevel(12);
+  RunFor(2.0f);
+  Tap("MonopolyPanel/invest");
+  Await("InvestPanel/detail/buy");
+  EXPECT_FALSE(Shows("MonopolyPanel/investLock"));
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {
