@@ -79,19 +79,32 @@ void GameSecondOfAFullRestaurant(benchmark::State& state) {
 }
 BENCHMARK(GameSecondOfAFullRestaurant)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Gives every member of staff on the map a clone at work, and lets guests come twice as often.
-void DoubleTheCrowd(engine::List<engine::List<engine::Ref<Staff>>>& clones) {
+// Gives every member of staff on the map `times - 1` clones at work, and lets guests come `times` as often.
+void MultiplyTheCrowd(engine::List<engine::List<engine::Ref<Staff>>>& clones, int times = 2) {
   Restaurant& restaurant = Restaurant::Instance();
-  restaurant.spawnInterval /= 2;
-  restaurant.minSpawnInterval /= 2;
+  restaurant.spawnInterval /= static_cast<float>(times);
+  restaurant.minSpawnInterval /= static_cast<float>(times);
   engine::List<engine::Ref<Staff>> staff;
   for (const auto& role : RoleManager::Instance().Roles()) {
     if (const auto member = role.As<Staff>()) staff.push_back(member);
   }
   for (const engine::Ref<Staff>& member : staff) {
-    RoleManager::Instance().OnAddPhantomList(clones.emplace_back(), 1, *member);
+    RoleManager::Instance().OnAddPhantomList(clones.emplace_back(), times - 1, *member);
   }
 }
+
+// One game second without drawing, with the staff and the arrivals multiplied by the argument: how the logic's cost
+// grows with the people on the map.
+void GameSecondOfACrowd(benchmark::State& state) {
+  FullRestaurant restaurant;
+  engine::List<engine::List<engine::Ref<Staff>>> clones;
+  MultiplyTheCrowd(clones, static_cast<int>(state.range(0)));
+  restaurant.Game().Wait(FullRestaurant::kFillingSeconds);
+  for (auto _ : state) restaurant.Game().Step(kFramesPerSecond);
+  state.counters["timesRealTime"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
+  state.counters["people"] = FullRestaurant::People();
+}
+BENCHMARK(GameSecondOfACrowd)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Logic, layout and draw lists of one frame; the rasteriser has nothing to do once the atlas is warm. With an argument
 // of 2, twice the staff and twice the arrivals.
@@ -99,7 +112,7 @@ void FrameOfAFullRestaurant(benchmark::State& state) {
   FullRestaurant restaurant;
   engine::List<engine::List<engine::Ref<Staff>>> clones;
   if (state.range(0) == 2) {
-    DoubleTheCrowd(clones);
+    MultiplyTheCrowd(clones);
     restaurant.Game().Wait(FullRestaurant::kFillingSeconds);
   }
   engine::DrawList list;

@@ -111,6 +111,7 @@ Autoplayer::Autoplayer(Playthrough& playthrough, std::ostream& output) : playthr
 
 void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   if (game::state() != GameState::Playing) throw Error("the game has not got past the login yet");
+  const ScreenWatched watched;
   const double end = playthrough_.Seconds() + minutes * 60.0;
   IsMilestone();
   while (playthrough_.Seconds() < end && !(done && done())) {

@@ -24,11 +24,17 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / Playthrough::kFramesPerSecond;
 constexpr int kTapFrames = 3;
 constexpr int kDragFrames = 18;
+// Half a second: bubbles glide and fade to their places within it.
+constexpr int kSettlingFrames = 30;
 constexpr std::string_view kLanguageSetting = "Language";
 
 int FramesIn(float seconds) { return RoundToInt(seconds * Playthrough::kFramesPerSecond); }
 
 }  // namespace
+
+ScreenWatched::ScreenWatched() : wasWatched_(Loop::DrawsEveryFrame()) { Loop::SetDrawsEveryFrame(true); }
+
+ScreenWatched::~ScreenWatched() { Loop::SetDrawsEveryFrame(wasWatched_); }
 
 Playthrough::Playthrough(Options options) : options_(std::move(options)), random_(options_.seed) {
   if (options_.boot.dataFolder.empty()) options_.boot.dataFolder = temporaryData_.emplace().Path();
@@ -43,6 +49,8 @@ void Playthrough::Start(const std::function<void()>& prepared) {
   Clock::Freeze(DateTime::Parse(options_.clock).ToUniversalTime());
   Device::Info().language = LanguageOfLocale(options_.language);
   if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
+  // Only a shot draws, so what only the picture needs is placed when something looks.
+  Loop::SetDrawsEveryFrame(options_.everyFrame);
   app::Prepare(options_.boot);
   choosesKorean_ = Device::Language() == SystemLanguage::Korean && !Settings::HasKey(kLanguageSetting);
   if (prepared) prepared();
@@ -73,9 +81,22 @@ void Playthrough::Step(int frames) {
     if (choosesKorean_) ChooseKorean();
     CheckFaults();
   }
+  // Whoever called looks at the screen next: a script, autoplay or a test.
+  Loop::Present();
 }
 
-void Playthrough::Wait(float seconds) { Step(FramesIn(seconds)); }
+void Playthrough::Wait(float seconds) {
+  int frames = FramesIn(seconds);
+  // What the screen shows settles over the last frames of a wait as it would on a screen, so that whatever looks
+  // next finds the bubbles where they come to rest.
+  if (!Loop::DrawsEveryFrame() && frames > kSettlingFrames) {
+    Step(frames - kSettlingFrames);
+    frames = kSettlingFrames;
+  }
+  std::optional<ScreenWatched> settling;
+  if (!Loop::DrawsEveryFrame()) settling.emplace();
+  Step(frames);
+}
 
 bool Playthrough::WaitUntil(const std::function<bool()>& condition, float seconds) {
   for (int frames = FramesIn(seconds); !condition(); --frames) {

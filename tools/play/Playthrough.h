@@ -17,6 +17,21 @@ struct Options {
   uint64_t seed = 1;
   std::string language = "en";  // en, zh, zh-Hant, ja, ko, th, or a locale such as ja_JP.UTF-8
   std::string clock = "2026-01-05T09:00:00Z";
+  // Lays out every frame as a window draws it, instead of only when something looks; a seed plays the same either way.
+  bool everyFrame = false;
+};
+
+// While one lives, every frame is laid out as a window draws it, for a player who picks taps by looking (autoplay,
+// the monkey): a bubble is tapped where it glides, as a player sees it, so a seed plays the same course as on a screen.
+class ScreenWatched {
+ public:
+  ScreenWatched();
+  ~ScreenWatched();
+  ScreenWatched(const ScreenWatched&) = delete;
+  ScreenWatched& operator=(const ScreenWatched&) = delete;
+
+ private:
+  bool wasWatched_;
 };
 
 // The game as a script plays it: no window, a fixed step, seeded chance and a clock that moves only with the frames.

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
+#include "play/Playthrough.h"
 #include "play/Runner.h"
 
 namespace play {
@@ -77,6 +78,7 @@ void MonkeyAround(Playthrough& playthrough) {
 }
 
 void Monkey(Playthrough& playthrough, const Step& step) {
+  const ScreenWatched watched;
   for (int taps = ToInt(step.Number(0)); taps > 0; --taps) MonkeyAround(playthrough);
 }
 

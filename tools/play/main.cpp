@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
   cli.add_option("--clock", options.clock, "The time at the start");
   cli.add_option("--server", options.boot.serverUrl, "A bistro-server to use")->type_name("URL");
   cli.add_option("--scene", options.boot.scene, "The scene to start in")->type_name("NAME");
+  cli.add_flag("--every-frame", options.everyFrame, "Lays out every frame as a window does, not only what is looked at")
+      ->group("For developers");
   cli.add_flag("--debug", options.boot.debug, "Shows the developer's command panel on the home screen")
       ->group("For developers");
   cli.add_option("--content", options.boot.extraContent, "A folder to lay over the content")

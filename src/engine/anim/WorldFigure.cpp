@@ -1,6 +1,7 @@
 #include "engine/anim/WorldFigure.h"
 
 #include "engine/anim/FigureLibrary.h"
+#include "engine/core/Loop.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
@@ -31,7 +32,11 @@ void BoneFollower::Describe(Type<BoneFollower>& type) {
 
 void BoneFollower::OnLoaded() { FigureLibrary::Instance().rig.BoneIndex(bone); }
 
-void BoneFollower::LateUpdate() {
+void BoneFollower::OnEnable() { Loop::On(Phase::Followers).Add({this, &BoneFollower::Follow}); }
+
+void BoneFollower::OnDisable() { Loop::On(Phase::Followers).Remove({this, &BoneFollower::Follow}); }
+
+void BoneFollower::Follow() {
   if (!figure) return;
   if (boneIndex_ < 0) boneIndex_ = FigureLibrary::Instance().rig.BoneIndex(bone);
   GetNode().SetPosition(figure->BonePosition(boneIndex_));

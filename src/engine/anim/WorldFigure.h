@@ -49,9 +49,12 @@ class BoneFollower : public Component {
 
  protected:
   void OnLoaded() override;
+  // Follows in the Followers phase: only the picture shows where the bone is.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  void LateUpdate() override;
+  void Follow();
 
   int boneIndex_ = -1;  // not copied with the fields
 };

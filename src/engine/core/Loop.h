@@ -16,7 +16,8 @@ enum class Phase {
   Animation,    // tweens, clips, figures, particles
   LateUpdate,   // components' LateUpdate
   Camera,       // cameras follow and blend
-  Followers,    // whatever tracks the camera
+  Followers,    // whatever tracks the camera or another node on the screen
+  Arrange,      // what keeps the followers apart and on the screen, such as bubbles over the world
   Layout,       // rows, columns and grids
   EndOfFrame,   // routines that wait for it
   Destroy,      // what was destroyed in this frame goes
@@ -29,6 +30,16 @@ Signal<>& On(Phase phase);
 
 // Runs one frame that lasts `realSeconds`. An error in one listener is logged and the frame goes on.
 void Step(double realSeconds);
+
+// Whether every frame is drawn, as in a window, which is the default. A run without one (play scripts, tests,
+// benchmarks) draws only now and then, and the Followers and Arrange phases, whose work only the picture and a finger
+// see, wait until something looks.
+void SetDrawsEveryFrame(bool everyFrame);
+bool DrawsEveryFrame();
+// Runs the Followers and Arrange phases once if frames have gone by without them: before a frame is drawn, before a
+// pointer is hit-tested and before anything reads where things stand on the screen. With every frame drawn there is
+// never anything to do.
+void Present();
 
 }  // namespace Loop
 }  // namespace engine

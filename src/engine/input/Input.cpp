@@ -74,6 +74,8 @@ void Input::Dispatch() {
   Devices& devices = PerRun<Devices>();
   devices.wentDown = devices.wentUp = false;
   devices.keys.clear();
+  // A finger lands on what the screen shows, so the screen is brought up to date with the frames that went unseen.
+  if (!devices.queue.empty()) Loop::Present();
   for (const InputEvent& event : std::exchange(devices.queue, {})) Guard("Input", [&] { Deliver(event); });
 }
 

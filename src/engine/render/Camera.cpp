@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/backend/Display.h"
+#include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderQueue.h"
@@ -42,6 +43,7 @@ Ref<Camera> Camera::Main() {
 }
 
 void Camera::DrawAll(DrawList& list) {
+  Loop::Present();
   const RenderQueue queue;
   for (const Ref<Camera>& camera : All()) camera->Draw(queue, list);
 }

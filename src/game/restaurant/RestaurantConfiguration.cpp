@@ -30,7 +30,26 @@ void RestaurantConfiguration::OnLoaded() {
 }
 
 RestaurantRegion RestaurantConfiguration::GetRegion(engine::Vec2 point) const {
-  return regionConfigurations.Find([=](const auto& area) { return area.collider->Contains(point); }).region;
+  for (size_t i = 0; i < regionConfigurations.size(); ++i) {
+    const RegionOutline& outline = Outline(i);
+    if (outline.bounds.Contains(point) && outline.shape.Contains(point)) return regionConfigurations[i].region;
+  }
+  return RestaurantRegion::None;
+}
+
+auto RestaurantConfiguration::Outline(size_t index) const -> const RegionOutline& {
+  if (outlines_.size() != regionConfigurations.size()) outlines_.assign(regionConfigurations.size(), {});
+  const engine::Collider& collider = *regionConfigurations[index].collider;
+  const engine::Affine& placement = collider.GetNode().LocalToWorld();
+  RegionOutline& outline = outlines_[index];
+  const auto same = [](const engine::Affine& a, const engine::Affine& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+  };
+  if (!outline.made || !same(outline.placement, placement) || outline.offset != collider.offset) {
+    outline = {placement, collider.offset, collider.WorldShape(), {}, true};
+    outline.bounds = outline.shape.Bounds();
+  }
+  return outline;
 }
 
 auto RestaurantConfiguration::GetStaffStationConfig(int workConfigId) const -> engine::Ptr<const StaffStationConfig> {

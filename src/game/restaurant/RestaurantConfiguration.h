@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
+#include "engine/nav/Polygon.h"
 #include "engine/scene/Node.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 
@@ -46,4 +47,16 @@ class RestaurantConfiguration : public engine::Component {
   engine::List<RegionConfiguration> regionConfigurations;
   engine::Ref<engine::Node> staffBirthPoint;
   engine::List<StaffStationConfig> staffStationConfigs;
+
+  // A region's outline in the world, as it was when its collider's node stood where it stands. Regions are asked
+  // about many times a frame, and they never move, so the outline is made again only if its node does.
+  struct RegionOutline {
+    engine::Affine placement;
+    engine::Vec2 offset;
+    engine::Polygon shape;
+    engine::Rect bounds;
+    bool made = false;
+  };
+  const RegionOutline& Outline(size_t index) const;
+  mutable std::vector<RegionOutline> outlines_;
 };

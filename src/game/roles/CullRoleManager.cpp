@@ -1,8 +1,8 @@
 #include "game/roles/CullRoleManager.h"
 
 #include "engine/anim/Figure.h"
+#include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
-#include "framework/core/update/UpdateSystem.h"
 #include "game/world/camera/CameraController.h"
 
 void CullRoleListener::Describe(engine::Type<CullRoleListener>& type) {
@@ -28,9 +28,13 @@ void CullRoleManager::AddItem(CullRoleListener& listener) {
   if (!listeners_.Contains(&listener)) listeners_.push_back(listener);
 }
 
-void CullRoleManager::OnEnable() { game::update().Add(this); }
+// Only the picture shows which figures are posed, so the boxes are checked once the camera has moved, and in a run
+// that does not draw every frame only when something looks.
+void CullRoleManager::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &CullRoleManager::OnUpdate}); }
 
-void CullRoleManager::OnDisable() { game::update().Remove(this); }
+void CullRoleManager::OnDisable() {
+  engine::Loop::On(engine::Phase::Followers).Remove({this, &CullRoleManager::OnUpdate});
+}
 
 void CullRoleManager::OnUpdate() {
   const auto cameras = CameraController::Find();

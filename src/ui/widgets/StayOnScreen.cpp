@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Loop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -10,7 +11,11 @@ void StayOnScreen::Describe(engine::Type<StayOnScreen>& type) {
   type.Base<engine::Component>().Field("tail", &StayOnScreen::tail).Field("margin", &StayOnScreen::margin);
 }
 
-void StayOnScreen::LateUpdate() {
+void StayOnScreen::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &StayOnScreen::Slide}); }
+
+void StayOnScreen::OnDisable() { engine::Loop::On(engine::Phase::Followers).Remove({this, &StayOnScreen::Slide}); }
+
+void StayOnScreen::Slide() {
   const engine::Ref<engine::RectTransform> rect = GetNode().GetRect();
   const engine::Ref<engine::Canvas> canvas = GetComponentInParent<engine::Canvas>();
   const engine::Node* parent = GetNode().ParentNode();

@@ -16,8 +16,12 @@ class StayOnScreen : public engine::Component {
   float margin = 24;  // from the screen's edge, in pixels
 
  protected:
-  void LateUpdate() override;
+  // Slides in the Followers phase, once the bubble has followed its thing.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void Slide();
+
   float shift_ = 0;  // the slide applied last, in the parent's units
 };

@@ -175,7 +175,7 @@ class Staff : public RoleBase {
 
   void ShowSkill(StaffSkill& skill);
   void HideSkill(StaffSkill& skill);
-  void RefreshUseSkillHud(const engine::Shared<StaffSkill>& skill);
+  void RefreshUseSkillHud(const engine::List<engine::Shared<StaffSkill>>& skills);
   void StopSkills();
 
   float baseSpeed = 1.6f;

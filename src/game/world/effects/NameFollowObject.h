@@ -18,10 +18,12 @@ class NameFollowObject : public engine::Component {
   // Without a target or a camera, the node stays where it is.
   void UpdatePos();
 
- private:
-  // After the camera has moved, so that the node never trails a pan.
-  void LateUpdate() override { UpdatePos(); }
+ protected:
+  // Follows in the Followers phase, after the camera has moved, so that the node never trails a pan.
+  void OnEnable() override;
+  void OnDisable() override;
 
+ private:
   engine::Ref<engine::Node> _followTarget;
   engine::Ref<engine::Camera> _MainCamera;
   engine::Ref<engine::Camera> _UICamera;

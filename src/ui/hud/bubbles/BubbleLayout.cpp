@@ -29,8 +29,9 @@ namespace {
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kFade = 8;  // how fast a bubble that gives way fades, per second
-constexpr float kSnap = 8;  // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr float kFade = 8;       // how fast a bubble that gives way fades, per second
+constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so that a bobbing bubble keeps still
+constexpr int kReachFrames = 6;  // how often a run that lays out only when something looks notes what is in reach
 constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
 
@@ -109,16 +110,49 @@ std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
   return box;
 }
 
-void BubbleLayout::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &BubbleLayout::Place}); }
+void BubbleLayout::OnEnable() {
+  placedFrame_ = -1;
+  inReachSince_.clear();
+  engine::Loop::On(engine::Phase::Arrange).Add({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Layout).Add({this, &BubbleLayout::NoteReach});
+}
 
 void BubbleLayout::OnDisable() {
-  engine::Loop::On(engine::Phase::Followers).Remove({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Arrange).Remove({this, &BubbleLayout::Place});
+  engine::Loop::On(engine::Phase::Layout).Remove({this, &BubbleLayout::NoteReach});
   for (const auto& pin : pins_) pin->GetNode().SetActive(false);
   placed_.clear();
 }
 
 void BubbleLayout::OnGlide(const engine::Node& target) {
   if (!glided_.Contains(target.InstanceId())) glided_.push_back(target.InstanceId());
+}
+
+void BubbleLayout::NoteReach() {
+  if (engine::Loop::DrawsEveryFrame()) return inReachSince_.clear();
+  // To a tenth of a second, which no wait of a bubble tells apart.
+  if (engine::Time::FrameCount() % kReachFrames != 0) return;
+  const auto manager = HudManager::Find();
+  if (!manager) return;
+  const double now = engine::Time::Now();
+  std::vector<int> inReach;
+  for (const auto& item : manager->LiveItems()) {
+    const engine::Node& node = item->GetNode();
+    if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
+    const auto follower = node.GetComponent<NameFollowObject>();
+    if (follower && follower->FollowTarget() && !IsOnFloorInView(*follower->FollowTarget())) continue;
+    inReach.push_back(node.InstanceId());
+    if (!inReachSince_.Contains(node.InstanceId())) inReachSince_[node.InstanceId()] = now;
+  }
+  // One that has gone out of reach leaves the layout as it would have in that frame, and joins anew when it comes back.
+  std::vector<int> gone;
+  for (const auto& [id, since] : inReachSince_) {
+    if (std::find(inReach.begin(), inReach.end(), id) == inReach.end()) gone.push_back(id);
+  }
+  for (int id : gone) {
+    inReachSince_.Remove(id);
+    LetGo(id);
+  }
 }
 
 BubblePin& BubbleLayout::Pin(int index) {
@@ -135,6 +169,24 @@ void BubbleLayout::Place() {
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
+  // A run that does not draw every frame lays the bubbles out only when something looks: they glide, fade and wait
+  // by the frames gone since, as they would have frame by frame.
+  const bool everyFrame = engine::Loop::DrawsEveryFrame();
+  const double now = engine::Time::Now();
+  float dt = engine::Time::DeltaTime();
+  int frames = 1;
+  if (!everyFrame && placedFrame_ >= 0) {
+    frames = static_cast<int>(std::max<int64_t>(0, engine::Time::FrameCount() - placedFrame_));
+    if (frames != 1) dt = static_cast<float>(now - placedAt_);
+  }
+  placedAt_ = now;
+  placedFrame_ = engine::Time::FrameCount();
+  // How long a bubble has waited in sight by the end of this layout.
+  const auto waitedAfter = [&](int id) {
+    if (const Shown* shown = shown_.Find(id)) return shown->waited + dt;
+    const double* since = everyFrame ? nullptr : inReachSince_.Find(id);
+    return since ? static_cast<float>(now - *since) : 0.0f;
+  };
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
   std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
@@ -154,8 +206,9 @@ void BubbleLayout::Place() {
     }
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
-      if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->waited >= kSayAfter)
-        role->ShowCaption(true, IsPointedAt(*item));
+      const Shown* shown = shown_.Find(node.InstanceId());
+      const float waited = everyFrame ? (shown ? shown->waited : 0) : waitedAfter(node.InstanceId());
+      if ((shown || !everyFrame) && waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -187,12 +240,12 @@ void BubbleLayout::Place() {
   const Rect screenRect{{0, 0}, engine::Screen::Size()};
   const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
-  const float dt = engine::Time::DeltaTime();
   std::vector<std::optional<Vec2>> drawnAt(boxes.size());
   for (size_t i = 0; i < boxes.size(); ++i) {
     if (const Shown* shown = shown_.Find(items_[i])) drawnAt[i] = shown->shift;
   }
-  const std::vector<Vec2> glides = GlideBubbles(boxes, spots, drawnAt, screenRect, edges, dt);
+  const std::vector<Vec2> glides =
+      GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
   // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
   const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
@@ -202,15 +255,16 @@ void BubbleLayout::Place() {
   for (size_t i = 0; i < items.size(); ++i) {
     engine::Node& node = items[i]->GetNode();
     const BubbleSpot& spot = spots[i];
-    const bool isNew = !shown_.Contains(node.InstanceId());
+    const bool joins = !shown_.Contains(node.InstanceId());
+    const float waited = waitedAfter(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
     const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk);
     const float alpha = quiet ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
     shown.alpha =
-        isNew || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
-    shown.waited = isNew ? 0 : shown.waited + dt;
+        joins || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
+    shown.waited = waited;
     shown.aside = spot.shift;
     shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
     shown.seen = true;
@@ -247,12 +301,18 @@ void BubbleLayout::Place() {
   // A bubble that leaves the layout, to its pool or to a hidden layer, comes back whole.
   std::vector<int> gone;
   for (const auto& [id, shown] : shown_) {
-    if (shown.seen) continue;
-    gone.push_back(id);
-    if (!shown.node) continue;
-    if (const auto fade = shown.node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
-    if (const auto role = shown.node->GetComponent<BubbleRole>(); role && role->caption)
+    if (!shown.seen) gone.push_back(id);
+  }
+  for (int id : gone) LetGo(id);
+}
+
+void BubbleLayout::LetGo(int id) {
+  const Shown* shown = shown_.Find(id);
+  if (!shown) return;
+  if (shown->node) {
+    if (const auto fade = shown->node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
+    if (const auto role = shown->node->GetComponent<BubbleRole>(); role && role->caption)
       role->caption->SetActive(false);
   }
-  for (int id : gone) shown_.Remove(id);
+  shown_.Remove(id);
 }

@@ -52,6 +52,11 @@ class BubbleLayout : public engine::Component {
   };
 
   void Place();
+  // In a run that lays the bubbles out only when something looks, notes in every frame since when each bubble has been
+  // within the layout's reach, so that it waits and says why as it would with a layout in every frame.
+  void NoteReach();
+  // Forgets a bubble that has left the layout and gives it back whole, for its pool or a hidden layer.
+  void LetGo(int id);
   BubblePin& Pin(int index);
 
   engine::Ref<engine::Node> pinTemplate;
@@ -60,4 +65,8 @@ class BubbleLayout : public engine::Component {
   engine::List<int> glided_;  // the things that the camera was sent to and that still stand at the edge
   std::vector<Placed> placed_;
   std::vector<int> items_;  // the ids of the bubbles laid out this frame, in the order of their boxes
+  // When the bubbles were last laid out, for a run that lays them out only when something looks.
+  double placedAt_ = 0;
+  int64_t placedFrame_ = -1;
+  engine::OrderedMap<int, double> inReachSince_;
 };

@@ -169,7 +169,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
 
 std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<const BubbleSpot> spots,
                                std::span<const std::optional<Vec2>> from, const Rect& screen,
-                               std::span<const Rect> edges, float dt) {
+                               std::span<const Rect> edges, float dt, int frames) {
   std::vector<Vec2> glides(bubbles.size());
   std::vector<Rect> drawn;
   // The most needed first, as they were placed.
@@ -180,8 +180,12 @@ std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<con
       continue;
     }
     Vec2 shift = spot.shift;
-    if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump)
-      shift = *from[i] + (spot.shift - *from[i]) * std::min(1.0f, dt * kEase);
+    if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump) {
+      // A share of the way each frame; over several frames toward a place that stays put, that share compounds.
+      const float share = std::min(1.0f, dt * kEase);
+      shift = *from[i] +
+              (spot.shift - *from[i]) * (frames == 1 ? share : 1 - std::pow(1 - share, static_cast<float>(frames)));
+    }
     const Rect box = Moved(bubbles[i].box, shift);
     const auto meets = [&](const Rect& other) { return Meet(box, other); };
     if (std::any_of(drawn.begin(), drawn.end(), meets) || std::any_of(edges.begin(), edges.end(), meets) ||
