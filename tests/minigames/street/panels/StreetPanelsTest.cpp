@@ -5,7 +5,10 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffData.h"
@@ -18,6 +21,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
@@ -130,6 +134,36 @@ TEST_F(StreetPanelsTest, TheInvestButtonShowsItsLockAndSaysWhatOpensIt) {
   Tap("MonopolyPanel/invest");
   Await("InvestPanel/detail/buy");
   EXPECT_FALSE(Shows("MonopolyPanel/investLock"));
+}
+
+// The Roll button's die keeps the face of the last roll once it lands.
+TEST_F(StreetPanelsTest, TheRollButtonsDieShowsTheLastPoint) {
+  EnterStreet();
+  Tap("MonopolyPanel/roll");
+  RunFor(StreetDiceView::kRollTime + 0.2f);
+  const auto rolling = play::FindShown("MonopolyPanel/rollingDie");
+  ASSERT_FALSE(rolling.empty());
+  const int point = rolling[0]->GetComponent<StreetDiceView>()->Point();
+  const auto face = play::FindShown("MonopolyPanel/roll/die");
+  ASSERT_FALSE(face.empty());
+  EXPECT_EQ(face[0]->GetComponent<engine::Image>()->GetSprite().Name(), "street_dice_" + std::to_string(point));
+}
+
+// A won battle's street points reach the map while the board is put away; the score shows them when it comes back.
+TEST_F(StreetPanelsTest, TheMapsScoreShowsWhatAWonBattlePaid) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const auto panel = Panels().FindUI("MonopolyPanel");
+  ASSERT_TRUE(map && panel);
+  const int before = map->Score();
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before));
+  panel->GetNode().SetActive(false);  // as the battle puts the board's screen away
+  PropsManager::Instance().AddProps(StreetItem::Score, 40);
+  ASSERT_EQ(map->Score(), before + 40);
+  panel->GetNode().SetActive(true);
+  game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
+  RunFor(0.2f);
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before + 40));
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {
