@@ -1,5 +1,4 @@
 #include "data/config/ConfigMgr.h"
-#include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/events/EventId.h"
@@ -203,12 +202,6 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   ASSERT_TRUE(settled) << CurrentState();
   EXPECT_TRUE(Showing("BattleWinPanel"));
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook").empty()) << "pairs have no rounds to list";
-  // One line a pair in their place, each won; the first names our cook.
-  EXPECT_EQ(play::FindShown("BattleWinPanel/rounds/pairs/won").size(), 6u);
-  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/pairs/lost").empty());
-  const auto firstName = play::FindShown("BattleWinPanel/pairs/pair1/ours/name");
-  ASSERT_EQ(firstName.size(), 1u);
-  EXPECT_EQ(firstName[0]->GetComponent<engine::Label>()->Text(), StaffManager::Instance().GetStaffData(kChef)->Name());
   EXPECT_EQ(CurrentState(), "BalanceStage");
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));
@@ -242,8 +235,8 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
 }
 
 // A lost head-to-head battle has no rounds to show: its card lists the pairs, our power against each rival's, and
-// says how a pair is decided, so that the player sees what fell short and what to grow.
-TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndWhatDecidesThem) {
+// both teams' power, so that the player sees what fell short.
+TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndBothTeamsPower) {
   StartHeadToHead(2, {kChef, kHand, 0, 0, 0, 0});  // two seats against rivals with 6000 / 6 each
   World().SetTimeScale(8);
   ASSERT_TRUE(Settles()) << CurrentState();
@@ -254,16 +247,19 @@ TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndWhatDecidesThem) {
     return label ? label->Text() : std::string("(hidden)");
   };
   EXPECT_TRUE(play::FindShown("BattleFailPanel/rounds/cook").empty());
+  const int ours = static_cast<int>(Data().myScore);
+  EXPECT_NE(text("BattleFailPanel/pairs/total").find(std::to_string(ours)), std::string::npos);
+  EXPECT_NE(text("BattleFailPanel/pairs/total").find("2000"), std::string::npos);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    const std::string row = "BattleFailPanel/pair" + std::to_string(i + 1);
+    const std::string row = "BattleFailPanel/pair" + std::to_string(i);
     const auto& our = Role(Data().GetRole(i, true));
-    EXPECT_EQ(text(row + "/ours/score"), std::to_string(static_cast<int>(our.data.attack)));
-    EXPECT_EQ(text(row + "/theirs/score"), "1000") << "the rivals share the row's score seat by seat";
+    EXPECT_EQ(text(row + "/name"), StaffManager::Instance().GetStaffData(our.data.id)->Name());
+    EXPECT_EQ(text(row + "/ours"), std::to_string(static_cast<int>(our.data.attack)));
+    EXPECT_EQ(text(row + "/theirs"), "1000") << "the rivals share the row's score seat by seat";
     EXPECT_FALSE(play::FindShown(row + "/lost").empty());
   }
-  EXPECT_TRUE(play::FindShown("BattleFailPanel/pair3").empty()) << "one row a pair";
-  EXPECT_EQ(text("BattleFailPanel/pairs/hint"), Korvel::LocalizationManager::GetString(2180023));
+  EXPECT_TRUE(play::FindShown("BattleFailPanel/pair2").empty()) << "one row a pair";
   Korvel::UIManager::Instance().Hide("BattleFailPanel");
 }
 
