@@ -5,6 +5,7 @@
 #include "engine/ui/Texts.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "ui/home/LevelPanels.h"
@@ -174,8 +175,11 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   EXPECT_EQ(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos)
       << "decor no longer holds the level back";
   EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(),
-                                                             levels.GetUpLevelNeedExp(levels.PlayerLevel())));
+  // The top bar says what the level still waits for: the staff, now that the decor is enough.
+  const int staff = StaffManager::Instance().GetAllStaffScore();
+  ASSERT_LT(staff, row.staff);
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
+            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff, row.staff));
 }
 
 }  // namespace
