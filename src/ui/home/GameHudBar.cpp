@@ -103,12 +103,13 @@ void GameHudBar::OnEnable() {
   events.Add(this, MsgType::PraisePointChange, {this, &GameHudBar::RefreshPraise});
   events.Add(this, MsgType::PraiseRollChange, {this, &GameHudBar::OnPraiseRoll});
   events.Add(this, MsgType::FlyEffectOver, {this, &GameHudBar::OnFlyEffectOver});
-  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::RefreshPraise});
+  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnDisable() {
   game::event().RemoveAll(this);
-  if (const auto texts = Korvel::LocalizationManager::Find()) texts->RemoveListener({this, &GameHudBar::RefreshPraise});
+  if (const auto texts = Korvel::LocalizationManager::Find())
+    texts->RemoveListener({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
@@ -178,6 +179,12 @@ void GameHudBar::ShowExp(int level, int exp) {
                                            Threshold(*Levels().PlayerLevelConfig(), *behind)));
   }
   expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
+}
+
+// The praise tier and the name of the score on the bar are words of the language.
+void GameHudBar::OnLanguageChange() {
+  RefreshPraise();
+  OnScoreChange();
 }
 
 void GameHudBar::OnScoreChange() {

@@ -48,6 +48,7 @@ class GameHudBar : public engine::Component {
   void OnPraiseRoll(engine::Vec3 position, int count);
   void OnExpChange(engine::Vec3 position, int gained);
   void OnScoreChange();
+  void OnLanguageChange();
   void OnFlyEffectOver(engine::Ref<RollAndFly> counter);
 
   engine::Ref<engine::Label> levelText;
