@@ -106,6 +106,34 @@ TEST_F(LevelPanelsTest, TheScorePopUpSaysWhatTheShownScoreStillLacks) {
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(levels.PlayerLevelConfig()->build - 2));
 }
 
+// A gain that carries the score past what the level asks: as the number rolls past it, the words stop counting what
+// was lacking before the gain ("152 /105 ... 21 more" was the card caught in the middle of its roll).
+TEST_F(LevelPanelsTest, TheWordsUnderTheScoreFollowTheNumberAsItRolls) {
+  LevelManager& levels = LevelManager::Instance();
+  const int most = levels.PlayerLevelConfig()->food;
+  const int next = levels.PlayerLevel() + 1;
+  ASSERT_GT(most, 20);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, most - 20, 60);
+  Await("PlayerLevelDetailPanel/need");
+  bool sawBelow = false, sawAbove = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    const int shown = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
+    const std::string need = TextOf("PlayerLevelDetailPanel/need");
+    if (shown < most) {
+      sawBelow = true;
+      EXPECT_EQ(need, engine::Format(engine::Texts::Get(2147015), next, most - shown)) << "at " << shown;
+    } else {
+      sawAbove = true;
+      EXPECT_EQ(need.find(engine::Format(engine::Texts::Get(2147015), next, "")), std::string::npos)
+          << need << " at " << shown;
+      EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
+    }
+  }
+  EXPECT_TRUE(sawBelow && sawAbove);
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most + 40));
+}
+
 // A gain that comes while the pop-up is leaving brings it back where it rests, under the top bar and wholly opaque.
 TEST_F(LevelPanelsTest, AGainDuringTheClosingBringsThePopUpBackBelowTheTopBar) {
   LevelManager& levels = LevelManager::Instance();
