@@ -369,12 +369,15 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
                    }});
 }
 
-// The number follows the bar and never counts down.
+// The number follows the bar and never counts down, and the words under it follow the number: a roll that passes what
+// the level asks says so as it passes, rather than still counting what the score lacked before the gain.
 void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
   const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
   int shown = 0;
   std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
-  curText->SetText(std::to_string(std::max(cur + std::min(score, rolled), shown)));
+  const int now = std::max(cur + std::min(score, rolled), shown);
+  curText->SetText(std::to_string(now));
+  ShowNeed(now);
 }
 
 void PlayerLevelDetailPanel::Update() {
