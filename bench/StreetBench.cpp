@@ -28,7 +28,6 @@
 #include "minigames/street/board/MonopolyRole.h"
 #include "play/Commands.h"
 
-
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
@@ -146,12 +145,13 @@ void FirstEntriesOfAFullRestaurant(benchmark::State& state) {
   for (auto _ : state) {
     state.counters["streetMs"] = MsUntilPictured(game, EnterTheStreet, OnTheBoard);
     GoHome(game);
-    state.counters["marketMs"] =
-        MsUntilPictured(game, [] { Panels().Show<MarketPanel>(); }, [] { return static_cast<bool>(Panels().FindUI<MarketPanel>()); });
+    state.counters["marketMs"] = MsUntilPictured(
+        game, [] { Panels().Show<MarketPanel>(); }, [] { return static_cast<bool>(Panels().FindUI<MarketPanel>()); });
     Panels().Hide("MarketPanel");
     game.Step(kSettlingFrames);
     const engine::List<int> seats = SeatTheBest();
-    state.counters["battleMs"] = MsUntilPictured(game, [&] { StartTheBattle(seats); }, [] { return true; });
+    state.counters["battleMs"] = MsUntilPictured(
+        game, [&] { StartTheBattle(seats); }, [] { return true; });
     EndTheBattle(game);
   }
 }

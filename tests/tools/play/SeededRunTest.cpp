@@ -28,7 +28,8 @@ std::string PlayFullRestaurant(bool everyFrameLaidOut) {
   runner.Define("watch", [&](Playthrough&, const Step&) { watched.emplace(); });
   runner.Define("note", [&](Playthrough&, const Step&) {
     ending = StateLine();
-    for (const auto& role : RoleManager::Instance().Roles()) ending += "\n" + engine::ToText(role->GetNode().Position());
+    for (const auto& role : RoleManager::Instance().Roles())
+      ending += "\n" + engine::ToText(role->GetNode().Position());
   });
   const std::string watch = everyFrameLaidOut ? "watch\n" : "";
   runner.Run(Script::Parse("seeded", "gone Launcher 60\nfurnish\n" + watch + "wait 120\nnote"));

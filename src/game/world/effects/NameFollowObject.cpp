@@ -21,7 +21,9 @@ void NameFollowObject::UpdatePos() {
   GetNode().SetPosition(engine::Vec2(_UICamera->ScreenToWorldPoint(screen)));
 }
 
-void NameFollowObject::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &NameFollowObject::UpdatePos}); }
+void NameFollowObject::OnEnable() {
+  engine::Loop::On(engine::Phase::Followers).Add({this, &NameFollowObject::UpdatePos});
+}
 
 void NameFollowObject::OnDisable() {
   engine::Loop::On(engine::Phase::Followers).Remove({this, &NameFollowObject::UpdatePos});

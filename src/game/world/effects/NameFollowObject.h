@@ -24,7 +24,6 @@ class NameFollowObject : public engine::Component {
   void OnDisable() override;
 
  private:
-
   engine::Ref<engine::Node> _followTarget;
   engine::Ref<engine::Camera> _MainCamera;
   engine::Ref<engine::Camera> _UICamera;

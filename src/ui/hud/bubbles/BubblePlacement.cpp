@@ -183,8 +183,8 @@ std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<con
     if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump) {
       // A share of the way each frame; over several frames toward a place that stays put, that share compounds.
       const float share = std::min(1.0f, dt * kEase);
-      shift = *from[i] + (spot.shift - *from[i]) *
-                             (frames == 1 ? share : 1 - std::pow(1 - share, static_cast<float>(frames)));
+      shift = *from[i] +
+              (spot.shift - *from[i]) * (frames == 1 ? share : 1 - std::pow(1 - share, static_cast<float>(frames)));
     }
     const Rect box = Moved(bubbles[i].box, shift);
     const auto meets = [&](const Rect& other) { return Meet(box, other); };
