@@ -122,11 +122,23 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   PutAway(/*finishStory=*/!(done && done()));
 }
 
+void Autoplayer::PlayUntilShown(float minutes, const std::string& name) {
+  awaited_ = name;
+  Play(minutes, [&name] { return !FindShown(name).empty(); });
+  awaited_.clear();
+}
+
 void Autoplayer::PutAway(bool finishStory) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
     const Sight sight = Sight::Look();
+    // What the script waits for stays, and so does the panel that shows it.
+    if (!awaited_.empty() && std::ranges::any_of(FindShown(awaited_), [&](const Ref<Node>& node) {
+          return !sight.panel.empty() && PanelOf(*node) == sight.panel;
+        })) {
+      return;
+    }
     // An ad that the last tap started is watched to its end, and what it pays put away after it.
     if (!FindShown(kAdScreen).empty()) {
       for (float waited = 0; !FindShown(kAdScreen).empty() && waited < kLongestAd; waited += kIdleSeconds) {
@@ -376,9 +388,8 @@ void DefineAutoplayCommand(Runner& runner) {
   runner.Define("autoplay MINUTES until NAME", [&runner](Playthrough& playthrough, const Step& step) {
     if (step.Word(1) != "until") throw Error("usage: autoplay MINUTES until NAME");
     const std::string& name = step.Word(2);
-    const auto shows = [&name] { return !FindShown(name).empty(); };
-    Autoplayer(playthrough, runner.Output()).Play(step.Number(0), shows);
-    if (!shows()) throw Error(fmt::format("{} did not appear within {} minutes", name, step.Number(0)));
+    Autoplayer(playthrough, runner.Output()).PlayUntilShown(step.Number(0), name);
+    if (FindShown(name).empty()) throw Error(fmt::format("{} did not appear within {} minutes", name, step.Number(0)));
     runner.Output() << StateLine() << '\n';
   });
 }

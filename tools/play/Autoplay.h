@@ -42,6 +42,8 @@ class Autoplayer {
 
   // Plays for so many game minutes, or until `done` holds, printing a progress line now and then.
   void Play(float minutes, const std::function<bool()>& done = {});
+  // Plays until a node of that name shows, and leaves the panel that shows it open for the script.
+  void PlayUntilShown(float minutes, const std::string& name);
   // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
   // end and closes whatever popped up, until the screen has been calm for a moment. Plays on at nothing else.
   void Settle() { PutAway(/*finishStory=*/true); }
@@ -230,6 +232,8 @@ class Autoplayer {
   Playthrough& playthrough_;
   std::ostream& output_;
   std::string lastPanel_;
+  // The node that a script waits for: the panel that shows it is not put away at the end of a run.
+  std::string awaited_;
   int turnsOnPanel_ = 0;
   int errandTurns_ = 0;          // looks since the errand began
   bool isTaskErrand_ = false;    // the task bubble began it

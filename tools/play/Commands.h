@@ -18,7 +18,8 @@ void DefineWidgetCommands(Runner& runner);
 void DefineGameCommands(Runner& runner);
 // battle ID, which opens the staff selection of a street battle.
 void DefineBattleCommands(Runner& runner);
-// race ID, which opens the start panel of a race against a figure of the street.
+// race ID, which opens the start panel of a race against a figure of the street; roll until, which rolls on the
+// street's board until something shows or a state value holds.
 void DefineStreetContestCommands(Runner& runner);
 // autoplay MINUTES.
 void DefineAutoplayCommand(Runner& runner);
@@ -39,6 +40,9 @@ void CheckLayout();
 
 // The player's progress as `state` prints it: one line of JSON.
 std::string StateLine();
+// Whether a value of `state` compares with `wanted` by `op` (==, >= or <=); of a list, its length. Throws for a key
+// that the state does not have.
+bool StateHolds(const std::string& key, const std::string& op, double wanted);
 
 // Where a tap reaches the first widget of that name that it can reach.
 std::optional<engine::Vec2> FindTapPoint(std::string_view name);

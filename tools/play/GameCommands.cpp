@@ -3,10 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "engine/core/Time.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/EventSystem.h"
@@ -19,6 +22,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTypes.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
@@ -51,6 +55,18 @@ int BranchStaffPosted() {
     posted += store->WorkStaffIds().Where([](int id) { return id > 0; }).Count();
   }
   return posted;
+}
+
+// The player's balloons in the street's balloon race, 0 before it opens. Read from the save, so that a look does not
+// load the street's tasks before the game does.
+int RacePoints() {
+  const auto tasks = GameData::Instance().GetMonopolyTaskDatas();
+  if (!tasks) return 0;
+  for (const auto& task : *tasks) {
+    const auto row = task ? GameDataHelp::Instance().GetStreetTaskConfigById(task->cfgId) : nullptr;
+    if (row && row->type == static_cast<int>(MonopolyTaskType::ActivityTask)) return task->_pvpRewardNum;
+  }
+  return 0;
 }
 
 // Visible labels with a word of three or more Latin letters: on a screen in Chinese, Japanese, Korean or Thai, English
@@ -93,6 +109,7 @@ Json ReadState() {
       {"map_score", StreetMapAndScore().second},
       {"branch_staff", BranchStaffPosted()},
       {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
+      {"race_points", RacePoints()},
       {"power", MarketPower()},
       {"marketLevel", save.GetMarketLevel()},
       {"marketGoods", MarketGoodsOnBoard()},
@@ -112,13 +129,8 @@ bool Compare(double actual, const std::string& op, double wanted) {
 }
 
 void Expect(Playthrough&, const Step& step) {
-  const Json state = ReadState();
-  const std::string& key = step.Word(0);
-  if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");
-
-  const Json& value = state[key];
-  if (!Compare(value.is_array() ? value.size() : value.get<double>(), step.Word(1), step.Number(2))) {
-    throw engine::Error(key + " is " + value.dump());
+  if (!StateHolds(step.Word(0), step.Word(1), step.Number(2))) {
+    throw engine::Error(step.Word(0) + " is " + ReadState()[step.Word(0)].dump());
   }
 }
 
@@ -130,6 +142,13 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
 }  // namespace
 
 std::string StateLine() { return ReadState().dump(); }
+
+bool StateHolds(const std::string& key, const std::string& op, double wanted) {
+  const Json state = ReadState();
+  if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");
+  const Json& value = state[key];
+  return Compare(value.is_array() ? value.size() : value.get<double>(), op, wanted);
+}
 
 void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });

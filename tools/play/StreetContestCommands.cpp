@@ -1,14 +1,128 @@
+#include <fmt/core.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "engine/core/Error.h"
+#include "engine/core/Math.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "play/Commands.h"
+#include "play/NodeNames.h"
 #include "play/Playthrough.h"
 #include "play/Runner.h"
 
 namespace play {
+
+namespace {
+
+constexpr int kMostRolls = 12;
+// A walk of six squares with its landing, floaters and panels takes a few seconds; a board still held after this long
+// waits on something that no roll answers.
+constexpr float kBoardPatience = 20;
+constexpr std::string_view kRoll = "MonopolyPanel/roll";
+
+bool Shows(std::string_view name) { return !FindShown(name).empty(); }
+
+// The board takes a roll: no walk, no event and no die in the air, and the Roll button in a finger's reach.
+bool BoardTakesARoll() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  return controller && controller->IsDice() && FindTapPoint(kRoll).has_value();
+}
+
+// What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:
+// the memory game left, a story read on, the travelling merchant given the first answer, a rival's square left
+// behind. True when it tapped.
+constexpr std::array<std::string_view, 5> kRollOnAnswers = {"leaveRival/rollOn", "CardGamePanel/exit", "PlotPanel/page",
+                                                            "EventPanel/options/option0", "EventPanel/result/next"};
+
+bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
+  for (const std::string_view answer : kRollOnAnswers) {
+    const std::string_view panel = answer.substr(0, answer.find('/'));
+    if (!awaited.empty() && (awaited.find(panel) != std::string_view::npos || answer.ends_with(awaited))) continue;
+    if (const auto point = FindTapPoint(answer)) {
+      playthrough.Tap(*point);
+      playthrough.Wait(1);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string PanelsShown() {
+  std::string panels;
+  for (const std::string& panel : Korvel::UIManager::Instance().GetCurrentShowPanel()) {
+    panels += (panels.empty() ? "" : ", ") + panel;
+  }
+  return panels;
+}
+
+// What the rolls go on for: a node that shows, or a value of the state that holds.
+struct Goal {
+  std::string name;  // the node, or what the state must come to, for the messages
+  std::function<bool()> isMet;
+  std::string awaited;  // the node, which the rolls leave for the script to answer; "" for a state value
+};
+
+// Waits until the goal is met or the board takes a roll, answering what comes between; true when the goal is met.
+bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
+  float waited = 0;
+  while (!goal.isMet()) {
+    if (BoardTakesARoll()) return false;
+    if (AnswerInterruption(playthrough, goal.awaited)) {
+      waited = 0;
+      continue;
+    }
+    if (waited >= kBoardPatience) {
+      throw engine::Error(fmt::format("the board took no roll for {} s before {}; showing: {}", kBoardPatience,
+                                      goal.name, PanelsShown()));
+    }
+    playthrough.Wait(0.25f);
+    waited += 0.25f;
+  }
+  return true;
+}
+
+// Rolls on the street's board, one roll at a time once the token has stopped, until the goal is met: for what a
+// square brings, which depends on the dice and not on a count of rolls.
+void RollUntil(Playthrough& playthrough, const Step& step, const Goal& goal, size_t rollsArgument) {
+  if (step.Word(0) != "until")
+    throw engine::Error("usage: roll until NAME [ROLLS], or roll until KEY OP VALUE [ROLLS]");
+  const int most = engine::ToInt(step.NumberOr(rollsArgument, kMostRolls));
+  if (!MonopolyManager::Instance().GameController()) throw engine::Error("the street's board is not open");
+  for (int rolls = 0;; ++rolls) {
+    if (AwaitRollOr(playthrough, goal)) return;
+    if (rolls == most) throw engine::Error(fmt::format("no {} within {} rolls", goal.name, most));
+    if (PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice) <= 0) {
+      throw engine::Error(fmt::format("the dice ran out after {} rolls, before {}", rolls, goal.name));
+    }
+    playthrough.Tap(*FindTapPoint(kRoll));
+    playthrough.Wait(0.5f);
+  }
+}
+
+void RollUntilShown(Playthrough& playthrough, const Step& step) {
+  const std::string& name = step.Word(1);
+  RollUntil(playthrough, step, {.name = name, .isMet = [&name] { return Shows(name); }, .awaited = name}, 2);
+}
+
+void RollUntilState(Playthrough& playthrough, const Step& step) {
+  const std::string &key = step.Word(1), &op = step.Word(2);
+  const double wanted = step.Number(3);
+  const Goal goal{.name = fmt::format("{} {} {}", key, op, step.Word(3)),
+                  .isMet = [&] { return StateHolds(key, op, wanted); }};
+  RollUntil(playthrough, step, goal, 4);
+}
+
+}  // namespace
 
 void DefineStreetContestCommands(Runner& runner) {
   // Opens the start panel of a race against a figure of the street with battle ID, as a figure's square would.
@@ -19,6 +133,8 @@ void DefineStreetContestCommands(Runner& runner) {
     MonopolyMapMgr::Instance().ShowBattleStartPanel();
     playthrough.Wait(0.5f);
   });
+  runner.Define("roll until NAME [ROLLS]", RollUntilShown);
+  runner.Define("roll until KEY OP VALUE [ROLLS]", RollUntilState);
 }
 
 }  // namespace play

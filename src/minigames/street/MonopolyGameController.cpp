@@ -151,6 +151,10 @@ void MonopolyGameController::GiveBoxReward(int gridId) {
   if (const auto grid = currentMap->GetByIdMonopolyGrid(gridId)) grid->GetBoxReward();
 }
 
+engine::Ref<MonopolyGrid> MonopolyGameController::GetGridByCell(int cell) const {
+  return currentMap ? currentMap->GetGridByCell(cell) : engine::Ref<MonopolyGrid>();
+}
+
 void MonopolyGameController::OnEventShow() { IsPause = true; }
 
 void MonopolyGameController::OnEventPanelHide() { IsPause = false; }

@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 }
+class MonopolyGrid;
 class MonopolyItemBuilder;
 class MonopolyMap;
 class MonopolyPlayer;
@@ -38,6 +39,8 @@ class MonopolyGameController : public engine::Component {
   void RecycleMonopolyPlayerItem(engine::Ref<MonopolyPlayer> figure);
   // The square of that grid id on the current board hands out its box reward.
   void GiveBoxReward(int gridId);
+  // For the debug controls: the square of the current map found by MonopolyMap::GetGridByCell.
+  engine::Ref<MonopolyGrid> GetGridByCell(int cell) const;
   engine::Ref<MonopolyMap> CurrentMap() const { return currentMap; }
   engine::Ref<MonopolyRole> Role() const { return role; }
   engine::Ref<MonopolyItemBuilder> ItemBuilder() const { return itemBuilder; }

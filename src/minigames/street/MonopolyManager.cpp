@@ -254,7 +254,7 @@ void MonopolyManager::InitAttr() {
   for (const int attrId : cfg->attr) {
     IndivAttribute attribute(attrId);
     if (_attrMap.Contains(attribute.AttributeType())) {
-      engine::Log::Error("street cell 1 names attribute type {} twice", attrId);
+      engine::Log::Error("street cell 1: attribute {} is of a type named before", attrId);
       continue;
     }
     _attrMap[attribute.AttributeType()] = attribute;
@@ -413,12 +413,31 @@ void MonopolyManager::Exit() {
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
+engine::Routine MonopolyManager::LoadMonopolySence() {
+  if (Core::SceneUtil::IsContainScene(kSceneName)) {
+    if (const auto unloading = UnloadMonopolyScene()) co_await engine::WaitFor(*unloading);
+  }
+  // What the old scene held is gone with it, so the new one is searched as on a first entry.
+  root = nullptr;
+  monopolyCamera = nullptr;
+  _dragMove = nullptr;
+  isLoadingScene = true;
+  Core::SceneUtil::LoadOptions options;
+  options.sceneMode = engine::Scenes::Mode::Additive;
+  const auto handle = Core::SceneUtil::LoadScene(kSceneName, options);
+  // By reference: the routine keeps the handle for as long as it waits.
+  if (handle) co_await engine::WaitUntil([&handle] { return handle->IsDone(); });
+  InitSceneRoot();
+}
+
 void MonopolyManager::OnDestroy() {
   if (isLoadedScene) UnloadMonopolyScene();
 }
 
-void MonopolyManager::UnloadMonopolyScene() {
-  if (Core::SceneUtil::IsContainScene(kSceneName)) Core::SceneUtil::UnloadAsync(kSceneName);
+std::optional<engine::RoutineHandle> MonopolyManager::UnloadMonopolyScene() {
+  std::optional<engine::RoutineHandle> unloading;
+  if (Core::SceneUtil::IsContainScene(kSceneName)) unloading = Core::SceneUtil::UnloadAsync(kSceneName);
   gameController = nullptr;
   isLoadedScene = false;
+  return unloading;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/save/SavedTypes.h"
@@ -8,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "framework/core/singletons/ComponentSingleton.h"
 #include "game/restaurant/attributes/IndivAttribute.h"
 
@@ -107,6 +109,9 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
   engine::Ref<DragMoveXY> dragMove() const { return _dragMove; }
   engine::Ref<engine::Node> Root() const { return root; }
   engine::Shared<MonopolyMapData> Data() const { return data; }
+  // Loads the board scene afresh: a loaded one is unloaded first, and the new one is taken over as on a first entry
+  // (left inactive until the next Enter shows it).
+  engine::Routine LoadMonopolySence();
 
   engine::Vec3 loadOffset{0, -600, 0};
 
@@ -123,7 +128,8 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
   void OnSceneLoaded();
   void InitSceneRoot();
   void SetSceneActive(bool on);
-  void UnloadMonopolyScene();
+  // The unloading, when the scene was there.
+  std::optional<engine::RoutineHandle> UnloadMonopolyScene();
   engine::OrderedMap<std::string, engine::Ptr<const Korvel::StreetConfig>>& StreetIdAndLevelMap();
   engine::OrderedMap<std::string, CellRow>& CellLevelMap();
 

@@ -125,6 +125,22 @@ TEST_F(StreetContestTest, NoPointsNoResult) {
   EXPECT_EQ(Rival()._enemyRewardNum, 0) << "the race starts over from the rival's start";
 }
 
+TEST_F(StreetContestTest, AWindowThatEndedWhileTheGameWasClosedIsDecidedAtTheNextStart) {
+  Tasks().InitTaskData();
+  MonopolyTaskData& task = Contest();
+  task._pvpRewardNum = 12;
+  Rival()._enemyRewardNum = 11;
+  Rival()._enemyRewardCount = 1000;
+  task.EndTime = ClockNow() - 1;
+  Tasks().SaveTaskData();
+  const int gold = Held(kGold);
+  Restart();
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(Held(kGold), gold + 100);
+  EXPECT_EQ(Contest()._enemyId, 2);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0);
+}
+
 TEST_F(StreetContestTest, BeatingTheLastRivalBringsBackTheFirst) {
   Tasks().InitTaskData();
   MonopolyTaskMgr::SetEnemyId(Contest(), 2);

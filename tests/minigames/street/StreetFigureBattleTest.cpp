@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -14,6 +15,7 @@
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBattlePlayPanel.h"
 #include "minigames/street/battle/MonopolyBattleStartPanel.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -154,6 +156,45 @@ TEST_F(StreetFigureBattleTest, ClosingTheStartPanelLeavesTheFigureAndResetsTheMo
   EXPECT_TRUE(play::FindShown("MonopolyBattlePlayPanel").empty());
   EXPECT_EQ(Core::UI::GetModel<MonopolyBattleModel>().BattleType, 0);
   EXPECT_TRUE(ends.empty());
+}
+
+// The first boss of map 1 (battle 4) as a race that a lone waiter wins against a rival who scores nothing.
+class StreetBossRaceTest : public StreetFigureBattleTest {
+ protected:
+  void Prepare() override {
+    ProvideStreetTables();
+    ProvideTable<Korvel::StreetBattleConfig>(
+        "id,name,picture,food,tag,skill,score,new_score,number,monster,staff,talk,reward\n"
+        "4,2190104,portrait_rival_1_chef,,,,0,1|1|1,0,601,1|1,,1|900\n");
+  }
+};
+
+TEST_F(StreetBossRaceTest, TheOlderBossEntryRacesTheCurrentBossAndAWinAdvancesTheLadder) {
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  ASSERT_TRUE(map);
+  maps.SetOpenMapData(map);
+  map->SetScore(150);
+  staff = StaffManager::Instance().AddOneStaffData(kWaiter);
+  MonopolyBossPosViewUI::OpenBattleOld();
+  Await("MonopolyBattleStartPanel/start");
+  const MonopolyBattleModel& model = Core::UI::GetModel<MonopolyBattleModel>();
+  EXPECT_EQ(model.BattleType, 3);
+  ASSERT_TRUE(model.StreetBattleCfg);
+  EXPECT_EQ(model.StreetBattleCfg->id, map->CurBattleBossId());
+  const int gold = PropsManager::Instance().GetPropsCount(kGold);
+  Tap("MonopolyBattleStartPanel/start");
+  AwaitResult();
+  EXPECT_FALSE(play::FindShown("MonopolyNpcBattleEndPanel/won").empty());
+  EXPECT_EQ(map->BossIndex(), 2) << "the win is the first boss's";
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), gold + 900);
+  Tap("MonopolyNpcBattleEndPanel/ok");
+
+  map->OnBossBattleWin();
+  map->OnBossBattleWin();
+  ASSERT_TRUE(map->BossBattleEnd());
+  MonopolyBossPosViewUI::OpenBattleOld();
+  EXPECT_TRUE(play::FindShown("MonopolyBattleStartPanel").empty()) << "past the last boss there is nobody to race";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "ui/widgets/PropItemUI.h"
 
@@ -150,6 +151,16 @@ void MonopolyBossPosViewUI::OnOpenBossBattle() {
   const auto controller = MonopolyManager::Instance().GameController();
   if (!controller || !controller->IsDice()) return;
   Battle::OpenBattle(map->CurBattleBossId(), static_cast<int>(EnumMonopolyBattleType::BossBattle), 0);
+}
+
+void MonopolyBossPosViewUI::OpenBattleOld() {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  // Past the last boss the ladder has nobody left; a win there would step beyond its end.
+  if (!map || map->BossBattleEnd()) return;
+  const auto boss = GameDataHelp::Instance().GetStreetBattleConfigById(map->CurBattleBossId());
+  if (!boss) return;
+  Core::UI::GetModel<MonopolyBattleModel>().SetData(boss, static_cast<int>(EnumMonopolyBattleType::BossBattle), 0, {});
+  MonopolyMapMgr::Instance().ShowBattleStartPanel();
 }
 
 void MonopolyBossPosViewUI::OnShowTipsPanel() {

@@ -40,6 +40,9 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   // Whether a map is open, its ladder unfinished and its score at the next boss's.
   static bool IsBattle(const MonopolyMapData* map, const engine::List<int>& bossList);
   void OnOpenBossBattle();
+  // The older way to fight the current boss: the race played in panels, whose win advances the ladder. The button
+  // opens the cooking battle instead, so nothing calls this.
+  static void OpenBattleOld();
   void OnShowTipsPanel();
 
   bool IsBattleNow() const { return _isBattle; }

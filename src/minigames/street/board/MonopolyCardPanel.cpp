@@ -110,10 +110,9 @@ void MonopolyCardPanel::FillCell(const engine::ListCell& cell) { OnItemRenderer(
 void MonopolyCardPanel::OnItemRenderer(int index, engine::Ref<engine::Node> node) {
   const auto cell = node ? node->GetComponentInChildren<MonopolyCardCellUI>(true) : nullptr;
   if (!cell) return;
-  engine::Shared<PropsData> data = index < _cardCount ? _cardList[index] : nullptr;
+  // A cell comes up with its chosen mark off; only a tap on it sets the mark.
   cell->SetData(
-      std::move(data), [this](int chosen) { OnSelectedCard(chosen); }, index);
-  cell->SetChosen(data == nullptr ? false : index == _index);
+      index < _cardCount ? _cardList[index] : nullptr, [this](int chosen) { OnSelectedCard(chosen); }, index);
 }
 
 void MonopolyCardPanel::OnSelectedCard(int index) {

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr char kIconMoveClip[] = "A_MonopolyGridIconMove";
+constexpr float kMarkDelay = 1;  // seconds before a square shows its mark again
 
 void ShowSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite) {
   if (!renderer) return;
@@ -149,4 +150,9 @@ void MonopolyGrid::GetBoxReward() {
 void MonopolyGrid::Interactive() {
   if (item) item->OnGetGridReward();
   game::event().Send(MsgType::MonopolyRoleMoveOver);
+}
+
+engine::Routine MonopolyGrid::PlayMyAnimation() {
+  co_await engine::WaitSeconds(kMarkDelay);
+  SetBelongType();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ptr.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,6 +60,8 @@ class MonopolyGrid : public engine::Component {
   void GetBoxReward();
   // The token stopped here: pays the square's rewards, then tells the board the move is over.
   virtual void Interactive();
+  // A second after it is asked, the square shows its ownership mark again.
+  engine::Routine PlayMyAnimation();
 
   bool IsStayTrigger() const { return isStayTrigger; }
   GridType Type() const { return type; }

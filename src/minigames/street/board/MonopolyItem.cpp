@@ -4,6 +4,8 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
@@ -20,6 +22,7 @@
 #include "minigames/cards/CardGamePanel.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
@@ -88,7 +91,7 @@ void MonopolyItem::OnAddScore(float rate) {
   const int low = _cfg->score[0];
   const int high = _cfg->score.Count() > 1 ? _cfg->score[1] : low;
   const int amount = engine::Random::Range(std::min(low, high), std::max(low, high) + 1);
-  GetReward(kScoreItem, engine::ToInt(amount * rate), true);
+  GetReward(StreetItem::Score, engine::ToInt(amount * rate), true);
 }
 
 void MonopolyItem::GetProbabilityRewards(const engine::List<int>& lotteries, bool add) {
@@ -190,6 +193,14 @@ void MonopolyItem::GetFirstReward() {
   for (int i = 0; i + 1 < pairs.Count(); i += 2) GetReward(pairs[i], pairs[i + 1], true);
 }
 
+void MonopolyItem::GetGridRandomReward(engine::Callback call) {
+  const auto record = _grid ? _grid->GridData() : nullptr;
+  if (!record) return;
+  // A copy: the record's list is refilled by its next call.
+  const engine::List<int> pairs = record->SetGridRandomReward(std::move(call));
+  for (int i = 0; i + 1 < pairs.Count(); i += 2) GetReward(pairs[i], pairs[i + 1], false);
+}
+
 void MonopolyItem::Update() {
   _showTime -= engine::Time::DeltaTime();
   if (_showTime >= 0 || static_cast<int>(_rewardList.size()) < kDataLen) return;
@@ -208,6 +219,11 @@ void MonopolyItem::AddMoveItem(int itemId, int amount, int extraItem, int extraA
   if (!floater) return;
   floater->GetNode().SetPosition(GetNode().Position());
   floater->Init(itemId, amount, _grid, extraItem, extraAmount);
+}
+
+engine::Routine MonopolyItem::MoveObject(float delay, int itemId, int amount, int extraItem, int extraAmount) {
+  co_await engine::WaitSeconds(delay);
+  AddMoveItem(itemId, amount, extraItem, extraAmount);
 }
 
 // --- MonopolyMoveItem ---

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/core/List.h"
 #include "engine/core/Ptr.h"
+#include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 
 #include <deque>
@@ -23,8 +25,6 @@ class MonopolyItem : public engine::Component {
   enum class ItemType { Gold = 0 };
   static constexpr int kDataLen = 4;        // ints per queued reward
   static constexpr float kShowTime = 0.3f;  // seconds between floaters
-  static constexpr int kScoreItem = 15;
-  static constexpr int kCardGameChance = 2000;  // in 10000: the event square's memory game
 
   static void Describe(engine::Type<MonopolyItem>& type);
 
@@ -45,7 +45,12 @@ class MonopolyItem : public engine::Component {
   // The street random event that no flow starts; true when it hit.
   bool GetEventItem();
   void GetFirstReward();
+  // What the enemy standing on the square does, paid as it comes (the roll's multiple does not apply); `call` runs as
+  // MonopolyGridData::SetGridRandomReward says.
+  void GetGridRandomReward(engine::Callback call = {});
   void AddMoveItem(int itemId, int amount, int extraItem, int extraAmount);
+  // Shows one floater after `delay` seconds.
+  engine::Routine MoveObject(float delay, int itemId, int amount, int extraItem, int extraAmount);
 
   int InsId() const { return _insId; }
   void SetInsId(int id) { _insId = id; }

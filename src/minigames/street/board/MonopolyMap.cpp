@@ -48,8 +48,10 @@ engine::Ref<MonopolyGrid> MonopolyMap::GetByIdMonopolyGrid(int gridId) const {
 
 void MonopolyMap::RecycleAllGridItems() {
   if (!itemBuilder) return;
+  // Init gave every square an item, the start square too (it is of kind Empty and pays as the others do), so every
+  // one goes back; an item left out would stay live in the builder for as long as the game runs.
   for (const auto& square : grids) {
-    if (square && square->Type() != MonopolyGrid::GridType::Empty) square->RecycleItem(*itemBuilder);
+    if (square) square->RecycleItem(*itemBuilder);
   }
 }
 

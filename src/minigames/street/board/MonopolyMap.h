@@ -21,7 +21,7 @@ class MonopolyMap : public engine::Component {
   engine::Ref<MonopolyGrid> GetMoveableGrid(int index) const;
   int MoveableGridsCount() const { return moveableGrids.Count(); }
   engine::Ref<MonopolyGrid> GetByIdMonopolyGrid(int gridId) const;
-  // Every square but the empty ones gives its item back to the pool.
+  // Every square gives its item back to the pool.
   void RecycleAllGridItems();
   // The index-th square of the first kind; for the debug controls.
   engine::Ref<MonopolyGrid> GetGridByCell(int index) const;

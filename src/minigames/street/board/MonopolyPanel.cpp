@@ -36,7 +36,6 @@
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyGrid.h"
-#include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
@@ -516,8 +515,7 @@ void MonopolyPanel::OnGmOpen() {
 
 void MonopolyPanel::OnGmGridAct() {
   const auto controller = MonopolyManager::Instance().GameController();
-  const auto map = controller ? controller->CurrentMap() : nullptr;
-  if (const auto square = map ? map->GetGridByCell(1) : nullptr) square->Interactive();
+  if (const auto square = controller ? controller->GetGridByCell(1) : nullptr) square->Interactive();
 }
 
 void MonopolyPanel::OnGmEventEnd() { game::event().Send(MsgType::MonopolyEventEnd, true); }

@@ -153,7 +153,7 @@ void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
 }
 
 void BondsCollectionPage::OnTapReward(BondsEntryCell& cell) {
-  BondsRules::ClaimEntry(Kind(), cell.Id());
+  BondsRules::ClaimEntry(Kind(), cell.Id(), cell.GetNode().Position());
   entryList->Refresh();
 }
 

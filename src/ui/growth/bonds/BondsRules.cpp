@@ -74,11 +74,12 @@ bool IsEntryClaimed(Kind kind, int id) {
   return GameData::BoudsData()->IsClaimed(static_cast<int>(kind), id, kEntryClaimLevel);
 }
 
-bool ClaimEntry(Kind kind, int id, bool showPanel) {
+bool ClaimEntry(Kind kind, int id, std::optional<engine::Vec3> flyFrom) {
   if (!IsUnlock(kind, id) || IsEntryClaimed(kind, id)) return false;
   // The claim is kept first, so that a stop between the two can never pay twice.
   GameData::BoudsData()->AddRewardClaim(static_cast<int>(kind), id, kEntryClaimLevel);
-  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kEntryRewardItem, kEntryRewardAmount}, showPanel);
+  static_assert(kEntryRewardItem == PropsManager::ItemId::Cash, "the entries pay gold");
+  GameData::Instance().AddGold(kEntryRewardAmount, flyFrom);
   return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "data/config/rows/BaseConfig.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/GrowthRows.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 
 // What the bonds pages work out: which entries the player owns, which collection steps they reach, which staff bond
@@ -37,7 +40,8 @@ Korvel::RowList<Korvel::FoodConfig> FoodEntries();
 
 bool IsEntryClaimed(Kind kind, int id);
 // Grants the entry's reward and records it, once, and only while the entry is owned. False when nothing was paid.
-bool ClaimEntry(Kind kind, int id, bool showPanel = true);
+// The few coins fly from `flyFrom` to the top bar, without a card to close for each entry.
+bool ClaimEntry(Kind kind, int id, std::optional<engine::Vec3> flyFrom = {});
 
 // The most stars among the owned staff of a row; -1 when none of that row is owned.
 int OwnedStars(int staffConfigId);

@@ -13,10 +13,12 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyItem.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyPanel.h"
+#include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
@@ -32,6 +34,8 @@ constexpr int kItemGroup = 9001;    // 30 biscuits
 constexpr int kStaffGroup = 9002;   // a waiter
 constexpr int kGoldGroup = 9003;    // 100 gold
 constexpr int kHiredStaff = 105;
+constexpr int kTouristFigure = 1;  // StreetRandomConfig: hands over 500 gold
+constexpr int kBattleFigure = 3;   // StreetRandomConfig: a cooking battle
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
 
@@ -40,7 +44,7 @@ int StaffCount() { return StaffManager::Instance().StaffList().Count(); }
 class StreetBoardTest : public GameTest {
  protected:
   void Prepare() override {
-    // The game's own groups, and two of this test's own.
+    // This test's own groups, in place of the game's: a square that draws from another group draws nothing.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
     lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
     ProvideTable<Korvel::LotteryConfig>(lotteries);
@@ -282,6 +286,154 @@ TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   Await("HomePanel");
   EXPECT_TRUE(play::FindShown("MonopolyPanel").empty());
   EXPECT_FALSE(MonopolyMapMgr::Instance().OpenMapData());
+}
+
+// A figure standing on a square hands over what it carries and leaves it; a battle figure starts its battle instead,
+// and what was to follow the stop waits for that battle.
+TEST_F(StreetBoardTest, AFigureOnASquarePaysWhatItCarriesAndLeaves) {
+  const auto token = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  engine::Ref<MonopolyGrid> square;
+  for (int i = 1; i < map->MoveableGridsCount() && !square; ++i) {
+    const auto candidate = map->GetMoveableGrid(i);
+    if (i != token->GridIdx() && candidate->Item() && candidate->GridData()->RoleIdList().empty()) square = candidate;
+  }
+  ASSERT_TRUE(square);
+  const auto record = square->GridData();
+  const auto place = [&](int figureRow) {
+    auto enemy = engine::MakeShared<MonopolyEnemyRole>(figureRow);
+    record->SetRoleId(enemy);
+    square->AddMonopolyPlayer(enemy);
+  };
+  const auto& figures = controller->ItemBuilder()->PlayerItems();
+  const int figuresBefore = figures.Count();
+
+  place(kTouristFigure);  // carries 500 gold
+  ASSERT_EQ(figures.Count(), figuresBefore + 1);
+  const int gold = GameData::Instance().GetGold();
+  bool followed = false;
+  square->Item()->GetGridRandomReward(engine::Callback([&followed] { followed = true; }));
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 500);
+  EXPECT_TRUE(followed);
+  EXPECT_TRUE(record->RoleIdList().empty());
+  EXPECT_EQ(figures.Count(), figuresBefore);
+
+  place(kBattleFigure);
+  followed = false;
+  square->Item()->GetGridRandomReward(engine::Callback([&followed] { followed = true; }));
+  EXPECT_FALSE(followed);
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + 500);
+  EXPECT_EQ(record->RoleIdList().Count(), 1);
+}
+
+// A gift square has two other squares pay their rewards, never a trap and never itself; asked for more squares than
+// there are, it has every other one pay.
+TEST_F(StreetBoardTest, AGiftSquareHasTwoOtherSquaresPayButNoTrap) {
+  EnterStreet();
+  const auto data = MonopolyMapMgr::Instance().OpenMapData();
+  const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+  const auto& gifts = map->GridsOfType(MonopolyGrid::GridType::ChestGrid);
+  ASSERT_FALSE(gifts.empty());
+  const auto gift = gifts[0];
+  const auto paying = [&] {
+    int count = 0;
+    for (const auto& square : map->Grids()) {
+      if (!square->Item() || square->Item()->RewardList().empty()) continue;
+      ++count;
+      EXPECT_NE(square, gift);
+      EXPECT_NE(square->GridData()->Type(), static_cast<int>(MonopolyGrid::GridType::TrapGrid));
+    }
+    return count;
+  };
+  for (int round = 0; round < 4; ++round) {
+    RunFor(4);  // every floater of the round before has risen
+    data->OnGetBoxRewards(gift->GridId(), 2);
+    EXPECT_EQ(paying(), 2);
+  }
+  RunFor(4);
+  data->OnGetBoxRewards(gift->GridId(), 99);
+  EXPECT_EQ(paying(), map->Grids().Count() - 1 - map->GridsOfType(MonopolyGrid::GridType::TrapGrid).Count());
+}
+
+// A walking figure hops up to six squares after the token's walk, but never onto the start, the token's square, a
+// rival's square, an event square or another figure; with none of those left it stays.
+TEST_F(StreetBoardTest, AFigureHopsOnlyOntoAFreeSquare) {
+  const auto token = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  const auto builder = controller->ItemBuilder();
+  const auto clearBoard = [&] {
+    builder->ClearAllPlayerItemObjs();
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) map->GetMoveableGrid(i)->GridData()->RoleIdList().clear();
+  };
+  const auto isFree = [&](int index) {
+    const auto record = map->GetMoveableGrid(index)->GridData();
+    return index != 0 && index != token->GridIdx() && record->BelongType() != MonopolyBelongType::Opponent &&
+           record->Type() != static_cast<int>(MonopolyGrid::GridType::RandomEvent);
+  };
+  const auto placeAt = [&](int index) {
+    const auto square = map->GetMoveableGrid(index);
+    auto enemy = engine::MakeShared<MonopolyEnemyRole>(kTouristFigure);
+    square->GridData()->SetRoleId(enemy);
+    square->AddMonopolyPlayer(enemy);
+    return builder->PlayerItems().back();
+  };
+  const int count = map->MoveableGridsCount();
+  const int from = count - 4;  // its six squares ahead pass the start
+  for (int round = 0; round < 8; ++round) {
+    clearBoard();
+    const auto figure = placeAt(from);
+    figure->SetMoveStep(token->GridIdx(), true);
+    ASSERT_GT(figure->StepCount(), 0);
+    const int to = (from + figure->StepCount()) % count;
+    EXPECT_TRUE(isFree(to)) << to;
+    EXPECT_TRUE(map->GetMoveableGrid(from)->GridData()->RoleIdList().empty());
+    EXPECT_EQ(map->GetMoveableGrid(to)->GridData()->RoleIdList().Count(), 1);
+  }
+  clearBoard();
+  const auto figure = placeAt(from);
+  for (int i = 1; i <= 6; ++i) {
+    if (isFree((from + i) % count)) placeAt((from + i) % count);
+  }
+  figure->SetMoveStep(token->GridIdx(), true);
+  EXPECT_EQ(figure->StepCount(), 0);
+  EXPECT_EQ(map->GetMoveableGrid(from)->GridData()->RoleIdList().Count(), 1);
+}
+
+// The board scene can be loaded afresh; the next entry takes the new one over as the first entry did.
+TEST_F(StreetBoardTest, ABoardSceneLoadedAfreshIsEnteredAsTheFirstWas) {
+  EnterStreet();
+  Tap("MonopolyPanel/back");
+  Await("HomePanel");
+  MonopolyManager& street = MonopolyManager::Instance();
+  const engine::Ref<engine::Node> oldRoot = street.Root();
+  ASSERT_TRUE(oldRoot);
+  street.StartRoutine(street.LoadMonopolySence());
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return street.IsLoadedScene() && street.Root() && !oldRoot; }, 10));
+  EXPECT_FALSE(street.Root()->IsActiveSelf());  // shown by the next entry
+  ASSERT_TRUE(street.GameController());
+  EnterStreet();
+  EXPECT_TRUE(street.Root()->IsActiveSelf());
+  EXPECT_TRUE(street.GameController()->CurrentMap());
+  EXPECT_TRUE(play::FindTapPoint("MonopolyPanel/roll"));
+}
+
+// Each visit lays the board out afresh from the pools: one item a square, the start square's included, however often
+// the player comes back.
+TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const int squares = controller->CurrentMap()->Grids().Count();
+  ASSERT_GE(squares, 24);
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  for (int visit = 0; visit < 3; ++visit) {
+    Tap("MonopolyPanel/back");
+    Await("HomePanel");
+    EnterStreet();
+  }
+  EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
+  EXPECT_TRUE(controller->CurrentMap()->GetMoveableGrid(0)->Item());
 }
 
 }  // namespace

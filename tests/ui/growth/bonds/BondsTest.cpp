@@ -80,20 +80,20 @@ TEST_F(BondsTest, AnEntrysRewardIsPaidOnceAndOnlyWhenOwned) {
   const int dish = GameDataHelp::Instance().GetAllFoodConfig().back()->id;
   ASSERT_FALSE(FoodManager::Instance().GetFoodData(dish));
   const int gold = Gold();
-  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish, /*showPanel=*/false));
+  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish));
   EXPECT_FALSE(BondsRules::IsEntryClaimed(Kind::Food, dish));
   EXPECT_EQ(Gold(), gold);
 
   FoodManager::Instance().UnlockFood(dish);
-  EXPECT_TRUE(BondsRules::ClaimEntry(Kind::Food, dish, false));
+  EXPECT_TRUE(BondsRules::ClaimEntry(Kind::Food, dish));
   EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
-  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish, false));
+  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish));
   EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
 
   // The claim is kept with the save.
   Restart();
   EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Food, dish));
-  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish, false));
+  EXPECT_FALSE(BondsRules::ClaimEntry(Kind::Food, dish));
 }
 
 TEST_F(BondsTest, TheFacilityPageShowsTheRewardOfAnOwnedEntryUntilItIsTapped) {
@@ -114,6 +114,7 @@ TEST_F(BondsTest, TheFacilityPageShowsTheRewardOfAnOwnedEntryUntilItIsTapped) {
   RunFor(0.5f);
   EXPECT_FALSE(Shows(reward()));
   EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("GetEverythingPanel")) << "a few coins fly; no card to close";
 
   Korvel::UIManager::Instance().Hide("BondsPanel");
   RunFor(0.5f);
