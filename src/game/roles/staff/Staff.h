@@ -176,7 +176,7 @@ class Staff : public RoleBase {
 
   void ShowSkill(StaffSkill& skill);
   void HideSkill(StaffSkill& skill);
-  void RefreshUseSkillHud(const engine::List<engine::Shared<StaffSkill>>& skills);
+  void RefreshUseSkillHud(const engine::Shared<StaffSkill>& skill);
   void StopSkills();
 
   float baseSpeed = 1.6f;
