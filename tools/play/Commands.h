@@ -19,7 +19,8 @@ void DefineGameCommands(Runner& runner);
 // battle ID, which opens the staff selection of a street battle.
 void DefineBattleCommands(Runner& runner);
 // race ID, which opens the start panel of a race against a figure of the street; roll until, which rolls on the
-// street's board until something shows or a state value holds.
+// street's board until something shows or a state value holds; square, which opens the cards of a square that no
+// square opens in play.
 void DefineStreetContestCommands(Runner& runner);
 // autoplay MINUTES.
 void DefineAutoplayCommand(Runner& runner);

@@ -6,6 +6,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 #include "framework/ui/panels/UIManager.h"
@@ -14,7 +15,10 @@
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/battle/MonopolyBattleCards.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/board/MonopolyBuyPanel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Playthrough.h"
@@ -122,6 +126,38 @@ void RollUntilState(Playthrough& playthrough, const Step& step) {
   RollUntil(playthrough, step, goal, 4);
 }
 
+// The square of the open map that the square cards show: GRID, or else its first rival's square.
+engine::Shared<MonopolyGridData> SquareFor(const Step& step) {
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  if (!map) throw engine::Error("no street map is open");
+  if (step.arguments.size() > 1) {
+    const auto square = map->GetMonopolyGridData(std::stoi(step.Word(1)));
+    if (!square) throw engine::Error("the open map has no square " + step.Word(1));
+    return square;
+  }
+  for (const auto& square : map->GetMonopolyGridDataList()) {
+    if (square && square->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid)) return square;
+  }
+  throw engine::Error("the open map has no rival's square");
+}
+
+// Opens a card of a square that no square opens in play: its purchase, its battle card, or its battle's result.
+void ShowSquareCard(Playthrough& playthrough, const Step& step) {
+  const std::string& card = step.Word(0);
+  const auto square = SquareFor(step);
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  if (card == "buy") {
+    panels.Show<MonopolyBuyPanel>({.param = square});
+  } else if (card == "battle") {
+    panels.Show<MonopolyBattlePanel>({.param = square});
+  } else if (card == "won" || card == "lost") {
+    panels.Show<MonopolyBattleEndPanel>({.param = MonopolyBattleEndPanel::Param{square, card == "won"}});
+  } else {
+    throw engine::Error("usage: square buy|battle|won|lost [GRID]");
+  }
+  playthrough.Wait(0.5f);
+}
+
 }  // namespace
 
 void DefineStreetContestCommands(Runner& runner) {
@@ -133,6 +169,7 @@ void DefineStreetContestCommands(Runner& runner) {
     MonopolyMapMgr::Instance().ShowBattleStartPanel();
     playthrough.Wait(0.5f);
   });
+  runner.Define("square CARD [GRID]", ShowSquareCard);
   runner.Define("roll until NAME [ROLLS]", RollUntilShown);
   runner.Define("roll until KEY OP VALUE [ROLLS]", RollUntilState);
 }

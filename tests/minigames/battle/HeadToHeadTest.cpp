@@ -1,4 +1,5 @@
 #include "data/config/ConfigMgr.h"
+#include "engine/ui/Label.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
@@ -201,6 +202,12 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   ASSERT_TRUE(settled) << CurrentState();
   EXPECT_TRUE(Showing("BattleWinPanel"));
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook").empty()) << "pairs have no rounds to list";
+  // One line a pair in their place, each won; the first names our cook.
+  EXPECT_EQ(play::FindShown("BattleWinPanel/rounds/pairs/won").size(), 6u);
+  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/pairs/lost").empty());
+  const auto firstName = play::FindShown("BattleWinPanel/pairs/pair1/ours/name");
+  ASSERT_EQ(firstName.size(), 1u);
+  EXPECT_EQ(firstName[0]->GetComponent<engine::Label>()->Text(), StaffManager::Instance().GetStaffData(kChef)->Name());
   EXPECT_EQ(CurrentState(), "BalanceStage");
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));

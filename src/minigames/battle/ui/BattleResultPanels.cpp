@@ -2,23 +2,30 @@
 
 #include <algorithm>
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/StaffRows.h"
+#include "data/config/rows/WorkRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/ecs/Entity_ECS.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/battle/Roles.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
 #include "minigames/battle/ui/BattleTexts.h"
 #include "ui/food/ResearchPanel.h"
@@ -37,6 +44,36 @@ constexpr int kNeedsMore = 2180017;
 BattleSelectRoleModel& SelectModel() { return Core::UI::GetModel<BattleSelectRoleModel>(); }
 
 }  // namespace
+
+// --- One pair of a head-to-head battle ---
+
+void BattlePairRow::Describe(engine::Type<BattlePairRow>& type) {
+  using Self = BattlePairRow;
+  type.Field("winColor", &Self::winColor)
+      .Field("loseColor", &Self::loseColor)
+      .Field("imgJob", &Self::imgJob)
+      .Required("txtOurName", &Self::txtOurName)
+      .Required("txtOurScore", &Self::txtOurScore)
+      .Required("txtTheirName", &Self::txtTheirName)
+      .Required("txtTheirScore", &Self::txtTheirScore)
+      .Required("objWon", &Self::objWon)
+      .Required("objLost", &Self::objLost);
+}
+
+void BattlePairRow::Show(const ECS::Battle::RoleData& ours, const ECS::Battle::RoleData& theirs, int won) {
+  const auto staff = StaffManager::Instance().GetStaffData(ours.id);
+  txtOurName->SetText(staff ? staff->Name() : ours.cfg ? Korvel::LocalizationManager::GetString(ours.cfg->name) : "");
+  txtTheirName->SetText(theirs.cfg ? Korvel::LocalizationManager::GetString(theirs.cfg->name) : "");
+  txtOurScore->SetText(UtilTool::GetGoldStr(engine::ToInt(ours.attack)));
+  txtTheirScore->SetText(UtilTool::GetGoldStr(engine::ToInt(theirs.attack)));
+  txtOurScore->SetColor(won < 0 ? loseColor : winColor);
+  txtTheirScore->SetColor(won > 0 ? loseColor : winColor);
+  objWon->SetActive(won >= 0);
+  objLost->SetActive(won < 0);
+  if (const auto job = ours.cfg ? GameDataHelp::Instance().GetJobConfigById(ours.cfg->job) : nullptr; job && imgJob) {
+    EngineEx::SetSprite(imgJob, job->ico);
+  }
+}
 
 // --- One round's row ---
 
@@ -122,6 +159,7 @@ void BattleResultPanelBase::Describe(engine::Type<BattleResultPanelBase>& type) 
       .Required("cookGroup", &Self::cookScore)
       .Required("efficiencyGroup", &Self::efficiencyScore)
       .Required("experienceGroup", &Self::experienceScore)
+      .Field("objPairs", &Self::objPairs)
       .Required("anim", &Self::anim);
 }
 
@@ -130,10 +168,31 @@ void BattleResultPanelBase::FillRows() {
   const auto list = world ? world->data.Get<ECS::Battle::BattleRoundListData>() : nullptr;
   const engine::Ref<BattleScoreCell> rows[3] = {cookScore, efficiencyScore, experienceScore};
   for (int round = 1; round <= 3; ++round) {
-    // A head-to-head battle is fought in pairs, not rounds: it has no rows to show.
+    // A head-to-head battle is fought in pairs, not rounds: it shows its pairs instead.
     rows[round - 1]->GetNode().SetActive(list != nullptr);
     const ECS::Battle::RoundInfo* info = list ? list->GetRoundInfo(round) : nullptr;
     rows[round - 1]->ShowBattleScore(round - 1, info ? info->enemyScore : 0, info ? info->myScore : 0);
+  }
+  FillPairs(list || !world || !world->context() ? nullptr : &world->context()->data);
+}
+
+void BattleResultPanelBase::FillPairs(const ECS::Battle::BattleData* data) {
+  if (!objPairs) return;
+  objPairs->SetActive(data != nullptr);
+  if (!data) return;
+  int pair = 0;
+  for (const auto& row : objPairs->GetComponentsInChildren<BattlePairRow>(/*includeInactive=*/true)) {
+    const auto ours = data->GetRole(pair, /*isOur=*/true);
+    const auto theirs = data->GetRole(pair, /*isOur=*/false);
+    const auto ourRole = ours ? ours->Get<ECS::Battle::RoleComponent>() : nullptr;
+    const auto theirRole = theirs ? theirs->Get<ECS::Battle::RoleComponent>() : nullptr;
+    row->GetNode().SetActive(ourRole && theirRole);
+    if (ourRole && theirRole) {
+      const auto round = data->GetRoundData(pair);
+      const int won = !round || !round->winner ? 0 : round->winner == ourRole ? 1 : -1;
+      row->Show(ourRole->data, theirRole->data, won);
+    }
+    ++pair;
   }
 }
 

@@ -7,8 +7,10 @@
 class BattleGroupStaffCell;
 class ItemCells;
 namespace ECS::Battle {
+class BattleData;
 class BattleWorld;
-}
+struct RoleData;
+}  // namespace ECS::Battle
 namespace engine {
 class ClipPlayer;
 class Image;
@@ -49,18 +51,37 @@ class BattleScoreCell : public UIBind {
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };
 
-// Shared by both result panels: the three round rows, and ending the battle when the panel goes.
+// One pair of a head-to-head battle: our staff member against the rival of the same job, their scores, and who won.
+class BattlePairRow : public UIBind {
+ public:
+  static void Describe(engine::Type<BattlePairRow>& type);
+
+  // `won`: 1 when ours won the pair, -1 when the rival did, 0 before they met.
+  void Show(const ECS::Battle::RoleData& ours, const ECS::Battle::RoleData& theirs, int won);
+
+ private:
+  engine::Color winColor, loseColor;
+  engine::Ref<engine::Image> imgJob;
+  engine::Ref<engine::Label> txtOurName, txtOurScore, txtTheirName, txtTheirScore;
+  engine::Ref<engine::Node> objWon, objLost;
+};
+
+// Shared by both result panels: the three round rows, or the pairs of a head-to-head battle, and ending the battle
+// when the panel goes.
 class BattleResultPanelBase : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<BattleResultPanelBase>& type);
 
  protected:
   void FillRows();
+  // The pairs of a head-to-head battle, or none for a battle of rounds (null).
+  void FillPairs(const ECS::Battle::BattleData* data);
   // Tears the battle down and tells the game; once per shown result.
   void EndBattle(bool won);
 
   engine::Ptr<BattleResultModel> _model;
   engine::Ref<BattleScoreCell> cookScore, efficiencyScore, experienceScore;
+  engine::Ref<engine::Node> objPairs;  // the rows of a head-to-head battle's pairs
   engine::Ref<engine::ClipPlayer> anim;
   bool ended_ = true;
 };

@@ -13,6 +13,7 @@ void RegisterMinigamesBattleUi() {
   engine::Register<RoleStateUI>("RoleStateUI");
   engine::Register<ScoreFlyUI>("ScoreFlyUI");
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
+  engine::Register<BattlePairRow>("BattlePairRow");
   engine::Register<BattleScoreCell>("BattleScoreCell");
   engine::Register<BattleSelectRolePanel>("BattleSelectRolePanel");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");

@@ -4,6 +4,7 @@
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -38,6 +39,8 @@ void MonopolyBattlePanel::Describe(engine::Type<MonopolyBattlePanel>& type) {
       .Required("sliderText", &MonopolyBattlePanel::sliderText)
       .Required("desText", &MonopolyBattlePanel::desText)
       .Required("rewardItem", &MonopolyBattlePanel::rewardItem)
+      .Field("nameText", &MonopolyBattlePanel::nameText)
+      .Field("rewardNode", &MonopolyBattlePanel::rewardNode)
       .Action("OnBattle", &MonopolyBattlePanel::OnBattle)
       .Action("OnBuy", &MonopolyBattlePanel::OnBuy);
 }
@@ -55,11 +58,14 @@ void MonopolyBattlePanel::OnDisable() {
 void MonopolyBattlePanel::OnShow(const std::any& param) {
   _data = std::any_cast<engine::Shared<MonopolyGridData>>(param);
   if (!_data) return;
-  if (const auto battle = _data->StreetBattleConfig()) EngineEx::SetSprite(enemyIcon, battle->picture);
+  const auto battle = _data->StreetBattleConfig();
+  if (battle) EngineEx::SetSprite(enemyIcon, battle->picture);
+  if (nameText) nameText->SetText(battle ? Korvel::LocalizationManager::GetString(battle->name) : "");
   MonopolyBattleWinsBar::Show(*slider, *sliderText, *_data);
   const auto cfg = _data->GridCfg();
   const bool hasReward = cfg && cfg->fixed_rewards.Count() >= 2;
   rewardItem->GetNode().SetActive(hasReward);
+  if (rewardNode) rewardNode->SetActive(hasReward);
   if (!hasReward) return;
   if (cfg->desc > 0) {
     desText->SetText(engine::Format(Korvel::LocalizationManager::GetString(cfg->desc), 0, cfg->fixed_rewards[1]));
@@ -80,7 +86,9 @@ void MonopolyBattleEndPanel::Describe(engine::Type<MonopolyBattleEndPanel>& type
   type.Base<BaseUI>()
       .Required("slider", &MonopolyBattleEndPanel::slider)
       .Required("sliderText", &MonopolyBattleEndPanel::sliderText)
-      .Required("titleText", &MonopolyBattleEndPanel::titleText);
+      .Required("titleText", &MonopolyBattleEndPanel::titleText)
+      .Field("winNode", &MonopolyBattleEndPanel::winNode)
+      .Field("loseNode", &MonopolyBattleEndPanel::loseNode);
 }
 
 void MonopolyBattleEndPanel::OnShow(const std::any& param) {
@@ -90,6 +98,8 @@ void MonopolyBattleEndPanel::OnShow(const std::any& param) {
   if (!_data) return;
   MonopolyBattleWinsBar::Show(*slider, *sliderText, *_data);
   titleText->SetText(BattleTexts::Text(_isWin ? BattleTexts::kStreetWon : BattleTexts::kStreetLost));
+  if (winNode) winNode->SetActive(_isWin);
+  if (loseNode) loseNode->SetActive(!_isWin);
 }
 
 void MonopolyBattleEndPanel::OnHide() {

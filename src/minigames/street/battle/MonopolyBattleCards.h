@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 class Label;
+class Node;
 class Slider;
 }  // namespace engine
 class PropItemUI;
@@ -39,8 +40,9 @@ class MonopolyBattlePanel : public Korvel::BaseUI {
 
   engine::Ref<engine::Image> enemyIcon;
   engine::Ref<engine::Slider> slider;
-  engine::Ref<engine::Label> sliderText, desText;
+  engine::Ref<engine::Label> sliderText, desText, nameText;
   engine::Ref<PropItemUI> rewardItem;
+  engine::Ref<engine::Node> rewardNode;  // what the square pays, hidden with its prize
   engine::Shared<MonopolyGridData> _data;
 };
 
@@ -61,6 +63,7 @@ class MonopolyBattleEndPanel : public Korvel::BaseUI {
  private:
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Label> sliderText, titleText;
+  engine::Ref<engine::Node> winNode, loseNode;
   engine::Shared<MonopolyGridData> _data;
   bool _isWin = false;
 };

@@ -113,6 +113,7 @@ void MonopolyStaffWorkPanel::Describe(engine::Type<MonopolyStaffWorkPanel>& type
       .Required("listView", &MonopolyStaffWorkPanel::listView)
       .Field("infoCell", &MonopolyStaffWorkPanel::infoCell)
       .Field("emptyInfo", &MonopolyStaffWorkPanel::emptyInfo)
+      .Field("titleText", &MonopolyStaffWorkPanel::titleText)
       .Action("OnConfirm", &MonopolyStaffWorkPanel::OnConfirm);
 }
 
@@ -126,6 +127,7 @@ void MonopolyStaffWorkPanel::OnShow(const std::any&) {
       break;
     }
   }
+  if (titleText && _branchStoreData) titleText->SetText(BranchView::StoreName(*_branchStoreData));
   _selectedIndex = -1;
   const int job = _branchStoreData && _branchStoreData->WorkStaffJobs().HasIndex(slot._workIndex)
                       ? _branchStoreData->WorkStaffJobs()[slot._workIndex]

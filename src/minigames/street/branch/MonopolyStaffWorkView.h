@@ -90,6 +90,7 @@ class MonopolyStaffWorkPanel : public Korvel::BaseUI {
   engine::Ref<engine::ListView> listView;
   engine::Ref<MonopolyStaffWorkCell> infoCell;
   engine::Ref<engine::Node> emptyInfo;
+  engine::Ref<engine::Label> titleText;  // the store's name
   engine::List<engine::Shared<StaffData>> _listDatas;
   engine::Shared<BranchStoreData> _branchStoreData;
   int _selectedIndex = -1;
