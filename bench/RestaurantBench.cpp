@@ -19,7 +19,6 @@
 #include "engine/backend/Display.h"
 #include "engine/core/Content.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/services/DataFolder.h"
 #include "framework/ui/panels/UIManager.h"
@@ -35,9 +34,9 @@ using benchmark::Counter;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFramesPerSecond = play::Playthrough::kFramesPerSecond;
-// The window that the figures are given for: half the design screen.
-constexpr int kWindowWidth = 540, kWindowHeight = 960;
-constexpr float kWindowScale = 0.5f;
+using bench::BuildDrawLists;
+using bench::kWindowHeight;
+using bench::kWindowWidth;
 // Enough frames for every picture on the screen to be in the atlas.
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
@@ -53,12 +52,6 @@ double ProcessSeconds() {
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-// The lists of one frame, as a window of the given size would draw them.
-void BuildDrawLists(engine::DrawList& list) {
-  list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
-  engine::Camera::DrawAll(list);
 }
 
 // Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
