@@ -8,12 +8,16 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
+#include "engine/core/List.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Type.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
