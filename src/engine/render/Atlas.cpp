@@ -1,18 +1,23 @@
 #include "engine/render/Atlas.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Content.h"
 #include "engine/core/Error.h"
+#include "engine/core/List.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Type.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
@@ -64,6 +69,7 @@ struct Atlas::Order {
   std::promise<Bitmap> pixels;  // extruded, or none when it could not be drawn
   std::promise<Report> report;
   bool ahead = false;  // only for the data folder
+  bool rasterised = false;
 };
 
 // Threads that draw pictures in the order they were asked for.
@@ -112,15 +118,19 @@ class Atlas::Painters {
         wake_.wait(lock, [this] { return closing_ || HasWork(); });
         if (closing_ && orders_.empty()) return;
         order = Next();
+        ++painting_;
       }
       Fulfil(*order);
-      if (order->ahead) {
-        {
-          const std::lock_guard lock(mutex_);
-          --aheadPainting_;
-        }
-        wake_.notify_one();
+      bool allDone;
+      {
+        const std::lock_guard lock(mutex_);
+        if (order->ahead) --aheadPainting_;
+        allDone = --painting_ == 0 && orders_.empty() && ahead_.empty();
       }
+      if (order->ahead) wake_.notify_one();
+      // The surfaces that drawing took stay with this thread's heap, which the process keeps (see Display); once every
+      // picture asked for is done, they are given back.
+      if (allDone && order->rasterised) malloc_trim(0);
     }
   }
 
@@ -135,7 +145,7 @@ class Atlas::Painters {
                       : !(kept = cache_.Find(order.key)) || kept->Width() != order.size.width ||
                             kept->Height() != order.size.height) {
         drawn = Rasterise(order);
-        report.rasterised = true;
+        report.rasterised = order.rasterised = true;
       }
       if (!order.ahead) {
         const Bitmap& picture = drawn ? *drawn : *kept;
@@ -164,6 +174,7 @@ class Atlas::Painters {
   std::deque<std::unique_ptr<Order>> orders_;
   std::deque<std::unique_ptr<Order>> ahead_;
   int aheadPainting_ = 0;
+  int painting_ = 0;
   bool closing_ = false;
   std::vector<std::thread> threads_;
 };
