@@ -19,7 +19,6 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
-#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -35,20 +34,6 @@ constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
 
-// What a level asks of a score, and what the player has of it: the staff score is the live total of those at work.
-int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
-  switch (type) {
-    case ScoreType::Decor: return level.build;
-    case ScoreType::Recipe: return level.food;
-    case ScoreType::Staff: return level.staff;
-  }
-  return 0;
-}
-
-int ScoreOf(ScoreType type) {
-  return type == ScoreType::Staff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(type);
-}
-
 // The score that holds the next level back the most, when one does.
 std::optional<ScoreType> FurthestBehind() {
   const auto& level = *Levels().PlayerLevelConfig();
@@ -56,9 +41,9 @@ std::optional<ScoreType> FurthestBehind() {
   std::optional<ScoreType> behind;
   float least = 1;
   for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    const int need = Threshold(level, type);
-    if (need <= 0 || ScoreOf(type) >= need) continue;
-    const float share = static_cast<float>(ScoreOf(type)) / static_cast<float>(need);
+    const int need = LevelScoreThreshold(level, type);
+    if (need <= 0 || LevelScoreOf(type) >= need) continue;
+    const float share = static_cast<float>(LevelScoreOf(type)) / static_cast<float>(need);
     if (!behind || share < least) behind = type, least = share;
   }
   return behind;
@@ -175,8 +160,8 @@ void GameHudBar::ShowExp(int level, int exp) {
   // once no score holds the level back.
   if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt) {
     const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(*behind) - 1]);
-    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, ScoreOf(*behind),
-                                           Threshold(*Levels().PlayerLevelConfig(), *behind)));
+    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(*behind),
+                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), *behind)));
   }
   expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
 }
