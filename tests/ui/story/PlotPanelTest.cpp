@@ -74,6 +74,16 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
 }
 
+// Her words are written out about as fast as they are read, a letter every other frame: one who reads along has the
+// whole page by the time they tap, and the tap turns it.
+TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsRead) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  RunFor(1);
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "the words are still typed, letter by letter";
+  RunFor(2.3f);  // 91 letters
+  EXPECT_EQ(Text("PlotPanel/words"), whole);
+}
+
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
 // reaches the button below, one after it finishes the page.
 TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
