@@ -108,6 +108,8 @@ class PlotPanel : public Korvel::BaseUI {
   void OnHide() override;
   // Finishes the typing, or else turns the page.
   void OnNext();
+  // The page shows all its words.
+  bool IsWrittenOut() const { return charIndex >= talkStr.size(); }
   void OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
   void GetReward(int option);
   void GetAdReward();
