@@ -149,7 +149,8 @@ void Read(Playthrough& playthrough, const Step&) {
   const auto story = [] { return !FindShown("PlotPanel").empty(); };
   if (!story()) throw engine::Error("no story is being told");
   for (const double until = playthrough.Seconds() + kLongestRead; story();) {
-    if (playthrough.Seconds() > until) throw engine::Error(fmt::format("the story is not over after {} s", kLongestRead));
+    if (playthrough.Seconds() > until)
+      throw engine::Error(fmt::format("the story is not over after {} s", kLongestRead));
     const auto page = FindTapPoint("PlotPanel/page");
     const auto panel = Korvel::UIManager::Instance().FindUI<PlotPanel>();
     if (page && panel && panel->IsWrittenOut()) {
