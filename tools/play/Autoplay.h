@@ -150,6 +150,8 @@ class Autoplayer {
   // The street (AutoplayStreet.cpp): a walk once the dice are nearly full, or a boss may be beaten, rolling them all.
   bool VisitStreet(const Sight& sight);
   bool PlayStreet(const Sight& sight);
+  // The street cards' panel: the first card held is played.
+  bool PlayStreetCard(const Sight& sight);
   // A boss of the map in play is due, and has not beaten the team as it stands.
   bool IsBossWorthATry() const;
   void NoteStreetBattle(int battle, bool won);

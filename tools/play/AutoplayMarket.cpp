@@ -49,9 +49,9 @@ int PowerOnOpening() {
   const MarketGameGlobal& global = MarketGameGlobal::Instance();
   const int held = Power();
   if (held >= global.ShoppingCouponLimit || global.ShoppingCouponTime <= 0) return held;
-  const int elapsed = MarketGameController::NowSeconds() - GameData::Instance().GetMarketRefreshItemTime();
-  const int back = std::max(0, elapsed / global.ShoppingCouponTime) * global.ShoppingCouponAutoNum;
-  return std::min(global.ShoppingCouponLimit, held + back);
+  const int64_t elapsed = MarketGameController::NowSeconds() - GameData::Instance().GetMarketRefreshItemTime();
+  const int64_t back = std::max<int64_t>(0, elapsed / global.ShoppingCouponTime) * global.ShoppingCouponAutoNum;
+  return static_cast<int>(std::min<int64_t>(global.ShoppingCouponLimit, held + back));
 }
 
 bool PowerFull() {

@@ -212,6 +212,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MonopolyStartPanel") return false;  // the title card goes by itself
   if (panel == "MonopolyMapPanel") return ChooseMap(sight);
   if (panel == "InvestPanel") return Invest(sight);
+  if (panel == "MonopolyCardPanel") return PlayStreetCard(sight);
   if (panel == "MonopolyMapEndPanel") return LeaveClearedMap(sight);
   if (panel == "CardGamePanel") return PlayCardGame(sight);
   if (panel == "MonopolyPVPPanel" || panel == "MonopolyPVPResultPanel") return OnContestPanel(sight);

@@ -1,7 +1,7 @@
 // The street, as an attentive player uses it: a walk down the street whenever the dice are nearly full, so that none
 // of their refill is lost at the cup's brim, or when a boss that beat the team may now be beaten; each walk rolls all
 // the dice, one roll at a time and watching where the token stops, takes up a rival's challenge where it stops and a
-// boss once its score is reached, and then goes back to the restaurant.
+// boss once its score is reached, plays a street card it holds before a roll, and then goes back to the restaurant.
 
 #include <fmt/core.h>
 
@@ -9,6 +9,7 @@
 
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/ui/Button.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -16,6 +17,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Autoplay.h"
@@ -53,6 +55,17 @@ engine::Shared<MonopolyMapData> MapInPlay() {
     }
   }
   return map;
+}
+
+// A street card is held and none is in play.
+bool HoldsCardToPlay() {
+  MonopolyCardMgr& cards = MonopolyCardMgr::Instance();
+  return !cards.IsUseCard() && !cards.GetCardList().empty();
+}
+
+bool TakesTaps(const Sight::Spot& spot) {
+  const auto button = spot.node->GetComponent<engine::Button>();
+  return button && button->IsInteractable();
 }
 
 // What the board's reward box shows: each item the map's squares have paid, and how much of it.
@@ -134,6 +147,11 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
   }
   if (VisitBranches(sight)) return true;
   if (DiceHeld() > 0) {
+    // A card held is played before the next roll, once a visit.
+    if (const Sight::Spot* cards = sight.Find("MonopolyPanel/cardsButton", sight.panel);
+        cards && HoldsCardToPlay() && tried_.insert("street card").second) {
+      return Tap(*cards), true;
+    }
     if (const Sight::Spot* roll = sight.Find("MonopolyPanel/roll", sight.panel)) return Tap(*roll), true;
     return false;
   }
@@ -142,6 +160,16 @@ bool Autoplayer::PlayStreet(const Sight& sight) {
     output_ << "autoplay " << Clock() << " leaves the street;" << StreetProgress() << BoxTally() << "\n";
     return Tap(*back), true;
   }
+  return false;
+}
+
+bool Autoplayer::PlayStreetCard(const Sight& sight) {
+  if (const Sight::Spot* use = sight.Find("MonopolyCardPanel/use", sight.panel); use && TakesTaps(*use)) {
+    output_ << "autoplay " << Clock() << " plays a street card\n";
+    return Tap(*use), true;
+  }
+  if (!HoldsCardToPlay()) return false;
+  if (const Sight::Spot* card = sight.Find("MonopolyCardPanel/cell0", sight.panel)) return Tap(*card), true;
   return false;
 }
 

@@ -1,9 +1,16 @@
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Clock.h"
+#include "engine/services/DateTime.h"
 #include "play/Commands.h"
 #include "play/Runner.h"
 
@@ -34,6 +41,23 @@ void Shoot(Playthrough&, const Step& step) {
   Camera::CaptureScreen(scale).SavePng(file);
 }
 
+// Sets the device's date as a player does in its settings: to a date such as 2038-01-19T03:14:07Z, or by hours such
+// as +8760 or -24. What runs on steady time does not notice until the game starts again.
+void SetClock(Playthrough& playthrough, const Step& step) {
+  const std::string& when = step.Word(0);
+  if (when.starts_with('+') || when.starts_with('-')) {
+    double hours = 0;
+    const auto [end, error] = std::from_chars(when.data() + 1, when.data() + when.size(), hours);
+    if (error != std::errc() || end != when.data() + when.size()) throw Error("not a number of hours: " + when);
+    Clock::SetUtcNow(Clock::UtcNow() + TimeSpan::FromHours(when.starts_with('-') ? -hours : hours));
+  } else if (const std::optional<DateTime> date = DateTime::TryParse(when)) {
+    Clock::SetUtcNow(date->ToUniversalTime());
+  } else {
+    throw Error("not a date or a number of hours: " + when);
+  }
+  playthrough.Step();
+}
+
 void Spawn(Playthrough& playthrough, const Step& step) {
   const Ref<Node> tree = Templates::Load(step.Word(0));
   if (!tree) throw Error("no template is named " + step.Word(0));
@@ -51,6 +75,7 @@ void DefineBasicCommands(Runner& runner) {
   runner.Define("wait SECONDS", [](Playthrough& playthrough, const Step& step) { playthrough.Wait(Duration(step)); });
   runner.Define("away HOURS", [](Playthrough& playthrough, const Step& step) { playthrough.Away(Duration(step)); });
   runner.Define("restart", [](Playthrough& playthrough, const Step&) { playthrough.Restart(); });
+  runner.Define("clock WHEN", SetClock);
   runner.Define("tap X Y", [](Playthrough& playthrough, const Step& step) { playthrough.Tap(PointAt(step, 0)); });
   runner.Define("drag X1 Y1 X2 Y2", [](Playthrough& playthrough, const Step& step) {
     playthrough.Drag(PointAt(step, 0), PointAt(step, 2));

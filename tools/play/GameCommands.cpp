@@ -109,6 +109,7 @@ Json ReadState() {
       {"map_score", StreetMapAndScore().second},
       {"branch_staff", BranchStaffPosted()},
       {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
+      {"branch_full", BranchStoreMgr::Instance().IsMaxReward()},
       {"race_points", RacePoints()},
       {"power", MarketPower()},
       {"marketLevel", save.GetMarketLevel()},

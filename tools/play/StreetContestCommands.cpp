@@ -43,10 +43,11 @@ bool BoardTakesARoll() {
 }
 
 // What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:
-// the memory game left, a story read on, the travelling merchant given the first answer, a rival's square left
-// behind. True when it tapped.
-constexpr std::array<std::string_view, 5> kRollOnAnswers = {"leaveRival/rollOn", "CardGamePanel/exit", "PlotPanel/page",
-                                                            "EventPanel/options/option0", "EventPanel/result/next"};
+// the memory game left, a story read on, the travelling merchant given the first answer, a prize collected, a rival's
+// square left behind. True when it tapped.
+constexpr std::array<std::string_view, 6> kRollOnAnswers = {
+    "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",
+    "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next"};
 
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
   for (const std::string_view answer : kRollOnAnswers) {
@@ -76,11 +77,14 @@ struct Goal {
   std::string awaited;  // the node, which the rolls leave for the script to answer; "" for a state value
 };
 
-// Waits until the goal is met or the board takes a roll, answering what comes between; true when the goal is met.
+// Waits until the goal is met or the board takes a roll, answering what comes between; true when the goal is met. A
+// node counts as soon as it shows; a state value once the walk that brought it is over and the board is calm again.
 bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
   float waited = 0;
-  while (!goal.isMet()) {
-    if (BoardTakesARoll()) return false;
+  for (;;) {
+    const bool isIdle = BoardTakesARoll();
+    if (goal.isMet() && (!goal.awaited.empty() || isIdle)) return true;
+    if (isIdle) return false;
     if (AnswerInterruption(playthrough, goal.awaited)) {
       waited = 0;
       continue;

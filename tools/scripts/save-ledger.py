@@ -35,7 +35,7 @@ MOVED_BY_TIME = re.compile(
 # What a new day resets, when the start was the first of its day.
 NEW_DAY = "SerializationGameData_/resetDays/"
 RESET_DAILY = re.compile(
-    r"^ADGiftData_/dailyData|^SerializationGameData_/(adMap/\d+/_limit|dailyTaskDatas|isSignDaily|isFirstLoginInDay|"
+    r"^ADGiftData_/dailyData|^ADGiftData_/_infos/\d+/(dailyReward$|rewards/)|^SerializationGameData_/(adMap/\d+/_limit|dailyTaskDatas|isSignDaily|isFirstLoginInDay|"
     r"maxPraiseRewardGetCount|praiseGetRewardCount|restCraftMap|shopData/|shopFoodData/|shopFruitSlotsDailyPlayCount|"
     r"shopItemBuyCount|commissionFreeRefreshCount|commissionRefreshCount|replenishment|drinkNum|"
     r"breakingTaskMap/3$)|"

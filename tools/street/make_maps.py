@@ -130,16 +130,17 @@ def write_map(map_row, rows, branch):
             attrs += ' emblem="%s" emblemScale="%s"' % (emblem, fmt(scale))
         out.append('    <StreetSquare %s/>' % attrs)
     out.append('  </Node>')
-    # the block: shops at the back, trees and props in front, people walking the pavements
+    # the block: shops and trees, props and people walking the pavements. Whatever stands tall keeps to the front
+    # of the block, where it cannot hide the squares along the back sides of the ring or the token on them.
     out.append('  <Node name="block">')
     inner_l, inner_r = b * STEP, a * STEP
-    spots = [(inner_l * 0.34, inner_r * 0.3), (inner_l * 0.4, inner_r * 0.72)]
+    spots = [(inner_l * 0.52, inner_r * 0.42), (inner_l * 0.56, inner_r * 0.76)]
     for shop, (l, r) in zip(look["shops"], spots):
         x, y = world(l, r)
         out.append(sprite(shop, x, y, ' scale="0.5"'))
     trees = look["trees"]
-    for i, (l, r) in enumerate([(inner_l * 0.78, inner_r * 0.18), (inner_l * 0.82, inner_r * 0.55),
-                                (inner_l * 0.7, inner_r * 0.86), (inner_l * 0.12, inner_r * 0.12)]):
+    for i, (l, r) in enumerate([(inner_l * 0.85, inner_r * 0.4), (inner_l * 0.82, inner_r * 0.58),
+                                (inner_l * 0.7, inner_r * 0.86), (inner_l * 0.9, inner_r * 0.72)]):
         x, y = world(l, r)
         out.append(sprite(trees[i % len(trees)], x, y, ' scale="0.7"'))
     for i, (l, r) in enumerate([(inner_l * 0.62, inner_r * 0.38), (inner_l * 0.58, inner_r * 0.66),
@@ -167,12 +168,15 @@ def write_map(map_row, rows, branch):
     out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
                (fmt(gx), fmt(gy), order_of(gy)))
     if branch:
+        # The store stands behind the ring and is broad: it draws over the trees beside it but under every square,
+        # and under the token on any of them.
         sx, sy = world(-2.0, a * STEP * 0.55)
+        store_order = order_of(0) - 1
         out.append('  <Node name="branchStore" tag="BranchStoreBtn" pos="%s,%s">' % (fmt(sx), fmt(sy)))
         out.append('    <BranchStoreButton branchId="%s" openLook="#open" closedLook="#shut"/>' % branch["id"])
-        out.append('    <Sprite name="open" sprite="street_branch_store" scale="0.5" sortingOrder="%d"/>' % order_of(sy))
+        out.append('    <Sprite name="open" sprite="street_branch_store" scale="0.5" sortingOrder="%d"/>' % store_order)
         out.append('    <Sprite name="shut" sprite="street_branch_store_closed" scale="0.5" sortingOrder="%d"/>'
-                   % order_of(sy))
+                   % store_order)
         out.append('    <BoxCollider pos="0,1.2" size="3,2.4"/>')
         out.append('  </Node>')
     else:

@@ -212,8 +212,8 @@ class ProgressAccess {
   void SetCommissionRefreshList(const engine::List<engine::Shared<CommissionData>>& value) {
     Store(Record().commissionRefreshList, value);
   }
-  int GetCommissionEndTime() const { return Record().commissionEndTime; }
-  void SetCommissionStartTime(int value) { Store(Record().commissionEndTime, value); }
+  int64_t GetCommissionEndTime() const { return Record().commissionEndTime; }
+  void SetCommissionStartTime(int64_t value) { Store(Record().commissionEndTime, value); }
   int GetCommissionRefreshCount() const { return Record().commissionRefreshCount; }
   void SetCommissionRefreshCount(int value) { Store(Record().commissionRefreshCount, value); }
   int GetCommissionFreeRefreshCount() const { return Record().commissionFreeRefreshCount; }
@@ -226,10 +226,10 @@ class ProgressAccess {
   void SetMarketLevel(int value) { Store(Record().level, value); }
   int GetMarketCurExp() const { return Record().marketCurExp; }
   void SetMarketCurExp(int value) { Store(Record().marketCurExp, value); }
-  int GetMarketRefreshItemTime() const { return Record().refreshItemTime; }
-  void SetMarketRefreshItemTime(int value) { Store(Record().refreshItemTime, value); }
-  int GetMarketRefreshShopTime() const { return Record().refreshShopTime; }
-  void SetMarketRefreshShopTime(int value) { Store(Record().refreshShopTime, value); }
+  int64_t GetMarketRefreshItemTime() const { return Record().refreshItemTime; }
+  void SetMarketRefreshItemTime(int64_t value) { Store(Record().refreshItemTime, value); }
+  int64_t GetMarketRefreshShopTime() const { return Record().refreshShopTime; }
+  void SetMarketRefreshShopTime(int64_t value) { Store(Record().refreshShopTime, value); }
   SavedMap<int, int> GetRestCraftMap() const { return Record().restCraftMap; }
   void SetRestCraftMap(const SavedMap<int, int>& value) { Store(Record().restCraftMap, value); }
   int GetDrinkNum() const { return Record().drinkNum; }
@@ -257,8 +257,8 @@ class ProgressAccess {
   // --- The street ---
   SavedMap<int, int> GetStreetLevelMap() const { return Record().streetLevelMap; }
   void SetStreetLevelMap(const SavedMap<int, int>& value) { Store(Record().streetLevelMap, value); }
-  int GetMonopolyRefreshDiceTime() const { return Record().refreshDiceTime; }
-  void SetMonopolyRefreshDiceTime(int value) { Store(Record().refreshDiceTime, value); }
+  int64_t GetMonopolyRefreshDiceTime() const { return Record().refreshDiceTime; }
+  void SetMonopolyRefreshDiceTime(int64_t value) { Store(Record().refreshDiceTime, value); }
   SavedList<engine::Shared<MonopolyTaskData>> GetMonopolyTaskDatas() const { return Record().monopolyTaskDatas; }
   void SetMonopolyTaskDatas(const SavedList<engine::Shared<MonopolyTaskData>>& value) {
     Store(Record().monopolyTaskDatas, value);

@@ -75,8 +75,8 @@ class SerializationGameData : public Section<SerializationGameData> {
   SavedList<engine::Shared<PropsData>> propsDatas;
   int level = 0;  // the market's
   int marketCurExp = 0;
-  int refreshItemTime = 0;
-  int refreshShopTime = 0;
+  int64_t refreshItemTime = 0;  // Unix seconds, as is the next
+  int64_t refreshShopTime = 0;
   SavedMap<int, int> restCraftMap;
   IntMap fixedGridCountMap;
   int drinkNum = 0;
@@ -106,7 +106,7 @@ class SerializationGameData : public Section<SerializationGameData> {
 
   // Street board game
   SavedMap<int, int> streetLevelMap;
-  int refreshDiceTime = 0;
+  int64_t refreshDiceTime = 0;  // Unix seconds
   SavedList<engine::Shared<MonopolyTaskData>> monopolyTaskDatas;
   SavedMap<int, engine::Shared<BranchStoreData>> branchStoreDatas;
   int streetLevel = 0;
@@ -161,7 +161,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   IntList storyRewardList;
   engine::List<engine::Shared<CommissionData>> commissionDataList;
   engine::List<engine::Shared<CommissionData>> commissionRefreshList;
-  int commissionEndTime = 0;
+  int64_t commissionEndTime = 0;
   int commissionRefreshCount = 0;
   int commissionFreeRefreshCount = 0;
   engine::OrderedMap<int, engine::Shared<TalentData>> talentDatas;

@@ -1,5 +1,7 @@
 #include "framework/util/TimeTool.h"
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 #include "engine/core/TextCodec.h"
 #include "engine/services/Format.h"
@@ -16,7 +18,11 @@ using engine::TimeSpan;
 
 }  // namespace
 
-int GetTimeStamp(DateTime dt) { return engine::ClampToInt(GameTime::DateTimeToLongTimeStamp(dt) / 1000); }
+int64_t GetTimeStamp(DateTime dt) { return GameTime::DateTimeToLongTimeStamp(dt) / 1000; }
+
+int64_t EndWithinLength(int64_t end, int64_t length, int64_t now) {
+  return end > 0 && length > 0 ? std::min(end, now + length) : end;
+}
 
 DateTime GetDateTime(int timeStamp) { return GameTime::GetDateTime(timeStamp); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,10 +10,15 @@
 namespace TimeTool {
 
 // Convert between Unix seconds and readings of the game clock.
-int GetTimeStamp(engine::DateTime dt);
+int64_t GetTimeStamp(engine::DateTime dt);
 engine::DateTime GetDateTime(int timeStamp);
 // The UTC time of Unix seconds given as text; throws when it is no number.
 engine::DateTime GetDateTime(std::string_view timeStamp);
+
+// An end that lies further from `now` than `length` was set on a clock that has been set back since; it comes back to
+// `length` from now, so that a countdown never stands until the clock has caught up. An end of 0 or less, or a length
+// of 0 or less, means none and is kept. Any one unit.
+int64_t EndWithinLength(int64_t end, int64_t length, int64_t now);
 
 // Split a number of seconds. Without days the hours are not limited to 24; `milSec` is always 0.
 void FormatTime(int second, int& hour, int& min, int& sec);

@@ -4,6 +4,7 @@
 #include "data/config/rows/MarketRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/core/Math.h"
 #include "engine/services/Random.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
@@ -15,7 +16,9 @@ engine::Ptr<const Korvel::SuperboxConfig> MarketBoxMgr::BoxConfig(const MarketBo
   return GameDataHelp::Instance().GetSuperboxConfigById(box.cfgId);
 }
 
-int MarketBoxMgr::EndTime(const MarketBoxData& box) { return box.endTime - MarketGameController::NowSeconds(); }
+int MarketBoxMgr::EndTime(const MarketBoxData& box) {
+  return engine::ClampToInt(box.endTime - MarketGameController::NowSeconds());
+}
 
 int MarketBoxMgr::BoxOpenType(const MarketBoxData& box) {
   const auto row = BoxConfig(box);

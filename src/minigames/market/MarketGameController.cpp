@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/services/Random.h"
@@ -35,7 +36,7 @@ using Korvel::SupermarketLevel;
 
 constexpr int kResearchCapText = 2150018;
 
-int MarketNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t MarketNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 bool IsDrink(int commodityId) {
   const auto row = GameDataHelp::Instance().GetCommodityConfigById(commodityId);
@@ -163,11 +164,7 @@ bool MarketGameController::GetCellItemCount(CellCoordinate c) const {
   return !front || front->IsNoon();
 }
 
-bool MarketGameController::IsNoNeedRefreshGoods() const {
-  return GameData::Instance().GetMarketRefreshShopTime() + MarketGameGlobal::Instance().AutoRefreshShopTime -
-             MarketNow() >
-         0;
-}
+bool MarketGameController::IsNoNeedRefreshGoods() const { return RefreshShopTimeLeft() > 0; }
 
 void MarketGameController::ClearLiveStacks() {
   FinishAllClears();
@@ -757,7 +754,7 @@ engine::List<int> MarketGameController::GetGridTipsPosList() const {
 
 // --- Power and the board wait ---
 
-int MarketGameController::NowSeconds() { return MarketNow(); }
+int64_t MarketGameController::NowSeconds() { return MarketNow(); }
 
 MarketGameController::PowerState MarketGameController::RefreshGoodItem() {
   const MarketGameGlobal& global = MarketGameGlobal::Instance();
@@ -765,19 +762,22 @@ MarketGameController::PowerState MarketGameController::RefreshGoodItem() {
   const int cap = global.ShoppingCouponLimit;
   PropsManager& props = PropsManager::Instance();
   const int held = props.GetPropsCount(global.ShopItemId);
-  const int now = MarketNow();
+  const int64_t now = MarketNow();
   GameData& data = GameData::Instance();
   if (held >= cap) {
     data.SetMarketRefreshItemTime(now);
     return {false, interval};
   }
-  const int elapsed = now - data.GetMarketRefreshItemTime();
-  const int steps = elapsed / interval;
-  const int next = interval - (elapsed - steps * interval);
+  // A clock set back since the interval began leaves its start ahead of now. The interval starts again from now, or
+  // no power would come until the clock had caught up.
+  if (data.GetMarketRefreshItemTime() > now) data.SetMarketRefreshItemTime(now);
+  const int64_t elapsed = now - data.GetMarketRefreshItemTime();
+  const int64_t steps = elapsed / interval;
+  const int next = static_cast<int>(interval - (elapsed - steps * interval));
   if (steps <= 0) return {true, next};
   if (steps * global.ShoppingCouponAutoNum <= cap - held) {
     data.SetMarketRefreshItemTime(data.GetMarketRefreshItemTime() + steps * interval);
-    props.AddProps(global.ShopItemId, steps * global.ShoppingCouponAutoNum);
+    props.AddProps(global.ShopItemId, static_cast<int>(steps) * global.ShoppingCouponAutoNum);
     const bool running = props.GetPropsCount(global.ShopItemId) < cap;
     return {running, running ? next : interval};
   }
@@ -787,8 +787,12 @@ MarketGameController::PowerState MarketGameController::RefreshGoodItem() {
 }
 
 int MarketGameController::RefreshShopTimeLeft() const {
-  return GameData::Instance().GetMarketRefreshShopTime() + MarketGameGlobal::Instance().AutoRefreshShopTime -
-         MarketNow();
+  const int64_t now = MarketNow();
+  GameData& data = GameData::Instance();
+  // A wait that began after now was begun on a clock that has been set back since: it begins again now, or the board
+  // would wait until the clock had caught up.
+  if (data.GetMarketRefreshShopTime() > now) data.SetMarketRefreshShopTime(now);
+  return engine::ClampToInt(data.GetMarketRefreshShopTime() + MarketGameGlobal::Instance().AutoRefreshShopTime - now);
 }
 
 void MarketGameController::RestRefreshShopTime() { GameData::Instance().SetMarketRefreshShopTime(MarketNow()); }

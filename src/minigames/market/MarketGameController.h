@@ -151,7 +151,8 @@ class MarketGameController : public Korvel::ComponentSingleton<MarketGameControl
   // A new deal in place of the board, as the wait's end or an ad brings: the dead state ends, the special shelf locks
   // again, every stack empties before the deal and the wait starts again.
   void RefreshBoard();
-  static int NowSeconds();
+  // Unix seconds.
+  static int64_t NowSeconds();
 
   // --- One-key compound ---
   int GetFirstItemIdPosId(int depth) const;

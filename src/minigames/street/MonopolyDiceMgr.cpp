@@ -1,6 +1,7 @@
 #include "minigames/street/MonopolyDiceMgr.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-int DiceClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t DiceClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 }  // namespace
 
@@ -50,10 +51,13 @@ void MonopolyDiceMgr::OnAppPause(bool pause) {
 void MonopolyDiceMgr::PayElapsed() {
   const MonopolyGlobal& global = MonopolyGlobal::Instance();
   GameData& save = GameData::Instance();
-  const int t0 = save.GetMonopolyRefreshDiceTime();
+  const int64_t now = DiceClockNow();
+  // A clock set back since the interval began leaves its start ahead of now. The interval starts again from now, or
+  // no die would come until the clock had caught up.
+  if (save.GetMonopolyRefreshDiceTime() > now) save.SetMonopolyRefreshDiceTime(now);
+  const int64_t t0 = save.GetMonopolyRefreshDiceTime();
   const int cap = global.DiceMaxNum();
   const int count = DiceHeld();
-  const int now = DiceClockNow();
   if (count >= cap || _tolTime <= 0) {
     _isAddDice = false;
     save.SetMonopolyRefreshDiceTime(now);
@@ -70,8 +74,7 @@ void MonopolyDiceMgr::PayElapsed() {
       const int n = global.DiceNum() * intervals;
       const int missing = cap - count;
       if (n < missing) {
-        save.SetMonopolyRefreshDiceTime(
-            static_cast<int>(_tolTime * static_cast<float>(intervals) + static_cast<float>(t0)));
+        save.SetMonopolyRefreshDiceTime(t0 + static_cast<int64_t>(_tolTime * static_cast<float>(intervals)));
         _nowTime = _tolTime - rest;
         if (n > 0) PropsManager::Instance().AddProps(StreetItem::Dice, n);
       } else {

@@ -6,6 +6,7 @@
 #include "data/config/rows/StreetRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/core/Math.h"
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kSecondsPerDay = 86400;
 constexpr int kContestPanelLayer = 11;
 
-int TaskNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t TaskNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 // Whole days of a window; below 1 counts as 1.
 int WindowDays(const engine::List<int>& time, int index) {
@@ -251,7 +252,7 @@ MonopolyTaskType MonopolyTaskMgr::Type(const MonopolyTaskData& task) {
   return static_cast<MonopolyTaskType>(cfg ? cfg->type : 0);
 }
 
-int MonopolyTaskMgr::DurationTime(const MonopolyTaskData& task) { return task.EndTime - TaskNow(); }
+int MonopolyTaskMgr::DurationTime(const MonopolyTaskData& task) { return engine::ClampToInt(task.EndTime - TaskNow()); }
 
 bool MonopolyTaskMgr::IsOpen(const MonopolyTaskData& task) { return DurationTime(task) > 0; }
 
@@ -298,13 +299,19 @@ void MonopolyTaskMgr::InitTime(MonopolyTaskData& task) {
 void MonopolyTaskMgr::OnDayOpen(MonopolyTaskData& task) {
   const auto cfg = TaskCfg(task);
   if (!cfg) return;
-  const int now = TaskNow();
+  const int64_t now = TaskNow();
   const int period = WindowDays(cfg->time, 0) * kSecondsPerDay;
   if (task.StartTime == 0) {
     const engine::DateTime clock = GameTime::UtcNow();
     task.StartTime = now;
     task.EndTime = now + period - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
     RestTaskData(task);
+  } else if (period > 0 && task.EndTime - now > period) {
+    // The window was laid out on a clock that has been set back since: it comes back along its grid to the one that
+    // holds now, with its progress, or the task would stand until the clock had caught up.
+    const int64_t back = (task.EndTime - now - 1) / period * period;
+    task.StartTime -= back;
+    task.EndTime -= back;
   } else if (now >= task.EndTime) {
     RestTask(task);
     task.StartTime = task.EndTime + (now - task.EndTime) / period * period;
@@ -315,18 +322,21 @@ void MonopolyTaskMgr::OnDayOpen(MonopolyTaskData& task) {
 void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
   const auto cfg = TaskCfg(task);
   if (!cfg) return;
-  const int now = TaskNow();
-  if (task.StartTime != 0 && now < task.EndTime) return;
+  const int64_t now = TaskNow();
+  // A window that begins more than a week after now was laid out on a clock that has been set back since.
+  const bool setBack = task.StartTime - now > 7 * kSecondsPerDay;
+  if (task.StartTime != 0 && now < task.EndTime && !setBack) return;
   // The earliest span from the first weekday (1 = Monday) of the given length that has not ended.
   const int firstWeekday = cfg->time.Count() > 0 ? std::clamp(cfg->time[0], 1, 7) : 1;
   const int length = std::min(WindowDays(cfg->time, 1), 7) * kSecondsPerDay;
   const engine::DateTime clock = GameTime::UtcNow();
-  const int today = now - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+  const int64_t today = now - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
   const int weekday = (static_cast<int>(clock.DayOfWeek()) + 6) % 7 + 1;  // 1 = Monday
-  int start = today - ((weekday - firstWeekday + 7) % 7) * kSecondsPerDay;
+  int64_t start = today - ((weekday - firstWeekday + 7) % 7) * kSecondsPerDay;
   if (start + length <= now) start += 7 * kSecondsPerDay;
   const bool first = task.StartTime == 0;
-  if (!first) RestTask(task);
+  // Coming back to the window that holds now keeps the progress of the one it was laid out as.
+  if (!first && !setBack) RestTask(task);
   task.StartTime = start;
   task.EndTime = start + length;
   if (first) RestTaskData(task);
@@ -399,8 +409,8 @@ void MonopolyTaskMgr::AddEnemyDataVal(MonopolyTaskData& task) {
   const auto pvp = PvpConfig(*enemy);
   const int period = pvp ? pvp->time : 0;
   if (period <= 0) return;
-  const int elapsed = std::min(task.EndTime, TaskNow()) - task.StartTime;
-  const int due = elapsed / period - enemy->_enemyRewardCount;
+  const int64_t elapsed = std::min(task.EndTime, TaskNow()) - task.StartTime;
+  const int due = engine::ClampToInt(elapsed / period - enemy->_enemyRewardCount);
   if (due <= 0) return;
   AddEnemyReward(*enemy, due);
   GameData::Instance().SetMonopolyStreetEnemyData(enemy);

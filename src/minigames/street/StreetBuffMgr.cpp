@@ -13,7 +13,7 @@
 
 namespace {
 
-int BuffNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t BuffNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 engine::Ptr<const Korvel::StreetBuffConfig> BuffRow(const StreetBuffData& data) {
   return GameDataHelp::Instance().GetStreetBuffConfigById(data._cfgId);
@@ -45,7 +45,13 @@ void StreetBuffMgr::Init() {
 void StreetBuffMgr::InitData(StreetBuffData& data) {
   const auto cfg = BuffRow(data);
   if (!cfg) return;
-  data._time = static_cast<float>(cfg->time) / 1000.0f - static_cast<float>(BuffNow() - data.startTime);
+  // A buff granted on a clock that has been set back since would last longer than it does: it starts again from now.
+  const int64_t now = BuffNow();
+  if (data.startTime > now) {
+    data.startTime = now;
+    GameData::SetDirty();
+  }
+  data._time = static_cast<float>(cfg->time) / 1000.0f - static_cast<float>(now - data.startTime);
   if (cfg->cd > 0) data._cdTime = static_cast<float>(cfg->cd) / 1000.0f;
   data._isUse = true;
 }

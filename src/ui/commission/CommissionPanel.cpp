@@ -19,7 +19,7 @@
 
 namespace {
 
-int NowSeconds() { return static_cast<int>(GameTime::GetCurrentTime() / 1000); }
+int64_t NowSeconds() { return GameTime::GetCurrentTime() / 1000; }
 
 }  // namespace
 

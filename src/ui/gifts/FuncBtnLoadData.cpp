@@ -3,9 +3,12 @@
 #include "data/config/rows/ActivityRows.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/GiftRecords.h"
+#include "data/save/records/PassportData.h"
 #include "data/save/sections/ADGiftData.h"
 #include "engine/core/PerRun.h"
 #include "engine/services/Clock.h"
+#include "framework/util/TimeTool.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/FunctionOpenId.h"
 #include "ui/gifts/FuncBtnManager.h"
@@ -81,10 +84,33 @@ void LoadActivities(bool isInit) {
 
 }  // namespace
 
+void FuncBtnLoadData::KeepEndsWithinLengths() {
+  const int64_t now = engine::Clock::UnixMilliseconds();
+  const auto keep = [&](int64_t end, int lengthSeconds, int btnId, const auto& store) {
+    const int64_t kept = TimeTool::EndWithinLength(end, int64_t{lengthSeconds} * 1000, now);
+    if (kept == end) return;
+    store(kept);
+    if (const auto button = Buttons().Get(btnId)) button->SetEndTime(kept);
+  };
+  GiftPopData& gifts = GameData::Instance().giftPop();
+  for (const GiftPopInfo& info : gifts.gifts.Values()) {
+    if (const auto gift = Korvel::ConfigMgr::Get<Korvel::GiftConfig>(info.id)) {
+      keep(info.endTime, gift->time, gift->btn, [&](int64_t end) { gifts.SetEndTime(info.id, end); });
+    }
+  }
+  PassportData& passes = GameData::Instance().passportData();
+  for (const PassportInfo& info : passes.passports.Values()) {
+    if (const auto pass = Korvel::ConfigMgr::Get<Korvel::PassportConfig>(info.id)) {
+      keep(info.endTime, pass->time, pass->btn, [&](int64_t end) { passes.SetEndTime(info.id, end); });
+    }
+  }
+}
+
 bool FuncBtnLoadData::isInit() { return engine::PerRun<LoadState>().isInit; }
 
 void FuncBtnLoadData::LoadAll(bool isInit) {
   engine::PerRun<LoadState>().isInit = isInit;
+  if (isInit) KeepEndsWithinLengths();
   if (isInit) LoadPopGifts();
   LoadNewbieGift();
   LoadPassports(isInit);

@@ -5,7 +5,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "framework/core/Game.h"
 #include "framework/core/TypeNames.h"
+#include "framework/core/boot/GameManager.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "ui/gifts/FuncBtnComp.h"
@@ -56,9 +58,18 @@ IFuncButton* FuncBtnRegister::Create(const Korvel::BtnConfig& cfg) {
 void FuncBtnManager::OnAwake() {
   FuncBtnRegister::Register();
   game::event().Add(this, Core::Event::EventId::RefreshActivityBtn, {this, &FuncBtnManager::RefreshBtn});
+  if (const auto manager = game::manager()) manager->AddPauseAction({this, &FuncBtnManager::OnAppPause});
 }
 
-void FuncBtnManager::OnDispose() { game::event().RemoveAll(this); }
+void FuncBtnManager::OnDispose() {
+  game::event().RemoveAll(this);
+  if (const auto manager = game::manager()) manager->RemovePauseAction({this, &FuncBtnManager::OnAppPause});
+}
+
+// The device's date may have been changed meanwhile.
+void FuncBtnManager::OnAppPause(bool pause) {
+  if (!pause) FuncBtnLoadData::KeepEndsWithinLengths();
+}
 
 void FuncBtnManager::RefreshBtn() { FuncBtnLoadData::LoadAll(false); }
 

@@ -60,6 +60,7 @@ class FuncBtnManager : public SingletonBase<FuncBtnManager> {
  private:
   engine::Ref<IFuncButton> CreateButton(int btnId, int64_t endTime, bool refresh, const std::type_info& type);
   void RefreshBtn();
+  void OnAppPause(bool pause);
   void Sort();
 
   engine::List<engine::Ref<IFuncButton>> btns;
@@ -72,6 +73,9 @@ class FuncBtnLoadData {
   // With `isInit` (the home screen's start) the pop-up gifts, passes and activities are restored too.
   static void LoadAll(bool isInit);
   static void Refresh() { LoadAll(false); }
+  // Brings the end of every pop-up gift and pass, and of its button, to within the offer's length from now, as it was
+  // when the offer began: a clock set back since would make it last longer. At the start and on coming back.
+  static void KeepEndsWithinLengths();
 
   static bool isInit();
 };

@@ -10,6 +10,7 @@
 #include "framework/reddot/RedDotItem.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/IFuncButton.h"
 
 void FuncButtonUI::Describe(engine::Type<FuncButtonUI>& type) {
@@ -38,6 +39,7 @@ void FuncButtonUI::OnAppPause(bool paused) {
 
 void FuncButtonUI::Resync() {
   if (!info || info->endTime <= 0 || !onTimeEnd) return;
+  FuncBtnLoadData::KeepEndsWithinLengths();
   const int64_t left = (info->endTime - engine::Clock::UnixMilliseconds()) / 1000;
   // Ending the offer takes the view down, which must wait until it has come back.
   if (left <= 0) {

@@ -1,6 +1,7 @@
 #include "ui/hud/ProgressHudItems.h"
 
 #include "data/config/rows/FoodRows.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,7 +36,7 @@ engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float s
 }
 
 void SliderHudItem::Init(float max) {
-  _initTime = TimeTool::GetTimeStamp(GameTime::UtcNow());
+  _initTime = engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow()));
   _max = max;
   _cur = 0;
   slider->SetMaxValue(max);
@@ -43,7 +44,7 @@ void SliderHudItem::Init(float max) {
 }
 
 void SliderHudItem::OnRestShow() {
-  _cur = std::max<float>(_cur, TimeTool::GetTimeStamp(GameTime::UtcNow()) - _initTime);
+  _cur = std::max<float>(_cur, engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())) - _initTime);
 }
 
 void SliderHudItem::Update() {

@@ -2,6 +2,7 @@
 
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
@@ -22,7 +23,7 @@ void ChatHudItem::SetContent(const std::string& text, float seconds) {
   duration = seconds;
   autoRemoveByTime = seconds > 0;
   _totleTime = engine::ToInt(seconds);
-  _initTime = TimeTool::GetTimeStamp(GameTime::UtcNow());
+  _initTime = engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow()));
   contentText->SetText(text);
 }
 
@@ -34,7 +35,8 @@ void ChatHudItem::OnUpdate() {
 }
 
 void ChatHudItem::OnRestShow() {
-  duration = std::min<float>(duration, _initTime + _totleTime - TimeTool::GetTimeStamp(GameTime::UtcNow()));
+  duration = std::min<float>(duration,
+                             _initTime + _totleTime - engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())));
 }
 
 void ChatHudItem::OnHide() {

@@ -8,6 +8,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -28,7 +29,7 @@ class CommissionTest : public GameTest {
   }
   static CommissionMgr& Commissions() { return CommissionMgr::Instance(); }
   static PropsManager& Items() { return PropsManager::Instance(); }
-  static int Now() { return static_cast<int>(Clock::UnixSeconds()); }
+  static int64_t Now() { return Clock::UnixSeconds(); }
   static int Midnight() { return static_cast<int>(Clock::UtcNow().Date().UnixSeconds()); }
 
   static IntList Offered() {
@@ -159,6 +160,41 @@ TEST_F(CommissionTest, StaffOnACommissionAreOfferedNowhereElseUntilTheRewardIsCo
   EXPECT_EQ(Items().GetPropsCount(kGold), gold + 6000);
   EXPECT_EQ(Commissions().CommissionDatas().Count(), 1);
   EXPECT_TRUE(Commissions().StaffList().empty());
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the staff sent out at each
+// move: the job ends within its length and pays once, and the list is renewed within a period of any move.
+TEST_F(CommissionTest, SeededClockWalksEndEveryJobWithinItsLengthAndRenewTheListOnTime) {
+  LevelManager::Instance().SetPlayerLevel(12);
+  Hire(110);
+  Commissions().OnAutoRefresh();
+  WalkTheClock(150, 3.0 * kPeriod, kPeriod + 1.0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    Commissions().CheckTaskState();
+    for (const auto& commission : Commissions().CommissionDatas().Where(
+             [](const auto& c) { return c->taskState == CommissionState::Completed; })) {
+      CommissionMgr::Instance().GetTaskReward(commission);
+    }
+    Commissions().OnAutoRefresh();
+    ASSERT_LE(Commissions().EndTime() - Now(), kPeriod) << move.name << ": the next renewal is too far";
+    const auto job = Offer(1);
+    Send(job, {110});
+    const int length = CommissionMgr::TaskTime(*job);
+    ASSERT_LE(CommissionMgr::EndTime(*job), length) << move.name;
+    const int64_t renewal = Commissions().EndTime();
+    const int claimed = Items().GetPropsCount(kGold);
+    ClockWalk::Play(move.playedSeconds);
+    Commissions().CheckTaskState();
+    const bool ended = move.playedSeconds >= length;
+    ASSERT_EQ(job->taskState, ended ? CommissionState::Completed : CommissionState::Dispatched) << move.name;
+    CommissionMgr::Instance().GetTaskReward(job);
+    CommissionMgr::Instance().GetTaskReward(job);
+    ASSERT_EQ(Items().GetPropsCount(kGold), claimed + (ended ? 6000 : 0)) << move.name << ": paid once";
+    Commissions().OnAutoRefresh();
+    if (Now() >= renewal) {
+      ASSERT_GT(Commissions().EndTime(), Now()) << move.name << ": not renewed";
+    }
+  });
 }
 
 TEST_F(CommissionTest, OnceEveryMarkingIsMetTheEmptySlotsTakeAnyoneWhoSuits) {

@@ -202,12 +202,6 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   ASSERT_TRUE(settled) << CurrentState();
   EXPECT_TRUE(Showing("BattleWinPanel"));
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook").empty()) << "pairs have no rounds to list";
-  // One line a pair in their place, each won; the first names our cook.
-  EXPECT_EQ(play::FindShown("BattleWinPanel/rounds/pairs/won").size(), 6u);
-  EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/pairs/lost").empty());
-  const auto firstName = play::FindShown("BattleWinPanel/pairs/pair1/ours/name");
-  ASSERT_EQ(firstName.size(), 1u);
-  EXPECT_EQ(firstName[0]->GetComponent<engine::Label>()->Text(), StaffManager::Instance().GetStaffData(kChef)->Name());
   EXPECT_EQ(CurrentState(), "BalanceStage");
   EXPECT_EQ(arenas, (engine::List<std::string>{"ChefArena(Clone)", "AssistantArena(Clone)", "CashierArena(Clone)",
                                                "WashArena(Clone)", "WaiterArena(Clone)", "UsherArena(Clone)"}));
@@ -238,6 +232,35 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
   Step(2);
   EXPECT_TRUE(World().isDestroyed());
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(2), before + 7);
+}
+
+// A lost head-to-head battle has no rounds to show: its card lists the pairs, our power against each rival's, and
+// both teams' power, so that the player sees what fell short.
+TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndBothTeamsPower) {
+  StartHeadToHead(2, {kChef, kHand, 0, 0, 0, 0});  // two seats against rivals with 6000 / 6 each
+  World().SetTimeScale(8);
+  ASSERT_TRUE(Settles()) << CurrentState();
+  ASSERT_TRUE(Showing("BattleFailPanel"));
+  const auto text = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    const auto label = shown.empty() ? nullptr : shown[0]->GetComponent<engine::Label>();
+    return label ? label->Text() : std::string("(hidden)");
+  };
+  EXPECT_TRUE(play::FindShown("BattleFailPanel/rounds/cook").empty());
+  const int ours = static_cast<int>(Data().myScore);
+  EXPECT_NE(text("BattleFailPanel/pairs/total").find(std::to_string(ours)), std::string::npos);
+  EXPECT_NE(text("BattleFailPanel/pairs/total").find("2000"), std::string::npos);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const std::string row = "BattleFailPanel/pair" + std::to_string(i);
+    const auto& our = Role(Data().GetRole(i, true));
+    EXPECT_EQ(text(row + "/name"), StaffManager::Instance().GetStaffData(our.data.id)->Name());
+    EXPECT_EQ(text(row + "/ours"), std::to_string(static_cast<int>(our.data.attack)));
+    EXPECT_EQ(text(row + "/theirs"), "1000") << "the rivals share the row's score seat by seat";
+    EXPECT_FALSE(play::FindShown(row + "/lost").empty());
+  }
+  EXPECT_TRUE(play::FindShown("BattleFailPanel/pair2").empty()) << "one row a pair";
+  Korvel::UIManager::Instance().Hide("BattleFailPanel");
 }
 
 // The jury votes one judge at a time, a step of 0.3 s after each, and the pair's scores come a step after the last.

@@ -11,6 +11,7 @@
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGameGlobal.h"
 #include "minigames/market/MarketTables.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -169,7 +170,7 @@ TEST_F(MarketPlayTest, PowerRegeneratesFromItsAnchorAndAGrantHeardByTheCounterGr
   const int cap = global.ShoppingCouponLimit;
   const int step = global.ShoppingCouponTime;
   ASSERT_GT(step, 0);
-  const int now = MarketGameController::NowSeconds();
+  const int64_t now = MarketGameController::NowSeconds();
   SetOwned(kPower, cap - 3);
   GameData::Instance().SetMarketRefreshItemTime(now - 2 * step - 50);
   // From here the counter calls it again on every change of the count, as the market screen does.
@@ -198,6 +199,36 @@ TEST_F(MarketPlayTest, PowerRegeneratesFromItsAnchorAndAGrantHeardByTheCounterGr
   state = market.RefreshGoodItem();
   EXPECT_EQ(Owned(kPower), cap + 5);
   EXPECT_EQ(GameData::Instance().GetMarketRefreshItemTime(), now);
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the market opened at each move
+// and again after a while: the power comes for the whole intervals between, never past the cap, its next step is never
+// more than an interval away, and the wait of a used-up board never outlasts its length.
+TEST_F(MarketPlayTest, SeededClockWalksPayThePowerOnceAndNeverStopTheTimers) {
+  MarketGameController& market = Start(kOneMoveFromAClear);
+  const MarketGameGlobal& global = MarketGameGlobal::Instance();
+  const int cap = global.ShoppingCouponLimit;
+  const int step = global.ShoppingCouponTime;
+  const int each = global.ShoppingCouponAutoNum;
+  const int wait = global.AutoRefreshShopTime;
+  ASSERT_GT(step, 0);
+  ASSERT_GT(cap, each);
+  WalkTheClock(150, 4.0 * step, step + 1.0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    SetOwned(kPower, std::min(Owned(kPower), cap / 2));  // spent
+    ASSERT_LE(market.RefreshGoodItem().nowTime, step) << move.name;
+    const int left = market.RefreshShopTimeLeft();
+    ASSERT_LE(left, wait) << move.name;
+    const int held = Owned(kPower);
+    ClockWalk::Play(move.playedSeconds);
+    market.RefreshGoodItem();
+    const int intervals = static_cast<int>(move.playedSeconds / step);
+    ASSERT_GE(Owned(kPower), std::min(cap, held + intervals * each)) << move.name << " paid too little";
+    ASSERT_LE(Owned(kPower), std::min(cap, held + (intervals + 1) * each)) << move.name << " paid too much";
+    ASSERT_LE(market.RefreshShopTimeLeft(), std::max(0, left - static_cast<int>(move.playedSeconds)) + 1)
+        << move.name << ": the board's wait stood still";
+    if (market.RefreshShopTimeLeft() <= 0) market.RestRefreshShopTime();  // dealt again
+  });
 }
 
 class MarketCappedTest : public MarketPlayTest {

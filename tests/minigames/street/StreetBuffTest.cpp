@@ -2,6 +2,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "minigames/street/StreetBuffMgr.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -80,6 +81,30 @@ TEST_F(StreetBuffTest, TheTimeTheGameWasClosedCountsAgainstALifetime) {
   ASSERT_EQ(granted.Count(), 1);
   EXPECT_NEAR(granted[0]->_time, 40, 2);
   EXPECT_TRUE(Buffs().IsBuffEffect(CustomerArrivalEfficiencySumDouble));
+}
+
+// A buff granted before the clock was set back lives no longer than its length from the next start; one granted past
+// 2038-01-19 03:14:07 UTC counts its seconds as any other.
+TEST_F(StreetBuffTest, AClockSetBackOrPast2038NeverLengthensALifetime) {
+  struct Case {
+    const char* grantedAt;
+    const char* startedAt;
+    float lifeLeft;
+  };
+  for (const Case& c : {Case{"2026-01-06T03:00:00Z", "2025-01-06T03:00:00Z", 60},
+                        Case{"2038-01-19T03:14:00Z", "2038-01-19T03:14:40Z", 20},
+                        Case{"2038-01-19T03:14:00Z", "2026-01-06T03:00:00Z", 60}}) {
+    SCOPED_TRACE(std::string(c.grantedAt) + " then " + c.startedAt);
+    ClockWalk::SetClocks(engine::DateTime::Parse(c.grantedAt));
+    Buffs().AddBuffData(1);
+    ClockWalk::SetClocks(engine::DateTime::Parse(c.startedAt));
+    Buffs().Init();
+    engine::List<StreetBuffMgr::BuffPtr> granted;
+    Buffs().GetBuffList(granted);
+    ASSERT_EQ(granted.Count(), 1);
+    EXPECT_NEAR(granted[0]->_time, c.lifeLeft, 1);
+    Buffs().RemoveData(granted[0]);
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class StreetContestTest : public GameTest {
     ProvideTable<Korvel::StreetTaskConfig>(
         "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
         "1,0,item_ribbon,,1,19,1,3,3,,,0\n"
-        "2,0,item_balloon,,2,18,1,3,3,,11|5|20,3\n");
+        "2,2220040,item_balloon,,2,18,1,3,3,,11|5|20,3\n");
     ProvideTable<Korvel::TaskRewardConfig>(
         "id,sub_id,level,target,buff,reward,cell\n1,1,1,10,0,1|500,\n2,2,1,500,0,2|3,\n");
     ProvideTable<Korvel::StreetPVPConfig>(
@@ -115,6 +115,44 @@ TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
   Tap("MonopolyPVPResultPanel/ok");
   EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "nothing was paid to show";
+}
+
+// A race that ended while the game was closed is decided as the game starts, before the home screen is up; the home
+// screen then comes under its result, which keeps the focus.
+TEST_F(StreetContestTest, AResultShownBeforeTheHomeScreenStaysOverIt) {
+  Tasks().InitTaskData();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  panels.Hide("HomePanel");
+  EndWindow(3, 9);
+  panels.Show("HomePanel", {.useMask = false});
+  Await("MonopolyPVPResultPanel/ok");
+  const auto result = panels.FindUI("MonopolyPVPResultPanel");
+  const auto home = panels.FindUI("HomePanel");
+  ASSERT_TRUE(result && home);
+  EXPECT_GT(result->GetNode().ParentNode()->SiblingIndex(), home->GetNode().ParentNode()->SiblingIndex());
+  EXPECT_TRUE(result->isFocus);
+  EXPECT_FALSE(home->isFocus);
+  Tap("MonopolyPVPResultPanel/ok");
+  RunFor(0.5f);
+  EXPECT_TRUE(home->isFocus) << "the home screen takes over once the result is read";
+}
+
+// The window runs out while the contest panel is open: the panel then shows the new race, not the one just decided.
+TEST_F(StreetContestTest, TheOpenContestPanelShowsTheNewRaceOnceTheOldOneIsDecided) {
+  Tasks().InitTaskData();
+  Contest()._pvpRewardNum = 12;
+  Rival()._enemyRewardNum = 20;
+  Rival()._enemyRewardCount = 1000;
+  Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
+  Await("MonopolyPVPPanel/ok");
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/race/mine/points/text"), "12");
+  Contest().EndTime = ClockNow() - 1;
+  Await("MonopolyPVPResultPanel/ok");
+  Tap("MonopolyPVPResultPanel/ok");
+  RunFor(0.5f);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0) << "lost: the race starts over";
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/race/mine/points/text"), "0");
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), std::to_string(Rival()._enemyRewardNum));
 }
 
 TEST_F(StreetContestTest, NoPointsNoResult) {

@@ -15,6 +15,7 @@
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "online/GameTime.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(StreetMapTest, BranchStoresOpenAtTheirStreetLevels) {
 // The dice refill for the time the game was closed, and never past the cap of 10.
 class StreetDiceTest : public StreetMapTest {
  protected:
-  static int Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+  static int64_t Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
   // Seconds of a refill: ten minutes less what the dice workshop saves.
   static float Interval() { return MonopolyManager::Instance().DiceTime(); }
   static void ClosedFor(float intervals) {
@@ -185,7 +186,8 @@ TEST_F(StreetDiceTest, TheClosedTimePaysWholeIntervalsAndKeepsTheRest) {
   EXPECT_EQ(Owned(kDice), 9);
   EXPECT_TRUE(MonopolyDiceMgr::Instance().IsAddDice());
   EXPECT_NEAR(MonopolyDiceMgr::Instance().NowTime(), Interval() / 2, 2);
-  EXPECT_NEAR(GameData::Instance().GetMonopolyRefreshDiceTime(), Now() - Interval() / 2, 2);
+  // In whole seconds: a time stamp held in a float would be rounded to 128 seconds.
+  EXPECT_NEAR(static_cast<double>(Now() - GameData::Instance().GetMonopolyRefreshDiceTime()), Interval() / 2, 2);
 
   SetOwned(kDice, 2);
   ClosedFor(40);
@@ -224,6 +226,33 @@ TEST_F(StreetDiceTest, ARunningTimerRefillsOneDieAnInterval) {
   MonopolyDiceMgr::Instance().CheckAddDice(Interval() + 1);
   EXPECT_EQ(Owned(kDice), 10);
   EXPECT_FALSE(MonopolyDiceMgr::Instance().IsAddDice());
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the game started at each move
+// and closed for a while after it: every start pays the whole intervals the game was closed for, never past the cap,
+// and the countdown to the next die is never longer than an interval.
+TEST_F(StreetDiceTest, SeededClockWalksPayTheClosedTimeOnceAndNeverStopTheRefill) {
+  MonopolyDiceMgr& dice = MonopolyDiceMgr::Instance();
+  const float interval = Interval();
+  const auto begin = [] {
+    SetOwned(kDice, 2);
+    GameData::Instance().SetMonopolyRefreshDiceTime(Now());
+  };
+  WalkTheClock(
+      150, 4 * interval, interval + 1,
+      [&](const ClockMove& move) {
+        ClockWalk::SetClocks(move.utc);
+        dice.Init();
+        ASSERT_LE(dice.NowTime(), interval) << move.name;
+        const int held = Owned(kDice);
+        ClockWalk::Play(move.playedSeconds);
+        dice.Init();
+        const int intervals = static_cast<int>(move.playedSeconds / interval);
+        ASSERT_GE(Owned(kDice), std::min(10, held + intervals)) << move.name << " paid too little";
+        ASSERT_LE(Owned(kDice), std::min(10, held + intervals + 1)) << move.name << " paid too much";
+        SetOwned(kDice, std::min(Owned(kDice), 5));  // rolled
+      },
+      begin);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "online/GameTime.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int kRibbons = 19;
 constexpr int kDay = 86400;
 
 int Held(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
-int ClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t ClockNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 // The main task collects ribbons (targets 10, 10, 20: gold, diamonds, a buff-free top level); the contest collects
 // balloons against an opponent who scores 1 every ten minutes from 2. Both run in windows of `days`.
@@ -103,6 +104,28 @@ TEST_F(StreetTaskTest, AnEndedWindowStartsOverAndTheNextFollowsBackToBack) {
   EXPECT_EQ(task.StartTime, end + 3 * kDay);
   EXPECT_EQ(task.EndTime, end + 6 * kDay);
   EXPECT_TRUE(MonopolyTaskMgr::IsOpen(task));
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the game started at each move
+// and again after a while: the task's window always holds now or ends within its length, a window is started over
+// (taking the task's items) only when the one before has ended, and never at a second start within the same window.
+TEST_F(StreetTaskTest, SeededClockWalksKeepTheWindowOnItsGridAndStartItOverOnce) {
+  Tasks().InitTaskData();
+  MonopolyTaskData& task = Main();
+  const int64_t length = 3 * kDay;
+  WalkTheClock(150, 2.0 * kDay, 0, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    MonopolyTaskMgr::Init(task);
+    ASSERT_LE(task.StartTime, ClockNow()) << move.name;
+    ASSERT_GT(task.EndTime, ClockNow()) << move.name;
+    ASSERT_LE(task.EndTime - ClockNow(), length) << move.name;
+    PropsManager::Instance().AddProps(kRibbons, 1 - Held(kRibbons));
+    const int64_t end = task.EndTime;
+    ClockWalk::Play(move.playedSeconds);
+    MonopolyTaskMgr::Init(task);
+    MonopolyTaskMgr::Init(task);
+    ASSERT_EQ(Held(kRibbons), ClockNow() >= end ? 0 : 1) << move.name << ": started over out of turn";
+  });
 }
 
 TEST_F(StreetTaskTest, TheOpponentScoresOnceForEachFullInterval) {

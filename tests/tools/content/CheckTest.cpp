@@ -52,6 +52,7 @@ const Case kCases[] = {
      "tables/PraiseConfig.csv",
      "lottery",
      3},
+    {"StreetCardThatTheStreetNeverHandsOut", {{kItems, "id,itemType\n1,2\n50009,36"}}, kItems, "id", 3},
     {"DanglingRow", {{kTasks, "id,reward\n1,1|5\n2,1|5|2|5"}, {kItems, "id\n1"}}, kTasks, "reward", 3},
     {"GapInATableReadByPosition", {{kRegions, "id\n1\n3\n4"}}, kRegions, "id", 3},
     {"WordInANumberColumn", {{kItems, "id,sale\n1,5\n2,five"}}, kItems, "sale", 3},

@@ -1,10 +1,16 @@
+#include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
+#include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "data/save/records/GiftRecords.h"
+#include "data/save/records/PassportData.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/UIManager.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
+#include "support/Tables.h"
 #include "ui/gifts/FuncBtnComp.h"
 #include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/FuncButtonUI.h"
@@ -133,6 +139,57 @@ TEST_F(FuncButtonsTest, ARestartBringsBackTheOffersThatStillRun) {
   RunFor(1);
   EXPECT_TRUE(Buttons().Get(kPowerButton));
   EXPECT_FALSE(Buttons().Get(kDiceButton));
+}
+
+// A pass that lasts a day, beside the shipped ones that never end.
+class OfferClockTest : public FuncButtonsTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::PassportConfig>(
+        "id,name,recharge,time,icon,btn,conditionType,des,open,reward\n"
+        "1,2255001,311,86400,offer_pass,31,1,2255004,39,1|112000|2|400\n");
+  }
+};
+
+// Seeded walks of the device's clock across midnight, New Year, a year either way and 2038 while a pop-up gift and a
+// pass run, each move followed by time away from the game: no countdown is ever longer than its offer lasts, and once
+// the clock is true again both end within their length.
+TEST_F(OfferClockTest, SeededClockWalksNeverLengthenACountdownPastItsOffer) {
+  constexpr int kGift = 1001, kPass = 1, kPassButton = 31;
+  const int64_t giftLength = int64_t{Korvel::ConfigMgr::Get<Korvel::GiftConfig>(kGift)->time} * 1000;
+  const int64_t passLength = int64_t{86400} * 1000;
+  GiftPopData& gifts = GameData::Instance().giftPop();
+  PassportData& passes = GameData::Instance().passportData();
+  const auto expectWithinLengths = [&](const std::string& when) {
+    const int64_t now = engine::Clock::UnixMilliseconds();
+    ASSERT_LE(gifts.GetOrAdd(kGift).endTime - now, giftLength) << when;
+    ASSERT_LE(passes.GetEndTime(kPass) - now, passLength) << when;
+    if (const auto button = Buttons().Get(kPowerButton)) {
+      ASSERT_LE(button->ui->time->CurValue(), giftLength / 1000) << when;
+    }
+  };
+  for (uint64_t seed = 1; seed <= 60; ++seed) {
+    const ClockWalk walk(seed, 2.0 * 3600);
+    SCOPED_TRACE(std::to_string(seed) + ": " + walk.Describe());
+    gifts.SetEndTime(kGift, InSeconds(static_cast<int>(giftLength / 1000)));
+    Buttons().CreateButton<GiftPopButton>(kPowerButton, gifts.GetOrAdd(kGift).endTime, true);
+    passes.SetIsOpen(kPass, true);
+    Buttons().CreateButton<PassportButton>(kPassButton, passes.GetEndTime(kPass), true);
+    Step();
+    for (const ClockMove& move : walk.Moves()) {
+      engine::Clock::SetUtcNow(move.utc);
+      playthrough.Away(static_cast<float>(move.playedSeconds / 3600));
+      expectWithinLengths(move.name);
+    }
+    engine::Clock::SetUtcNow(walk.TrueNow());
+    playthrough.Away(0);
+    expectWithinLengths("the true time");
+    playthrough.Away(static_cast<float>(giftLength) / 3'600'000 + 0.01f);
+    EXPECT_FALSE(Buttons().Get(kPowerButton)) << "the gift's time is up";
+    playthrough.Away(24);
+    EXPECT_TRUE(passes.GetOrAdd(kPass).IsEnd()) << "the pass's time is up";
+    Buttons().Remove(kPassButton, true);
+  }
 }
 
 }  // namespace

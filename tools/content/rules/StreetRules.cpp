@@ -1,5 +1,7 @@
+#include <limits>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
@@ -11,6 +13,7 @@ using namespace Korvel;
 
 constexpr int kLargestRoll = 6;
 constexpr int kStreetScore = 15;
+constexpr int kStreetCard = 36;  // ItemConfig.itemType
 enum Kind { kRandomChest = 2, kOpponent = 7, kChest = 8, kTrap = 9 };
 
 int EntryAt(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
@@ -83,6 +86,23 @@ void CheckStreetMaps(Checker& check) {
                 const auto item = items.Find(p.itemid);
                 return p.type == 2 && item && item->use != 1;
               });
+
+  // A street card can only be played once the street has handed it out: each is a prize of a chest or a gift square,
+  // or of the draw that may follow an event.
+  std::set<int> streetGroups;
+  for (const StreetConfig* row : squares.All()) {
+    const int kind = EntryAt(row->type, 0);
+    if (kind == kRandomChest || kind == kChest) streetGroups.insert(row->param1.begin(), row->param1.end());
+  }
+  if (const auto afterEvent = check.Table<StreetGlobalConfig>().Find(14))
+    streetGroups.insert(EntryAt(afterEvent->param, 1));
+  std::set<int> streetPrizes;
+  for (const LotteryConfig* prize : prizes) {
+    if (prize->type == 2 && streetGroups.contains(prize->subid)) streetPrizes.insert(prize->itemid);
+  }
+  items.Where([](const ItemConfig& item) { return item.itemType == kStreetCard; })
+      .Expect("id", "is a street card that no chest, gift square or event of the street hands out",
+              [&](const ItemConfig& item) { return streetPrizes.contains(item.id); });
 
   std::map<int, int> ringLength;
   std::map<int, int> safeSquares;

@@ -61,8 +61,8 @@ struct BranchStoreData {
 
   int _cfgId = 0;
   IntList _workStaffIds;  // 0 is an empty slot
-  int _startWorkTime = 0;
-  int _getRewardTime = 0;
+  int64_t _startWorkTime = 0;
+  int64_t _getRewardTime = 0;
   int _allWorkTime = 0;
   IntList _totalRewards;  // pairs of item id and amount
   int _rewardCount = 0;

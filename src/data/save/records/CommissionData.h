@@ -8,9 +8,9 @@ enum class CommissionState { NotDispatched, Dispatched, Completed, RewardClaimed
 struct CommissionData {
   static void Describe(engine::Type<CommissionData>& type);
 
-  int taskStartTime = 0;
+  int64_t taskStartTime = 0;
   int cfgId = 0;
-  int endTime = 0;
+  int64_t endTime = 0;
   CommissionState taskState{};
   IntList staffList;
 };

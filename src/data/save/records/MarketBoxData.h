@@ -6,6 +6,6 @@
 struct MarketBoxData {
   static void Describe(engine::Type<MarketBoxData>& type);
 
-  int endTime = 0;  // Unix seconds; 0 once opened
+  int64_t endTime = 0;  // Unix seconds; 0 once opened
   int cfgId = 0;
 };

@@ -56,6 +56,8 @@ void PassportData::SetIsAutoShow(int passportId, bool isAutoShow) {
   StoreProgress(GetOrAdd(passportId).isAutoShow, isAutoShow);
 }
 
+void PassportData::SetEndTime(int passportId, int64_t endTime) { StoreProgress(GetOrAdd(passportId).endTime, endTime); }
+
 void PassportData::SetIsOpen(int passportId, bool isOpen) {
   GetOrAdd(passportId).SetOpen(isOpen);
   MarkProgressChanged();

@@ -36,6 +36,7 @@ struct PassportData {
   PassportInfo& GetOrAdd(int passportId);
   void SetIsAutoShow(int passportId, bool isAutoShow);
   void SetIsOpen(int passportId, bool isOpen);
+  void SetEndTime(int passportId, int64_t endTime);
   void ObtainReward(int passportId, int passportRewardConfigId, EPassportRewardType type);
   void SetPayed(int passportId);
   // Progress only rises.

@@ -20,9 +20,9 @@ struct MonopolyTaskData {
   int _pvpRewardNum = 0;
   bool _isRewardGetOver = false;
   engine::Shared<StreetEnemyData> _streetEnemyData;
-  int StartTime = 0;
-  int EndTime = 0;
-  int _getRewardTime = 0;
+  int64_t StartTime = 0;
+  int64_t EndTime = 0;
+  int64_t _getRewardTime = 0;
   int cfgId = 0;
   int taskLevel = 0;
 };
@@ -32,7 +32,7 @@ struct StreetBuffData {
   static void Describe(engine::Type<StreetBuffData>& type);
 
   int _cfgId = 0;
-  int startTime = 0;
+  int64_t startTime = 0;
   float _time = 0;  // seconds of life left
   bool _isUse = false;
   float _cdTime = 0;

@@ -210,11 +210,18 @@ void UIManager::RecycleShell(const UIInfo& info) {
 }
 
 void UIManager::AddShowList(const UIInfo& info) {
-  showingList.push_back(info);
   Node& shell = info.shell->GetNode();
   shell.SetName(info.ui->PanelName());
-  shell.SetAsLastSibling();
   info.ui->GetNode().SetParent(shell, false);
+  // The home screen is the ground of its layer: a window that opened while the game was starting (the result of a
+  // street race that ended while it was closed, say) stays over it and keeps the focus.
+  if (info.ui->PanelName() == kHomePanel) {
+    showingList.Insert(0, info);
+    shell.SetAsFirstSibling();
+    return;
+  }
+  showingList.push_back(info);
+  shell.SetAsLastSibling();
 }
 
 void UIManager::Refresh() {

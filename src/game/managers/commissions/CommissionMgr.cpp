@@ -4,6 +4,7 @@
 #include "data/config/rows/CommissionRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Math.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/managers/staff/StaffData.h"
@@ -23,7 +24,7 @@ constexpr int kCompletedWeight = 10'000'000, kOfferWeight = 1'000'000, kRunningW
 
 GameData& Save() { return GameData::Instance(); }
 
-int NowSeconds() { return static_cast<int>(GameTime::GetCurrentTime() / 1000); }
+int64_t NowSeconds() { return GameTime::GetCurrentTime() / 1000; }
 
 IntList GlobalInfo(int row) {
   const auto config = GameDataHelp::Instance().GetContractsGlobalConfigById(row);
@@ -64,7 +65,9 @@ engine::Ptr<const Korvel::ContractsConfig> CommissionMgr::Cfg(const CommissionDa
   return GameDataHelp::Instance().GetContractsConfigById(commission.cfgId);
 }
 
-int CommissionMgr::EndTime(const CommissionData& commission) { return commission.endTime - NowSeconds(); }
+int CommissionMgr::EndTime(const CommissionData& commission) {
+  return engine::ClampToInt(commission.endTime - NowSeconds());
+}
 
 int CommissionMgr::TaskTime(const CommissionData& commission) {
   float skills = 0;
@@ -135,15 +138,19 @@ int CommissionMgr::RefreshCount() const {
 }
 
 void CommissionMgr::OnAutoRefresh() {
-  const int now = NowSeconds();
+  const int64_t now = NowSeconds();
   const engine::DateTime utc = GameTime::UtcNow();
   // A period shorter than a second would renew the offers every frame.
   const int period = std::max(1, engine::ToInt(CommissionGlobal::Instance().AutoRefreshTime()));
-  const int saved = Save().GetCommissionEndTime();
+  const int64_t saved = Save().GetCommissionEndTime();
   endTime_ = saved;
   if (saved == 0) {
     endTime_ = now - (utc.Hour() * 3600 + utc.Minute() * 60 + utc.Second()) + period;
     AddFixedCommissionList();
+  } else if (saved - now > period) {
+    // The period was laid out on a clock that has been set back since: its end comes back along the grid to within a
+    // period of now, without a refresh, or the offers would stand until the clock had caught up.
+    endTime_ = saved - (saved - now - 1) / period * period;
   } else if (now < saved) {
     return;
   } else {
@@ -230,8 +237,17 @@ void CommissionMgr::GetTaskReward(const Commission& commission) {
 }
 
 void CommissionMgr::CheckTaskState() {
+  const int64_t now = NowSeconds();
   for (const Commission& commission : CommissionDatas()) {
-    if (commission->taskState != CommissionState::Dispatched || EndTime(*commission) > 0) continue;
+    if (commission->taskState != CommissionState::Dispatched) continue;
+    // Staff sent out on a clock that has been set back since would be away for longer than the job takes: the job
+    // starts again from now, as long as it was.
+    if (commission->taskStartTime > now) {
+      commission->endTime = now + (commission->endTime - commission->taskStartTime);
+      commission->taskStartTime = now;
+      GameData::SetDirty();
+    }
+    if (EndTime(*commission) > 0) continue;
     commission->taskState = CommissionState::Completed;
     GameData::SetDirty();
     game::event().Send(MsgType::GetCommissionTaskReward);

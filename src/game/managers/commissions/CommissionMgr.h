@@ -59,7 +59,7 @@ class CommissionMgr : public Korvel::Singleton<CommissionMgr> {
   // The staff bound to running or finished commissions.
   const IntList& StaffList();
   // Unix seconds at which the refresh period ends; 0 until the first OnAutoRefresh.
-  int EndTime() const { return endTime_; }
+  int64_t EndTime() const { return endTime_; }
   // Free and paid refreshes used today.
   int RefreshCount() const;
 
@@ -90,6 +90,6 @@ class CommissionMgr : public Korvel::Singleton<CommissionMgr> {
   bool isListChecked_ = false;
   bool isRefreshListChecked_ = false;
   std::optional<IntList> staffList_;
-  int endTime_ = 0;
+  int64_t endTime_ = 0;
   Commissions shown_;
 };

@@ -4,6 +4,7 @@
 #include "data/config/rows/LevelRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Math.h"
 #include "engine/services/Random.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
@@ -46,7 +47,7 @@ void BreakingTaskMgr::OnCreate() {
   }
 }
 
-int BreakingTaskMgr::Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int BreakingTaskMgr::Now() { return engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())); }
 
 void BreakingTaskMgr::Set(Counter counter, int value) {
   breakingTaskMap[counter] = value;

@@ -5,8 +5,6 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
-#include "data/config/rows/WorkRows.h"
-#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/ClipPlayer.h"
@@ -20,10 +18,12 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/battle/BattleData.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/Roles.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
@@ -44,36 +44,6 @@ constexpr int kNeedsMore = 2180017;
 BattleSelectRoleModel& SelectModel() { return Core::UI::GetModel<BattleSelectRoleModel>(); }
 
 }  // namespace
-
-// --- One pair of a head-to-head battle ---
-
-void BattlePairRow::Describe(engine::Type<BattlePairRow>& type) {
-  using Self = BattlePairRow;
-  type.Field("winColor", &Self::winColor)
-      .Field("loseColor", &Self::loseColor)
-      .Field("imgJob", &Self::imgJob)
-      .Required("txtOurName", &Self::txtOurName)
-      .Required("txtOurScore", &Self::txtOurScore)
-      .Required("txtTheirName", &Self::txtTheirName)
-      .Required("txtTheirScore", &Self::txtTheirScore)
-      .Required("objWon", &Self::objWon)
-      .Required("objLost", &Self::objLost);
-}
-
-void BattlePairRow::Show(const ECS::Battle::RoleData& ours, const ECS::Battle::RoleData& theirs, int won) {
-  const auto staff = StaffManager::Instance().GetStaffData(ours.id);
-  txtOurName->SetText(staff ? staff->Name() : ours.cfg ? Korvel::LocalizationManager::GetString(ours.cfg->name) : "");
-  txtTheirName->SetText(theirs.cfg ? Korvel::LocalizationManager::GetString(theirs.cfg->name) : "");
-  txtOurScore->SetText(UtilTool::GetGoldStr(engine::ToInt(ours.attack)));
-  txtTheirScore->SetText(UtilTool::GetGoldStr(engine::ToInt(theirs.attack)));
-  txtOurScore->SetColor(won < 0 ? loseColor : winColor);
-  txtTheirScore->SetColor(won > 0 ? loseColor : winColor);
-  objWon->SetActive(won >= 0);
-  objLost->SetActive(won < 0);
-  if (const auto job = ours.cfg ? GameDataHelp::Instance().GetJobConfigById(ours.cfg->job) : nullptr; job && imgJob) {
-    EngineEx::SetSprite(imgJob, job->ico);
-  }
-}
 
 // --- One round's row ---
 
@@ -151,6 +121,36 @@ void BattleScoreCell::OnClickToStaffDetail(BattleGroupStaffCell& cell) {
   Korvel::UIManager::Instance().Show<StaffDetailPanel>({.layer = Korvel::PanelLayer::kDetail});
 }
 
+// --- A pair of the head-to-head battle ---
+
+void BattlePairCell::Describe(engine::Type<BattlePairCell>& type) {
+  using Self = BattlePairCell;
+  type.Base<UIBind>()
+      .Required("objWonBg", &Self::objWonBg)
+      .Required("objLostBg", &Self::objLostBg)
+      .Required("imgJob", &Self::imgJob)
+      .Required("txtName", &Self::txtName)
+      .Required("txtOurs", &Self::txtOurs)
+      .Required("txtTheirs", &Self::txtTheirs);
+}
+
+void BattlePairCell::Show(const ECS::Battle::RoleData* ours, const ECS::Battle::RoleData* theirs) {
+  const float mine = ours ? ours->attack : 0;
+  const float rival = theirs ? theirs->attack : 0;
+  // The jury leans to the stronger of the two; a tie goes to the rival.
+  const bool won = ours && mine > rival;
+  objWonBg->SetActive(won);
+  objLostBg->SetActive(!won);
+  const ECS::Battle::RoleData* face = ours ? ours : theirs;
+  const auto job = face && face->cfg ? GameDataHelp::Instance().GetJobConfigById(face->cfg->job) : nullptr;
+  imgJob->GetNode().SetActive(job != nullptr);
+  if (job) EngineEx::SetSprite(imgJob, job->ico);
+  const auto staff = ours ? StaffManager::Instance().GetStaffData(ours->id) : nullptr;
+  txtName->SetText(staff ? staff->Name() : std::string());
+  txtOurs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(mine)));
+  txtTheirs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(rival)));
+}
+
 // --- Both result panels ---
 
 void BattleResultPanelBase::Describe(engine::Type<BattleResultPanelBase>& type) {
@@ -159,40 +159,46 @@ void BattleResultPanelBase::Describe(engine::Type<BattleResultPanelBase>& type) 
       .Required("cookGroup", &Self::cookScore)
       .Required("efficiencyGroup", &Self::efficiencyScore)
       .Required("experienceGroup", &Self::experienceScore)
-      .Field("objPairs", &Self::objPairs)
-      .Required("anim", &Self::anim);
+      .Required("anim", &Self::anim)
+      .Field("pairGroup", &Self::pairGroup)
+      .Field("pairTotal", &Self::pairTotal)
+      .Field("pairCells", &Self::pairCells);
 }
 
 void BattleResultPanelBase::FillRows() {
   const auto world = _model ? _model->world : engine::Ref<ECS::Battle::BattleWorld>{};
   const auto list = world ? world->data.Get<ECS::Battle::BattleRoundListData>() : nullptr;
+  FillPairs(world && !list);
   const engine::Ref<BattleScoreCell> rows[3] = {cookScore, efficiencyScore, experienceScore};
   for (int round = 1; round <= 3; ++round) {
-    // A head-to-head battle is fought in pairs, not rounds: it shows its pairs instead.
+    // A head-to-head battle is fought in pairs, not rounds: it has no rows to show.
     rows[round - 1]->GetNode().SetActive(list != nullptr);
     const ECS::Battle::RoundInfo* info = list ? list->GetRoundInfo(round) : nullptr;
     rows[round - 1]->ShowBattleScore(round - 1, info ? info->enemyScore : 0, info ? info->myScore : 0);
   }
-  FillPairs(list || !world || !world->context() ? nullptr : &world->context()->data);
 }
 
-void BattleResultPanelBase::FillPairs(const ECS::Battle::BattleData* data) {
-  if (!objPairs) return;
-  objPairs->SetActive(data != nullptr);
-  if (!data) return;
-  int pair = 0;
-  for (const auto& row : objPairs->GetComponentsInChildren<BattlePairRow>(/*includeInactive=*/true)) {
-    const auto ours = data->GetRole(pair, /*isOur=*/true);
-    const auto theirs = data->GetRole(pair, /*isOur=*/false);
-    const auto ourRole = ours ? ours->Get<ECS::Battle::RoleComponent>() : nullptr;
-    const auto theirRole = theirs ? theirs->Get<ECS::Battle::RoleComponent>() : nullptr;
-    row->GetNode().SetActive(ourRole && theirRole);
-    if (ourRole && theirRole) {
-      const auto round = data->GetRoundData(pair);
-      const int won = !round || !round->winner ? 0 : round->winner == ourRole ? 1 : -1;
-      row->Show(ourRole->data, theirRole->data, won);
-    }
-    ++pair;
+void BattleResultPanelBase::FillPairs(bool isHeadToHead) {
+  if (!pairGroup) return;
+  const auto world = _model ? _model->world : engine::Ref<ECS::Battle::BattleWorld>{};
+  const auto context = world ? world->context() : nullptr;
+  pairGroup->SetActive(isHeadToHead && context);
+  if (!isHeadToHead || !context) return;
+  const ECS::Battle::BattleData& data = context->data;
+  const auto roleData = [](const ECS::Battle::RoleList& team, int index) -> const ECS::Battle::RoleData* {
+    const auto role = team.HasIndex(index) ? team[index] : ECS::Battle::RoleEntity{};
+    const auto component = role ? role->Get<ECS::Battle::RoleComponent>() : nullptr;
+    return component ? &component->data : nullptr;
+  };
+  const int pairs = std::max(data.Ours.Count(), data.Enemies.Count());
+  for (int i = 0; i < pairCells.Count(); ++i) {
+    if (!pairCells[i]) continue;
+    pairCells[i]->GetNode().SetActive(i < pairs);
+    if (i < pairs) pairCells[i]->Show(roleData(data.Ours, i), roleData(data.Enemies, i));
+  }
+  if (pairTotal) {
+    pairTotal->SetText(engine::Format(Text(kHeadToHeadTotal), UtilTool::GetGoldStr(static_cast<int64_t>(data.myScore)),
+                                      UtilTool::GetGoldStr(static_cast<int64_t>(data.enemyScore))));
   }
 }
 

@@ -7,7 +7,6 @@
 class BattleGroupStaffCell;
 class ItemCells;
 namespace ECS::Battle {
-class BattleData;
 class BattleWorld;
 struct RoleData;
 }  // namespace ECS::Battle
@@ -51,38 +50,39 @@ class BattleScoreCell : public UIBind {
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };
 
-// One pair of a head-to-head battle: our staff member against the rival of the same job, their scores, and who won.
-class BattlePairRow : public UIBind {
+// One pair of a head-to-head battle in its result: the job, our staff member's power against the rival's, and which
+// of the two the jury favoured.
+class BattlePairCell : public UIBind {
  public:
-  static void Describe(engine::Type<BattlePairRow>& type);
+  static void Describe(engine::Type<BattlePairCell>& type);
 
-  // `won`: 1 when ours won the pair, -1 when the rival did, 0 before they met.
-  void Show(const ECS::Battle::RoleData& ours, const ECS::Battle::RoleData& theirs, int won);
+  // Either side may be missing: a seat without a rival of its job, or a rival without our seat.
+  void Show(const ECS::Battle::RoleData* ours, const ECS::Battle::RoleData* theirs);
 
  private:
-  engine::Color winColor, loseColor;
+  engine::Ref<engine::Node> objWonBg, objLostBg;
   engine::Ref<engine::Image> imgJob;
-  engine::Ref<engine::Label> txtOurName, txtOurScore, txtTheirName, txtTheirScore;
-  engine::Ref<engine::Node> objWon, objLost;
+  engine::Ref<engine::Label> txtName, txtOurs, txtTheirs;
 };
 
-// Shared by both result panels: the three round rows, or the pairs of a head-to-head battle, and ending the battle
-// when the panel goes.
+// Shared by both result panels: the three round rows, and ending the battle when the panel goes.
 class BattleResultPanelBase : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<BattleResultPanelBase>& type);
 
  protected:
   void FillRows();
-  // The pairs of a head-to-head battle, or none for a battle of rounds (null).
-  void FillPairs(const ECS::Battle::BattleData* data);
+  // A head-to-head battle has pairs in place of rounds: both teams' power and each pair.
+  void FillPairs(bool isHeadToHead);
   // Tears the battle down and tells the game; once per shown result.
   void EndBattle(bool won);
 
   engine::Ptr<BattleResultModel> _model;
   engine::Ref<BattleScoreCell> cookScore, efficiencyScore, experienceScore;
-  engine::Ref<engine::Node> objPairs;  // the rows of a head-to-head battle's pairs
   engine::Ref<engine::ClipPlayer> anim;
+  engine::Ref<engine::Node> pairGroup;
+  engine::Ref<engine::Label> pairTotal;
+  engine::List<engine::Ref<BattlePairCell>> pairCells;
   bool ended_ = true;
 };
 

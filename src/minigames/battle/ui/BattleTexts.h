@@ -16,6 +16,7 @@ inline constexpr int kBossTitle = 1184;
 inline constexpr int kBossDesc = 1185;
 inline constexpr int kStreetWon = 1135;  // the title of a street battle's result card
 inline constexpr int kStreetLost = 1136;
+inline constexpr int kHeadToHeadTotal = 2180022;  // "Your team {0}, the rivals {1}"
 
 inline std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
 

@@ -13,8 +13,8 @@ void RegisterMinigamesBattleUi() {
   engine::Register<RoleStateUI>("RoleStateUI");
   engine::Register<ScoreFlyUI>("ScoreFlyUI");
   engine::Register<BattleGroupStaffCell>("BattleGroupStaffCell");
-  engine::Register<BattlePairRow>("BattlePairRow");
   engine::Register<BattleScoreCell>("BattleScoreCell");
+  engine::Register<BattlePairCell>("BattlePairCell");
   engine::Register<BattleSelectRolePanel>("BattleSelectRolePanel");
   engine::Register<BattleSelectRolePanelNew>("BattleSelectRolePanelNew");
   engine::Register<BattleStaffCell>("BattleStaffCell");

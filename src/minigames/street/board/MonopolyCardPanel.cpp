@@ -1,5 +1,7 @@
 #include "minigames/street/board/MonopolyCardPanel.h"
 
+#include <string>
+
 #include "data/config/GameDataHelp.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/Node.h"
@@ -30,6 +32,7 @@ void MonopolyCardCellUI::Describe(engine::Type<MonopolyCardCellUI>& type) {
       .Field("selectedNode", &MonopolyCardCellUI::selectedNode)
       .Field("noneNode", &MonopolyCardCellUI::noneNode)
       .Field("noCardNode", &MonopolyCardCellUI::noCardNode)
+      .Field("countText", &MonopolyCardCellUI::countText)
       .Action("OnSelected", &MonopolyCardCellUI::OnSelected);
 }
 
@@ -51,7 +54,9 @@ void MonopolyCardCellUI::RefreshUI() {
   if (noCardNode) noCardNode->SetActive(!hasCard);
   if (selectedNode) selectedNode->SetActive(hasCard && _isShowChose);
   if (noneNode) noneNode->SetActive(hasCard && !_isShowChose);
+  if (countText) countText->GetNode().SetActive(hasCard);
   if (!hasCard) return;
+  if (countText) countText->SetText(std::to_string(_data->num));
   ImageEx::SetSprite(_imgIcon, _data->id);
   ImageEx::SetSprite(_imgIcon1, _data->id);
 }

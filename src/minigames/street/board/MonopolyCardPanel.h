@@ -33,6 +33,7 @@ class MonopolyCardCellUI : public engine::Component {
  private:
   engine::Ref<engine::Image> _imgIcon, _imgIcon1;
   engine::Ref<engine::Node> selectedNode, noneNode, noCardNode;
+  engine::Ref<engine::Label> countText;  // how many of the card are held
   engine::Shared<PropsData> _data;
   std::function<void(int)> _backCall;
   int _index = -1;

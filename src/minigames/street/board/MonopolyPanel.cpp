@@ -158,6 +158,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("controlDiceBtn", &MonopolyPanel::controlDiceBtn)
       .Field("controlDiceUI", &MonopolyPanel::controlDiceUI)
       .Field("autoDiceTip", &MonopolyPanel::autoDiceTip)
+      .Field("investLock", &MonopolyPanel::investLock)
       .Field("toggleAutoDice", &MonopolyPanel::toggleAutoDice)
       .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
       .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
@@ -211,6 +212,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   if (controlDiceUI) controlDiceUI->SetActive(false);
   const bool autoAllowed = GameData::Instance().rightsData().GetMonopolyAutoPlay();
   if (autoDiceTip) autoDiceTip->SetActive(!autoAllowed);
+  RefreshInvestLock();
   if (toggleAutoDice) {
     toggleAutoDice->SetOnWithoutNotify(false);
     toggleAutoDice->SetInteractable(autoAllowed);
@@ -361,7 +363,12 @@ void MonopolyPanel::OnBack() {
   Hide();
 }
 
+void MonopolyPanel::RefreshInvestLock() {
+  if (investLock) investLock->SetActive(!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, false));
+}
+
 void MonopolyPanel::OnInvest() {
+  RefreshInvestLock();
   if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, /*isShowTips=*/true)) {
     Korvel::UIManager::Instance().Show<InvestPanel>({.layer = kStreetPanelLayer});
   }

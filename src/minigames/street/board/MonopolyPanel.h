@@ -79,6 +79,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnBack();
   // The investments, once they are open.
   void OnInvest();
+  // Shows the Invest button locked until investing opens, so that a tap there is not the first a player learns of it.
+  void RefreshInvestLock();
   // How far the open map is.
   void OnPass();
   // The street's limited gift block.
@@ -128,6 +130,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> recordUpMovePos, recordUpMoveFixedPos, recordDownMovePos, recordDownMoveFixedPos;
   engine::Ref<engine::Button> diceBtn, controlDiceBtn;
   engine::Ref<engine::Node> controlDiceUI, autoDiceTip;
+  // The lock over the Invest button while investing has not opened.
+  engine::Ref<engine::Node> investLock;
   engine::Ref<engine::Toggle> toggleAutoDice;
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;

@@ -27,7 +27,7 @@ StaffManager::StaffPtr Posted(int staffId) {
   return staffId > 0 ? StaffManager::Instance().GetStaffData(staffId) : nullptr;
 }
 
-int Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
 }  // namespace
 
@@ -178,19 +178,22 @@ int BranchStoreData::RewardScore() const {
 
 void BranchStoreData::UpdateReward() {
   if (IsMaxReward()) return;
-  const int now = Now();
+  const int64_t now = Now();
   if (_startWorkTime == 0) {
     _startWorkTime = _getRewardTime = now;
     _allWorkTime = 0;
     return;
   }
+  // A clock set back since the last credit leaves it ahead of now. The interval starts again from now, or the store
+  // would earn nothing until the clock had caught up; what was credited stays.
+  if (_getRewardTime > now) _startWorkTime = _getRewardTime = now;
   const float interval = IncomeInterval();
-  if (interval <= 0 || now - _getRewardTime < interval) return;
-  const int steps = engine::ToInt((now - _getRewardTime) / interval);
+  if (interval <= 0 || static_cast<float>(now - _getRewardTime) < interval) return;
+  const int steps = engine::ToInt(static_cast<float>(now - _getRewardTime) / interval);
   // The rest of an unfinished interval carries over.
   const int credited = engine::ToInt(interval * static_cast<float>(steps));
   _getRewardTime += credited;
-  _allWorkTime += credited;
+  _allWorkTime = engine::ClampToInt(int64_t{_allWorkTime} + credited);
   AddReward(steps);
 }
 

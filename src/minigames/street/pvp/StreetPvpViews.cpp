@@ -143,6 +143,11 @@ void StreetPvpTaskUI::OnEnable() {
   game::event().Add(this, MsgType::MonopolyItemChange, {this, &StreetPvpTaskUI::OnItemChange});
   game::event().Add(this, MsgType::FlyEffectOver, {this, &StreetPvpTaskUI::OnFlyEffectOver});
   game::event().Add(this, MsgType::MonopolyRewardGet, {this, &StreetPvpTaskUI::ShowPlayerUI});
+  // The end of a window decides the race and starts the next, perhaps against the next rival: a live widget shows
+  // that one, while the result keeps the race as it ended.
+  game::event().Add(this, MsgType::MonopolyTaskChange, {this, [this] {
+                                                          if (_data && isUpdateReward) Init(_data);
+                                                        }});
 }
 
 void StreetPvpTaskUI::OnDisable() {

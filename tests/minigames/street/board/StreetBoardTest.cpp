@@ -20,6 +20,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/panels/ShownText.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
 #include "support/Tables.h"
@@ -127,6 +128,8 @@ TEST_F(StreetBoardTest, PlayingACardFromThePanelTakesOneAndMakesItTheActiveCard)
   PropsManager::Instance().AddProps(kDoubleCard, 2);
   EnterStreet();
   Tap("MonopolyPanel/cardsButton");
+  EXPECT_EQ(ShownText("MonopolyCardPanel/cell0/count"), "2");  // how many are held
+  EXPECT_EQ(ShownText("MonopolyCardPanel/cell1/count"), "");   // a kind not held shows none
   Tap("MonopolyCardPanel/cell0");
   Tap("MonopolyCardPanel/use");
   Step(2);

@@ -17,6 +17,7 @@
 #include "minigames/street/branch/MonopolyStaffFPanel.h"
 #include "minigames/street/branch/MonopolyStaffWorkView.h"
 #include "online/GameTime.h"
+#include "support/ClockWalks.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kCapSteps = 120;  // two hours of them
 // Staff of character 1 (101, 104, 202) and of character 2 (102, 103), whose bonus row is missing.
 constexpr int kWaiter1 = 101, kGreeter1 = 104, kChef1 = 202, kWaiter2 = 102, kCashier2 = 103;
 
-int Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
+int64_t Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 int Gold() { return GameData::Instance().GetGold(); }
 
 class BranchStoreTest : public GameTest {
@@ -122,6 +123,25 @@ TEST_F(BranchStoreTest, TimeAwayCountsAndTheRestOfAnIntervalCarriesOver) {
   Stores().GetBranchStoreReward(1.5f);
   EXPECT_EQ(Store(1)->_startWorkTime, Now() - kInterval / 2);
   EXPECT_EQ(Store(1)->RewardCount(), 0);
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the game started at each move
+// and closed for a while after it: each start credits the whole intervals the game was closed for, never past the cap,
+// and a store earns again within an interval of any move.
+TEST_F(BranchStoreTest, SeededClockWalksCreditTheClosedTimeOnceAndNeverStopTheIncome) {
+  const auto store = StartedStore1();
+  WalkTheClock(150, 4 * kInterval, kInterval + 1, [&](const ClockMove& move) {
+    ClockWalk::SetClocks(move.utc);
+    Stores().UpdateReward();
+    Stores().RestReward();  // collected
+    Stores().UpdateReward();
+    ASSERT_EQ(store->RewardCount(), 0) << move.name;
+    ClockWalk::Play(move.playedSeconds);
+    Stores().UpdateReward();
+    const int intervals = static_cast<int>(move.playedSeconds / kInterval);
+    ASSERT_GE(store->RewardCount(), std::min(kCapSteps, intervals)) << move.name << " credited too little";
+    ASSERT_LE(store->RewardCount(), std::min(kCapSteps, intervals + 1)) << move.name << " credited too much";
+  });
 }
 
 TEST_F(BranchStoreTest, AnAdMultiplierIsTruncatedPerItem) {
