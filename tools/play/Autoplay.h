@@ -285,6 +285,7 @@ class Autoplayer {
   int marketClears_ = 0;               // the clears counted when the last one was seen
   bool isMarketAd_ = false;            // the market's ad is playing, and is watched to its end
   bool isMarketBoxSeen_ = false;       // this visit has looked at the box
+  int64_t marketBoxSeenEnd_ = 0;       // the end time of the box it looked at
   bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;
