@@ -1,9 +1,12 @@
 #include "FullRestaurant.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
 #include "game/roles/RoleManager.h"
@@ -22,11 +25,17 @@ play::Options OptionsFor(const std::filesystem::path& data, const std::string& l
   return options;
 }
 
+std::unique_ptr<FullRestaurant>& Shared() {
+  static std::unique_ptr<FullRestaurant> shared;
+  return shared;
+}
+
 }  // namespace
 
 bool IsPlaying() { return game::state() == GameState::Playing && !Launcher::Find(); }
 
 bool AwaitPlaying(play::Playthrough& game) {
+  ReleaseSharedRestaurant();
   game.Start();
   if (!game.WaitUntil(IsPlaying, kLoadingSeconds)) return false;
   GameDebug::Instance().isCloseGuide = true;  // or her stories would take the camera
@@ -38,6 +47,18 @@ FullRestaurant::FullRestaurant(const std::filesystem::path& data, const std::str
   if (!AwaitPlaying(game_)) throw engine::Error("the game did not get past its loading screen");
   play::FurnishEverything();
   game_.Wait(kFillingSeconds);
+}
+
+FullRestaurant& SharedRestaurant() {
+  if (!Shared()) Shared() = std::make_unique<FullRestaurant>();
+  return *Shared();
+}
+
+void ReleaseSharedRestaurant() { Shared().reset(); }
+
+void BuildDrawLists(engine::DrawList& list) {
+  list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
+  engine::Camera::DrawAll(list);
 }
 
 int FullRestaurant::People() { return static_cast<int>(RoleManager::Instance().Roles().size()); }

@@ -5,10 +5,18 @@
 
 #include "play/Playthrough.h"
 
+namespace engine {
+class DrawList;
+}
+
 namespace bench {
 
+// The window that the figures are given for: half the design screen.
+constexpr int kWindowWidth = 540, kWindowHeight = 960;
+constexpr float kWindowScale = 0.5f;
+
 // The game past its loading screen with everything bought and every post held, left to run until the tables are
-// busy. Each benchmark makes its own and shuts the game down with it.
+// busy. A benchmark makes its own and shuts the game down with it, or takes the shared one.
 class FullRestaurant {
  public:
   // Long enough for the guests to reach every table, and for the kitchen to be busy.
@@ -25,9 +33,18 @@ class FullRestaurant {
   play::Playthrough game_;
 };
 
+// One full restaurant for the benchmarks that only play on in it (the street, the market, a battle), made by the first
+// that asks. A process runs one game at a time, so it is shut down before any other benchmark starts a game.
+FullRestaurant& SharedRestaurant();
+void ReleaseSharedRestaurant();
+
+// The lists of one frame, as the window of the figures would draw them.
+void BuildDrawLists(engine::DrawList& list);
+
 // Past the login, with the loading screen gone.
 bool IsPlaying();
-// Starts the game and waits until it is playing. False when that takes too long.
+// Starts the game, once the shared restaurant is shut down, and waits until it is playing. False when that takes too
+// long.
 bool AwaitPlaying(play::Playthrough& game);
 
 // The resident memory of the process, in MiB.

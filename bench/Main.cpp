@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "Allocations.h"
+#include "FullRestaurant.h"
 
 int main(int argc, char** argv) {
   // A counter that saw nothing would pass every benchmark.
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  bench::ReleaseSharedRestaurant();
   benchmark::Shutdown();
   return bench::AnyFailed() ? 1 : 0;
 }

@@ -54,6 +54,7 @@ void ProvideFullMarket() {
 class MarketScreen {
  public:
   MarketScreen() : game_(play::Options()) {
+    bench::ReleaseSharedRestaurant();
     game_.Start(ProvideFullMarket);
     if (!game_.WaitUntil(bench::IsPlaying, 60)) throw engine::Error("the game did not get past its loading screen");
     GameData::Instance().SetMarketLevel(1);

@@ -1,18 +1,24 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FullRestaurant.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
 #include "engine/backend/Display.h"
+#include "engine/core/Content.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/services/DataFolder.h"
 #include "framework/ui/panels/UIManager.h"
@@ -28,9 +34,9 @@ using benchmark::Counter;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFramesPerSecond = play::Playthrough::kFramesPerSecond;
-// The window that the figures are given for: half the design screen.
-constexpr int kWindowWidth = 540, kWindowHeight = 960;
-constexpr float kWindowScale = 0.5f;
+using bench::BuildDrawLists;
+using bench::kWindowHeight;
+using bench::kWindowWidth;
 // Enough frames for every picture on the screen to be in the atlas.
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
@@ -48,10 +54,18 @@ double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
 }
 
-// The lists of one frame, as a window of the given size would draw them.
-void BuildDrawLists(engine::DrawList& list) {
-  list.Begin(kWindowWidth, kWindowHeight, kWindowScale);
-  engine::Camera::DrawAll(list);
+// Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
+// as the seconds before a player's first tap leave it.
+void SettleArt(engine::DrawList& list) {
+  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
+  BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
+}
+
+// Waits for the pixels of the list's textures, as a display does before it draws from them.
+void AwaitPixels(const engine::DrawList& list) {
+  for (const engine::DrawList::Batch& batch : list.Batches()) batch.texture->TakePatches();
 }
 
 // The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
@@ -157,12 +171,19 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
     engine::Display::Instance().Present(list);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  engine::Atlas::Instance().Finish();
   const double processorStart = ProcessSeconds();
   for (auto _ : state) frame();
   state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
   // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
   state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
   state.counters["residentMiB"] = bench::ResidentMiB();
+  // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
+  state.counters["atlasMiB"] =
+      static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);
+  const struct mallinfo2 heap = mallinfo2();
+  state.counters["heapMiB"] = static_cast<double>(heap.arena + heap.hblkhd) / (1 << 20);
+  state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1 << 20);
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -177,8 +198,8 @@ void OpenPanelIn(benchmark::State& state, const char* panel, const char* languag
     if (!Korvel::UIManager::Instance().Show(panel)) throw engine::Error(std::string(panel) + " is not a panel");
     restaurant.Game().Step();
     BuildDrawLists(list);
-    // Its pictures are drawn on the atlas's threads; a display would wait for them before showing the frame.
-    engine::Atlas::Instance().Finish();
+    // Its pictures are drawn on the atlas's threads; a display waits for them before showing the frame.
+    AwaitPixels(list);
     return SecondsSince(start);
   };
   const auto close = [&](FullRestaurant& restaurant) {
@@ -186,7 +207,7 @@ void OpenPanelIn(benchmark::State& state, const char* panel, const char* languag
     restaurant.Game().Step(kClosingFrames);
   };
   const auto firstOpening = [&](FullRestaurant& restaurant) {
-    for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
+    SettleArt(list);
     const double seconds = open(restaurant);
     close(restaurant);
     return 1000 * seconds;
@@ -220,6 +241,71 @@ BENCHMARK_CAPTURE(OpenPanelIn, Store_ja, "StorePanel", "ja")->UseManualTime()->U
 BENCHMARK_CAPTURE(OpenPanelIn, Menu_th, "MenuPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanelIn, Staff_th, "StaffPanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenPanelIn, Store_th, "StorePanel", "th")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first opening ever of every panel that opens without an argument, one after another in a full restaurant: before
+// each, the atlas and the art kept in the data folder start afresh and the home screen is drawn again, as in a game
+// that has never shown that panel. Gives each panel's time in milliseconds, and prints the slowest. Not in the short
+// run: it opens a hundred panels.
+void FirstOpeningOfEveryPanel(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const engine::TemporaryFolder data;
+  FullRestaurant restaurant(data.Path());
+  CloseDailyPanels(restaurant);
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  engine::Atlas& atlas = engine::Atlas::Instance();
+  const fs::path keptArt = data.Path() / "cache" / "art";
+  engine::DrawList list;
+  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures.
+  struct Opening {
+    double ms, show, step, lists, waiting;
+    std::string panel;
+  };
+  std::vector<Opening> openings;
+  for (auto _ : state) {
+    openings.clear();
+    for (const fs::path& file : engine::Content::Files("templates")) {
+      const std::string panel = file.stem().string();
+      if (!panel.ends_with("Panel") || panel == "HomePanel") continue;
+      atlas.Finish();
+      atlas.Forget();
+      if (fs::exists(keptArt)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(keptArt)) fs::remove(entry.path());
+      }
+      SettleArt(list);
+      try {
+        const auto start = SteadyClock::now();
+        if (!panels.Show(panel)) continue;
+        const double show = SecondsSince(start);
+        restaurant.Game().Step();
+        const double step = SecondsSince(start);
+        BuildDrawLists(list);
+        const double lists = SecondsSince(start);
+        AwaitPixels(list);
+        const double ms = SecondsSince(start);
+        openings.push_back(
+            {1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists), panel});
+      } catch (const std::exception& error) {
+        fmt::print(stderr, "{} does not open by itself: {}\n", panel, error.what());
+      }
+      for (const std::string& showing : panels.GetCurrentShowPanel()) {
+        if (showing != "HomePanel") panels.Hide(showing);
+      }
+      atlas.Finish();
+      restaurant.Game().Step(kClosingFrames);
+      if (!panels.FindUI<HomePanel>()) return state.SkipWithError((panel + " left the home screen").c_str());
+    }
+  }
+  std::ranges::sort(openings, std::greater{}, &Opening::ms);
+  for (const Opening& opening : openings) state.counters[opening.panel] = opening.ms;
+  state.counters["panels"] = static_cast<double>(openings.size());
+  fmt::print(stderr, "    ms   show   step  lists  art  panel\n");
+  for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
+    const Opening& o = openings[i];
+    fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:4.1f}  {}\n", o.ms, o.show, o.step, o.lists, o.waiting,
+               o.panel);
+  }
+}
+BENCHMARK(FirstOpeningOfEveryPanel)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // One write of every section of a full restaurant's save.
 void SaveWritePass(benchmark::State& state) {

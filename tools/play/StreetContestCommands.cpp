@@ -33,6 +33,8 @@ constexpr int kMostRolls = 12;
 // waits on something that no roll answers.
 constexpr float kBoardPatience = 20;
 constexpr std::string_view kRoll = "MonopolyPanel/roll";
+// Taps between two rolls that answer what a walk brought: a story of many pages, a merchant and his prize.
+constexpr int kMostAnswers = 40;
 
 bool Shows(std::string_view name) { return !FindShown(name).empty(); }
 
@@ -81,11 +83,16 @@ struct Goal {
 // node counts as soon as it shows; a state value once the walk that brought it is over and the board is calm again.
 bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
   float waited = 0;
+  int answers = 0;
   for (;;) {
     const bool isIdle = BoardTakesARoll();
     if (goal.isMet() && (!goal.awaited.empty() || isIdle)) return true;
     if (isIdle) return false;
     if (AnswerInterruption(playthrough, goal.awaited)) {
+      if (++answers > kMostAnswers) {
+        throw engine::Error(
+            fmt::format("the board still waits on an answer after {} taps; showing: {}", kMostAnswers, PanelsShown()));
+      }
       waited = 0;
       continue;
     }

@@ -50,7 +50,8 @@ def stamp(moment):
 
 
 class Walker:
-    def __init__(self, bin_dir, work, seed):
+    def __init__(self, bin_dir, work, seed, keep=None):
+        self.keep = keep
         self.bin = os.path.join(bin_dir, "bistro-play")
         self.work = work
         self.random = random.Random(seed)
@@ -94,6 +95,11 @@ class Walker:
                               capture_output=True, text=True)
         if diff.returncode != 0:
             self.faults.append(f"{what}: the start at {stamp(clock)} changed the books beyond time:\n{diff.stdout}")
+            if self.keep:
+                kept = os.path.join(self.keep, f"books-{len(self.faults)}")
+                os.makedirs(kept, exist_ok=True)
+                shutil.copy(before, kept)
+                shutil.copy(after, kept)
         state = states[-1]
         self.check_balances(state, what)
         return state
@@ -164,7 +170,7 @@ def main():
     options = parser.parse_args()
 
     work = tempfile.mkdtemp(prefix="clock-walk-")
-    walker = Walker(os.path.realpath(options.bin_dir), work, options.seed)
+    walker = Walker(os.path.realpath(options.bin_dir), work, options.seed, options.keep)
     try:
         for name in options.walks.split(","):
             walk = WALKS[name]

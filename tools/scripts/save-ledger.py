@@ -49,11 +49,12 @@ STREET_BUFFS = "SerializationGameData_/streetBuffMap/"
 RUSH_ORDER_START = "SerializationGameData_/breakingTaskMap/2"
 RUSH_ORDER = re.compile(r"^SerializationGameData_/(breakingTaskMap|breakOutTaskDatas)/")
 
-# A street task runs for a period; the first start after its end begins the next one afresh, with the task's item and
-# a new rival, and pays the diamonds of a won contest with the old one.
+# A street task runs for a period; the first start after its end begins the next one afresh, with the task's item
+# (the contest's balloons, the main task's ribbons) and a new rival, and pays the diamonds of a won contest with the old
+# one.
 STREET_TASKS = re.compile(r"^(SerializationGameData_/monopolyTaskDatas/[^/]+/)StartTime$")
-STREET_PERIOD_END = ["SerializationGameData_/propsDatas/#18/", "SerializationGameData_/streetEnemyData/",
-                     "SerializationGameData_/diamond"]
+STREET_PERIOD_END = ["SerializationGameData_/propsDatas/#18/", "SerializationGameData_/propsDatas/#19/",
+                     "SerializationGameData_/streetEnemyData/", "SerializationGameData_/diamond"]
 
 # Values that time moves one way only: a commission under way (1) is done (2) once its time has passed.
 TIME_STEPS = [(re.compile(r"^SerializationGameData_/commissionDataList/[^/]+/taskState$"), 1, 2)]
@@ -119,8 +120,16 @@ def main():
                       if path.startswith(NEW_DAY))
 
         new_rush = before.get(RUSH_ORDER_START) != after.get(RUSH_ORDER_START)
+        def window_ended(task):
+            # The task's first window, or one that begins where the old one had ended: not a window begun again
+            # before its end, nor one that came back along its grid when the clock was set back.
+            old_start, old_end, new_start = before.get(task + "StartTime"), before.get(task + "EndTime"), \
+                after.get(task + "StartTime")
+            return not old_start or (old_end or 0) > 0 and (new_start or 0) >= old_end
+
         new_periods = [match.group(1) for match in map(STREET_TASKS.match, before.keys() | after.keys())
-                       if match and before.get(match.group(0)) != after.get(match.group(0))]
+                       if match and before.get(match.group(0)) != after.get(match.group(0)) and
+                       window_ended(match.group(1))]
         if new_periods:
             new_periods += STREET_PERIOD_END
         new_cycles = [match.group(1) for match in map(ACTIVITY_CYCLES.match, before.keys() | after.keys())

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "data/config/ConfigData.h"
 
 namespace Korvel::Table {
@@ -26,13 +30,22 @@ class TableCache {
   // When `load` throws, nothing is kept and the next request tries again.
   template <class T>
   const BaseConfigTable<T>& Get(RowSet (*load)(const ConfigInfo&)) {
-    std::shared_ptr<const void>& table = tables_[&InfoOf<T>()];
+    // Tables are asked for many times a frame: each row class has a place of its own in every cache, found without
+    // a look-up.
+    static const size_t slot = NextSlot();
+    if (tables_.size() <= slot) tables_.resize(slot + 1);
+    std::shared_ptr<const void>& table = tables_[slot];
     if (!table) table.reset(new BaseConfigTable<T>(load(InfoOf<T>())));
     return *static_cast<const BaseConfigTable<T>*>(table.get());
   }
 
  private:
-  std::unordered_map<const ConfigInfo*, std::shared_ptr<const void>> tables_;
+  static size_t NextSlot() {
+    static size_t slots = 0;
+    return slots++;
+  }
+
+  std::vector<std::shared_ptr<const void>> tables_;
 };
 
 }  // namespace Korvel::Table

@@ -152,8 +152,8 @@ class ProgressAccess {
   auto& GetWeekTaskRewardRecord() const { return Record().weekTaskRewardRecord; }
   void AddWeekTaskRewardRecord(int id) { Append(Record().weekTaskRewardRecord, id); }
   void ResetWeekTaskRewardRecord() { Store(Record().weekTaskRewardRecord, {}); }
-  int GetBreakingTaskMap(EnumBreakingTaskGlobal counter) const { return Record().breakingTaskMap.Get(counter); }
-  void SetBreakingTaskMap(EnumBreakingTaskGlobal counter, int value) {
+  int64_t GetBreakingTaskMap(EnumBreakingTaskGlobal counter) const { return Record().breakingTaskMap.Get(counter); }
+  void SetBreakingTaskMap(EnumBreakingTaskGlobal counter, int64_t value) {
     Store(Record().breakingTaskMap[counter], value);
   }
   int GetCurCheckpointLevel() const { return Record().checkpointLevel; }

@@ -102,7 +102,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   SavedList<TaskData> breakOutTaskDatas;
   int weekTaskPoint = 0;
   IntList weekTaskRewardRecord;
-  engine::OrderedMap<EnumBreakingTaskGlobal, int> breakingTaskMap;
+  engine::OrderedMap<EnumBreakingTaskGlobal, int64_t> breakingTaskMap;  // its times in Unix seconds
 
   // Street board game
   SavedMap<int, int> streetLevelMap;

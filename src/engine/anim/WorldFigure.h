@@ -49,7 +49,7 @@ class BoneFollower : public Component {
 
  protected:
   void OnLoaded() override;
-  // Follows in the Followers phase: only the picture shows where the bone is.
+  // Follows in the Followers phase, once the figure is posed.
   void OnEnable() override;
   void OnDisable() override;
 

@@ -13,12 +13,10 @@ namespace {
 struct State {
   std::array<Signal<>, static_cast<size_t>(Phase::Destroy) + 1> phases;
   bool drawsEveryFrame = true;
-  bool placementDue = false;  // frames have run without the phases that only the picture needs
+  bool placementDue = false;  // frames have run without the phase that only the picture needs
 };
 
-bool OnlyForThePicture(size_t phase) {
-  return phase == static_cast<size_t>(Phase::Followers) || phase == static_cast<size_t>(Phase::Arrange);
-}
+bool OnlyForThePicture(size_t phase) { return phase == static_cast<size_t>(Phase::Arrange); }
 
 void Run(const Signal<>& phase) {
   phase.ForEach([](const Callback& listener) { Guard("Frame", listener); });
@@ -51,7 +49,6 @@ bool DrawsEveryFrame() { return PerRun<State>().drawsEveryFrame; }
 void Present() {
   State& state = PerRun<State>();
   if (!std::exchange(state.placementDue, false)) return;
-  Run(state.phases[static_cast<size_t>(Phase::Followers)]);
   Run(state.phases[static_cast<size_t>(Phase::Arrange)]);
 }
 

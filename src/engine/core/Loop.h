@@ -15,9 +15,9 @@ enum class Phase {
   Paths,        // path agents
   Animation,    // tweens, clips, figures, particles
   LateUpdate,   // components' LateUpdate
+  Followers,    // what follows another node, such as name tags and the tray in a hand, as the frame left it
   Camera,       // cameras follow and blend
-  Followers,    // whatever tracks the camera or another node on the screen
-  Arrange,      // what keeps the followers apart and on the screen, such as bubbles over the world
+  Arrange,      // what keeps the followers apart and on the screen as the cameras show them: bubbles over the world
   Layout,       // rows, columns and grids
   EndOfFrame,   // routines that wait for it
   Destroy,      // what was destroyed in this frame goes
@@ -32,13 +32,13 @@ Signal<>& On(Phase phase);
 void Step(double realSeconds);
 
 // Whether every frame is drawn, as in a window, which is the default. A run without one (play scripts, tests,
-// benchmarks) draws only now and then, and the Followers and Arrange phases, whose work only the picture and a finger
-// see, wait until something looks.
+// benchmarks) draws only now and then, and the Arrange phase, whose work only the picture and a finger see, waits
+// until something looks.
 void SetDrawsEveryFrame(bool everyFrame);
 bool DrawsEveryFrame();
-// Runs the Followers and Arrange phases once if frames have gone by without them: before a frame is drawn, before a
-// pointer is hit-tested and before anything reads where things stand on the screen. With every frame drawn there is
-// never anything to do.
+// Runs the Arrange phase once if frames have gone by without it: before a frame is drawn, before a pointer is
+// hit-tested and before anything reads where things stand on the screen. With every frame drawn there is never
+// anything to do.
 void Present();
 
 }  // namespace Loop

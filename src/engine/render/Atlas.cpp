@@ -1,21 +1,29 @@
 #include "engine/render/Atlas.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 
+#include "engine/core/Content.h"
 #include "engine/core/Error.h"
+#include "engine/core/List.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Type.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/SvgRasteriser.h"
 #include "engine/render/TextLayout.h"
+#include "engine/scene/Templates.h"
 #include "engine/services/DataFolder.h"
 
 namespace engine {
@@ -27,9 +35,26 @@ constexpr int kShelfStep = 8;
 // Enough to draw a panel's twenty-odd pictures in a few milliseconds without crowding out the rest of the machine.
 constexpr unsigned kMostPainters = 4;
 
+// Art drawn ahead waits for no one: it leaves the other painters free for a panel that opens meanwhile.
+constexpr int kMostPaintersAhead = 2;
+
 int PainterCount() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, kMostPainters + 1)) - 1;
 }
+
+// Art that takes long to draw, named with the design pixels that a panel shows it over.
+struct ArtAhead {
+  struct Picture {
+    static void Describe(Type<Picture>& type) { type.Field("sprite", &Picture::sprite).Field("size", &Picture::size); }
+
+    Sprite sprite;
+    Vec2 size;
+  };
+
+  static void Describe(Type<ArtAhead>& type) { type.Field("art", &ArtAhead::art); }
+
+  List<Picture> art;
+};
 
 }  // namespace
 
@@ -43,6 +68,8 @@ struct Atlas::Order {
   RasterSize size;
   std::promise<Bitmap> pixels;  // extruded, or none when it could not be drawn
   std::promise<Report> report;
+  bool ahead = false;  // only for the data folder
+  bool rasterised = false;
 };
 
 // Threads that draw pictures in the order they were asked for.
@@ -64,51 +91,90 @@ class Atlas::Painters {
   void Take(std::unique_ptr<Order> order) {
     {
       const std::lock_guard lock(mutex_);
-      orders_.push_back(std::move(order));
+      (order->ahead ? ahead_ : orders_).push_back(std::move(order));
     }
     wake_.notify_one();
   }
 
  private:
+  // A picture that is waited for comes first; art for the data folder, when few painters are at it.
+  std::unique_ptr<Order> Next() {
+    std::deque<std::unique_ptr<Order>>& from =
+        !orders_.empty() || aheadPainting_ >= kMostPaintersAhead ? orders_ : ahead_;
+    std::unique_ptr<Order> order = std::move(from.front());
+    from.pop_front();
+    if (order->ahead) ++aheadPainting_;
+    return order;
+  }
+
+  bool HasWork() const { return !orders_.empty() || (!ahead_.empty() && aheadPainting_ < kMostPaintersAhead); }
+
   void Work() {
     for (;;) {
       std::unique_ptr<Order> order;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [this] { return closing_ || !orders_.empty(); });
-        if (orders_.empty()) return;
-        order = std::move(orders_.front());
-        orders_.pop_front();
+        // Closing, the art drawn ahead is left for the next run.
+        wake_.wait(lock, [this] { return closing_ || HasWork(); });
+        if (closing_ && orders_.empty()) return;
+        order = Next();
+        ++painting_;
       }
       Fulfil(*order);
+      bool allDone;
+      {
+        const std::lock_guard lock(mutex_);
+        if (order->ahead) --aheadPainting_;
+        allDone = --painting_ == 0 && orders_.empty() && ahead_.empty();
+      }
+      if (order->ahead) wake_.notify_one();
+      // The surfaces that drawing took stay with this thread's heap, which the process keeps (see Display); once every
+      // picture asked for is done, they are given back.
+      if (allDone && order->rasterised) malloc_trim(0);
     }
   }
 
+  // The pixels are handed over as soon as they are ready: keeping them for later runs comes after, as no frame waits
+  // for it.
   void Fulfil(Order& order) {
     Report report;
-    Bitmap pixels;
+    bool handedOver = false;
     try {
-      std::optional<Bitmap> picture = cache_.Find(order.key);
-      if (!picture || picture->Width() != order.size.width || picture->Height() != order.size.height) {
-        picture = RasteriseSvg(order.sprite, order.scale);
-        if (order.effect == DrawEffect::Grey) picture->MakeGrey();
-        if (order.effect == DrawEffect::Silhouette) picture->MakeWhite();
-        report.rasterised = true;
-        report.notKept = cache_.Keep(order.key, *picture);
+      std::optional<Bitmap> kept, drawn;
+      if (order.ahead ? !cache_.Has(order.key)
+                      : !(kept = cache_.Find(order.key)) || kept->Width() != order.size.width ||
+                            kept->Height() != order.size.height) {
+        drawn = Rasterise(order);
+        report.rasterised = order.rasterised = true;
       }
-      report.outline = SpriteOutline::Of(*picture);
-      pixels = picture->Extruded();
+      if (!order.ahead) {
+        const Bitmap& picture = drawn ? *drawn : *kept;
+        report.outline = SpriteOutline::Of(picture);
+        order.pixels.set_value(picture.Extruded());
+        handedOver = true;
+      }
+      if (drawn) report.notKept = cache_.Keep(order.key, *drawn);
     } catch (const std::exception& error) {
       report.failure = error.what();
     }
+    if (!handedOver) order.pixels.set_value({});
     order.report.set_value(std::move(report));
-    order.pixels.set_value(std::move(pixels));
+  }
+
+  static Bitmap Rasterise(const Order& order) {
+    Bitmap picture = RasteriseSvg(order.sprite, order.scale);
+    if (order.effect == DrawEffect::Grey) picture.MakeGrey();
+    if (order.effect == DrawEffect::Silhouette) picture.MakeWhite();
+    return picture;
   }
 
   AtlasCache& cache_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::unique_ptr<Order>> orders_;
+  std::deque<std::unique_ptr<Order>> ahead_;
+  int aheadPainting_ = 0;
+  int painting_ = 0;
   bool closing_ = false;
   std::vector<std::thread> threads_;
 };
@@ -125,12 +191,18 @@ void Atlas::BeginFrame(float screenScale) {
     return true;
   });
   pageSize_ = screenScale > 0.75f ? kLargestTexture : kLargestTexture / 2;
+  if (!sprites_.empty() && drawings_.empty() && screenScale != aheadScale_) DrawAhead(screenScale);
   if (pixelsOfFirstFrame_ == 0) pixelsOfFirstFrame_ = pixels_;
   if (pixels_ <= std::max(kPixelBudget, 2 * pixelsOfFirstFrame_)) return;
+  Forget();
+}
+
+void Atlas::Forget() {
   pages_.clear();
   sprites_.clear();
   glyphs_.clear();
   pixels_ = pixelsOfFirstFrame_ = 0;
+  aheadScale_ = 0;
 }
 
 void Atlas::Finish() {
@@ -143,11 +215,14 @@ int Atlas::RasterCount() {
   return rasterCount_;
 }
 
+float Atlas::ScaleFor(const SpriteInfo& info, float scale) {
+  return std::min(scale,
+                  (kLargestTexture - 4) / (std::max(info.bounds.Width(), info.bounds.Height()) + 2 * info.outline));
+}
+
 const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effect) {
   const SpriteInfo& info = sprite.Info();
-  scale =
-      std::min(scale, (kLargestTexture - 4) / (std::max(info.bounds.Width(), info.bounds.Height()) + 2 * info.outline));
-  const auto [entry, isNew] = sprites_.try_emplace({&info, scale, effect});
+  const auto [entry, isNew] = sprites_.try_emplace({&info, ScaleFor(info, scale), effect});
   if (!isNew) return entry->second;
   try {
     Draw(entry->first, entry->second);
@@ -157,25 +232,58 @@ const AtlasRegion& Atlas::Of(const Sprite& sprite, float scale, DrawEffect effec
   return entry->second;
 }
 
-// Places the picture and has a painter draw it, or read it from an earlier run.
-void Atlas::Draw(const SpriteKey& key, AtlasRegion& region) {
+// What a painter needs to draw the picture, or to find it kept from an earlier run.
+std::unique_ptr<Atlas::Order> Atlas::OrderFor(const SpriteKey& key) {
   const auto& [info, scale, effect] = key;
   auto source = sources_.find(info);
   if (source == sources_.end()) source = sources_.emplace(info, RasterSourceOf(*info)).first;
   if (!cache_) cache_.emplace(DataFolder::Path() / "cache" / "art");
   if (!painters_) painters_ = std::make_unique<Painters>(*cache_, PainterCount());
-
-  auto order = std::make_unique<Order>(
+  return std::make_unique<Order>(
       Order{.sprite = *info,
             .scale = scale,
             .effect = effect,
             .key = fmt::format("{} at {:a} {}", source->second, scale, static_cast<int>(effect)),
             .size = RasterSizeOf(*info, scale)});
+}
+
+// Places the picture and has a painter draw it, or read it from an earlier run.
+void Atlas::Draw(const SpriteKey& key, AtlasRegion& region) {
+  std::unique_ptr<Order> order = OrderFor(key);
   const Slot slot = Reserve(order->size.width, order->size.height);
   slot.texture->Write(slot.x, slot.y, order->pixels.get_future());
   region = RegionAt(slot, order->size.width, order->size.height);
   drawings_.push_back({key, region, order->report.get_future()});
   painters_->Take(std::move(order));
+}
+
+void Atlas::DrawAhead(float screenScale) {
+  aheadScale_ = screenScale;
+  if (!ahead_) {
+    ahead_.emplace();
+    if (const auto file = Content::Find("settings", "ArtAhead")) {
+      try {
+        for (const auto& [sprite, size] : Templates::ReadRecord<ArtAhead>(*file).art)
+          ahead_->emplace_back(sprite, size);
+      } catch (const std::exception& error) {
+        Log::Exception("reading the art to draw ahead", error);
+      }
+    }
+  }
+  for (const auto& [sprite, size] : *ahead_) {
+    if (!sprite) continue;
+    const SpriteInfo& info = sprite.Info();
+    const SpriteKey key{&info, ScaleFor(info, DrawList::ArtScaleOf(sprite, size, screenScale)), DrawEffect::None};
+    if (sprites_.contains(key)) continue;
+    try {
+      std::unique_ptr<Order> order = OrderFor(key);
+      order->ahead = true;
+      drawings_.push_back({key, {}, order->report.get_future()});
+      painters_->Take(std::move(order));
+    } catch (const std::exception& error) {
+      Log::Exception("drawing a sprite ahead", error);
+    }
+  }
 }
 
 void Atlas::Settle(Drawing& drawing) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -34,6 +35,10 @@ struct AtlasRegion {
 // opened for the first time are drawn side by side. Its place is known as soon as it is asked for, from its size alone:
 // the pictures lie where they would if they were drawn one after another, and their pixels reach the texture before
 // the display next draws from it.
+//
+// Art that takes long to draw is named, with the size that a panel shows it at, in `settings/ArtAhead`. Once the
+// pictures of the first frame at a scale are drawn, the painters draw that art for the data folder whenever no picture
+// is waiting, so that the first opening of its panel reads it instead.
 class Atlas {
  public:
   static Atlas& Instance();
@@ -44,6 +49,8 @@ class Atlas {
 
   // Starts afresh when pictures that are no longer in use have piled up. Regions are valid until the next call.
   void BeginFrame(float screenScale);
+  // Starts afresh now: every picture is drawn again, or read from the data folder, when it is next asked for.
+  void Forget();
 
   const AtlasRegion& Of(const Sprite& sprite, float scale, DrawEffect effect);
   // A white glyph, widened by `outline` design pixels. Only a dynamic font asset has new pictures made; a glyph of a
@@ -56,11 +63,13 @@ class Atlas {
   // Plain white, within `texture` if that is a page of the atlas.
   const AtlasRegion& White(const Texture* texture);
 
-  // Waits for the pictures that are being drawn, and logs those that could not be.
+  // Waits for the pictures that are being drawn, those drawn ahead too, and logs those that could not be.
   void Finish();
   // How many pictures have been rasterised in this run, once those being drawn are done; those read from earlier runs
   // do not count.
   int RasterCount();
+  // The texels of the atlas's textures, in use or not.
+  size_t Texels() const { return pixels_; }
 
  private:
   using SpriteKey = std::tuple<const SpriteInfo*, float, DrawEffect>;
@@ -93,7 +102,11 @@ class Atlas {
   struct Order;
   class Painters;
 
+  static float ScaleFor(const SpriteInfo& info, float scale);
+  std::unique_ptr<Order> OrderFor(const SpriteKey& key);
   void Draw(const SpriteKey& key, AtlasRegion& region);
+  // Has the painters draw the art of `settings/ArtAhead` at this scale, where none is kept.
+  void DrawAhead(float screenScale);
   void Settle(Drawing& drawing);
   AtlasRegion Add(const Bitmap& picture);
   // A place for a picture of the given pixels, which are to be written extruded.
@@ -114,6 +127,9 @@ class Atlas {
   size_t pixels_ = 0;
   size_t pixelsOfFirstFrame_ = 0;
   int rasterCount_ = 0;
+  // Sprites and the design pixels that their panels show them over; read at the first frame.
+  std::optional<std::vector<std::pair<Sprite, Vec2>>> ahead_;
+  float aheadScale_ = 0;  // that the art has been drawn ahead for
 };
 
 }  // namespace engine

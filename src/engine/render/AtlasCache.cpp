@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kMagic[8] = {'B', 'S', 'A', 'R', 'T', '0', '0', '1'};
+constexpr char kMagic[8] = {'B', 'S', 'A', 'R', 'T', '0', '0', '2'};
 constexpr uint32_t kLargestSide = 4096;
 
 // What precedes the key and the pixels.
@@ -31,18 +31,32 @@ uint64_t Fnv1a(const void* data, size_t size, uint64_t hash = 146959810393466560
   return hash;
 }
 
+// FNV-1a over 64-bit words in four lanes, which a core works on side by side: a picture of a few megabytes is checked
+// in a fraction of a millisecond. Any one word changed changes its lane, and so the sum.
+uint64_t PixelsChecksum(const Pixel* pixels, size_t count, uint64_t seed) {
+  constexpr uint64_t kPrime = 1099511628211ull;
+  uint64_t lanes[4] = {seed, seed ^ 1, seed ^ 2, seed ^ 3};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels);
+  const size_t size = count * sizeof(Pixel);
+  size_t at = 0;
+  for (; at + sizeof lanes <= size; at += sizeof lanes) {
+    for (int lane = 0; lane < 4; ++lane) {
+      uint64_t word;
+      std::memcpy(&word, bytes + at + lane * sizeof word, sizeof word);
+      lanes[lane] = (lanes[lane] ^ word) * kPrime;
+    }
+  }
+  uint64_t sum = Fnv1a(bytes + at, size - at);
+  for (const uint64_t lane : lanes) sum = (sum ^ lane) * kPrime;
+  return sum;
+}
+
 uint64_t ChecksumOf(std::string_view key, const Pixel* pixels, size_t count) {
-  return Fnv1a(pixels, count * sizeof(Pixel), Fnv1a(key.data(), key.size()));
+  return PixelsChecksum(pixels, count, Fnv1a(key.data(), key.size()));
 }
 
-}  // namespace
-
-fs::path AtlasCache::FileOf(std::string_view key) const {
-  return folder_ / fmt::format("{:016x}.px", Fnv1a(key.data(), key.size()));
-}
-
-std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
-  std::ifstream file(FileOf(key), std::ios::binary);
+// The header of a file kept for `key`, read up to its pixels, when it names that key.
+std::optional<Header> ReadHeader(std::istream& file, std::string_view key) {
   Header header{};
   if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.keyBytes != key.size()) return std::nullopt;
@@ -53,13 +67,35 @@ std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
   if (!file.read(storedKey.data(), static_cast<std::streamsize>(storedKey.size())) || storedKey != key) {
     return std::nullopt;
   }
-  Bitmap picture(static_cast<int>(header.width), static_cast<int>(header.height));
-  const size_t count = static_cast<size_t>(header.width) * header.height;
+  return header;
+}
+
+}  // namespace
+
+fs::path AtlasCache::FileOf(std::string_view key) const {
+  return folder_ / fmt::format("{:016x}.px", Fnv1a(key.data(), key.size()));
+}
+
+std::optional<Bitmap> AtlasCache::Find(std::string_view key) const {
+  std::ifstream file(FileOf(key), std::ios::binary);
+  const std::optional<Header> header = ReadHeader(file, key);
+  if (!header) return std::nullopt;
+  Bitmap picture(static_cast<int>(header->width), static_cast<int>(header->height));
+  const size_t count = static_cast<size_t>(header->width) * header->height;
   if (!file.read(reinterpret_cast<char*>(picture.Data()), static_cast<std::streamsize>(count * sizeof(Pixel))) ||
-      file.peek() != std::ifstream::traits_type::eof() || ChecksumOf(key, picture.Data(), count) != header.checksum) {
+      file.peek() != std::ifstream::traits_type::eof() || ChecksumOf(key, picture.Data(), count) != header->checksum) {
     return std::nullopt;
   }
   return picture;
+}
+
+bool AtlasCache::Has(std::string_view key) const {
+  std::ifstream file(FileOf(key), std::ios::binary);
+  const std::optional<Header> header = ReadHeader(file, key);
+  if (!header) return false;
+  const std::streamoff pixels = static_cast<std::streamoff>(header->width) * header->height * sizeof(Pixel);
+  const std::streamoff start = file.tellg();
+  return file.seekg(0, std::ios::end) && file.tellg() == start + pixels;
 }
 
 std::optional<std::string> AtlasCache::Keep(std::string_view key, const Bitmap& picture) {

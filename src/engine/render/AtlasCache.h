@@ -24,6 +24,8 @@ class AtlasCache {
 
   // The picture kept for `key`, when its file is sound.
   std::optional<Bitmap> Find(std::string_view key) const;
+  // Whether a file is kept for `key` and of the right length, without reading its pixels.
+  bool Has(std::string_view key) const;
   // Keeps the picture for later runs. Failing to write costs only the next run a rasterisation, so after the first
   // failure, whose reason it gives for the log, it no longer tries.
   [[nodiscard]] std::optional<std::string> Keep(std::string_view key, const Bitmap& picture);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/Collider.h"
+#include "game/restaurant/Restaurant.h"
 #include "game/restaurant/facilities/Destination.h"
 
 void RestaurantConfiguration::RegionConfiguration::Describe(engine::Type<RegionConfiguration>& type) {
@@ -67,4 +68,14 @@ engine::Ref<Destination> RestaurantConfiguration::GetStaffStationPosition(int wo
     return nullptr;
   }
   return type == StaffStationConfig::StationType::Rest ? station->rest : station->stand;
+}
+
+RestaurantRegion RegionMemo::Of(engine::Vec3 point) const {
+  const engine::Ref<RestaurantConfiguration>& configuration = Restaurant::Instance().configuration;
+  if (configuration.Get() != configuration_.Get() || point != point_) {
+    region_ = configuration->GetRegion(point);
+    configuration_ = configuration;
+    point_ = point;
+  }
+  return region_;
 }

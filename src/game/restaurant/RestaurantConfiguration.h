@@ -60,3 +60,16 @@ class RestaurantConfiguration : public engine::Component {
   const RegionOutline& Outline(size_t index) const;
   mutable std::vector<RegionOutline> outlines_;
 };
+
+// The region of a point that is asked about again and again, such as where somebody stands or their station: looked
+// up in the restaurant's configuration again only when the point moves. Regions stand still, so it answers as the
+// configuration would.
+class RegionMemo {
+ public:
+  RestaurantRegion Of(engine::Vec3 point) const;
+
+ private:
+  mutable engine::Ref<RestaurantConfiguration> configuration_;  // false once it is gone, as after a restart
+  mutable engine::Vec3 point_{};
+  mutable RestaurantRegion region_ = RestaurantRegion::None;
+};

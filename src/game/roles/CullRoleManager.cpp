@@ -30,10 +30,10 @@ void CullRoleManager::AddItem(CullRoleListener& listener) {
 
 // Only the picture shows which figures are posed, so the boxes are checked once the camera has moved, and in a run
 // that does not draw every frame only when something looks.
-void CullRoleManager::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &CullRoleManager::OnUpdate}); }
+void CullRoleManager::OnEnable() { engine::Loop::On(engine::Phase::Arrange).Add({this, &CullRoleManager::OnUpdate}); }
 
 void CullRoleManager::OnDisable() {
-  engine::Loop::On(engine::Phase::Followers).Remove({this, &CullRoleManager::OnUpdate});
+  engine::Loop::On(engine::Phase::Arrange).Remove({this, &CullRoleManager::OnUpdate});
 }
 
 void CullRoleManager::OnUpdate() {

@@ -6,6 +6,7 @@
 #include "data/save/sections/SideGameSections.h"
 #include "engine/core/Math.h"
 #include "engine/services/Random.h"
+#include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketGameController.h"
@@ -43,7 +44,16 @@ engine::Ptr<const Korvel::SuperboxConfig> MarketBoxMgr::GetMarketBoxConfig() {
 }
 
 bool MarketBoxMgr::IsShowBox(bool isGetNewCfg) {
-  const auto box = Box();
+  auto box = Box();
+  // A box that came on a clock that has been set back since would wait for longer than it lasts.
+  if (const auto row = box ? BoxConfig(*box) : engine::Ptr<const Korvel::SuperboxConfig>()) {
+    const int64_t kept = TimeTool::EndWithinLength(box->endTime, row->time, MarketGameController::NowSeconds());
+    if (kept != box->endTime) {
+      box = engine::MakeShared<MarketBoxData>(*box);
+      box->endTime = kept;
+      GameData::MarketData()->SetMarketBoxData(box);
+    }
+  }
   if (box && EndTime(*box) > 0) return true;
   if (!isGetNewCfg) return false;
   const auto row = GetMarketBoxConfig();

@@ -1,5 +1,8 @@
 #include "ui/home/GameHudBar.h"
 
+#include <optional>
+
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -27,7 +30,24 @@ namespace {
 
 LevelManager& Levels() { return LevelManager::Instance(); }
 
-constexpr int kExpText = 2147031;  // "XP {0}/{1}"
+constexpr int kExpText = 2147031;    // "XP {0}/{1}"
+constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
+constexpr int kScoreKindText[] = {110, 111, 112};
+
+// The score that holds the next level back the most, when one does.
+std::optional<ScoreType> FurthestBehind() {
+  const auto& level = *Levels().PlayerLevelConfig();
+  if (!GameDataHelp::Instance().GetPlayerLevelConfigByLevel(Levels().PlayerLevel() + 1)) return {};
+  std::optional<ScoreType> behind;
+  float least = 1;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    const int need = LevelScoreThreshold(level, type);
+    if (need <= 0 || LevelScoreOf(type) >= need) continue;
+    const float share = static_cast<float>(LevelScoreOf(type)) / static_cast<float>(need);
+    if (!behind || share < least) behind = type, least = share;
+  }
+  return behind;
+}
 
 }  // namespace
 
@@ -61,18 +81,20 @@ void GameHudBar::OnEnable() {
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
   events.Add(this, MsgType::PlayerExpChange, {this, &GameHudBar::OnExpChange});
+  events.Add(this, MsgType::PlayerScoreChange, {this, &GameHudBar::OnScoreChange});
   events.Add(this, MsgType::GoldChange, {this, &GameHudBar::OnGoldChange});
   events.Add(this, MsgType::DiamondChange, {this, &GameHudBar::OnDiamondChange});
   events.Add(this, MsgType::PraiseChange, {this, &GameHudBar::RefreshPraise});
   events.Add(this, MsgType::PraisePointChange, {this, &GameHudBar::RefreshPraise});
   events.Add(this, MsgType::PraiseRollChange, {this, &GameHudBar::OnPraiseRoll});
   events.Add(this, MsgType::FlyEffectOver, {this, &GameHudBar::OnFlyEffectOver});
-  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::RefreshPraise});
+  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnDisable() {
   game::event().RemoveAll(this);
-  if (const auto texts = Korvel::LocalizationManager::Find()) texts->RemoveListener({this, &GameHudBar::RefreshPraise});
+  if (const auto texts = Korvel::LocalizationManager::Find())
+    texts->RemoveListener({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }
@@ -132,9 +154,26 @@ void GameHudBar::ShowExp(int level, int exp) {
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
-  // The bar names what it counts, so that it is not taken for what the next level asks (the level panel shows that).
-  if (expText)
-    expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
+  if (!expText) return;
+  // The next level comes once every score reaches what the level asks, and experience lies above all that the level
+  // offers: so the words on the bar say what the level waits for, the score furthest behind, and the experience only
+  // once no score holds the level back.
+  if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt) {
+    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(*behind) - 1]);
+    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(*behind),
+                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), *behind)));
+  }
+  expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
+}
+
+// The praise tier and the name of the score on the bar are words of the language.
+void GameHudBar::OnLanguageChange() {
+  RefreshPraise();
+  OnScoreChange();
+}
+
+void GameHudBar::OnScoreChange() {
+  if (!expRoll->IsFlying()) ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
 }
 
 std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {

@@ -47,11 +47,13 @@ class GameHudBar : public engine::Component {
   void OnDiamondChange(engine::Vec3 position, int code);
   void OnPraiseRoll(engine::Vec3 position, int count);
   void OnExpChange(engine::Vec3 position, int gained);
+  void OnScoreChange();
+  void OnLanguageChange();
   void OnFlyEffectOver(engine::Ref<RollAndFly> counter);
 
   engine::Ref<engine::Label> levelText;
   engine::Ref<engine::Slider> levelSlider;
-  engine::Ref<engine::Label> expText;  // on the bar: experience over what the level needs
+  engine::Ref<engine::Label> expText;  // on the bar: what the next level waits for
   engine::Ref<engine::Image> levelIcon;
   engine::Ref<engine::Image> levelBgIcon;
   engine::Ref<Korvel::StarLevelSlider> star;

@@ -32,23 +32,8 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
 
-// What a level asks of a score.
-int Threshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
-  switch (type) {
-    case ScoreType::Decor: return level.build;
-    case ScoreType::Recipe: return level.food;
-    case ScoreType::Staff: return level.staff;
-  }
-  return 0;
-}
-
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
-
-// What the player has of a score: the staff score is the live total of those at work.
-int ScoreOf(ScoreType type) {
-  return type == ScoreType::Staff ? StaffManager::Instance().GetAllStaffScore() : Levels().GetLevelScore(type);
-}
 
 constexpr int kNextLevelNeedsText = 2147001;
 constexpr int kReadyText = 2147005;
@@ -65,6 +50,20 @@ int HoldText(ScoreType type) {
 }
 
 }  // namespace
+
+int LevelScoreThreshold(const Korvel::PlayerLevelConfig& level, ScoreType type) {
+  switch (type) {
+    case ScoreType::Decor: return level.build;
+    case ScoreType::Recipe: return level.food;
+    case ScoreType::Staff: return level.staff;
+  }
+  return 0;
+}
+
+int LevelScoreOf(ScoreType type) {
+  return type == ScoreType::Staff ? StaffManager::Instance().GetAllStaffScore()
+                                  : LevelManager::Instance().GetLevelScore(type);
+}
 
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
               engine::Ref<Korvel::StarLevelSlider> stars) {
@@ -100,8 +99,8 @@ void ScoreCell::OnShow(LevelManager::Row level) {
 void ScoreCell::RefreshUI() {
   const LevelManager::Row level = isPlayerLevel ? Levels().PlayerLevelConfig() : _levelConfig;
   if (!level) return;
-  const int score = ScoreOf(scoreType);
-  const int need = Threshold(*level, scoreType);
+  const int score = LevelScoreOf(scoreType);
+  const int need = LevelScoreThreshold(*level, scoreType);
   if (sliderText) sliderText->SetText(std::to_string(score));
   // The bar carries the score; beside it stands what the level asks, and a tick once that is reached.
   if (targetText) targetText->SetText(fmt::format("/{}", need));
@@ -186,7 +185,7 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   holdText->GetNode().SetActive(!isTop && level == Levels().PlayerLevel());
   std::string lines;
   for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    if (ScoreOf(type) >= Threshold(*row, type)) continue;
+    if (LevelScoreOf(type) >= LevelScoreThreshold(*row, type)) continue;
     if (!lines.empty()) lines += "\n";
     lines += engine::Texts::Get(HoldText(type));
   }
@@ -297,7 +296,7 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
   scoreType = type;
   EngineEx::SetSprite(scoreImg, TypeIcon());
   EngineEx::SetSprite(scoreTemp, TypeIcon());
-  const int most = Threshold(*Levels().PlayerLevelConfig(), type);
+  const int most = LevelScoreThreshold(*Levels().PlayerLevelConfig(), type);
   if (const int kind = static_cast<int>(type) - 1; kind >= 0 && kind < std::ssize(kScoreKindText)) {
     maxText->SetText(fmt::format("/{}", most));
     typeText->SetTextId(kScoreKindText[kind]);
@@ -321,12 +320,12 @@ void PlayerLevelDetailPanel::ShowNeed(int reached) {
   constexpr int kListText = 2147017;
   const auto text = [](int id) { return Korvel::LocalizationManager::GetString(id); };
   const Korvel::PlayerLevelConfig& level = *Levels().PlayerLevelConfig();
-  const int most = Threshold(level, scoreType);
+  const int most = LevelScoreThreshold(level, scoreType);
   const int next = Levels().PlayerLevel() + 1;
   if (reached < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - reached));
   std::string holders;
   for (const ScoreType other : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    if (other == scoreType || ScoreOf(other) >= Threshold(level, other)) continue;
+    if (other == scoreType || LevelScoreOf(other) >= LevelScoreThreshold(level, other)) continue;
     const std::string kind = text(kScoreKindText[static_cast<int>(other) - 1]);
     holders = holders.empty() ? kind : engine::Format(text(kListText), holders, kind);
   }
@@ -369,12 +368,15 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
                    }});
 }
 
-// The number follows the bar and never counts down.
+// The number follows the bar and never counts down, and the words under it follow the number: a roll that passes what
+// the level asks says so as it passes, rather than still counting what the score lacked before the gain.
 void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
   const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
   int shown = 0;
   std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
-  curText->SetText(std::to_string(std::max(cur + std::min(score, rolled), shown)));
+  const int now = std::max(cur + std::min(score, rolled), shown);
+  curText->SetText(std::to_string(now));
+  ShowNeed(now);
 }
 
 void PlayerLevelDetailPanel::Update() {

@@ -14,6 +14,10 @@ class RollAndFly;
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
               engine::Ref<Korvel::StarLevelSlider> stars);
 
+// What a level asks of a score, and what the player has of it: the staff score is the live total of those at work.
+int LevelScoreThreshold(const Korvel::PlayerLevelConfig& level, ScoreType type);
+int LevelScoreOf(ScoreType type);
+
 // The bar of one level score against what a level asks of it.
 class ScoreCell : public engine::Component {
  public:

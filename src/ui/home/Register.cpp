@@ -5,6 +5,7 @@
 #include "ui/home/OfflinePanel.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
+#include "ui/home/SideDock.h"
 #include "ui/home/SideFold.h"
 #include "ui/home/TaskRedDot.h"
 
@@ -24,6 +25,7 @@ void RegisterUiHome() {
   Register<SceneLoadingPanel>("SceneLoadingPanel");
   Register<ScoreCell>("ScoreCell");
   Register<SettingPanel>("SettingPanel");
+  Register<SideDock>("SideDock");
   Register<SideFold>("SideFold");
   Register<TaskRedDot>("TaskRedDot");
 }

@@ -5,53 +5,57 @@
 namespace engine {
 namespace {
 
-using testing::ElementsAre;
-
-// Notes each run of the phases whose work only the picture and a finger see.
+// Counts the runs of the phase that follows other nodes and of the one whose work only the picture and a finger see.
 struct Placement : Object {
   Placement() {
-    Loop::On(Phase::Followers).Add({this, [this] { runs.push_back("follow"); }});
-    Loop::On(Phase::Arrange).Add({this, [this] { runs.push_back("arrange"); }});
+    Loop::On(Phase::Followers).Add({this, [this] { ++follows; }});
+    Loop::On(Phase::Arrange).Add({this, [this] { ++arranges; }});
   }
-  List<std::string> runs;
+  int follows = 0;
+  int arranges = 0;
 };
 
 using LoopTest = EngineTest;
 
-TEST_F(LoopTest, WithoutAWindowTheFollowersWaitUntilSomethingLooks) {
+TEST_F(LoopTest, WithoutAWindowTheArrangingWaitsUntilSomethingLooks) {
   Loop::SetDrawsEveryFrame(false);
   Placement placement;
   Step(10);
-  EXPECT_TRUE(placement.runs.empty());
+  // Followers keep up in every frame, as the logic's later frames may read where they stand.
+  EXPECT_EQ(placement.follows, 10);
+  EXPECT_EQ(placement.arranges, 0);
 
   Loop::Present();
   Loop::Present();  // nothing has run since
-  EXPECT_THAT(placement.runs, ElementsAre("follow", "arrange"));
+  EXPECT_EQ(placement.arranges, 1);
 
   // A finger lands on what the screen shows after the frames that went unseen.
   Step(3);
   Input::Press({10, 10});
   Step();
-  EXPECT_EQ(placement.runs.Count(), 4);
-  // Placed already, when the release comes: it lands on that.
+  EXPECT_EQ(placement.arranges, 2);
+  // Arranged already, when the release comes: it lands on that.
   Loop::Present();
-  EXPECT_EQ(placement.runs.Count(), 6);
+  EXPECT_EQ(placement.arranges, 3);
   Input::Release({10, 10});
   Step();
-  EXPECT_EQ(placement.runs.Count(), 6);
+  EXPECT_EQ(placement.arranges, 3);
+  EXPECT_EQ(placement.follows, 15);
 }
 
-TEST_F(LoopTest, WithAWindowTheFollowersRunInEveryFrame) {
+TEST_F(LoopTest, WithAWindowEveryPhaseRunsInEveryFrame) {
   Placement placement;
   Step(3);
-  EXPECT_EQ(placement.runs.Count(), 6);
+  EXPECT_EQ(placement.follows, 3);
+  EXPECT_EQ(placement.arranges, 3);
   Loop::Present();
-  EXPECT_EQ(placement.runs.Count(), 6);
+  EXPECT_EQ(placement.arranges, 3);
 
   Loop::SetDrawsEveryFrame(false);
   Step(2);
   Loop::SetDrawsEveryFrame(true);  // catches up at once
-  EXPECT_EQ(placement.runs.Count(), 8);
+  EXPECT_EQ(placement.arranges, 4);
+  EXPECT_EQ(placement.follows, 5);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 // A test that brings its own art.
 class ArtTest : public EngineTest {
  protected:
+  // Only the art that a test makes is drawn.
+  ArtTest() { AddContent("settings/ArtAhead.xml", "<ArtAhead/>"); }
+
   engine::Sprite MakeSprite(const std::string& name, const std::string& attributes, const std::string& body) {
     AddContent("art/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
     return engine::Sprite::Get(name);

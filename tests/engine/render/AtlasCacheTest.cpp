@@ -59,20 +59,23 @@ TEST(AtlasCacheTest, KeepsAPictureAndRefusesAFileThatIsDamagedOrNotItsOwn) {
   // Another key's file under this one's name stands for a clash of names.
   EXPECT_FALSE(cache.Keep("circle at 2", Stripes(5, 3)));
   const fs::path other = FilesIn(folder.Path())[0] == file ? FilesIn(folder.Path())[1] : FilesIn(folder.Path())[0];
+  EXPECT_TRUE(cache.Has("square at 1"));
   const struct {
     const char* fault;
     std::string bytes;
+    bool seemsSound;  // to a look at its header and length alone
   } faults[] = {
-      {"empty", ""},
-      {"cut short", sound.substr(0, sound.size() - 1)},
-      {"a byte too long", sound + "x"},
-      {"a pixel changed", sound.substr(0, sound.size() - 2) + char(sound[sound.size() - 2] ^ 1) + sound.back()},
-      {"another picture", Read(other)},
-      {"another format", "BSART999" + sound.substr(8)},
+      {"empty", "", false},
+      {"cut short", sound.substr(0, sound.size() - 1), false},
+      {"a byte too long", sound + "x", false},
+      {"a pixel changed", sound.substr(0, sound.size() - 2) + char(sound[sound.size() - 2] ^ 1) + sound.back(), true},
+      {"another picture", Read(other), false},
+      {"another format", "BSART999" + sound.substr(8), false},
   };
-  for (const auto& [fault, bytes] : faults) {
+  for (const auto& [fault, bytes, seemsSound] : faults) {
     Write(file, bytes);
     EXPECT_FALSE(cache.Find("square at 1")) << fault;
+    EXPECT_EQ(cache.Has("square at 1"), seemsSound) << fault;
   }
   EXPECT_FALSE(cache.Keep("square at 1", picture));
   EXPECT_TRUE(cache.Find("square at 1"));
@@ -144,6 +147,34 @@ TEST_F(ArtBetweenRunsTest, ArtDrawnInOneRunIsReadInTheNextUntilItsFileChanges) {
   EXPECT_EQ(Atlas::Instance().RasterCount(), 1);
   EXPECT_EQ(changed.At(50, 25), (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(changed.At(50, 75), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(ArtBetweenRunsTest, ArtNamedToDrawAheadIsReadyWhenItFirstShowsAndIsDrawnOnce) {
+  const Sprite square = Square("#F00");
+  const Sprite dot = MakeSprite("dot", "viewBox='0 0 10 10'", "<rect width='10' height='10' fill='#0F0'/>");
+  // Shown over ten times its size, and over its own.
+  AddContent("settings/ArtAhead.xml",
+             "<ArtAhead><art sprite='square' size='100'/><art sprite='dot' size='10'/></ArtAhead>");
+  const auto firstFrames = [&] {
+    DrawList list;
+    list.Begin(100, 100, 1);
+    list.DrawSprite(dot, {{0, 0}, {10, 10}}, kWhite);
+    Atlas::Instance().Finish();
+    // Once the first frame's pictures are done, the next frame has the rest drawn.
+    list.Begin(100, 100, 1);
+    Atlas::Instance().Finish();
+  };
+  firstFrames();
+  // The dot was on the screen already; the square is drawn ahead for the data folder.
+  EXPECT_EQ(Atlas::Instance().RasterCount(), 2);
+  const Bitmap shown = Draw(square);
+  EXPECT_EQ(Atlas::Instance().RasterCount(), 2);
+  EXPECT_EQ(shown.At(50, 25), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(shown.At(50, 75), (Pixel{0, 0, 255, 255}));
+
+  Restart();
+  firstFrames();
+  EXPECT_EQ(Atlas::Instance().RasterCount(), 0);
 }
 
 }  // namespace

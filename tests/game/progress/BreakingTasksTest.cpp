@@ -3,6 +3,7 @@
 #include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "support/ClockWalks.h"
 
 namespace {
 
@@ -96,6 +97,32 @@ TEST_F(BreakingTasksTest, TheTaskInHandAndTheCountersOutliveARestart) {
   EXPECT_EQ(Breaking().CurrentTask()->ID, id);
   EXPECT_EQ(Breaking().EndTime(), endsIn);
   EXPECT_TRUE(Breaking().IsShowBreakTaskData());
+}
+
+// Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the game started at each move
+// and again after a while: an offer in hand never lasts longer than its 300 seconds, and with none in hand the next
+// comes within the 600 seconds of rest.
+TEST_F(BreakingTasksTest, SeededClockWalksNeverLengthenTheRestOrAnOffer) {
+  Again("id,param\n1,3\n2,600\n3,100000\n4,300", "id,task_class,type,num,reward,auto\n1,4,4,2,2|10,1");
+  const auto start = [] {
+    Breaking().Destroy();
+    Tasks().Destroy();
+  };
+  WalkTheClock(150, 900, 0, [&](const ClockMove& move) {
+    engine::Clock::SetUtcNow(move.utc);
+    start();
+    if (Breaking().CurrentTask()) {
+      ASSERT_LE(Breaking().EndTime(), 300) << move.name << ": an offer in hand";
+    }
+    Pass(static_cast<int>(move.playedSeconds));
+    start();
+    if (Breaking().CurrentTask() && Breaking().EndTime() <= 0) Breaking().BreakingTaskTimeEnd();
+    if (!Breaking().CurrentTask()) {
+      Pass(600);
+      ASSERT_TRUE(Breaking().IsShowBreakTaskData()) << move.name << ": the rest outlasted its 600 seconds";
+      Breaking().GetBreakingTask();
+    }
+  });
 }
 
 // A level's pairs draw by weight; pairs of tasks that are gone, or none at all, fall back to any breaking task.

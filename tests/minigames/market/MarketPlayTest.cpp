@@ -356,6 +356,19 @@ TEST_F(MarketBoxTest, ABoxWaitsAloneUntilOpenedAndOpensOnce) {
   EXPECT_GT(MarketBoxMgr::Box()->endTime, 0);
 }
 
+// A box that came on a clock set back since waits no longer than it lasts, and then goes.
+TEST_F(MarketBoxTest, ABoxFromBeforeAClockSetBackWaitsNoLongerThanItLasts) {
+  Start(kOneMoveFromAClear);
+  MarketBoxMgr& boxes = MarketBoxMgr::Instance();
+  ASSERT_TRUE(boxes.IsShowBox(true));
+  const int lasts = MarketBoxMgr::EndTime(*MarketBoxMgr::Box());
+  ClockWalk::SetClocks(engine::Clock::UtcNow() - engine::TimeSpan::FromDays(365));
+  EXPECT_TRUE(boxes.IsShowBox(false));
+  EXPECT_LE(MarketBoxMgr::EndTime(*MarketBoxMgr::Box()), lasts);
+  ClockWalk::Play(lasts + 1);
+  EXPECT_FALSE(boxes.IsShowBox(false));
+}
+
 // Every good pays a hamper, a box that is opened at once, with replenishment points beside it.
 class MarketOpenedBoxTest : public MarketPlayTest {
  protected:

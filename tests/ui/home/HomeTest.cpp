@@ -1,3 +1,4 @@
+#include "data/config/rows/LevelRows.h"
 #include "engine/input/Input.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
@@ -8,6 +9,7 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -89,12 +91,19 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   levels.AddPlayerExp(need - 10);
   levels.AddPlayerExp(30, inView);
   ASSERT_EQ(levels.PlayerLevel(), 2);
+  // Level 2 asks for decor and flavour, which are there, and for staff, who are not: the bar says so once it wraps.
+  levels.AddLevelScore(ScoreType::Decor, levels.PlayerLevelConfig()->build);
+  levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
   EXPECT_EQ(TextAt("top/level/badge/number"), "1");
   const auto shows = [](int exp, int need) { return engine::Format(engine::Texts::Get(2147031), exp, need); };
   EXPECT_EQ(TextAt("top/exp/text"), shows(need - 10, need));
   RunFor(3);
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
-  EXPECT_EQ(TextAt("top/exp/text"), shows(20, levels.GetUpLevelNeedExp(2)));
+  const int staff = StaffManager::Instance().GetAllStaffScore();
+  ASSERT_LT(staff, levels.PlayerLevelConfig()->staff);
+  EXPECT_EQ(TextAt("top/exp/text"), engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff,
+                                                   levels.PlayerLevelConfig()->staff));
+  EXPECT_EQ(TextAt("top/level/badge/number"), "2");
 
   levels.SetPlayerLevel(99);  // past the last
   RunFor(1);

@@ -5,6 +5,7 @@
 #include "engine/ui/Texts.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "ui/home/LevelPanels.h"
@@ -105,6 +106,34 @@ TEST_F(LevelPanelsTest, TheScorePopUpSaysWhatTheShownScoreStillLacks) {
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(levels.PlayerLevelConfig()->build - 2));
 }
 
+// A gain that carries the score past what the level asks: as the number rolls past it, the words stop counting what
+// was lacking before the gain ("152 /105 ... 21 more" was the card caught in the middle of its roll).
+TEST_F(LevelPanelsTest, TheWordsUnderTheScoreFollowTheNumberAsItRolls) {
+  LevelManager& levels = LevelManager::Instance();
+  const int most = levels.PlayerLevelConfig()->food;
+  const int next = levels.PlayerLevel() + 1;
+  ASSERT_GT(most, 20);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, most - 20, 60);
+  Await("PlayerLevelDetailPanel/need");
+  bool sawBelow = false, sawAbove = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    const int shown = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
+    const std::string need = TextOf("PlayerLevelDetailPanel/need");
+    if (shown < most) {
+      sawBelow = true;
+      EXPECT_EQ(need, engine::Format(engine::Texts::Get(2147015), next, most - shown)) << "at " << shown;
+    } else {
+      sawAbove = true;
+      EXPECT_EQ(need.find(engine::Format(engine::Texts::Get(2147015), next, "")), std::string::npos)
+          << need << " at " << shown;
+      EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
+    }
+  }
+  EXPECT_TRUE(sawBelow && sawAbove);
+  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most + 40));
+}
+
 // A gain that comes while the pop-up is leaving brings it back where it rests, under the top bar and wholly opaque.
 TEST_F(LevelPanelsTest, AGainDuringTheClosingBringsThePopUpBackBelowTheTopBar) {
   LevelManager& levels = LevelManager::Instance();
@@ -174,8 +203,11 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   EXPECT_EQ(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos)
       << "decor no longer holds the level back";
   EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(),
-                                                             levels.GetUpLevelNeedExp(levels.PlayerLevel())));
+  // The top bar says what the level still waits for: the staff, now that the decor is enough.
+  const int staff = StaffManager::Instance().GetAllStaffScore();
+  ASSERT_LT(staff, row.staff);
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
+            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff, row.staff));
 }
 
 }  // namespace

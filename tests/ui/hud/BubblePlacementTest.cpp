@@ -125,20 +125,34 @@ TEST(BubblePlacementTest, ABubbleThatStoodAsideKeepsItsPlaceWhileItIsFree) {
   EXPECT_EQ(PlaceBubbles(std::vector{second}, kScreen, {})[0].shift, Vec2(0));
 }
 
-TEST(BubblePlacementTest, AWorkBarThatStrayedPastAWidgetKeepsItsPlaceUntilItsOwnIsFree) {
-  // A work bar under a column of buttons in the middle of the screen has room on either side, both further than talk
-  // may stray; it keeps the side it stood on rather than take them by turns, and goes home once the column has gone.
+// A bubble far from its table is read as the bubble of whatever it stands over: a guest on the path, a wall, the
+// house next door. Under a column of buttons in the middle of the screen, with room on either side only further than
+// a bubble may stand from its thing, a work bar hides, also where it stood in the last frame, and comes back once the
+// column has gone; a broom stands at the edge with the arrow that points at its table.
+TEST(BubblePlacementTest, ABubbleWithNoRoomNearItsTableNeverStandsFarFromIt) {
   const Rect column{{480, 700}, {740, 1300}};
   BubbleBox bar = Over({610, 800}, BubbleKind::Work, {150, 100});
-  const auto first = PlaceBubbles(std::vector{bar}, kScreen, std::vector{column});
-  ASSERT_FALSE(first[0].hidden);
-  EXPECT_FALSE(Placed(bar, first[0]).Overlaps(column));
+  EXPECT_TRUE(PlaceBubbles(std::vector{bar}, kScreen, std::vector{column})[0].hidden);
   for (const float side : {column.max.x + 20 - bar.box.min.x, column.min.x - 20 - bar.box.max.x}) {
     bar.lastShift = Vec2(side, 0);
-    EXPECT_EQ(PlaceBubbles(std::vector{bar}, kScreen, std::vector{column})[0].shift, Vec2(side, 0))
-        << "the side it stood on is kept: " << side;
+    EXPECT_TRUE(PlaceBubbles(std::vector{bar}, kScreen, std::vector{column})[0].hidden) << "stood at " << side;
   }
-  EXPECT_EQ(PlaceBubbles(std::vector{bar}, kScreen, {})[0].shift, Vec2(0)) << "with its own place free it goes home";
+  const BubbleSpot home = PlaceBubbles(std::vector{bar}, kScreen, {})[0];
+  EXPECT_FALSE(home.hidden);
+  EXPECT_EQ(home.shift, Vec2(0)) << "with its own place free it goes home";
+
+  // The broom's table stands just below the column, in plain sight; its bubble would be under the buttons.
+  const Rect buttons{{480, 880}, {740, 1300}};
+  const BubbleBox broom = Over({610, 800}, BubbleKind::Act);
+  const BubbleSpot spot = PlaceBubbles(std::vector{broom}, kScreen, std::vector{buttons})[0];
+  EXPECT_TRUE(spot.pinned) << "it points at its table";
+  EXPECT_FALSE(spot.hidden);
+  EXPECT_FALSE(Placed(broom, spot).Overlaps(buttons));
+  // With room beside its table it simply stands aside there.
+  const Rect lowButtons{{480, 880}, {740, 960}};
+  const BubbleSpot near = PlaceBubbles(std::vector{broom}, kScreen, std::vector{lowButtons})[0];
+  EXPECT_FALSE(near.pinned || near.hidden);
+  EXPECT_LE(glm::length(near.shift), 170);
 }
 
 TEST(BubblePlacementTest, ABubbleBesideOneThatBobsStaysPut) {

@@ -39,6 +39,13 @@ void BreakingTaskGlobal::OnCreate() {
 void BreakingTaskMgr::OnCreate() {
   GameData& save = GameData::Instance();
   for (const Counter counter : kCounters) breakingTaskMap[counter] = save.GetBreakingTaskMap(counter);
+  // Times taken on a clock that has been set back since lie ahead of now: the rest before the next offer starts again
+  // from now, and an offer in hand ends its length from now at the latest.
+  const int64_t now = Now();
+  if (breakingTaskMap.Get(Counter::BreakingTaskTime) > now) Set(Counter::BreakingTaskTime, now);
+  const int64_t end = breakingTaskMap.Get(Counter::BreakingTaskEndTime);
+  const int64_t kept = TimeTool::EndWithinLength(end, BreakingTaskGlobal::Instance().breakingTaskEndTime, now);
+  if (kept != end) Set(Counter::BreakingTaskEndTime, kept);
   for (const auto& task : Tasks()) {
     if (task->GetTaskState() == TaskState::NotAccepted) continue;
     breakingTaskData = task;
@@ -47,9 +54,9 @@ void BreakingTaskMgr::OnCreate() {
   }
 }
 
-int BreakingTaskMgr::Now() { return engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow())); }
+int64_t BreakingTaskMgr::Now() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
-void BreakingTaskMgr::Set(Counter counter, int value) {
+void BreakingTaskMgr::Set(Counter counter, int64_t value) {
   breakingTaskMap[counter] = value;
   GameData::Instance().SetBreakingTaskMap(counter, value);
 }
@@ -98,7 +105,9 @@ void BreakingTaskMgr::GetBreakingTask() {
   OnSave();
 }
 
-int BreakingTaskMgr::EndTime() const { return breakingTaskMap.Get(Counter::BreakingTaskEndTime) - Now(); }
+int BreakingTaskMgr::EndTime() const {
+  return engine::ClampToInt(breakingTaskMap.Get(Counter::BreakingTaskEndTime) - Now());
+}
 
 void BreakingTaskMgr::AddPraiseCount() {
   if (!IsBreakingOpen()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/save/SerializationGameData.h"
+#include "engine/core/Math.h"
 #include "framework/core/singletons/Singleton.h"
 #include "game/progress/tasks/TaskManager.h"
 
@@ -42,7 +43,7 @@ class BreakingTaskMgr : public Korvel::Singleton<BreakingTaskMgr> {
   // Resets the task in hand so it can be drawn again, and starts the wait for the next offer.
   void BreakingTaskEnd();
   void RestBreakingTaskCount();
-  int GetBreakingTaskCount() const { return breakingTaskMap.Get(Counter::BreakingTaskCount); }
+  int GetBreakingTaskCount() const { return engine::ClampToInt(breakingTaskMap.Get(Counter::BreakingTaskCount)); }
   // For the debug commands: turns an offer on.
   void GetGMTask() { isShowBreakingTask = true; }
   void OnSave();
@@ -54,11 +55,12 @@ class BreakingTaskMgr : public Korvel::Singleton<BreakingTaskMgr> {
   void OnCreate() override;
 
  private:
-  static int Now();
-  void Set(Counter counter, int value);
+  // Unix seconds.
+  static int64_t Now();
+  void Set(Counter counter, int64_t value);
   TaskManager::Tasks Tasks() const { return TaskManager::Instance().GetTaskList(TaskCategory::Breaking); }
 
-  engine::OrderedMap<Counter, int> breakingTaskMap;
+  engine::OrderedMap<Counter, int64_t> breakingTaskMap;
   TaskManager::LiveTask breakingTaskData;
   bool isShowBreakingTask = false;
 };

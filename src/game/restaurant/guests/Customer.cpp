@@ -82,7 +82,10 @@ void Customer::SwitchState(CustomerState state) {
 }
 
 CustomerState Customer::CurrentState() const {
-  return stateMachine ? engine::FromText<CustomerState>(stateMachine->currentType()) : CustomerState::CustomerNoneState;
+  if (!stateMachine) return CustomerState::CustomerNoneState;
+  const std::string& type = stateMachine->currentType();
+  if (!stateRead_ || stateRead_->first != type) stateRead_.emplace(type, engine::FromText<CustomerState>(type));
+  return stateRead_->second;
 }
 
 void Customer::UpdateAiSpeed() {

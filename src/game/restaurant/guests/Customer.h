@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "game/restaurant/guests/CustomerGroupState.h"
 #include "game/roles/RoleBase.h"
 
@@ -81,6 +85,8 @@ class Customer : public RoleBase {
   bool wantTalk = false;
   float baseSpeed = 1.6f;
   bool sitOnStart = false;  // SitAt came before the state machine was built
+  // Its group asks for its state many times a frame: the name is read once for each state it enters.
+  mutable std::optional<std::pair<std::string, CustomerState>> stateRead_;
 
   void SitDownNow();
 };

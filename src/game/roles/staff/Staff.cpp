@@ -122,9 +122,7 @@ FloorType Staff::WorkFloor() const {
   return post ? KitchenManager::GetFloor(static_cast<RestaurantRegion>(post->region.front())) : FloorType::None;
 }
 
-RestaurantRegion Staff::StaffCurRestaurantRegion() const {
-  return Restaurant::Instance().configuration->GetRegion(GetNode().Position());
-}
+RestaurantRegion Staff::StaffCurRestaurantRegion() const { return standsIn_.Of(GetNode().Position()); }
 
 FloorType Staff::CurrentFloor() const { return KitchenManager::GetFloor(StaffCurRestaurantRegion()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/TextCodec.h"
+#include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/RestaurantEnums.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 #include "game/roles/RoleBase.h"
@@ -175,7 +176,7 @@ class Staff : public RoleBase {
 
   void ShowSkill(StaffSkill& skill);
   void HideSkill(StaffSkill& skill);
-  void RefreshUseSkillHud(const engine::List<engine::Shared<StaffSkill>>& skills);
+  void RefreshUseSkillHud(const engine::Shared<StaffSkill>& skill);
   void StopSkills();
 
   float baseSpeed = 1.6f;
@@ -191,6 +192,7 @@ class Staff : public RoleBase {
   engine::List<DestinationNode> destinationNodeList;
   engine::Shared<OrderForm> order;
   mutable engine::List<engine::Shared<OrderForm>> kitchenOrders_;  // reused by every search
+  RegionMemo standsIn_;                                            // every check of its work asks where it stands
   engine::RoutineHandle serverFoodRoutine;
   engine::Ref<TableFoodTower> foodTower;
 

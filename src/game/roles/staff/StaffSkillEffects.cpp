@@ -38,40 +38,21 @@ void Staff::CheckSkill() {
 void Staff::UpdataSkill() {
   if (StaffType == EnumStaffType::Clone) return;
   const StaffData::Skills skills = staffData->GetStaffSkills(SkillType::None);
-  for (const Shared<StaffSkill>& skill : skills) {
-    skill->Update();
-    if (skill->IsUse()) {
-      ShowSkill(*skill);
-    } else {
-      HideSkill(*skill);
-    }
-  }
-  RefreshUseSkillHud(skills);
-}
-
-// In the record's order, a skill of any other kind takes the use-skill bubble away and a guest-calling skill shows
-// it, so only the skills from the last of another kind on decide how the bubble ends the frame. Where that one takes
-// the bubble away and a guest-calling skill brings it back, the bubble would be made anew every frame; it is kept
-// instead and shown for each of them in turn, as a new one would be.
-void Staff::RefreshUseSkillHud(const engine::List<Shared<StaffSkill>>& skills) {
-  size_t from = 0;
-  bool takenAway = false;
+  // A skill of any other kind takes the use-skill bubble away, so what the skills before the last such did to it would
+  // be undone within the frame. Only those from there on touch it, which spares a bubble made and dropped every frame.
+  size_t firstForBubble = 0;
   for (size_t i = 0; i < skills.size(); ++i) {
-    if (skills[i]->Type() != SkillType::AddCustomer) from = i + 1, takenAway = true;
+    if (skills[i]->Type() != SkillType::AddCustomer) firstForBubble = i;
   }
-  if (from == skills.size()) {
-    if (takenAway) RemoveUseSkillHud();
-    return;
-  }
-  for (size_t i = from; i < skills.size(); ++i) {
-    const Shared<StaffSkill>& skill = skills[i];
-    if (!_staffUseSkillHud) {
-      _staffUseSkillHud = HudManager::Instance().AddHud<StaffUseSkillHudItem>(chatHudHolder);
-    } else if (_staffUseSkillHud->Skill() == skill && !(takenAway && i == from)) {
-      // Not by the row: a level-up makes the same skills anew, and only the new ones recharge.
-      continue;
+  for (size_t i = 0; i < skills.size(); ++i) {
+    StaffSkill& skill = *skills[i];
+    skill.Update();
+    if (skill.IsUse()) {
+      ShowSkill(skill);
+    } else {
+      HideSkill(skill);
     }
-    _staffUseSkillHud->OnRefreshUI(skill);
+    if (i >= firstForBubble) RefreshUseSkillHud(skills[i]);
   }
 }
 
@@ -136,6 +117,17 @@ void Staff::SkillTalk(float talkTime, const std::string& skillIcon, const std::s
   if (talkStr.empty()) return;
   _staffSkillHudItem = HudManager::Instance().AddHud<StaffSkillHudItem>(chatHudHolder);
   _staffSkillHudItem->SetContent(talkStr, skillIcon, talkTime);
+}
+
+void Staff::RefreshUseSkillHud(const Shared<StaffSkill>& skill) {
+  if (skill->Type() != SkillType::AddCustomer) return RemoveUseSkillHud();
+  if (!_staffUseSkillHud) {
+    _staffUseSkillHud = HudManager::Instance().AddHud<StaffUseSkillHudItem>(chatHudHolder);
+  } else if (_staffUseSkillHud->Skill() == skill) {
+    // Not by the row: a level-up makes the same skills anew, and only the new ones recharge.
+    return;
+  }
+  _staffUseSkillHud->OnRefreshUI(skill);
 }
 
 void Staff::RemoveUseSkillHud() { HudManager::RemoveAndClear(_staffUseSkillHud); }

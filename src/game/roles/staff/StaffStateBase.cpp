@@ -71,7 +71,8 @@ Ref<Destination> StaffStateBase::Station() const {
 }
 
 bool StaffStateBase::IsGoToStandRegion() const {
-  return !staff->HasPost() || staff->CurrentFloor() != FloorOf(*Station());
+  return !staff->HasPost() ||
+         staff->CurrentFloor() != KitchenManager::GetFloor(stationIn_.Of(Station()->GetNode().Position()));
 }
 
 void StaffStateBase::CheckGoToStandRegion() {

@@ -42,4 +42,5 @@ class StaffStateBase : public OpenState {
  private:
   bool aiPathFlag = false;
   bool hasUsedDestination_ = false;
+  RegionMemo stationIn_;  // idle, it asks every frame whether its station lies on its floor
 };

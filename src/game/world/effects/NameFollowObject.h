@@ -19,7 +19,7 @@ class NameFollowObject : public engine::Component {
   void UpdatePos();
 
  protected:
-  // Follows in the Followers phase, after the camera has moved, so that the node never trails a pan.
+  // Follows in the Followers phase, once every LateUpdate has moved its thing, before the cameras move.
   void OnEnable() override;
   void OnDisable() override;
 

@@ -210,5 +210,12 @@ void MonopolyBossPosViewUI::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
 }
 
 void MonopolyBossPosViewUI::OnBattleEnd(bool won, int) {
-  if (won) OnRefreshUI();
+  if (!won) return;
+  // The battle's points reached the map's score while the board was put away, so no flight brought them: show them.
+  if (const auto map = MonopolyMapMgr::Instance().OpenMapData()) {
+    game::timer().Cancel(this);
+    scoreRoll->Set(map->Score());
+    slider->SetValueWithoutNotify(static_cast<float>(map->Score()));
+  }
+  OnRefreshUI();
 }

@@ -19,6 +19,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/controls/DragMoveXY.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
@@ -57,6 +58,8 @@ constexpr int kScoreItem = 15;
 constexpr int kActivityItem = 18;
 constexpr int kMainTaskItem = 19;
 constexpr float kRecordMoveTime = 0.5f;
+constexpr int kNamedLockText = 1118;  // "{0}: {1}"
+constexpr int kInvestText = 2200001;  // the Invest button's caption
 constexpr int kDebugBattle = 2;
 
 engine::Ref<MonopolyRole> Token() {
@@ -369,7 +372,15 @@ void MonopolyPanel::RefreshInvestLock() {
 
 void MonopolyPanel::OnInvest() {
   RefreshInvestLock();
-  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, /*isShowTips=*/true)) {
+  FunctionMgr& features = FunctionMgr::Instance();
+  // While it is locked, the feature's own message, named as the map choice names a locked map: "Invest: Reach level
+  // 12".
+  if (const std::string lock = features.LockText(FunctionOpenId::Invest); !lock.empty()) {
+    Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kNamedLockText),
+                               Korvel::LocalizationManager::GetString(kInvestText), lock));
+    return;
+  }
+  if (features.GetFunctionOpenState(FunctionOpenId::Invest, /*isShowTips=*/true)) {
     Korvel::UIManager::Instance().Show<InvestPanel>({.layer = kStreetPanelLayer});
   }
 }

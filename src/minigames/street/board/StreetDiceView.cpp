@@ -16,7 +16,7 @@ constexpr float kFaceTime = 0.08f;
 }  // namespace
 
 void StreetDiceView::Describe(engine::Type<StreetDiceView>& type) {
-  type.Base<Component>().Required("face", &StreetDiceView::face);
+  type.Base<Component>().Required("face", &StreetDiceView::face).Field("restFace", &StreetDiceView::restFace);
 }
 
 void StreetDiceView::Roll(int point) {
@@ -35,6 +35,7 @@ void StreetDiceView::Update() {
   _left -= engine::Time::DeltaTime();
   if (_left <= 0) {
     ShowFace(_point);
+    if (restFace) EngineEx::SetSprite(restFace, "street_dice_" + std::to_string(_point));
     return;
   }
   _nextFace -= engine::Time::DeltaTime();

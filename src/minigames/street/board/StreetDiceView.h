@@ -23,6 +23,7 @@ class StreetDiceView : public engine::Component {
   void ShowFace(int face);
 
   engine::Ref<engine::Image> face;
+  engine::Ref<engine::Image> restFace;  // the die on the Roll button, which keeps the last point once the roll lands
   int _point = 1;
   int _shown = 1;
   float _left = 0;

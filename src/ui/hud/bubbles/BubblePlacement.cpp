@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -12,7 +13,7 @@ using engine::Vec2;
 constexpr float kScreenMargin = 12;  // between a bubble and the screen's edge
 constexpr float kBubbleGap = 6;      // between two bubbles
 constexpr float kPinRoom = 56;       // kept free around a bubble at the edge, for its arrow
-constexpr float kTalkReach = 170;    // how far talk and notes may stray from their speaker before they hide
+constexpr float kReach = 170;        // how far a bubble may stand from its thing and still be read as its bubble
 constexpr int kSearchDepth = 3;      // moves tried one after another to free a bubble
 constexpr size_t kMostTries = 96;    // places weighed at each depth
 constexpr float kEase = 14;          // how fast a bubble glides to its new place, per second
@@ -55,8 +56,9 @@ struct Found {
 };
 
 // Tries the moves that part the box from each bubble it meets, then from those places again, and keeps the cheapest
-// place that covers nothing. Without one, the place that covers least.
-Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+// place within `reach` that covers nothing. Without one, the place that covers least.
+Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room,
+                float reach = std::numeric_limits<float>::infinity()) {
   const auto isFree = [&](const Rect& box) { return Inside(box, room) && Covered(box, taken) == 0; };
   if (isFree(start)) return {start, true};
   std::vector<Rect> frontier{start};
@@ -81,7 +83,7 @@ Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room
     }
     for (const Rect& box : next) {
       const float cost = Cost(box.min - start.min);
-      if (isFree(box)) {
+      if (isFree(box) && glm::length(box.min - start.min) <= reach) {
         if (!best.free || cost < bestCost) best = {box, true}, bestCost = cost;
       } else if (!best.free && Inside(box, room)) {
         const float cover = Covered(box, taken);
@@ -137,23 +139,29 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       continue;
     }
     if (spot.pinned) box = box.Expanded(kPinRoom);
-    const Rect start = box;
+    Rect start = box;
     box = Moved(box, IntoRoom(box, room));
     Found found{box, false};
-    // The place it holds need only be uncovered; the gap is kept where a bubble goes anew. A work bar may have strayed
-    // further to find it, and keeps it too while its own place is still taken: else two places as near would take it
-    // by turns, and it would glide between them for ever, over whatever lies in between.
-    const bool strayedWork = bubble.kind == BubbleKind::Work && Covered(box, taken) > 0;
+    // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
     if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
         bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept.Expanded(-kBubbleGap), taken) == 0 &&
-        (strayedWork || glm::length(kept.min - box.min) <= kTalkReach)) {
+        glm::length(kept.min - box.min) <= kReach) {
       found = {kept, true};
     } else {
-      found = StepAside(box, taken, room);
+      found = StepAside(box, taken, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach);
     }
-    const bool strays = glm::length(found.box.min - box.min) > kTalkReach;
-    // A work bar may stray to find room, but one that finds none gives way rather than lie over another's button.
-    const bool givesWay = bubble.kind == BubbleKind::Work ? !found.free : !found.free || strays;
+    bool strays = glm::length(found.box.min - box.min) > kReach;
+    // A tap bubble with no room beside its thing would stand over another table, a wall or a passer-by and be taken for
+    // theirs: it stands aside as for a thing out of sight, with the arrow that points at its own.
+    if (bubble.kind == BubbleKind::Act && !spot.pinned && (!found.free || strays)) {
+      spot.pinned = true;
+      start = bubble.box.Expanded(kPinRoom);
+      box = Moved(start, IntoRoom(start, room));
+      found = StepAside(box, taken, room);
+      strays = false;
+    }
+    // Talk, notes and work bars with no room near their thing give way rather than lie over another's button.
+    const bool givesWay = !found.free || strays;
     // A tap bubble at the edge for something out of sight that finds no free place there waits until the player
     // looks that way: under a button or another bubble, its tap would go to them.
     const bool waitsOutOfSight = bubble.kind == BubbleKind::Act && spot.pinned && !found.free;

@@ -39,10 +39,11 @@ struct BubbleSpot {
 // (`edges`). Bubbles are placed the most needed kind first and keep the order given within a kind. A bubble never
 // covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters for
 // (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part, where a tap
-// bubble that finds no free place waits out of sight. Other bubbles of things off the screen hide, talk and notes that
-// find no room near their place, and work bars that find none at all, hide rather than cover anything, and so do
-// bubbles that give way to another about the same thing. A bubble that stood aside keeps that place while nothing
-// covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
+// bubble that finds no free place waits out of sight. No bubble stands far from its thing, where it would be taken for
+// another's: a tap bubble with no room near its thing stands at the edge as well, with its arrow; other bubbles of
+// things off the screen hide, talk, notes and work bars that find no room near their place hide rather than cover
+// anything, and so do bubbles that give way to another about the same thing. A bubble that stood aside keeps that place
+// while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 

@@ -1,10 +1,14 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffData.h"
@@ -17,6 +21,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
@@ -105,6 +110,60 @@ TEST_F(StreetPanelsTest, InvestingEveryProjectToItsCapRaisesTheStreetLevel) {
   RunFor(0.5f);
   EXPECT_FALSE(Shows("InvestPanel/rise")) << "level 2 asks for new investments";
   EXPECT_TRUE(Shows("InvestPanel/detail/buy"));
+}
+
+// Investing opens a level after the street: until then the button wears a lock and a tap says what opens it, by name.
+TEST_F(StreetPanelsTest, TheInvestButtonShowsItsLockAndSaysWhatOpensIt) {
+  LevelManager::Instance().SetPlayerLevel(11);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, false));
+  Street().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  Await("MonopolyPanel/roll");
+  if (const auto card = Panels().FindUI("MonopolyStartPanel")) card->Hide();
+  if (const auto story = Panels().FindUI("PlotPanel")) story->Hide();
+  RunFor(0.5f);
+  EXPECT_TRUE(Shows("MonopolyPanel/investLock"));
+  Tap("MonopolyPanel/invest");
+  RunFor(0.2f);
+  EXPECT_FALSE(Shows("InvestPanel"));
+  const std::string lock = FunctionMgr::Instance().LockText(FunctionOpenId::Invest);
+  EXPECT_FALSE(lock.empty());
+  EXPECT_EQ(ShownText("Toast/lines/line/text"), Korvel::LocalizationManager::GetString(2200001) + ": " + lock);
+
+  LevelManager::Instance().SetPlayerLevel(12);
+  RunFor(2.0f);
+  Tap("MonopolyPanel/invest");
+  Await("InvestPanel/detail/buy");
+  EXPECT_FALSE(Shows("MonopolyPanel/investLock"));
+}
+
+// The Roll button's die keeps the face of the last roll once it lands.
+TEST_F(StreetPanelsTest, TheRollButtonsDieShowsTheLastPoint) {
+  EnterStreet();
+  Tap("MonopolyPanel/roll");
+  RunFor(StreetDiceView::kRollTime + 0.2f);
+  const auto rolling = play::FindShown("MonopolyPanel/rollingDie");
+  ASSERT_FALSE(rolling.empty());
+  const int point = rolling[0]->GetComponent<StreetDiceView>()->Point();
+  const auto face = play::FindShown("MonopolyPanel/roll/die");
+  ASSERT_FALSE(face.empty());
+  EXPECT_EQ(face[0]->GetComponent<engine::Image>()->GetSprite().Name(), "street_dice_" + std::to_string(point));
+}
+
+// A won battle's street points reach the map while the board is put away; the score shows them when it comes back.
+TEST_F(StreetPanelsTest, TheMapsScoreShowsWhatAWonBattlePaid) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const auto panel = Panels().FindUI("MonopolyPanel");
+  ASSERT_TRUE(map && panel);
+  const int before = map->Score();
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before));
+  panel->GetNode().SetActive(false);  // as the battle puts the board's screen away
+  PropsManager::Instance().AddProps(StreetItem::Score, 40);
+  ASSERT_EQ(map->Score(), before + 40);
+  panel->GetNode().SetActive(true);
+  game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
+  RunFor(0.2f);
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before + 40));
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/ui/panels/UIBind.h"
+
+namespace engine {
+class Node;
+}
+
+// The panel behind a block of buttons at the edge of the home screen, so that they read as the screen's own buttons
+// and not as bubbles over the restaurant. It shows only while at least one of its buttons does.
+class SideDock : public UIBind {
+ public:
+  static void Describe(engine::Type<SideDock>& type);
+
+  void OnUpdate();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<engine::Node> back;
+};
