@@ -249,7 +249,6 @@ class Autoplayer {
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
-  int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
