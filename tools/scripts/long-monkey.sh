@@ -49,21 +49,31 @@ printf 'gone Launcher 60\n%s\n%s\n' "$checks" "$home" > "$dir/after.play"
 
 stamped() { while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done; }
 
-play() {  # SCRIPT CLOCK LOG [LIMIT]
-  local limit=()
-  [ -n "${4:-}" ] && [ "$4" != 0 ] && limit=(timeout -s KILL "${4}m")
+play() {  # SCRIPT CLOCK LOG [MINUTES]
   /usr/bin/time -f 'wall %e s, cpu %U+%S s, max resident %M KiB' -o "$3.time" \
-    "${limit[@]}" "$bin/bistro-play" --seed "$seed" --data "$dir/data" --clock "$2" "$1" 2> "$3.err" | stamped > "$3"
-  return "${PIPESTATUS[0]}"
+    "$bin/bistro-play" --seed "$seed" --data "$dir/data" --clock "$2" "$1" 2> "$3.err" > >(stamped > "$3") &
+  local timer=$! watchdog=
+  if [ -n "${4:-}" ] && [ "$4" != 0 ]; then
+    # The game, not its timer, is killed, so that the timer still says what the game took.
+    (sleep "${4}m" && kill -KILL "$(pgrep -P "$timer" -x bistro-play)") &
+    watchdog=$!
+  fi
+  wait "$timer"
+  local rc=$?
+  sleep 1  # the last lines still on their way to the log
+  [ -n "$watchdog" ] && kill "$watchdog" 2> /dev/null
+  grep -q 'terminated by signal 9' "$3.time" && rc=137
+  return "$rc"
 }
 
 play "$dir/run.play" "$clock" "$dir/run.log" "$minutes"
 rc=$?
 reached=$(grep -Eo 'monkey [0-9]+/[0-9]+' "$dir/run.log" | tail -1)
-checkpoints=$(grep -c '"seconds"' "$dir/run.log")
+# The checkpoints' state lines come before autoplay's first line, which starts the way home.
+checkpoints=$(awk '/^[0-9:]+ autoplay/ { exit } /^[0-9:]+ \{"level"/ { n++ } END { print n + 0 }' "$dir/run.log")
 last=$(grep -o '{"level".*}' "$dir/run.log" | tail -1)
 {
-  echo "run: rc $rc, $(cat "$dir/run.log.time" | tail -1)"
+  echo "run: rc $rc, $(tail -1 "$dir/run.log.time")"
   echo "checkpoints passed: $checkpoints, last progress: ${reached:-none}"
   echo "last state: $last"
 } > "$dir/summary.txt"
