@@ -117,6 +117,11 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnRecordMoved();
   void SetDiceButtons(bool enabled);
   engine::Vec3 FlightStart() const;
+  void CatchUpCounters();
+  // Rosa's words on how the board works, once, at the first calm moment on the board.
+  void TryStartFirstVisitGuide();
+  // No other panel shows over the board.
+  bool IsOnTop();
 
   engine::Ref<engine::Label> refreshText, refreshTime;
   engine::Ref<engine::Node> refreshTimeGroup;
@@ -140,4 +145,5 @@ class MonopolyPanel : public Korvel::BaseUI {
   int _rate = 1;
   bool _isShowOpen = false;
   bool _rolling = false;
+  bool _guideDue = false;
 };

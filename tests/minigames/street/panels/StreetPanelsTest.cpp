@@ -34,6 +34,7 @@ namespace {
 
 constexpr int kDiamonds = 2;
 constexpr int kPickedChef = 106;
+constexpr int kGold = 1, kBiscuits = 14;
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
 
@@ -164,6 +165,22 @@ TEST_F(StreetPanelsTest, TheMapsScoreShowsWhatAWonBattlePaid) {
   game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
   RunFor(0.2f);
   EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before + 40));
+}
+
+// A battle puts the board's screen away while it pays; back on the board, every counter shows what it paid.
+TEST_F(StreetPanelsTest, EveryCounterShowsWhatABattlePaidAsTheBoardComesBack) {
+  EnterStreet();
+  const auto panel = Panels().FindUI("MonopolyPanel");
+  ASSERT_TRUE(panel);
+  panel->GetNode().SetActive(false);
+  PropsManager::Instance().GetReward(PropsManager::Pairs{kGold, 600, kBiscuits, 7, StreetItem::Prestige, 30, StreetItem::Dice, 2});
+  panel->GetNode().SetActive(true);
+  RunFor(0.2f);
+  EXPECT_EQ(ShownText("MonopolyPanel/gold/amount"), std::to_string(GameData::Instance().GetGold()));
+  EXPECT_EQ(ShownText("MonopolyPanel/biscuits/amount"), std::to_string(Owned(kBiscuits)));
+  EXPECT_EQ(ShownText("MonopolyPanel/prestige/amount"), std::to_string(Owned(StreetItem::Prestige)));
+  EXPECT_EQ(ShownText("MonopolyPanel/diceCount/text").substr(0, ShownText("MonopolyPanel/diceCount/text").find('/')),
+            std::to_string(Owned(StreetItem::Dice)));
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {
