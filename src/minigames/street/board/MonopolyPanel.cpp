@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -171,6 +172,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("toggleAutoDice", &MonopolyPanel::toggleAutoDice)
       .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
       .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
+      .Field("boardView", &MonopolyPanel::boardView)
       .Action("OnDice", &MonopolyPanel::OnDice)
       .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
@@ -194,6 +196,11 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
 }
 
 void MonopolyPanel::Awake() {}
+
+std::optional<engine::Rect> MonopolyPanel::ClearView() const {
+  if (!boardView || !boardView->GetRect()) return std::nullopt;
+  return engine::UiSpace::ToScreen(boardView->GetRect()->WorldRect());
+}
 
 void MonopolyPanel::FillTask(const engine::ListCell& cell) {
   if (const auto view = cell.Get<MonopolyTaskIconCell>(); view && _listDatas.HasIndex(cell.index)) {

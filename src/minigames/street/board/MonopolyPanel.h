@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
@@ -95,6 +97,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnGmGridBattle();
   void OnGmGridAct();
   void OnGmEventEnd();
+  // The part of the screen, in screen pixels, where the board shows clear of the buttons.
+  std::optional<engine::Rect> ClearView() const;
 
  protected:
   void Awake() override;
@@ -140,6 +144,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<engine::Toggle> toggleAutoDice;
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
+  engine::Ref<engine::Node> boardView;
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
   engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;

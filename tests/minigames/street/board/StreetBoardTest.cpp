@@ -3,6 +3,7 @@
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -20,6 +21,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
@@ -437,6 +439,51 @@ TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
   }
   EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
   EXPECT_TRUE(controller->CurrentMap()->GetMoveableGrid(0)->Item());
+}
+
+}  // namespace
+
+namespace {
+
+// Dragged as far as it goes each way, the board stops with its outermost squares inside the part of the screen that
+// the buttons leave clear, never under them; the token's walk then takes the camera on as before.
+TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
+  EnterStreet();
+  const auto drag = MonopolyManager::Instance().dragMove();
+  const auto camera = drag->GetComponent<engine::Camera>();
+  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+  ASSERT_TRUE(drag && camera && clear);
+  drag->SetEnabled(true);
+  const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
+  ASSERT_FALSE(squares.empty());
+  // A finger that keeps dragging one way, in screen pixels from the top left: the board follows it until its square
+  // furthest the other way reaches the edge of the clear part.
+  for (const engine::Vec2& finger :
+       {engine::Vec2(600, 0), engine::Vec2(-600, 0), engine::Vec2(0, 600), engine::Vec2(0, -600)}) {
+    for (int i = 0; i < 4; ++i) playthrough.Drag({540, 900}, engine::Vec2(540, 900) + finger);
+    RunFor(3);
+    const int axis = finger.x != 0 ? 0 : 1;
+    // Screen points here have y up: a finger going down the screen shows the board's top.
+    const float toward = axis == 0 ? finger.x : -finger.y;
+    float outer = toward > 0 ? 1e9f : -1e9f;
+    for (const auto& square : squares) {
+      const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
+      outer = toward > 0 ? std::min(outer, at) : std::max(outer, at);
+    }
+    EXPECT_GE(outer, clear->min[axis]) << "dragged " << finger.x << "," << finger.y;
+    EXPECT_LE(outer, clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
+  }
+}
+
+TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartOrCentresASmallRing) {
+  struct Case {
+    float at, ringMin, ringMax, clearMin, clearMax, expected;
+  };
+  for (const Case& c : {Case{0, -10, 10, -3, 3, 0}, Case{-20, -10, 10, -3, 3, -7}, Case{20, -10, 10, -3, 3, 7},
+                        Case{20, -10, 10, -2, 4, 6}, Case{5, -2, 2, -3, 3, 0}, Case{5, 0, 2, -4, 2, 2}}) {
+    EXPECT_FLOAT_EQ(StreetDragArea::Clamp(c.at, c.ringMin, c.ringMax, c.clearMin, c.clearMax), c.expected)
+        << c.at << " over " << c.ringMin << ".." << c.ringMax << " seen " << c.clearMin << ".." << c.clearMax;
+  }
 }
 
 }  // namespace
