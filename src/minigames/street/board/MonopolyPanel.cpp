@@ -50,6 +50,7 @@
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
+#include "ui/guide/GuiPanel.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -304,7 +305,10 @@ bool MonopolyPanel::IsOnTop() {
   auto& panels = Korvel::UIManager::Instance();
   const int layer = panels.FindUILayerInfo(this);
   for (const Korvel::UIInfo& info : panels.ShowingList()) {
-    if (info.ui && info.ui.Get() != this && info.layer >= layer) return false;
+    if (!info.ui || info.ui.Get() == this || info.layer < layer) continue;
+    // Rosa's walkthroughs step aside, showing nothing, while other screens than theirs show.
+    if (const auto walkthrough = info.ui.As<GuiPanel>(); walkthrough && walkthrough->IsAside()) continue;
+    return false;
   }
   return layer != Korvel::UIManager::kNotShowing;
 }
