@@ -124,7 +124,8 @@ TEST_F(BattleTest, AWonBattlePlaysItsThreeRoundsPaysOnceAndGivesTheStreetItsScre
 TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
   const auto inView = [](const RoleEntity& role) {
     const auto loader = role->Get<RoleLoader>();
-    const auto figure = loader && loader->obj() ? loader->obj()->GetComponentInChildren<engine::WorldFigure>() : nullptr;
+    const auto figure =
+        loader && loader->obj() ? loader->obj()->GetComponentInChildren<engine::WorldFigure>() : nullptr;
     return loader->obj() && loader->obj()->IsActiveInHierarchy() && figure && figure->visible;
   };
   for (const int battle : {1, 3}) {

@@ -19,11 +19,11 @@ void StreetDragArea::Describe(engine::Type<StreetDragArea>& type) {
       .Field("marginTop", &StreetDragArea::marginTop);
 }
 
-float StreetDragArea::Clamp(float at, float ringMin, float ringMax, float clearMin, float clearMax) {
-  const float lowest = ringMin - clearMin;
-  const float highest = ringMax - clearMax;
-  if (lowest > highest) return (lowest + highest) / 2;
-  return std::clamp(at, lowest, highest);
+float StreetDragArea::Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax) {
+  float lowest = ringMin - clearMin;
+  float highest = ringMax - clearMax;
+  if (lowest > highest) lowest = highest = (lowest + highest) / 2;
+  return std::clamp(at, std::min(lowest, now), std::max(highest, now));
 }
 
 engine::Vec3 StreetDragArea::ClosestPoint(engine::Vec3 pos) const {
@@ -42,6 +42,6 @@ engine::Vec3 StreetDragArea::ClosestPoint(engine::Vec3 pos) const {
   const engine::Vec3 eye = camera->GetNode().Position();
   const engine::Vec3 low = camera->ScreenToWorldPoint(clear->min) - eye;
   const engine::Vec3 high = camera->ScreenToWorldPoint(clear->max) - eye;
-  return engine::Vec3(Clamp(pos.x, ring->min.x - margin.x, ring->max.x + margin.x, low.x, high.x),
-                      Clamp(pos.y, ring->min.y - margin.y, ring->max.y + marginTop, low.y, high.y), pos.z);
+  return engine::Vec3(Clamp(pos.x, eye.x, ring->min.x - margin.x, ring->max.x + margin.x, low.x, high.x),
+                      Clamp(pos.y, eye.y, ring->min.y - margin.y, ring->max.y + marginTop, low.y, high.y), pos.z);
 }

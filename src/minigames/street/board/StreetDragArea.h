@@ -18,8 +18,9 @@ class StreetDragArea : public IDragArea {
   engine::Vec3 ClosestPoint(engine::Vec3 pos) const override;
 
   // Along one axis: the camera's place nearest `at` from which the ring [ringMin, ringMax] fills the clear part, whose
-  // edges lie `clearMin` and `clearMax` from the camera.
-  static float Clamp(float at, float ringMin, float ringMax, float clearMin, float clearMax);
+  // edges lie `clearMin` and `clearMax` from the camera. A camera that stands `now` beyond that, as the token's camera
+  // may leave it, is not pulled back, only kept from going further out.
+  static float Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax);
 
  private:
   engine::Ref<engine::Camera> camera;

@@ -475,14 +475,22 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
   }
 }
 
-TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartOrCentresASmallRing) {
+TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
   struct Case {
-    float at, ringMin, ringMax, clearMin, clearMax, expected;
+    float at, now, ringMin, ringMax, clearMin, clearMax, expected;
   };
-  for (const Case& c : {Case{0, -10, 10, -3, 3, 0}, Case{-20, -10, 10, -3, 3, -7}, Case{20, -10, 10, -3, 3, 7},
-                        Case{20, -10, 10, -2, 4, 6}, Case{5, -2, 2, -3, 3, 0}, Case{5, 0, 2, -4, 2, 2}}) {
-    EXPECT_FLOAT_EQ(StreetDragArea::Clamp(c.at, c.ringMin, c.ringMax, c.clearMin, c.clearMax), c.expected)
-        << c.at << " over " << c.ringMin << ".." << c.ringMax << " seen " << c.clearMin << ".." << c.clearMax;
+  for (const Case& c : {
+           Case{0, 0, -10, 10, -3, 3, 0},      // inside
+           Case{-20, 0, -10, 10, -3, 3, -7},   // stops where the ring's end meets the clear part's
+           Case{20, 0, -10, 10, -2, 4, 6},     // a clear part off the middle of the view
+           Case{5, 0, -2, 2, -3, 3, 0},        // a ring smaller than the clear part stays in its middle
+           Case{5, 0, 0, 2, -4, 2, 2},         // the same, off the middle
+           Case{-8, -9, -10, 10, -3, 3, -8},   // a view beyond the bounds may come back in
+           Case{-12, -9, -10, 10, -3, 3, -9},  // but goes no further out
+       }) {
+    EXPECT_FLOAT_EQ(StreetDragArea::Clamp(c.at, c.now, c.ringMin, c.ringMax, c.clearMin, c.clearMax), c.expected)
+        << c.at << " from " << c.now << " over " << c.ringMin << ".." << c.ringMax << " seen " << c.clearMin << ".."
+        << c.clearMax;
   }
 }
 
