@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/config/rows/ItemRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/PropsData.h"
@@ -456,23 +458,41 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
   drag->SetEnabled(true);
   const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
   ASSERT_FALSE(squares.empty());
-  // A finger that keeps dragging one way, in screen pixels from the top left: the board follows it until its square
-  // furthest the other way reaches the edge of the clear part.
+  // A finger that keeps dragging one way: the board follows it until the square furthest out on the side that comes
+  // into view reaches the edge of the clear part, and no further.
+  int moved = 0;
   for (const engine::Vec2& finger :
        {engine::Vec2(600, 0), engine::Vec2(-600, 0), engine::Vec2(0, 600), engine::Vec2(0, -600)}) {
+    const engine::Vec3 before = camera->GetNode().Position();
     for (int i = 0; i < 4; ++i) playthrough.Drag({540, 900}, engine::Vec2(540, 900) + finger);
     RunFor(3);
     const int axis = finger.x != 0 ? 0 : 1;
-    // Screen points here have y up: a finger going down the screen shows the board's top.
-    const float toward = axis == 0 ? finger.x : -finger.y;
-    float outer = toward > 0 ? 1e9f : -1e9f;
+    const float way = camera->GetNode().Position()[axis] - before[axis];
+    if (std::abs(way) < 0.01f) continue;
+    ++moved;
+    float low = 1e9f, high = -1e9f;
     for (const auto& square : squares) {
       const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
-      outer = toward > 0 ? std::min(outer, at) : std::max(outer, at);
+      low = std::min(low, at);
+      high = std::max(high, at);
     }
-    EXPECT_GE(outer, clear->min[axis]) << "dragged " << finger.x << "," << finger.y;
-    EXPECT_LE(outer, clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
+    // The board keeps half a square beyond the outer squares' middles, and above them a figure's height.
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    const float below = 0.9f * perUnit, above = (axis == 0 ? 0.9f : 1.6f) * perUnit;
+    constexpr float kTolerance = 16;  // the drag comes to rest within a tenth of a unit
+    if (high - low + below + above < clear->max[axis] - clear->min[axis]) {
+      // A ring smaller than the clear part stays in its middle.
+      EXPECT_NEAR(low - below + high + above, clear->min[axis] + clear->max[axis], 2 * kTolerance)
+          << "dragged " << finger.x << "," << finger.y;
+      continue;
+    }
+    const float outer = way > 0 ? high : low;
+    const float edge = way > 0 ? clear->max[axis] : clear->min[axis];
+    EXPECT_NEAR(std::abs(outer - edge), way > 0 ? above : below, kTolerance)
+        << "dragged " << finger.x << "," << finger.y;
+    EXPECT_TRUE(outer >= clear->min[axis] && outer <= clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
   }
+  EXPECT_GE(moved, 3);
 }
 
 TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
