@@ -176,6 +176,14 @@ void HomePanel::OnUpdate() {
   // A level-up or Rosa's words at a task's end wait for the player's hand to rest, so as not to take a tap.
   if (_isUpLevel && !HandRest::MayBeat()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
+  // A level that experience reached while the player was busy has its moment now.
+  if (const auto from = LevelManager::Instance().LevelReachedByExperience(); from && HandRest::MayBeat()) {
+    LevelManager::Instance().ForgetLevelReachedByExperience();
+    Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*from}});
+    return;
+  }
+  // A dish that a story handed over shows its card now, where nothing else is in use.
+  if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
   if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayBeat()) return;
