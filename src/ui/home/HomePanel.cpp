@@ -28,6 +28,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/OfflineReward.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
@@ -247,9 +248,16 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
 void HomePanel::OnIncome() {
-  constexpr int kIncomeText = 2147013;
-  Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
-                             UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome())));
+  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051;
+  std::string tip = engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
+                                   UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()));
+  // The welcome back pays at a rate of its own: the tip names both, so that neither looks wrong beside the other.
+  const auto away = GameWorld::Instance().GetOfflineReward();
+  if (away && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Offline)) {
+    tip += "\n" + engine::Format(Korvel::LocalizationManager::GetString(kAwayRateText),
+                                 UtilTool::GetGoldStr(away->UnitReward()));
+  }
+  Toast::Show(tip);
 }
 
 void HomePanel::OnStaff() {
