@@ -5,9 +5,11 @@
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -26,6 +28,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/story/StoryManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/OfflineReward.h"
@@ -162,6 +165,7 @@ void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
 
 void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
+  FollowCutScene();
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
   CommissionMgr::Instance().CheckTaskState();
@@ -189,6 +193,16 @@ void HomePanel::OnUpdate() {
   TaskManager& tasks = TaskManager::Instance();
   if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayBeat()) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
+}
+
+void HomePanel::FollowCutScene() {
+  const bool inCutScene = StoryManager::Instance().isOpen();
+  if (std::exchange(_isHiddenForCutScene, inCutScene) == inCutScene) return;
+  constexpr float kFadeSeconds = 0.2f;
+  engine::CanvasGroup& group = *GetNode().GetOrAddComponent<engine::CanvasGroup>();
+  group.blocksTaps = !inCutScene;
+  engine::Tweens::Kill(group);
+  engine::Tweens::Fade(group, inCutScene ? 0.0f : 1.0f, kFadeSeconds);
 }
 
 void HomePanel::CheckTaskAddEvent() {
