@@ -532,6 +532,24 @@ TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnsw
   EXPECT_FALSE(stuck->IsActiveSelf());
 }
 
+// With the day's new goods used up but not its extra shelf, the word names only the shelf: the greyed deal button
+// is no way out.
+TEST_F(MarketScreenTest, AStuckBoardWithoutNewGoodsLeftPointsOnlyToTheShelf) {
+  const auto refresh = ADMgr::Instance().GetADData(ADId::ShelfRefresh);
+  ASSERT_TRUE(refresh);
+  while (refresh->Limit() > 0) refresh->PlayAdOver();
+  SaveStuckBoard();
+  Open();
+  if (HasFatalFailure()) return;
+  Market().CheckSendMarketEnd();
+  Step(2);
+  const auto stuck = board->GetNode().FindDeep("stuck");
+  ASSERT_TRUE(stuck->IsActiveSelf());
+  EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150019));
+  EXPECT_FALSE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the shelf is still a way out today";
+}
+
 // With the day's ads used up, a stuck board is no dead end: it waits for new goods as a used-up board does.
 TEST_F(MarketScreenTest, AStuckBoardWithNoAdLeftWaitsForNewGoods) {
   for (const ADId id : {ADId::ShelfRefresh, ADId::FreeShelf}) {
