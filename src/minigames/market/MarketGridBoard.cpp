@@ -189,6 +189,8 @@ void MarketGridBoard::ShowStuck() {
     text = canRefresh ? kStuckWithShelfText : kStuckShelfOnlyText;
   }
   stuckText->SetText(Korvel::LocalizationManager::GetString(text));
+  // With no ad left the wait for new goods is the way out, and it shows on its own.
+  if (const auto arrow = stuckNode->Find("arrow")) arrow->SetActive(!IsStuckForTheDay());
 }
 
 void MarketGridBoard::ShowHowTo() {

@@ -512,6 +512,7 @@ TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnsw
   EXPECT_TRUE(stuck->IsActiveSelf());
   EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
             Korvel::LocalizationManager::GetString(2150012));
+  EXPECT_TRUE(stuck->Find("arrow")->IsActiveSelf());
 
   // A good dropped on a full shelf goes back with a word; one dropped off the board just goes back.
   ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(0)));
@@ -567,6 +568,7 @@ TEST_F(MarketScreenTest, AStuckBoardWithNoAdLeftWaitsForNewGoods) {
   EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
             Korvel::LocalizationManager::GetString(2150015));
   EXPECT_TRUE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the wait for new goods shows";
+  EXPECT_FALSE(stuck->Find("arrow")->IsActiveSelf()) << "no button below frees the board today";
   const int refreshes = GameData::Instance().GetReplenishmentCount();
   RunFor(board->NowShopTime() + 1);
   for (int frame = 0; frame < 2000 && GameData::Instance().GetReplenishmentCount() == refreshes; ++frame) Step();
