@@ -2,7 +2,9 @@
 
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/WorldFigure.h"
+#include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/managers/staff/StaffSkillMgr.h"
@@ -156,6 +158,38 @@ TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
     Korvel::UIManager::Instance().Hide(Showing("BattleWinPanel") ? "BattleWinPanel" : "BattleFailPanel");
     Step(2);
   }
+}
+
+// The mark of each round's outcome stands clear of the stage: the cooks of both sides stay in sight under it.
+TEST_F(BattleTest, TheRoundsMarkHidesNoCook) {
+  Start(1, {kChef, 0, kCashier, 0, kWaiter, 0});
+  int marks = 0;
+  const bool ended = playthrough.WaitUntil(
+      [&] {
+        const auto mark = play::FindShown("BattleVSPanel/result/win");
+        const RoundInfo* round = Rounds().CurrentRound();
+        if (mark.empty() || !round || (marks > 0 && marks >= round->round)) return Showing("BattleWinPanel");
+        // Looked at once the mark has sprung to its size.
+        if (mark.front()->LocalScale().x < 0.99f) return false;
+        marks = round->round;
+        const engine::Rect ribbon = engine::UiSpace::ToScreen(mark.front()->GetRect()->WorldRect());
+        const auto stage = World().data.Get<BattleSceneData>()->sceneObj;
+        const auto camera = stage ? stage->GetComponentInChildren<engine::Camera>() : nullptr;
+        if (!camera) return true;
+        for (const RoleEntity& role : round->Roles) {
+          // A cook from the feet to the head, a unit and a half above.
+          const engine::Vec3 feet = role->ts->obj->Position();
+          for (const float up : {0.0f, 0.5f, 1.0f, 1.5f}) {
+            const engine::Vec2 at(camera->WorldToScreenPoint(feet + engine::Vec3(0, up, 0)));
+            EXPECT_FALSE(ribbon.Contains(at))
+                << "round " << round->round << ", " << up << " above the feet of " << Role(role).data.id;
+          }
+        }
+        return false;
+      },
+      90);
+  ASSERT_TRUE(ended) << CurrentState();
+  EXPECT_EQ(marks, 3);
 }
 
 TEST_F(BattleTest, ALostBossBattlePaysNothing) {
