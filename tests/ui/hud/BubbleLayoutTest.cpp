@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
@@ -116,6 +117,28 @@ TEST_F(BubbleLayoutTest, BubblesKeepTheirPlacesWhileAFingerPressesOne) {
   engine::Input::Release(*point);
   RunFor(0.5f);
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// A pooled bubble can come back with its button still given, as when its work ended while it sprang back from a tap:
+// its box then goes with its thing as the camera moves, rather than stay where it stood, under another bubble.
+TEST_F(BubbleLayoutTest, ABubbleThatNeverComesToRestStillGoesWithItsThing) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto thing = ThingAt(middle);
+  engine::Lease<OrderHudItem> order = HudManager::Instance().AddHud<OrderHudItem>(thing);
+  RunFor(0.5f);
+  const engine::Rect before = PlacedOf(order).box;
+  order->GetNode().GetComponentInChildren<engine::Button>()->GetNode().SetLocalScale({0.97f, 0.97f, 1});
+  RunFor(0.1f);
+
+  const engine::Vec2 step{-300, 200};
+  thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + step));
+  RunFor(0.5f);
+  const engine::Rect after = PlacedOf(order).box;
+  EXPECT_NEAR(after.min.x - before.min.x, step.x, 9);
+  EXPECT_NEAR(after.min.y - before.min.y, step.y, 9);
+  const engine::Rect drawn = *BubbleLayout::BoundsOf(order->GetNode());
+  EXPECT_TRUE(after.Expanded(9).Contains(drawn.Center())) << "laid out where it is drawn";
+  HudManager::RemoveAndClear(order);
 }
 
 TEST_F(BubbleLayoutTest, ATipAboutWorkWhoseOwnBubbleShowsGivesWayToItSoTheWorkShowsOnce) {
