@@ -185,4 +185,28 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   HudManager::Instance().Remove(talk);
 }
 
+// The view may glide while a finger rests on a bubble: the bubble goes with its thing, and the tap still acts on what
+// the finger went down on, not on the floor that now lies under it.
+TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItAway) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto thing = ThingAt(middle);
+  engine::Lease<OrderHudItem> bubble = HudManager::Instance().AddHud<OrderHudItem>(thing);
+  RunFor(0.5f);
+  engine::Button& button = *bubble->GetNode().GetComponentInChildren<engine::Button>();
+  int taps = 0;
+  button.onClick.Add([&taps] { ++taps; });
+  const std::optional<engine::Vec2> point = engine::UiQuery::TapPoint(*bubble->GetNode().Find("bubble"));
+  ASSERT_TRUE(point.has_value());
+
+  engine::Input::Press(*point);
+  RunFor(0.1f);
+  thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, 500)));
+  RunFor(0.2f);
+  ASSERT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it has moved away";
+  engine::Input::Release(*point);
+  RunFor(0.1f);
+  EXPECT_EQ(taps, 1);
+  HudManager::RemoveAndClear(bubble);
+}
+
 }  // namespace

@@ -27,5 +27,6 @@ bool HandRest::MayBeat() {
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
   if (engine::Input::IsPointerHeld()) return false;
-  return engine::Input::SecondsSinceTouch() >= kRestSeconds || now - waiting.since >= kLongestWaitSeconds;
+  const double sinceTouch = engine::Input::SecondsSinceTouch();
+  return sinceTouch >= kRestSeconds || (now - waiting.since >= kLongestWaitSeconds && sinceTouch >= kAfterTapSeconds);
 }
