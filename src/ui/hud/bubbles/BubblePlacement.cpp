@@ -132,7 +132,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       continue;
     }
     if (IsPinnedKind(bubble.kind)) {
-      spot.pinned = !IsFreePoint(bubble.anchor, room, edges);
+      spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
     } else if (!screen.Contains(bubble.anchor)) {
       // Words about something off the screen would speak of nothing in sight.
       spot.hidden = true;

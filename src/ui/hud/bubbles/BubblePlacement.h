@@ -31,7 +31,8 @@ struct BubbleBox {
 // Where a bubble goes.
 struct BubbleSpot {
   engine::Vec2 shift{0};  // from where the follower placed it
-  bool pinned = false;    // its thing lies off the screen or under the HUD: it stands at the edge, with an arrow
+  bool pinned = false;    // it stands aside with an arrow to its thing, which lies out of sight or has no room by it
+  bool outOfSight = false;  // pinned for a thing off the screen or under the HUD, where only the camera can take one
   bool hidden = false;    // it gives way, or speaks of something out of sight
 };
 
