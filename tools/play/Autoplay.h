@@ -102,6 +102,7 @@ class Autoplayer {
   // Panels that it knows how to use.
   bool ReadStory(const Sight& sight);
   bool Shop(const Sight& sight);
+  bool FollowLevelHold(const Sight& sight);
   bool BuyInDetail(const Sight& sight);
   bool Recruit(const Sight& sight);
   bool ManageStaff(const Sight& sight);
@@ -249,6 +250,7 @@ class Autoplayer {
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
+  int levelHoldFollowed_ = -1;     // the level at which the level panel's decor bar was last followed to the store
   int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
