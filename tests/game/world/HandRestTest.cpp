@@ -15,24 +15,16 @@ class HandRestTest : public GameTest {
     const double start = engine::Time::RealNow();
     const engine::Vec2 beside{-50, -50};
     std::optional<double> came;
-    std::optional<double> lastTap;
     for (double now = 0; now < seconds; now = engine::Time::RealNow() - start) {
       if (!taps.empty() && now >= taps.front()) {
         taps.erase(taps.begin());
-        lastTap = now;
         Input::Press(beside);
         Step();
         EXPECT_FALSE(HandRest::MayBeat()) << "no beat while a finger is down, at " << now;
         Input::Release(beside);
       }
       Step();
-      if (HandRest::MayBeat() && !came) {
-        came = now;
-        // Never right after a tap: the next tap, aimed at what was there, would land on what the beat brings.
-        if (lastTap) {
-          EXPECT_GE(now - *lastTap, HandRest::kAfterTapSeconds - 0.05) << "a beat just after a tap";
-        }
-      }
+      if (HandRest::MayBeat() && !came) came = now;
     }
     return came;
   }
@@ -50,11 +42,11 @@ TEST_F(HandRestTest, ABeatWaitsForTheHandToRestForAMoment) {
 TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   RunFor(2 * HandRest::kRestSeconds);
   std::vector<double> taps;
-  for (double at = 0; at < 8; at += 0.6) taps.push_back(at);
+  for (double at = 0; at < 8; at += 0.5) taps.push_back(at);
   const auto came = AskFor(8, taps);
   ASSERT_TRUE(came);
   EXPECT_GE(*came, HandRest::kLongestWaitSeconds);
-  EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.6 + HandRest::kAfterTapSeconds);
+  EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.5);
 }
 
 }  // namespace

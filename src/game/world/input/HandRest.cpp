@@ -27,6 +27,5 @@ bool HandRest::MayBeat() {
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
   if (engine::Input::IsPointerHeld()) return false;
-  const double sinceTouch = engine::Input::SecondsSinceTouch();
-  return sinceTouch >= kRestSeconds || (now - waiting.since >= kLongestWaitSeconds && sinceTouch >= kAfterTapSeconds);
+  return engine::Input::SecondsSinceTouch() >= kRestSeconds || now - waiting.since >= kLongestWaitSeconds;
 }

@@ -2,15 +2,13 @@
 
 // The game's own beats (a story line, a level-up, the view gliding to a speaker or back) wait until the player's hand
 // has rested a moment, so that none of them comes under a tap that was aimed at what was there before it. A beat that
-// has waited long for a busy hand comes at the next pause between two taps.
+// has waited long for a busy hand comes at the next moment no finger is down.
 class HandRest {
  public:
   // Without a touch for this long, the hand is at rest.
   static constexpr double kRestSeconds = 1.0;
-  // A beat that has waited this long no longer waits for the rest, only for the finger to lift and a moment more, so
-  // that the view never moves between a tap and the next.
+  // A beat that has waited this long no longer waits for the rest, only for the finger to lift.
   static constexpr double kLongestWaitSeconds = 3.0;
-  static constexpr double kAfterTapSeconds = 0.4;
 
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
