@@ -110,7 +110,6 @@ TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
 autoplay 3.1
 until HomePanel/stalled 60
 until PayBillHudItem[1] 30
-settle
 layout
 tap PayBillHudItem/bubble
 until BillPanel/earn
@@ -119,14 +118,13 @@ gone BillPanel
 until PayBillHudItem[1] 1
 tap HomePanel/stalled
 wait 2
-settle
 tap PayBillHudItem/bubble
 tap BillPanel/pay
 gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 
