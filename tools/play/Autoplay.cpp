@@ -128,7 +128,9 @@ void Autoplayer::PlayUntilShown(float minutes, const std::string& name) {
   awaited_.clear();
 }
 
-void Autoplayer::PutAway(bool finishStory) {
+void Autoplayer::Settle() { PutAway(/*finishStory=*/true, /*keepsBoard=*/!FindShown("MonopolyPanel").empty()); }
+
+void Autoplayer::PutAway(bool finishStory, bool keepsBoard) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
@@ -154,7 +156,8 @@ void Autoplayer::PutAway(bool finishStory) {
       if (!ReadStory(sight)) playthrough_.Wait(kIdleSeconds);
       continue;
     }
-    const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();
+    const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end() ||
+                              (keepsBoard && sight.panel == "MonopolyPanel");
     if (sight.panel.empty() || isUnclosable) {
       if (!hasClosed) return;
       ++calm;
