@@ -45,13 +45,16 @@ class Autoplayer {
   // Plays until a node of that name shows, and leaves the panel that shows it open for the script.
   void PlayUntilShown(float minutes, const std::string& name);
   // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
-  // end and closes whatever popped up, until the screen has been calm for a moment. Plays on at nothing else.
-  // The street's board that it settles on stays: it is a screen of its own, as the home screen is.
+  // end, follows a guide of Rosa's to its end and closes whatever popped up, until the screen has been calm for a
+  // moment. Plays on at nothing else. The street's board that it settles on stays: it is a screen of its own, as the
+  // home screen is.
   void Settle();
 
  private:
-  // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway(bool finishStory, bool keepsBoard = false);
+  // Closes the panels that the last errand left open, as a player does before putting the game down; with
+  // `followsGuides`, Rosa's guides that come meanwhile are followed to their end too, and with `keepsBoard` the
+  // street's board stays open.
+  void PutAway(bool finishStory, bool followsGuides = false, bool keepsBoard = false);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
