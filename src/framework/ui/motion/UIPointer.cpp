@@ -26,14 +26,18 @@ void UIPointerEffect::Describe(engine::Type<UIPointerEffect>& type) {
   DescribeMotion(type);
 }
 
-// A node that goes away under the finger never hears the release.
+// A node that goes away under the finger never hears the release, and one that goes away as it springs back never
+// gets there: either comes back at rest, as a pooled bubble that is used again.
 void UIPointerEffect::OnDisable() {
-  if (!std::exchange(isStart, false) || !target) return;
+  const bool pressed = std::exchange(isStart, false);
+  if (!std::exchange(moved_, false) && !pressed) return;
+  if (!target) return;
   StopTweens();
   Rewind(GetNode());
 }
 
 void UIPointerEffect::OnStartAction() {
+  moved_ = true;
   if (PlayOnRewind) Rewind(GetNode());
   Go().SetEase(ease);
 }

@@ -54,6 +54,9 @@ class UIPointerEffect : public UIPointer, public Motion {
   void OnEndAction() override;
 
   bool PlayOnRewind = true;  // each start first puts the property back
+
+ private:
+  bool moved_ = false;  // pressed since it last went away: it may still be on its way back
 };
 
 // Keeps a sound's id and name for whoever wires it up; a button's own sound is `AudioPlayer`'s.

@@ -190,7 +190,7 @@ void BubbleLayout::Place() {
   std::vector<engine::Ref<BaseHudItem>> items;
   std::vector<BubbleBox> boxes;
   std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
-  std::vector<Rect> restBoxes;                    // each bubble's own box, before a finger pointing at it is added
+  std::vector<Rect> restBoxes;  // each bubble's own box from where it stands, before a finger pointing at it is added
   items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
@@ -207,15 +207,19 @@ void BubbleLayout::Place() {
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
       const Shown* shown = shown_.Find(node.InstanceId());
-      const float waited = everyFrame ? (shown ? shown->waited : 0) : waitedAfter(node.InstanceId());
-      if ((shown || !everyFrame) && waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
+      // This layout's own time counts already, as it does for the line below.
+      const float waited = shown || !everyFrame ? waitedAfter(node.InstanceId()) : 0;
+      if (waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
     // A bubble under the finger keeps the box that it has at rest, so that it and every other bubble keep their places.
+    // The box goes with the bubble's thing, as the camera moves, and a bubble that never comes to rest is not frozen
+    // where it stood when it last did.
+    const Vec2 at = engine::UiSpace::ToScreen(Vec2(node.Position()));
     if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->restBox && GivesUnderFinger(node))
-      box = shown->restBox;
-    restBoxes.push_back(*box);
+      box = Rect{shown->restBox->min + at, shown->restBox->max + at};
+    restBoxes.push_back(Rect{box->min - at, box->max - at});
     // A finger pointing at the bubble is part of it: no other bubble may stand under the finger.
     item->UpdatePos();
     if (const auto finger = item->Finger(); finger && finger->GetNode().IsActiveInHierarchy()) {
@@ -290,9 +294,9 @@ void BubbleLayout::Place() {
       const auto follower = node.GetComponent<NameFollowObject>();
       const engine::Ref<engine::Node> target = follower ? follower->FollowTarget() : nullptr;
       // Once the camera has gone there, a thing that the camera cannot bring out from under the HUD is acted on
-      // where its bubble stands.
+      // where its bubble stands; so is a thing in plain sight whose bubble only found no room beside it.
       const bool glided = target && glided_.Contains(target->InstanceId());
-      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && !glided);
+      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

@@ -48,7 +48,7 @@ class BubbleLayout : public engine::Component {
     engine::Vec2 aside{0};    // where the layout put it in the last frame, from where its follower put it
     bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
     bool seen = false;
-    std::optional<engine::Rect> restBox;  // its box as it stands when no finger presses it
+    std::optional<engine::Rect> restBox;  // its box when no finger presses it, from where the bubble stands
   };
 
   void Place();
