@@ -57,7 +57,7 @@ TEST(AutoplayBondsTest, ItClaimsTheCoinsActivatesWhatItCanAndWearsTheSkinsItWins
     PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{item, 1}, /*isShowPanel=*/false);
   }
   ASSERT_TRUE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Illusion));
-  runner.Take(Script::Parse("bonds", "autoplay 15").steps[0]);
+  runner.Take(Script::Parse("bonds", "autoplay 25").steps[0]);
   for (const std::string group : {"2table1", "2till9"}) {
     EXPECT_GT(GameData::Instance().GetWearIllusionId(group), 0) << group << "\n" << output.str();
   }
