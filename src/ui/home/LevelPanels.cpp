@@ -240,7 +240,11 @@ void PlayerLevelupPanel::OnShow(const std::any& arg) {
 }
 
 void PlayerLevelupPanel::OnUpLevel() {
-  if (!std::exchange(reached_, false)) Levels().SetPlayerUpLevel(1);
+  if (!std::exchange(reached_, false)) {
+    Levels().SetPlayerUpLevel(1);
+    // This card was the moment of whatever experience had raised as well.
+    Levels().ForgetLevelReachedByExperience();
+  }
   Hide();
 }
 

@@ -239,4 +239,16 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
 }
 
+// An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.
+TEST_F(LevelPanelsTest, AnUpgradeCardIsAlsoTheMomentOfALevelThatExperienceRaisedBeforeIt) {
+  LevelManager& levels = LevelManager::Instance();
+  const int before = levels.PlayerLevel();
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(before) - levels.PlayerExp());
+  Panels().Show<PlayerLevelupPanel>();
+  Tap("PlayerLevelupPanel/confirm");
+  ASSERT_EQ(levels.PlayerLevel(), before + 2);
+  RunFor(4);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel"));
+}
+
 }  // namespace
