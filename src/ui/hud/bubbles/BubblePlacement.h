@@ -30,10 +30,10 @@ struct BubbleBox {
 
 // Where a bubble goes.
 struct BubbleSpot {
-  engine::Vec2 shift{0};  // from where the follower placed it
-  bool pinned = false;    // it stands aside with an arrow to its thing, which lies out of sight or has no room by it
+  engine::Vec2 shift{0};    // from where the follower placed it
+  bool pinned = false;      // it stands aside with an arrow to its thing, which lies out of sight or has no room by it
   bool outOfSight = false;  // pinned for a thing off the screen or under the HUD, where only the camera can take one
-  bool hidden = false;    // it gives way, or speaks of something out of sight
+  bool hidden = false;      // it gives way, or speaks of something out of sight
 };
 
 // Lays the bubbles out over the free part of the screen: the screen less a margin, less the HUD's own widgets
