@@ -49,7 +49,12 @@ void Figure::SetTrait(const std::string& trait, std::string value) {
 }
 
 const Look* Figure::GetLook() const {
-  return ownLook_ ? ownLook_.get() : FigureLibrary::Instance().FindLook(lookName_);
+  if (ownLook_) return ownLook_.get();
+  // A figure asks in every frame; the library's looks stay where they are for the run.
+  if (!foundLook_ || foundLook_->name != lookName_) {
+    foundLook_ = FoundLook{lookName_, FigureLibrary::Instance().FindLook(lookName_)};
+  }
+  return foundLook_->look;
 }
 
 void Figure::CheckNames() const {

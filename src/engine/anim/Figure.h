@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/anim/Playhead.h"
 #include "engine/assets/Sprite.h"
@@ -137,6 +139,11 @@ class Figure {
   std::string firstAnimation_ = "idle";
   bool firstLoops_ = true;
   std::unique_ptr<Look> ownLook_;  // once a trait was set
+  struct FoundLook {
+    std::string name;
+    const Look* look = nullptr;
+  };
+  mutable std::optional<FoundLook> foundLook_;  // the library's look of that name, not copied with the fields
 
   Playing playing_;
   Playhead playhead_;
