@@ -249,7 +249,6 @@ class Autoplayer {
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
-  int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
@@ -285,6 +284,7 @@ class Autoplayer {
   int marketClears_ = 0;               // the clears counted when the last one was seen
   bool isMarketAd_ = false;            // the market's ad is playing, and is watched to its end
   bool isMarketBoxSeen_ = false;       // this visit has looked at the box
+  int64_t marketBoxSeenEnd_ = 0;       // the end time of the box it looked at
   bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;

@@ -224,7 +224,7 @@ TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
 
 // The screen shows a waiting box and hides it when its time runs out. A clear that wins a new box flies it from the
 // shelf to its place, and its view opens; clears while it waits roll nothing.
-TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensItsViewAndTheSmallBoxHidesWhenItsTimeRunsOut) {
+TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensOnItsOwnTapAndTheSmallBoxHidesWhenItsTimeRunsOut) {
   StartMarket({});
   auto waiting = engine::MakeShared<MarketBoxData>();
   waiting->cfgId = 1;
@@ -255,6 +255,10 @@ TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensItsViewAndTheSmallBoxHidesWhenIts
   RunFor(2.2f);
   EXPECT_FALSE(flyer->IsActiveSelf());
   EXPECT_TRUE(box->IsActiveSelf());
+  // The view waits for the box's own tap: a good dropped meanwhile lands on its shelf, not on a pop-up.
+  EXPECT_FALSE(OpeningView()->IsShown());
+  Tap("MarketBoxUI/box");
+  Step(2);
   EXPECT_TRUE(OpeningView()->IsShown());
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->cfgId, won.cfgId);
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, won.endTime);
