@@ -45,12 +45,14 @@ class Autoplayer {
   // Plays until a node of that name shows, and leaves the panel that shows it open for the script.
   void PlayUntilShown(float minutes, const std::string& name);
   // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
-  // end and closes whatever popped up, until the screen has been calm for a moment. Plays on at nothing else.
-  void Settle() { PutAway(/*finishStory=*/true); }
+  // end, follows a guide of Rosa's to its end and closes whatever popped up, until the screen has been calm for a
+  // moment. Plays on at nothing else.
+  void Settle() { PutAway(/*finishStory=*/true, /*followsGuides=*/true); }
 
  private:
-  // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway(bool finishStory);
+  // Closes the panels that the last errand left open, as a player does before putting the game down; with
+  // `followsGuides`, Rosa's guides that come meanwhile are followed to their end too.
+  void PutAway(bool finishStory, bool followsGuides = false);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
