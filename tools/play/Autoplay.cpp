@@ -128,7 +128,7 @@ void Autoplayer::PlayUntilShown(float minutes, const std::string& name) {
   awaited_.clear();
 }
 
-void Autoplayer::PutAway(bool finishStory) {
+void Autoplayer::PutAway(bool finishStory, bool followsGuides) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
@@ -152,6 +152,14 @@ void Autoplayer::PutAway(bool finishStory) {
     if (finishStory && sight.panel == "PlotPanel") {
       hasClosed = true;
       if (!ReadStory(sight)) playthrough_.Wait(kIdleSeconds);
+      continue;
+    }
+    if (followsGuides && sight.panel == "GuidePanel") {
+      if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
+      lastPanel_ = sight.panel;
+      hasClosed = true;
+      calm = 0;
+      if (!FollowGuide(sight)) playthrough_.Wait(kIdleSeconds);
       continue;
     }
     const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();

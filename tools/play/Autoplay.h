@@ -45,12 +45,14 @@ class Autoplayer {
   // Plays until a node of that name shows, and leaves the panel that shows it open for the script.
   void PlayUntilShown(float minutes, const std::string& name);
   // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
-  // end and closes whatever popped up, until the screen has been calm for a moment. Plays on at nothing else.
-  void Settle() { PutAway(/*finishStory=*/true); }
+  // end, follows a guide of Rosa's to its end and closes whatever popped up, until the screen has been calm for a
+  // moment. Plays on at nothing else.
+  void Settle() { PutAway(/*finishStory=*/true, /*followsGuides=*/true); }
 
  private:
-  // Closes the panels that the last errand left open, as a player does before putting the game down.
-  void PutAway(bool finishStory);
+  // Closes the panels that the last errand left open, as a player does before putting the game down; with
+  // `followsGuides`, Rosa's guides that come meanwhile are followed to their end too.
+  void PutAway(bool finishStory, bool followsGuides = false);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
@@ -249,7 +251,6 @@ class Autoplayer {
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
-  int menuVisit_ = 0;             // which of the menu's lists the next visit looks at
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
@@ -285,6 +286,7 @@ class Autoplayer {
   int marketClears_ = 0;               // the clears counted when the last one was seen
   bool isMarketAd_ = false;            // the market's ad is playing, and is watched to its end
   bool isMarketBoxSeen_ = false;       // this visit has looked at the box
+  int64_t marketBoxSeenEnd_ = 0;       // the end time of the box it looked at
   bool isMarketSpinSeen_ = false;      // this visit has told of its free spin
   bool isMarketPowerAdTried_ = false;  // this visit has watched the power ad
   int reportedLevel_ = 0;

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "data/save/GameData.h"
+#include "data/save/records/MarketBoxData.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/market/MarketBoxMgr.h"
 #include "minigames/market/panels/MarketSlotsPanel.h"
 #include "minigames/slots/FruitSlots.h"
 #include "play/Autoplay.h"
@@ -49,11 +51,15 @@ bool Autoplayer::DrawSlots(const Sight& sight) {
   return Close(sight);
 }
 
+// A box waits for its tap: one that is new since the last look is opened, as a player tries each box a clear wins.
 bool Autoplayer::TapMarketBox(const Sight& sight) {
-  if (isMarketBoxSeen_) return false;
+  const auto won = MarketBoxMgr::Box();
+  const int64_t wonAt = won ? won->endTime : 0;
+  if (isMarketBoxSeen_ && wonAt == marketBoxSeenEnd_) return false;
   const Sight::Spot* box = sight.Find("MarketBoxUI/box", sight.panel);
   if (!box) return false;
   isMarketBoxSeen_ = true;
+  marketBoxSeenEnd_ = wonAt;
   output_ << "autoplay " << Clock() << " opens the market's box\n";
   Tap(*box);
   return true;

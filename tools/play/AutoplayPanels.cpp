@@ -347,16 +347,18 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
 }
 
 bool Autoplayer::BrowseMenu(const Sight& sight) {
-  ++errandTurns_;
-  if (errandTurns_ == 1 && menuVisit_++ % 2 == 1) {
-    if (const Sight::Spot* drinks = sight.Find(kDrinksTab, sight.panel)) {
+  // The menu opens on its dishes: their pages are walked from the first, then the drinks' the same way.
+  const Sight::Spot* first = sight.Find("cell0", sight.panel);
+  if (first && tried_.insert("menu dishes").second) return Tap(*first), true;
+  if (const Sight::Spot* drinks = sight.Find(kDrinksTab, sight.panel)) {
+    if (tried_.insert("menu drinks tab").second) {
       Tap(*drinks);
       playthrough_.Wait(kTabSeconds);
+      BeginDetailWalk();
       return true;
     }
+    if (first && tried_.insert("menu drinks").second) return Tap(*first), true;
   }
-  const Sight::Spot* first = sight.Find("cell0", sight.panel);
-  if (first && errandTurns_ <= 2 && tried_.insert("menu cell0").second) return Tap(*first), true;
   return Close(sight);
 }
 

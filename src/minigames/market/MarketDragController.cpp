@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/audio/AudioManager.h"
@@ -26,6 +27,9 @@
 namespace {
 
 constexpr int kNoPowerText = 9000;
+constexpr int kShelfFullText = 2150016;
+constexpr int kShelfLockedText = 2150017;
+constexpr float kRefuseShakeTime = 0.4f;
 
 }  // namespace
 
@@ -158,11 +162,20 @@ void MarketDragController::DropOn(CellCoordinate target) {
     });
     return;
   }
-  dragItem->Land(CellInDragLayer(*from), [from] {
+  // A shelf that turns the good away says why; a good put back where it came from, or off the board, just goes home.
+  const int refusal = accepted ? 0 : RefusalText(origin, target, shelfId);
+  if (refusal) Toast::Show(refusal);
+  dragItem->Land(CellInDragLayer(*from), [from, refusal] {
     if (const auto c = MarketGameController::Find()) c->DragData = nullptr;
     from->DragEnd();
     from->PlayIconAnim();
+    if (refusal) engine::Tweens::ShakeRotation(from->Front()->GetNode(), kRefuseShakeTime, {.strength = 14});
   });
+}
+
+int MarketDragController::RefusalText(CellCoordinate origin, CellCoordinate target, int shelfId) const {
+  if (shelfId < 0 || target == origin) return 0;
+  return gridBuilder->IsMarketGridUIGroupUnlock(shelfId) ? kShelfFullText : kShelfLockedText;
 }
 
 void MarketDragController::EndDrag() {

@@ -44,6 +44,8 @@ class MarketDragController : public engine::Component, public engine::PressHandl
   engine::Vec2 ToDragLayer(engine::Vec2 screen) const;
   engine::Vec2 CellInDragLayer(const MarketUICell& cell) const;
   bool HasPower() const;
+  // The word a refused drop answers with, or 0 when the good was only put back.
+  int RefusalText(CellCoordinate origin, CellCoordinate target, int shelfId) const;
   void RefusePick() const;
   void EndDrag();
 

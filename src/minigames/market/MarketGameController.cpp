@@ -13,6 +13,7 @@
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
@@ -32,6 +33,8 @@
 namespace {
 
 using Korvel::SupermarketLevel;
+
+constexpr int kResearchCapText = 2150018;
 
 int64_t MarketNow() { return TimeTool::GetTimeStamp(GameTime::UtcNow()); }
 
@@ -247,6 +250,21 @@ void MarketGameController::SetLimitMax(int rewardId) {
   if (!left || *left <= 0) return;
   --*left;
   GameData::Instance().SetRestCraftMap(caps);
+}
+
+bool MarketGameController::IsResearchItem(int itemId) {
+  const auto& items = MarketGameGlobal::Instance().Items;
+  return !items.empty() && items[0] == itemId;
+}
+
+bool MarketGameController::IsResearchCapReached() {
+  bool capped = false;
+  for (const auto& row : GameDataHelp::Instance().GetAllSupermarketConfig()) {
+    if (!IsResearchItem(row->getItem)) continue;
+    if (GetLimitMax(row->id) != 0) return false;
+    capped = true;
+  }
+  return capped;
 }
 
 void MarketGameController::RestCraftMap() {
@@ -640,6 +658,8 @@ void MarketGameController::OnGetReward(int commodityId, engine::Ref<MarketUICell
   }
   const auto reward = GameDataHelp::Instance().GetSupermarketConfigById(rewardId);
   if (!reward) return;
+  // The day's last inspiration from the market is said where it is paid, so that clears without it are no puzzle.
+  if (!isCompound && IsResearchItem(reward->getItem) && IsResearchCapReached()) Toast::Show(kResearchCapText);
   const int itemId = reward->getItem;
   const int low = reward->getNum.empty() ? 0 : reward->getNum[0];
   const int high = reward->getNum.HasIndex(1) ? reward->getNum[1] : low;

@@ -94,6 +94,9 @@ class MarketGameController : public Korvel::ComponentSingleton<MarketGameControl
   int DrinkNum();
   void SetDrinkNum(int value);
   int GetLimitMax(int rewardId);
+  // The research item the market screen counts, and whether every reward row paying it is used up for the day.
+  static bool IsResearchItem(int itemId);
+  bool IsResearchCapReached();
   void SetLimitMax(int rewardId);
   // The day's reset: every reward's cap anew, and the drinks.
   void RestCraftMap();

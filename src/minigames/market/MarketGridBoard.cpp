@@ -1,13 +1,13 @@
 #include "minigames/market/MarketGridBoard.h"
 
 #include "data/config/rows/MarketRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/ui/panels/Toast.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "minigames/market/MarketCellData.h"
@@ -16,13 +16,16 @@
 #include "minigames/market/MarketGridBuilder.h"
 #include "minigames/market/MarketGridUIGroup.h"
 #include "minigames/market/MarketUICell.h"
+#include "online/ads/ADMgr.h"
 #include "ui/rewards/FlyCell.h"
 
 namespace {
 
 constexpr int kStuckWithShelfText = 2150012;
 constexpr int kStuckText = 2150013;
-constexpr int kHowToClears = 3;  // clears after which a player knows how the shelves play
+constexpr int kStuckForTheDayText = 2150015;
+constexpr int kStuckShelfOnlyText = 2150019;  // the day's new goods are used up; the extra shelf is not
+constexpr int kHowToClears = 3;               // clears after which a player knows how the shelves play
 
 }  // namespace
 
@@ -33,6 +36,8 @@ void MarketGridBoard::Describe(engine::Type<MarketGridBoard>& type) {
       .Field("refreshShopNode", &MarketGridBoard::refreshShopNode)
       .Field("adGridNode", &MarketGridBoard::adGridNode)
       .Field("howToNode", &MarketGridBoard::howToNode)
+      .Field("stuckNode", &MarketGridBoard::stuckNode)
+      .Field("stuckText", &MarketGridBoard::stuckText)
       .Field("refreshOneItemFlyTime", &MarketGridBoard::refreshOneItemFlyTime)
       .Field("gridWaitTime", &MarketGridBoard::gridWaitTime);
 }
@@ -41,7 +46,11 @@ void MarketGridBoard::OnEnable() {
   game::event().Add(this, MsgType::MarketItemRemove, {this, &MarketGridBoard::OnItemRemove});
   game::event().Add(this, MsgType::MarketLevelUp, {this, &MarketGridBoard::OnLevelUp});
   game::event().Add(this, MsgType::MarketDead, {this, &MarketGridBoard::OnDead});
-  game::event().Add(this, MsgType::MarketUIShowOnMatch, {this, &MarketGridBoard::ShowShelfOffer});
+  game::event().Add(this, MsgType::MarketUIShowOnMatch, [this] {
+    ShowShelfOffer();
+    ShowStuck();
+  });
+  game::event().Add(this, MsgType::MarketCheckMatch, {this, &MarketGridBoard::ShowStuck});
   game::event().Add(this, MsgType::MarketRestGroupTipsAnim, {this, &MarketGridBoard::ResetTips});
   game::event().Add(this, MsgType::MarketRefresh, [this] { OnRefreshAllCell(true); });
   game::event().Add(this, MsgType::ItemFly, {this, &MarketGridBoard::OnGridFly});
@@ -65,6 +74,7 @@ void MarketGridBoard::OnShow() {
   InitRefreshShopTime();
   ShowShelfOffer();
   ShowHowTo();
+  ShowStuck();
 }
 
 void MarketGridBoard::ResetTips() {
@@ -77,7 +87,7 @@ void MarketGridBoard::ResetTips() {
 void MarketGridBoard::InitRefreshShopTime() {
   MarketGameController& controller = MarketGameController::Instance();
   const int left = controller.RefreshShopTimeLeft();
-  if (left <= 0 && controller.IsClearOver()) {
+  if (left <= 0 && (controller.IsClearOver() || IsStuckForTheDay())) {
     OnRefreshAllCell(false);
   } else {
     nowShopTime = static_cast<float>(left);
@@ -87,6 +97,7 @@ void MarketGridBoard::InitRefreshShopTime() {
 void MarketGridBoard::OnItemRemove() {
   marketItemRemoveComplete = true;
   ShowHowTo();
+  ShowStuck();
   MarketGameController& controller = MarketGameController::Instance();
   if (!controller.IsClearOver()) return;
   controller.RestRefreshShopTime();
@@ -95,7 +106,7 @@ void MarketGridBoard::OnItemRemove() {
 
 // The wait of a used-up board runs in every frame, so that it ends while the player looks at it.
 void MarketGridBoard::CheckRefreshShopTime(float dt) {
-  const bool over = MarketGameController::Instance().IsClearOver();
+  const bool over = MarketGameController::Instance().IsClearOver() || IsStuckForTheDay();
   if (refreshShopNode) refreshShopNode->SetActive(over && !flyingIn);
   if (!over || flyingIn) return;
   nowShopTime -= dt;
@@ -139,9 +150,47 @@ void MarketGridBoard::OnDead() {
     if (shelf && shelf->IsSpecialGrid()) shelf->SetUnlockState(GameData::MarketData()->GetIsUnlockSpecialGrid());
   }
   ShowShelfOffer();
-  // A stuck board says so, and names the ways on that are left.
-  const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf();
-  Toast::Show(canOpenShelf ? kStuckWithShelfText : kStuckText);
+  // With the day's ads used up, the wait for new goods starts now.
+  if (IsStuckForTheDay()) {
+    MarketGameController::Instance().RestRefreshShopTime();
+    nowShopTime = static_cast<float>(MarketGameGlobal::Instance().AutoRefreshShopTime);
+  }
+  ShowStuck();
+}
+
+bool MarketGridBoard::IsStuck() const {
+  return GameData::MarketData()->GetIsDead() && MarketGameController::Instance().IsBoardDead();
+}
+
+bool MarketGridBoard::CanRefreshByAd() {
+  const auto refresh = ADMgr::Instance().GetADData(ADId::ShelfRefresh);
+  return refresh && refresh->Limit() > 0;
+}
+
+bool MarketGridBoard::IsStuckForTheDay() const {
+  if (!IsStuck()) return false;
+  const auto shelf = ADMgr::Instance().GetADData(ADId::FreeShelf);
+  const bool shelfLeft = !GameData::MarketData()->GetIsUnlockSpecialGrid() && shelf && shelf->Limit() > 0;
+  return !CanRefreshByAd() && !shelfLeft;
+}
+
+// A stuck board says so for as long as it stays stuck, and names the way on that is left.
+void MarketGridBoard::ShowStuck() {
+  if (!stuckNode) return;
+  const bool stuck = IsStuck();
+  stuckNode->SetActive(stuck);
+  if (!stuck || !stuckText) return;
+  const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf() && !IsStuckForTheDay();
+  const bool canRefresh = CanRefreshByAd();
+  int text = kStuckText;
+  if (IsStuckForTheDay()) {
+    text = kStuckForTheDayText;
+  } else if (canOpenShelf) {
+    text = canRefresh ? kStuckWithShelfText : kStuckShelfOnlyText;
+  }
+  stuckText->SetText(Korvel::LocalizationManager::GetString(text));
+  // With no ad left the wait for new goods is the way out, and it shows on its own.
+  if (const auto arrow = stuckNode->Find("arrow")) arrow->SetActive(!IsStuckForTheDay());
 }
 
 void MarketGridBoard::ShowHowTo() {
@@ -168,6 +217,7 @@ void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
   controller.RefreshBoard();
   game::event().Send(MsgType::MarketUIShowOnMatch);
   ShowShelfOffer();
+  ShowStuck();
   nowShopTime = static_cast<float>(MarketGameGlobal::Instance().AutoRefreshShopTime);
   if (isBtn && GetNode().IsActiveInHierarchy()) {
     controller.IsMove = false;

@@ -29,6 +29,13 @@ class MarketGridBoard : public engine::Component {
 
   engine::Ref<MarketGridBuilder> Builder() const { return gridBuilder; }
   bool IsFlyingIn() const { return flyingIn; }
+  // No move is left and the board waits for a way out: an ad's shelf or deal, or, with both used up for the day,
+  // the new goods that come when its wait runs out.
+  bool IsStuck() const;
+  // Stuck with no ad left today: the board waits for new goods as a used-up one does.
+  bool IsStuckForTheDay() const;
+  // Whether an ad can still deal new goods today.
+  static bool CanRefreshByAd();
   float NowShopTime() const { return nowShopTime; }
   const engine::List<int>& TipsIds() const { return gridTipsIds; }
 
@@ -46,6 +53,7 @@ class MarketGridBoard : public engine::Component {
   void ShowShelfOffer();
   // How the shelves play, for a player's first clears.
   void ShowHowTo();
+  void ShowStuck();
   void OnGridFly(FlyType type, engine::Ref<engine::Node> end);
   void OnGridFlyOver(FlyType type, engine::Ref<FlyCell> fly);
   void Landed(const engine::Ref<MarketUICell>& cell);
@@ -57,6 +65,8 @@ class MarketGridBoard : public engine::Component {
   engine::Ref<engine::Node> refreshShopNode;
   engine::Ref<engine::Node> adGridNode;
   engine::Ref<engine::Node> howToNode;
+  engine::Ref<engine::Node> stuckNode;
+  engine::Ref<engine::Label> stuckText;
   float refreshOneItemFlyTime = 0.1f;
   float gridWaitTime = 30;
   // After the last good has been sent, the longest the board waits for it before it takes the goods as landed.

@@ -451,7 +451,8 @@ void MarketPanel::OnRefreshBoxUI(bool isNew, engine::Ref<MarketUICell> cell) {
   }
 }
 
-// The won box leaves its shelf and settles in its place; then its view opens.
+// The won box leaves its shelf and settles in its place with a bounce; it opens on its own tap, so a good the
+// player drops meanwhile lands on its shelf.
 engine::Routine MarketPanel::FlyBoxIcon(engine::Vec3 from) {
   boxFlying = true;
   boxUIFlyIcon->SetActive(true);
@@ -461,7 +462,7 @@ engine::Routine MarketPanel::FlyBoxIcon(engine::Vec3 from) {
   co_await engine::WaitSeconds(boxFlyTime);
   boxFlying = false;
   OnShowBoxUI();
-  if (boxRewardUI) boxRewardUI->OnShow();
+  if (boxUI) engine::Tweens::PunchScale(boxUI->GetNode(), engine::Vec3(0.25f, 0.25f, 0), 0.5f, 6);
 }
 
 void MarketPanel::OnShowBoxUI() {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/anim/WorldFigure.h"
 #include "engine/services/DataFolder.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
@@ -116,6 +117,45 @@ TEST_F(BattleTest, AWonBattlePlaysItsThreeRoundsPaysOnceAndGivesTheStreetItsScre
   EXPECT_TRUE(World().isDestroyed());
   EXPECT_FALSE(Showing("BattlePanel"));
   EXPECT_EQ(Diamonds(), before + 7);
+}
+
+// The street's battles seat one cook a round. In every round, and in a second battle on the reused world too, each
+// side shows the cook who cooks it, at its place and in view, and the last round's pair stays on to the result.
+TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
+  const auto inView = [](const RoleEntity& role) {
+    const auto loader = role->Get<RoleLoader>();
+    const auto figure =
+        loader && loader->obj() ? loader->obj()->GetComponentInChildren<engine::WorldFigure>() : nullptr;
+    return loader->obj() && loader->obj()->IsActiveInHierarchy() && figure && figure->visible;
+  };
+  for (const int battle : {1, 3}) {
+    Start(battle, {kChef, 0, kCashier, 0, kWaiter, 0});
+    std::vector<int> shown;
+    const bool ended = playthrough.WaitUntil(
+        [&] {
+          const auto arenas = World().GetSystem<ArenaSystem>();
+          const RoundInfo* round = Rounds().CurrentRound();
+          if (CurrentState() != "BattleRunningStageNew" || !round || !Showing("BattleVSPanel")) {
+            return Showing("BattleWinPanel") || Showing("BattleFailPanel");
+          }
+          if (!shown.empty() && shown.back() == round->round) return false;
+          if (round->Ours.Count() != 1 || round->Enemies.Count() != 2) return true;
+          bool all = true;
+          for (const RoleEntity& role : round->Roles) {
+            const auto slot = arenas ? arenas->GetRoleArena(role) : nullptr;
+            all = all && slot && inView(role) &&
+                  glm::distance(role->ts->obj->Position(), slot->nodes()->Get("workPos")->Position()) < 1e-3f;
+          }
+          if (all) shown.push_back(round->round);
+          return false;
+        },
+        60);
+    ASSERT_TRUE(ended) << "battle " << battle << " in " << CurrentState();
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3})) << "battle " << battle;
+    for (const RoleEntity& role : Rounds().GetRoundInfo(3)->Roles) EXPECT_TRUE(inView(role)) << "battle " << battle;
+    Korvel::UIManager::Instance().Hide(Showing("BattleWinPanel") ? "BattleWinPanel" : "BattleFailPanel");
+    Step(2);
+  }
 }
 
 TEST_F(BattleTest, ALostBossBattlePaysNothing) {

@@ -5,7 +5,9 @@
 #include "data/save/records/MarketBoxData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
@@ -80,6 +82,16 @@ TEST_F(MarketPanelsTest, AVisitSpinsOnceFreeThenOncePerFurtherRowAtThatRowsPrice
   EXPECT_EQ(Owned(kReplenish), 0);  // 140 held, 40 needed: the bar empties all the same
   EXPECT_EQ(panel->LotteryCount(), 1);
   EXPECT_EQ(DrawsLeft(*panel), 2);
+  // The count is said in words, under the wheel and clear of the prizes won so far.
+  engine::Ref<engine::Label> remain, wonTitle;
+  for (const auto& label : panel->GetNode().GetComponentsInChildren<engine::Label>()) {
+    if (label->GetNode().Name() == "remain") remain = label;
+    if (label->Text() == "Won this visit") wonTitle = label;
+  }
+  ASSERT_TRUE(remain && wonTitle);
+  EXPECT_EQ(remain->Text(), "Spins left: 2");
+  const engine::Rect well = wonTitle->GetNode().ParentNode()->GetRect()->WorldRect();
+  EXPECT_FALSE(remain->GetNode().GetRect()->WorldRect().Overlaps(well));
 
   // The second spin costs the second row's 20 diamonds, the third the third row's 40.
   GameData::Instance().AddDiamond(60);
@@ -224,7 +236,7 @@ TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
 
 // The screen shows a waiting box and hides it when its time runs out. A clear that wins a new box flies it from the
 // shelf to its place, and its view opens; clears while it waits roll nothing.
-TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensItsViewAndTheSmallBoxHidesWhenItsTimeRunsOut) {
+TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensOnItsOwnTapAndTheSmallBoxHidesWhenItsTimeRunsOut) {
   StartMarket({});
   auto waiting = engine::MakeShared<MarketBoxData>();
   waiting->cfgId = 1;
@@ -255,6 +267,10 @@ TEST_F(MarketPanelsTest, AWonBoxFliesInAndOpensItsViewAndTheSmallBoxHidesWhenIts
   RunFor(2.2f);
   EXPECT_FALSE(flyer->IsActiveSelf());
   EXPECT_TRUE(box->IsActiveSelf());
+  // The view waits for the box's own tap: a good dropped meanwhile lands on its shelf, not on a pop-up.
+  EXPECT_FALSE(OpeningView()->IsShown());
+  Tap("MarketBoxUI/box");
+  Step(2);
   EXPECT_TRUE(OpeningView()->IsShown());
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->cfgId, won.cfgId);
   EXPECT_EQ(GameData::MarketData()->GetMarketBoxData()->endTime, won.endTime);

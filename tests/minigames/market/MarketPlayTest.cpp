@@ -1,11 +1,15 @@
 #include <map>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/MarketBoxData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketBoxMgr.h"
 #include "minigames/market/MarketGameController.h"
@@ -266,6 +270,31 @@ TEST_F(MarketCappedTest, ACappedGoodStillCountsItsClearAndADealOfCappedGoodsIsOn
   EXPECT_EQ(market.GetLimitMax(1), 1);
   market.RefreshItem();
   EXPECT_TRUE(market.itemIds.Any([](int id) { return id > 0; }));
+}
+
+// The clear that pays the day's last inspiration says so; one that leaves some to pay says nothing.
+TEST_F(MarketCappedTest, TheDaysLastInspirationIsSaidWhereItIsPaid) {
+  MarketGameController& market = Start(kOneMoveFromAClear);
+  const auto toastText = [] {
+    const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+    return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+  };
+  for (int row = 3; row <= 8; ++row) market.SetLimitMax(row);
+  market.MoveLastDataToCell(At(3), At(2));
+  ASSERT_EQ(market.CheckShelfMatch(1), Match::Clear);
+  EXPECT_FALSE(market.IsResearchCapReached()) << "good 2 still pays";
+  EXPECT_NE(toastText(), Korvel::LocalizationManager::GetString(2150018));
+  market.SetLimitMax(2);
+  ASSERT_TRUE(market.IsResearchCapReached());
+
+  MarketGameController& again = Start(kOneMoveFromAClear);
+  for (int row = 2; row <= 8; ++row) again.SetLimitMax(row);
+  *GameData::Instance().GetRestCraftMap()->Find(1) = 1;  // one inspiration left today
+  ASSERT_FALSE(again.IsResearchCapReached());
+  again.MoveLastDataToCell(At(3), At(2));
+  ASSERT_EQ(again.CheckShelfMatch(1), Match::Clear);
+  EXPECT_TRUE(again.IsResearchCapReached());
+  EXPECT_EQ(toastText(), Korvel::LocalizationManager::GetString(2150018));
 }
 
 TEST_F(MarketPlayTest, TheCompoundClearsGoodsAcrossTheBoardWhilePowerLastsAndDoesNothingOnAnEmptyBoard) {

@@ -9,6 +9,7 @@
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/RollAndFly.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketCellData.h"
@@ -22,6 +23,7 @@
 #include "minigames/market/MarketTables.h"
 #include "minigames/market/MarketUICell.h"
 #include "minigames/market/MarketUIItem.h"
+#include "online/ads/ADMgr.h"
 #include "support/GameTest.h"
 #include "ui/food/ResearchPanel.h"
 
@@ -181,6 +183,22 @@ class MarketScreenTest : public GameTest {
     const int pick = engine::Random::Range(-8, open.Count());
     const int pos = pick >= 0 ? open[pick] : pick < -4 ? engine::Random::Range(0, 63) : -1;
     hand->DropOn(pos < 0 ? CellCoordinate(-1, -1) : MarketGameController::GetCoordinateByIdx(pos));
+  }
+
+  // Saves and restores a board whose three open shelves are full, none of three alike: no move is left.
+  void SaveStuckBoard() {
+    auto saved = engine::MakeShared<engine::OrderedMap<int, SavedList<int>>>();
+    for (int shelf = 0; shelf < 3; ++shelf) {
+      for (int k = 0; k < 3; ++k)
+        (*saved)[shelf * 3 + k] = engine::MakeShared<List<int>>(List<int>{(shelf + k) % 3 + 1});
+    }
+    GameData::Instance().SetMarketCellDatas(saved);
+    Market().RestoreData();
+  }
+
+  std::string ToastText() const {
+    const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+    return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
   }
 
   engine::Ref<MarketPanel> panel;
@@ -410,7 +428,6 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
   game::event().Send(MsgType::MarketDead);
   EXPECT_TRUE(offer->IsActiveSelf());
   EXPECT_TRUE(special->GetNode().IsActiveSelf()) << "the shelf that the offer opens stands under it at once";
-  EXPECT_FALSE(play::FindShown("Toast").empty());
   GameData::MarketData()->SetIsUnlockSpecialGrid(true);
   game::event().Send(MsgType::MarketUIShowOnMatch);
   EXPECT_TRUE(special->IsUnlock());
@@ -475,6 +492,91 @@ TEST_F(MarketScreenTest, TheResearchCountIsOneValueShownAtOnceEverywhere) {
   Step(2);
   EXPECT_EQ(panel->GetNode().FindDeep("research")->GetComponent<RollAndFly>()->CurValue(), 0);
   EXPECT_FALSE(panel->GetNode().FindDeep("researchReady")->IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// A stuck board says so for as long as it is stuck and names the way out; a shelf that turns a good away says why.
+TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnswers) {
+  SaveStuckBoard();
+  Open();
+  if (HasFatalFailure()) return;
+  const auto stuck = board->GetNode().FindDeep("stuck");
+  ASSERT_TRUE(stuck);
+  EXPECT_FALSE(stuck->IsActiveSelf());
+  Market().CheckSendMarketEnd();
+  ASSERT_TRUE(GameData::MarketData()->GetIsDead());
+  Step(2);
+  EXPECT_TRUE(stuck->IsActiveSelf());
+  EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150012));
+  EXPECT_TRUE(stuck->Find("arrow")->IsActiveSelf());
+
+  // A good dropped on a full shelf goes back with a word; one dropped off the board just goes back.
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(0)));
+  hand->DropOn(MarketGameController::GetCoordinateByIdx(4));
+  EXPECT_EQ(ToastText(), Korvel::LocalizationManager::GetString(2150016));
+  EXPECT_EQ(Front(0), 1);
+  EXPECT_EQ(Front(4), 3);
+  RunFor(3);
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(0)));
+  hand->DropOn(MarketGameController::GetCoordinateByIdx(9));  // shelf 4, locked at this level
+  EXPECT_EQ(ToastText(), Korvel::LocalizationManager::GetString(2150017));
+  RunFor(3);
+  ExpectAgree("after the refused drops");
+
+  // The special shelf opened by its ad frees the board: the word goes.
+  GameData::MarketData()->SetIsUnlockSpecialGrid(true);
+  game::event().Send(MsgType::MarketUIShowOnMatch);
+  EXPECT_FALSE(stuck->IsActiveSelf());
+}
+
+// With the day's new goods used up but not its extra shelf, the word names only the shelf: the greyed deal button
+// is no way out.
+TEST_F(MarketScreenTest, AStuckBoardWithoutNewGoodsLeftPointsOnlyToTheShelf) {
+  const auto refresh = ADMgr::Instance().GetADData(ADId::ShelfRefresh);
+  ASSERT_TRUE(refresh);
+  while (refresh->Limit() > 0) refresh->PlayAdOver();
+  SaveStuckBoard();
+  Open();
+  if (HasFatalFailure()) return;
+  Market().CheckSendMarketEnd();
+  Step(2);
+  const auto stuck = board->GetNode().FindDeep("stuck");
+  ASSERT_TRUE(stuck->IsActiveSelf());
+  EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150019));
+  EXPECT_FALSE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the shelf is still a way out today";
+}
+
+// With the day's ads used up, a stuck board is no dead end: it waits for new goods as a used-up board does.
+TEST_F(MarketScreenTest, AStuckBoardWithNoAdLeftWaitsForNewGoods) {
+  for (const ADId id : {ADId::ShelfRefresh, ADId::FreeShelf}) {
+    const auto ad = ADMgr::Instance().GetADData(id);
+    ASSERT_TRUE(ad);
+    while (ad->Limit() > 0) ad->PlayAdOver();
+  }
+  SaveStuckBoard();
+  Open();
+  if (HasFatalFailure()) return;
+  Market().CheckSendMarketEnd();
+  Step(2);
+  const auto stuck = board->GetNode().FindDeep("stuck");
+  ASSERT_TRUE(stuck->IsActiveSelf());
+  EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150015));
+  EXPECT_TRUE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the wait for new goods shows";
+  EXPECT_FALSE(stuck->Find("arrow")->IsActiveSelf()) << "no button below frees the board today";
+  const int refreshes = GameData::Instance().GetReplenishmentCount();
+  RunFor(board->NowShopTime() + 1);
+  for (int frame = 0; frame < 2000 && GameData::Instance().GetReplenishmentCount() == refreshes; ++frame) Step();
+  EXPECT_EQ(GameData::Instance().GetReplenishmentCount(), refreshes + 1);
+  EXPECT_FALSE(GameData::MarketData()->GetIsDead());
+  RunFor(10);
+  EXPECT_FALSE(stuck->IsActiveSelf());
+  EXPECT_TRUE(Market().IsMove);
 }
 
 }  // namespace
