@@ -128,7 +128,11 @@ void Autoplayer::PlayUntilShown(float minutes, const std::string& name) {
   awaited_.clear();
 }
 
-void Autoplayer::PutAway(bool finishStory, bool followsGuides) {
+void Autoplayer::Settle() {
+  PutAway(/*finishStory=*/true, /*followsGuides=*/true, /*keepsBoard=*/!FindShown("MonopolyPanel").empty());
+}
+
+void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) {
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
@@ -162,7 +166,8 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides) {
       if (!FollowGuide(sight)) playthrough_.Wait(kIdleSeconds);
       continue;
     }
-    const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end();
+    const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end() ||
+                              (keepsBoard && sight.panel == "MonopolyPanel");
     if (sight.panel.empty() || isUnclosable) {
       if (!hasClosed) return;
       ++calm;

@@ -46,13 +46,15 @@ class Autoplayer {
   void PlayUntilShown(float minutes, const std::string& name);
   // Answers the windows that are showing or on their way, as a player does before going on: reads a story to its
   // end, follows a guide of Rosa's to its end and closes whatever popped up, until the screen has been calm for a
-  // moment. Plays on at nothing else.
-  void Settle() { PutAway(/*finishStory=*/true, /*followsGuides=*/true); }
+  // moment. Plays on at nothing else. The street's board that it settles on stays: it is a screen of its own, as the
+  // home screen is.
+  void Settle();
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down; with
-  // `followsGuides`, Rosa's guides that come meanwhile are followed to their end too.
-  void PutAway(bool finishStory, bool followsGuides = false);
+  // `followsGuides`, Rosa's guides that come meanwhile are followed to their end too, and with `keepsBoard` the
+  // street's board stays open.
+  void PutAway(bool finishStory, bool followsGuides = false, bool keepsBoard = false);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
@@ -104,6 +106,7 @@ class Autoplayer {
   // Panels that it knows how to use.
   bool ReadStory(const Sight& sight);
   bool Shop(const Sight& sight);
+  bool FollowLevelHold(const Sight& sight);
   bool BuyInDetail(const Sight& sight);
   bool Recruit(const Sight& sight);
   bool ManageStaff(const Sight& sight);
@@ -251,6 +254,7 @@ class Autoplayer {
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
   double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
+  int levelHoldFollowed_ = -1;    // the level at which the level panel's decor bar was last followed to the store
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped

@@ -201,6 +201,7 @@ bool Autoplayer::OnPanel(const Sight& sight) {
   if (panel == "MarketPanel") return PlayMarket(sight);
   if (panel == "MarketSlotsPanel") return DrawSlots(sight);
   if (panel == "TaskPanel") return ClaimTasks(sight);
+  if (panel == "PlayerLevelPanel") return FollowLevelHold(sight);
   if (panel == "MenuPanel") return BrowseMenu(sight);
   if (panel == "EventPanel") return AnswerMerchant(sight);
   if (panel == "EventFinalPanel") return SeeMerchantOff(sight);
@@ -438,6 +439,23 @@ bool Autoplayer::ShouldTrain(std::string_view panel) {
     return levels.GetLevelScore(ScoreType::Recipe) < row->food || StoryAsks() == TaskType::UpgradeFood;
   }
   return StaffManager::Instance().GetAllStaffScore() < row->staff || IsStaffLevelAsked();
+}
+
+bool Autoplayer::FollowLevelHold(const Sight& sight) {
+  // "Our Restaurant" says what holds the next level back. When it is decor, a player who reads it taps the bar, once a
+  // level, and the store opens on the cheapest thing to buy, which the store's hand points at: saved for, as the
+  // task's purchase is, when the gold is short.
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  const int level = GameData::Instance().GetPlayerLevel();
+  const bool isDecorShort = row && levels.GetLevelScore(ScoreType::Decor) < row->build;
+  if (errandTurns_++ == 0 && isDecorShort && level != levelHoldFollowed_) {
+    if (const Sight::Spot* decor = sight.Find("scores/decor", sight.panel)) {
+      levelHoldFollowed_ = level;
+      return Tap(*decor), true;
+    }
+  }
+  return Close(sight);
 }
 
 bool Autoplayer::ManageStaff(const Sight& sight) {

@@ -41,6 +41,8 @@ void CheckLayout();
 
 // The player's progress as `state` prints it: one line of JSON.
 std::string StateLine();
+// Whether the game is past its login, so that its progress can be read.
+bool IsPlaying();
 // Whether a value of `state` compares with `wanted` by `op` (==, >= or <=); of a list, its length. Throws for a key
 // that the state does not have.
 bool StateHolds(const std::string& key, const std::string& op, double wanted);

@@ -165,6 +165,8 @@ void Read(Playthrough& playthrough, const Step&) {
 
 std::string StateLine() { return ReadState().dump(); }
 
+bool IsPlaying() { return game::state() == GameState::Playing; }
+
 bool StateHolds(const std::string& key, const std::string& op, double wanted) {
   const Json state = ReadState();
   if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");

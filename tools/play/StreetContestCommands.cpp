@@ -45,10 +45,10 @@ bool BoardTakesARoll() {
 }
 
 // What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:
-// the memory game left, a story read on, the travelling merchant given the first answer, a prize collected, a rival's
-// square left behind. True when it tapped.
-constexpr std::array<std::string_view, 6> kRollOnAnswers = {
-    "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",
+// the memory game left, a story or Rosa's words read on, the travelling merchant given the first answer, a prize
+// collected, a rival's square left behind. True when it tapped.
+constexpr std::array<std::string_view, 7> kRollOnAnswers = {
+    "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",        "GuidePanel/screen",
     "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next"};
 
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {

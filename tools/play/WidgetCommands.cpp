@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <iostream>
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -19,6 +22,8 @@ constexpr float kDefaultPatience = 10;
 // A widget may still be sliding in when its turn comes.
 constexpr float kTapPatience = 2;
 constexpr int kLongestMonkeyPause = 20;  // frames
+// A long run of random taps says how far it has come now and then, so that one cut short still shows where it got.
+constexpr int kMonkeyReportEvery = 2000;  // taps
 
 void Until(Playthrough& playthrough, const Step& step) {
   const std::string& name = step.Word(0);
@@ -77,9 +82,20 @@ void MonkeyAround(Playthrough& playthrough) {
   playthrough.Step(random.Range(1, kLongestMonkeyPause));
 }
 
+void ReportMonkey(int done, int taps) {
+  const int seconds = ToInt(Time::Now());
+  std::cout << fmt::format("monkey {}/{} at {}:{:02} {}", done, taps, seconds / 60, seconds % 60,
+                           IsPlaying() ? StateLine() : "(not playing)")
+            << std::endl;
+}
+
 void Monkey(Playthrough& playthrough, const Step& step) {
   const ScreenWatched watched;
-  for (int taps = ToInt(step.Number(0)); taps > 0; --taps) MonkeyAround(playthrough);
+  const int taps = ToInt(step.Number(0));
+  for (int done = 1; done <= taps; ++done) {
+    MonkeyAround(playthrough);
+    if (done % kMonkeyReportEvery == 0 && done < taps) ReportMonkey(done, taps);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "data/config/ConfigData.h"
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/BinaryFormat.h"
@@ -15,7 +17,9 @@ namespace Korvel {
 namespace {
 
 struct Loaded {
+  // The bytes of a table read from its file stay only until its rows are read; those provided stay for the run.
   std::map<std::string, ConfigData, std::less<>> tables;
+  std::set<std::string, std::less<>> provided;
   std::vector<std::unique_ptr<const BaseConfig>> rows;
   // The manifests of the folders that tables came from; nothing for a folder without one.
   std::map<std::filesystem::path, std::optional<TableManifest>> manifests;
@@ -65,7 +69,9 @@ engine::List<std::string> ConfigData::FindDamaged() {
 }
 
 void ConfigData::Provide(std::string_view path, ConfigData data) {
-  engine::PerRun<Loaded>().tables[std::string(path)] = std::move(data);
+  Loaded& loaded = engine::PerRun<Loaded>();
+  loaded.tables[std::string(path)] = std::move(data);
+  loaded.provided.emplace(path);
 }
 
 void RowSet::Load(const ConfigInfo& info) {
@@ -77,6 +83,9 @@ void RowSet::Load(const ConfigInfo& info) {
     throw;
   }
   Read(info, *data);
+  // The rows keep what they need; the file is read again should anything ask for its bytes.
+  Loaded& loaded = engine::PerRun<Loaded>();
+  if (!loaded.provided.contains(info.Path)) loaded.tables.erase(std::string(info.Path));
 }
 
 void RowSet::Read(const ConfigInfo& info, const ConfigData& data) {

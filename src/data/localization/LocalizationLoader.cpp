@@ -11,7 +11,7 @@ void ExcelLocalizationLoader::Load(Korvel::TextStore& store) {
 }
 
 void ExcelLocalizationLoader::Translate(const Korvel::LanguageConfig& cfg, Korvel::Translations& translate) {
-  const auto put = [&](Language language, const std::string& text) { translate[static_cast<int>(language)] = text; };
+  const auto put = [&](Language language, const std::string& text) { translate[static_cast<int>(language)] = &text; };
   put(Language::ZH_TW, cfg.ChineseTraditional);
   put(Language::ZH_CN, cfg.ChineseSimplified);
   put(Language::EN, cfg.English);

@@ -11,8 +11,9 @@ namespace Korvel {
 
 struct LanguageConfig;
 
-// One text in every language, indexed by Language.
-using Translations = std::array<std::optional<std::string>, 16>;
+// One text in every language, indexed by Language: the language table's own strings, which stay loaded for the run,
+// so that each text is kept once. Null for a language that the table has no column for.
+using Translations = std::array<const std::string*, 16>;
 using TextStore = std::unordered_map<int, Translations>;
 
 // Where the language manager gets its texts from.

@@ -44,7 +44,10 @@ void LocalizationManager::Describe(engine::Type<LocalizationManager>& type) {
 std::optional<std::string> LocalizationManager::FindString(int id) {
   const LocalizationManager& self = Instance();
   const auto found = self.infos.find(id);
-  if (found != self.infos.end()) return found->second.at(static_cast<int>(self.curLanguage));
+  if (found != self.infos.end()) {
+    const std::string* text = found->second.at(static_cast<int>(self.curLanguage));
+    return text ? std::optional(*text) : std::nullopt;
+  }
   engine::Log::Missing("多语言文本未配置 {}", id);
   return fmt::format("Localization_{}", id);
 }

@@ -49,7 +49,12 @@ void Figure::SetTrait(const std::string& trait, std::string value) {
 }
 
 const Look* Figure::GetLook() const {
-  return ownLook_ ? ownLook_.get() : FigureLibrary::Instance().FindLook(lookName_);
+  if (ownLook_) return ownLook_.get();
+  // A figure asks in every frame; the library's looks stay where they are for the run.
+  if (!foundLook_ || foundLook_->name != lookName_) {
+    foundLook_ = FoundLook{lookName_, FigureLibrary::Instance().FindLook(lookName_)};
+  }
+  return foundLook_->look;
 }
 
 void Figure::CheckNames() const {
@@ -204,17 +209,26 @@ Vec2 Figure::BonePosition(std::string_view bone) const {
   return BonePosition(FigureLibrary::Instance().rig.BoneIndex(bone));
 }
 
-// Followers ask every frame, so only the bones on the way to this one are posed.
-Vec2 Figure::BonePosition(int bone) const {
-  const FigureAnimation& animation = Animation();
-  const float share = playhead_.Share();
+Vec2 Figure::BonePosition(int bone) const { return BonePosition(bone, Glance()); }
+
+Figure::BoneGlance Figure::Glance() const {
   const bool mixing = IsMixing();
-  const float weight = mixing ? mixLeft_ / playing_.mix : 0;
+  return {.animation = &Animation(),
+          .share = playhead_.Share(),
+          .mixedFrom = mixing ? mixedFrom_ : nullptr,
+          .mixedFromShare = mixedFromShare_,
+          .weight = mixing ? mixLeft_ / playing_.mix : 0,
+          .root = PoseRoot(),
+          .toWorld = PoseToWorld()};
+}
+
+// Followers ask every frame, so only the bones on the way to this one are posed.
+Vec2 Figure::BonePosition(int bone, const BoneGlance& glance) {
   const auto poseOf = [&](int index) {
-    const BonePose now = animation.PoseAt(index, share);
-    return mixing ? Blend(now, mixedFrom_->PoseAt(index, mixedFromShare_), weight) : now;
+    const BonePose now = glance.animation->PoseAt(index, glance.share);
+    return glance.mixedFrom ? Blend(now, glance.mixedFrom->PoseAt(index, glance.mixedFromShare), glance.weight) : now;
   };
-  return PoseToWorld().Point(FigureLibrary::Instance().rig.PlaceOne(bone, PoseRoot(), poseOf).origin);
+  return glance.toWorld.Point(FigureLibrary::Instance().rig.PlaceOne(bone, glance.root, poseOf).origin);
 }
 
 }  // namespace engine

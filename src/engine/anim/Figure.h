@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/anim/Playhead.h"
 #include "engine/assets/Sprite.h"
@@ -68,6 +70,19 @@ class Figure {
   Vec2 BonePosition(std::string_view bone) const;
   // The same for the bone's index in the rig.
   Vec2 BonePosition(int bone) const;
+  // What the place of a bone follows from, as the figure stands now: kept, it gives the place that BonePosition gives
+  // now, however the figure moves on meanwhile.
+  struct BoneGlance {
+    const FigureAnimation* animation = nullptr;
+    float share = 0;
+    const FigureAnimation* mixedFrom = nullptr;  // while it blends out of the animation before
+    float mixedFromShare = 0;
+    float weight = 0;
+    Affine root;
+    Affine toWorld;
+  };
+  BoneGlance Glance() const;
+  static Vec2 BonePosition(int bone, const BoneGlance& glance);
   // From the pose's pixels to the world.
   virtual Affine PoseToWorld() const = 0;
 
@@ -124,6 +139,11 @@ class Figure {
   std::string firstAnimation_ = "idle";
   bool firstLoops_ = true;
   std::unique_ptr<Look> ownLook_;  // once a trait was set
+  struct FoundLook {
+    std::string name;
+    const Look* look = nullptr;
+  };
+  mutable std::optional<FoundLook> foundLook_;  // the library's look of that name, not copied with the fields
 
   Playing playing_;
   Playhead playhead_;

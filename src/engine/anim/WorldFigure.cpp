@@ -32,14 +32,40 @@ void BoneFollower::Describe(Type<BoneFollower>& type) {
 
 void BoneFollower::OnLoaded() { FigureLibrary::Instance().rig.BoneIndex(bone); }
 
-void BoneFollower::OnEnable() { Loop::On(Phase::Followers).Add({this, &BoneFollower::Follow}); }
+void BoneFollower::OnEnable() {
+  Loop::On(Phase::Followers).Add({this, &BoneFollower::Follow});
+  Loop::On(Phase::CatchUp).Add({this, &BoneFollower::CatchUp});
+}
 
-void BoneFollower::OnDisable() { Loop::On(Phase::Followers).Remove({this, &BoneFollower::Follow}); }
+void BoneFollower::OnDisable() {
+  CatchUp();
+  Loop::On(Phase::Followers).Remove({this, &BoneFollower::Follow});
+  Loop::On(Phase::CatchUp).Remove({this, &BoneFollower::CatchUp});
+}
+
+void BoneFollower::Carry(bool carries) {
+  CatchUp();
+  carries_ = carries;
+}
 
 void BoneFollower::Follow() {
   if (!figure) return;
   if (boneIndex_ < 0) boneIndex_ = FigureLibrary::Instance().rig.BoneIndex(bone);
-  GetNode().SetPosition(figure->BonePosition(boneIndex_));
+  if (carries_ || Loop::DrawsEveryFrame()) {
+    due_.reset();
+    GetNode().SetPosition(figure->BonePosition(boneIndex_));
+    return;
+  }
+  // What SetPosition would read now: the bone, the node's height and the parent's placement.
+  const Node* parent = GetNode().ParentNode();
+  due_ = Due{figure->Glance(), GetNode().Position().z, parent ? std::optional(parent->WorldFrame()) : std::nullopt};
+}
+
+void BoneFollower::CatchUp() {
+  if (!due_) return;
+  const Due due = *std::exchange(due_, std::nullopt);
+  const Vec3 world(Figure::BonePosition(boneIndex_, due.bone), due.z);
+  GetNode().SetLocalPosition(due.parent ? due.parent->InverseTransformPoint(world) : world);
 }
 
 }  // namespace engine

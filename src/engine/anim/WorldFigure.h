@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Figure.h"
 #include "engine/render/DrawEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -40,9 +43,14 @@ class FigureSnapshot : public Renderer {
 };
 
 // Keeps its node on a bone of a figure: <BoneFollower figure="#body" bone="tray"/> carries dishes on a waiter's tray.
+// While nothing that shows hangs on it and no frame is drawn, it only notes where the bone is at each frame, and moves
+// there once something looks (the CatchUp phase): the same place, without posing the figure in every frame.
 class BoneFollower : public Component {
  public:
   static void Describe(Type<BoneFollower>& type);
+
+  // Whether something that shows hangs on the node, so that the node follows in every frame. Catches up at once.
+  void Carry(bool carries);
 
   Ref<Figure> figure;
   std::string bone;  // looked up once, at the first frame
@@ -55,8 +63,18 @@ class BoneFollower : public Component {
 
  private:
   void Follow();
+  // Moves to where the bone was at the last frame, if the node has not followed since.
+  void CatchUp();
 
-  int boneIndex_ = -1;  // not copied with the fields
+  // Not copied with the fields.
+  int boneIndex_ = -1;
+  bool carries_ = false;
+  struct Due {
+    Figure::BoneGlance bone;
+    float z = 0;
+    std::optional<Node::Frame> parent;
+  };
+  std::optional<Due> due_;
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/PerRun.h"
 
@@ -13,9 +14,11 @@ namespace fs = std::filesystem;
 namespace engine::Content {
 namespace {
 
+// Paths are kept as plain text: a `std::filesystem::path` keeps each of its parts again beside the whole, and a kind
+// has a thousand files under four thousand names.
 struct KindIndex {
-  List<fs::path> files;
-  std::map<std::string, fs::path, std::less<>> byName;
+  std::vector<std::string> files;
+  std::map<std::string, size_t, std::less<>> byName;  // into `files`
 };
 
 struct State {
@@ -33,10 +36,10 @@ void AddFolder(KindIndex& index, const fs::path& folder) {
   for (const fs::path& file : files) {
     const std::string path = fs::path(file).replace_extension().native().substr(folder.native().size());
     for (size_t slash = 0; slash != std::string::npos; slash = path.find('/', slash + 1)) {
-      index.byName[path.substr(slash + 1)] = file;
+      index.byName[path.substr(slash + 1)] = index.files.size();
     }
+    index.files.push_back(file.native());
   }
-  index.files.Append(files);
 }
 
 const KindIndex& Index(std::string_view kind) {
@@ -61,17 +64,25 @@ std::optional<fs::path> Find(std::string_view kind, std::string_view name) {
   const KindIndex& index = Index(kind);
   const auto found = index.byName.find(name);
   if (found == index.byName.end()) return std::nullopt;
-  return found->second;
+  return fs::path(index.files[found->second]);
 }
 
-List<fs::path> Files(std::string_view kind) { return Index(kind).files; }
+List<fs::path> Files(std::string_view kind) {
+  List<fs::path> files;
+  for (const std::string& file : Index(kind).files) files.push_back(file);
+  return files;
+}
 
 std::string Read(const fs::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw Error(fmt::format("{}: cannot be read", file.string()));
-  std::ostringstream text;
-  text << stream.rdbuf();
-  return std::move(text).str();
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
+  if (size < 0) throw Error(fmt::format("{}: cannot be read", file.string()));
+  // Sized to the file, where a stream that grows would leave up to as much again unused behind a large file.
+  std::string text(static_cast<size_t>(size), '\0');
+  stream.seekg(0);
+  if (!stream.read(text.data(), static_cast<std::streamsize>(text.size())))
+    throw Error(fmt::format("{}: cannot be read", file.string()));
+  return text;
 }
 
 }  // namespace engine::Content

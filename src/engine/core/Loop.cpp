@@ -16,7 +16,9 @@ struct State {
   bool placementDue = false;  // frames have run without the phase that only the picture needs
 };
 
-bool OnlyForThePicture(size_t phase) { return phase == static_cast<size_t>(Phase::Arrange); }
+bool OnlyForThePicture(size_t phase) {
+  return phase == static_cast<size_t>(Phase::CatchUp) || phase == static_cast<size_t>(Phase::Arrange);
+}
 
 void Run(const Signal<>& phase) {
   phase.ForEach([](const Callback& listener) { Guard("Frame", listener); });
@@ -49,6 +51,7 @@ bool DrawsEveryFrame() { return PerRun<State>().drawsEveryFrame; }
 void Present() {
   State& state = PerRun<State>();
   if (!std::exchange(state.placementDue, false)) return;
+  Run(state.phases[static_cast<size_t>(Phase::CatchUp)]);
   Run(state.phases[static_cast<size_t>(Phase::Arrange)]);
 }
 

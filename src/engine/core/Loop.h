@@ -17,6 +17,7 @@ enum class Phase {
   LateUpdate,   // components' LateUpdate
   Followers,    // what follows another node, such as name tags and the tray in a hand, as the frame left it
   Camera,       // cameras follow and blend
+  CatchUp,      // followers that only noted where to go, as the frame left it, go there
   Arrange,      // what keeps the followers apart and on the screen as the cameras show them: bubbles over the world
   Layout,       // rows, columns and grids
   EndOfFrame,   // routines that wait for it
@@ -32,13 +33,13 @@ Signal<>& On(Phase phase);
 void Step(double realSeconds);
 
 // Whether every frame is drawn, as in a window, which is the default. A run without one (play scripts, tests,
-// benchmarks) draws only now and then, and the Arrange phase, whose work only the picture and a finger see, waits
-// until something looks.
+// benchmarks) draws only now and then, and the CatchUp and Arrange phases, whose work only the picture and a finger
+// see, wait until something looks.
 void SetDrawsEveryFrame(bool everyFrame);
 bool DrawsEveryFrame();
-// Runs the Arrange phase once if frames have gone by without it: before a frame is drawn, before a pointer is
-// hit-tested and before anything reads where things stand on the screen. With every frame drawn there is never
-// anything to do.
+// Runs the CatchUp and Arrange phases once if frames have gone by without them: before a frame is drawn, before a
+// pointer is hit-tested and before anything reads where things stand on the screen. With every frame drawn there is
+// never anything to do.
 void Present();
 
 }  // namespace Loop

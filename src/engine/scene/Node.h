@@ -101,6 +101,13 @@ class Node final : public Object {
   const Affine& LocalToWorld() const;
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
+  // Where the node stands in the world now, kept to turn a world point into its own as InverseTransformPoint does.
+  struct Frame {
+    Affine placement;
+    float z = 0;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+  };
+  Frame WorldFrame() const;
 
   // The node's rectangle, if it is part of the interface.
   Ref<RectTransform> GetRect() const;

@@ -56,11 +56,17 @@ Vec3 Node::TransformPoint(Vec3 local) const {
   return {point.x, point.y, worldZ_ + local.z};
 }
 
-Vec3 Node::InverseTransformPoint(Vec3 world) const {
-  // Subtracting the origin first keeps the precision far from the middle of the world, where the interface lies.
+Vec3 Node::InverseTransformPoint(Vec3 world) const { return WorldFrame().InverseTransformPoint(world); }
+
+Node::Frame Node::WorldFrame() const {
   const Affine& placement = LocalToWorld();
+  return {placement, worldZ_};
+}
+
+Vec3 Node::Frame::InverseTransformPoint(Vec3 world) const {
+  // Subtracting the origin first keeps the precision far from the middle of the world, where the interface lies.
   const Vec2 point = placement.Inverse().Direction(Vec2(world) - placement.origin);
-  return {point.x, point.y, world.z - worldZ_};
+  return {point.x, point.y, world.z - z};
 }
 
 // A stale node has only stale nodes below it, so the walk can stop there.

@@ -100,10 +100,12 @@ class Tracker {
   }
 
   // A finger that has stayed where it went down taps what it went down on, also when that has moved from under it
-  // meanwhile, as the buttons of a panel that is opening do. Nothing but that button's own panel may be under it now.
+  // meanwhile, as the buttons of a panel that is opening do, or a bubble over the world while the view glides. Nothing
+  // but that button's own panel, or nothing that takes taps, may be under it now.
   bool StayedOn(const Ref<Node>& clicking) const {
     if (!clicking || !clicking->IsActiveInHierarchy()) return false;
     if (glm::distance(event_.position, event_.pressPosition) > kDragDistance) return false;
+    if (!event_.hit) return true;
     for (Ref<Node> node = clicking; node; node = node->Parent()) {
       if (node == event_.hit) return true;
     }

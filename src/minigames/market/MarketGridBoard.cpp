@@ -24,7 +24,8 @@ namespace {
 constexpr int kStuckWithShelfText = 2150012;
 constexpr int kStuckText = 2150013;
 constexpr int kStuckForTheDayText = 2150015;
-constexpr int kHowToClears = 3;  // clears after which a player knows how the shelves play
+constexpr int kStuckShelfOnlyText = 2150019;  // the day's new goods are used up; the extra shelf is not
+constexpr int kHowToClears = 3;               // clears after which a player knows how the shelves play
 
 }  // namespace
 
@@ -161,13 +162,16 @@ bool MarketGridBoard::IsStuck() const {
   return GameData::MarketData()->GetIsDead() && MarketGameController::Instance().IsBoardDead();
 }
 
+bool MarketGridBoard::CanRefreshByAd() {
+  const auto refresh = ADMgr::Instance().GetADData(ADId::ShelfRefresh);
+  return refresh && refresh->Limit() > 0;
+}
+
 bool MarketGridBoard::IsStuckForTheDay() const {
   if (!IsStuck()) return false;
-  ADMgr& ads = ADMgr::Instance();
-  const auto refresh = ads.GetADData(ADId::ShelfRefresh);
-  const auto shelf = ads.GetADData(ADId::FreeShelf);
+  const auto shelf = ADMgr::Instance().GetADData(ADId::FreeShelf);
   const bool shelfLeft = !GameData::MarketData()->GetIsUnlockSpecialGrid() && shelf && shelf->Limit() > 0;
-  return !(refresh && refresh->Limit() > 0) && !shelfLeft;
+  return !CanRefreshByAd() && !shelfLeft;
 }
 
 // A stuck board says so for as long as it stays stuck, and names the way on that is left.
@@ -177,8 +181,16 @@ void MarketGridBoard::ShowStuck() {
   stuckNode->SetActive(stuck);
   if (!stuck || !stuckText) return;
   const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf() && !IsStuckForTheDay();
-  stuckText->SetText(Korvel::LocalizationManager::GetString(
-      IsStuckForTheDay() ? kStuckForTheDayText : (canOpenShelf ? kStuckWithShelfText : kStuckText)));
+  const bool canRefresh = CanRefreshByAd();
+  int text = kStuckText;
+  if (IsStuckForTheDay()) {
+    text = kStuckForTheDayText;
+  } else if (canOpenShelf) {
+    text = canRefresh ? kStuckWithShelfText : kStuckShelfOnlyText;
+  }
+  stuckText->SetText(Korvel::LocalizationManager::GetString(text));
+  // With no ad left the wait for new goods is the way out, and it shows on its own.
+  if (const auto arrow = stuckNode->Find("arrow")) arrow->SetActive(!IsStuckForTheDay());
 }
 
 void MarketGridBoard::ShowHowTo() {

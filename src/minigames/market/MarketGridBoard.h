@@ -34,6 +34,8 @@ class MarketGridBoard : public engine::Component {
   bool IsStuck() const;
   // Stuck with no ad left today: the board waits for new goods as a used-up one does.
   bool IsStuckForTheDay() const;
+  // Whether an ad can still deal new goods today.
+  static bool CanRefreshByAd();
   float NowShopTime() const { return nowShopTime; }
   const engine::List<int>& TipsIds() const { return gridTipsIds; }
 

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kNoSpinsLeftText = 9027;
 constexpr int kNotEnoughText = 9000;
+constexpr int kSpinsLeftText = 2160028;  // "Spins left: {0}"
 constexpr int kMostFlyingIcons = 8;
 
 struct SharedRewards {
@@ -136,7 +137,9 @@ void FruitSlots::RefreshUI() {
     return;
   }
   if (item) item->OnShow2(_costId, _costNum);
-  if (remainText) remainText->SetText(std::to_string(RemainingDraws()));
+  if (remainText) {
+    remainText->SetText(engine::Format(Korvel::LocalizationManager::GetString(kSpinsLeftText), RemainingDraws()));
+  }
   RefreshBadge();
 }
 

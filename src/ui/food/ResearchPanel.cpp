@@ -10,6 +10,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/PerRun.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -29,6 +30,7 @@
 #include "minigames/market/MarketPanel.h"
 #include "online/analytics/Analytics.h"
 #include "ui/food/FoodDetailModel.h"
+#include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/rewards/FlyCell.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
@@ -264,6 +266,58 @@ void ResearchNoticePanel::Describe(engine::Type<ResearchNoticePanel>& type) {
       .Action("OnHidePanel", &ResearchNoticePanel::OnHidePanel);
 }
 
+namespace {
+
+// Dishes that a story brought, waiting for the home screen, and the food stories that follow their cards.
+struct HeldReveals {
+  int holds = 0;
+  engine::List<FoodManager::ResearchFoodResult> results;
+  engine::List<FoodStoryMgr::TypeRow> stories;
+};
+
+HeldReveals& Held() { return engine::PerRun<HeldReveals>(); }
+
+}  // namespace
+
+ResearchNoticePanel::Hold::Hold() : queued_(FoodManager::Instance().FoodShowList().Count()) { ++Held().holds; }
+
+ResearchNoticePanel::Hold::~Hold() {
+  --Held().holds;
+  auto& queue = FoodManager::Instance().FoodShowList();
+  while (queue.Count() > queued_) {
+    Held().results.push_back(queue[queued_]);
+    queue.RemoveAt(queued_);
+  }
+}
+
+bool ResearchNoticePanel::IsHolding() { return Held().holds > 0; }
+
+void ResearchNoticePanel::HoldStory(FoodStoryMgr::TypeRow story) {
+  if (story) Held().stories.push_back(std::move(story));
+}
+
+bool ResearchNoticePanel::HasHeld() {
+  const HeldReveals& held = Held();
+  return held.holds == 0 && (!held.results.empty() || !held.stories.empty());
+}
+
+bool ResearchNoticePanel::ShowHeld() {
+  HeldReveals& held = Held();
+  if (held.holds > 0 || !Korvel::UIManager::Find()) return false;
+  if (!held.results.empty()) {
+    auto& queue = FoodManager::Instance().FoodShowList();
+    for (const auto& result : std::exchange(held.results, {})) queue.push_back(result);
+    Korvel::UIManager::Instance().Show<ResearchNoticePanel>();
+    return true;
+  }
+  if (held.stories.empty()) return false;
+  const FoodStoryMgr::TypeRow story = held.stories.front();
+  held.stories.RemoveAt(0);
+  Korvel::UIManager::Instance().Show<FoodStoryPanel>(
+      {.param = FoodStoryPanel::Param{FoodStorySource::NewRecipe, story}});
+  return true;
+}
+
 void ResearchNoticePanel::ShowIfAny(int layer) {
   // Without the panel manager, as before the main scene, the results wait for the next notice.
   if (FoodManager::Instance().FoodShowList().empty() || !Korvel::UIManager::Find()) return;
@@ -325,6 +379,8 @@ void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& resu
 void ResearchNoticePanel::OnHidePanel() {
   if (!FoodManager::Instance().FoodShowList().empty()) return ShowNext();
   Hide();
+  // The story of a dish that a story handed over follows its card.
+  if (!Held().stories.empty()) ShowHeld();
   if (scoreSum_ <= 0) return;
   const int score = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
   LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - scoreSum_, scoreSum_,

@@ -3,6 +3,7 @@
 #include "engine/core/Routine.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "ui/food/FoodStoryMgr.h"
 
 class FlyCell;
 class MenuPreviewPanel;
@@ -72,6 +73,25 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   static void Describe(engine::Type<ResearchNoticePanel>& type);
   // Opens when results wait.
   static void ShowIfAny(int layer = Korvel::PanelLayer::kMain);
+
+  // While one lives, as a story pays its rewards, the dishes that come wait for a calm home screen: their cards, and
+  // the food story that a new dish opens, come then, and not over whatever the player opens next.
+  class Hold {
+   public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    int queued_;  // the results that waited already, which are not this hold's
+  };
+  static bool IsHolding();
+  // The food story of a dish that came while a hold lived: it follows the dish's card.
+  static void HoldStory(FoodStoryMgr::TypeRow story);
+  static bool HasHeld();
+  // Shows the next of what waits; true when something did.
+  static bool ShowHeld();
 
   void OnShow(const std::any&) override;
   void OnHidePanel();

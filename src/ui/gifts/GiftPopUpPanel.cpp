@@ -6,6 +6,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
+#include "engine/services/PurchaseService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
+#include "ui/shop/ShopTexts.h"
 #include "ui/shop/iap/IAPManagerEx.h"
 
 namespace {
@@ -44,6 +46,7 @@ void FuncGiftItem::Describe(engine::Type<FuncGiftItem>& type) {
       .Required("objGet", &FuncGiftItem::objGet)
       .Required("btnBuy", &FuncGiftItem::btnBuy)
       .Required("txtBuy", &FuncGiftItem::txtBuy)
+      .Field("packPrice", &FuncGiftItem::packPrice)
       .Required("txtFree", &FuncGiftItem::txtFree)
       .Required("objLock", &FuncGiftItem::objLock)
       .Required("objArrowRight", &FuncGiftItem::objArrowRight)
@@ -70,6 +73,9 @@ void FuncGiftItem::OnItemRender() {
   if (model && model->cfg) EngineEx::SetSprite(imgBg, model->cfg->icoimg);
   txtNum->SetText(std::to_string(itemCount));
   txtBuy->SetActive(static_cast<bool>(iapCfg));
+  // No money changes hands in this build: a pack step says so, as the shop's pack buttons do.
+  if (packPrice && !engine::PurchaseService::Current().SellsForMoney())
+    packPrice->SetText(Korvel::LocalizationManager::GetString(ShopText::kFree));
   txtFree->SetActive(!iapCfg);
   const int obtained = ObtainIndex();
   isLock = obtained + 1 < giftIndex;

@@ -53,6 +53,7 @@ class FuncGiftItem : public UIBind {
   engine::Ref<engine::Node> objGet;
   engine::Ref<engine::Button> btnBuy;
   engine::Ref<engine::Node> txtBuy;
+  engine::Ref<engine::Label> packPrice;  // what the pack costs, where the pack label has room for it
   engine::Ref<engine::Node> txtFree;
   engine::Ref<engine::Node> objLock;
   engine::Ref<engine::Node> objArrowRight;

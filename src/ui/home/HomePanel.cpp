@@ -5,9 +5,11 @@
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -26,8 +28,10 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/story/StoryManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/OfflineReward.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
@@ -161,6 +165,7 @@ void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
 
 void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
+  FollowCutScene();
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
   CommissionMgr::Instance().CheckTaskState();
@@ -176,10 +181,28 @@ void HomePanel::OnUpdate() {
   // A level-up or Rosa's words at a task's end wait for the player's hand to rest, so as not to take a tap.
   if (_isUpLevel && !HandRest::MayBeat()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
+  // A level that experience reached while the player was busy has its moment now.
+  if (const auto from = LevelManager::Instance().LevelReachedByExperience(); from && HandRest::MayBeat()) {
+    LevelManager::Instance().ForgetLevelReachedByExperience();
+    Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*from}});
+    return;
+  }
+  // A dish that a story handed over shows its card now, where nothing else is in use.
+  if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
   if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayTalk()) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
+}
+
+void HomePanel::FollowCutScene() {
+  const bool inCutScene = StoryManager::Instance().isOpen();
+  if (std::exchange(_isHiddenForCutScene, inCutScene) == inCutScene) return;
+  constexpr float kFadeSeconds = 0.2f;
+  engine::CanvasGroup& group = *GetNode().GetOrAddComponent<engine::CanvasGroup>();
+  group.blocksTaps = !inCutScene;
+  engine::Tweens::Kill(group);
+  engine::Tweens::Fade(group, inCutScene ? 0.0f : 1.0f, kFadeSeconds);
 }
 
 void HomePanel::CheckTaskAddEvent() {
@@ -239,9 +262,16 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
 void HomePanel::OnIncome() {
-  constexpr int kIncomeText = 2147013;
-  Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
-                             UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome())));
+  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051;
+  std::string tip = engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
+                                   UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()));
+  // The welcome back pays at a rate of its own: the tip names both, so that neither looks wrong beside the other.
+  const auto away = GameWorld::Instance().GetOfflineReward();
+  if (away && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Offline)) {
+    tip += "\n" + engine::Format(Korvel::LocalizationManager::GetString(kAwayRateText),
+                                 UtilTool::GetGoldStr(away->UnitReward()));
+  }
+  Toast::Show(tip);
 }
 
 void HomePanel::OnStaff() {

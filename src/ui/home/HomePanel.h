@@ -75,6 +75,9 @@ class HomePanel : public Korvel::BaseUI {
   void OnCustomerEventIcon(bool isShow);
   void OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count);
   void LevelUp();
+  // A guide's story is a cut-scene from its first step: the buttons that it holds back leave with the rest of the
+  // screen's furniture while Rosa walks to her spot, instead of standing there taking taps that open nothing.
+  void FollowCutScene();
 
   engine::Ref<engine::Label> uGoldText;
   engine::Ref<RollAndFly> happyRoll;
@@ -92,4 +95,5 @@ class HomePanel : public Korvel::BaseUI {
   RestaurantRegion _region = RestaurantRegion::None;
   float _checkTaskAddEventTime = 3;
   bool _isHomeShowCustomerEventIcon = false;
+  bool _isHiddenForCutScene = false;
 };

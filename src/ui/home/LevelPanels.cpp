@@ -143,8 +143,10 @@ void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
   game::event().Add(this, MsgType::PlayerExpChange, {this, &PlayerLevelPanel::Refresh});
-  game::event().Add(this, MsgType::PlayerLevelChange, {this, &PlayerLevelPanel::Refresh});
+  game::event().Add(this, MsgType::PlayerLevelChange, {this, &PlayerLevelPanel::OnLevelChange});
 }
+
+void PlayerLevelPanel::OnLevelChange() { Browse(_playerLevel == _levelInHand ? Levels().PlayerLevel() : _playerLevel); }
 
 void PlayerLevelPanel::OnDisable() {
   game::event().RemoveAll(this);
@@ -155,6 +157,7 @@ void PlayerLevelPanel::Browse(int level) {
   const LevelManager::Row row = RowOf(level);
   if (!row) return;
   _playerLevel = level;
+  _levelInHand = Levels().PlayerLevel();
   const int exp = Levels().PlayerExp();
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(Levels().PlayerLevel()));
@@ -209,12 +212,18 @@ void PlayerLevelupPanel::Describe(engine::Type<PlayerLevelupPanel>& type) {
       .Field("star2", &Self::star2)
       .Field("numberText", &Self::numberText)
       .Field("numberText2", &Self::numberText2)
+      .Field("confirmText", &Self::confirmText)
       .Action("OnUpLevel", &Self::OnUpLevel);
 }
 
-void PlayerLevelupPanel::OnShow(const std::any&) {
-  const Korvel::PlayerLevelConfig& now = *RowOf(Levels().PlayerLevel());
-  const Korvel::PlayerLevelConfig& next = *RowOf(Levels().PlayerLevel() + 1);
+void PlayerLevelupPanel::OnShow(const std::any& arg) {
+  const auto* reached = std::any_cast<Reached>(&arg);
+  reached_ = reached != nullptr;
+  const int from = reached ? reached->from : Levels().PlayerLevel();
+  const int to = reached ? Levels().PlayerLevel() : from + 1;
+  if (!RowOf(from) || !RowOf(to)) return Hide();
+  const Korvel::PlayerLevelConfig& now = *RowOf(from);
+  const Korvel::PlayerLevelConfig& next = *RowOf(to);
   levelText->SetTextId(now.name);
   desc1Text->SetTextId(now.des);
   ShowRank(now, levelIcon, star1);
@@ -224,12 +233,18 @@ void PlayerLevelupPanel::OnShow(const std::any&) {
   // A rank keeps its name for several levels: the numbers show what changes.
   constexpr int kLevelText = 9042;
   const std::string levelFormat = Korvel::LocalizationManager::GetString(kLevelText);
-  if (numberText) numberText->SetText(engine::Format(levelFormat, Levels().PlayerLevel()));
-  if (numberText2) numberText2->SetText(engine::Format(levelFormat, Levels().PlayerLevel() + 1));
+  if (numberText) numberText->SetText(engine::Format(levelFormat, from));
+  if (numberText2) numberText2->SetText(engine::Format(levelFormat, to));
+  constexpr int kUpgradeText = 15, kOkText = 700;
+  if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(reached ? kOkText : kUpgradeText));
 }
 
 void PlayerLevelupPanel::OnUpLevel() {
-  Levels().SetPlayerUpLevel(1);
+  if (!std::exchange(reached_, false)) {
+    Levels().SetPlayerUpLevel(1);
+    // This card was the moment of whatever experience had raised as well.
+    Levels().ForgetLevelReachedByExperience();
+  }
   Hide();
 }
 

@@ -63,6 +63,8 @@ class PlayerLevelPanel : public Korvel::BaseUI {
  private:
   void Browse(int level);
   void Refresh() { Browse(_playerLevel); }
+  // A panel that showed the level in hand goes on with the level reached.
+  void OnLevelChange();
   // Which level the bars lead to, and which of them hold it back.
   void ShowWhatHolds(int level);
 
@@ -75,17 +77,26 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> preview;  // for one that is not
   engine::Ref<engine::Label> goalText, holdText;
   int _playerLevel = 1;
+  int _levelInHand = 1;  // the player's level when the panel last drew
 };
 
 // Sets the present level beside the next, and raises it.
 class PlayerLevelupPanel : public Korvel::BaseUI {
  public:
+  // The parameter for a level that experience has raised already: the card sets the level it rose from beside the
+  // present one, and its button only closes it.
+  struct Reached {
+    int from = 1;
+  };
+
   static void Describe(engine::Type<PlayerLevelupPanel>& type);
 
-  void OnShow(const std::any&) override;
+  void OnShow(const std::any& arg) override;
   void OnUpLevel();
 
  private:
+  engine::Ref<engine::Label> confirmText;
+  bool reached_ = false;
   engine::Ref<engine::Label> levelText, levelText2, desc1Text, desc2Text;
   engine::Ref<engine::Image> levelIcon, levelIcon2;
   engine::Ref<Korvel::StarLevelSlider> star1, star2;

@@ -30,6 +30,7 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
   type.Base<BaseUI>()
       .Required("tableText", &BillPanel::tableText)
       .Required("pNumText", &BillPanel::pNumText)
+      .Field("platesNote", &BillPanel::platesNote)
       .Required("billNumText", &BillPanel::billNumText)
       .Required("billDateText", &BillPanel::billDateText)
       .Required("dishList", &BillPanel::dishList)
@@ -76,7 +77,11 @@ void BillPanel::WriteHeading() {
   tableText->SetText(engine::Format(LocalizationManager::GetString(kPlaceText),
                                     LocalizationManager::GetString(region->localization),
                                     LocalizationManager::GetString(area->name)));
-  pNumText->SetText(std::to_string(order->GetCustomerGroup()->CustomerCount()));
+  const int guests = order->GetCustomerGroup()->CustomerCount();
+  pNumText->SetText(std::to_string(guests));
+  int plates = 0;
+  for (const auto& [dish, copies] : order->FoodDatas()) plates += copies.Count();
+  if (platesNote) platesNote->SetActive(plates > guests);
   billNumText->SetText(std::to_string(order->BillNumber()));
   billDateText->SetText(GameTime::PlayerNow().ToString("yyyy-MM-dd HH:mm"));
 }

@@ -25,6 +25,13 @@ class HudManager : public Korvel::ComponentSingleton<HudManager> {
 
   // The items on the map, oldest first.
   engine::List<engine::Ref<BaseHudItem>> LiveItems() const;
+  // The same, one at a time, for a look every frame that keeps no list.
+  template <class Visit>
+  void ForEachLiveItem(Visit&& visit) const {
+    for (const auto& [id, item] : _huds) {
+      if (item) visit(item);
+    }
+  }
 
   void ShowAllHud();
   void HideAllHud();

@@ -41,13 +41,13 @@ IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
   HoldUp found;
   const auto manager = HudManager::Find();
   if (!manager) return found;
-  for (const auto& item : manager->LiveItems()) {
-    const auto* bill = dynamic_cast<const PayBillHudItem*>(item.Get());
-    if (!bill || !bill->table || !item->GetNode().IsActiveInHierarchy()) continue;
-    if (!BubbleLayout::IsOnFloorInView(bill->table->GetNode())) continue;
+  manager->ForEachLiveItem([&found](const engine::Ref<BaseHudItem>& item) {
+    const engine::Ref<PayBillHudItem> bill = item.As<PayBillHudItem>();
+    if (!bill || !bill->table || !item->GetNode().IsActiveInHierarchy()) return;
+    if (!BubbleLayout::IsOnFloorInView(bill->table->GetNode())) return;
     if (!found.place) found.place = engine::Ref<engine::Node>(&bill->table->GetNode());
     ++found.count;
-  }
+  });
   if (found.count > 0) {
     found.text = kBillsWaitText;
     return found;

@@ -44,6 +44,23 @@ void ChatHudItem::OnHide() {
   contentText->SetText({});
 }
 
+void ChatHudItem::OnEnable() {
+  if (const auto texts = Korvel::LocalizationManager::Find())
+    texts->AddListener({this, &ChatHudItem::OnLanguageChange});
+}
+
+void ChatHudItem::OnDisable() {
+  if (const auto texts = Korvel::LocalizationManager::Find()) {
+    texts->RemoveListener({this, &ChatHudItem::OnLanguageChange});
+  }
+}
+
+void ChatHudItem::OnLanguageChange() {
+  if (!autoRemoveByTime) return;
+  contentText->SetText({});
+  duration = 0;
+}
+
 void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
   type.Base<BaseHudItem>()
       .Required("slideText", &TaskChatHudItem::slideText)

@@ -15,7 +15,14 @@ class ChatHudItem : public BaseHudItem {
   void OnRestShow() override;
   void OnHide() override;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  // A line said in the language just left ends at once: its words cannot be said again in the new one.
+  void OnLanguageChange();
+
   engine::Ref<engine::Label> contentText;
   float duration = 0;
   int _initTime = 0;

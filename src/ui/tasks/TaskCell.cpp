@@ -2,8 +2,11 @@
 
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "framework/ui/panels/BaseUI.h"
 #include "ui/widgets/CheckList.h"
 
 void TaskCell::Describe(engine::Type<TaskCell>& type) {
@@ -20,7 +23,8 @@ void TaskCell::Describe(engine::Type<TaskCell>& type) {
       .Action("OnGo", &TaskCell::OnGo);
 }
 
-void TaskCell::UpdateData(TaskManager::LiveTask task, Action onComplete, Action onGoto) {
+void TaskCell::UpdateData(TaskManager::LiveTask task, Action onComplete, Action onGoto, bool refilled) {
+  if (refilled && task_ && task_->ID != task->ID) goHeldFor_ = kGoSettleSeconds;
   task_ = std::move(task);
   onComplete_ = std::move(onComplete);
   onGoto_ = std::move(onGoto);
@@ -39,6 +43,19 @@ void TaskCell::RefreshUI() {
   finishedMark->SetActive(task_->Complete());
   claimBtn->SetActive(!task_->Complete() && task_->CanComplete());
   goBtn->SetActive(!task_->Complete() && !task_->CanComplete());
+  ShowGoHeld();
+}
+
+void TaskCell::Update() {
+  if (goHeldFor_ <= 0) return;
+  const auto panel = GetComponentInParent<Korvel::BaseUI>();
+  if (panel && !panel->isFocus) return;
+  goHeldFor_ -= engine::Time::DeltaTime();
+  if (goHeldFor_ <= 0) ShowGoHeld();
+}
+
+void TaskCell::ShowGoHeld() {
+  if (const auto button = goBtn->GetComponent<engine::Button>()) button->SetInteractable(goHeldFor_ <= 0);
 }
 
 void TaskCell::OnClaim() {

@@ -13,16 +13,27 @@ class TaskCell : public ListItemCell {
 
   static void Describe(engine::Type<TaskCell>& type);
 
-  void UpdateData(TaskManager::LiveTask task, Action onComplete, Action onGoto);
+  // `refilled`: a claim has just put this task where another stood. Its Go then waits a moment before it takes a
+  // tap, so that a finger claiming row after row does not leave the panel by a Go that slid under it.
+  void UpdateData(TaskManager::LiveTask task, Action onComplete, Action onGoto, bool refilled = false);
   void RefreshUI();
+  bool IsGoHeld() const { return goHeldFor_ > 0; }
   void OnClaim();
   void OnGo();
 
+  static constexpr float kGoSettleSeconds = 0.6f;  // counted while the list has the focus, not under a reward card
+
+ protected:
+  void Update() override;
+
  private:
+  void ShowGoHeld();
+
   engine::Ref<engine::Slider> slider;
   engine::Ref<engine::Label> progressText, infoText, pointsText;
   engine::Ref<CheckList> rewards;
   engine::Ref<engine::Node> pointsMark, goBtn, claimBtn, finishedMark;
   TaskManager::LiveTask task_;
   Action onComplete_, onGoto_;
+  float goHeldFor_ = 0;
 };

@@ -99,11 +99,16 @@ void TaskPanel::RefreshUI() {
 
 void TaskPanel::OnItemRender(const engine::ListCell& entry) {
   if (entry.index >= taskList.Count()) return;
-  entry.Get<TaskCell>()->UpdateData(taskList[entry.index], {this, &TaskPanel::OnComplete}, {this, &TaskPanel::OnGoto});
+  entry.Get<TaskCell>()->UpdateData(taskList[entry.index], {this, &TaskPanel::OnComplete}, {this, &TaskPanel::OnGoto},
+                                    /*refilled=*/claiming_);
 }
 
 void TaskPanel::OnComplete(TaskManager::LiveTask task) {
-  if (task->CanComplete()) TaskManager::Instance().GetTaskReward(task);
+  if (!task->CanComplete()) return;
+  // The claim saves the tasks, and the list fills again at once.
+  claiming_ = true;
+  TaskManager::Instance().GetTaskReward(task);
+  claiming_ = false;
 }
 
 void TaskPanel::OnGoto(TaskManager::LiveTask task) {

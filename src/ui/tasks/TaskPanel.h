@@ -42,4 +42,5 @@ class TaskPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> dailyLock;
   TaskManager::Tasks taskList;
   bool wasShown_ = false;
+  bool claiming_ = false;
 };

@@ -1,6 +1,9 @@
 #include "engine/anim/Figure.h"
 
+#include <vector>
+
 #include "engine/anim/FigureLibrary.h"
+#include "engine/anim/WorldFigure.h"
 #include "engine/core/Loop.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/SvgRasteriser.h"
@@ -16,6 +19,31 @@ class FigureTest : public EngineTest {
   static bool Shows(const Figure& figure, std::string_view art) {
     return std::ranges::any_of(figure.Pose().parts,
                                [&](const auto& part) { return part.sprite.Name().starts_with(art); });
+  }
+
+  // Where the dish on a waiter's tray stands as the waiter walks and blends into serving: when something looks after
+  // frames nobody saw, the moment the tray is given something to carry, and after carrying it a few frames.
+  static std::vector<Vec3> TrayOfAWalkingWaiter(bool everyFrame) {
+    Loop::SetDrawsEveryFrame(everyFrame);
+    const Ref<Node> node = Spawn(R"(<Figure look="waiter_1" pos="5,0">
+      <BoneFollower name="dish" figure="#root" bone="tray"/></Figure>)");
+    const Ref<Figure> figure = node->GetComponent<Figure>();
+    const Ref<Node> dish = node->Find("dish");
+    std::vector<Vec3> seen;
+    figure->Play("move", true);
+    Step(7);
+    node->SetPosition(Vec2(6.5f, 1.25f));
+    figure->Play("serve", true, 1, /*mix=*/0.5f);
+    Step(5);
+    node->SetPosition(Vec2(7, 2));  // after the frame's followers: the dish keeps its place on the waiter
+    Loop::Present();
+    seen.push_back(dish->LocalPosition());
+    Step(4);
+    dish->GetComponent<BoneFollower>()->Carry(true);
+    seen.push_back(dish->LocalPosition());
+    Step(3);
+    seen.push_back(dish->LocalPosition());
+    return seen;
   }
 };
 
@@ -133,6 +161,14 @@ TEST_F(FigureTest, TheTrayBoneFollowsTheTrayArtWhileBlending) {
 TEST_F(FigureTest, AMalformedFileIsNamedWithItsLine) {
   AddContent("figures/looks.xml", "<Looks>\n<Look name='a' like='nobody'/></Looks>");
   EXPECT_THAT([] { Figure::HasLook("a"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("looks.xml:2")));
+}
+
+TEST_F(FigureTest, ATrayPlacedOnlyWhenLookedAtStandsWhereEveryFrameWouldHavePutIt) {
+  const std::vector<Vec3> everyFrame = TrayOfAWalkingWaiter(true);
+  const std::vector<Vec3> whenLooked = TrayOfAWalkingWaiter(false);
+  EXPECT_EQ(whenLooked, everyFrame);
+  EXPECT_NE(everyFrame[0], everyFrame[1]);
+  EXPECT_NE(everyFrame[1], everyFrame[2]);
 }
 
 }  // namespace

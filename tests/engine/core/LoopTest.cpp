@@ -5,13 +5,18 @@
 namespace engine {
 namespace {
 
-// Counts the runs of the phase that follows other nodes and of the one whose work only the picture and a finger see.
+// Counts the runs of the phase that follows other nodes and of those whose work only the picture and a finger see.
 struct Placement : Object {
   Placement() {
     Loop::On(Phase::Followers).Add({this, [this] { ++follows; }});
-    Loop::On(Phase::Arrange).Add({this, [this] { ++arranges; }});
+    Loop::On(Phase::CatchUp).Add({this, [this] { ++catchUps; }});
+    Loop::On(Phase::Arrange).Add({this, [this] {
+                                    EXPECT_EQ(catchUps, arranges + 1);  // the followers that waited come first
+                                    ++arranges;
+                                  }});
   }
   int follows = 0;
+  int catchUps = 0;
   int arranges = 0;
 };
 
@@ -40,6 +45,7 @@ TEST_F(LoopTest, WithoutAWindowTheArrangingWaitsUntilSomethingLooks) {
   Input::Release({10, 10});
   Step();
   EXPECT_EQ(placement.arranges, 3);
+  EXPECT_EQ(placement.catchUps, 3);
   EXPECT_EQ(placement.follows, 15);
 }
 

@@ -55,6 +55,11 @@ TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
       engine::DateTime::Parse(play::FindShown("BillPanel/date").front()->GetComponent<engine::Label>()->Text());
   EXPECT_GE(GameTime::PlayerNow() - dated, engine::TimeSpan());
   EXPECT_LT(GameTime::PlayerNow() - dated, engine::TimeSpan::FromMinutes(2));
+  // A guest may eat more than one plate, and the receipt says so when one has.
+  int plates = 0;
+  for (const auto& [dish, copies] : order->FoodDatas()) plates += copies.Count();
+  EXPECT_EQ(!play::FindShown("BillPanel/plates").empty(), plates > group->CustomerCount())
+      << plates << " plates for " << group->CustomerCount();
 
   int margin = 0;
   for (const auto& dish : order->Foods()) margin += dish->SalePrice() - dish->BuyPrice();

@@ -1,7 +1,10 @@
 #include <filesystem>
 
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/anim/WorldFigure.h"
+#include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/managers/staff/StaffSkillMgr.h"
@@ -116,6 +119,77 @@ TEST_F(BattleTest, AWonBattlePlaysItsThreeRoundsPaysOnceAndGivesTheStreetItsScre
   EXPECT_TRUE(World().isDestroyed());
   EXPECT_FALSE(Showing("BattlePanel"));
   EXPECT_EQ(Diamonds(), before + 7);
+}
+
+// The street's battles seat one cook a round. In every round, and in a second battle on the reused world too, each
+// side shows the cook who cooks it, at its place and in view, and the last round's pair stays on to the result.
+TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
+  const auto inView = [](const RoleEntity& role) {
+    const auto loader = role->Get<RoleLoader>();
+    const auto figure =
+        loader && loader->obj() ? loader->obj()->GetComponentInChildren<engine::WorldFigure>() : nullptr;
+    return loader->obj() && loader->obj()->IsActiveInHierarchy() && figure && figure->visible;
+  };
+  for (const int battle : {1, 3}) {
+    Start(battle, {kChef, 0, kCashier, 0, kWaiter, 0});
+    std::vector<int> shown;
+    const bool ended = playthrough.WaitUntil(
+        [&] {
+          const auto arenas = World().GetSystem<ArenaSystem>();
+          const RoundInfo* round = Rounds().CurrentRound();
+          if (CurrentState() != "BattleRunningStageNew" || !round || !Showing("BattleVSPanel")) {
+            return Showing("BattleWinPanel") || Showing("BattleFailPanel");
+          }
+          if (!shown.empty() && shown.back() == round->round) return false;
+          if (round->Ours.Count() != 1 || round->Enemies.Count() != 2) return true;
+          bool all = true;
+          for (const RoleEntity& role : round->Roles) {
+            const auto slot = arenas ? arenas->GetRoleArena(role) : nullptr;
+            all = all && slot && inView(role) &&
+                  glm::distance(role->ts->obj->Position(), slot->nodes()->Get("workPos")->Position()) < 1e-3f;
+          }
+          if (all) shown.push_back(round->round);
+          return false;
+        },
+        60);
+    ASSERT_TRUE(ended) << "battle " << battle << " in " << CurrentState();
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3})) << "battle " << battle;
+    for (const RoleEntity& role : Rounds().GetRoundInfo(3)->Roles) EXPECT_TRUE(inView(role)) << "battle " << battle;
+    Korvel::UIManager::Instance().Hide(Showing("BattleWinPanel") ? "BattleWinPanel" : "BattleFailPanel");
+    Step(2);
+  }
+}
+
+// The mark of each round's outcome stands clear of the stage: the cooks of both sides stay in sight under it.
+TEST_F(BattleTest, TheRoundsMarkHidesNoCook) {
+  Start(1, {kChef, 0, kCashier, 0, kWaiter, 0});
+  int marks = 0;
+  const bool ended = playthrough.WaitUntil(
+      [&] {
+        const auto mark = play::FindShown("BattleVSPanel/result/win");
+        const RoundInfo* round = Rounds().CurrentRound();
+        if (mark.empty() || !round || (marks > 0 && marks >= round->round)) return Showing("BattleWinPanel");
+        // Looked at once the mark has sprung to its size.
+        if (mark.front()->LocalScale().x < 0.99f) return false;
+        marks = round->round;
+        const engine::Rect ribbon = engine::UiSpace::ToScreen(mark.front()->GetRect()->WorldRect());
+        const auto stage = World().data.Get<BattleSceneData>()->sceneObj;
+        const auto camera = stage ? stage->GetComponentInChildren<engine::Camera>() : nullptr;
+        if (!camera) return true;
+        for (const RoleEntity& role : round->Roles) {
+          // A cook from the feet to the head, a unit and a half above.
+          const engine::Vec3 feet = role->ts->obj->Position();
+          for (const float up : {0.0f, 0.5f, 1.0f, 1.5f}) {
+            const engine::Vec2 at(camera->WorldToScreenPoint(feet + engine::Vec3(0, up, 0)));
+            EXPECT_FALSE(ribbon.Contains(at))
+                << "round " << round->round << ", " << up << " above the feet of " << Role(role).data.id;
+          }
+        }
+        return false;
+      },
+      90);
+  ASSERT_TRUE(ended) << CurrentState();
+  EXPECT_EQ(marks, 3);
 }
 
 TEST_F(BattleTest, ALostBossBattlePaysNothing) {

@@ -5,7 +5,9 @@
 #include "data/save/records/MarketBoxData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
@@ -80,6 +82,16 @@ TEST_F(MarketPanelsTest, AVisitSpinsOnceFreeThenOncePerFurtherRowAtThatRowsPrice
   EXPECT_EQ(Owned(kReplenish), 0);  // 140 held, 40 needed: the bar empties all the same
   EXPECT_EQ(panel->LotteryCount(), 1);
   EXPECT_EQ(DrawsLeft(*panel), 2);
+  // The count is said in words, under the wheel and clear of the prizes won so far.
+  engine::Ref<engine::Label> remain, wonTitle;
+  for (const auto& label : panel->GetNode().GetComponentsInChildren<engine::Label>()) {
+    if (label->GetNode().Name() == "remain") remain = label;
+    if (label->Text() == "Won this visit") wonTitle = label;
+  }
+  ASSERT_TRUE(remain && wonTitle);
+  EXPECT_EQ(remain->Text(), "Spins left: 2");
+  const engine::Rect well = wonTitle->GetNode().ParentNode()->GetRect()->WorldRect();
+  EXPECT_FALSE(remain->GetNode().GetRect()->WorldRect().Overlaps(well));
 
   // The second spin costs the second row's 20 diamonds, the third the third row's 40.
   GameData::Instance().AddDiamond(60);

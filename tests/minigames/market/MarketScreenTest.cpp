@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <map>
 
 #include "data/localization/LocalizationManager.h"
@@ -194,6 +195,24 @@ class MarketScreenTest : public GameTest {
     }
     GameData::Instance().SetMarketCellDatas(saved);
     Market().RestoreData();
+  }
+
+  // Uses up the day's ads of each kind named, then opens a stuck board and lets the market see it: the board's word.
+  engine::Ref<engine::Node> OpenStuckWithAdsUsedUp(std::initializer_list<ADId> usedUp) {
+    for (const ADId id : usedUp) {
+      const auto ad = ADMgr::Instance().GetADData(id);
+      if (!ad) {
+        ADD_FAILURE() << "no ad " << static_cast<int>(id);
+        return {};
+      }
+      while (ad->Limit() > 0) ad->PlayAdOver();
+    }
+    SaveStuckBoard();
+    Open();
+    if (HasFatalFailure()) return {};
+    Market().CheckSendMarketEnd();
+    Step(2);
+    return board->GetNode().FindDeep("stuck");
   }
 
   std::string ToastText() const {
@@ -512,6 +531,7 @@ TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnsw
   EXPECT_TRUE(stuck->IsActiveSelf());
   EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
             Korvel::LocalizationManager::GetString(2150012));
+  EXPECT_TRUE(stuck->Find("arrow")->IsActiveSelf());
 
   // A good dropped on a full shelf goes back with a word; one dropped off the board just goes back.
   ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(0)));
@@ -532,23 +552,24 @@ TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnsw
   EXPECT_FALSE(stuck->IsActiveSelf());
 }
 
+// With the day's new goods used up but not its extra shelf, the word names only the shelf: the greyed deal button
+// is no way out.
+TEST_F(MarketScreenTest, AStuckBoardWithoutNewGoodsLeftPointsOnlyToTheShelf) {
+  const auto stuck = OpenStuckWithAdsUsedUp({ADId::ShelfRefresh});
+  ASSERT_TRUE(stuck && stuck->IsActiveSelf());
+  EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150019));
+  EXPECT_FALSE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the shelf is still a way out today";
+}
+
 // With the day's ads used up, a stuck board is no dead end: it waits for new goods as a used-up board does.
 TEST_F(MarketScreenTest, AStuckBoardWithNoAdLeftWaitsForNewGoods) {
-  for (const ADId id : {ADId::ShelfRefresh, ADId::FreeShelf}) {
-    const auto ad = ADMgr::Instance().GetADData(id);
-    ASSERT_TRUE(ad);
-    while (ad->Limit() > 0) ad->PlayAdOver();
-  }
-  SaveStuckBoard();
-  Open();
-  if (HasFatalFailure()) return;
-  Market().CheckSendMarketEnd();
-  Step(2);
-  const auto stuck = board->GetNode().FindDeep("stuck");
-  ASSERT_TRUE(stuck->IsActiveSelf());
+  const auto stuck = OpenStuckWithAdsUsedUp({ADId::ShelfRefresh, ADId::FreeShelf});
+  ASSERT_TRUE(stuck && stuck->IsActiveSelf());
   EXPECT_EQ(stuck->Find("text")->GetComponent<engine::Label>()->Text(),
             Korvel::LocalizationManager::GetString(2150015));
   EXPECT_TRUE(board->GetNode().FindDeep("wait")->IsActiveSelf()) << "the wait for new goods shows";
+  EXPECT_FALSE(stuck->Find("arrow")->IsActiveSelf()) << "no button below frees the board today";
   const int refreshes = GameData::Instance().GetReplenishmentCount();
   RunFor(board->NowShopTime() + 1);
   for (int frame = 0; frame < 2000 && GameData::Instance().GetReplenishmentCount() == refreshes; ++frame) Step();

@@ -184,7 +184,10 @@ TEST(TextExport, CarriesEveryLanguageIntoItsSlotOfTheGame) {
     ExcelLocalizationLoader::Translate(*row, read[row->id]);
   }
   using enum Korvel::Language;
-  const auto slot = [&](int id, Korvel::Language language) { return read.at(id)[static_cast<int>(language)]; };
+  const auto slot = [&](int id, Korvel::Language language) {
+    const std::string* text = read.at(id)[static_cast<int>(language)];
+    return text ? std::optional(*text) : std::nullopt;
+  };
   EXPECT_EQ(slot(7, EN), "Soup");
   EXPECT_EQ(slot(7, ZH_CN), "汤");
   EXPECT_EQ(slot(7, ZH_TW), "湯");

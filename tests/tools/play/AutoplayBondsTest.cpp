@@ -49,7 +49,8 @@ TEST(AutoplayBondsTest, ItClaimsTheCoinsActivatesWhatItCanAndWearsTheSkinsItWins
   EXPECT_TRUE(BondsRules::IsEntryClaimed(BondsRules::Kind::Food, dish));
   EXPECT_TRUE(BondsRules::IsLevelActivated(crew, 0));
 
-  // Skins that were won are worn from the store, once their feature is open. The jump to level 20 would bring the
+  // Skins that were won are worn from the store, once their feature is open, within half an hour among the errands
+  // that level 20 opens (the street's full cup and its bosses come first). The jump to level 20 would bring the
   // walkthroughs of every feature between at once, so they are left out.
   GameDebug::Instance().isCloseGuide = true;
   LevelManager::Instance().SetPlayerLevel(20);
@@ -57,7 +58,7 @@ TEST(AutoplayBondsTest, ItClaimsTheCoinsActivatesWhatItCanAndWearsTheSkinsItWins
     PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{item, 1}, /*isShowPanel=*/false);
   }
   ASSERT_TRUE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Illusion));
-  runner.Take(Script::Parse("bonds", "autoplay 15").steps[0]);
+  runner.Take(Script::Parse("bonds", "autoplay 30").steps[0]);
   for (const std::string group : {"2table1", "2till9"}) {
     EXPECT_GT(GameData::Instance().GetWearIllusionId(group), 0) << group << "\n" << output.str();
   }

@@ -74,6 +74,14 @@ tap PlotPanel/page
 wait 6
 tap PlotPanel/page
 gone PlotPanel
+until GuidePanel/screen 10
+wait 3
+tap GuidePanel/screen
+wait 3
+tap GuidePanel/screen
+wait 3
+tap GuidePanel/screen
+wait 3
 tap MonopolyPanel/roll
 wait 10
 tap MonopolyPanel/roll

@@ -10,6 +10,7 @@
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "support/GameTest.h"
 #include "ui/food/FoodDetailModel.h"
 #include "ui/food/FoodDetailPanel.h"
@@ -112,6 +113,36 @@ TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
   Korvel::UIManager::Instance().Show<ResearchPanel>();
   Tap("ResearchPanel/close");
   EXPECT_TRUE(Book().FoodShowList().empty());
+}
+
+// A dish that a story hands over shows nothing as the story ends: its card waits for the home screen to be calm, also
+// when the player is quick and a reward card closes over another panel first, and its food story follows the card.
+TEST_F(FoodScreensTest, ADishFromAStoryWaitsForACalmHomeScreenAndItsStoryFollowsItsCard) {
+  constexpr int kLemonadeRecipe = 11001, kLemonade = 20001;
+  ASSERT_FALSE(Book().IsUnlockFood(kLemonade));
+  TaskManager::Instance().OnAddReward({kLemonadeRecipe, 1});
+  EXPECT_TRUE(Book().IsUnlockFood(kLemonade));
+  EXPECT_FALSE(Shows("FoodStoryPanel"));
+  // The player is quick, and opens the recruit panel before the home screen has been calm for a moment.
+  Korvel::UIManager::Instance().Show("StaffRecruitPanel");
+  Step(2);
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  EXPECT_FALSE(Shows("FoodStoryPanel"));
+
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kCash, 10}, true, true);
+  Tap("GetEverythingPanel/close");
+  RunFor(2);
+  EXPECT_FALSE(Shows("ResearchNoticePanel")) << "a card that came with nothing of the recruit's";
+  Korvel::UIManager::Instance().Hide("StaffRecruitPanel");
+
+  Await("ResearchNoticePanel");
+  EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kLemonade));
+  EXPECT_TRUE(Shows("ResearchNoticePanel/new"));
+  EXPECT_FALSE(Shows("FoodStoryPanel"));
+  Tap("ResearchNoticePanel/next");
+  Step();
+  EXPECT_TRUE(Shows("FoodStoryPanel")) << "the dish's story follows its card";
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
 }
 
 TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/RollAndFly.h"
@@ -13,6 +14,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/story/StoryManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
 #include "game/world/camera/CameraController.h"
@@ -131,6 +133,27 @@ TEST_F(FirstStartTest, GoldAndTheRestaurantsNameSurviveARestart) {
   Restart();
   EXPECT_EQ(TextAt("top/gold/amount"), "321");
   EXPECT_EQ(GameData::Instance().GetRestaurantTitle(), "Chez Zoé");
+}
+
+// Rosa's walk to her spot opens a guide's story, and the story holds every tap back: the home screen's buttons leave
+// with its first step, as they do for its words, and come back once it is over.
+TEST_F(FirstStartTest, AGuidesStoryTakesTheHomeButtonsAwayFromItsFirstStep) {
+  constexpr int kGuidesStory = 2601, kWalkToThePass = 260101;
+  const auto shade = [] {
+    const auto group = Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode().GetComponent<engine::CanvasGroup>();
+    return group ? group->alpha : 1.0f;
+  };
+  ASSERT_TRUE(play::FindTapPoint("HomePanel/menu"));
+  StoryManager::Instance().Play(kGuidesStory, kWalkToThePass);
+  RunFor(0.5f);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "still walking";
+  EXPECT_EQ(shade(), 0);
+  EXPECT_FALSE(play::FindTapPoint("HomePanel/menu"));
+
+  StoryManager::Instance().Close();
+  RunFor(0.5f);
+  EXPECT_EQ(shade(), 1);
+  EXPECT_TRUE(play::FindTapPoint("HomePanel/menu"));
 }
 
 TEST_F(HomeTest, TimeAwayIsCollectedOnce) {

@@ -210,4 +210,45 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
             engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff, row.staff));
 }
 
+// Experience raises the level while the level panel is open: the panel goes on with the level reached, and the
+// level-up card comes once the panel has closed, showing the level left behind beside the one reached.
+TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGetsItsCard) {
+  LevelManager& levels = LevelManager::Instance();
+  const int before = levels.PlayerLevel();
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(before) - levels.PlayerExp());
+  Step();
+  ASSERT_EQ(levels.PlayerLevel(), before + 1);
+  EXPECT_EQ(TextOf("PlayerLevelPanel/goal"), engine::Format(engine::Texts::Get(2147001), before + 2));
+  EXPECT_EQ(TextOf("PlayerLevelPanel/exp/text"),
+            std::to_string(levels.PlayerExp()) + "/" + std::to_string(levels.GetUpLevelNeedExp(before + 1)));
+  RunFor(2);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "not over the panel in use";
+
+  Panels().Hide<PlayerLevelPanel>();
+  Await("PlayerLevelupPanel/confirm");
+  const std::string format = engine::Texts::Get(9042);
+  EXPECT_EQ(TextOf("PlayerLevelupPanel/now/number/text"), engine::Format(format, before));
+  EXPECT_EQ(TextOf("PlayerLevelupPanel/next/number/text"), engine::Format(format, before + 1));
+  Tap("PlayerLevelupPanel/confirm");
+  RunFor(1);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel"));
+  EXPECT_EQ(levels.PlayerLevel(), before + 1) << "the card only marks the moment";
+  RunFor(3);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
+}
+
+// An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.
+TEST_F(LevelPanelsTest, AnUpgradeCardIsAlsoTheMomentOfALevelThatExperienceRaisedBeforeIt) {
+  LevelManager& levels = LevelManager::Instance();
+  const int before = levels.PlayerLevel();
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(before) - levels.PlayerExp());
+  Panels().Show<PlayerLevelupPanel>();
+  Tap("PlayerLevelupPanel/confirm");
+  ASSERT_EQ(levels.PlayerLevel(), before + 2);
+  RunFor(4);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel"));
+}
+
 }  // namespace

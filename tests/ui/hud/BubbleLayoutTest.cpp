@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -183,6 +185,54 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   RunFor(0.5f);
   EXPECT_TRUE(shows());
   HudManager::Instance().Remove(talk);
+}
+
+// The view may glide while a finger rests on a bubble: the bubble goes with its thing, and the tap still acts on what
+// the finger went down on, not on the floor that now lies under it.
+TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItAway) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto thing = ThingAt(middle);
+  engine::Lease<OrderHudItem> bubble = HudManager::Instance().AddHud<OrderHudItem>(thing);
+  RunFor(0.5f);
+  engine::Button& button = *bubble->GetNode().GetComponentInChildren<engine::Button>();
+  int taps = 0;
+  button.onClick.Add([&taps] { ++taps; });
+  const std::optional<engine::Vec2> point = engine::UiQuery::TapPoint(*bubble->GetNode().Find("bubble"));
+  ASSERT_TRUE(point.has_value());
+
+  engine::Input::Press(*point);
+  RunFor(0.1f);
+  thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, 500)));
+  RunFor(0.2f);
+  ASSERT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it has moved away";
+  engine::Input::Release(*point);
+  RunFor(0.1f);
+  EXPECT_EQ(taps, 1);
+  HudManager::RemoveAndClear(bubble);
+}
+
+// A crowd leaves a bubble no room beside its table, in plain sight: it stands aside with the arrow to its table, and a
+// tap on it does its work at once, as the player sees the table already and the camera need not go there first.
+TEST_F(BubbleLayoutTest, ABubbleWithNoRoomBesideAThingInSightActsOnItsTapWhereItStands) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  std::vector<engine::Ref<engine::Node>> things;
+  std::vector<engine::Lease<OrderHudItem>> bubbles;
+  for (int i = 0; i < 14; ++i) {
+    things.push_back(ThingAt(middle));
+    bubbles.push_back(HudManager::Instance().AddHud<OrderHudItem>(things.back()));
+  }
+  RunFor(0.5f);
+  int standingAside = 0;
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    if (!PlacedOf(bubbles[i]).pinned || PlacedOf(bubbles[i]).hidden) continue;
+    ++standingAside;
+    const auto pin = PinOf(things[i]);
+    ASSERT_TRUE(pin) << "its arrow points at its table";
+    EXPECT_FALSE(pin->GetNode().Find("catcher")->IsActiveInHierarchy()) << i;
+    EXPECT_TRUE(engine::UiQuery::TapPoint(*bubbles[i]->GetNode().Find("bubble")).has_value()) << i;
+  }
+  EXPECT_GT(standingAside, 0) << "the crowd leaves one without room beside the table";
+  for (auto& bubble : bubbles) HudManager::RemoveAndClear(bubble);
 }
 
 }  // namespace

@@ -225,6 +225,15 @@ TEST(BubblePlacementTest, ABubbleGlidesToItsPlaceButNeverUnderTheHudAndOneThatHi
   const std::vector<BubbleSpot> spots = {aside[0], {}};
   const std::vector<std::optional<Vec2>> from = {Vec2(0), Vec2(0)};
   EXPECT_EQ(GlideBubbles(two, spots, from, kScreen, {}, 1 / 60.0f)[0], aside[0].shift);
+  // Nor under one that has just come and stands at its place already: a tap there must reach one of them only.
+  const std::vector<BubbleBox> bill = {{{{500, 900}, {630, 1050}}, {565, 800}, BubbleKind::Act},
+                                       {{{500, 1060}, {630, 1210}}, {565, 960}, BubbleKind::Act}};
+  const std::vector<BubbleSpot> apart = {{}, {}};
+  const std::vector<std::optional<Vec2>> coming = {Vec2(0, 300), std::nullopt};
+  const std::vector<Vec2> glides = GlideBubbles(bill, apart, coming, kScreen, {}, 1 / 60.0f);
+  const Rect first = {bill[0].box.min + glides[0], bill[0].box.max + glides[0]};
+  const Rect second = {bill[1].box.min + glides[1], bill[1].box.max + glides[1]};
+  EXPECT_FALSE(first.Overlaps(second)) << "drawn at " << glides[0].y << " and " << glides[1].y;
 
   // Told to hide, it fades out where it was drawn, not sliding back under the buttons; one just come hides in place.
   const std::vector<BubbleSpot> hides = {{.hidden = true}};

@@ -1,4 +1,5 @@
 #include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
@@ -74,6 +75,25 @@ TEST_F(HudTest, AHolderNeverRemovesTheNextLifeOfItsBubble) {
   HudManager::RemoveAndClear(earlier);
   RunFor(5);
   EXPECT_TRUE(pooled->GetNode().IsActiveSelf());
+}
+
+// A guest's or a cook's passing line is said in one language: a switch ends it at once, where a line its owner keeps
+// stays for the owner to say again.
+TEST_F(HudTest, APassingLineEndsWhenTheLanguageChanges) {
+  HudManager& huds = HudManager::Instance();
+  const engine::Ref<engine::Node> keeper = engine::Node::Create("keeper");
+  const engine::Ref<ChatHudItem> passing = huds.AddHud<ChatHudItem>(spot);
+  const engine::Ref<ChatHudItem> kept = huds.AddHud<ChatHudItem>(keeper);
+  passing->SetContent("My spoon is a rocket", 8);
+  kept->SetContent("I am staying", -1);
+  RunFor(0.5f);
+  ASSERT_TRUE(passing->GetNode().IsActiveSelf());
+
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::ZH_CN);
+  RunFor(0.1f);
+  EXPECT_FALSE(passing->GetNode().IsActiveSelf());
+  EXPECT_TRUE(kept->GetNode().IsActiveSelf());
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
 }
 
 TEST_F(HudTest, AnEntryFollowsItsNodeHidesWithItsLayerAndEndsWithItsTime) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Texts.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -100,6 +101,12 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   EXPECT_FALSE(Text("StaffRecruitPanel/rewardLockText").empty());
   Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), full);
+  // Draws past a full bar while the box is shut count on, but the bar stops at its target.
+  Roster().AddExp(1);
+  Korvel::UIManager::Instance().Hide<StaffRecruitPanel>();
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  EXPECT_EQ(Text("StaffRecruitPanel/exp/text"), engine::Format("{0}/{1}", full, full));
+  Roster().AddExp(-1);
 
   FunctionMgr::Instance().OpenAllFunction();
   Korvel::UIManager::Instance().Hide<StaffRecruitPanel>();
@@ -182,6 +189,30 @@ TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
   Tap("StaffPanel/posts");
   EXPECT_TRUE(Shows("recruitPage/preview"));
   EXPECT_FALSE(Shows("postsPage"));
+}
+
+// "This one, the dining room waiter": Rosa's hand points at that post, and lies on no other.
+TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
+  FunctionMgr::Instance().OpenAllFunction();
+  StaffPanel::Open(StaffPanelType::Assign);
+  Await("StaffPanel/post1");
+  constexpr int kFirstPostGuide = 11, kPickThePostStep = 1104;
+  Core::GuideManager::Instance().StartGuide(kFirstPostGuide, kPickThePostStep, /*isInterrupt=*/false);
+  Await("GuidePanel/finger/hand");
+  RunFor(1);
+  const auto rectOf = [](const std::string& name) { return play::FindShown(name).front()->GetRect()->WorldRect(); };
+  const engine::Rect hand = rectOf("GuidePanel/finger/hand");
+  const engine::Rect waiter = rectOf("StaffPanel/post1");
+  EXPECT_LE(glm::distance(hand.Center(), waiter.Center()), glm::length(waiter.Size()) * 0.6f)
+      << "the hand stands at the waiter's post";
+  int others = 0;
+  for (int post = 2; post <= 40; ++post) {
+    const std::string name = "StaffPanel/post" + std::to_string(post);
+    if (play::FindShown(name).empty()) continue;
+    ++others;
+    EXPECT_FALSE(hand.Overlaps(rectOf(name))) << name;
+  }
+  EXPECT_GT(others, 0);
 }
 
 TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {

@@ -2,6 +2,7 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -9,6 +10,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/tasks/TaskCell.h"
 #include "ui/tasks/TaskPanel.h"
 #include "ui/tasks/TaskWeekView.h"
 
@@ -74,6 +76,41 @@ TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
     EXPECT_NEAR(play::FindShown("TaskPanel/tips/tail").front()->Position().x, chest->GetNode().Position().x, 0.01f);
     chest->OnGetReward();
   }
+}
+
+// Claiming row after row: a claim puts the group's next task where the claimed one stood, and that row's Go waits a
+// moment, counted once the reward card has gone, before a tap acts on it.
+TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(3);
+  const auto panel = Open();
+  ASSERT_FALSE(panel->Shown().empty());
+  const auto claimed = panel->Shown().front();
+  claimed->data.task_count = claimed->cfg->num;
+  panel->OnTagSelected();
+  const engine::Ref<engine::Node> row = play::FindShown("normalList/" + std::to_string(claimed->ID)).at(0);
+  Tap("normalList/" + std::to_string(claimed->ID) + "/claim");
+  ASSERT_NE(row->Name(), std::to_string(claimed->ID)) << "the row shows the group's next task";
+  const std::string go = "normalList/" + row->Name() + "/go";
+  ASSERT_TRUE(Shows(go));
+  const auto goButton = play::FindShown(go).at(0)->GetComponent<engine::Button>();
+  RunFor(1.5f);
+  EXPECT_FALSE(goButton->IsInteractable()) << "the moment is not spent under the reward card";
+
+  Tap("GetEverythingPanel/close");
+  RunFor(0.2f);
+  const std::optional<engine::Vec2> point = play::FindTapPoint(go);
+  ASSERT_TRUE(point);
+  playthrough.Tap(*point);
+  RunFor(0.1f);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>()) << "a tap in the moment after the claim stays here";
+  RunFor(TaskCell::kGoSettleSeconds);
+  EXPECT_TRUE(goButton->IsInteractable());
+
+  // Rows that no claim refilled take a tap at once.
+  panel->OnTagSelected();
+  Step();
+  EXPECT_TRUE(play::FindShown(go).at(0)->GetComponent<engine::Button>()->IsInteractable());
 }
 
 TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {

@@ -193,8 +193,13 @@ FoodManager::ResearchFoodResult FoodManager::ResearchOneFood(int foodId, int res
   game::event().Send(MsgType::NewFoodCookbook, foodId, foodList->Count());
   const auto story = FoodStoryMgr::Instance().GetFoodStoryTypeConfigToFoodId(foodId);
   if (story && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Codex)) {
-    Korvel::UIManager::Instance().Show<FoodStoryPanel>(
-        {.param = FoodStoryPanel::Param{FoodStorySource::NewRecipe, story}});
+    // A dish that a story hands over waits with its story for the home screen, rather than opening as the story ends.
+    if (ResearchNoticePanel::IsHolding()) {
+      ResearchNoticePanel::HoldStory(story);
+    } else {
+      Korvel::UIManager::Instance().Show<FoodStoryPanel>(
+          {.param = FoodStoryPanel::Param{FoodStorySource::NewRecipe, story}});
+    }
   }
   return {foodId, NoConversion, 0, researchId};
 }

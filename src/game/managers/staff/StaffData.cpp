@@ -197,8 +197,8 @@ void StaffData::InitSkill() {
 }
 
 StaffData::Skills StaffData::GetStaffSkills(StaffSkill::SkillType skillType) const {
-  return _staffSkills.Where(
-      [=](const auto& skill) { return skillType == StaffSkill::SkillType::None || skill->Type() == skillType; });
+  if (skillType == StaffSkill::SkillType::None) return _staffSkills;  // each member's skills, in every frame
+  return _staffSkills.Where([=](const auto& skill) { return skill->Type() == skillType; });
 }
 
 int StaffData::GetStaffSkillVal(StaffSkill::SkillType skillType) const {

@@ -53,6 +53,13 @@ class StaffManager : public Korvel::Singleton<StaffManager> {
   void SetBranchWork(const StaffPtr& staff, BranchStoreData& store, int previousId, int index);
   // In the order of the posts.
   Staffs GetAllStaffOfWork() const;
+  // The same, one at a time, for the sums worked out at every bill, which keep no list.
+  template <class Visit>
+  void ForEachStaffOfWork(Visit&& visit) const {
+    for (const StaffPtr& holder : workTable) {
+      if (holder) visit(*holder);
+    }
+  }
   IntList GetWorkStaffIdList() const;
   int GetAllWorkStaffNum() const { return GetAllStaffOfWork().Count(); }
   // In the order of the roster.

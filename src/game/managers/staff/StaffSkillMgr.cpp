@@ -256,14 +256,14 @@ float StaffSkillMgr::GetStaffManageSkillVal(engine::Ptr<const StaffData> record,
   if (!record || !record->IsWork()) return offDuty;
 
   float onDuty = 0;
-  for (const auto& holder : Roster().GetAllStaffOfWork()) {
-    for (const auto& skill : holder->StaffSkills()) {
+  Roster().ForEachStaffOfWork([&](const StaffData& holder) {
+    for (const auto& skill : holder.StaffSkills()) {
       if (WorksOffDuty(*skill) || skill->UseType() != Use::Business || !skill->IsAttrId(type)) continue;
       if (skill->TriggerType() == Trigger::Trigger && !isShowProp) continue;
       if (skill->TriggerType() == Trigger::ConditionTrigger && !Suits(*skill, *record)) continue;
-      if (MeetsTeamCondition(*skill, Use::Business)) onDuty += ScopeValue(*holder, *skill, *record, type, style);
+      if (MeetsTeamCondition(*skill, Use::Business)) onDuty += ScopeValue(holder, *skill, *record, type, style);
     }
-  }
+  });
   return offDuty + onDuty;
 }
 

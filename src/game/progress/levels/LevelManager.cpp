@@ -66,7 +66,10 @@ void LevelManager::AddPlayerExp(int exp, FlyFrom flypos, bool isChange) {
   for (int need = GetUpLevelNeedExp(level); need != kNoWayUp && total >= need; need = GetUpLevelNeedExp(++level)) {
     total -= need;
   }
-  if (level != PlayerLevel()) SetPlayerLevel(level);
+  if (level != PlayerLevel()) {
+    if (!reachedFrom_) reachedFrom_ = PlayerLevel();
+    SetPlayerLevel(level);
+  }
   // The save takes an announced gain of nothing for a level-up.
   GameData::Instance().SetPlayerExp(total, flypos, isChange && exp != 0);
 }

@@ -61,6 +61,11 @@ class LevelManager : public Korvel::Singleton<LevelManager> {
 
   void UpdateAttributes();
 
+  // A level that experience reached by itself has had no level-up card: the level it rose from, until the home
+  // screen has given it its moment.
+  std::optional<int> LevelReachedByExperience() const { return reachedFrom_; }
+  void ForgetLevelReachedByExperience() { reachedFrom_.reset(); }
+
   engine::Shared<CompAttribute> compAttribute;  // the bonuses of the present level
 
  protected:
@@ -71,4 +76,5 @@ class LevelManager : public Korvel::Singleton<LevelManager> {
 
   Row playerLevelConfig;
   SavedMap<int, int> scoreMap;
+  std::optional<int> reachedFrom_;
 };

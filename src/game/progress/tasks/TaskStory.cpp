@@ -11,6 +11,7 @@
 #include "game/restaurant/PraiseManager.h"
 #include "game/roles/GuideRole.h"
 #include "game/world/camera/CameraController.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/hud/HudManager.h"
 
 void TaskManager::CheckStoryTaskGet() {
@@ -85,6 +86,8 @@ void TaskManager::OnGetStoryTaskReward(int storyId) {
 }
 
 void TaskManager::OnAddReward(const Pairs& rewards) {
+  // A dish among the rewards is shown once the home screen is calm, not over what the player opens next.
+  const ResearchNoticePanel::Hold dishesWait;
   const auto guide = StoryTaskManager::Instance().guideRole;
   const engine::Vec3 from = guide ? guide->GetNode().Position() : engine::Vec3(0);
   for (int i = 0; i + 1 < rewards.Count(); i += 2) {

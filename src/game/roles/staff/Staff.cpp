@@ -4,6 +4,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/WorkRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/anim/WorldFigure.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/services/Random.h"
@@ -172,12 +173,16 @@ void Staff::TakeFoodOrder(Shared<OrderForm> cooked) {
 
 void Staff::ShowFoodTower(Shared<OrderForm> carried) {
   if (foodTower) return;
+  // The hand follows its bone in every frame while the plates show on it.
+  if (const auto hand = foodTowerNode->GetComponentInParent<engine::BoneFollower>()) hand->Carry(true);
   foodTower = TableFoodTower::Spawn(*foodTowerNode, std::move(carried));
   foodTower->RefreshAbove(GetNode().Position().y - kTrayReach);
 }
 
 void Staff::HideFoodTower() {
-  if (foodTower) Assets::Destroy(std::exchange(foodTower, nullptr)->GetNode());
+  if (!foodTower) return;
+  Assets::Destroy(std::exchange(foodTower, nullptr)->GetNode());
+  if (const auto hand = foodTowerNode->GetComponentInParent<engine::BoneFollower>()) hand->Carry(false);
 }
 
 void Staff::ServerFood(engine::Delegate<void()> onServed) {

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/CheckList.h"
 
+#include "data/config/ConfigTables.h"
 #include "data/config/GameDataHelp.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -23,9 +25,12 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -45,12 +50,15 @@
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
+#include "ui/guide/GuiPanel.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
 
 constexpr int kStreetPanelLayer = 11;
 constexpr int kStartPanelLayer = 13;
+// Rosa's guide to the board, by the street's feature id as every feature's guide is.
+constexpr int kStreetGuide = 5;
 constexpr int kGoldItem = 1;
 constexpr int kPrestigeItem = 11;
 constexpr int kBiscuitItem = 14;
@@ -165,6 +173,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("toggleAutoDice", &MonopolyPanel::toggleAutoDice)
       .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
       .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
+      .Field("boardView", &MonopolyPanel::boardView)
       .Action("OnDice", &MonopolyPanel::OnDice)
       .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
@@ -189,6 +198,11 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
 
 void MonopolyPanel::Awake() {}
 
+std::optional<engine::Rect> MonopolyPanel::ClearView() const {
+  if (!boardView || !boardView->GetRect()) return std::nullopt;
+  return engine::UiSpace::ToScreen(boardView->GetRect()->WorldRect());
+}
+
 void MonopolyPanel::FillTask(const engine::ListCell& cell) {
   if (const auto view = cell.Get<MonopolyTaskIconCell>(); view && _listDatas.HasIndex(cell.index)) {
     view->UpdateData(_listDatas[cell.index]);
@@ -206,6 +220,17 @@ void MonopolyPanel::OnEnable() {
   events.Add(this, MsgType::MonopolyRecordChange, {this, &MonopolyPanel::OnRecordChange});
   events.Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyPanel::OnRewardGet});
   events.Add(this, MsgType::MonopolyRoleMoveEnd, {this, &MonopolyPanel::OnRoleMoveEnd});
+  CatchUpCounters();
+}
+
+void MonopolyPanel::CatchUpCounters() {
+  // A battle puts this screen away while it pays, and nothing is heard meanwhile: what it paid shows on return.
+  PropsManager& props = PropsManager::Instance();
+  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
+  if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
+  if (refreshText) RefreshDiceText();
+  if (listView) OnTaskChange();
 }
 
 void MonopolyPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -246,6 +271,8 @@ void MonopolyPanel::OnShow(const std::any&) {
   maps.CheckMapEnd();
   if (diceconfirmPanelUI) diceconfirmPanelUI->Hide();
   if (bossPosViewUI && data && data->MapCfg()) bossPosViewUI->Init(data->MapCfg()->boss_battle, data->MaxScore());
+  _guideDue = !GameDebug::Instance().isCloseGuide && game::cfg().GuideConfig()[kStreetGuide] &&
+              Core::GuideTargetManager::Instance().IsCanEnter(kStreetGuide);
 }
 
 void MonopolyPanel::OnHide() {
@@ -259,6 +286,31 @@ void MonopolyPanel::Update() {
   if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
+  TryStartFirstVisitGuide();
+}
+
+void MonopolyPanel::TryStartFirstVisitGuide() {
+  if (!_guideDue) return;
+  // The district's title card and story, a prize, a battle and a walk all come first: her words wait for the board.
+  if (Core::GuideManager::Instance().isOpen() || _rolling || !IsOnTop() || !HandRest::MayBeat()) return;
+  const auto street = MonopolyManager::Instance().GameController();
+  if (street && !street->IsDice()) return;
+  _guideDue = false;
+  if (const auto guide = game::cfg().GuideConfig()[kStreetGuide]) {
+    Core::GuideTargetManager::Instance().StartGuide(kStreetGuide, guide->stepId);
+  }
+}
+
+bool MonopolyPanel::IsOnTop() {
+  auto& panels = Korvel::UIManager::Instance();
+  const int layer = panels.FindUILayerInfo(this);
+  for (const Korvel::UIInfo& info : panels.ShowingList()) {
+    if (!info.ui || info.ui.Get() == this || info.layer < layer) continue;
+    // Rosa's walkthroughs step aside, showing nothing, while other screens than theirs show.
+    if (const auto walkthrough = info.ui.As<GuiPanel>(); walkthrough && walkthrough->IsAside()) continue;
+    return false;
+  }
+  return layer != Korvel::UIManager::kNotShowing;
 }
 
 void MonopolyPanel::RefreshDiceText() {

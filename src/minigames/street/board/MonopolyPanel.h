@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
@@ -95,6 +97,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnGmGridBattle();
   void OnGmGridAct();
   void OnGmEventEnd();
+  // The part of the screen, in screen pixels, where the board shows clear of the buttons.
+  std::optional<engine::Rect> ClearView() const;
 
  protected:
   void Awake() override;
@@ -117,6 +121,11 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnRecordMoved();
   void SetDiceButtons(bool enabled);
   engine::Vec3 FlightStart() const;
+  void CatchUpCounters();
+  // Rosa's words on how the board works, once, at the first calm moment on the board.
+  void TryStartFirstVisitGuide();
+  // No other panel shows over the board.
+  bool IsOnTop();
 
   engine::Ref<engine::Label> refreshText, refreshTime;
   engine::Ref<engine::Node> refreshTimeGroup;
@@ -135,9 +144,11 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<engine::Toggle> toggleAutoDice;
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
+  engine::Ref<engine::Node> boardView;
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
   engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;
   bool _isShowOpen = false;
   bool _rolling = false;
+  bool _guideDue = false;
 };

@@ -11,6 +11,7 @@
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
+#include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/board/StreetPasserby.h"
 
 using engine::Register;
@@ -20,6 +21,7 @@ void RegisterMinigamesStreetBoard() {
   Register<MonopolyBoxHudItem>("MonopolyBoxHudItem");
   Register<MonopolyBuyPanel>("MonopolyBuyPanel");
   Register<MonopolyCamera>("MonopolyCamera");
+  Register<StreetDragArea>("StreetDragArea");
   Register<MonopolyCardCellUI>("MonopolyCardCellUI");
   Register<MonopolyCardPanel>("MonopolyCardPanel");
   Register<MonopolyCardPanelUIBind>("MonopolyCardPanelUIBind");

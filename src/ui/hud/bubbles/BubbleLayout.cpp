@@ -294,9 +294,9 @@ void BubbleLayout::Place() {
       const auto follower = node.GetComponent<NameFollowObject>();
       const engine::Ref<engine::Node> target = follower ? follower->FollowTarget() : nullptr;
       // Once the camera has gone there, a thing that the camera cannot bring out from under the HUD is acted on
-      // where its bubble stands.
+      // where its bubble stands; so is a thing in plain sight whose bubble only found no room beside it.
       const bool glided = target && glided_.Contains(target->InstanceId());
-      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && !glided);
+      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

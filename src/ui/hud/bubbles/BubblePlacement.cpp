@@ -132,7 +132,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       continue;
     }
     if (IsPinnedKind(bubble.kind)) {
-      spot.pinned = !IsFreePoint(bubble.anchor, room, edges);
+      spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
     } else if (!screen.Contains(bubble.anchor)) {
       // Words about something off the screen would speak of nothing in sight.
       spot.hidden = true;
@@ -201,6 +201,23 @@ std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<con
       shift = spot.shift;
     glides[i] = shift;
     drawn.push_back(Moved(bubbles[i].box, shift));
+  }
+  // One that went straight to its place may land where a more needed one is still on its way: then that one, too, goes
+  // straight to its own, where they stand apart, until no two that show meet.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (size_t a = 0; a < bubbles.size(); ++a) {
+      for (size_t b = a + 1; b < bubbles.size(); ++b) {
+        if (spots[a].hidden || spots[b].hidden ||
+            !Meet(Moved(bubbles[a].box, glides[a]), Moved(bubbles[b].box, glides[b])))
+          continue;
+        for (size_t i : {a, b}) {
+          if (glides[i] == spots[i].shift) continue;
+          glides[i] = spots[i].shift;
+          moved = true;
+        }
+      }
+    }
   }
   return glides;
 }

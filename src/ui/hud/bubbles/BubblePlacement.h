@@ -30,9 +30,10 @@ struct BubbleBox {
 
 // Where a bubble goes.
 struct BubbleSpot {
-  engine::Vec2 shift{0};  // from where the follower placed it
-  bool pinned = false;    // its thing lies off the screen or under the HUD: it stands at the edge, with an arrow
-  bool hidden = false;    // it gives way, or speaks of something out of sight
+  engine::Vec2 shift{0};    // from where the follower placed it
+  bool pinned = false;      // it stands aside with an arrow to its thing, which lies out of sight or has no room by it
+  bool outOfSight = false;  // pinned for a thing off the screen or under the HUD, where only the camera can take one
+  bool hidden = false;      // it gives way, or speaks of something out of sight
 };
 
 // Lays the bubbles out over the free part of the screen: the screen less a margin, less the HUD's own widgets
@@ -49,8 +50,8 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const e
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while
-// the camera moves under it, nor over a bubble drawn already or a widget of the HUD (`edges`): then it goes straight
-// to its place. A bubble that hides fades where it stands. `frames` of `dt` each have gone by since it was drawn.
+// the camera moves under it, nor over another bubble or a widget of the HUD (`edges`): then it goes straight to its
+// place. A bubble that hides fades where it stands. `frames` of `dt` each have gone by since it was drawn.
 std::vector<engine::Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<const BubbleSpot> spots,
                                        std::span<const std::optional<engine::Vec2>> from, const engine::Rect& screen,
                                        std::span<const engine::Rect> edges, float dt, int frames = 1);

@@ -1,5 +1,7 @@
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
+#include <algorithm>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/GlobalRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -31,10 +33,12 @@ constexpr int kManyDraws = 5;
 constexpr int kCertainCountEntry = 3;
 constexpr int kNotEnoughText = 9000;
 
+// A bar stops at its target: what is counted past it waits for the next box, and "4/3" would read as a fault.
 void ShowProgress(engine::Slider& bar, engine::Label& text, int value, int max) {
+  const int shown = std::min(value, max);
   bar.SetMaxValue(static_cast<float>(max));
-  bar.SetValue(static_cast<float>(value));
-  text.SetText(engine::Format("{0}/{1}", value, max));
+  bar.SetValue(static_cast<float>(shown));
+  text.SetText(engine::Format("{0}/{1}", shown, max));
 }
 
 // A draw the player cannot pay for looks so; a tap on it still says what is missing.

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include "data/config/rows/ItemRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -20,6 +23,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
@@ -437,6 +441,77 @@ TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
   }
   EXPECT_EQ(controller->ItemBuilder()->Items().Count(), squares);
   EXPECT_TRUE(controller->CurrentMap()->GetMoveableGrid(0)->Item());
+}
+
+}  // namespace
+
+namespace {
+
+// Dragged as far as it goes each way, the board stops with its outermost squares inside the part of the screen that
+// the buttons leave clear, never under them; the token's walk then takes the camera on as before.
+TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
+  EnterStreet();
+  const auto drag = MonopolyManager::Instance().dragMove();
+  const auto camera = drag->GetComponent<engine::Camera>();
+  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+  ASSERT_TRUE(drag && camera && clear);
+  drag->SetEnabled(true);
+  const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
+  ASSERT_FALSE(squares.empty());
+  // A finger that keeps dragging one way: the board follows it until the square furthest out on the side that comes
+  // into view reaches the edge of the clear part, and no further.
+  int moved = 0;
+  for (const engine::Vec2& finger :
+       {engine::Vec2(600, 0), engine::Vec2(-600, 0), engine::Vec2(0, 600), engine::Vec2(0, -600)}) {
+    const engine::Vec3 before = camera->GetNode().Position();
+    for (int i = 0; i < 4; ++i) playthrough.Drag({540, 900}, engine::Vec2(540, 900) + finger);
+    RunFor(3);
+    const int axis = finger.x != 0 ? 0 : 1;
+    const float way = camera->GetNode().Position()[axis] - before[axis];
+    if (std::abs(way) < 0.01f) continue;
+    ++moved;
+    float low = 1e9f, high = -1e9f;
+    for (const auto& square : squares) {
+      const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
+      low = std::min(low, at);
+      high = std::max(high, at);
+    }
+    // The board keeps half a square beyond the outer squares' middles, and above them a figure's height.
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    const float below = 0.9f * perUnit, above = (axis == 0 ? 0.9f : 1.6f) * perUnit;
+    constexpr float kTolerance = 16;  // the drag comes to rest within a tenth of a unit
+    if (high - low + below + above < clear->max[axis] - clear->min[axis]) {
+      // A ring smaller than the clear part stays in its middle.
+      EXPECT_NEAR(low - below + high + above, clear->min[axis] + clear->max[axis], 2 * kTolerance)
+          << "dragged " << finger.x << "," << finger.y;
+      continue;
+    }
+    const float outer = way > 0 ? high : low;
+    const float edge = way > 0 ? clear->max[axis] : clear->min[axis];
+    EXPECT_NEAR(std::abs(outer - edge), way > 0 ? above : below, kTolerance)
+        << "dragged " << finger.x << "," << finger.y;
+    EXPECT_TRUE(outer >= clear->min[axis] && outer <= clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
+  }
+  EXPECT_GE(moved, 3);
+}
+
+TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
+  struct Case {
+    float at, now, ringMin, ringMax, clearMin, clearMax, expected;
+  };
+  for (const Case& c : {
+           Case{0, 0, -10, 10, -3, 3, 0},      // inside
+           Case{-20, 0, -10, 10, -3, 3, -7},   // stops where the ring's end meets the clear part's
+           Case{20, 0, -10, 10, -2, 4, 6},     // a clear part off the middle of the view
+           Case{5, 0, -2, 2, -3, 3, 0},        // a ring smaller than the clear part stays in its middle
+           Case{5, 0, 0, 2, -4, 2, 2},         // the same, off the middle
+           Case{-8, -9, -10, 10, -3, 3, -8},   // a view beyond the bounds may come back in
+           Case{-12, -9, -10, 10, -3, 3, -9},  // but goes no further out
+       }) {
+    EXPECT_FLOAT_EQ(StreetDragArea::Clamp(c.at, c.now, c.ringMin, c.ringMax, c.clearMin, c.clearMax), c.expected)
+        << c.at << " from " << c.now << " over " << c.ringMin << ".." << c.ringMax << " seen " << c.clearMin << ".."
+        << c.clearMax;
+  }
 }
 
 }  // namespace

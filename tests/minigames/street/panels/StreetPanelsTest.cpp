@@ -1,8 +1,13 @@
+#include <functional>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
@@ -16,17 +21,22 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "minigames/battle/BattleWorld.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/battle/MonopolyBattleCards.h"
+#include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/panels/ShownText.h"
 #include "minigames/street/panels/StreetBuffViews.h"
+#include "minigames/street/pvp/StreetPvpViews.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -34,6 +44,7 @@ namespace {
 
 constexpr int kDiamonds = 2;
 constexpr int kPickedChef = 106;
+constexpr int kGold = 1, kBiscuits = 14;
 
 int Owned(int itemId) { return PropsManager::Instance().GetPropsCount(itemId); }
 
@@ -164,6 +175,89 @@ TEST_F(StreetPanelsTest, TheMapsScoreShowsWhatAWonBattlePaid) {
   game::event().Send(MsgType::MonopolyBattleEnd, true, 1);
   RunFor(0.2f);
   EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before + 40));
+}
+
+// A battle puts the board's screen away while it pays; back on the board, every counter shows what it paid.
+TEST_F(StreetPanelsTest, EveryCounterShowsWhatABattlePaidAsTheBoardComesBack) {
+  EnterStreet();
+  const auto panel = Panels().FindUI("MonopolyPanel");
+  ASSERT_TRUE(panel);
+  panel->GetNode().SetActive(false);
+  PropsManager::Instance().GetReward(
+      PropsManager::Pairs{kGold, 600, kBiscuits, 7, StreetItem::Prestige, 30, StreetItem::Dice, 2});
+  panel->GetNode().SetActive(true);
+  RunFor(0.2f);
+  EXPECT_EQ(ShownText("MonopolyPanel/gold/amount"), std::to_string(GameData::Instance().GetGold()));
+  EXPECT_EQ(ShownText("MonopolyPanel/biscuits/amount"), std::to_string(Owned(kBiscuits)));
+  EXPECT_EQ(ShownText("MonopolyPanel/prestige/amount"), std::to_string(Owned(StreetItem::Prestige)));
+  EXPECT_EQ(ShownText("MonopolyPanel/diceCount/text").substr(0, ShownText("MonopolyPanel/diceCount/text").find('/')),
+            std::to_string(Owned(StreetItem::Dice)));
+}
+
+// The back key closes every street panel that the street's screens open, also those that only a square, a slot or a
+// battle opens: each with what its opener hands it, over the board, which stays.
+TEST_F(StreetPanelsTest, TheBackKeyClosesEveryStreetPanel) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  ASSERT_TRUE(map);
+  map->SetComplete();  // the branch stores open
+  game::event().Send(MsgType::MonopolyMapEnd);
+  engine::Shared<MonopolyGridData> rivalSquare;
+  for (const auto& square : map->GetMonopolyGridDataList()) {
+    if (square && square->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid)) rivalSquare = square;
+  }
+  ASSERT_TRUE(rivalSquare);
+  const auto battle = GameDataHelp::Instance().GetStreetBattleConfigById(1);
+  const auto pvp = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  ASSERT_TRUE(pvp);
+  struct Case {
+    const char* panel;
+    std::function<void()> open;
+  };
+  const auto show = [](const char* name, std::any param = {}) {
+    return [name, param] { Panels().Show(name, {.param = param}); };
+  };
+  const std::vector<Case> cases = {
+      {"MonopolyMapPanel", show("MonopolyMapPanel")},
+      {"MonopolyPassPanel", show("MonopolyPassPanel")},
+      {"MonopolyTaskPanel", show("MonopolyTaskPanel")},
+      {"MonopolyCardPanel", show("MonopolyCardPanel")},
+      {"InvestPanel", show("InvestPanel")},
+      {"BranchPanel", show("BranchPanel")},
+      {"MonopolyFendianPanel", show("MonopolyFendianPanel")},
+      {"MonopolyStaffFPanel", show("MonopolyStaffFPanel")},
+      {"MonopolyStaffPanel", show("MonopolyStaffPanel")},
+      {"MonopolyStaffWorkPanel", show("MonopolyStaffWorkPanel")},
+      {"MonopolyPVPPanel", show("MonopolyPVPPanel", pvp)},
+      {"MonopolyPVPResultPanel", show("MonopolyPVPResultPanel", MonopolyPVPResultPanel::Param{pvp, true})},
+      {"BuffDetailPanel", show("BuffDetailPanel")},
+      {"CardGamePanel", show("CardGamePanel")},
+      {"MonopolyBuyPanel", show("MonopolyBuyPanel", rivalSquare)},
+      {"MonopolyBattlePanel", show("MonopolyBattlePanel", rivalSquare)},
+      {"MonopolyBattleEndPanel", show("MonopolyBattleEndPanel", MonopolyBattleEndPanel::Param{rivalSquare, true})},
+      {"MonopolyBattleStartPanel",
+       [&] {
+         Core::UI::GetModel<MonopolyBattleModel>().SetData(battle, static_cast<int>(EnumMonopolyBattleType::RoleBattle),
+                                                           0, {});
+         MonopolyMapMgr::Instance().ShowBattleStartPanel();
+       }},
+      {"BattleSelectRolePanelNew",
+       [&] { Battle::OpenBattle(1, static_cast<int>(EnumMonopolyBattleType::GridBattle), rivalSquare->GridId(), {}); }},
+      // Last: closing the district's end takes the board away for the map choice.
+      {"MonopolyMapEndPanel", show("MonopolyMapEndPanel")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    c.open();
+    RunFor(0.6f);
+    ASSERT_TRUE(Panels().FindUI(c.panel)) << c.panel << " did not open";
+    engine::Input::PressKey(engine::Key::Back);
+    RunFor(0.6f);
+    EXPECT_FALSE(Panels().FindUI(c.panel)) << c.panel << " stayed after the back key";
+    if (std::string_view(c.panel) != "MonopolyMapEndPanel") {
+      EXPECT_TRUE(Panels().FindUI("MonopolyPanel")) << "the board went with " << c.panel;
+    }
+  }
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "framework/ui/controls/DragMoveXY.h"
+
+namespace engine {
+class Camera;
+}
+
+// Where the board's camera may be dragged to: as far as shows the ring's outer squares at the edge of the part of the
+// screen that no button covers, and no further, so that no square can be pushed under the buttons with nothing of the
+// board left in their place. A ring smaller than that part stays in its middle.
+class StreetDragArea : public IDragArea {
+ public:
+  static void Describe(engine::Type<StreetDragArea>& type);
+
+  bool Contains(engine::Vec3 pos) const override { return ClosestPoint(pos) == pos; }
+  engine::Vec3 ClosestPoint(engine::Vec3 pos) const override;
+
+  // Along one axis: the camera's place nearest `at` from which the ring [ringMin, ringMax] fills the clear part, whose
+  // edges lie `clearMin` and `clearMax` from the camera. A camera that stands `now` beyond that, as the token's camera
+  // may leave it, is not pulled back, only kept from going further out.
+  static float Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax);
+
+ private:
+  engine::Ref<engine::Camera> camera;
+  // Beyond the squares' middles: half a square on the sides and below, and the figures' height above.
+  engine::Vec2 margin{0.9f, 0.9f};
+  float marginTop = 1.6f;
+};
