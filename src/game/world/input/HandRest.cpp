@@ -33,8 +33,9 @@ bool HandRest::MayBeat() {
 
 void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }
 
-bool HandRest::MayTalk() {
+bool HandRest::IsInBreather() {
   const std::optional<double> over = engine::PerRun<Waiting>().talkOverAt;
-  if (over && engine::Time::RealNow() - *over < kBreatherSeconds) return false;
-  return MayBeat();
+  return over && engine::Time::RealNow() - *over < kBreatherSeconds;
 }
+
+bool HandRest::MayTalk() { return !IsInBreather() && MayBeat(); }

@@ -21,4 +21,6 @@ class HandRest {
   static void NoteTalkOver();
   // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, too.
   static bool MayTalk();
+  // The breather after her last words is still running: her next ones, if any are due, are on their way.
+  static bool IsInBreather();
 };
