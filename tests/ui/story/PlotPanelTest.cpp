@@ -74,6 +74,28 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
 }
 
+// A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
+// finishes the page all the same, and only a later click turns it.
+TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
+  RunFor(0.4f);
+  const engine::Vec2 page = *play::FindTapPoint("PlotPanel/page");
+  const auto click = [&] {
+    engine::Input::Press(page);
+    engine::Input::Release(page);
+    Step();
+  };
+  click();
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the click shows the whole page";
+  click();
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a double click leaves the page to be read";
+  RunFor(PlotPanel::kReadHoldSeconds);
+  click();
+  const std::string turned = Text("PlotPanel/words");
+  EXPECT_NE(turned, whole) << "a later click turns the page";
+  EXPECT_TRUE(Korvel::LocalizationManager::GetString(470002).starts_with(turned)) << turned;
+}
+
 // Her words are written out about as fast as they are read, a letter every other frame: one who reads along has the
 // whole page by the time they tap, and the tap turns it.
 TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsRead) {
