@@ -274,6 +274,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   maps.CheckMapEnd();
   if (diceconfirmPanelUI) diceconfirmPanelUI->Hide();
   if (bossPosViewUI && data && data->MapCfg()) bossPosViewUI->Init(data->MapCfg()->boss_battle, data->MaxScore());
+  _placeCamera = true;
   _guideDue = !GameDebug::Instance().isCloseGuide && game::cfg().GuideConfig()[kStreetGuide] &&
               Core::GuideTargetManager::Instance().IsCanEnter(kStreetGuide);
 }
@@ -289,9 +290,19 @@ void MonopolyPanel::Update() {
   if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
+  PlaceFirstView();
   // A story that an event or a battle brought waits for their results to be closed.
   if (IsOnTop()) MonopolyMapMgr::Instance().PlayDueGridStory();
   TryStartFirstVisitGuide();
+}
+
+void MonopolyPanel::PlaceFirstView() {
+  if (!_placeCamera || _rolling) return;
+  const std::optional<engine::Rect> clear = ClearView();
+  if (!clear || clear->max.x <= clear->min.x) return;
+  _placeCamera = false;
+  // The token in view, and the ring's outer squares kept out from under the buttons.
+  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) camera->SetToPlayer();
 }
 
 void MonopolyPanel::TryStartFirstVisitGuide() {

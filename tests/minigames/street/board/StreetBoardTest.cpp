@@ -487,8 +487,6 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
     RunFor(3);
     const int axis = finger.x != 0 ? 0 : 1;
     const float way = camera->GetNode().Position()[axis] - before[axis];
-    if (std::abs(way) < 0.01f) continue;
-    ++moved;
     float low = 1e9f, high = -1e9f;
     for (const auto& square : squares) {
       const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
@@ -500,18 +498,42 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
     const float below = 0.9f * perUnit, above = (axis == 0 ? 0.9f : 1.6f) * perUnit;
     constexpr float kTolerance = 16;  // the drag comes to rest within a tenth of a unit
     if (high - low + below + above < clear->max[axis] - clear->min[axis]) {
-      // A ring smaller than the clear part stays in its middle.
+      // A ring smaller than the clear part stands in its middle from the first view on, and no drag moves it.
       EXPECT_NEAR(low - below + high + above, clear->min[axis] + clear->max[axis], 2 * kTolerance)
           << "dragged " << finger.x << "," << finger.y;
+      EXPECT_LT(std::abs(way), 0.01f) << "dragged " << finger.x << "," << finger.y;
       continue;
     }
+    if (std::abs(way) < 0.01f) continue;
+    ++moved;
     const float outer = way > 0 ? high : low;
     const float edge = way > 0 ? clear->max[axis] : clear->min[axis];
     EXPECT_NEAR(std::abs(outer - edge), way > 0 ? above : below, kTolerance)
         << "dragged " << finger.x << "," << finger.y;
     EXPECT_TRUE(outer >= clear->min[axis] && outer <= clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
   }
-  EXPECT_GE(moved, 3);
+  EXPECT_GE(moved, 2);
+}
+
+// The first view and the token's camera keep to the drag's bounds: a ring that fits the clear part from top to
+// bottom shows whole between the bars, wherever the token stands, before a roll and after its walk.
+TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
+  EnterStreet();
+  const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
+  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+  ASSERT_TRUE(camera && clear);
+  const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
+  const auto expectBetweenTheBars = [&](const char* when) {
+    for (const auto& square : squares) {
+      const float y = camera->WorldToScreenPoint(square->GetNode().Position()).y;
+      EXPECT_TRUE(y >= clear->min.y && y <= clear->max.y) << when << ": square " << square->GridId() << " at " << y;
+    }
+  };
+  expectBetweenTheBars("the first view, the token on the start");
+  PropsManager::Instance().AddProps(kDice, 1);
+  Tap("MonopolyPanel/roll");
+  RunFor(6);
+  expectBetweenTheBars("after a walk");
 }
 
 TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
