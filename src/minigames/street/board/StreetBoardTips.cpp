@@ -68,14 +68,29 @@ bool RendererHit(const engine::Ref<T>& renderer, engine::Vec2 point) {
   return renderer && renderer->GetNode().IsActiveInHierarchy() && Inside(renderer->WorldBounds(), point);
 }
 
-bool SquareHit(const MonopolyGrid& square, engine::Vec2 point) {
-  const engine::Node& node = square.GetNode();
-  if (const auto emblem = node.Find("emblemBob/emblem")) {
-    if (RendererHit(emblem->GetComponent<engine::SpriteRenderer>(), point)) return true;
-  }
-  const auto slab = node.Find("slab");
+bool SlabHit(const MonopolyGrid& square, engine::Vec2 point) {
+  const auto slab = square.GetNode().Find("slab");
   const auto sprite = slab ? slab->GetComponent<engine::SpriteRenderer>() : nullptr;
   return sprite && OnSlab(sprite->WorldBounds(), point);
+}
+
+bool EmblemHit(const MonopolyGrid& square, engine::Vec2 point) {
+  const auto emblem = square.GetNode().Find("emblemBob/emblem");
+  return emblem && RendererHit(emblem->GetComponent<engine::SpriteRenderer>(), point);
+}
+
+// The square under the point: the slab it lies on, else the emblem standing up over it, of the emblems there the
+// one drawn in front.
+engine::Ref<MonopolyGrid> SquareAt(const MonopolyMap& map, engine::Vec2 point) {
+  engine::Ref<MonopolyGrid> front;
+  for (const auto& square : map.Grids()) {
+    if (!square) continue;
+    if (SlabHit(*square, point)) return square;
+    if (EmblemHit(*square, point) && (!front || square->GetNode().Position().y < front->GetNode().Position().y)) {
+      front = square;
+    }
+  }
+  return front;
 }
 
 std::string SquareTip(const MonopolyGrid& square) {
@@ -125,10 +140,8 @@ std::string StreetBoardTips::TipAt(engine::Vec2 point) {
   if (const auto gate = map->GetNode().Find(kBossGate); gate && map->MapData()) {
     if (RendererHit(gate->GetComponent<engine::SpriteRenderer>(), point)) return GateTip(*map->MapData());
   }
-  for (const auto& square : map->Grids()) {
-    if (square && SquareHit(*square, point)) return SquareTip(*square);
-  }
-  return {};
+  const auto square = SquareAt(*map, point);
+  return square ? SquareTip(*square) : std::string();
 }
 
 bool StreetBoardTips::OnTap(engine::Vec2 point) {
