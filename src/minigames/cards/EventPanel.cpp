@@ -141,9 +141,9 @@ void EventOptionCell::RefreshUI() {
   const auto job = GameDataHelp::Instance().GetJobConfigById(optionConfig->extra_probability[0]);
   if (job) EngineEx::SetSprite(probIconImage, job->ico);
   if (probNameText) {
-    probNameText->SetText(job ? engine::Format(LocalizationManager::GetString(kBonusText),
-                                               LocalizationManager::GetString(job->job_name))
-                              : std::string());
+    probNameText->SetText(
+        job ? engine::Format(LocalizationManager::GetString(kBonusText), LocalizationManager::GetString(job->job_name))
+            : std::string());
   }
 }
 

@@ -13,8 +13,8 @@ class FlyCell;
 // space; the widget's own place while the board has no camera.
 engine::Vec3 BoardFlyStart(const engine::Node& widget);
 
-// The street map's reward box: everything the open map's squares have paid, less what its potholes took, with each new reward flying in from
-// the middle of the board. The task items are counted by their own icons, not here.
+// The street map's reward box: everything the open map's squares have paid, less what its potholes took, with each new
+// reward flying in from the middle of the board. The task items are counted by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);

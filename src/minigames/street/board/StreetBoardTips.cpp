@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kNamedText = 1118;         // "{0}: {1}"
+constexpr int kNamedText = 1118;  // "{0}: {1}"
 constexpr int kStartName = 471100;
 constexpr int kRivalSquareText = 481125;
 constexpr int kBossAtScoreText = 481126;
