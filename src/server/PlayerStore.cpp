@@ -1,10 +1,10 @@
 #include "server/PlayerStore.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include "engine/core/Error.h"
 #include "engine/services/Crypto.h"
+#include "server/Pbkdf2.h"
 
 namespace server {
 namespace {
@@ -17,13 +17,7 @@ constexpr int kFirstPlayerId = 100'000'000;
 constexpr int kPlayerIdRange = 900'000'000;
 
 std::string HashPassword(const std::string& password, const std::string& salt, int rounds) {
-  std::string hash(kHashBytes, '\0');
-  if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
-                         EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(hash.data()))) {
-    throw engine::Error("could not hash a password");
-  }
-  return Crypto::ToHex(hash);
+  return Crypto::ToHex(Pbkdf2HmacSha256(password, salt, rounds, kHashBytes));
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
 // A client that keeps signing up costs the others no waiting: hashing runs beside their requests.
 TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
   Options slow = On(DataFolder::Path());
-  slow.passwordRounds = 3'000'000;
+  slow.passwordRounds = 6'000'000;
   auto server = std::make_shared<GameServer>(slow);
   const HttpListener listener(server, "127.0.0.1", 0);
   const std::string form = EncodeForm(
