@@ -24,6 +24,7 @@ if [ "${1:-}" = --compare ]; then
   exit $differ
 fi
 
+mkdir -p "$2"
 bin=$(readlink -f "$1") out=$(readlink -f "$2")
 shift 2
 here=$(dirname "$(readlink -f "$0")")

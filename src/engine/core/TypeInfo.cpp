@@ -39,7 +39,15 @@ bool TypeInfo::IsA(const TypeInfo* other) const {
   return this == other || std::any_of(bases_.begin(), bases_.end(), [&](auto* base) { return base->IsA(other); });
 }
 
+namespace {
+uint64_t fieldWrites = 0;
+}  // namespace
+
+uint64_t FieldWrites() { return fieldWrites; }
+void NoteFieldWrites() { ++fieldWrites; }
+
 void TypeInfo::CopyFields(void* to, const void* from, const std::function<Object*(Object*)>& redirect) const {
+  NoteFieldWrites();
   for (const FieldInfo& field : fields_) CopyValue(*field.type, field.In(to), field.In(from), redirect);
 }
 

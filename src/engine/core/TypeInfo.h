@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,5 +78,10 @@ std::vector<const TypeInfo*> RegisteredTypes();
 
 // The name of a type for messages: the registered one, else the compiler's.
 std::string TypeName(const std::type_info& cppType);
+
+// Counts the writes made through field lists (templates, deep copies, JSON), which go round a type's setters. A value
+// worked out from fields and kept keeps this count beside it: while the count stands, no such write has changed them.
+uint64_t FieldWrites();
+void NoteFieldWrites();
 
 }  // namespace engine

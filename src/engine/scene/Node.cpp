@@ -126,6 +126,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement) {
 }
 
 void Node::Link(Node* parent, Scene* scene) {
+  RectTransform::NoteChange();
   parent_ = parent;
   scene_ = scene;
   if (List<Node*>* siblings = Siblings()) siblings->push_back(this);
@@ -134,6 +135,7 @@ void Node::Link(Node* parent, Scene* scene) {
 
 void Node::Unlink() {
   if (List<Node*>* siblings = Siblings()) siblings->Remove(this);
+  RectTransform::NoteChange();
   parent_ = nullptr;
   scene_ = nullptr;
 }
@@ -194,7 +196,10 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
   component->node_ = this;
-  if (auto* rect = dynamic_cast<RectTransform*>(component.get())) rect_ = rect;
+  if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
+    rect_ = rect;
+    RectTransform::NoteChange();
+  }
   return *components_.emplace_back(std::move(component));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/core/TypeInfo.h"
+
 namespace engine {
 
 void RectTransform::Describe(Type<RectTransform>& type) {
@@ -59,9 +61,16 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
 }
 
+// A name tag or bubble asks for its parents' sizes each time it moves, and each of them asks its own parent.
 Vec2 RectTransform::Size() const {
-  return anchorMin_ == anchorMax_ ? sizeDelta_ : sizeDelta_ + ParentRect().Size() * (anchorMax_ - anchorMin_);
+  const uint64_t now = Changes();
+  if (sizeAt_ == now) return size_;
+  size_ = anchorMin_ == anchorMax_ ? sizeDelta_ : sizeDelta_ + ParentRect().Size() * (anchorMax_ - anchorMin_);
+  sizeAt_ = now;
+  return size_;
 }
+
+uint64_t RectTransform::Changes() { return 1 + changes_ + FieldWrites(); }
 
 void RectTransform::SetSize(Vec2 size) { SetSizeDelta(size - ParentRect().Size() * (anchorMax_ - anchorMin_)); }
 
@@ -88,6 +97,7 @@ Vec2 RectTransform::AnchorPoint() const {
 }
 
 void RectTransform::Invalidate() {
+  NoteChange();
   Node& node = GetNode();
   node.InvalidatePlacement();
   node.Notify("OnRectChanged", &Component::OnRectChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/scene/Node.h"
 
@@ -37,6 +38,7 @@ class RectTransform final : public Component {
   void SetOffsetMin(Vec2 min) { SetOffsets(min, OffsetMax()); }
   void SetOffsetMax(Vec2 max) { SetOffsets(OffsetMin(), max); }
 
+  // Worked out once and kept until a rectangle, a parent link or a field list changes anywhere.
   Vec2 Size() const;
   // Sets the size delta that gives this size under the present anchors.
   void SetSize(Vec2 size);
@@ -57,6 +59,9 @@ class RectTransform final : public Component {
 
   bool isPlaced = false;  // by a layout, which then owns its size
 
+  // A rectangle, the rectangle of a node or the parent of a node changed: every kept size is worked out again.
+  static void NoteChange() { ++changes_; }
+
  private:
   friend class Node;
 
@@ -65,12 +70,17 @@ class RectTransform final : public Component {
   Vec2 AnchorPoint() const;
   // Tells this node and those that hang on its rectangle that it changed.
   void Invalidate();
+  // What a kept size is worked out at: it moves on with every change that a size may follow from.
+  static uint64_t Changes();
+  static inline uint64_t changes_ = 0;
 
   Vec2 anchorMin_{0.5f};
   Vec2 anchorMax_{0.5f};
   Vec2 pivot_{0.5f};
   Vec2 sizeDelta_{100};
   Vec2 given_{-1};
+  mutable Vec2 size_{0};
+  mutable uint64_t sizeAt_ = 0;  // the changes that `size_` was worked out at, 0 for never
 };
 
 }  // namespace engine

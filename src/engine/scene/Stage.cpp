@@ -110,7 +110,10 @@ void Stage::DestroyNow(Component& component) {
   component.Finish();
   component.Expire();
   Node& node = component.GetNode();
-  if (node.rect_ == &component) node.rect_ = nullptr;
+  if (node.rect_ == &component) {
+    node.rect_ = nullptr;
+    RectTransform::NoteChange();
+  }
   const auto entry = std::find_if(node.components_.begin(), node.components_.end(),
                                   [&](const auto& owned) { return owned.get() == &component; });
   graveyard_.push_back(std::move(*entry));

@@ -89,6 +89,23 @@ TEST_F(NodeTest, RectanglesFollowTheirParent) {
   EXPECT_EQ(frame->Find("body/close")->GetRect()->WorldRect(), (Rect{{161, 21}, {169, 29}}));
 }
 
+// A size is kept once worked out; each way that a parent's size or the parent itself can change must be heard.
+TEST_F(NodeTest, AKeptSizeFollowsEveryWriteThatMovesIt) {
+  const Ref<Node> frame = Spawn(R"(<Rect size="200,100"><Rect name="body" anchor="fill" margin="10"/></Rect>)");
+  const Ref<RectTransform> body = frame->Find("body")->GetRect();
+  const Ref<Node> wide = Spawn(R"(<Rect size="400,60"/>)");
+  EXPECT_EQ(body->Size(), Vec2(180, 80));
+
+  // Through the field list, as a deep copy writes it.
+  TypeOf<RectTransform>().CopyFields(TypeInfo::RecordOf(*frame->GetRect()), TypeInfo::RecordOf(*wide->GetRect()));
+  EXPECT_EQ(body->Size(), Vec2(380, 40));
+  // A setter, and a new parent.
+  frame->GetRect()->SetSizeDelta({100, 50});
+  EXPECT_EQ(body->Size(), Vec2(80, 30));
+  body->GetNode().SetParent(wide, false);
+  EXPECT_EQ(body->Size(), Vec2(380, 40));
+}
+
 TEST_F(NodeTest, ASingleLoadReplacesAllButTheKeptNodes) {
   AddContent("scenes/Yard.xml", R"(<Scene><Probe name="tree"/></Scene>)");
   AddContent("scenes/Broken.xml", R"(<Scene><Nonsense/></Scene>)");

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/TypeInfo.h"
 #include "engine/scene/Event.h"
 
 namespace engine {
@@ -142,6 +143,7 @@ void ApplyElement(const ValueType& type, void* value, List<Setting> parts, bool 
 
 void ApplySettings(const List<Setting>& settings, const TypeInfo& type, void* record) {
   std::set<std::string_view> written;
+  NoteFieldWrites();
   for (const Setting& setting : settings) {
     At(setting.origin.where + ": " + setting.name, [&] {
       const FieldInfo* field = type.FindField(setting.name);
