@@ -212,6 +212,8 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
   state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
   state.counters["residentMiB"] = bench::ResidentMiB();
+  state.counters["anonymousMiB"] = bench::ResidentMiB("RssAnon");
+  state.counters["fileMiB"] = bench::ResidentMiB("RssFile");
   // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
   state.counters["atlasMiB"] =
       static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);
