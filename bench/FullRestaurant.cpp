@@ -63,10 +63,11 @@ void BuildDrawLists(engine::DrawList& list) {
 
 int FullRestaurant::People() { return static_cast<int>(RoleManager::Instance().Roles().size()); }
 
-double ResidentMiB() {
+double ResidentMiB(std::string_view part) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.size() > part.size() && line.starts_with(part) && line[part.size()] == ':')
+      return std::stod(line.substr(part.size() + 1)) / 1024;
   }
   return 0;
 }

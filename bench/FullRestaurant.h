@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "play/Playthrough.h"
 
@@ -47,7 +48,8 @@ bool IsPlaying();
 // long.
 bool AwaitPlaying(play::Playthrough& game);
 
-// The resident memory of the process, in MiB.
-double ResidentMiB();
+// The resident memory of the process, in MiB; or one of its parts as /proc/self/status names them: "RssAnon" (the
+// heaps and what else no file backs), "RssFile" (the program and its libraries).
+double ResidentMiB(std::string_view part = "VmRSS");
 
 }  // namespace bench

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,34 @@ void CloseDailyPanels(FullRestaurant& restaurant) {
 // Frames shown in a real window, as fast as the display takes them. Needs a desktop, such as Xvfb. With an argument of
 // 0, the restaurant at work under the home screen; with 1, as the first login of a day leaves it, with the daily
 // sign-in over the world.
+// With BISTRO_BENCH_PICTURES=FBDIR:OUTDIR, copies the X screen that Xvfb keeps in FBDIR (its -fbdir) into OUTDIR after
+// every 40th frame up to the 240th, so that two builds' pictures of the same seeded run can be compared byte for byte
+// (bench/window-pictures.sh). Only in a run long enough for all of them; the copies cost the run its timing.
+class PictureCopies {
+ public:
+  static constexpr int kEvery = 40, kLast = 240;
+
+  explicit PictureCopies(const benchmark::State& state) : run_(state.range(0)) {
+    const char* setting = std::getenv("BISTRO_BENCH_PICTURES");
+    const std::string_view folders = setting ? setting : "";
+    if (folders.find(':') == std::string_view::npos || state.max_iterations < kLast) return;
+    screen_ = std::filesystem::path(folders.substr(0, folders.find(':'))) / "Xvfb_screen0";
+    out_ = folders.substr(folders.find(':') + 1);
+  }
+
+  void AfterFrame() {
+    if (out_.empty() || ++frames_ % kEvery != 0 || frames_ > kLast) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // for the X server to show the frame
+    std::filesystem::copy_file(screen_, out_ / fmt::format("window-{}-{:03}.xwd", run_, frames_),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+ private:
+  int64_t run_;
+  std::filesystem::path screen_, out_;
+  int frames_ = 0;
+};
+
 void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run it under xvfb-run");
   FullRestaurant restaurant;
@@ -172,12 +202,18 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   engine::Atlas::Instance().Finish();
+  PictureCopies copies(state);
   const double processorStart = ProcessSeconds();
-  for (auto _ : state) frame();
+  for (auto _ : state) {
+    frame();
+    copies.AfterFrame();
+  }
   state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
   // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
   state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
   state.counters["residentMiB"] = bench::ResidentMiB();
+  state.counters["anonymousMiB"] = bench::ResidentMiB("RssAnon");
+  state.counters["fileMiB"] = bench::ResidentMiB("RssFile");
   // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
   state.counters["atlasMiB"] =
       static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);

@@ -89,9 +89,9 @@ void Display::OpenOffscreen() {
 }
 
 void Display::Present(const DrawList& list) {
-  const bool written = UploadAll(list);
-  const std::vector<PixelBox>& damage = damage_.Compare(list);
-  const bool keeps = !written && damage_.DamagedShare() <= kMostRedrawn;
+  UploadAll(list);
+  const std::vector<PixelBox>& damage = Damaged(list);
+  const bool keeps = damage_.DamagedShare() <= kMostRedrawn;
 
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -179,10 +179,10 @@ Bitmap Display::Redraw(const DrawList& list) {
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, list.Width(), list.Height()),
       SDL_DestroyTexture);
   if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) Fail("cannot draw to a texture");
-  const bool written = UploadAll(list);
-  const std::vector<PixelBox>& damage = damage_.Compare(list);
+  UploadAll(list);
+  const std::vector<PixelBox>& damage = Damaged(list);
   ClearTo(renderer_, list.Background());
-  if (!written && keptIsCurrent_) {
+  if (keptIsCurrent_) {
     DrawKept();
     DrawDamage(list, damage);
     keptIsCurrent_ = Keep(list, damage, 0, 0);
@@ -256,14 +256,18 @@ bool Display::Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int
   return true;
 }
 
-bool Display::UploadAll(const DrawList& list) {
+const std::vector<PixelBox>& Display::Damaged(const DrawList& list) {
+  const std::vector<PixelBox>& damage = damage_.Compare(list, rewritten_);
+  rewritten_.clear();
+  return damage;
+}
+
+void Display::UploadAll(const DrawList& list) {
   std::erase_if(uploads_, [](const auto& entry) {
     if (entry.second.source.expired()) SDL_DestroyTexture(entry.second.texture);
     return entry.second.source.expired();
   });
-  bool written = false;
-  for (const DrawList::Batch& batch : list.Batches()) Uploaded(batch.texture, &written);
-  return written;
+  for (const DrawList::Batch& batch : list.Batches()) Uploaded(batch.texture);
 }
 
 void Display::Draw(const DrawList& list) {
@@ -276,7 +280,7 @@ void Display::Draw(const DrawList& list) {
   }
 }
 
-SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture, bool* written) {
+SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture) {
   auto upload = uploads_.find(texture.get());
   if (upload == uploads_.end()) {
     SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->Width(),
@@ -286,7 +290,7 @@ SDL_Texture* Display::Uploaded(const std::shared_ptr<Texture>& texture, bool* wr
     upload = uploads_.emplace(texture.get(), Upload{texture, made}).first;
   }
   for (const auto& [x, y, pixels] : texture->TakePatches()) {
-    if (written) *written = true;
+    rewritten_.push_back({texture.get(), {x, y, pixels.Width(), pixels.Height()}});
     const SDL_Rect area{x, y, pixels.Width(), pixels.Height()};
     SDL_UpdateTexture(upload->second.texture, &area, pixels.Data(), pixels.Width() * sizeof(Pixel));
   }

@@ -59,9 +59,11 @@ class Display {
   // is drawn on. False when that cannot be done, or there is no kept picture of the list's size and the boxes are not
   // all of it.
   bool Keep(const DrawList& list, const std::vector<PixelBox>& boxes, int left, int top);
-  // Sends the new pixels of the list's textures to the display. True when any had some.
-  bool UploadAll(const DrawList& list);
-  SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture, bool* written = nullptr);
+  // Sends the new pixels of the list's textures to the display, and notes where they went until the next comparison.
+  void UploadAll(const DrawList& list);
+  // What of the list's picture differs from the one kept: what moved, and what draws from new pixels.
+  const std::vector<PixelBox>& Damaged(const DrawList& list);
+  SDL_Texture* Uploaded(const std::shared_ptr<Texture>& texture);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;
@@ -75,6 +77,7 @@ class Display {
   int keptWidth_ = 0, keptHeight_ = 0;
   bool keptIsCurrent_ = false;
   FrameDamage damage_;
+  std::vector<FrameDamage::Rewritten> rewritten_;
   std::vector<int> starts_, indices_;  // scratch
   int marginWidth_ = 0, marginHeight_ = 0;
 };

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -46,9 +48,24 @@ PixelBox ReachOf(const DrawList::Vertex* corners) {
           static_cast<int>(high.y - low.y)};
 }
 
+// Whether the triangle samples any of the texels: its corners' texture coordinates, and the texels next to them that
+// filtering blends in.
+bool DrawsFrom(const DrawList::Vertex* corners, const Texture& texture, const PixelBox& texels) {
+  Vec2 low = corners[0].uv, high = low;
+  for (int i = 1; i < 3; ++i) {
+    low = glm::min(low, corners[i].uv);
+    high = glm::max(high, corners[i].uv);
+  }
+  const Vec2 size(static_cast<float>(texture.Width()), static_cast<float>(texture.Height()));
+  const Vec2 first = glm::floor(low * size) - 1.f, last = glm::ceil(high * size) + 1.f;
+  if (!(first.x <= last.x && first.y <= last.y)) return true;  // not a number: better drawn again
+  return first.x < static_cast<float>(texels.x + texels.width) && static_cast<float>(texels.x) < last.x &&
+         first.y < static_cast<float>(texels.y + texels.height) && static_cast<float>(texels.y) < last.y;
+}
+
 }  // namespace
 
-const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& list) {
+const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& list, std::span<const Rewritten> rewritten) {
   const bool comparable = width_ == list.Width() && height_ == list.Height() && background_ == list.Background();
   width_ = list.Width();
   height_ = list.Height();
@@ -57,7 +74,7 @@ const std::vector<PixelBox>& FrameDamage::Compare(const DrawList& list) {
   rows_ = (height_ + kCell - 1) / kCell;
   cells_.assign(static_cast<size_t>(columns_) * rows_, comparable ? 0 : 1);
   Take(list);
-  if (comparable) Match();
+  if (comparable) Match(rewritten);
   CollectBoxes(1, boxes_);
   CollectBoxes(0, still_);
   size_t damaged = 0;
@@ -99,7 +116,7 @@ void FrameDamage::Take(const DrawList& list) {
   }
 }
 
-void FrameDamage::Match() {
+void FrameDamage::Match(std::span<const Rewritten> rewritten) {
   matched_.assign(last_.size(), 0);
   lastByHash_.clear();
   const size_t mask = std::bit_ceil(2 * last_.size() + 1) - 1;
@@ -109,8 +126,14 @@ void FrameDamage::Match() {
     const auto matches = [&](uint32_t old) {
       return last_[old].texture == triangle.texture && Same(last_[old].corners, triangle.corners);
     };
+    // The same corners over new texels are a new triangle.
+    const bool redrawn = std::any_of(rewritten.begin(), rewritten.end(), [&](const Rewritten& texels) {
+      return texels.texture == triangle.texture && DrawsFrom(triangle.corners, *triangle.texture, texels.texels);
+    });
     uint32_t found = kNoTriangle;
-    if (next < last_.size() && matches(next)) {
+    if (redrawn) {
+      // drawn again where it stands, and where the last picture showed it
+    } else if (next < last_.size() && matches(next)) {
       found = next;  // most of a picture stands as it stood
     } else {
       if (lastByHash_.empty()) IndexLast();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -17,10 +18,17 @@ class FrameDamage {
   // Damage is counted in squares of this many pixels.
   static constexpr int kCell = 16;
 
+  // Texels of a texture that got new pixels since the last picture.
+  struct Rewritten {
+    const Texture* texture;
+    PixelBox texels;
+  };
+
   // The pixels whose colour may differ between the picture of the list given last and that of `list`, as rectangles
-  // that do not overlap; the whole picture when there was none before or its size or background changed. Keeps the
-  // list's triangles, and the textures they draw from, for the next call.
-  const std::vector<PixelBox>& Compare(const DrawList& list);
+  // that do not overlap; the whole picture when there was none before or its size or background changed. A triangle
+  // that draws from rewritten texels counts as new. Keeps the list's triangles, and the textures they draw from, for
+  // the next call.
+  const std::vector<PixelBox>& Compare(const DrawList& list, std::span<const Rewritten> rewritten = {});
   // The rest of the picture, as rectangles, after the last comparison.
   const std::vector<PixelBox>& Still() const { return still_; }
   // The share of the picture that the last comparison found damaged.
@@ -41,7 +49,7 @@ class FrameDamage {
 
   void Take(const DrawList& list);
   // Matches the new triangles with the old ones in order; those without a match damage their pixels.
-  void Match();
+  void Match(std::span<const Rewritten> rewritten);
   void Damage(const PixelBox& box);
   // Joins the cells of one kind, damaged or not, into rectangles.
   void CollectBoxes(uint8_t damaged, std::vector<PixelBox>& boxes) const;
