@@ -68,13 +68,17 @@ play() {  # SCRIPT CLOCK LOG [MINUTES]
 
 play "$dir/run.play" "$clock" "$dir/run.log" "$minutes"
 rc=$?
-reached=$(grep -Eo 'monkey [0-9]+/[0-9]+' "$dir/run.log" | tail -1)
-# The checkpoints' state lines come before autoplay's first line, which starts the way home.
-checkpoints=$(awk '/^[0-9:]+ autoplay/ { exit } /^[0-9:]+ \{"level"/ { n++ } END { print n + 0 }' "$dir/run.log")
+# The checkpoints' state lines come before autoplay's first line, which starts the way home; the monkey's progress
+# lines count the taps of the checkpoint under way.
+read -r checkpoints reached < <(awk -v every="$every" '
+  /^[0-9:]+ autoplay/ { exit }
+  /^[0-9:]+ [{]"level"/ { n++; taps = n * every }
+  /^[0-9:]+ monkey [0-9]+\// { split($3, done, "/"); taps = n * every + done[1] }
+  END { print n + 0, taps + 0 }' "$dir/run.log")
 last=$(grep -o '{"level".*}' "$dir/run.log" | tail -1)
 {
   echo "run: rc $rc, $(tail -1 "$dir/run.log.time")"
-  echo "checkpoints passed: $checkpoints, last progress: ${reached:-none}"
+  echo "checkpoints passed: $checkpoints, taps reached: $reached"
   echo "last state: $last"
 } > "$dir/summary.txt"
 

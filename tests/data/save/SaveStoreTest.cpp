@@ -87,6 +87,19 @@ class SaveStoreTest : public SaveTest {
     EXPECT_EQ(GameData::VerifyData()->level, 12);
   }
 
+  // The save file as it is on disk while the game is closed: its log is checkpointed and removed at the close.
+  std::string ClosedFileBytes() {
+    std::string bytes;
+    Relaunch([&] { bytes = engine::Content::Read(File().File()); });
+    return bytes;
+  }
+  // Lays `bytes` down as the whole save file, with no log beside it. For `Relaunch`'s `meanwhile`.
+  static void PutFile(const std::string& bytes) {
+    const std::filesystem::path file = engine::DataFolder::Path() / (std::string(kUser) + ".db");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(file.string() + log);
+  }
+
   static std::string EditedBackup(const std::function<void(C_UploadDB&)>& edit) {
     C_UploadDB backup;
     EXPECT_TRUE(backup.Read(Save().SaveNetData()));
@@ -238,25 +251,36 @@ TEST_F(SaveStoreTest, ARestoreDuringPlaySkipsBadEntriesAndHoldsAllWritesUntilThe
 // Whatever a damaged value holds, its section is read or starts afresh with a word in the log and a copy of the file;
 // the other sections keep their values and the balances stay above zero.
 TEST_F(SaveStoreTest, SeededDamageToTheProgressIsReadOrRefusedAndSparesTheRest) {
+  KeepTheSaveInMemory();
   ChangeEverySection();
   Save().SaveAll(false);
   const std::string progress = File().Read(kProgressKey).value;
-  for (const std::string& mutant : Mutants(progress, 80)) {
-    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, mutant)); });
+  // Every case starts from the same file, whatever the case before it wrote.
+  const std::string pristine = ClosedFileBytes();
+  int refused = 0;
+  for (const std::string& mutant : Mutants(progress, 300)) {
+    Relaunch([&] {
+      PutFile(pristine);
+      ASSERT_TRUE(File().Write(kProgressKey, mutant));
+    });
     const engine::List<std::string> errors = TakeErrors();
+    refused += !errors.empty();
     EXPECT_TRUE(errors.empty() || errors.Any([](const std::string& error) {
       return error.find(kProgressKey) != error.npos;
     })) << mutant;
     EXPECT_TRUE(GameData::FlagData()->IsFlag(FlagDefine::GoldCat, 3));
     EXPECT_GE(Save().GetGold(), 0);
     EXPECT_GE(Save().GetDiamond(), 0);
-    Relaunch([&] { ASSERT_TRUE(File().Write(kProgressKey, progress)); });
   }
+  // Both ways are taken: some damage still reads, some is refused.
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, 300);
   EXPECT_TRUE(std::filesystem::exists(File().File().string() + ".damaged-1"));
 }
 
 // The same for every other section: the damage stays in its own section, and the progress is never touched.
 TEST_F(SaveStoreTest, SeededDamageToEverySectionStaysInThatSection) {
+  KeepTheSaveInMemory();
   ChangeEverySection();
   Save().SaveAll(false);
   std::vector<std::string> keys = File().Keys();
@@ -280,17 +304,20 @@ TEST_F(SaveStoreTest, SeededDamageToEverySectionStaysInThatSection) {
 }
 
 TEST_F(SaveStoreTest, SeededDamageToTheFileKeepsWhatIsReadableAndTheGameWritesAgain) {
+  KeepTheSaveInMemory();
   ChangeEverySection();
   Save().SaveAll(false);
-  Relaunch();
-  const std::filesystem::path file = File().File();
-  const std::string bytes = engine::Content::Read(file);
-  for (const std::string& mutant : Mutants(bytes, 24)) {
-    Relaunch([&] {
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << mutant;
-      std::filesystem::remove(file.string() + "-wal");
-    });
-    TakeErrors();
+  int noticed = 0;
+  for (const std::string& mutant : Mutants(ClosedFileBytes(), 300)) {
+    Relaunch([&] { PutFile(mutant); });
+    if (TakeErrors().empty()) {
+      // Damage that nothing noticed has lost nothing.
+      EXPECT_EQ(Save().GetGold(), 700);
+      EXPECT_EQ(Save().GetRestaurantTitle(), "Chez \"小\" Zoé");
+      EXPECT_TRUE(GameData::FlagData()->IsFlag(FlagDefine::GoldCat, 3));
+    } else {
+      ++noticed;
+    }
     Save().AddDiamond(1);
     Save().SaveAll(false);
     const int diamonds = Save().GetDiamond();
@@ -298,10 +325,13 @@ TEST_F(SaveStoreTest, SeededDamageToTheFileKeepsWhatIsReadableAndTheGameWritesAg
     EXPECT_EQ(Save().GetDiamond(), diamonds);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
+  EXPECT_GT(noticed, 0);
+  EXPECT_LT(noticed, 300);
 }
 
 // A damaged backup is restored whole or not at all; the save on the device stays as it was.
 TEST_F(SaveStoreTest, SeededDamageToABackupRestoresItOrChangesNothing) {
+  KeepTheSaveInMemory();
   ChangeEverySection();
   Save().SaveAll(false);
   const std::string backup = Save().SaveNetData();
