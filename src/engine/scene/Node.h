@@ -209,8 +209,10 @@ class Node final : public Object {
   Vec3 eulerAngles_;
   Vec3 scale_{1};
   mutable Affine world_;
+  mutable Affine inverse_;  // of `world_`, worked out when first asked for
   mutable float worldZ_ = 0;
   mutable bool placementStale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 template <class T>

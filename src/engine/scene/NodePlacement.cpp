@@ -1,5 +1,8 @@
 // Where a node stands. World placements are worked out on demand, and kept until something above them moves.
 #include "engine/scene/Node.h"
+
+#include <utility>
+
 #include "engine/scene/RectTransform.h"
 
 namespace engine {
@@ -48,6 +51,7 @@ const Affine& Node::LocalToWorld() const {
     worldZ_ += parent_->worldZ_;
   }
   placementStale_ = false;
+  inverseStale_ = true;
   return world_;
 }
 
@@ -56,18 +60,29 @@ Vec3 Node::TransformPoint(Vec3 local) const {
   return {point.x, point.y, worldZ_ + local.z};
 }
 
-Vec3 Node::InverseTransformPoint(Vec3 world) const { return WorldFrame().InverseTransformPoint(world); }
+namespace {
+
+// Subtracting the origin first keeps the precision far from the middle of the world, where the interface lies.
+Vec3 Undo(const Affine& placement, const Affine& inverse, float z, Vec3 world) {
+  const Vec2 point = inverse.Direction(Vec2(world) - placement.origin);
+  return {point.x, point.y, world.z - z};
+}
+
+}  // namespace
+
+// Name tags and bubbles ask their parents for this each time they move, so the inverse is kept.
+Vec3 Node::InverseTransformPoint(Vec3 world) const {
+  const Affine& placement = LocalToWorld();
+  if (std::exchange(inverseStale_, false)) inverse_ = placement.Inverse();
+  return Undo(placement, inverse_, worldZ_, world);
+}
 
 Node::Frame Node::WorldFrame() const {
   const Affine& placement = LocalToWorld();
   return {placement, worldZ_};
 }
 
-Vec3 Node::Frame::InverseTransformPoint(Vec3 world) const {
-  // Subtracting the origin first keeps the precision far from the middle of the world, where the interface lies.
-  const Vec2 point = placement.Inverse().Direction(Vec2(world) - placement.origin);
-  return {point.x, point.y, world.z - z};
-}
+Vec3 Node::Frame::InverseTransformPoint(Vec3 world) const { return Undo(placement, placement.Inverse(), z, world); }
 
 // A stale node has only stale nodes below it, so the walk can stop there.
 void Node::InvalidatePlacement() {

@@ -61,6 +61,9 @@ class RectTransform final : public Component {
 
   // A rectangle, the rectangle of a node or the parent of a node changed: every kept size is worked out again.
   static void NoteChange() { ++changes_; }
+  // Moves on with every change that a rectangle's size or anchor point may follow from: what is kept with it stands
+  // while it stands.
+  static uint64_t Changes();
 
  private:
   friend class Node;
@@ -70,8 +73,6 @@ class RectTransform final : public Component {
   Vec2 AnchorPoint() const;
   // Tells this node and those that hang on its rectangle that it changed.
   void Invalidate();
-  // What a kept size is worked out at: it moves on with every change that a size may follow from.
-  static uint64_t Changes();
   static inline uint64_t changes_ = 0;
 
   Vec2 anchorMin_{0.5f};

@@ -11,13 +11,17 @@ void StayOnScreen::Describe(engine::Type<StayOnScreen>& type) {
   type.Base<engine::Component>().Field("tail", &StayOnScreen::tail).Field("margin", &StayOnScreen::margin);
 }
 
-void StayOnScreen::OnEnable() { engine::Loop::On(engine::Phase::Followers).Add({this, &StayOnScreen::Slide}); }
+void StayOnScreen::OnEnable() {
+  canvas_ = nullptr;
+  engine::Loop::On(engine::Phase::Followers).Add({this, &StayOnScreen::Slide});
+}
 
 void StayOnScreen::OnDisable() { engine::Loop::On(engine::Phase::Followers).Remove({this, &StayOnScreen::Slide}); }
 
 void StayOnScreen::Slide() {
   const engine::Ref<engine::RectTransform> rect = GetNode().GetRect();
-  const engine::Ref<engine::Canvas> canvas = GetComponentInParent<engine::Canvas>();
+  if (!canvas_) canvas_ = GetComponentInParent<engine::Canvas>();
+  const engine::Ref<engine::Canvas> canvas = canvas_;
   const engine::Node* parent = GetNode().ParentNode();
   if (!rect || !canvas || !canvas->GetNode().GetRect() || !parent) return;
   // Back to where it was placed, then measured in the canvas's pixels.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/util/scene/CameraEx.h"
 
 void NameFollowObject::SetFollowTarget(engine::Ref<engine::Node> target) {
@@ -18,7 +19,27 @@ void NameFollowObject::Init() {
 void NameFollowObject::UpdatePos() {
   if (!_followTarget || !_MainCamera || !_UICamera) return;
   const engine::Vec2 screen = _MainCamera->WorldToScreenPoint(_followTarget->Position());
-  GetNode().SetPosition(engine::Vec2(_UICamera->ScreenToWorldPoint(screen)));
+  const engine::Vec2 at(_UICamera->ScreenToWorldPoint(screen));
+  // Most tags stand over a table or a station that does not move, under a camera at rest. Placing such a tag again
+  // would give it the very place it has, so it is left there; whatever moved it since (the bubbles' layout) is seen.
+  engine::Node& node = GetNode();
+  const Placed now{at, node.LocalPosition(), ParentFrame(node), engine::RectTransform::Changes()};
+  if (placed_ && placed_->Same(now)) return;
+  node.SetPosition(at);
+  placed_ = Placed{at, node.LocalPosition(), now.parent, engine::RectTransform::Changes()};
+}
+
+engine::Node::Frame NameFollowObject::ParentFrame(const engine::Node& node) {
+  const engine::Node* parent = node.ParentNode();
+  return parent ? parent->WorldFrame() : engine::Node::Frame{};
+}
+
+bool NameFollowObject::Placed::Same(const Placed& other) const {
+  const auto sameAffine = [](const engine::Affine& a, const engine::Affine& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+  };
+  return at == other.at && local == other.local && sameAffine(parent.placement, other.parent.placement) &&
+         parent.z == other.parent.z && rects == other.rects;
 }
 
 void NameFollowObject::OnEnable() {

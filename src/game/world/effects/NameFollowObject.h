@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -24,6 +27,17 @@ class NameFollowObject : public engine::Component {
   void OnDisable() override;
 
  private:
+  // Where the tag was last put, and what that place followed from beside the point.
+  struct Placed {
+    engine::Vec2 at;
+    engine::Vec3 local;
+    engine::Node::Frame parent;
+    uint64_t rects = 0;
+    bool Same(const Placed& other) const;
+  };
+  static engine::Node::Frame ParentFrame(const engine::Node& node);
+
+  std::optional<Placed> placed_;
   engine::Ref<engine::Node> _followTarget;
   engine::Ref<engine::Camera> _MainCamera;
   engine::Ref<engine::Camera> _UICamera;
