@@ -32,13 +32,13 @@ struct Options {
   int64_t sessionSeconds = 7 * 24 * 3600;
   // How long the key that a login gives a device lets it log in once more without its password being hashed.
   int64_t deviceKeySeconds = 30 * 24 * 3600;
-  // How many passwords are hashed at once at most: a crowd of logins takes no more than half of the processor's cores,
-  // and the other half answers the other requests.
-  int hashesAtOnce = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+  // How many passwords are hashed at once at most: one a core, so that a crowd of logins waits for its turns rather
+  // than share the processor among all of them.
+  int hashesAtOnce = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
 // The whole server: the time, the version check, accounts, and one backup for each player. Thread-safe: requests take
-// turns, except that passwords are hashed side by side, on half of the cores at most.
+// turns, except that passwords are hashed side by side, as many at once as there are cores.
 class GameServer : public engine::HttpHandler {
  public:
   static constexpr size_t kMaxRequestBytes = 8 << 20;
