@@ -278,8 +278,10 @@ std::optional<int> GameServer::Admit(const std::string& openId, const std::strin
   if (account && TakeDeviceKey(account->pid, deviceKey)) return account->pid;
   if (failuresOfAccount_.Full(openId) || failuresOfClient_.Full(client))
     throw Refusal(kTooMany, "too many wrong passwords: try again later");
+  if (hashesOfClient_.Full(client)) throw Refusal(kTooMany, "too many logins with a password: try again later");
   if (!account && (!signUpsOfClient_.Take(client) || !signUps_.Take({})))
     throw Refusal(kTooMany, "too many new accounts: try again later");
+  hashesOfClient_.Take(client);
 
   // Hashing takes a good part of a second, in which the other requests go on; a crowd of logins waits for its turns.
   lock.unlock();

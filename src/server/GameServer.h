@@ -32,7 +32,8 @@ struct Options {
   int64_t sessionSeconds = 7 * 24 * 3600;
   // How long the key that a login gives a device lets it log in once more without its password being hashed.
   int64_t deviceKeySeconds = 30 * 24 * 3600;
-  // How many passwords are hashed at once at most: a crowd of logins takes no more of the processor than this.
+  // How many passwords are hashed at once at most: one a core, so that a crowd of logins waits for its turns rather
+  // than share the processor among all of them.
   int hashesAtOnce = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
@@ -107,6 +108,8 @@ class GameServer : public engine::HttpHandler {
   RateLimit signUps_{60, engine::TimeSpan::FromMinutes(1)};
   RateLimit failuresOfAccount_{10, engine::TimeSpan::FromMinutes(10)};
   RateLimit failuresOfClient_{30, engine::TimeSpan::FromMinutes(10)};
+  // A device's key spares its logins the hash, so only a client that floods the server logs in with passwords often.
+  RateLimit hashesOfClient_{60, engine::TimeSpan::FromMinutes(1)};
   std::map<int, std::deque<Session>> sessions_;
   std::string sessionKey_;
   std::counting_semaphore<> hashers_;  // a turn for each password hashed at once; not guarded by the mutex

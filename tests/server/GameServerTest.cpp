@@ -219,6 +219,19 @@ TEST_F(GameServerTest, AKeyMadeUpUsedPushedOutExpiredOrAnotherAccountsIsNoProof)
   }
 }
 
+// A device's key spares it the hash, so a client that keeps logging in with a password is flooding the server.
+TEST_F(GameServerTest, LoginsWithAPasswordAreBoundedForEachClientAndLoginsWithAKeyAreNot) {
+  Enter("sign_up", "ann", "pw");
+  for (int i = 1; i < 60; ++i) ASSERT_EQ(Admitted("ann", "pw"), "in") << i;
+  EXPECT_EQ(Admitted("ann", "pw"), "429");
+  EXPECT_EQ(Admitted("ann", "pw", deviceKeys_["ann"]), "in");
+  client_ = "192.0.2.2";
+  EXPECT_EQ(Admitted("ann", "pw"), "in");
+  client_ = "192.0.2.1";
+  Clock::Advance(TimeSpan::FromSeconds(61));
+  EXPECT_EQ(Admitted("ann", "pw"), "in");
+}
+
 TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
   const int pid = Enter("sign_up", "ann", "pw")["pid"];
   const auto rounds = [] { return PlayerStore(DataFolder::Path() / "server.db").FindAccount("ann").value().rounds; };

@@ -8,11 +8,12 @@ its backup, and then, for the length of the run, asks the time, its backup's sum
 level and loads it back, with a short pause between requests, as the game does. Slow clients open as many connections
 as the server lets one address hold and send a byte every two seconds; flooding clients send the time, malformed
 requests, requests to no route and logins with forged tokens as fast as they are answered, each from an address of its
-own. At the end every account's backup must be the last one it uploaded, a sample must still log in with its password,
-and another with its device key alone.
+own (under --flood-passwords also logins with the password of an account of their own, each of which the server
+hashes, and sign-ups of new accounts). At the end every account's backup must be the last one it uploaded, a sample
+must still log in with its password, and another with its device key alone.
 
 Usage: server-load.py BISTRO_SERVER [--clients 200] [--slow 20] [--flood 8] [--seconds 60] [--data DIR]
-                      [--password-logins]
+                      [--password-logins] [--flood-passwords]
 The accounts are made before the run starts, at the pace that the server allows new accounts; with --data, a folder
 kept from an earlier run, they are there already, and so are the device keys of their last logins (in load-keys.json;
 an account without one logs in with its password). Prints the latencies of the well-behaved clients' requests and
@@ -264,23 +265,33 @@ def slow(port, index, until):
         peer.close()
 
 
-def flood(port, index, until, counts):
-    """As many requests as are answered: the time, malformed ones, ones to no route, and logins with forged tokens."""
+def flood(port, index, until, counts, passwords):
+    """As many requests as are answered: the time, malformed ones, ones to no route, and logins with forged tokens;
+    with `passwords` also logins of an account of its own with its password, each of which the server hashes, and
+    sign-ups of new accounts."""
     rng = random.Random(index)
     client = Client(port, address_of(index, 3), timeout=5)
+    own = Player(index)
+    own.openid = f"flood{index:04d}"
     sent = 0
     while time.time() < until:
         try:
-            choice = rng.randrange(4)
+            choice = rng.randrange(6 if passwords else 4)
             if choice == 0:
                 client.send("GET", "/time")
             elif choice == 1:
                 client.send("POST", "/op", {"cmd": "load_data", "data": "00000" + "A" * rng.randrange(0, 4000)})
             elif choice == 2:
                 client.send("POST", "/nowhere", {"x": "y"})
-            else:
+            elif choice == 3:
                 client.call("/gop", {"cmd": "login", "openid": f"flood{index}-{rng.randrange(10**6)}",
                                      "passwd": "guess", "token": gate_token("someone")})
+            elif choice == 4:
+                client.enter(own, "login", with_key=False)
+            else:
+                stranger = Player(index)
+                stranger.openid = f"flood{index}-{rng.randrange(10**9)}"
+                client.enter(stranger, "sign_up")
             sent += 1
         except (OSError, http.client.HTTPException, ValueError):
             sent += 1
@@ -317,6 +328,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--password-logins", action="store_true",
                         help="log in with the password alone, as a device signing in for the first time")
+    parser.add_argument("--flood-passwords", action="store_true",
+                        help="the flooding clients also log in with passwords and sign up in a loop")
     options = parser.parse_args()
 
     data = options.data or tempfile.mkdtemp(prefix="server-load-")
@@ -343,7 +356,8 @@ def main():
                    for group in groups]
         counts = multiprocessing.Manager().dict()
         attackers = [multiprocessing.Process(target=slow, args=(port, i, until)) for i in range(options.slow)]
-        attackers += [multiprocessing.Process(target=flood, args=(port, i, until, counts)) for i in range(options.flood)]
+        attackers += [multiprocessing.Process(target=flood, args=(port, i, until, counts, options.flood_passwords))
+                      for i in range(options.flood)]
         for process in workers + attackers:
             process.start()
         results = [queue.get() for _ in workers]
@@ -365,7 +379,7 @@ def main():
             player.sequence, player.pid, player.session, player.device_key = sequence, pid, session, device_key
             # A sample logs in again with its password, and another with the key that its last login gave it.
             if not session or index % 20 in (0, 10):
-                with_key = bool(session) and index % 20 == 10
+                with_key = bool(session) and index % 20 == 10 and not options.password_logins
                 if with_key and not player.device_key:
                     harmed.append(f"{player.openid}: its login gave no device key")
                 # A wrong password, so that the key alone must let it in.
