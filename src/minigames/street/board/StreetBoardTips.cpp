@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
