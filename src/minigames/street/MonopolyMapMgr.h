@@ -51,7 +51,11 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   // Conquered squares over the unlocked maps.
   int GetMonopolyMapDataMapCount();
   MapPtr OpenMapData() const { return _openMapData; }
-  void SetOpenMapData(MapPtr data) { _openMapData = std::move(data); }
+  // A story that was due on the map left behind is not told on the next.
+  void SetOpenMapData(MapPtr data) {
+    if (data != _openMapData) _gridStoryDue = false;
+    _openMapData = std::move(data);
+  }
   int CompleteIndex = 0;
 
   // --- Stories ---
@@ -63,6 +67,7 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   // (PlayDueGridStory), so that it never covers what an event or a battle is still showing.
   void OnOpenGridStoryPanel();
   void PlayDueGridStory();
+  bool IsGridStoryDue() const { return _gridStoryDue; }
   void OnGridOwnershipChange(engine::Shared<MonopolyGridData> grid);
   void OnEventGridEnd();
   // The story that the story panel shows, so that its closing can go on: the end panel after the end story.

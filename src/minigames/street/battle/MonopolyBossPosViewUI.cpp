@@ -4,6 +4,7 @@
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
@@ -31,6 +32,9 @@ using namespace BattleTexts;
 namespace {
 
 constexpr int kStreetScoreItem = 15;
+constexpr engine::Color kLossColor = engine::Color::FromRgb(0xE0282F);
+constexpr float kLossRise = 36;  // design pixels
+constexpr float kLossSeconds = 1.4f;
 
 int PairAt(const engine::List<int>& list, int index) { return index >= 0 && index < list.Count() ? list[index] : 0; }
 
@@ -78,6 +82,7 @@ void MonopolyBossPosViewUI::Describe(engine::Type<MonopolyBossPosViewUI>& type) 
       .Required("slider", &Self::slider)
       .Required("completeRewardCell", &Self::completeRewardCell)
       .Required("scoreRoll", &Self::scoreRoll)
+      .Field("lossText", &Self::lossText)
       .Required("cellGroup", &Self::cellGroup)
       .Action("OnOpenBossBattle", &Self::OnOpenBossBattle);
 }
@@ -180,10 +185,19 @@ void MonopolyBossPosViewUI::OnMonopolyScoreChange() {
   if (!was && _isBattle) OnShowTipsPanel();
 }
 
-void MonopolyBossPosViewUI::OnMonopolyItemChange(int itemId, int) {
+void MonopolyBossPosViewUI::OnMonopolyItemChange(int itemId, int amount) {
   if (itemId != kStreetScoreItem) return;
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
   if (!map) return;
+  if (amount < 0) {
+    // Points that a pothole takes fly nowhere: the score drops at once, and the loss rises in red beside it.
+    game::timer().Cancel(this);
+    scoreRoll->Set(map->Score());
+    slider->SetValueWithoutNotify(static_cast<float>(map->Score()));
+    ShowLoss(amount);
+    OnMonopolyScoreChange();
+    return;
+  }
   engine::Vec3 from = GetNode().Position();
   if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) {
     if (const auto view = engine::Camera::Main()) {
@@ -198,6 +212,27 @@ void MonopolyBossPosViewUI::OnMonopolyItemChange(int itemId, int) {
   game::timer().Cancel(this);
   game::timer().Add<float>(this, start, target, 0.5f,
                            {this, [this](float, float value) { slider->SetValueWithoutNotify(value); }});
+}
+
+void MonopolyBossPosViewUI::ShowLoss(int amount) {
+  if (!lossText) return;
+  engine::Node& node = lossText->GetNode();
+  const auto rect = node.GetRect();
+  if (!rect) return;
+  if (!node.IsActiveSelf()) _lossRest = rect->AnchoredPosition();
+  engine::Tweens::Kill(node);
+  engine::Tweens::Kill(*lossText);
+  rect->SetAnchoredPosition(_lossRest);
+  lossText->SetText(std::to_string(amount));
+  lossText->SetColor(kLossColor);
+  node.SetActive(true);
+  engine::Tweens::AnchoredMove(node, _lossRest + engine::Vec2(0, kLossRise), kLossSeconds)
+      .SetEase(engine::Ease::OutQuad);
+  engine::Tweens::Fade(*lossText, 0, kLossSeconds).SetEase(engine::Ease::InQuad).OnComplete({this, [this] {
+                                                                                               if (lossText)
+                                                                                                 lossText->GetNode()
+                                                                                                     .SetActive(false);
+                                                                                             }});
 }
 
 void MonopolyBossPosViewUI::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {

@@ -58,6 +58,7 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   void OnMonopolyScoreChange();
   void OnMonopolyItemChange(int itemId, int amount);
   void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
+  void ShowLoss(int amount);
   void OnBattleEnd(bool won, int battleId);
   void PlaceMarker(int index, engine::Ref<ObjectPosUIBind> cell);
 
@@ -66,6 +67,8 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   engine::Ref<engine::Slider> slider;
   engine::Ref<PropItemUI> completeRewardCell;
   engine::Ref<RollAndFly> scoreRoll;
+  engine::Ref<engine::Label> lossText;  // what a pothole took, rising red beside the score
+  engine::Vec2 _lossRest;
   engine::Ref<engine::Node> cellGroup;
 
   engine::List<int> _bossList;

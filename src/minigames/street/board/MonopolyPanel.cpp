@@ -289,10 +289,11 @@ void MonopolyPanel::Update() {
   const MonopolyDiceMgr& dice = MonopolyDiceMgr::Instance();
   if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
+  // A story that an event or a battle brought waits for their results to be closed, on an idle board.
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  if (maps.IsGridStoryDue() && !_rolling && MayRoll() && IsOnTop()) maps.PlayDueGridStory();
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
   PlaceFirstView();
-  // A story that an event or a battle brought waits for their results to be closed.
-  if (IsOnTop()) MonopolyMapMgr::Instance().PlayDueGridStory();
   TryStartFirstVisitGuide();
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -55,23 +54,9 @@ bool Inside(const engine::Rect& box, engine::Vec2 point) {
   return point.x >= box.min.x && point.x <= box.max.x && point.y >= box.min.y && point.y <= box.max.y;
 }
 
-// The slab is a diamond seen from above: a tap in the corners of its box lies on the next square.
-bool OnSlab(const engine::Rect& box, engine::Vec2 point) {
-  const engine::Vec2 half = (box.max - box.min) * 0.5f;
-  if (half.x <= 0 || half.y <= 0) return false;
-  const engine::Vec2 centre = box.min + half;
-  return std::abs(point.x - centre.x) / half.x + std::abs(point.y - centre.y) / half.y <= 1;
-}
-
 template <class T>
 bool RendererHit(const engine::Ref<T>& renderer, engine::Vec2 point) {
   return renderer && renderer->GetNode().IsActiveInHierarchy() && Inside(renderer->WorldBounds(), point);
-}
-
-bool SlabHit(const MonopolyGrid& square, engine::Vec2 point) {
-  const auto slab = square.GetNode().Find("slab");
-  const auto sprite = slab ? slab->GetComponent<engine::SpriteRenderer>() : nullptr;
-  return sprite && OnSlab(sprite->WorldBounds(), point);
 }
 
 bool EmblemHit(const MonopolyGrid& square, engine::Vec2 point) {
@@ -79,16 +64,20 @@ bool EmblemHit(const MonopolyGrid& square, engine::Vec2 point) {
   return emblem && RendererHit(emblem->GetComponent<engine::SpriteRenderer>(), point);
 }
 
-// The square under the point: the slab it lies on, else the emblem standing up over it, of the emblems there the
-// one drawn in front.
+// The square under the point: on its slab, a diamond seen from above as wide and as high as the step from one square
+// to the next, or on the emblem that stands up over it. Of several, the one in front, which is drawn over the others.
 engine::Ref<MonopolyGrid> SquareAt(const MonopolyMap& map, engine::Vec2 point) {
+  const auto first = map.GetMoveableGrid(0), second = map.GetMoveableGrid(1);
+  if (!first || !second) return nullptr;
+  const engine::Vec2 step = engine::Vec2(second->GetNode().Position()) - engine::Vec2(first->GetNode().Position());
+  const float halfWidth = std::abs(step.x), halfHeight = std::abs(step.y);
+  if (halfWidth <= 0 || halfHeight <= 0) return nullptr;
   engine::Ref<MonopolyGrid> front;
   for (const auto& square : map.Grids()) {
     if (!square) continue;
-    if (SlabHit(*square, point)) return square;
-    if (EmblemHit(*square, point) && (!front || square->GetNode().Position().y < front->GetNode().Position().y)) {
-      front = square;
-    }
+    const engine::Vec2 at(square->GetNode().Position());
+    const bool onSlab = std::abs(point.x - at.x) / halfWidth + std::abs(point.y - at.y) / halfHeight <= 1;
+    if ((onSlab || EmblemHit(*square, point)) && (!front || at.y < front->GetNode().Position().y)) front = square;
   }
   return front;
 }

@@ -595,6 +595,12 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   const auto rival = data->GetMonopolyGridData(RingIndexOf(MonopolyGrid::GridType::OpponentGrid) + 1);
   EXPECT_EQ(StreetBoardTips::TipAt(centre(MonopolyGrid::GridType::OpponentGrid)),
             engine::Format(Text(481125), Text(rival->StreetBattleConfig()->name)));
+  // The shield standing up over the rival's square says the same, above its slab.
+  const auto shield =
+      map->GetMoveableGrid(RingIndexOf(MonopolyGrid::GridType::OpponentGrid))->GetNode().Find("emblemBob/emblem");
+  const engine::Rect shieldBox = shield->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  EXPECT_EQ(StreetBoardTips::TipAt(engine::Vec2((shieldBox.min.x + shieldBox.max.x) / 2, shieldBox.max.y - 0.1f)),
+            engine::Format(Text(481125), Text(rival->StreetBattleConfig()->name)));
   const auto trap = data->GetMonopolyGridData(RingIndexOf(MonopolyGrid::GridType::TrapGrid) + 1);
   EXPECT_EQ(StreetBoardTips::TipAt(centre(MonopolyGrid::GridType::TrapGrid)),
             Text(471109) + ": " + Text(trap->GridCfg()->desc));

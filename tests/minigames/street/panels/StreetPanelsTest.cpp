@@ -177,6 +177,27 @@ TEST_F(StreetPanelsTest, TheMapsScoreShowsWhatAWonBattlePaid) {
   EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before + 40));
 }
 
+// Points that a pothole takes come off the bar's score at once, and the loss rises in red beside it and goes; a gain
+// brings no red number.
+TEST_F(StreetPanelsTest, APotholesLossShowsInRedByTheScore) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  ASSERT_TRUE(map);
+  PropsManager::Instance().AddProps(StreetItem::Score, 100);
+  game::event().Send(MsgType::MonopolyItemChange, StreetItem::Score, 100);
+  RunFor(3);
+  EXPECT_FALSE(Shows("MonopolyPanel/bosses/head/loss"));
+  const int before = map->Score();
+  PropsManager::Instance().GetReward(StreetItem::Score, -20);
+  game::event().Send(MsgType::MonopolyItemChange, StreetItem::Score, -20);
+  Step();
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before - 20));
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/loss"), "-20");
+  RunFor(2);
+  EXPECT_FALSE(Shows("MonopolyPanel/bosses/head/loss"));
+  EXPECT_EQ(ShownText("MonopolyPanel/bosses/head/score"), std::to_string(before - 20));
+}
+
 // A battle puts the board's screen away while it pays; back on the board, every counter shows what it paid.
 TEST_F(StreetPanelsTest, EveryCounterShowsWhatABattlePaidAsTheBoardComesBack) {
   EnterStreet();
