@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,9 +14,9 @@
 #include <vector>
 
 #include "FullRestaurant.h"
+#include "WindowFrames.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
-#include "engine/backend/Display.h"
 #include "engine/core/Content.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -43,14 +41,6 @@ using bench::kWindowWidth;
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
 constexpr int kClosingFrames = kFramesPerSecond;
-
-// The processor time of every thread of the process so far: the rasteriser's threads as well as the game's.
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -189,37 +179,13 @@ class PictureCopies {
   int frames_ = 0;
 };
 
+// The home screen with the day's pop-ups closed (0), and as the first login of a day leaves it, with the daily sign-in
+// over the world (1).
 void WindowFrameOfAFullRestaurant(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run it under xvfb-run");
   FullRestaurant restaurant;
   if (state.range(0) == 0) CloseDailyPanels(restaurant);
-  engine::Display::Instance().OpenWindow("Bistro Street");
-  engine::DrawList list;
-  const auto frame = [&] {
-    restaurant.Game().Step();
-    BuildDrawLists(list);
-    engine::Display::Instance().Present(list);
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  engine::Atlas::Instance().Finish();
   PictureCopies copies(state);
-  const double processorStart = ProcessSeconds();
-  for (auto _ : state) {
-    frame();
-    copies.AfterFrame();
-  }
-  state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
-  // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
-  state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
-  state.counters["residentMiB"] = bench::ResidentMiB();
-  state.counters["anonymousMiB"] = bench::ResidentMiB("RssAnon");
-  state.counters["fileMiB"] = bench::ResidentMiB("RssFile");
-  // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
-  state.counters["atlasMiB"] =
-      static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);
-  const struct mallinfo2 heap = mallinfo2();
-  state.counters["heapMiB"] = static_cast<double>(heap.arena + heap.hblkhd) / (1 << 20);
-  state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1 << 20);
+  bench::MeasureWindowFrames(state, restaurant.Game(), [&] { copies.AfterFrame(); });
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

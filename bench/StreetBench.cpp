@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FullRestaurant.h"
+#include "WindowFrames.h"
 #include "data/config/GameDataHelp.h"
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
@@ -156,6 +157,18 @@ void FirstEntriesOfAFullRestaurant(benchmark::State& state) {
   }
 }
 BENCHMARK(FirstEntriesOfAFullRestaurant)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The street's board in a real window, over the shared restaurant; see MeasureWindowFrames.
+void WindowFrameOnTheStreet(benchmark::State& state) {
+  play::Playthrough& game = bench::SharedRestaurant().Game();
+  if (!OnTheBoard()) {
+    EnterTheStreet();
+    game.Step(kSettlingFrames);
+  }
+  if (!SettleTheBoard(game)) return state.SkipWithError("the board did not settle");
+  bench::MeasureWindowFrames(state, game);
+}
+BENCHMARK(WindowFrameOnTheStreet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The roll as the player makes it: the tap on the button and, when the board asks whether to leave a rival's square
 // unchallenged, the answer. False when the die did not leave the cup, as when a prompt came up at that moment.
