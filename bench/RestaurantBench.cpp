@@ -34,9 +34,11 @@ using benchmark::Counter;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFramesPerSecond = play::Playthrough::kFramesPerSecond;
+using bench::AwaitPixels;
 using bench::BuildDrawLists;
 using bench::kWindowHeight;
 using bench::kWindowWidth;
+using bench::SettleArt;
 // Enough frames for every picture on the screen to be in the atlas.
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
@@ -44,20 +46,6 @@ constexpr int kClosingFrames = kFramesPerSecond;
 
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-// Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
-// as the seconds before a player's first tap leave it.
-void SettleArt(engine::DrawList& list) {
-  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
-  engine::Atlas::Instance().Finish();
-  BuildDrawLists(list);
-  engine::Atlas::Instance().Finish();
-}
-
-// Waits for the pixels of the list's textures, as a display does before it draws from them.
-void AwaitPixels(const engine::DrawList& list) {
-  for (const engine::DrawList::Batch& batch : list.Batches()) batch.texture->TakePatches();
 }
 
 // The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.

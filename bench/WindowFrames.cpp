@@ -1,7 +1,6 @@
 #include "WindowFrames.h"
 
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 
@@ -16,14 +15,6 @@ namespace {
 
 // Enough frames for every picture on the screen to be in the atlas.
 constexpr int kWarmUpFrames = 2 * play::Playthrough::kFramesPerSecond;
-
-// The processor time of every thread of the process so far: the rasteriser's threads as well as the game's.
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 }  // namespace
 
