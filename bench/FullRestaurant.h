@@ -56,6 +56,8 @@ bool AwaitPlaying(play::Playthrough& game);
 // The processor time of every thread of the process so far, in seconds: the rasteriser's and the painters' as well as
 // the game's.
 double ProcessSeconds();
+// The processor time of the calling thread so far, in seconds.
+double ThreadSeconds();
 
 // The resident memory of the process, in MiB; or one of its parts as /proc/self/status names them: "RssAnon" (the
 // heaps and what else no file backs), "RssFile" (the program and its libraries).

@@ -245,9 +245,10 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
   engine::Atlas& atlas = engine::Atlas::Instance();
   const fs::path keptArt = data.Path() / "cache" / "art";
   engine::DrawList list;
-  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures.
+  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures;
+  // and the processor time it took, of the game's thread and of all threads, which the machine's load blurs less.
   struct Opening {
-    double ms, show, step, lists, waiting;
+    double ms, show, step, lists, waiting, gameThread, allThreads;
     std::string panel;
   };
   std::vector<Opening> openings;
@@ -264,6 +265,7 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
       SettleArt(list);
       try {
         const auto start = SteadyClock::now();
+        const double threadStart = bench::ThreadSeconds(), processStart = bench::ProcessSeconds();
         if (!panels.Show(panel)) continue;
         const double show = SecondsSince(start);
         restaurant.Game().Step();
@@ -272,8 +274,9 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
         const double lists = SecondsSince(start);
         AwaitPixels(list);
         const double ms = SecondsSince(start);
-        openings.push_back(
-            {1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists), panel});
+        openings.push_back({1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists),
+                            1000 * (bench::ThreadSeconds() - threadStart),
+                            1000 * (bench::ProcessSeconds() - processStart), panel});
       } catch (const std::exception& error) {
         fmt::print(stderr, "{} does not open by itself: {}\n", panel, error.what());
       }
@@ -288,12 +291,18 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
   std::ranges::sort(openings, std::greater{}, &Opening::ms);
   for (const Opening& opening : openings) state.counters[opening.panel] = opening.ms;
   state.counters["panels"] = static_cast<double>(openings.size());
-  fmt::print(stderr, "    ms   show   step  lists  art  panel\n");
-  for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
-    const Opening& o = openings[i];
-    fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:4.1f}  {}\n", o.ms, o.show, o.step, o.lists, o.waiting,
-               o.panel);
-  }
+  const auto print = [&](const char* order) {
+    fmt::print(stderr, "by {}:\n    ms   show   step  lists   art  game thread  all threads  panel\n", order);
+    for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
+      const Opening& o = openings[i];
+      fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:5.1f} {:12.1f} {:12.1f}  {}\n", o.ms, o.show, o.step,
+                 o.lists, o.waiting, o.gameThread, o.allThreads, o.panel);
+    }
+  };
+  print("time");
+  std::ranges::sort(openings, std::greater{}, &Opening::gameThread);
+  print("the game thread's processor time");
+  state.counters["mostGameThreadMs"] = openings.empty() ? 0 : openings.front().gameThread;
 }
 BENCHMARK(FirstOpeningOfEveryPanel)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
