@@ -1,12 +1,18 @@
 #include "FullRestaurant.h"
 
+#include <sys/resource.h>
+
+#include <ctime>
+
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
 #include "game/roles/RoleManager.h"
@@ -61,7 +67,31 @@ void BuildDrawLists(engine::DrawList& list) {
   engine::Camera::DrawAll(list);
 }
 
+void SettleArt(engine::DrawList& list) {
+  for (int i = 0; i < 2 * play::Playthrough::kFramesPerSecond; ++i) BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
+  BuildDrawLists(list);
+  engine::Atlas::Instance().Finish();
+}
+
+void AwaitPixels(const engine::DrawList& list) {
+  for (const engine::DrawList::Batch& batch : list.Batches()) batch.texture->TakePatches();
+}
+
 int FullRestaurant::People() { return static_cast<int>(RoleManager::Instance().Roles().size()); }
+
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 double ResidentMiB(std::string_view part) {
   std::ifstream status("/proc/self/status");

@@ -41,12 +41,23 @@ void ReleaseSharedRestaurant();
 
 // The lists of one frame, as the window of the figures would draw them.
 void BuildDrawLists(engine::DrawList& list);
+// Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
+// as the seconds before a player's first tap leave it.
+void SettleArt(engine::DrawList& list);
+// Waits for the pixels of the list's textures, as a display does before it draws from them.
+void AwaitPixels(const engine::DrawList& list);
 
 // Past the login, with the loading screen gone.
 bool IsPlaying();
 // Starts the game, once the shared restaurant is shut down, and waits until it is playing. False when that takes too
 // long.
 bool AwaitPlaying(play::Playthrough& game);
+
+// The processor time of every thread of the process so far, in seconds: the rasteriser's and the painters' as well as
+// the game's.
+double ProcessSeconds();
+// The processor time of the calling thread so far, in seconds.
+double ThreadSeconds();
 
 // The resident memory of the process, in MiB; or one of its parts as /proc/self/status names them: "RssAnon" (the
 // heaps and what else no file backs), "RssFile" (the program and its libraries).

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,9 +14,9 @@
 #include <vector>
 
 #include "FullRestaurant.h"
+#include "WindowFrames.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
-#include "engine/backend/Display.h"
 #include "engine/core/Content.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -36,38 +34,18 @@ using benchmark::Counter;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kFramesPerSecond = play::Playthrough::kFramesPerSecond;
+using bench::AwaitPixels;
 using bench::BuildDrawLists;
 using bench::kWindowHeight;
 using bench::kWindowWidth;
+using bench::SettleArt;
 // Enough frames for every picture on the screen to be in the atlas.
 constexpr int kWarmUpFrames = 2 * kFramesPerSecond;
 // Enough for a panel's closing to have ended.
 constexpr int kClosingFrames = kFramesPerSecond;
 
-// The processor time of every thread of the process so far: the rasteriser's threads as well as the game's.
-double ProcessSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 double SecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double>(SteadyClock::now() - start).count();
-}
-
-// Draws the screen until its pictures are done and then waits for the art that the atlas draws ahead once they are,
-// as the seconds before a player's first tap leave it.
-void SettleArt(engine::DrawList& list) {
-  for (int i = 0; i < kWarmUpFrames; ++i) BuildDrawLists(list);
-  engine::Atlas::Instance().Finish();
-  BuildDrawLists(list);
-  engine::Atlas::Instance().Finish();
-}
-
-// Waits for the pixels of the list's textures, as a display does before it draws from them.
-void AwaitPixels(const engine::DrawList& list) {
-  for (const engine::DrawList::Batch& batch : list.Batches()) batch.texture->TakePatches();
 }
 
 // The pixels that the triangles cover, counted as often as they are covered: what the rasteriser fills.
@@ -189,37 +167,13 @@ class PictureCopies {
   int frames_ = 0;
 };
 
+// The home screen with the day's pop-ups closed (0), and as the first login of a day leaves it, with the daily sign-in
+// over the world (1).
 void WindowFrameOfAFullRestaurant(benchmark::State& state) {
-  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display: run it under xvfb-run");
   FullRestaurant restaurant;
   if (state.range(0) == 0) CloseDailyPanels(restaurant);
-  engine::Display::Instance().OpenWindow("Bistro Street");
-  engine::DrawList list;
-  const auto frame = [&] {
-    restaurant.Game().Step();
-    BuildDrawLists(list);
-    engine::Display::Instance().Present(list);
-  };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  engine::Atlas::Instance().Finish();
   PictureCopies copies(state);
-  const double processorStart = ProcessSeconds();
-  for (auto _ : state) {
-    frame();
-    copies.AfterFrame();
-  }
-  state.counters["framesPerSecond"] = Counter(static_cast<double>(state.iterations()), Counter::kIsRate);
-  // What a frame costs all threads together: unlike the rate, it hardly depends on how busy the machine is.
-  state.counters["allThreadsMs"] = 1000 * (ProcessSeconds() - processorStart) / static_cast<double>(state.iterations());
-  state.counters["residentMiB"] = bench::ResidentMiB();
-  state.counters["anonymousMiB"] = bench::ResidentMiB("RssAnon");
-  state.counters["fileMiB"] = bench::ResidentMiB("RssFile");
-  // What the atlas's textures take, once in the display's memory; and the heap, with what it holds free.
-  state.counters["atlasMiB"] =
-      static_cast<double>(engine::Atlas::Instance().Texels() * sizeof(engine::Pixel)) / (1 << 20);
-  const struct mallinfo2 heap = mallinfo2();
-  state.counters["heapMiB"] = static_cast<double>(heap.arena + heap.hblkhd) / (1 << 20);
-  state.counters["heapFreeMiB"] = static_cast<double>(heap.fordblks) / (1 << 20);
+  bench::MeasureWindowFrames(state, restaurant.Game(), [&] { copies.AfterFrame(); });
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -291,9 +245,10 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
   engine::Atlas& atlas = engine::Atlas::Instance();
   const fs::path keptArt = data.Path() / "cache" / "art";
   engine::DrawList list;
-  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures.
+  // Where an opening's milliseconds go: showing the panel, the game frame, the draw lists and waiting for its pictures;
+  // and the processor time it took, of the game's thread and of all threads, which the machine's load blurs less.
   struct Opening {
-    double ms, show, step, lists, waiting;
+    double ms, show, step, lists, waiting, gameThread, allThreads;
     std::string panel;
   };
   std::vector<Opening> openings;
@@ -310,6 +265,7 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
       SettleArt(list);
       try {
         const auto start = SteadyClock::now();
+        const double threadStart = bench::ThreadSeconds(), processStart = bench::ProcessSeconds();
         if (!panels.Show(panel)) continue;
         const double show = SecondsSince(start);
         restaurant.Game().Step();
@@ -318,8 +274,9 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
         const double lists = SecondsSince(start);
         AwaitPixels(list);
         const double ms = SecondsSince(start);
-        openings.push_back(
-            {1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists), panel});
+        openings.push_back({1000 * ms, 1000 * show, 1000 * (step - show), 1000 * (lists - step), 1000 * (ms - lists),
+                            1000 * (bench::ThreadSeconds() - threadStart),
+                            1000 * (bench::ProcessSeconds() - processStart), panel});
       } catch (const std::exception& error) {
         fmt::print(stderr, "{} does not open by itself: {}\n", panel, error.what());
       }
@@ -334,12 +291,18 @@ void FirstOpeningOfEveryPanel(benchmark::State& state) {
   std::ranges::sort(openings, std::greater{}, &Opening::ms);
   for (const Opening& opening : openings) state.counters[opening.panel] = opening.ms;
   state.counters["panels"] = static_cast<double>(openings.size());
-  fmt::print(stderr, "    ms   show   step  lists  art  panel\n");
-  for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
-    const Opening& o = openings[i];
-    fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:4.1f}  {}\n", o.ms, o.show, o.step, o.lists, o.waiting,
-               o.panel);
-  }
+  const auto print = [&](const char* order) {
+    fmt::print(stderr, "by {}:\n    ms   show   step  lists   art  game thread  all threads  panel\n", order);
+    for (size_t i = 0; i < std::min<size_t>(openings.size(), 10); ++i) {
+      const Opening& o = openings[i];
+      fmt::print(stderr, "{:6.1f} {:6.1f} {:6.1f} {:6.1f} {:5.1f} {:12.1f} {:12.1f}  {}\n", o.ms, o.show, o.step,
+                 o.lists, o.waiting, o.gameThread, o.allThreads, o.panel);
+    }
+  };
+  print("time");
+  std::ranges::sort(openings, std::greater{}, &Opening::gameThread);
+  print("the game thread's processor time");
+  state.counters["mostGameThreadMs"] = openings.empty() ? 0 : openings.front().gameThread;
 }
 BENCHMARK(FirstOpeningOfEveryPanel)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

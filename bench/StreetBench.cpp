@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "FullRestaurant.h"
+#include "WindowFrames.h"
 #include "data/config/GameDataHelp.h"
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
@@ -71,11 +72,16 @@ bool CloseWhatCoversTheBoard() {
 }
 
 // The work of a screen's coming: `enter`, the frames until it shows (one at least), and the picture of the last, with
-// the art it asks for drawn. A window would also wait out each frame's sixtieth of a second.
-double MsUntilPictured(play::Playthrough& game, const std::function<void()>& enter,
-                       const std::function<bool()>& shown) {
+// the pixels of the art it asks for, as a display waits for them; not the art that the atlas draws ahead meanwhile,
+// which no frame waits for. A window would also wait out each frame's sixtieth of a second. Gives the milliseconds it
+// took, and the processor time of all threads meanwhile: the painters' work too, which a busy machine can delay.
+struct Coming {
+  double ms, allThreadsMs;
+};
+Coming UntilPictured(play::Playthrough& game, const std::function<void()>& enter, const std::function<bool()>& shown) {
   engine::DrawList list;
   const auto start = SteadyClock::now();
+  const double processorStart = bench::ProcessSeconds();
   enter();
   int frames = 0;
   do {
@@ -83,8 +89,8 @@ double MsUntilPictured(play::Playthrough& game, const std::function<void()>& ent
   } while (!shown() && ++frames < kMostFrames);
   if (!shown()) throw engine::Error("the screen did not come");
   bench::BuildDrawLists(list);
-  engine::Atlas::Instance().Finish();
-  return MsSince(start);
+  bench::AwaitPixels(list);
+  return {MsSince(start), 1000 * (bench::ProcessSeconds() - processorStart)};
 }
 
 void EnterTheStreet() { MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1)); }
@@ -137,25 +143,46 @@ void EndTheBattle(play::Playthrough& game) {
 }
 
 // The street's board (its scene loads then), the market and a battle, each entered the first time in the run from the
-// restaurant at work, until the first picture of it is made: `streetMs`, `marketMs`, `battleMs`. The data folder is a
-// new one, so their art is drawn anew, as for a player who has never seen them.
+// restaurant at work, until the first picture of it is made: `streetMs`, `marketMs`, `battleMs`, and the processor time
+// of all threads meanwhile in `streetAllThreadsMs` and so on. The data folder is a new one, so their art is drawn anew,
+// as for a player who has never seen them.
 void FirstEntriesOfAFullRestaurant(benchmark::State& state) {
   play::Playthrough& game = bench::SharedRestaurant().Game();
   if (MonopolyManager::Instance().IsLoadedScene()) return state.SkipWithError("the street was entered before");
+  const auto count = [&](const std::string& screen, Coming coming) {
+    state.counters[screen + "Ms"] = coming.ms;
+    state.counters[screen + "AllThreadsMs"] = coming.allThreadsMs;
+  };
+  // The home screen as a player leaves it for the street: drawn a while, with its art and the art drawn ahead done.
+  engine::DrawList home;
+  bench::SettleArt(home);
   for (auto _ : state) {
-    state.counters["streetMs"] = MsUntilPictured(game, EnterTheStreet, OnTheBoard);
+    count("street", UntilPictured(game, EnterTheStreet, OnTheBoard));
     GoHome(game);
-    state.counters["marketMs"] = MsUntilPictured(
-        game, [] { Panels().Show<MarketPanel>(); }, [] { return static_cast<bool>(Panels().FindUI<MarketPanel>()); });
+    count("market", UntilPictured(
+                        game, [] { Panels().Show<MarketPanel>(); },
+                        [] { return static_cast<bool>(Panels().FindUI<MarketPanel>()); }));
     Panels().Hide("MarketPanel");
     game.Step(kSettlingFrames);
     const engine::List<int> seats = SeatTheBest();
-    state.counters["battleMs"] = MsUntilPictured(
-        game, [&] { StartTheBattle(seats); }, [] { return true; });
+    count("battle", UntilPictured(
+                        game, [&] { StartTheBattle(seats); }, [] { return true; }));
     EndTheBattle(game);
   }
 }
 BENCHMARK(FirstEntriesOfAFullRestaurant)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The street's board in a real window, over the shared restaurant; see MeasureWindowFrames.
+void WindowFrameOnTheStreet(benchmark::State& state) {
+  play::Playthrough& game = bench::SharedRestaurant().Game();
+  if (!OnTheBoard()) {
+    EnterTheStreet();
+    game.Step(kSettlingFrames);
+  }
+  if (!SettleTheBoard(game)) return state.SkipWithError("the board did not settle");
+  bench::MeasureWindowFrames(state, game);
+}
+BENCHMARK(WindowFrameOnTheStreet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The roll as the player makes it: the tap on the button and, when the board asks whether to leave a rival's square
 // unchallenged, the answer. False when the die did not leave the cup, as when a prompt came up at that moment.
