@@ -43,6 +43,7 @@ void GuiPanel::Describe(engine::Type<GuiPanel>& type) {
       .Required("choose", &Self::choose)
       .Required("roleAnimsList", &Self::roleAnimsList)
       .Required("optionList", &Self::optionList)
+      .Field("caret", &Self::caret)
       .Field("talkRate", &Self::talkRate)
       .Field("talkSpeedRate", &Self::talkSpeedRate)
       .Action("OnClickMask", &Self::OnClickMask)
@@ -123,7 +124,13 @@ void GuiPanel::ShowTalk(int talkId) {
 }
 
 void GuiPanel::OnClickMask() {
-  if (currentPage >= 0 && currentPage < maxPage && Page().option.empty()) OnNext();
+  if (currentPage < 0 || currentPage >= maxPage || !Page().option.empty()) return;
+  if (!talkStr.empty() && charIndex < talkStr.size()) {
+    reading.Hurry();
+  } else if (reading.Holds()) {
+    return;
+  }
+  OnNext();
 }
 
 void GuiPanel::OnNext() {
@@ -147,6 +154,7 @@ void GuiPanel::RefreshUI() {
 void GuiPanel::TypeUpTo(size_t length) {
   charIndex = length;
   contentText->SetText(talkStr.substr(0, length));
+  PageReading::ShowCaret(caret, length == talkStr.size(), Page());
   if (length == talkStr.size()) ShowOpention();
 }
 

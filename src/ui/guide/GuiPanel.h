@@ -3,6 +3,7 @@
 #include "data/config/rows/BaseConfig.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/story/PageReading.h"
 
 namespace engine {
 class Button;
@@ -71,7 +72,7 @@ class GuiPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> StepMask(const GuideManager::GuideStep& step) const;
   const Korvel::StoryConfig& Page() const { return *currStories[currentPage]; }
 
-  engine::Ref<engine::Node> background, plotNode, maskNode, adBtn, adDoubleBtn, choose;
+  engine::Ref<engine::Node> background, plotNode, maskNode, adBtn, adDoubleBtn, choose, caret;
   engine::Ref<engine::Label> contentText, tipsText, nameText;
   engine::Ref<CheckList> roleAnimsList;
   engine::List<engine::Ref<PlotOptionCell>> optionList;
@@ -88,6 +89,7 @@ class GuiPanel : public Korvel::BaseUI {
   std::string talkStr;
   size_t charIndex = 0;  // bytes shown
   float t = 0;           // until the next letter
+  PageReading reading;
   engine::List<std::string> showsPanel;
   engine::Ref<engine::Button> hookedButton;
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked

@@ -1,6 +1,7 @@
 #include "data/config/rows/AllRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -66,6 +67,29 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_FALSE(GuideManager::Instance().IsRunning());
   EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
+}
+
+// Her walkthrough's talk reads as a story does: a double click on words still being typed shows them whole and leaves
+// them to be read; a click after the moment turns the page.
+TEST_F(ReviewsGuideTest, ADoubleClickOnHerTalkLeavesTheWholePageToBeRead) {
+  Begin();
+  EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
+  const std::string typed = Words();
+  const engine::Vec2 page = *play::FindTapPoint("GuiPanel/talk/page");
+  const auto click = [&] {
+    engine::Input::Press(page);
+    engine::Input::Release(page);
+    Step();
+  };
+  click();
+  const std::string whole = Words();
+  ASSERT_NE(whole, typed) << "the click shows the rest of the page";
+  EXPECT_TRUE(Shows("GuiPanel/talk/box/caret"));
+  click();
+  EXPECT_EQ(Words(), whole);
+  RunFor(PageReading::kHoldSeconds);
+  click();
+  EXPECT_TRUE(!Shows("GuiPanel/talk") || Words() != whole) << "a later click goes on";
 }
 
 // A panel that the guide did not lead to, such as a story or the bag, takes the screen over her talk and over her
