@@ -79,20 +79,14 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
 TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
   RunFor(0.4f);
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "no caret while the words are typed";
-  const engine::Vec2 page = *play::FindTapPoint("PlotPanel/page");
-  const auto click = [&] {
-    engine::Input::Press(page);
-    engine::Input::Release(page);
-    Step();
-  };
-  click();
+  Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the click shows the whole page";
   EXPECT_TRUE(Shows("PlotPanel/caret")) << "a click now turns the page";
-  click();
+  Click("PlotPanel/page");
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "a double click leaves the page to be read";
   RunFor(PageReading::kHoldSeconds);
-  click();
+  Click("PlotPanel/page");
   const std::string turned = Text("PlotPanel/words");
   EXPECT_NE(turned, whole) << "a later click turns the page";
   EXPECT_TRUE(Korvel::LocalizationManager::GetString(470002).starts_with(turned)) << turned;

@@ -1,7 +1,6 @@
 #include "data/config/rows/AllRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -75,20 +74,14 @@ TEST_F(ReviewsGuideTest, ADoubleClickOnHerTalkLeavesTheWholePageToBeRead) {
   Begin();
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
-  const engine::Vec2 page = *play::FindTapPoint("GuiPanel/talk/page");
-  const auto click = [&] {
-    engine::Input::Press(page);
-    engine::Input::Release(page);
-    Step();
-  };
-  click();
+  Click("GuiPanel/talk/page");
   const std::string whole = Words();
   ASSERT_NE(whole, typed) << "the click shows the rest of the page";
   EXPECT_TRUE(Shows("GuiPanel/talk/box/caret"));
-  click();
+  Click("GuiPanel/talk/page");
   EXPECT_EQ(Words(), whole);
   RunFor(PageReading::kHoldSeconds);
-  click();
+  Click("GuiPanel/talk/page");
   EXPECT_TRUE(!Shows("GuiPanel/talk") || Words() != whole) << "a later click goes on";
 }
 
