@@ -20,6 +20,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "online/ads/ADMgr.h"
 #include "ui/home/SettingPanel.h"
+#include "ui/story/PageReading.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -124,13 +125,7 @@ void GuiPanel::ShowTalk(int talkId) {
 }
 
 void GuiPanel::OnClickMask() {
-  if (currentPage < 0 || currentPage >= maxPage || !Page().option.empty()) return;
-  if (!talkStr.empty() && charIndex < talkStr.size()) {
-    reading.Hurry();
-  } else if (reading.Holds()) {
-    return;
-  }
-  OnNext();
+  if (currentPage >= 0 && currentPage < maxPage && Page().option.empty()) OnNext();
 }
 
 void GuiPanel::OnNext() {

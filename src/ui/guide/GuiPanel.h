@@ -3,7 +3,6 @@
 #include "data/config/rows/BaseConfig.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/guide/ParallelGuides.h"
-#include "ui/story/PageReading.h"
 
 namespace engine {
 class Button;
@@ -89,7 +88,6 @@ class GuiPanel : public Korvel::BaseUI {
   std::string talkStr;
   size_t charIndex = 0;  // bytes shown
   float t = 0;           // until the next letter
-  PageReading reading;
   engine::List<std::string> showsPanel;
   engine::Ref<engine::Button> hookedButton;
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked

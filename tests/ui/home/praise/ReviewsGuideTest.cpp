@@ -68,21 +68,14 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
 }
 
-// Her walkthrough's talk reads as a story does: a double click on words still being typed shows them whole and leaves
-// them to be read; a click after the moment turns the page.
-TEST_F(ReviewsGuideTest, ADoubleClickOnHerTalkLeavesTheWholePageToBeRead) {
+// The caret under her words shows once they are written out, when a click turns the page.
+TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
-  const std::string whole = Words();
-  ASSERT_NE(whole, typed) << "the click shows the rest of the page";
+  ASSERT_NE(Words(), typed) << "the click shows the rest of the page";
   EXPECT_TRUE(Shows("GuiPanel/talk/box/caret"));
-  Click("GuiPanel/talk/page");
-  EXPECT_EQ(Words(), whole);
-  RunFor(PageReading::kHoldSeconds);
-  Click("GuiPanel/talk/page");
-  EXPECT_TRUE(!Shows("GuiPanel/talk") || Words() != whole) << "a later click goes on";
 }
 
 // A panel that the guide did not lead to, such as a story or the bag, takes the screen over her talk and over her
