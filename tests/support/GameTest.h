@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Error.h"
+#include "engine/input/Input.h"
 #include "framework/core/Game.h"
 #include "framework/core/debug/GameDebug.h"
 #include "online/launcher/Launcher.h"
@@ -47,6 +48,14 @@ class GameTest : public ::testing::Test {
     const std::optional<engine::Vec2> point = play::FindTapPoint(name);
     if (!point) throw engine::Error(name + " cannot be reached by a tap");
     playthrough.Tap(*point);
+  }
+  // A mouse's click, at once: its press and release reach the game within one frame, as a desktop's do.
+  void Click(const std::string& name) {
+    const std::optional<engine::Vec2> point = play::FindTapPoint(name);
+    if (!point) throw engine::Error(name + " cannot be reached by a click");
+    engine::Input::Press(*point);
+    engine::Input::Release(*point);
+    Step();
   }
   void Step(int frames = 1) { playthrough.Step(frames); }
   void RunFor(float seconds) { playthrough.Wait(seconds); }

@@ -20,6 +20,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "online/ads/ADMgr.h"
 #include "ui/home/SettingPanel.h"
+#include "ui/story/PageReading.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -43,6 +44,7 @@ void GuiPanel::Describe(engine::Type<GuiPanel>& type) {
       .Required("choose", &Self::choose)
       .Required("roleAnimsList", &Self::roleAnimsList)
       .Required("optionList", &Self::optionList)
+      .Field("caret", &Self::caret)
       .Field("talkRate", &Self::talkRate)
       .Field("talkSpeedRate", &Self::talkSpeedRate)
       .Action("OnClickMask", &Self::OnClickMask)
@@ -147,6 +149,7 @@ void GuiPanel::RefreshUI() {
 void GuiPanel::TypeUpTo(size_t length) {
   charIndex = length;
   contentText->SetText(talkStr.substr(0, length));
+  PageReading::ShowCaret(caret, length == talkStr.size(), Page());
   if (length == talkStr.size()) ShowOpention();
 }
 

@@ -71,7 +71,7 @@ class GuiPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> StepMask(const GuideManager::GuideStep& step) const;
   const Korvel::StoryConfig& Page() const { return *currStories[currentPage]; }
 
-  engine::Ref<engine::Node> background, plotNode, maskNode, adBtn, adDoubleBtn, choose;
+  engine::Ref<engine::Node> background, plotNode, maskNode, adBtn, adDoubleBtn, choose, caret;
   engine::Ref<engine::Label> contentText, tipsText, nameText;
   engine::Ref<CheckList> roleAnimsList;
   engine::List<engine::Ref<PlotOptionCell>> optionList;

@@ -172,6 +172,7 @@ void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
       .Required("paseBtn", &Self::paseBtn)
       .Required("optionList", &Self::optionList)
       .Required("roleAnimsList", &Self::roleAnimsList)
+      .Field("caret", &Self::caret)
       .Field("talkRate", &Self::talkRate)
       .Field("talkSpeedRate", &Self::talkSpeedRate)
       .Action("OnNext", &Self::OnNext)
@@ -237,6 +238,7 @@ void PlotPanel::Update() {
 void PlotPanel::TypeUpTo(size_t length) {
   charIndex = length;
   contentText->SetText(talkStr.substr(0, length));
+  PageReading::ShowCaret(caret, IsWrittenOut(), Page());
   if (length == talkStr.size()) ShowOpention();
 }
 
@@ -249,10 +251,10 @@ void PlotPanel::ShowOpention() {
 
 void PlotPanel::OnNext() {
   if (charIndex < talkStr.size()) {
-    hurriedAt = engine::Time::RealNow();
+    reading.Hurry();
     return TypeUpTo(talkStr.size());
   }
-  if (engine::Time::RealNow() - hurriedAt < kReadHoldSeconds) return;
+  if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
     GameData::Instance().SetPlotPage(Page().sub_id, currentPage);

@@ -5,6 +5,7 @@
 
 #include "framework/ui/panels/BaseUI.h"
 #include "game/roles/DestinationNode.h"
+#include "ui/story/PageReading.h"
 #include "ui/widgets/CheckList.h"
 
 namespace engine {
@@ -118,9 +119,6 @@ class PlotPanel : public Korvel::BaseUI {
   // after the closing tag that follows it, so that "<color=#E8594A>hot</color>" shows at once; a "<" with no closing
   // tag after it is an ordinary letter.
   static size_t EndOfLetter(std::string_view text, size_t at);
-  // After a tap has shown the rest of a page at once, taps wait this long to turn it: the second click of a quick pair
-  // would otherwise carry the player past words they never saw.
-  static constexpr double kReadHoldSeconds = 0.4;
 
  private:
   void Update() override;
@@ -132,7 +130,7 @@ class PlotPanel : public Korvel::BaseUI {
   void Conclude(const engine::List<int>& rewards);
 
   engine::Ref<engine::Label> titleText, contentText, speedText, tipsText;
-  engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn;
+  engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn, caret;
   engine::List<engine::Ref<PlotOptionCell>> optionList;
   engine::Ref<CheckList> roleAnimsList;
   float talkRate = 0.1f;  // seconds for each letter
@@ -142,8 +140,8 @@ class PlotPanel : public Korvel::BaseUI {
   int currentPage = 0;
   int currentSpeedIndex = 0;
   std::string talkStr;
-  size_t charIndex = 0;                       // bytes shown
-  float t = 0;                                // until the next letter
-  double hurriedAt = -1e9;                    // real time of the tap that last finished the typing
+  size_t charIndex = 0;  // bytes shown
+  float t = 0;           // until the next letter
+  PageReading reading;
   engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
 };

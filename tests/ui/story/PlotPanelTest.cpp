@@ -58,7 +58,7 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   TapPage();
   Step();
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the second click of a quick pair leaves the words to be read";
-  RunFor(PlotPanel::kReadHoldSeconds);
+  RunFor(PageReading::kHoldSeconds);
   TapPage();
   Step();
   EXPECT_NE(Text("PlotPanel/words"), whole) << "a later tap turns the page";
@@ -75,25 +75,25 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
 }
 
 // A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
-// finishes the page all the same, and only a later click turns it.
+// finishes the page all the same, and only a later click turns it. The caret under the words says which a click does.
 TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
   RunFor(0.4f);
-  const engine::Vec2 page = *play::FindTapPoint("PlotPanel/page");
-  const auto click = [&] {
-    engine::Input::Press(page);
-    engine::Input::Release(page);
-    Step();
-  };
-  click();
+  EXPECT_FALSE(Shows("PlotPanel/caret")) << "no caret while the words are typed";
+  Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the click shows the whole page";
-  click();
+  EXPECT_TRUE(Shows("PlotPanel/caret")) << "a click now turns the page";
+  Click("PlotPanel/page");
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "a double click leaves the page to be read";
-  RunFor(PlotPanel::kReadHoldSeconds);
-  click();
+  RunFor(PageReading::kHoldSeconds);
+  Click("PlotPanel/page");
   const std::string turned = Text("PlotPanel/words");
   EXPECT_NE(turned, whole) << "a later click turns the page";
   EXPECT_TRUE(Korvel::LocalizationManager::GetString(470002).starts_with(turned)) << turned;
+  EXPECT_FALSE(Shows("PlotPanel/caret"));
+  RunFor(5);
+  EXPECT_TRUE(Shows("PlotPanel/option0"));
+  EXPECT_FALSE(Shows("PlotPanel/caret")) << "a page that waits for a choice is not turned by a click";
 }
 
 // Her words are written out about as fast as they are read, a letter every other frame: one who reads along has the

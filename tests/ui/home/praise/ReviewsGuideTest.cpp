@@ -68,6 +68,16 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
 }
 
+// The caret under her words shows once they are written out, when a click turns the page.
+TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
+  Begin();
+  EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
+  const std::string typed = Words();
+  Click("GuiPanel/talk/page");
+  ASSERT_NE(Words(), typed) << "the click shows the rest of the page";
+  EXPECT_TRUE(Shows("GuiPanel/talk/box/caret"));
+}
+
 // A panel that the guide did not lead to, such as a story or the bag, takes the screen over her talk and over her
 // hole: she waits behind it, and goes on where she was once it has closed.
 TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Korvel {
+struct StoryConfig;
+}
+
+// What a page that is written out beneath a speaker shows its reader, in a story and in a walkthrough's talk alike.
+class PageReading {
+ public:
+  // After a tap has shown the rest of a page at once, taps wait this long to turn it: the second click of a quick pair
+  // would otherwise carry the player past words they never saw.
+  static constexpr double kHoldSeconds = 0.4;
+
+  void Hurry();
+  // A tap now would turn the page before its words could be read.
+  bool Holds() const;
+  // The caret under the words shows once they are all written out and a tap turns the page, not while they are still
+  // being typed, nor when the page waits for a choice.
+  static void ShowCaret(const engine::Ref<engine::Node>& caret, bool isWrittenOut, const Korvel::StoryConfig& page);
+
+ private:
+  double hurriedAt = -1e9;  // real time of the tap that last finished the typing
+};
