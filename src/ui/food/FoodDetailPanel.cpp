@@ -143,7 +143,8 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   const bool starsOpen = FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp);
   levelUpNode->SetActive(!isMax && starsOpen);
   if (lockedNode) lockedNode->SetActive(!isMax && !starsOpen);
-  if (lockedText && !isMax && !starsOpen) lockedText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::RecipeStarUp));
+  if (lockedText && !isMax && !starsOpen)
+    lockedText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::RecipeStarUp));
   const engine::List<int> price = isMax ? engine::List<int>{} : PriceList(dish);
   priceList->GetNode().SetActive(!price.empty());
   if (isMax) return;

@@ -52,7 +52,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   // Stands in the Upgrade button's place, greyed, until stars can be raised, and names what opens them.
   engine::Ref<engine::Node> lockedNode;
   engine::Ref<engine::Label> lockedText;
-  std::optional<bool> shownAble_;      // whether the level-up button last looked able
+  std::optional<bool> shownAble_;  // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
   FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list

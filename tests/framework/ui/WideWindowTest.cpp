@@ -69,7 +69,7 @@ TEST_F(WideWindowTest, WhatCoversTheScreenGoesOnToTheWindowsEdges) {
   EXPECT_EQ(beside, engine::EventSystem::HitTest({540, 1200}));
   EXPECT_NE(engine::EventSystem::HitTest({30, 960}), beside);
   EXPECT_EQ(engine::EventSystem::HitTest({-100, 40}), beside);  // the bottom bar does not reach out
-  EXPECT_FALSE(Hits(-600, 960));                                 // past the window
+  EXPECT_FALSE(Hits(-600, 960));                                // past the window
 
   // In a window of the screen's shape nothing lies beside it.
   engine::Screen::SetReachWidth(engine::Screen::kWidth);

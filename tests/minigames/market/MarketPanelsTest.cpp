@@ -182,8 +182,10 @@ TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelR
   market.SetLevel(3);
   Step();
   ASSERT_FALSE(play::FindShown("MarketLevelUpPanel/new/research/points").empty());
-  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/old/research/points/text")[0]->GetComponent<engine::Label>()->Text(), "+2");
-  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/new/research/points/text")[0]->GetComponent<engine::Label>()->Text(), "+3");
+  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/old/research/points/text")[0]->GetComponent<engine::Label>()->Text(),
+            "+2");
+  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/new/research/points/text")[0]->GetComponent<engine::Label>()->Text(),
+            "+3");
 }
 
 TEST_F(MarketPanelsTest, TheBagListsHeldIngredientsOnly) {

@@ -250,7 +250,8 @@ TEST_F(FoodStarsLockTest, TheUpgradeWaitsGreyedAndSaysWhatOpensIt) {
   Tap("FoodDetailPanel/levelUpLocked");
   EXPECT_EQ(FoodManager::Instance().GetFoodData(kEggs)->Level(), 0);
   Await("Toast");
-  EXPECT_EQ(Korvel::UIManager::Instance().FindUI<Toast>()->GetNode().GetComponentInChildren<engine::Label>()->Text(), why);
+  EXPECT_EQ(Korvel::UIManager::Instance().FindUI<Toast>()->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+            why);
 
   FunctionMgr::Instance().OpenAllFunction();
   panel->RefreshUI();
