@@ -18,6 +18,7 @@ constexpr double kAskedLately = 0.1;
 struct Waiting {
   std::optional<double> askedAt;  // real time
   double since = 0;
+  std::optional<double> talkOverAt;  // real time
 };
 
 }  // namespace
@@ -38,3 +39,12 @@ bool HandRest::IsOverdue() {
   const double now = engine::Time::RealNow();
   return now - *waiting->askedAt <= kAskedLately && now - waiting->since >= kLongestWaitSeconds;
 }
+
+void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }
+
+bool HandRest::IsInBreather() {
+  const std::optional<double> over = engine::PerRun<Waiting>().talkOverAt;
+  return over && engine::Time::RealNow() - *over < kBreatherSeconds;
+}
+
+bool HandRest::MayTalk() { return !IsInBreather() && MayBeat(); }

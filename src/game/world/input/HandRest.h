@@ -19,4 +19,14 @@ class HandRest {
   // Whether a beat has waited the longest and now waits only for the pointer to keep still: a player who sees the
   // game about to move, such as Rosa walking up to speak, lets it.
   static bool IsOverdue();
+
+  // Rosa's words that come by themselves leave the player a breather after her last ones: the restaurant's own work
+  // goes on meanwhile, and the player may act on it, such as take a bill, before she speaks again.
+  static constexpr double kBreatherSeconds = 3.0;
+  // Her words, or a guide of hers, have just closed.
+  static void NoteTalkOver();
+  // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, too.
+  static bool MayTalk();
+  // The breather after her last words is still running: her next ones, if any are due, are on their way.
+  static bool IsInBreather();
 };
