@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -165,7 +166,9 @@ void Window::Draw() {
   SDL_GetWindowSizeInPixels(window_, &width, &height);
   const float scale = FitScale(Vec2(width, height));
   if (artScale_ == 0 || Time::RealNow() - resizedAt_ > kResizeSettleTime) artScale_ = scale;
-  list_.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale),
+  // A window wider than the screen shows more of the world beside it; one that is taller is banded above and below.
+  Screen::SetReachWidth(width / scale);
+  list_.Begin(std::min(width, RoundToInt(Screen::Reach().Width() * scale)), RoundToInt(Screen::kHeight * scale),
               artScale_ * Application::GetSettings().resolutionScale);
   if (list_.Width() < width || list_.Height() < height) PrepareMargin();
   Camera::DrawAll(list_);

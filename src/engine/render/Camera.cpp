@@ -50,7 +50,7 @@ void Camera::DrawAll(DrawList& list) {
 
 Bitmap Camera::CaptureScreen(float scale) {
   DrawList list;
-  list.Begin(RoundToInt(Screen::kWidth * scale), RoundToInt(Screen::kHeight * scale), scale);
+  list.Begin(RoundToInt(Screen::Reach().Width() * scale), RoundToInt(Screen::kHeight * scale), scale);
   DrawAll(list);
   return Display::Instance().Capture(list);
 }
@@ -62,7 +62,7 @@ Bitmap Camera::Capture(int width, int height) const {
   return Display::Instance().Capture(list);
 }
 
-float Camera::Aspect() const { return static_cast<float>(Screen::kWidth) / Screen::kHeight; }
+float Camera::Aspect() const { return Screen::ReachAspect(); }
 
 Rect Camera::ViewRect() const {
   return Rect::FromCenter(GetNode().Position(), Vec2(Aspect(), 1) * (2 * orthographicSize));

@@ -9,8 +9,9 @@ class Bitmap;
 class DrawList;
 class RenderQueue;
 
-// An orthographic view of the world, centred on its node, that fills the screen. Screen points are design pixels from
-// the lower left corner; their z is the distance in front of the camera.
+// An orthographic view of the world, centred on its node, that fills the window: the screen, and in a wide window as
+// much again on either side (Screen::Reach). Screen points are design pixels from the screen's lower left corner; their
+// z is the distance in front of the camera.
 class Camera : public Component {
  public:
   static void Describe(Type<Camera>& type);
@@ -21,11 +22,11 @@ class Camera : public Component {
   static Ref<Camera> Main();
 
   static void DrawAll(DrawList& list);
-  // What all cameras, or this one alone, show now, at `scale` pixels to the design pixel.
+  // What all cameras show now of the window's reach, or this one alone, at `scale` pixels to the design pixel.
   static Bitmap CaptureScreen(float scale = 1);
   Bitmap Capture(int width, int height) const;
 
-  // Width over height.
+  // Width over height of what the window shows.
   float Aspect() const;
   Rect ViewRect() const;
   bool Sees(Vec2 world) const { return ViewRect().Contains(world); }

@@ -12,4 +12,13 @@ inline constexpr int kHeight = 1920;
 inline Vec2 Size() { return {kWidth, kHeight}; }
 inline Rect Bounds() { return {{0, 0}, Size()}; }
 
+// What the window shows, in the design screen's pixels. A window wider than the screen shows as much more of the
+// world on either side, while the interface keeps to the screen in the middle: the reach then runs from below 0 to
+// past kWidth. It is the screen itself until a window sets it.
+Rect Reach();
+// Sets how many design pixels wide the window is, centred on the screen; no less than the screen.
+void SetReachWidth(float width);
+// Width over height of what the window shows.
+inline float ReachAspect() { return Reach().Size().x / kHeight; }
+
 }  // namespace engine::Screen

@@ -1,10 +1,13 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/core/Cast.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 
@@ -60,6 +63,32 @@ class Collector {
   std::vector<Canvas::Item> found_;
 };
 
+// Whether the rectangle runs across the whole width of the screen, give or take a rounding.
+bool SpansScreen(const Rect& world) {
+  constexpr float kSlack = 0.01f;  // a design pixel, in the world
+  const Rect screen = UiSpace::WorldBounds();
+  return world.min.x <= screen.min.x + kSlack && world.max.x >= screen.max.x - kSlack;
+}
+
+// Draws a widget that spans the screen out to the window's edges, as copies of itself side by side.
+void DrawToWindowEdges(Widget& widget, const WidgetContext& context, DrawList& list) {
+  const Rect reach = UiSpace::ToWorld(Screen::Reach());
+  const Affine& placement = widget.GetNode().LocalToWorld();
+  const float step = std::abs(placement.Direction({widget.RepeatWidth(), 0}).x);
+  if (step <= 0) return;
+  const Rect own = widget.GetRect().WorldRect();
+  const int copies = static_cast<int>(std::ceil(std::max(own.min.x - reach.min.x, reach.max.x - own.max.x) / step));
+  list.SetTransform({});
+  list.PushClip({{reach.min.x, context.clip.min.y}, {reach.max.x, context.clip.max.y}});
+  for (int copy = -copies; copy <= copies; ++copy) {
+    Affine moved = placement;
+    moved.origin.x += copy * step;
+    list.SetTransform(moved);
+    widget.Draw(list, context);
+  }
+  list.PopClip();
+}
+
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -92,8 +121,15 @@ void Canvas::Draw(DrawList& list) {
   std::vector<Item> items;
   Collect(items);
   std::optional<Rect> clip;
+  const bool isWide = Screen::Reach().Width() > Screen::kWidth;
   for (const auto& [widget, renderer, context] : items) {
     if (context.alpha <= 0) continue;
+    if (isWide && widget && SpansScreen(context.clip) && SpansScreen(widget->GetRect().WorldRect()) &&
+        widget->FillsWindow(widget->GetRect().WorldRect())) {
+      if (std::exchange(clip, std::nullopt)) list.PopClip();
+      DrawToWindowEdges(*widget, context, list);
+      continue;
+    }
     if (clip != context.clip) {
       if (std::exchange(clip, context.clip)) list.PopClip();
       list.SetTransform({});

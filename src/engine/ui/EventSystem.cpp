@@ -2,6 +2,7 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
@@ -39,13 +40,29 @@ void Send(Ref<Node> node, void (Handler::*method)(Argument), std::type_identity_
   }
 }
 
+// Whether a tap area, in the node's own space, stops taps over the whole screen.
+bool StopsAllOfScreen(const Node& node, const Rect& area, const Rect& clip) {
+  const Rect screen = Screen::Bounds().Expanded(-1);
+  const Rect shown = UiSpace::ToScreen(node.LocalToWorld().Bounds(area).Intersection(clip));
+  return shown.Contains(screen.min) && shown.Contains(screen.max);
+}
+
 Ref<Node> HitAmong(const Items& items, Vec2 screen) {
-  const auto letsThrough = [screen](const Ref<TapFilter>& filter) { return !filter->StopsTapAt(screen); };
+  // Beside the screen, in a wide window, only what stops taps all over the screen stops them: a panel's blocker or
+  // its dimming. A tap there meets it as at the screen's nearest edge.
+  const bool isBeside = !Screen::Bounds().Contains(screen);
+  if (isBeside && !Screen::Reach().Contains(screen)) return {};
+  const Vec2 point = Screen::Bounds().ClosestPoint(screen);
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     const auto area = item->widget && item->context.takesTaps ? item->widget->TapArea() : std::nullopt;
-    if (!area || !item->context.clip.Contains(UiSpace::ToWorld(screen))) continue;
+    if (!area) continue;
     Node& node = item->widget->GetNode();
-    if (area->Contains(UiSpace::ToLocal(node, screen)) && !Nearest<TapFilter>(node, letsThrough)) return node;
+    // What shows beside the screen takes taps there as anywhere.
+    const bool shows = item->context.clip.Contains(UiSpace::ToWorld(screen));
+    if (!shows && !(isBeside && StopsAllOfScreen(node, *area, item->context.clip))) continue;
+    const Vec2 at = shows ? screen : point;
+    const auto letsThrough = [at](const Ref<TapFilter>& filter) { return !filter->StopsTapAt(at); };
+    if (area->Contains(UiSpace::ToLocal(node, at)) && !Nearest<TapFilter>(node, letsThrough)) return node;
   }
   return {};
 }

@@ -1,9 +1,17 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
 #include "engine/render/DrawList.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/UiSpace.h"
 
 namespace engine {
+namespace {
+
+constexpr float kSlack = 0.01f;  // a design pixel, in the world
+
+}  // namespace
 
 void Image::Describe(Type<Image>& type) {
   type.Base<Graphic>()
@@ -43,6 +51,19 @@ std::optional<float> Image::ContentHeight(float width) const {
   if (!ShownSprite()) return std::nullopt;
   const Vec2 size = ShownSprite().Size();
   return KeepsShape() ? width * size.y / size.x : size.y;
+}
+
+bool Image::FillsWindow(const Rect& world) const {
+  if (Graphic::FillsWindow(world)) return true;
+  const Rect screen = UiSpace::WorldBounds();
+  return mode == ImageMode::Solid && world.min.y <= screen.min.y + kSlack && world.max.y >= screen.max.y - kSlack;
+}
+
+float Image::RepeatWidth() const {
+  const float width = GetRect().LocalRect().Width();
+  const float tile = ShownSprite() ? ShownSprite().Size().x : 0;
+  if (mode != ImageMode::Tiled || tile <= 0 || width < tile) return width;
+  return std::floor(width / tile) * tile;
 }
 
 void Image::Paint(DrawList& list, float alpha) {

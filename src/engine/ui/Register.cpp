@@ -21,6 +21,7 @@ void RegisterEngineUi() {
   Register<LayoutItem>("LayoutItem");
   Register<ListView>("List");
   Register<RectMask>("RectMask");
+  Register<WindowReach>("WindowReach");
   Register<Row>("Row");
   Register<ScrollView>("ScrollView");
   Register<Slider>("Slider");

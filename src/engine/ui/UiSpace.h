@@ -14,6 +14,7 @@ inline Vec2 Center() { return {kCenterX, 0}; }
 inline Vec2 ToScreen(Vec2 world) { return (world - Center()) * kPixelsPerUnit + Screen::Size() / 2.0f; }
 inline Vec2 ToWorld(Vec2 screen) { return (screen - Screen::Size() / 2.0f) / kPixelsPerUnit + Center(); }
 inline Rect ToScreen(const Rect& world) { return {ToScreen(world.min), ToScreen(world.max)}; }
+inline Rect ToWorld(const Rect& screen) { return {ToWorld(screen.min), ToWorld(screen.max)}; }
 inline Rect WorldBounds() { return {ToWorld({0, 0}), ToWorld(Screen::Size())}; }
 
 // A screen point in a node's own space.

@@ -1,6 +1,10 @@
 #include "engine/ui/Widget.h"
 
+#include <algorithm>
+
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSpace.h"
 
 namespace engine {
 
@@ -48,6 +52,12 @@ void CanvasGroup::Restyle(WidgetContext& context) const {
 
 void RectMask::Restyle(WidgetContext& context) const {
   context.clip = context.clip.Intersection(GetRect().WorldRect());
+}
+
+void WindowReach::Restyle(WidgetContext& context) const {
+  const Rect reach = UiSpace::ToWorld(Screen::Reach());
+  context.clip.min.x = std::min(context.clip.min.x, reach.min.x);
+  context.clip.max.x = std::max(context.clip.max.x, reach.max.x);
 }
 
 }  // namespace engine

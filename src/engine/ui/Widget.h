@@ -19,11 +19,20 @@ struct WidgetContext {
 // A component of the interface. Its node has a rectangle, and a canvas above it draws it and offers it the taps.
 class Widget : public Component {
  public:
-  static void Describe(Type<Widget>& type) { type.Base<Component>().WithRect().Field("backdrop", &Widget::backdrop_); }
+  static void Describe(Type<Widget>& type) {
+    type.Base<Component>().WithRect().Field("backdrop", &Widget::backdrop_).Field("fillsWindow", &Widget::fillsWindow_);
+  }
 
   RectTransform& GetRect() const { return *GetNode().GetRect(); }
   // A backdrop belongs to its parent's own look: it is drawn before all its siblings, wherever they are moved.
   bool IsBackdrop() const { return backdrop_; }
+  // Whether, in a window wider than the screen, it goes on beside the screen to the window's edges when it spans the
+  // screen's width: a bar along an edge runs to the window's corners, and a backdrop that hides or dims the world hides
+  // or dims all of it. `world` is its rectangle in the world. It is drawn again beside itself, every RepeatWidth.
+  virtual bool FillsWindow(const Rect& /*world*/) const { return fillsWindow_; }
+  void SetFillsWindow(bool fills) { fillsWindow_ = fills; }
+  // In its own space: how far apart the copies beside it stand, so that its pattern runs on.
+  virtual float RepeatWidth() const { return GetRect().LocalRect().Width(); }
 
   // Changes what this node and those below it inherit.
   virtual void Restyle(WidgetContext& /*context*/) const {}
@@ -40,6 +49,7 @@ class Widget : public Component {
 
  private:
   bool backdrop_ = false;
+  bool fillsWindow_ = false;
 };
 
 // A widget that shows something in one colour.
@@ -89,6 +99,13 @@ class CanvasGroup : public Widget {
 
 // Shows its subtree, and takes taps for it, only within its rectangle.
 class RectMask : public Widget {
+ public:
+  void Restyle(WidgetContext& context) const override;
+};
+
+// Lets its subtree show, and take taps, beside the screen out to the window's edges, in a window wider than the screen:
+// for what stands over the world, such as the bubbles over tables, where the world is seen.
+class WindowReach : public Widget {
  public:
   void Restyle(WidgetContext& context) const override;
 };

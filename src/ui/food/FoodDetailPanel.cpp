@@ -60,6 +60,8 @@ void FoodDetailPanel::Describe(engine::Type<FoodDetailPanel>& type) {
       .Required("nextGroup", &FoodDetailPanel::nextGroup)
       .Required("maxGroup", &FoodDetailPanel::maxGroup)
       .Field("expNote", &FoodDetailPanel::expNote)
+      .Field("lockedNode", &FoodDetailPanel::lockedNode)
+      .Field("lockedText", &FoodDetailPanel::lockedText)
       .Required("levelUpNode", &FoodDetailPanel::levelUpNode)
       .Required("tipsNode", &FoodDetailPanel::tipsNode)
       .Required("levelUpButton", &FoodDetailPanel::levelUpButton)
@@ -71,6 +73,7 @@ void FoodDetailPanel::Describe(engine::Type<FoodDetailPanel>& type) {
       .Required("expBar", &FoodDetailPanel::expBar)
       .Required("priceList", &FoodDetailPanel::priceList)
       .Action("OnLevelUp", &FoodDetailPanel::OnLevelUp)
+      .Action("OnLevelUpLocked", &FoodDetailPanel::OnLevelUpLocked)
       .Action("OnLeft", &FoodDetailPanel::OnLeft)
       .Action("OnRight", &FoodDetailPanel::OnRight)
       .Action("OnHidePanel", &FoodDetailPanel::OnHidePanel);
@@ -137,7 +140,11 @@ void FoodDetailPanel::ShowNextLevel(const FoodData& dish) {
   const bool isMax = dish.IsMaxLevel();
   maxGroup->SetActive(isMax);
   nextGroup->SetActive(!isMax);
-  levelUpNode->SetActive(!isMax && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp));
+  const bool starsOpen = FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp);
+  levelUpNode->SetActive(!isMax && starsOpen);
+  if (lockedNode) lockedNode->SetActive(!isMax && !starsOpen);
+  if (lockedText && !isMax && !starsOpen)
+    lockedText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::RecipeStarUp));
   const engine::List<int> price = isMax ? engine::List<int>{} : PriceList(dish);
   priceList->GetNode().SetActive(!price.empty());
   if (isMax) return;
@@ -203,6 +210,11 @@ void FoodDetailPanel::OnLevelUp() {
   book.AddExp(dish.Id(), -expCost);
   book.UpLevel(dish.Id(), levelUpButton->GetNode().Position(), gold);
   RefreshUI();
+}
+
+void FoodDetailPanel::OnLevelUpLocked() {
+  if (const std::string why = FunctionMgr::Instance().LockText(FunctionOpenId::RecipeStarUp); !why.empty())
+    Toast::Show(why);
 }
 
 void FoodDetailPanel::OnLeft() {

@@ -21,6 +21,8 @@ class FoodDetailPanel : public Korvel::BaseUI {
   void RefreshUI();
 
   void OnLevelUp();
+  // Says what opens a dish's stars, while the Upgrade button waits for that.
+  void OnLevelUpLocked();
   void OnLeft();
   void OnRight();
   void OnHidePanel();
@@ -47,7 +49,10 @@ class FoodDetailPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> levelUpText, expText, tipsText, nextScoreText, nextPriceText;
   engine::Ref<engine::Slider> expBar;
   engine::Ref<engine::Label> expNote;  // how missing experience is made up
-  std::optional<bool> shownAble_;      // whether the level-up button last looked able
+  // Stands in the Upgrade button's place, greyed, until stars can be raised, and names what opens them.
+  engine::Ref<engine::Node> lockedNode;
+  engine::Ref<engine::Label> lockedText;
+  std::optional<bool> shownAble_;  // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
   FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list

@@ -1,5 +1,7 @@
 #include "ui/gifts/IFuncButton.h"
 
+#include <utility>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
 #include "engine/services/Clock.h"
@@ -39,6 +41,10 @@ void IFuncButton::SetBtnCommonData() {
   if (endTime <= 0) return;
   const int64_t seconds = (endTime - engine::Clock::UnixMilliseconds()) / 1000;
   ui->SetRemainTime(static_cast<int>(seconds), {this, &IFuncButton::OnTimeEnd});
+}
+
+void IFuncButton::SetEndTime(int64_t time) {
+  if (std::exchange(endTime, time) != time) RefreshUI();
 }
 
 void IFuncButton::RefreshUI() {

@@ -32,7 +32,8 @@ class IFuncButton : public Core::Entity {
   void RefreshUI();
   // Fires the view's tap exactly as a finger would; nothing without a view.
   void InvokeTap();
-  void SetEndTime(int64_t time) { endTime = time; }
+  // A built view's countdown follows a new end at once, so that what it shows is what the save keeps.
+  void SetEndTime(int64_t time);
 
   virtual void OnTap() = 0;
   // By default the offer is over and its button goes.

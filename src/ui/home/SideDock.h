@@ -19,5 +19,10 @@ class SideDock : public UIBind {
   void OnDisable() override;
 
  private:
+  // Keeps the column above this, shrinking it when it holds more than the room allows.
+  void FitAbove();
+
   engine::Ref<engine::Node> back;
+  engine::Ref<engine::Node> below;
+  float shownScale_ = 1;
 };

@@ -174,6 +174,18 @@ TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelR
   const auto levelUp = Panels().FindUI<MarketLevelUpPanel>();
   ASSERT_TRUE(levelUp);
   EXPECT_EQ(levelUp->GetComponentInChildren<UnLockFoodUI>()->Count(), 2);
+  // Levels 1 and 2 pay the same research per match: the card leaves that line out rather than show "+2 -> +2".
+  EXPECT_TRUE(play::FindShown("MarketLevelUpPanel/old/research/points").empty());
+  EXPECT_TRUE(play::FindShown("MarketLevelUpPanel/new/research/points").empty());
+  levelUp->Hide();
+  Step();
+  market.SetLevel(3);
+  Step();
+  ASSERT_FALSE(play::FindShown("MarketLevelUpPanel/new/research/points").empty());
+  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/old/research/points/text")[0]->GetComponent<engine::Label>()->Text(),
+            "+2");
+  EXPECT_EQ(play::FindShown("MarketLevelUpPanel/new/research/points/text")[0]->GetComponent<engine::Label>()->Text(),
+            "+3");
 }
 
 TEST_F(MarketPanelsTest, TheBagListsHeldIngredientsOnly) {

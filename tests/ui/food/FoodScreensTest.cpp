@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -229,6 +230,34 @@ TEST_F(FoodScreensTest, ADishInTheResearchPreviewOpensItsDetailsWithNothingToPag
   EXPECT_FALSE(Shows("FoodDetailPanel/next"));
   Korvel::UIManager::Instance().FindUI<FoodDetailPanel>()->OnRight();
   EXPECT_EQ(Detail().FoodData, dish);
+}
+
+// Before a dish's stars can be raised, a greyed button with a padlock stands where Upgrade will be and says on a tap
+// what opens them.
+class FoodStarsLockTest : public GameTest {};
+
+TEST_F(FoodStarsLockTest, TheUpgradeWaitsGreyedAndSaysWhatOpensIt) {
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::RecipeStarUp));
+  const auto shows = [](const std::string& name) { return !play::FindShown("FoodDetailPanel/" + name).empty(); };
+  Core::UI::GetModel<FoodDetailModel>().SetData(FoodManager::Instance().GetFoodData(kEggs), FoodDetailSource::None);
+  const auto panel = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  Step();
+  EXPECT_FALSE(shows("levelUp"));
+  ASSERT_TRUE(shows("levelUpLocked"));
+  const std::string why = FunctionMgr::Instance().LockText(FunctionOpenId::RecipeStarUp);
+  ASSERT_FALSE(why.empty());
+  EXPECT_EQ(play::FindShown("FoodDetailPanel/levelUpLocked/caption").at(0)->GetComponent<engine::Label>()->Text(), why);
+  Tap("FoodDetailPanel/levelUpLocked");
+  EXPECT_EQ(FoodManager::Instance().GetFoodData(kEggs)->Level(), 0);
+  Await("Toast");
+  EXPECT_EQ(Korvel::UIManager::Instance().FindUI<Toast>()->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+            why);
+
+  FunctionMgr::Instance().OpenAllFunction();
+  panel->RefreshUI();
+  Step();
+  EXPECT_TRUE(shows("levelUp"));
+  EXPECT_FALSE(shows("levelUpLocked"));
 }
 
 TEST_F(FoodScreensTest, ADishAtItsLastStarShowsNoLevelUpControls) {

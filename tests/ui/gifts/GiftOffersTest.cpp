@@ -8,6 +8,7 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
@@ -19,6 +20,7 @@
 #include "ui/gifts/AutoPopupManager.h"
 #include "ui/gifts/ConditionUtil.h"
 #include "ui/gifts/FuncBtnManager.h"
+#include "ui/gifts/FuncButtonUI.h"
 #include "ui/gifts/FuncGiftManager.h"
 #include "ui/gifts/GiftNewPanel.h"
 #include "ui/gifts/GiftPopUpPanel.h"
@@ -102,6 +104,37 @@ TEST_F(GiftOffersTest, RunningShortOfPowerRaisesThePowerOfferOnce) {
   SetHeld(kPower, 1);
   EXPECT_TRUE(Gifts().NeedPopViews().empty());
   EXPECT_EQ(button->endTime, end);
+}
+
+// What the button counts down is the end that the save keeps: a raise that restarts the offer's time restarts the
+// button's countdown too, so a close and a start go on from where it stood, less the time in between.
+TEST_F(GiftOffersTest, AButtonCountsDownToTheEndThatTheSaveKeeps) {
+  OpenAll();
+  SetHeld(kPower, 10);
+  Korvel::UIManager::Instance().Show("BagPanel");  // keeps the offer from popping up
+  SetHeld(kPower, 9);
+  RunFor(1);
+  const auto shown = [] {
+    const auto button = Buttons().Get(kPowerOfferButton);
+    return button && button->ui && button->ui->time ? button->ui->time->CurValue() : -1;
+  };
+  const auto left = [] {
+    return static_cast<int>((Save().giftPop().Get(kPowerGift)->endTime - engine::Clock::UnixMilliseconds()) / 1000);
+  };
+  ASSERT_GT(shown(), 0);
+  EXPECT_NEAR(shown(), left(), 1);
+
+  RunFor(30);
+  SetHeld(kPower, 5);  // raised again before it popped up: its time starts over
+  RunFor(1);
+  EXPECT_NEAR(shown(), left(), 1);
+
+  RunFor(20);
+  const int beforeClose = shown();
+  Restart();
+  RunFor(1);
+  EXPECT_NEAR(shown(), left(), 1);
+  EXPECT_LT(shown(), beforeClose);
 }
 
 TEST_F(GiftOffersTest, AnOfferWaitsForItsDayAndItsFeature) {

@@ -1,9 +1,13 @@
 #include "data/config/rows/LevelRows.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/services/Clock.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -19,6 +23,8 @@
 #include "game/world/OfflineReward.h"
 #include "game/world/camera/CameraController.h"
 #include "support/RestaurantTest.h"
+#include "ui/gifts/FuncBtnManager.h"
+#include "ui/gifts/FuncButtonUI.h"
 #include "ui/home/HomePanel.h"
 
 namespace {
@@ -171,6 +177,33 @@ TEST_F(HomeTest, TimeAwayIsCollectedOnce) {
   RunFor(1);
   EXPECT_EQ(GameData::Instance().GetGold(), before + earned);
   EXPECT_TRUE(play::FindShown("OfflineHud").empty());
+}
+
+// However many offers stand on the right, they make one narrow column that keeps above the floor button, and every
+// one of them shows with its countdown.
+TEST_F(HomeTest, TheOffersStandInOneNarrowColumnAboveTheFloorButton) {
+  Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
+  FunctionMgr::Instance().OpenAllFunction();
+  RunFor(1);
+  Korvel::UIManager::Instance().HideAllPanel();
+  const int64_t end = engine::Clock::UnixMilliseconds() + 3600 * 1000;
+  for (const int button : {31, 32, 34, 101, 102, 103, 104})
+    FuncBtnManager::Instance().CreateButton<IFuncButton>(button, end, true);
+  RunFor(1);
+  const auto rectOf = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const engine::Rect dock = rectOf("HomePanel/dock");
+  const engine::Rect floors = rectOf("HomePanel/floors");
+  EXPECT_LT(dock.Width(), 0.2f * engine::Screen::kWidth);
+  EXPECT_GT(dock.min.y, floors.max.y);
+  EXPECT_GT(dock.max.x, 0.95f * engine::Screen::kWidth);
+  for (const int button : {31, 32, 34, 101, 102, 103, 104}) {
+    const auto offer = FuncBtnManager::Instance().Get(button);
+    ASSERT_TRUE(offer && offer->ui) << button;
+    EXPECT_TRUE(offer->ui->GetNode().IsActiveInHierarchy()) << button;
+    EXPECT_TRUE(dock.Contains(engine::UiSpace::ToScreen(engine::Vec2(offer->ui->GetNode().Position())))) << button;
+  }
 }
 
 TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {

@@ -1,5 +1,7 @@
 #include "game/world/camera/RestaurantCamera.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tweens.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
@@ -51,16 +53,22 @@ void RestaurantCamera::SetupZoomRate(float rate) {
 
 void RestaurantCamera::SetupCamera() {
   virtualCamera->orthographicSize = aspectRatio * sizeZoom / zoomRate;
-  const float height = 2 * virtualCamera->orthographicSize;
-  const Vec2 view(height * engine::Screen::kWidth / engine::Screen::kHeight, height);
-  const engine::Rect area = scrollRange->Bounds();
-  followScrollRange = engine::Rect::FromCenter(area.Center(), area.Size() - view);
   LookAt(follow->Position());
   virtualCamera->GetNode().SetPosition(follow->Position());
 }
 
+engine::Rect RestaurantCamera::FollowRange() const {
+  const float height = 2 * virtualCamera->orthographicSize;
+  const Vec2 view(height * engine::Screen::Reach().Width() / engine::Screen::kHeight, height);
+  const engine::Rect area = scrollRange->Bounds();
+  Vec2 spare = area.Size() - view;
+  // A window wider than the whole area keeps it in the middle.
+  if (engine::Screen::Reach().Width() > engine::Screen::kWidth) spare.x = std::max(spare.x, 0.0f);
+  return engine::Rect::FromCenter(area.Center(), spare);
+}
+
 Vec3 RestaurantCamera::Limited(Vec2 point) const {
-  const auto& [low, high] = followScrollRange;
+  const auto [low, high] = FollowRange();
   return {engine::Clamp(point.x, low.x, high.x), engine::Clamp(point.y, low.y, high.y), 0};
 }
 

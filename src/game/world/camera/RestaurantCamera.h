@@ -42,6 +42,9 @@ class RestaurantCamera : public engine::Component {
 
  private:
   void SetupCamera();
+  // Where the view's centre may go: inside out where the view is larger than the scroll area. It follows the window's
+  // width, which a resize may change at any time.
+  engine::Rect FollowRange() const;
   engine::Vec3 Limited(engine::Vec2 point) const;
 
   RestaurantRegion region = RestaurantRegion::None;
@@ -57,7 +60,6 @@ class RestaurantCamera : public engine::Component {
   float zoomRate = 1;
   float aspectRatio = 0;
   float sizeZoom = 0;
-  engine::Rect followScrollRange{};  // inside out where the view is larger than the scroll area
   bool isScroll = false;
   engine::Vec2 scrollStartPosition{0};
   engine::Vec2 followScrollBeginPos{0};

@@ -22,6 +22,9 @@ constexpr int kHighestLevelText = 2160022;  // the market is at its highest leve
 constexpr int kMoreShelvesText = 2160027;   // {0} more shelves
 constexpr engine::Color kGainColor = engine::Color::FromRgb(0x2F8A2B);
 constexpr engine::Color kSameColor = engine::Color::FromRgb(0x4A2C22);
+// The level-up card's box of the two sides, with and without their research per match.
+constexpr float kLevelsHeight = 330;
+constexpr float kLevelsOnlyHeight = 210;
 
 std::string MarketText(int id) { return Korvel::LocalizationManager::GetString(id); }
 
@@ -113,6 +116,9 @@ void MarketLevelUpPanel::Describe(engine::Type<MarketLevelUpPanel>& type) {
       .Required("txtNewLevel", &MarketLevelUpPanel::txtNewLevel)
       .Required("txtNewLinggan", &MarketLevelUpPanel::txtNewLinggan)
       .Field("txtShelves", &MarketLevelUpPanel::txtShelves)
+      .Field("oldResearch", &MarketLevelUpPanel::oldResearch)
+      .Field("newResearch", &MarketLevelUpPanel::newResearch)
+      .Field("levels", &MarketLevelUpPanel::levels)
       .Required("unLockFoodUI", &MarketLevelUpPanel::unLockFoodUI);
 }
 
@@ -123,9 +129,13 @@ void MarketLevelUpPanel::OnShow(const std::any&) {
   txtNewLinggan->SetText(engine::Format("+{0}", PointsOf(level)));
   txtOldLevel->SetText(std::to_string(level - 1));
   txtOldLinggan->SetText(engine::Format("+{0}", PointsOf(level - 1)));
-  // Only a gain is green: an unchanged research per match must not look like one.
+  // Only a gain is green, and a research per match that stays the same is no news: the card leaves it out.
   const bool gained = PointsOf(level) > PointsOf(level - 1);
   txtNewLinggan->SetColor(gained ? kGainColor : kSameColor);
+  for (const engine::Ref<engine::Node>& research : {oldResearch, newResearch}) {
+    if (research) research->SetActive(gained);
+  }
+  if (levels) levels->SetSizeDelta({levels->SizeDelta().x, gained ? kLevelsHeight : kLevelsOnlyHeight});
   const auto row = GameDataHelp::Instance().GetSupermarketLevelById(level);
   if (txtShelves) {
     const int shelves = row ? row->unlock.Count() : 0;

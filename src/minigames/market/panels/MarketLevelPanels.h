@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/UIBind.h"
 
@@ -80,5 +82,9 @@ class MarketLevelUpPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> txtNewLinggan;
   // What else the level brings: the shelves it opens.
   engine::Ref<engine::Label> txtShelves;
+  // The research per match of both sides, shown only when the new level pays more, and the box that holds the sides.
+  engine::Ref<engine::Node> oldResearch;
+  engine::Ref<engine::Node> newResearch;
+  engine::Ref<engine::RectTransform> levels;
   engine::Ref<UnLockFoodUI> unLockFoodUI;
 };

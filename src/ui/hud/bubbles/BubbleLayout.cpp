@@ -241,7 +241,7 @@ void BubbleLayout::Place() {
     }
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
-  const Rect screenRect{{0, 0}, engine::Screen::Size()};
+  const Rect screenRect = engine::Screen::Reach();  // the window, beside the screen too
   const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
 
   std::vector<std::optional<Vec2>> drawnAt(boxes.size());

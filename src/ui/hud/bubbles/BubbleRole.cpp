@@ -1,6 +1,9 @@
 #include "ui/hud/bubbles/BubbleRole.h"
 
+#include <algorithm>
+
 #include "engine/core/PerRun.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 
@@ -43,7 +46,14 @@ std::vector<engine::Rect> HudEdges::ShownEdges() {
     if (!mark || !mark->GetNode().IsActiveInHierarchy()) continue;
     for (const engine::Ref<engine::Node>& edge : mark->edges) {
       if (!edge || !edge->IsActiveInHierarchy() || !edge->GetRect()) continue;
-      rects.push_back(engine::UiSpace::ToScreen(edge->GetRect()->WorldRect()));
+      engine::Rect rect = engine::UiSpace::ToScreen(edge->GetRect()->WorldRect());
+      // A bar across the screen runs on to the window's edges in a wide window, as it is drawn.
+      const engine::Rect reach = engine::Screen::Reach();
+      if (rect.min.x <= 0 && rect.max.x >= engine::Screen::kWidth) {
+        rect.min.x = std::min(rect.min.x, reach.min.x);
+        rect.max.x = std::max(rect.max.x, reach.max.x);
+      }
+      rects.push_back(rect);
     }
   }
   return rects;
