@@ -116,7 +116,6 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   const double end = playthrough_.Seconds() + minutes * 60.0;
   IsMilestone();
   while (playthrough_.Seconds() < end && !(done && done())) {
-    if (playthrough_.KeepStillForABeat()) continue;
     if (!Act()) playthrough_.Wait(kIdleSeconds);
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }

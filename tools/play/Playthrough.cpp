@@ -14,7 +14,6 @@
 #include "engine/services/Device.h"
 #include "engine/storage/Settings.h"
 #include "engine/web/Web.h"
-#include "game/world/input/HandRest.h"
 
 namespace play {
 
@@ -121,14 +120,6 @@ void Playthrough::Tap(Vec2 point) {
   Step(kTapFrames);
   Input::Release(point);
   Step();
-}
-
-bool Playthrough::KeepStillForABeat() {
-  if (!HandRest::IsOverdue()) return false;
-  const double still = Input::SecondsSincePointerMoved();
-  if (still >= HandRest::kStillSeconds) return false;
-  Wait(static_cast<float>(HandRest::kStillSeconds - still) + 1.0f / kFramesPerSecond);
-  return true;
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {

@@ -60,9 +60,6 @@ class Playthrough : public engine::Object {
   // A finger, in screen points.
   void Tap(engine::Vec2 point);
   void Drag(engine::Vec2 from, engine::Vec2 to);
-  // A busy hand that sees the game about to move, such as Rosa walking up to speak after a long wait, keeps still a
-  // moment for it, as a player does. True when it kept still.
-  bool KeepStillForABeat();
 
   // Throws the first fault that was logged since the last check.
   void CheckFaults();

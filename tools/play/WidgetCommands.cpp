@@ -69,7 +69,6 @@ bool Quits(Vec2 point) {
 }
 
 void MonkeyAround(Playthrough& playthrough) {
-  playthrough.KeepStillForABeat();
   RandomStream& random = playthrough.Random();
   const auto anywhere = [&] { return Vec2{random.Range(0, Screen::kWidth), random.Range(0, Screen::kHeight)}; };
   const List<UiQuery::Tappable> widgets = UiQuery::Tappables();

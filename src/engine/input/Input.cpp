@@ -27,8 +27,6 @@ struct Devices {
   bool wentUp = false;
   double touchedAt = -std::numeric_limits<double>::infinity();  // real time
   double pressedAt = -std::numeric_limits<double>::infinity();
-  double movedAt = -std::numeric_limits<double>::infinity();
-  Vec2 movedFrom{0, 0};
   std::vector<Key> keys;
 };
 
@@ -54,11 +52,6 @@ void Deliver(const InputEvent& event) {
   if (event.kind == Kind::Release || event.kind == Kind::Cancel) devices.wentUp |= std::exchange(devices.held, false);
   if (event.kind == Kind::Press) devices.pressedAt = Time::RealNow();
   if (event.kind == Kind::Press || event.kind == Kind::Release) devices.touchedAt = Time::RealNow();
-  if (event.kind == Kind::Press || event.kind == Kind::Release ||
-      (event.kind == Kind::Move && event.position != devices.movedFrom)) {
-    devices.movedAt = Time::RealNow();
-    devices.movedFrom = event.position;
-  }
 
   const bool taken = EventSystem::Handle(event);
   if (event.kind == Kind::Key && !taken) devices.keys.push_back(event.key);
@@ -92,7 +85,6 @@ bool Input::PointerWentDown() { return PerRun<Devices>().wentDown; }
 bool Input::PointerWentUp() { return PerRun<Devices>().wentUp; }
 double Input::SecondsSinceTouch() { return Time::RealNow() - PerRun<Devices>().touchedAt; }
 double Input::SecondsSincePress() { return Time::RealNow() - PerRun<Devices>().pressedAt; }
-double Input::SecondsSincePointerMoved() { return Time::RealNow() - PerRun<Devices>().movedAt; }
 
 bool Input::KeyWentDown(Key key) {
   const std::vector<Key>& keys = PerRun<Devices>().keys;

@@ -50,8 +50,6 @@ class Input {
   // very many before the first touch.
   static double SecondsSinceTouch();
   static double SecondsSincePress();
-  // Real seconds since the pointer last went down, up or anywhere else: a mouse that moves is aiming.
-  static double SecondsSincePointerMoved();
   static bool KeyWentDown(Key key);
 };
 

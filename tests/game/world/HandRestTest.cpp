@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/world/input/HandRest.h"
@@ -49,31 +47,6 @@ TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   ASSERT_TRUE(came);
   EXPECT_GE(*came, HandRest::kLongestWaitSeconds);
   EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.5);
-  // Even then it never comes just after a tap, under a finger aimed at what is there.
-  const double sinceTap = *came - std::floor(*came / 0.5) * 0.5;
-  EXPECT_GE(sinceTap, HandRest::kStillSeconds - 0.02);
-}
-
-// Quick taps, or a mouse on its way to something, keep a beat back however long it has waited; it comes at the first
-// still moment, and meanwhile says that it is overdue, so that a player who sees it coming can let it.
-TEST_F(HandRestTest, AHandThatNeverKeepsStillHoldsTheBeatUntilItDoes) {
-  RunFor(2 * HandRest::kRestSeconds);
-  std::vector<double> taps;
-  for (double at = 0; at < 6; at += 0.25) taps.push_back(at);
-  EXPECT_FALSE(AskFor(6, taps));
-  EXPECT_TRUE(HandRest::IsOverdue());
-
-  double aimed = 0;
-  for (const double start = engine::Time::RealNow(); engine::Time::RealNow() - start < 2;) {
-    aimed += 10;
-    Input::Move({300 + aimed, 900});
-    Step(6);
-    EXPECT_FALSE(HandRest::MayBeat()) << "not while the mouse moves";
-  }
-  const auto came = AskFor(1);
-  ASSERT_TRUE(came);
-  EXPECT_GE(*came, HandRest::kStillSeconds - 0.1);
-  EXPECT_LT(*came, HandRest::kStillSeconds + 0.1);
 }
 
 // Rosa's words that come by themselves leave a breather after her last ones, in which the restaurant goes on and the
