@@ -44,12 +44,11 @@ const Rsvg& Library() {
       return symbol;
     };
     const auto number = [&](const char* name) { return *static_cast<const guint*>(find(name)); };
-    return Rsvg{
-        reinterpret_cast<decltype(&rsvg_handle_new_from_file)>(find("rsvg_handle_new_from_file")),
-        reinterpret_cast<decltype(&rsvg_handle_set_stylesheet)>(find("rsvg_handle_set_stylesheet")),
-        reinterpret_cast<decltype(&rsvg_handle_render_document)>(find("rsvg_handle_render_document")),
-        fmt::format("{}.{}.{}", number("rsvg_major_version"), number("rsvg_minor_version"),
-                    number("rsvg_micro_version"))};
+    return Rsvg{reinterpret_cast<decltype(&rsvg_handle_new_from_file)>(find("rsvg_handle_new_from_file")),
+                reinterpret_cast<decltype(&rsvg_handle_set_stylesheet)>(find("rsvg_handle_set_stylesheet")),
+                reinterpret_cast<decltype(&rsvg_handle_render_document)>(find("rsvg_handle_render_document")),
+                fmt::format("{}.{}.{}", number("rsvg_major_version"), number("rsvg_minor_version"),
+                            number("rsvg_micro_version"))};
   }();
   return library;
 }
