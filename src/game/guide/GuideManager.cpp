@@ -10,6 +10,7 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/guide/GuideView.h"
 
@@ -145,6 +146,7 @@ void GuideManager::OnSkipGuideEnd(int stepId) {
 
 void GuideManager::OnGuideEnd() {
   endedGuideId = guideId;
+  HandRest::NoteTalkOver();
   step.Dispose();
   getStep.ClearJump();
   Korvel::UIManager::Instance().Hide(kGuidePanel);

@@ -61,6 +61,7 @@ TEST(SeededRunTest, TheStreetAndTheMarketEndTheSameWhetherEveryFrameIsLaidOutOrN
   const std::string script = R"(gone Launcher 60
 furnish
 autoplay 3
+settle
 show MonopolyMapPanel
 until MonopolyMapPanel/state/playing
 tap MonopolyMapPanel/state/playing
@@ -112,12 +113,14 @@ note)";
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true));
 }
 
-// Bills that the player settles by tapping their bubbles over the world, where the layout check finds them.
+// Bills that the player settles by tapping their bubbles over the world, where the layout check finds them. The stall
+// comes once a table has waited on its bill a while; how soon after autoplay that is depends on the bills it paid.
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 autoplay 3.1
-until HomePanel/stalled 60
+until HomePanel/stalled 120
 until PayBillHudItem[1] 30
+settle
 layout
 tap PayBillHudItem/bubble
 until BillPanel/earn
@@ -126,13 +129,14 @@ gone BillPanel
 until PayBillHudItem[1] 1
 tap HomePanel/stalled
 wait 2
+settle
 tap PayBillHudItem/bubble
 tap BillPanel/pay
 gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 

@@ -68,7 +68,7 @@ void StoryTaskManager::CheckAddStoryTask() {
 
   guideRole->SetPlayAnimation("idle");
   if (tasks.IsGetStoryTask()) {
-    if (!HandRest::MayBeat()) return;  // her words wait for the player's hand to rest
+    if (!HandRest::MayTalk()) return;  // her words wait for the player's hand to rest, and leave a breather
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
