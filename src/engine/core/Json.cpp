@@ -131,7 +131,7 @@ void ReadItems(const ValueType& type, void* value, const Json& json) {
 
 void ReadRecord(const TypeInfo& record, void* value, const Json& json) {
   Expect(json.is_object(), json, "a record");
-  NoteFieldWrites();
+  if (record.CountsWrites()) NoteFieldWrites();
   for (auto member = json.begin(); member != json.end(); ++member) {
     if (const FieldInfo* field = record.FindField(member.key())) Read(*field->type, field->In(value), *member);
   }

@@ -61,6 +61,12 @@ class Type : public TypeInfo {
     return *this;
   }
 
+  // Writes through this type's field list are counted (`FieldWrites`): something kept is worked out from its fields.
+  Type& CountsWrites() {
+    countsWrites_ = true;
+    return *this;
+  }
+
   // The node of this component gets a `RectTransform` when it has none.
   Type& WithRect() {
     needsRect_ = true;

@@ -47,7 +47,7 @@ uint64_t FieldWrites() { return fieldWrites; }
 void NoteFieldWrites() { ++fieldWrites; }
 
 void TypeInfo::CopyFields(void* to, const void* from, const std::function<Object*(Object*)>& redirect) const {
-  NoteFieldWrites();
+  if (countsWrites_) NoteFieldWrites();
   for (const FieldInfo& field : fields_) CopyValue(*field.type, field.In(to), field.In(from), redirect);
 }
 
@@ -70,6 +70,7 @@ void TypeInfo::Inherit(const TypeInfo& base, std::ptrdiff_t offset) {
   actions_.insert(actions_.end(), base.actions_.begin(), base.actions_.end());
   makesNode_ |= base.makesNode_;
   needsRect_ |= base.needsRect_;
+  countsWrites_ |= base.countsWrites_;
 }
 
 void AddType(std::string_view name, const std::type_info& cppType, TypeInfo& type, Object* (*create)()) {

@@ -46,6 +46,8 @@ class TypeInfo {
   bool MakesNode() const { return makesNode_; }
   // True when the node of this component needs a rectangle.
   bool NeedsRect() const { return needsRect_; }
+  // True when writes through this type's field list are counted (`FieldWrites`).
+  bool CountsWrites() const { return countsWrites_; }
 
   void CopyFields(void* to, const void* from, const std::function<Object*(Object*)>& redirect = {}) const;
 
@@ -67,6 +69,7 @@ class TypeInfo {
   Object* (*create_)() = nullptr;
   bool makesNode_ = false;
   bool needsRect_ = false;
+  bool countsWrites_ = false;
 };
 
 // The registered types. They are constants of the program, so they outlast `Shutdown`.
@@ -79,8 +82,9 @@ std::vector<const TypeInfo*> RegisteredTypes();
 // The name of a type for messages: the registered one, else the compiler's.
 std::string TypeName(const std::type_info& cppType);
 
-// Counts the writes made through field lists (templates, deep copies, JSON), which go round a type's setters. A value
-// worked out from fields and kept keeps this count beside it: while the count stands, no such write has changed them.
+// Counts the writes made through the field lists (templates, deep copies, JSON) of the types that ask for it, which go
+// round their setters. A value worked out from such fields and kept keeps this count beside it: while the count stands,
+// no such write has changed them.
 uint64_t FieldWrites();
 void NoteFieldWrites();
 

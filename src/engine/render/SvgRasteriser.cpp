@@ -1,5 +1,6 @@
 #include "engine/render/SvgRasteriser.h"
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
@@ -23,6 +24,35 @@ constexpr Pixel kOutlineColor{0x4A, 0x2C, 0x22, 0xFF};
 // Fainter pixels, such as those of a ground shadow or a glow, get no outline.
 constexpr uint8_t kSolidAlpha = 96;
 
+// librsvg is loaded when the first picture is drawn, so that a run that draws nothing (a play script, a test, the logic
+// without a window) never maps it: its symbol tables and relocations alone are 1.8 MiB of resident memory.
+struct Rsvg {
+  decltype(&rsvg_handle_new_from_file) newFromFile;
+  decltype(&rsvg_handle_set_stylesheet) setStylesheet;
+  decltype(&rsvg_handle_render_document) renderDocument;
+  std::string version;
+};
+
+const Rsvg& Library() {
+  static const Rsvg library = [] {
+    constexpr const char* kFile = "librsvg-2.so.2";
+    void* const handle = dlopen(kFile, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) throw Error(fmt::format("{} cannot be loaded: {}", kFile, dlerror()));
+    const auto find = [&](const char* name) {
+      void* const symbol = dlsym(handle, name);
+      if (!symbol) throw Error(fmt::format("{} has no {}", kFile, name));
+      return symbol;
+    };
+    const auto number = [&](const char* name) { return *static_cast<const guint*>(find(name)); };
+    return Rsvg{reinterpret_cast<decltype(&rsvg_handle_new_from_file)>(find("rsvg_handle_new_from_file")),
+                reinterpret_cast<decltype(&rsvg_handle_set_stylesheet)>(find("rsvg_handle_set_stylesheet")),
+                reinterpret_cast<decltype(&rsvg_handle_render_document)>(find("rsvg_handle_render_document")),
+                fmt::format("{}.{}.{}", number("rsvg_major_version"), number("rsvg_minor_version"),
+                            number("rsvg_micro_version"))};
+  }();
+  return library;
+}
+
 void ThrowIfFailed(GError* error, const SpriteInfo& sprite) {
   if (!error) return;
   const std::string message = fmt::format("{}: {}", sprite.file, error->message);
@@ -31,17 +61,18 @@ void ThrowIfFailed(GError* error, const SpriteInfo& sprite) {
 }
 
 void PaintFile(const SpriteInfo& sprite, cairo_t* context) {
+  const Rsvg& rsvg = Library();
   GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
-      rsvg_handle_new_from_file(sprite.file.c_str(), &error), g_object_unref);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(rsvg.newFromFile(sprite.file.c_str(), &error),
+                                                                   g_object_unref);
   ThrowIfFailed(error, sprite);
   if (!sprite.currentColor.empty()) {
     const std::string style = fmt::format(":root {{ color: {} !important; }}", sprite.currentColor);
-    rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+    rsvg.setStylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
     ThrowIfFailed(error, sprite);
   }
   const RsvgRectangle viewport{0, 0, sprite.bounds.Width(), sprite.bounds.Height()};
-  rsvg_handle_render_document(svg.get(), context, &viewport, &error);
+  rsvg.renderDocument(svg.get(), context, &viewport, &error);
   ThrowIfFailed(error, sprite);
 }
 
@@ -130,8 +161,8 @@ void Describe(const SpriteInfo& sprite, std::string& description) {
 }  // namespace
 
 std::string RasterSourceOf(const SpriteInfo& sprite) {
-  std::string description = fmt::format("svg {} librsvg {}.{}.{} cairo {}", kRasteriserVersion, rsvg_major_version,
-                                        rsvg_minor_version, rsvg_micro_version, cairo_version_string());
+  std::string description =
+      fmt::format("svg {} librsvg {} cairo {}", kRasteriserVersion, Library().version, cairo_version_string());
   Describe(sprite, description);
   return description;
 }

@@ -125,8 +125,9 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement) {
   if (newParent) newParent->NotifyChildrenChanged();
 }
 
+// Only a rectangle's size follows from its parent, and only a parent's rectangle.
 void Node::Link(Node* parent, Scene* scene) {
-  RectTransform::NoteChange();
+  if (rect_) RectTransform::NoteChange();
   parent_ = parent;
   scene_ = scene;
   if (List<Node*>* siblings = Siblings()) siblings->push_back(this);
@@ -135,7 +136,7 @@ void Node::Link(Node* parent, Scene* scene) {
 
 void Node::Unlink() {
   if (List<Node*>* siblings = Siblings()) siblings->Remove(this);
-  RectTransform::NoteChange();
+  if (rect_) RectTransform::NoteChange();
   parent_ = nullptr;
   scene_ = nullptr;
 }

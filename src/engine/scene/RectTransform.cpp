@@ -5,7 +5,8 @@
 namespace engine {
 
 void RectTransform::Describe(Type<RectTransform>& type) {
-  type.Field("anchorMin", &RectTransform::anchorMin_)
+  type.CountsWrites()
+      .Field("anchorMin", &RectTransform::anchorMin_)
       .Field("anchorMax", &RectTransform::anchorMax_)
       .Field("pivot", &RectTransform::pivot_)
       .Field("size", &RectTransform::sizeDelta_)

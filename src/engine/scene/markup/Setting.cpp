@@ -143,7 +143,7 @@ void ApplyElement(const ValueType& type, void* value, List<Setting> parts, bool 
 
 void ApplySettings(const List<Setting>& settings, const TypeInfo& type, void* record) {
   std::set<std::string_view> written;
-  NoteFieldWrites();
+  if (type.CountsWrites()) NoteFieldWrites();
   for (const Setting& setting : settings) {
     At(setting.origin.where + ": " + setting.name, [&] {
       const FieldInfo* field = type.FindField(setting.name);
