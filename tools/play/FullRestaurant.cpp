@@ -1,10 +1,14 @@
 #include "play/FullRestaurant.h"
 
+#include "data/config/ConfigTables.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
+#include "data/config/rows/GuideRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/config/rows/WorkRows.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -24,6 +28,10 @@ constexpr int kHiredStaffType = 1;
 
 void FurnishEverything() {
   GameDataHelp& tables = GameDataHelp::Instance();
+  // A restaurant this full has long heard what Rosa says as each feature opens.
+  for (const auto& trigger : game::cfg().FuncTriggerConfig().DataList()) {
+    Core::GuideManager::Instance().SaveAsFinished(trigger->funcCfgId);
+  }
   LevelManager::Instance().SetPlayerLevel(tables.GetAllPlayerLevelConfig().Count());
   FunctionMgr::Instance().OpenAllFunction();
   for (int region = 1; region <= static_cast<int>(RestaurantRegion::SecondFloor); ++region) {

@@ -61,6 +61,8 @@ TEST(SeededRunTest, TheStreetAndTheMarketEndTheSameWhetherEveryFrameIsLaidOutOrN
   const std::string script = R"(gone Launcher 60
 furnish
 autoplay 3
+wait 1
+settle
 show MonopolyMapPanel
 until MonopolyMapPanel/state/playing
 tap MonopolyMapPanel/state/playing
@@ -116,6 +118,30 @@ note)";
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 autoplay 3.1
+until GuidePanel/screen 60
+wait 1.5
+tap GuidePanel/screen
+until GuidePanel/screen 10
+wait 1.5
+tap GuidePanel/screen
+gone GuidePanel/screen 10
+# Pip is at his post already, and Rosa says so; then Pip speaks
+until PlotPanel/page 30
+wait 0.5
+tap PlotPanel/page
+wait 0.5
+tap PlotPanel/page
+wait 0.5
+tap PlotPanel/page
+wait 0.5
+tap PlotPanel/page
+gone PlotPanel
+until PlotPanel/page 30
+wait 0.5
+tap PlotPanel/page
+wait 0.5
+tap PlotPanel/page
+gone PlotPanel
 until HomePanel/stalled 60
 until PayBillHudItem[1] 30
 layout
