@@ -23,14 +23,18 @@ namespace {
 // There is one post more than there are waiters: the second of those for the private rooms alone.
 constexpr int kSparePost = 13;
 constexpr int kHiredStaffType = 1;
+constexpr int kFeatureOpened = 3;  // a trigger's type
 
 }  // namespace
 
 void FurnishEverything() {
   GameDataHelp& tables = GameDataHelp::Instance();
-  // A restaurant this full has long heard what Rosa says as each feature opens.
+  // A restaurant this full has long heard what Rosa says as each feature opens, but for the upper floor, which is built
+  // here: of that she speaks, once the floor is there.
   for (const auto& trigger : game::cfg().FuncTriggerConfig().DataList()) {
-    Core::GuideManager::Instance().SaveAsFinished(trigger->funcCfgId);
+    const bool isUpstairs =
+        trigger->type == kFeatureOpened && trigger->value == static_cast<int>(FunctionOpenId::SecondFloor);
+    if (!isUpstairs) Core::GuideManager::Instance().SaveAsFinished(trigger->funcCfgId);
   }
   LevelManager::Instance().SetPlayerLevel(tables.GetAllPlayerLevelConfig().Count());
   FunctionMgr::Instance().OpenAllFunction();

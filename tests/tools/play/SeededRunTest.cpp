@@ -118,31 +118,9 @@ note)";
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 autoplay 3.1
-until GuidePanel/screen 60
-wait 1.5
-tap GuidePanel/screen
-until GuidePanel/screen 10
-wait 1.5
-tap GuidePanel/screen
-gone GuidePanel/screen 10
-# Pip is at his post already, and Rosa says so; then Pip speaks
-until PlotPanel/page 30
-wait 0.5
-tap PlotPanel/page
-wait 0.5
-tap PlotPanel/page
-wait 0.5
-tap PlotPanel/page
-wait 0.5
-tap PlotPanel/page
-gone PlotPanel
-until PlotPanel/page 30
-wait 0.5
-tap PlotPanel/page
-wait 0.5
-tap PlotPanel/page
-gone PlotPanel
 until HomePanel/stalled 60
+wait 1
+settle
 until PayBillHudItem[1] 30
 layout
 tap PayBillHudItem/bubble
@@ -150,15 +128,18 @@ until BillPanel/earn
 back
 gone BillPanel
 until PayBillHudItem[1] 1
+wait 1
+settle
 tap HomePanel/stalled
 wait 2
+settle
 tap PayBillHudItem/bubble
 tap BillPanel/pay
 gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 
