@@ -23,8 +23,6 @@ namespace {
 
 using namespace engine;
 
-// The server inside the process hashes within a frame, and lies beside the account list that holds the password anyway.
-
 struct HeldLock {
   std::optional<FolderLock> lock;
 };
@@ -38,6 +36,8 @@ void ConnectServer(const std::string& url) {
     Net::UseServer(url);
     return Web::UseNetwork();
   }
+  // The server inside the process hashes a password within a frame, as strongly as the standalone one: a device pays
+  // that at its first sign-in, and later logins bring the key that the last one gave it.
   const server::Options options{.dataFolder = DataFolder::Path(), .secrets = server::Secrets::OfThisBuild()};
   Web::UseHandler(std::make_shared<server::GameServer>(options));
 }

@@ -35,6 +35,9 @@ constexpr size_t kSessionKeyBytes = 32;
 constexpr const char* kSessionKeyFile = "session.key";
 // How far behind the highest sequence number a request may arrive, as when two were on their way at once.
 constexpr int64_t kSequenceWindow = 256;
+// A device key is as long as a password may be, and as many devices of a player as it keeps sessions can hold one.
+constexpr size_t kDeviceKeyBytes = kMaxCredentialLength / 2;
+constexpr int kDeviceKeysPerPlayer = static_cast<int>(kSessionsPerPlayer);
 
 std::string Field(const engine::HttpRequest& request, std::string_view name) {
   std::optional<std::string> value = request.FormField(name);
@@ -50,6 +53,26 @@ std::string Credential(const Json& request, const char* name) {
 }
 
 bool Flag(const Json& request, const char* name) { return request.contains(name) && request[name] == true; }
+
+// The device key that a login brings, or empty for none; an older game sends none, and a `null` is none too.
+std::string DeviceKeyOf(const Json& request) {
+  const auto key = request.find("device_key");
+  return key != request.end() && key->is_string() ? key->get<std::string>() : std::string();
+}
+
+std::string DigestOf(std::string_view deviceKey) { return engine::Crypto::ToHex(engine::Crypto::Sha256(deviceKey)); }
+
+// Takes one of the turns to hash for as long as it lives, waiting for one when all are taken.
+class HashTurn {
+ public:
+  explicit HashTurn(std::counting_semaphore<>& turns) : turns_(turns) { turns_.acquire(); }
+  ~HashTurn() { turns_.release(); }
+  HashTurn(const HashTurn&) = delete;
+  HashTurn& operator=(const HashTurn&) = delete;
+
+ private:
+  std::counting_semaphore<>& turns_;
+};
 
 // "http://host" and the port of an address.
 std::pair<std::string, int> SplitAddress(const std::string& url) {
@@ -130,12 +153,41 @@ Json GameServer::Gateway(const Json& request, const std::string& requestUrl, con
   }
   const auto [host, port] = SplitAddress(options_.publicUrl.empty() ? requestUrl : options_.publicUrl);
 
-  const std::optional<int> pid = Admit(openId, Credential(request, "passwd"), client, lock);
+  const std::optional<int> pid = Admit(openId, Credential(request, "passwd"), DeviceKeyOf(request), client, lock);
   if (!pid) return {{"cmd", command}, {"rlt", kRefused}, {"msg", "wrong password"}};
   const char* gameIdName = command == "login" ? "gameid" : "game_id";
-  return {{"cmd", command},   {"rlt", kDone},        {"pid", *pid},
-          {"openid", openId}, {"ip", host},          {"port", port},
-          {"gate", kGate},    {gameIdName, kGameId}, {"session", OpenSession(*pid)}};
+  return {{"cmd", command},
+          {"rlt", kDone},
+          {"pid", *pid},
+          {"openid", openId},
+          {"ip", host},
+          {"port", port},
+          {"gate", kGate},
+          {gameIdName, kGameId},
+          {"session", OpenSession(*pid)},
+          {"device_key", IssueDeviceKey(*pid)}};
+}
+
+bool GameServer::TakeDeviceKey(int pid, const std::string& key) {
+  if (key.empty() || key.size() > kMaxCredentialLength) return false;
+  PlayerStore& store = Players();
+  const std::string digest = DigestOf(key);
+  const std::optional<DeviceKey> held = store.FindDeviceKey(digest);
+  if (!held || held->pid != pid) return false;
+  // A key lets its device in once, and the login gives it the next; one sent again after that is no longer known.
+  store.RemoveDeviceKey(digest);
+  const int64_t now = Clock::UnixSeconds();
+  // A key from the future was issued while the server's clock ran ahead: its life cannot be told.
+  return held->issued <= now + kClockSlackSeconds && now - held->issued <= options_.deviceKeySeconds;
+}
+
+std::string GameServer::IssueDeviceKey(int pid) {
+  const std::string key = engine::Crypto::ToHex(engine::Crypto::SecureRandomBytes(kDeviceKeyBytes));
+  const int64_t now = Clock::UnixSeconds();
+  PlayerStore& store = Players();
+  store.AddDeviceKey(DigestOf(key), {.pid = pid, .issued = now});
+  store.TrimDeviceKeys(pid, now - options_.deviceKeySeconds, kDeviceKeysPerPlayer);
+  return key;
 }
 
 std::string GameServer::OpenSession(int pid) {
@@ -219,19 +271,27 @@ bool GameServer::Session::Take(int64_t sequence) {
   return true;
 }
 
-std::optional<int> GameServer::Admit(const std::string& openId, const std::string& password, const std::string& client,
-                                     Lock& lock) {
+std::optional<int> GameServer::Admit(const std::string& openId, const std::string& password,
+                                     const std::string& deviceKey, const std::string& client, Lock& lock) {
+  const std::optional<Account> account = Players().FindAccount(openId);
+  // The key proves the device, also while someone else's guesses keep its password from being tried.
+  if (account && TakeDeviceKey(account->pid, deviceKey)) return account->pid;
   if (failuresOfAccount_.Full(openId) || failuresOfClient_.Full(client))
     throw Refusal(kTooMany, "too many wrong passwords: try again later");
-  const std::optional<Account> account = Players().FindAccount(openId);
   if (!account && (!signUpsOfClient_.Take(client) || !signUps_.Take({})))
     throw Refusal(kTooMany, "too many new accounts: try again later");
 
-  // Hashing takes a good part of a second, in which the other requests go on.
+  // Hashing takes a good part of a second, in which the other requests go on; a crowd of logins waits for its turns.
   lock.unlock();
-  const bool matches = account && account->Matches(password);
-  const bool rehash = !account || (matches && account->rounds < options_.passwordRounds);
-  const Account made = rehash ? Account::Hashed(password, options_.passwordRounds) : Account();
+  bool matches = false;
+  Account made;
+  {
+    const HashTurn turn(hashers_);
+    matches = account && account->Matches(password);
+    if (!account || (matches && account->rounds < options_.passwordRounds))
+      made = Account::Hashed(password, options_.passwordRounds);
+  }
+  const bool rehash = !made.hash.empty();
   lock.lock();
 
   if (!account) {
@@ -324,6 +384,7 @@ PlayerStore& GameServer::Players() {
     try {
       LoadSessionKey();
       LoadSessions();
+      players_->ForgetDeviceKeys(Clock::UnixSeconds() - options_.deviceKeySeconds);
     } catch (...) {
       players_.reset();
       sessions_.clear();

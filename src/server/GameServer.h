@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <semaphore>
 #include <set>
+#include <thread>
 
 #include "engine/web/Http.h"
 #include "server/PlayerStore.h"
@@ -27,15 +30,19 @@ struct Options {
   std::string publicUrl;
   // How long the secret that a login gives a device signs its requests.
   int64_t sessionSeconds = 7 * 24 * 3600;
+  // How long the key that a login gives a device lets it log in once more without its password being hashed.
+  int64_t deviceKeySeconds = 30 * 24 * 3600;
+  // How many passwords are hashed at once at most: a crowd of logins takes no more of the processor than this.
+  int hashesAtOnce = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 };
 
 // The whole server: the time, the version check, accounts, and one backup for each player. Thread-safe: requests take
-// turns, except that passwords are hashed side by side.
+// turns, except that passwords are hashed side by side, as many at once as there are cores.
 class GameServer : public engine::HttpHandler {
  public:
   static constexpr size_t kMaxRequestBytes = 8 << 20;
 
-  explicit GameServer(Options options) : options_(std::move(options)) {}
+  explicit GameServer(Options options) : options_(std::move(options)), hashers_(std::max(1, options_.hashesAtOnce)) {}
 
   // Opens the accounts now rather than at the first login. Throws when their file cannot be read.
   void Open();
@@ -54,9 +61,14 @@ class GameServer : public engine::HttpHandler {
   Json CheckVersion(const Json& call) const;
 
   Json Gateway(const Json& request, const std::string& requestUrl, const std::string& client, Lock& lock);
-  // The account's player id, or nothing for a wrong password. An unknown id becomes a new account.
-  std::optional<int> Admit(const std::string& openId, const std::string& password, const std::string& client,
-                           Lock& lock);
+  // The account's player id, or nothing for a wrong password. An unknown id becomes a new account. A device that
+  // brings the key its last login gave it is let in without the password's hash.
+  std::optional<int> Admit(const std::string& openId, const std::string& password, const std::string& deviceKey,
+                           const std::string& client, Lock& lock);
+  // Whether `key` is one that a login of the player gave and that has neither been used nor expired; it is used now.
+  bool TakeDeviceKey(int pid, const std::string& key);
+  // A new key for the device that has just logged in, of which the server keeps only the digest.
+  std::string IssueDeviceKey(int pid);
   Json Operate(const Json& request);
   // The player id that the request's token proves.
   int Authorise(const Json& request);
@@ -97,6 +109,7 @@ class GameServer : public engine::HttpHandler {
   RateLimit failuresOfClient_{30, engine::TimeSpan::FromMinutes(10)};
   std::map<int, std::deque<Session>> sessions_;
   std::string sessionKey_;
+  std::counting_semaphore<> hashers_;  // a turn for each password hashed at once; not guarded by the mutex
 };
 
 }  // namespace server

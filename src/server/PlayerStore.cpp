@@ -1,10 +1,10 @@
 #include "server/PlayerStore.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include "engine/core/Error.h"
 #include "engine/services/Crypto.h"
+#include "server/Pbkdf2.h"
 
 namespace server {
 namespace {
@@ -17,13 +17,7 @@ constexpr int kFirstPlayerId = 100'000'000;
 constexpr int kPlayerIdRange = 900'000'000;
 
 std::string HashPassword(const std::string& password, const std::string& salt, int rounds) {
-  std::string hash(kHashBytes, '\0');
-  if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), rounds,
-                         EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(hash.data()))) {
-    throw engine::Error("could not hash a password");
-  }
-  return Crypto::ToHex(hash);
+  return Crypto::ToHex(Pbkdf2HmacSha256(password, salt, rounds, kHashBytes));
 }
 
 }  // namespace
@@ -50,6 +44,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) : database_(file) {
   database_.Run(
       "CREATE TABLE IF NOT EXISTS sessions (id TEXT PRIMARY KEY, pid INTEGER NOT NULL, opened INTEGER NOT NULL, "
       "highest INTEGER NOT NULL)");
+  database_.Run(
+      "CREATE TABLE IF NOT EXISTS device_keys (digest TEXT PRIMARY KEY, pid INTEGER NOT NULL, "
+      "issued INTEGER NOT NULL)");
+  database_.Run("CREATE INDEX IF NOT EXISTS device_keys_of_player ON device_keys (pid, issued)");
 }
 
 std::optional<Account> PlayerStore::FindAccount(const std::string& openId) {
@@ -111,6 +109,31 @@ void PlayerStore::RemoveSession(const std::string& id) { database_.Run("DELETE F
 
 void PlayerStore::NoteSequence(const std::string& id, int64_t highest) {
   database_.Run("UPDATE sessions SET highest = ? WHERE id = ?", highest, id);
+}
+
+std::optional<DeviceKey> PlayerStore::FindDeviceKey(const std::string& digest) {
+  engine::Statement row = database_.Query("SELECT pid, issued FROM device_keys WHERE digest = ?", digest);
+  if (!row.Step()) return std::nullopt;
+  return DeviceKey{static_cast<int>(row.Integer(0)), row.Integer(1)};
+}
+
+void PlayerStore::AddDeviceKey(const std::string& digest, const DeviceKey& key) {
+  database_.Run("INSERT OR REPLACE INTO device_keys VALUES (?, ?, ?)", digest, key.pid, key.issued);
+}
+
+void PlayerStore::RemoveDeviceKey(const std::string& digest) {
+  database_.Run("DELETE FROM device_keys WHERE digest = ?", digest);
+}
+
+void PlayerStore::TrimDeviceKeys(int pid, int64_t issuedSince, int kept) {
+  database_.Run(
+      "DELETE FROM device_keys WHERE pid = ? AND (issued < ? OR digest NOT IN (SELECT digest FROM device_keys "
+      "WHERE pid = ? ORDER BY issued DESC, rowid DESC LIMIT ?))",
+      pid, issuedSince, pid, kept);
+}
+
+void PlayerStore::ForgetDeviceKeys(int64_t issuedSince) {
+  database_.Run("DELETE FROM device_keys WHERE issued < ?", issuedSince);
 }
 
 }  // namespace server

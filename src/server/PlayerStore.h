@@ -37,6 +37,13 @@ struct StoredSession {
   int64_t highest = 0;  // the highest sequence number taken
 };
 
+// A key that a login gave a device, by which it logs in again without its password. The server keeps only its digest:
+// a long random key needs no slow hash to be safe.
+struct DeviceKey {
+  int pid = 0;
+  int64_t issued = 0;  // Unix seconds
+};
+
 // The accounts, their backups and their logins, in one SQLite file. Passwords are kept as salted PBKDF2 hashes.
 class PlayerStore {
  public:
@@ -58,6 +65,14 @@ class PlayerStore {
   void AddSession(const StoredSession& session);
   void RemoveSession(const std::string& id);
   void NoteSequence(const std::string& id, int64_t highest);
+
+  std::optional<DeviceKey> FindDeviceKey(const std::string& digest);
+  void AddDeviceKey(const std::string& digest, const DeviceKey& key);
+  void RemoveDeviceKey(const std::string& digest);
+  // Forgets the player's keys issued before `issuedSince`, and all but the newest `kept` of the others.
+  void TrimDeviceKeys(int pid, int64_t issuedSince, int kept);
+  // Forgets every player's keys issued before `issuedSince`.
+  void ForgetDeviceKeys(int64_t issuedSince);
 
  private:
   int FreePlayerId(const std::string& openId);

@@ -24,6 +24,7 @@
 #include "online/OnlineTexts.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "online/launcher/GameRestart.h"
+#include "online/login/AccountList.h"
 #include "online/login/AccountManager.h"
 #include "online/net/Net.h"
 #include "online/net/NetData.h"
@@ -206,6 +207,35 @@ TEST_F(LoginTest, TheAccountFileHoldsNoPasswordAndAnOldClearOneIsSealedAtTheNext
   withoutKey.Save();
   Settings::SetString("__key_AccountSeal", key);
   EXPECT_EQ(AccountList::Load().GetAccount(guest.id)->password, guest.password);
+}
+
+// The key that a login gives the device lets it in at the next start, so that the server hashes the password only at
+// the first; it lies sealed in the account file, and each login gives the next.
+TEST_F(LoginTest, AReturningDeviceLogsInWithTheKeyItsLastLoginGaveIt) {
+  Launch();
+  AwaitPlaying();
+  const AccountInfo guest = *AccountManager::Instance().account();
+  ASSERT_THAT(guest.deviceKey, testing::MatchesRegex("[0-9a-f]{64}"));
+  EXPECT_THAT(AccountFileBytes(), testing::Not(HasSubstr(guest.deviceKey)));
+  playthrough.Quit();
+
+  std::string lastKey = guest.deviceKey;
+  for (int start = 0; start < 2; ++start) {
+    playthrough.Start([&] {
+      Web::UseHandler(server_);
+      // With a password that the server would refuse, only the key can let the device in.
+      AccountList list = AccountList::Load();
+      ASSERT_EQ(list.GetAccount(guest.id)->deviceKey, lastKey);
+      list.GetAccount(guest.id)->password = "0000000";
+      list.Save();
+    });
+    AwaitPlaying();
+    EXPECT_TRUE(NetData::Instance().Connected);
+    EXPECT_EQ(server_->calls["login"], start + 1);
+    EXPECT_NE(AccountManager::Instance().account()->deviceKey, lastKey);
+    lastKey = AccountManager::Instance().account()->deviceKey;
+    playthrough.Quit();
+  }
 }
 
 TEST_F(LoginTest, AnAccountIdThatNamesNoSaveIsToldAndANewGuestSignsUp) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -52,10 +53,23 @@ class GameServerTest : public EngineTest {
                                   : Json{{"status", response.status}};
   }
 
-  Json Enter(const std::string& cmd, const std::string& id, const std::string& password) {
-    Json answer = Call("/gop", {{"cmd", cmd}, {"openid", id}, {"passwd", password}, {"token", Token(id)}});
+  // Keeps the secret and the device key that an admission gives.
+  Json Enter(const std::string& cmd, const std::string& id, const std::string& password,
+             const std::string& deviceKey = {}) {
+    Json request = {{"cmd", cmd}, {"openid", id}, {"passwd", password}, {"token", Token(id)}};
+    if (!deviceKey.empty()) request["device_key"] = deviceKey;
+    Json answer = Call("/gop", request);
     if (answer.contains("session")) sessions_[id] = answer["session"];
+    if (answer.contains("device_key")) deviceKeys_[id] = answer["device_key"];
     return answer;
+  }
+
+  // "in", "wrong" or the refusal's status.
+  std::string Admitted(const std::string& id, const std::string& password, const std::string& deviceKey = {}) {
+    const Json answer = Enter("login", id, password, deviceKey);
+    return answer.contains("status") ? std::to_string(answer["status"].get<int>())
+           : answer["rlt"] == 0      ? "in"
+                                     : "wrong";
   }
 
   // A request token of the identity, signed with the secret of the last login of `signer` (by default the identity's
@@ -90,6 +104,7 @@ class GameServerTest : public EngineTest {
   std::unique_ptr<GameServer> server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
   std::string client_ = "192.0.2.1";
   std::map<std::string, std::string> sessions_;
+  std::map<std::string, std::string> deviceKeys_;
   int64_t sequence_ = 0;
 };
 
@@ -114,12 +129,7 @@ TEST_F(GameServerTest, AnAccountKeepsItsPlayerIdAndNeedsItsPassword) {
 }
 
 TEST_F(GameServerTest, NewAccountsAndWrongPasswordsAreBoundedForEachClientAndAccount) {
-  const auto admitted = [&](const std::string& id, const std::string& password) {
-    const Json answer = Enter("login", id, password);
-    return answer.contains("status") ? std::to_string(answer["status"].get<int>())
-           : answer["rlt"] == 0      ? "in"
-                                     : "wrong";
-  };
+  const auto admitted = [&](const std::string& id, const std::string& password) { return Admitted(id, password); };
   for (int i = 0; i < 5; ++i) EXPECT_EQ(admitted(fmt::format("guest{}", i), "pw"), "in");
   EXPECT_EQ(admitted("guest5", "pw"), "429");
   EXPECT_EQ(admitted("guest0", "pw"), "in");  // an account that exists is no sign-up
@@ -144,6 +154,71 @@ TEST_F(GameServerTest, NewAccountsAndWrongPasswordsAreBoundedForEachClientAndAcc
   EXPECT_EQ(admitted("guest6", "pw"), "in");
 }
 
+// The key proves the device, so a returning device costs no password's hash: its password is not even looked at. Each
+// key lets it in once, and the server's files hold no key, only its digest.
+TEST_F(GameServerTest, AReturningDeviceIsLetInOnceByEachKeyItsLastLoginGaveIt) {
+  const int ann = Enter("sign_up", "ann", "open sesame")["pid"];
+  const std::string first = deviceKeys_["ann"];
+  EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{64}"));
+  EXPECT_EQ(Admitted("ann", "not the password", first), "in");
+  const std::string second = deviceKeys_["ann"];
+  EXPECT_NE(second, first);
+  EXPECT_EQ(As("ann", ann, {{"cmd", "data_info"}})["pid"], ann) << "the key's login signs requests as any other";
+  EXPECT_EQ(Admitted("ann", "not the password", first), "wrong") << "a key sent again";
+  EXPECT_EQ(Admitted("ann", "open sesame", first), "in") << "the password still lets the device in";
+
+  server_ = std::make_unique<GameServer>(On(DataFolder::Path()));
+  EXPECT_EQ(Admitted("ann", "not the password", deviceKeys_["ann"]), "in") << "after a restart";
+  for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path())) {
+    for (const std::string& key : {first, second, deviceKeys_["ann"]})
+      EXPECT_EQ(Content::Read(file.path()).find(key), std::string::npos) << file.path();
+  }
+
+  // Someone else's guesses bound the password's tries, not the device's own key.
+  client_ = "192.0.2.9";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(Admitted("ann", "guess"), "wrong");
+  EXPECT_EQ(Admitted("ann", "open sesame"), "429");
+  EXPECT_EQ(Admitted("ann", "open sesame", deviceKeys_["ann"]), "in");
+}
+
+// Each of these keys falls back on the password: a wrong one is refused and counted as any wrong password.
+TEST_F(GameServerTest, AKeyMadeUpUsedPushedOutExpiredOrAnotherAccountsIsNoProof) {
+  const std::pair<const char*, std::function<std::string()>> keys[] = {
+      {"made up", [] { return std::string(64, 'a'); }},
+      {"used",
+       [&] {
+         const std::string key = deviceKeys_["ann"];
+         Enter("login", "ann", "pw", key);
+         return key;
+       }},
+      {"pushed out by the logins of four more devices",
+       [&] {
+         const std::string key = deviceKeys_["ann"];
+         for (int i = 0; i < 4; ++i) Enter("login", "ann", "pw");
+         return key;
+       }},
+      {"a month old",
+       [&] {
+         Clock::Advance(TimeSpan::FromDays(30) + TimeSpan::FromSeconds(1));
+         return deviceKeys_["ann"];
+       }},
+      {"another account's",
+       [&] {
+         Enter("sign_up", "bob", "b");
+         return deviceKeys_["bob"];
+       }},
+  };
+  for (const auto& [name, keyOf] : keys) {
+    SCOPED_TRACE(name);
+    const TemporaryFolder folder;
+    server_ = std::make_unique<GameServer>(On(folder.Path()));
+    ASSERT_EQ(Enter("sign_up", "ann", "pw")["rlt"], 0);
+    const std::string key = keyOf();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Admitted("ann", "guess", key), "wrong");
+    EXPECT_EQ(Admitted("ann", "pw", key), "429");
+  }
+}
+
 TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
   const int pid = Enter("sign_up", "ann", "pw")["pid"];
   const auto rounds = [] { return PlayerStore(DataFolder::Path() / "server.db").FindAccount("ann").value().rounds; };
@@ -161,7 +236,7 @@ TEST_F(GameServerTest, AWeakerHashIsMadeStrongAtTheNextGoodLogin) {
 // A client that keeps signing up costs the others no waiting: hashing runs beside their requests.
 TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
   Options slow = On(DataFolder::Path());
-  slow.passwordRounds = 3'000'000;
+  slow.passwordRounds = 6'000'000;
   auto server = std::make_shared<GameServer>(slow);
   const HttpListener listener(server, "127.0.0.1", 0);
   const std::string form = EncodeForm(

@@ -20,6 +20,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "game/world/input/HandRest.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -170,6 +171,13 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
     const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end() ||
                               (keepsBoard && sight.panel == "MonopolyPanel");
     if (sight.panel.empty() || isUnclosable) {
+      // Rosa's next words wait for the breather after her last ones: they are on their way until it is over.
+      if (followsGuides && HandRest::IsInBreather()) {
+        hasClosed = true;
+        calm = 0;
+        playthrough_.Wait(kIdleSeconds);
+        continue;
+      }
       if (!hasClosed) return;
       ++calm;
       playthrough_.Wait(kIdleSeconds);

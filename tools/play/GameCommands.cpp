@@ -1,5 +1,6 @@
 // The commands that look at the player's progress, or reach ahead of it.
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -26,8 +27,10 @@
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
+#include "play/NodeNames.h"
 #include "play/Purchases.h"
 #include "play/Runner.h"
+#include "ui/story/PlotPanel.h"
 
 namespace play {
 namespace {
@@ -140,6 +143,24 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(0.5f);
 }
 
+// Reads the story on the screen to its end as a reader does: a tap a page, once the page is written out.
+void Read(Playthrough& playthrough, const Step&) {
+  constexpr float kLongestRead = 60;
+  const auto story = [] { return !FindShown("PlotPanel").empty(); };
+  if (!story()) throw engine::Error("no story is being told");
+  for (const double until = playthrough.Seconds() + kLongestRead; story();) {
+    if (playthrough.Seconds() > until)
+      throw engine::Error(fmt::format("the story is not over after {} s", kLongestRead));
+    const auto page = FindTapPoint("PlotPanel/page");
+    const auto panel = Korvel::UIManager::Instance().FindUI<PlotPanel>();
+    if (page && panel && panel->IsWrittenOut()) {
+      playthrough.Tap(*page);
+    } else {
+      playthrough.Step();
+    }
+  }
+}
+
 }  // namespace
 
 std::string StateLine() { return ReadState().dump(); }
@@ -157,6 +178,7 @@ void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
   runner.Define("show PANEL", ShowPanel);
+  runner.Define("read", Read);
   runner.Define("furnish", [](Playthrough& playthrough, const Step&) {
     RequirePlaying();
     FurnishEverything();

@@ -2,14 +2,20 @@
 """Puts bistro-server under the load of many players at once, with slow and flooding clients among them.
 
 Each well-behaved client has an address of its own on loopback (127.0.x.y), logs in once (the clients one after
-another over the first half minute), loads its backup, and then, for the length of the run, asks the time, its backup's summary, uploads a backup of a rising level and loads it back, with a short pause
-between requests, as the game does. Slow clients open as many connections as the server lets one address hold and
-send a byte every two seconds; flooding clients send the time, malformed requests, requests to no route and logins with
-forged tokens as fast as they are answered, each from an address of its own. At the end every account's backup must be the last one it uploaded.
+another over the first half minute, or the first half of a shorter run) with the device key that its last login gave
+it, as a returning game does (with its password alone under --password-logins, as at a device's first sign-in), loads
+its backup, and then, for the length of the run, asks the time, its backup's summary, uploads a backup of a rising
+level and loads it back, with a short pause between requests, as the game does. Slow clients open as many connections
+as the server lets one address hold and send a byte every two seconds; flooding clients send the time, malformed
+requests, requests to no route and logins with forged tokens as fast as they are answered, each from an address of its
+own. At the end every account's backup must be the last one it uploaded, a sample must still log in with its password,
+and another with its device key alone.
 
 Usage: server-load.py BISTRO_SERVER [--clients 200] [--slow 20] [--flood 8] [--seconds 60] [--data DIR]
+                      [--password-logins]
 The accounts are made before the run starts, at the pace that the server allows new accounts; with --data, a folder
-kept from an earlier run, they are there already. Prints the latencies of the well-behaved clients' requests and
+kept from an earlier run, they are there already, and so are the device keys of their last logins (in load-keys.json;
+an account without one logs in with its password). Prints the latencies of the well-behaved clients' requests and
 exits non-zero when one waited longer than --limit seconds (1 by default), failed, or an account lost its backup.
 """
 
@@ -35,7 +41,7 @@ import xml.etree.ElementTree
 ROOT = os.path.realpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SECRETS = xml.etree.ElementTree.parse(os.path.join(ROOT, "content", "settings", "Secrets.xml")).getroot().attrib
 BODY_KEY = SECRETS["bodyKey"].encode()
-LOGIN_SPREAD = 30  # seconds over which the well-behaved clients log in
+LOGIN_SPREAD = 30  # seconds over which the well-behaved clients log in, or half of a shorter run
 SALT = SECRETS["salt"]
 
 
@@ -56,12 +62,13 @@ def gate_token(openid):
 
 
 class Player:
-    """One account as a device holds it: its id, password, player id and the secret its login gave."""
+    """One account as a device holds it: its id, password, player id, and the secret and key its login gave."""
 
     def __init__(self, index):
         self.index = index
         self.openid = f"load{index:04d}"
         self.password = f"pw-{index}-{index * 7919 % 10007}"
+        self.device_key = ""  # for the next login
         self.pid = 0
         self.session = ""
         self.sequence = 0
@@ -98,11 +105,15 @@ class Client:
             return {"status": status, "reason": data.decode(errors="replace")}
         return json.loads(base64.b64decode(data.split(b"\n")[0]))
 
-    def enter(self, player, command):
-        answer = self.call("/gop", {"cmd": command, "openid": player.openid, "passwd": player.password,
-                                    "token": gate_token(player.openid)})
+    def enter(self, player, command, with_key=True):
+        request = {"cmd": command, "openid": player.openid, "passwd": player.password,
+                   "token": gate_token(player.openid)}
+        if with_key and player.device_key:
+            request["device_key"] = player.device_key
+        answer = self.call("/gop", request)
         if answer.get("rlt") == 0:
             player.pid, player.session = answer["pid"], answer["session"]
+            player.device_key = answer.get("device_key", "")
         return answer
 
     def operate(self, player, request):
@@ -117,6 +128,25 @@ def archive(player, level):
     return json.dumps({"uId": None, "tables": [table]})
 
 
+def keys_file(data):
+    return os.path.join(data, "load-keys.json")
+
+
+def load_keys(players, data):
+    if os.path.exists(keys_file(data)):
+        keys = json.load(open(keys_file(data)))
+        for player in players:
+            player.device_key = keys.get(player.openid, "")
+
+
+def store_keys(players, data):
+    known = json.load(open(keys_file(data))) if os.path.exists(keys_file(data)) else {}
+    known.update({player.openid: player.device_key for player in players})
+    with open(keys_file(data) + ".new", "w") as out:
+        json.dump(known, out)
+    os.replace(keys_file(data) + ".new", keys_file(data))
+
+
 def make_accounts(port, players, data):
     """Signs each account up once, at the pace the server allows; the ids and passwords follow from the index."""
     done_file = os.path.join(data, "load-accounts")
@@ -129,6 +159,7 @@ def make_accounts(port, players, data):
         if answer.get("rlt") != 0:
             raise SystemExit(f"could not make account {players[made].openid}: {answer}")
         made += 1
+        store_keys(players[made - 1:made], data)
         with open(done_file, "w") as out:
             out.write(str(made))
         if made % 20 == 0:
@@ -158,10 +189,12 @@ def timed(record, kind, call, check):
     record.add(kind, time.monotonic() - started, failure)
 
 
-def well_behaved(port, player, until, record, rng):
+def well_behaved(port, player, until, record, rng, with_key):
     client = Client(port, address_of(player.index, 1))
-    time.sleep(rng.uniform(0, LOGIN_SPREAD))  # the devices start one after another over the first half minute
-    timed(record, "login", lambda: client.enter(player, "login"),
+    # The devices start one after another over the first half minute.
+    time.sleep(rng.uniform(0, min(LOGIN_SPREAD, (until - time.time()) / 2)))
+    kind = "login_key" if with_key and player.device_key else "login_pw"
+    timed(record, kind, lambda: client.enter(player, "login", with_key),
           lambda answer: None if answer.get("rlt") == 0 else str(answer))
     if not player.session:
         return
@@ -254,17 +287,17 @@ def flood(port, index, until, counts):
     counts[index] = sent
 
 
-def run_players(port, players, until, seed, queue):
+def run_players(port, players, until, seed, with_key, queue):
     record = Record()
     threads = [threading.Thread(target=well_behaved,
-                                args=(port, player, until, record, random.Random(seed * 1000 + player.index)))
+                                args=(port, player, until, record, random.Random(seed * 1000 + player.index), with_key))
                for player in players]
     for thread in threads:
         thread.start()
     for thread in threads:
         thread.join()
     queue.put((record.latencies, record.failures,
-               [(p.index, p.level, p.uploaded, p.sequence, p.pid, p.session) for p in players]))
+               [(p.index, p.level, p.uploaded, p.sequence, p.pid, p.session, p.device_key) for p in players]))
 
 
 def percentile(values, share):
@@ -282,6 +315,8 @@ def main():
     parser.add_argument("--limit", type=float, default=1.0)
     parser.add_argument("--data")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--password-logins", action="store_true",
+                        help="log in with the password alone, as a device signing in for the first time")
     options = parser.parse_args()
 
     data = options.data or tempfile.mkdtemp(prefix="server-load-")
@@ -296,13 +331,15 @@ def main():
         players = [Player(i) for i in range(options.clients)]
         print(f"making {options.clients} accounts (the server allows 60 new ones a minute)", flush=True)
         make_accounts(port, players, data)
+        load_keys(players, data)
 
         until = time.time() + options.seconds
         print(f"{options.seconds:.0f} s of {options.clients} players, {options.slow} slow and {options.flood} "
               f"flooding clients", flush=True)
         queue = multiprocessing.Queue()
         groups = [players[i::4] for i in range(4)]
-        workers = [multiprocessing.Process(target=run_players, args=(port, group, until, options.seed, queue))
+        workers = [multiprocessing.Process(target=run_players,
+                                           args=(port, group, until, options.seed, not options.password_logins, queue))
                    for group in groups]
         counts = multiprocessing.Manager().dict()
         attackers = [multiprocessing.Process(target=slow, args=(port, i, until)) for i in range(options.slow)]
@@ -323,11 +360,18 @@ def main():
         # Every account's backup is the last one it uploaded, and its password still lets it in.
         harmed = []
         checker = Client(port, "127.0.0.250")
-        for index, level, uploaded, sequence, pid, session in states:
+        for index, level, uploaded, sequence, pid, session, device_key in states:
             player = players[index]
-            player.sequence, player.pid, player.session = sequence, pid, session
-            if not session or index % 20 == 0:  # and a sample logs in again with its password
-                answer = checker.enter(player, "login")
+            player.sequence, player.pid, player.session, player.device_key = sequence, pid, session, device_key
+            # A sample logs in again with its password, and another with the key that its last login gave it.
+            if not session or index % 20 in (0, 10):
+                with_key = bool(session) and index % 20 == 10
+                if with_key and not player.device_key:
+                    harmed.append(f"{player.openid}: its login gave no device key")
+                # A wrong password, so that the key alone must let it in.
+                password, player.password = player.password, player.password + "?" if with_key else player.password
+                answer = checker.enter(player, "login", with_key)
+                player.password = password
                 if answer.get("rlt") != 0:
                     harmed.append(f"{player.openid}: login refused after the run: {answer}")
                     continue
@@ -335,6 +379,7 @@ def main():
             held = loaded.get("data", {}).get("archive") if loaded.get("rlt") == 0 else None
             if held != uploaded:
                 harmed.append(f"{player.openid}: holds {str(held)[:80]}, uploaded level {level}")
+        store_keys(players, data)
 
         every = [value for values in latencies.values() for value in values]
         print(f"{len(every)} requests of well-behaved clients, {sum(counts.values())} of flooding ones")

@@ -32,15 +32,15 @@ DISTRICTS = {
     1: dict(ground="street_ground_grass", floor="floor_paving",
             shops=["shop_bakery", "shop_florist"], trees=["tree_blossom", "tree_fruit", "tree_green"],
             props=["street_lamp", "park_bench", "flowers_2", "street_cat", "bicycle"],
-            walkers=["grandma", "student", "tourist"]),
+            walkers=["grandma", "student", "artist"]),
     2: dict(ground="street_ground_water", floor="floor_deck",
             shops=["shop_grocer", "shop_bakery"], trees=["tree_pine", "tree_green"],
             props=["parasol_1", "fountain_1", "menu_board", "street_lamp", "bicycle"],
-            walkers=["tourist", "clerk", "grandpa"]),
+            walkers=["sailor", "clerk", "grandpa"]),
     3: dict(ground="street_ground_brick", floor="floor_dusty",
             shops=["shop_florist", "shop_grocer"], trees=["tree_pine", "tree_blossom"],
             props=["parasol_3", "fountain_lantern", "sign_2", "till_lantern", "street_lamp"],
-            walkers=["clerk", "child", "grandma"]),
+            walkers=["clerk", "farmer", "grandma"]),
 }
 
 
@@ -153,7 +153,10 @@ def write_map(map_row, rows, branch):
     for i in range(a + 1):
         x, y = world(-1.8, i * STEP)
         out.append(sprite(trees[i % len(trees)], x, y, ' scale="0.75"'))
+    gate_l = b * STEP * 0.5
     for i in range(b + 1):
+        if abs(i * STEP - gate_l) < 1.7:
+            continue  # the boss gate stands in this gap of the row
         x, y = world(i * STEP, -1.8)
         out.append(sprite(trees[(i + 1) % len(trees)], x, y, ' scale="0.75"'))
     for i, walker in enumerate(look["walkers"]):
@@ -163,8 +166,9 @@ def write_map(map_row, rows, branch):
         out.append('    <StreetPasserbyFigure look="%s" pos="%s,%s" to="%s,%s" delay="%s"/>' %
                    (walker, fmt(x0), fmt(y0), fmt(x1), fmt(y1), fmt(i * 1.3)))
     out.append('  </Node>')
-    # the boss gate beside the start, and the map's branch store, which a tap opens
-    gx, gy = world(b * STEP * 0.45, a * STEP + 2.0)
+    # The boss gate behind the ring's far side, so that every square, and the token on it, draws over it; and the
+    # map's branch store, which a tap opens.
+    gx, gy = world(gate_l, -2.4)
     out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
                (fmt(gx), fmt(gy), order_of(gy)))
     if branch:

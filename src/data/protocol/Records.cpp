@@ -6,6 +6,7 @@ void req_login::Describe(engine::Type<req_login>& type) {
   type.Field("chanel", &req_login::chanel)
       .Field("openid", &req_login::openid)
       .Field("passwd", &req_login::passwd)
+      .Field("device_key", &req_login::device_key)
       .Base<ReqProtoBase>();
 }
 
@@ -24,6 +25,7 @@ void res_login::Describe(engine::Type<res_login>& type) {
       .Field("rlt", &res_login::rlt)
       .Field("port", &res_login::port)
       .Field("session", &res_login::session)
+      .Field("device_key", &res_login::device_key)
       .Base<ProtoBase>();
 }
 
@@ -43,6 +45,7 @@ void res_sign_up::Describe(engine::Type<res_sign_up>& type) {
       .Field("gate", &res_sign_up::gate)
       .Field("port", &res_sign_up::port)
       .Field("session", &res_sign_up::session)
+      .Field("device_key", &res_sign_up::device_key)
       .Base<ProtoBase>();
 }
 

@@ -13,6 +13,8 @@ struct req_login : Request<req_login> {
   ProtoText chanel;
   ProtoText openid;
   ProtoText passwd;
+  // The key that the last login gave this device, which spares the server hashing the password; none before that.
+  ProtoText device_key;
 };
 
 // Succeeds with `rlt` 0. `ip` and `port` are the game server's.
@@ -35,6 +37,8 @@ struct res_login : Message<res_login> {
   int port = 0;
   // The secret that signs this device's requests until it logs in again.
   std::string session;
+  // The key for this device's next login, which the one it brought no longer opens.
+  std::string device_key;
 };
 
 struct req_sign_up : Request<req_sign_up> {
@@ -61,6 +65,7 @@ struct res_sign_up : Message<res_sign_up> {
   int gate = 0;
   int port = 0;
   std::string session;
+  std::string device_key;
 };
 
 struct req_data_info : Request<req_data_info> {

@@ -11,6 +11,7 @@
 #include "game/guide/LessonPacer.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/guide/GuideView.h"
 
@@ -170,6 +171,7 @@ void GuideManager::PassGuide(int id) {
 void GuideManager::OnGuideEnd() {
   LessonPacer::Ended();
   endedGuideId = guideId;
+  HandRest::NoteTalkOver();
   step.Dispose();
   getStep.ClearJump();
   Korvel::UIManager::Instance().Hide(kGuidePanel);

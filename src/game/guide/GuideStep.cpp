@@ -43,6 +43,12 @@ engine::Routine GuideStep::ShowAfterDelay() {
   ShowUI();
 }
 
+void GuideStep::ShowNow() {
+  if (!IsWaiting()) return;
+  shown.Stop();
+  ShowUI();
+}
+
 void GuideStep::ShowUI() {
   target = GuideTargetManager::Instance().Get(cfg->target);
   if (ui) ui->Show(*this);

@@ -42,6 +42,8 @@ class GuideStep : public engine::Object {
   void DoneStep();
   // Finds the target by name and draws the step over it.
   void ShowUI();
+  // Cuts the wait short: a tap that the overlay held back meanwhile is answered by the step itself.
+  void ShowNow();
   // The step is over; it keeps its rows, so that the guide can go on from it.
   void End();
   // Back to idle at the end of the guide.

@@ -30,6 +30,7 @@ using Korvel::LocalizationManager;
 namespace {
 
 constexpr int kChanceText = 1604;
+constexpr int kBonusText = 2096268;  // "{0} bonus": whose work adds the green chance
 constexpr int kFavourLevelText = 2096001;
 constexpr int kHappyAll = TravellingMerchant::kMaxHappy;
 constexpr int kSuccess = 0;
@@ -106,6 +107,7 @@ void EventOptionCell::Describe(engine::Type<EventOptionCell>& type) {
       .Required("probNode", &EventOptionCell::probNode)
       .Required("probIconImage", &EventOptionCell::probIconImage)
       .Required("probText", &EventOptionCell::probText)
+      .Field("probNameText", &EventOptionCell::probNameText)
       .Action("OnClick", &EventOptionCell::OnClick);
 }
 
@@ -136,8 +138,12 @@ void EventOptionCell::RefreshUI() {
   probNode->SetActive(hasBonus);
   if (!hasBonus) return;
   probText->SetText("+" + PercentText(extraProb) + "%");
-  if (const auto job = GameDataHelp::Instance().GetJobConfigById(optionConfig->extra_probability[0])) {
-    EngineEx::SetSprite(probIconImage, job->ico);
+  const auto job = GameDataHelp::Instance().GetJobConfigById(optionConfig->extra_probability[0]);
+  if (job) EngineEx::SetSprite(probIconImage, job->ico);
+  if (probNameText) {
+    probNameText->SetText(
+        job ? engine::Format(LocalizationManager::GetString(kBonusText), LocalizationManager::GetString(job->job_name))
+            : std::string());
   }
 }
 

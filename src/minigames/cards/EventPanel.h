@@ -58,6 +58,7 @@ class EventOptionCell : public engine::Component {
   engine::Ref<engine::Node> probNode;
   engine::Ref<engine::Image> probIconImage;
   engine::Ref<engine::Label> probText;
+  engine::Ref<engine::Label> probNameText;  // whose bonus the green chance is
   EventOption optionConfig;
   int extraProb = 0;
   OnChoose onClick;

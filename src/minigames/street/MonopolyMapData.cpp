@@ -259,6 +259,17 @@ void MonopolyMapData::AddReward(int itemId, int amount) {
   SaveMaps();
 }
 
+void MonopolyMapData::TakeReward(int itemId, int amount) {
+  const int held = _rewardMap.Get(itemId, 0);
+  if (held <= 0 || amount <= 0) return;
+  if (held > amount) {
+    _rewardMap[itemId] = held - amount;
+  } else {
+    _rewardMap.Remove(itemId);
+  }
+  SaveMaps();
+}
+
 const engine::List<int>& MonopolyMapData::GetRewardList() {
   _rewardList.clear();
   for (const auto& [itemId, amount] : _rewardMap) {

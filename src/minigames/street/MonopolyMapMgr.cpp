@@ -1,6 +1,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
@@ -224,7 +225,10 @@ void MonopolyMapMgr::OnOpenEndStoryPanel() {
   if (cfg && cfg->end_story > 0 && _openMapData->IsComplete()) OnOpenStoryPanel(cfg->end_story);
 }
 
-void MonopolyMapMgr::OnOpenGridStoryPanel() {
+void MonopolyMapMgr::OnOpenGridStoryPanel() { _gridStoryDue = true; }
+
+void MonopolyMapMgr::PlayDueGridStory() {
+  if (!std::exchange(_gridStoryDue, false)) return;
   const auto cfg = _openMapData ? _openMapData->MapCfg() : nullptr;
   if (!cfg) return;
   const int i = _openMapData->StoryIndex();

@@ -59,7 +59,10 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   void OnOpenStartStoryPanel();
   void OnOpenStoryPanel(int storyId);
   void OnOpenEndStoryPanel();
+  // The map's next middle story, when enough squares are won, is due: it plays once the board is in front again
+  // (PlayDueGridStory), so that it never covers what an event or a battle is still showing.
   void OnOpenGridStoryPanel();
+  void PlayDueGridStory();
   void OnGridOwnershipChange(engine::Shared<MonopolyGridData> grid);
   void OnEventGridEnd();
   // The story that the story panel shows, so that its closing can go on: the end panel after the end story.
@@ -102,6 +105,7 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   MapPtr _openMapData;
   bool _mapTableRead = false;
   int _playingStoryId = 0;
+  bool _gridStoryDue = false;
   engine::OrderedMap<int, int> _jobDic;
   engine::OrderedMap<StaffJobType, IntList> _selectedDic;
 };

@@ -67,7 +67,8 @@ struct StoredAccount {
     type.Field("id", &StoredAccount::id)
         .Field("uId", &StoredAccount::uId)
         .Field("password", &StoredAccount::password)
-        .Field("sealed", &StoredAccount::sealed);
+        .Field("sealed", &StoredAccount::sealed)
+        .Field("sealedDeviceKey", &StoredAccount::sealedDeviceKey);
   }
 
   std::string id;
@@ -75,6 +76,7 @@ struct StoredAccount {
   // Only older builds wrote the password as it is; it is read, and never written again.
   std::optional<std::string> password;
   std::optional<std::string> sealed;
+  std::optional<std::string> sealedDeviceKey;
 };
 
 struct StoredList {
@@ -116,6 +118,8 @@ AccountList AccountList::Load() {
           info->unopenedSeal = account->sealed;
         }
         info->password = password.value_or("");
+        // A key that does not open costs only one login with the password.
+        if (account->sealedDeviceKey) info->deviceKey = Unseal(*account->sealedDeviceKey, key).value_or("");
       } else if (account->password) {
         info->password = *account->password;
         holdsClearPasswords = true;
@@ -183,8 +187,10 @@ void AccountList::Save() const {
   StoredList stored;
   for (const Shared<AccountInfo>& account : accountList) {
     const std::string sealed = account->unopenedSeal ? *account->unopenedSeal : Seal(account->password, key);
-    stored.accountList.push_back(
-        MakeShared<StoredAccount>(StoredAccount{.id = account->id, .uId = account->uId, .sealed = sealed}));
+    std::optional<std::string> deviceKey;
+    if (!account->deviceKey.empty()) deviceKey = Seal(account->deviceKey, key);
+    stored.accountList.push_back(MakeShared<StoredAccount>(
+        StoredAccount{.id = account->id, .uId = account->uId, .sealed = sealed, .sealedDeviceKey = deviceKey}));
     // A copy beside the account's save, for when this list is damaged.
     if (!account->unopenedSeal && !account->password.empty() && GameData::NamesASave(account->id))
       std::ignore = KeyedStore::Open(account->id).Write(GameData::kLoginSealKey, sealed);

@@ -15,6 +15,9 @@ struct AccountInfo {
   std::string id;
   std::optional<std::string> uId;  // a bound platform user; none for a guest
   std::string password;
+  // What the last login gave this device to log in with next, sparing the server the password's slow hash; empty
+  // before the first login, and whenever the seal it was kept in does not open. As secret as the password.
+  std::string deviceKey;
   // A seal that this device's key did not open (its key file lost or damaged); written back as it was.
   std::optional<std::string> unopenedSeal;
 };

@@ -69,3 +69,9 @@ void AccountManager::CreateNewGuest() {
 }
 
 void AccountManager::SetAccountSign(int pId) { verifyData()->SetPid(pId); }
+
+void AccountManager::KeepDeviceKey(const std::string& key) {
+  if (_account->deviceKey == key) return;
+  _account->deviceKey = key;
+  _accountList.Save();
+}

@@ -27,6 +27,8 @@ class AccountManager : public SingletonBase<AccountManager> {
 
   // Notes the server's player id, unless the save already has one.
   void SetAccountSign(int pId);
+  // Keeps, and stores at once, the key that the login gave this device for its next one; empty forgets the old.
+  void KeepDeviceKey(const std::string& key);
   void SetCurAccount(const std::string& id) { _accountList.SetCurAccount(id); }
   void DeleteAccount(const std::string& id) { _accountList.DeleteAccount(id); }
 

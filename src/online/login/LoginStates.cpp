@@ -69,6 +69,7 @@ void KeepIdentity(const Admission& answer, int gameId) {
   TokenManager::Instance().ClearToken();
   TokenManager::Instance().SetSession(answer.session);
   AccountManager::Instance().SetAccountSign(answer.pid);
+  AccountManager::Instance().KeepDeviceKey(answer.device_key);
 }
 
 // Puts the server's backup in the place of the save, unless it holds another level than the server says it does.
@@ -105,7 +106,7 @@ void ReqLoginState::OnEnter() {
 
 void ReqLoginState::Admit() {
   if (!LoginManager::IsHaveAccountSign()) return SignUp();
-  Core::RPCLogin::Login(Account().id, Account().password, {this, &ReqLoginState::OnLogin});
+  Core::RPCLogin::Login(Account().id, Account().password, Account().deviceKey, {this, &ReqLoginState::OnLogin});
 }
 
 void ReqLoginState::ReSign() {

@@ -54,9 +54,11 @@ void RPCGameData::DownloadData(Network::RpcResult callback) {
   Net::Send(request, std::move(callback));
 }
 
-int RPCLogin::Login(const std::string& uId, const std::string& passwd, Network::RpcResult callback) {
+int RPCLogin::Login(const std::string& uId, const std::string& passwd, const std::string& deviceKey,
+                    Network::RpcResult callback) {
   auto& request = *game::poolData().Pop<Korvel::req_login>();
   request.chanel = Net::instance().Channel();
+  request.device_key = deviceKey.empty() ? Korvel::ProtoText() : Korvel::ProtoText(deviceKey);
   return SendToGateway(request, uId, passwd, std::move(callback), kLoginTimeout);
 }
 

@@ -24,8 +24,8 @@ void DownloadData(Network::RpcResult callback);
 
 namespace Core::RPCLogin {
 
-// Both give the request's id.
-int Login(const std::string& uId, const std::string& passwd, Network::RpcResult callback);
+// Both give the request's id. `deviceKey` is what the last login gave this device, or empty.
+int Login(const std::string& uId, const std::string& passwd, const std::string& deviceKey, Network::RpcResult callback);
 int SignUp(const std::string& uId, const std::string& passwd, Network::RpcResult callback);
 
 }  // namespace Core::RPCLogin

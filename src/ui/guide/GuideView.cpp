@@ -6,6 +6,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/controls/InputWidgets.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
@@ -162,6 +165,9 @@ void GuideView::DoneStep() {
 }
 
 void GuideView::OnTapBtnScreen() {
+  // A finger that went down as the words came was aimed at what stood there before: it does not go on past them.
+  const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
+  if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return;
   if (IsCurrentStep()) step->DoneStep();
 }
 
@@ -178,6 +184,10 @@ void GuideView::OnBackKey() {
 }
 
 void GuideView::OnBlockedTap() {
+  // Held back while the step's words were on their way: they come now, in answer.
+  if (GuideStep& pending = GuideManager::Instance().Step(); pending.IsWaiting() && pending.ui.Get() == this) {
+    return pending.ShowNow();
+  }
   const bool points = IsCurrentStep() && target() && fingerManager && fingerManager->GetNode().IsActiveSelf();
   blockedText->SetText(Korvel::LocalizationManager::GetString(points ? kPointsText : kSpeaksText));
   blockedHint->SetActive(true);
@@ -230,7 +240,10 @@ void GuideView::UpdateView() {
   ShowBehaviour();
   ShowComp();
   // A step drawn again round a target that came late has already told its story and played its actions.
-  if (std::exchange(playedStepId, step->id) != step->id) PlayActions();
+  if (std::exchange(playedStepId, step->id) != step->id) {
+    wordsShownAt = engine::Time::RealNow();
+    PlayActions();
+  }
   UpdateTargetAction();
 }
 

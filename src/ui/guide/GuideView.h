@@ -294,7 +294,8 @@ class GuideView : public engine::Component {
 
   GuideStep* step = nullptr;  // the guide manager's single step, reused for every step
   int stepId = 0;
-  int playedStepId = 0;  // the step whose story and actions have played; 0 once it ends
+  int playedStepId = 0;        // the step whose story and actions have played; 0 once it ends
+  double wordsShownAt = -1e9;  // real time at which the step now shown first showed
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;

@@ -193,7 +193,7 @@ void HomePanel::OnUpdate() {
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayBeat())) return;
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/motion/UITween.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr int kInitialHeight = 776;
 constexpr int kLinesPerRow = 3;
 constexpr int kLinesInView = 6;
+// The frame's width for a row of one or two lines: room for the ribbon and the button, no empty cream beside them.
+constexpr float kLineWidth = 270;
+constexpr float kLineGap = 16;
+constexpr float kFrameSides = 128;
+constexpr float kNarrowestFrame = 620;
 
 struct Request {
   std::optional<GetEverythingPanel::Rewards> rewards;
@@ -78,6 +84,7 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _callback = request.callback;
   _isShowAll = false;
   _isClosePanel = false;
+  _wasCovered = false;
   SetContentHeight(kInitialHeight);
   FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
 
@@ -86,6 +93,15 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   engine::StartRoutine(AllowClosingLater(), this);
   engine::StartRoutine(ShowLines(), this);
 }
+
+// Shown under another card, such as the new face of a recruit, it comes forward with its own small pop once that card
+// closes, so that the player sees a second card rather than take it for the screen behind.
+void GetEverythingPanel::OnFocus() {
+  if (!std::exchange(_wasCovered, false) || !frame) return;
+  if (const auto pop = frame->GetNode().GetComponent<UITweenScale>()) pop->Play();
+}
+
+void GetEverythingPanel::OnLostFocus() { _wasCovered = true; }
 
 void GetEverythingPanel::OnHidePanel() {
   if (!_isClosePanel) return;
@@ -135,6 +151,10 @@ void GetEverythingPanel::FitFrame(int count) {
   const int rows = std::clamp((count + kLinesPerRow - 1) / kLinesPerRow, 1, kLinesInView / kLinesPerRow);
   const float view = count > kLinesInView ? static_cast<float>(kInitialHeight) : static_cast<float>(itemHeight * rows);
   frame->SetLength(1, frameBorder + view);
+  if (!frameWidth) frameWidth = frame->SizeDelta().x;
+  const int columns = std::clamp(count, 1, kLinesPerRow);
+  const float lines = columns * kLineWidth + (columns - 1) * kLineGap + kFrameSides;
+  frame->SetLength(0, std::clamp(lines, kNarrowestFrame, *frameWidth));
 }
 
 void GetEverythingPanel::SetContentHeight(int height) {

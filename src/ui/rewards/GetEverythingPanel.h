@@ -43,6 +43,8 @@ class GetEverythingPanel : public Korvel::BaseUI {
   static void ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer);
 
   void OnShow(const std::any& arg) override;
+  void OnFocus() override;
+  void OnLostFocus() override;
   void OnShowAllItem() { _isShowAll = true; }
   void OnHidePanel();
 
@@ -74,4 +76,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   Korvel::UObjectPool<GetEverythingItem> itemPool;
   bool _isShowAll = false;
   bool _isClosePanel = false;
+  bool _wasCovered = false;         // another panel has stood over it since it showed
+  std::optional<float> frameWidth;  // as the template lays it out, for three lines a row
 };

@@ -19,6 +19,7 @@
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
 #include "game/world/effects/SkeletonAnimationTool.h"
+#include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "online/ads/ADMgr.h"
 
@@ -247,7 +248,11 @@ void PlotPanel::ShowOpention() {
 }
 
 void PlotPanel::OnNext() {
-  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  if (charIndex < talkStr.size()) {
+    hurriedAt = engine::Time::RealNow();
+    return TypeUpTo(talkStr.size());
+  }
+  if (engine::Time::RealNow() - hurriedAt < kReadHoldSeconds) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
     GameData::Instance().SetPlotPage(Page().sub_id, currentPage);
@@ -289,6 +294,7 @@ void PlotPanel::OnClosePanel() {
   GameData::Instance().SetPlotPage(0, 0);
   roleAnimsList->ClearDishess();
   storyConfigs.clear();  // told to its end
+  HandRest::NoteTalkOver();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());
   if (MonopolyMapMgr::Instance().OpenMapData()) MonopolyMapMgr::Instance().OnStoryPanelClosed();

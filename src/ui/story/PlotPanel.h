@@ -108,6 +108,8 @@ class PlotPanel : public Korvel::BaseUI {
   void OnHide() override;
   // Finishes the typing, or else turns the page.
   void OnNext();
+  // The page shows all its words.
+  bool IsWrittenOut() const { return charIndex >= talkStr.size(); }
   void OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
   void GetReward(int option);
   void GetAdReward();
@@ -116,6 +118,9 @@ class PlotPanel : public Korvel::BaseUI {
   // after the closing tag that follows it, so that "<color=#E8594A>hot</color>" shows at once; a "<" with no closing
   // tag after it is an ordinary letter.
   static size_t EndOfLetter(std::string_view text, size_t at);
+  // After a tap has shown the rest of a page at once, taps wait this long to turn it: the second click of a quick pair
+  // would otherwise carry the player past words they never saw.
+  static constexpr double kReadHoldSeconds = 0.4;
 
  private:
   void Update() override;
@@ -139,5 +144,6 @@ class PlotPanel : public Korvel::BaseUI {
   std::string talkStr;
   size_t charIndex = 0;                       // bytes shown
   float t = 0;                                // until the next letter
+  double hurriedAt = -1e9;                    // real time of the tap that last finished the typing
   engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
 };

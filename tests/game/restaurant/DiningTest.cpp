@@ -1,4 +1,8 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/input/Input.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "game/managers/food/FoodData.h"
@@ -161,6 +165,69 @@ TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
 
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
   AwaitOrderState(OrderState::AwaitCheckout);
+}
+
+// Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in their
+// first moment, takes the bill; one that comes down once they have been there a while is for the words.
+TEST_F(DiningTest, RosasWordsNeverTakeATapThatWasOnItsWayToABill) {
+  constexpr int kStory = 10111;  // "A bistro stands on three legs..."
+  struct Case {
+    const char* what;
+    float pressedBefore;  // seconds before the words show; below 0, after
+    float heldFor;
+    bool billOpens;
+  };
+  const Case cases[] = {
+      {"down before the words, up after them", 0.1f, 0.5f, true},
+      {"down and up in their first moment", -0.15f, 0.05f, true},
+      {"down once they have been read a moment", -0.6f, 0.05f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+    AwaitOrderState(OrderState::AwaitOrder);
+    TapWhenShown("OrderHudItem/bubble");
+    TapWhenShown("FoodHudItem/bubble");
+    Await([] { return play::FindTapPoint("PayBillHudItem/bubble").has_value(); });
+    RunFor(0.5f);  // the bubble has settled where it stands
+    const engine::Vec2 bill = *play::FindTapPoint("PayBillHudItem/bubble");
+
+    Korvel::RowList<Korvel::StoryConfig> pages;
+    GameDataHelp::Instance().GetStoryConfigsBySubId(kStory, pages);
+    ASSERT_FALSE(pages.empty());
+    const auto words = [&] {
+      Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
+      Korvel::UIManager::Instance().Show<PlotPanel>();
+    };
+    if (c.pressedBefore > 0) {
+      engine::Input::Press(bill);
+      RunFor(c.pressedBefore);
+      words();
+    } else {
+      words();
+      RunFor(-c.pressedBefore);
+      engine::Input::Press(bill);
+    }
+    RunFor(c.heldFor);
+    engine::Input::Release(bill);
+    Step(2);
+    EXPECT_EQ(!play::FindShown("BillPanel").empty(), c.billOpens);
+    const auto plot = Korvel::UIManager::Instance().FindUI<PlotPanel>();
+    ASSERT_TRUE(plot);
+    // The words were hurried only by the tap that was theirs.
+    const std::string shown = play::FindShown("PlotPanel/words").at(0)->GetComponent<engine::Label>()->Text();
+    EXPECT_EQ(shown == Korvel::LocalizationManager::GetString(pages[0]->talk), !c.billOpens) << shown;
+
+    plot->OnClosePanel();
+    Step();
+    if (c.billOpens) {
+      TapWhenShown("BillPanel/pay");
+    } else {
+      TapWhenShown("PayBillHudItem/bubble");
+      TapWhenShown("BillPanel/pay");
+    }
+    TapWhenShown("CleanHudItem/bubble");
+  }
 }
 
 }  // namespace

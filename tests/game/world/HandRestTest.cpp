@@ -49,4 +49,18 @@ TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.5);
 }
 
+// Rosa's words that come by themselves leave a breather after her last ones, in which the restaurant goes on and the
+// player may act; the other beats, such as the view gliding back, do not wait for it.
+TEST_F(HandRestTest, RosasNextWordsLeaveABreatherAfterHerLast) {
+  RunFor(2 * HandRest::kRestSeconds);
+  ASSERT_TRUE(HandRest::MayTalk()) << "nothing said yet";
+  HandRest::NoteTalkOver();
+  EXPECT_TRUE(HandRest::MayBeat());
+  EXPECT_FALSE(HandRest::MayTalk());
+  RunFor(HandRest::kBreatherSeconds - 0.1);
+  EXPECT_FALSE(HandRest::MayTalk());
+  RunFor(0.2f);
+  EXPECT_TRUE(HandRest::MayTalk());
+}
+
 }  // namespace

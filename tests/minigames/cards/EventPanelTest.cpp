@@ -24,10 +24,10 @@ class EventPanelTest : public GameTest {
     ProvideTable<Korvel::EventConfig>(
         "id,name,des,option\n1,2096002,2096002,1|2|3\n2,2096002,2096002,1|2\n3,2096002,2096002,3");
     ProvideTable<Korvel::EventQuestionConfig>(
-        "id,name,result,reward,happy,basic_probability,show_probability\n"
-        "1,2096003,2096003|2096003,1|14|1,0|-5,10000,1\n"
-        "2,2096003,2096003|2096003,,5|0,2500,1\n"
-        "3,2096003,2096003|2096003,,0|0,10000,0");
+        "id,name,result,reward,happy,basic_probability,show_probability,extra_probability\n"
+        "1,2096003,2096003|2096003,1|14|1,0|-5,10000,1,2|10|0\n"
+        "2,2096003,2096003|2096003,,5|0,2500,1,\n"
+        "3,2096003,2096003|2096003,,0|0,10000,0,");
     ProvideTable<Korvel::EventCustomerConfig>(
         "id,customer,like,hate,level,storeevent,storeevent_num\n1,3,2096002,2096002,0,1|2|3,3");
   }
@@ -63,6 +63,11 @@ TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrough
   EXPECT_EQ(TextOf("EventPanel/progress/text"), "1/3");
   EXPECT_EQ(TextOf("EventPanel/option1/chance"), Korvel::LocalizationManager::GetString(1604) + "25%");
   EXPECT_EQ(TextOf("EventPanel/option2/chance"), "") << "this answer hides its chance";
+  // The green number says whose work adds it: the cashiers', on the first answer, and nobody's on the second.
+  const std::string cashier = Korvel::LocalizationManager::GetString(110001);
+  EXPECT_EQ(TextOf("EventPanel/option0/bonus/name"), cashier + " bonus");
+  EXPECT_EQ(TextOf("EventPanel/option0/bonus/line/plus").substr(0, 1), "+");
+  EXPECT_EQ(TextOf("EventPanel/option1/bonus/name"), "(hidden)");
   EXPECT_EQ(TextOf("EventPanel/feel/text"), "50/100");
 
   Tap("EventPanel/option0");

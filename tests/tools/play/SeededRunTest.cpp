@@ -114,22 +114,20 @@ note)";
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true));
 }
 
-// Bills that the player settles by tapping their bubbles over the world, where the layout check finds them.
+// Bills that the player settles by tapping their bubbles over the world, where the layout check finds them. The stall
+// comes once a table has waited on its bill a while; how soon after autoplay that is depends on the bills it paid.
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 autoplay 3.1
-until HomePanel/stalled 60
-wait 1
-settle
+until HomePanel/stalled 120
 until PayBillHudItem[1] 30
+settle
 layout
 tap PayBillHudItem/bubble
 until BillPanel/earn
 back
 gone BillPanel
 until PayBillHudItem[1] 1
-wait 1
-settle
 tap HomePanel/stalled
 wait 2
 settle

@@ -26,21 +26,25 @@ using Core::EGuideStepState;
 // is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
 // story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
-constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301";
+// Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts.
+constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401";
 constexpr std::string_view kSteps =
-    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId\n"
-    "701,702,1,0,1,2,0,Guide_Target,701,0,2,,\n"
-    "702,703,1,0,1,0,1,Guide_Late,,0,2,,\n"
-    "703,0,0,1,0,0,-1,,,1,2,,\n"
-    "801,0,1,1,0,0,0,Guide_Target,,0,2,,\n"
-    "802,0,1,1,0,0,1,Guide_Target,,0,2,,\n"
-    "901,902,1,0,0,0,-1,,,2,2,,\n"
-    "902,0,0,1,0,0,-1,,,1,2,,\n"
-    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,\n"
-    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,\n"
-    "1201,0,0,1,0,0,-1,,,1,2,,2601\n"
-    "1301,1302,0,0,0,0,-1,,1301,1,2,,\n"
-    "1302,0,0,1,0,0,-1,,701,1,2,,";
+    "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId,"
+    "delayTime\n"
+    "701,702,1,0,1,2,0,Guide_Target,701,0,2,,,\n"
+    "702,703,1,0,1,0,1,Guide_Late,,0,2,,,\n"
+    "703,0,0,1,0,0,-1,,,1,2,,,\n"
+    "801,0,1,1,0,0,0,Guide_Target,,0,2,,,\n"
+    "802,0,1,1,0,0,1,Guide_Target,,0,2,,,\n"
+    "901,902,1,0,0,0,-1,,,2,2,,,\n"
+    "902,0,0,1,0,0,-1,,,1,2,,,\n"
+    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,,\n"
+    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,,\n"
+    "1201,0,0,1,0,0,-1,,,1,2,,2601,\n"
+    "1301,1302,0,0,0,0,-1,,1301,1,2,,,\n"
+    "1302,0,0,1,0,0,-1,,701,1,2,,,\n"
+    "1401,1402,0,0,0,0,-1,,701,1,2,,,1\n"
+    "1402,0,0,1,0,0,-1,,1301,1,2,,,";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240\n"
     "1301,1,guide,440001,470017,0,1200";
@@ -296,6 +300,21 @@ TEST_F(GuideViewTest, ATargetThatActsByItselfCompletesTheStepWhileItIsShown) {
   acting->Act();
   EXPECT_FALSE(Guide().isOpen());
   EXPECT_FALSE(acting->listener) << "and lets go of it when it ends";
+}
+
+// Quick clicks as a guide comes by itself: a tap aimed at the home screen meanwhile is answered, and none carries the
+// player past words they never read.
+TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
+  Guide().StartGuide(14, 1401, false);
+  Step(2);
+  ASSERT_FALSE(Shows("GuidePanel/guider")) << "her first words wait a moment";
+  playthrough.Tap({540, 1300});
+  EXPECT_TRUE(Shows("GuidePanel/guider")) << "a tap held back while they were on their way brings them at once";
+  EXPECT_EQ(StepId(), 1401);
+  playthrough.Tap(*play::FindTapPoint("GuidePanel/screen"));
+  EXPECT_EQ(StepId(), 1401) << "the next, made as the words came, does not go past them";
+  Tap("GuidePanel/screen");
+  EXPECT_EQ(StepId(), 1402) << "one made once they stand goes on";
 }
 
 }  // namespace

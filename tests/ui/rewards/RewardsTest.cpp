@@ -49,21 +49,24 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAShortPause) {
   EXPECT_THAT(PropsManager::Instance().ItemLists(), ::testing::IsEmpty());
 }
 
-// Six lines fit the first view; a seventh starts a third row of three. The frame is as tall as the rows it holds.
+// Six lines fit the first view; a seventh starts a third row of three. The frame is as tall as the rows it holds, and
+// as wide as a row: one reward is a small card, not a wide cream sheet round a single icon.
 TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnce) {
   const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
-  const auto heightOf = [](const char* name) {
-    return play::FindShown(name).front()->GetComponent<engine::RectTransform>()->Size().y;
+  const auto sizeOf = [](const char* name) {
+    return play::FindShown(name).front()->GetComponent<engine::RectTransform>()->Size();
   };
   struct Case {
     int count;
-    float content, frame;
+    float content, frame, width;
   };
-  for (const auto& [count, content, frame] : {Case{1, 776, 649}, {3, 776, 649}, {4, 776, 984}, {7, 1005, 1090}}) {
+  for (const auto& [count, content, frame, width] :
+       {Case{1, 776, 649, 620}, {2, 776, 649, 684}, {3, 776, 649, 940}, {4, 776, 984, 940}, {7, 1005, 1090, 940}}) {
     GetEverythingPanel::ShowPanel(std::vector(count, gold), {}, Korvel::PanelLayer::kTop);
     Await("GetEverythingPanel/close");
-    EXPECT_EQ(heightOf("GetEverythingPanel/lines"), content) << count << " lines";
-    EXPECT_EQ(heightOf("GetEverythingPanel/frame"), frame) << count << " lines";
+    EXPECT_EQ(sizeOf("GetEverythingPanel/lines").y, content) << count << " lines";
+    EXPECT_EQ(sizeOf("GetEverythingPanel/frame").y, frame) << count << " lines";
+    EXPECT_EQ(sizeOf("GetEverythingPanel/frame").x, width) << count << " lines";
     Tap("GetEverythingPanel/close");
   }
 

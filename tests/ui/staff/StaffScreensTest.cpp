@@ -70,6 +70,26 @@ TEST_F(StaffScreensTest, ADrawIsChargedOnceAndIntroducesEachNewcomer) {
   EXPECT_FALSE(Shows("StaffNoticePanel"));
 }
 
+// One recruit, two cards in the order the draw shows them: the new face, then what the draw brought. The second comes
+// forward with its own pop as the first closes, so that it reads as a card of its own and not as the screen behind.
+TEST_F(StaffScreensTest, TheRewardCardUnderANewFaceComesForwardWhenTheFaceCloses) {
+  Set(kTicket, 1);
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  Tap("StaffRecruitPanel/one");
+  Await("StaffNoticePanel");
+  const engine::Ref<engine::Node> frame = play::FindShown("GetEverythingPanel/frame").front();
+  RunFor(1);
+  EXPECT_FLOAT_EQ(frame->LocalScale().x, 1) << "its own pop played out under the face";
+
+  Tap("StaffNoticePanel/welcome");
+  Step();
+  EXPECT_LT(frame->LocalScale().x, 0.99f) << "it pops as it comes forward";
+  RunFor(0.5f);
+  EXPECT_FLOAT_EQ(frame->LocalScale().x, 1);
+  Tap("GetEverythingPanel/close");
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+}
+
 TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   const int full = Roster().RecruitLevelCfg()->exp;
   const int level = Roster().RecruitLevel();

@@ -57,7 +57,11 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_EQ(whole, Korvel::LocalizationManager::GetString(470001)) << "the first tap shows the whole page";
   TapPage();
   Step();
-  EXPECT_NE(Text("PlotPanel/words"), whole) << "the second turns it";
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the second click of a quick pair leaves the words to be read";
+  RunFor(PlotPanel::kReadHoldSeconds);
+  TapPage();
+  Step();
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "a later tap turns the page";
   EXPECT_FALSE(Shows("PlotPanel/speed")) << "the story task's own story cannot be hurried";
 
   for (int i = 0; i < 3; ++i) TapPage(), Step();
@@ -68,6 +72,38 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_FALSE(Shows("PlotPanel"));
   EXPECT_EQ(Count(kDiamond), diamonds + 5);
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
+}
+
+// A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
+// finishes the page all the same, and only a later click turns it.
+TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
+  RunFor(0.4f);
+  const engine::Vec2 page = *play::FindTapPoint("PlotPanel/page");
+  const auto click = [&] {
+    engine::Input::Press(page);
+    engine::Input::Release(page);
+    Step();
+  };
+  click();
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the click shows the whole page";
+  click();
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a double click leaves the page to be read";
+  RunFor(PlotPanel::kReadHoldSeconds);
+  click();
+  const std::string turned = Text("PlotPanel/words");
+  EXPECT_NE(turned, whole) << "a later click turns the page";
+  EXPECT_TRUE(Korvel::LocalizationManager::GetString(470002).starts_with(turned)) << turned;
+}
+
+// Her words are written out about as fast as they are read, a letter every other frame: one who reads along has the
+// whole page by the time they tap, and the tap turns it.
+TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsRead) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  RunFor(1);
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "the words are still typed, letter by letter";
+  RunFor(2.3f);  // 91 letters
+  EXPECT_EQ(Text("PlotPanel/words"), whole);
 }
 
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment

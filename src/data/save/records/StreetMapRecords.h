@@ -140,6 +140,8 @@ struct MonopolyMapData {
   int GetFixedDice();
   const engine::List<int>& GetExtraBonusReward();
   void AddReward(int itemId, int amount);
+  // What a pothole took comes off the tally again, down to nothing.
+  void TakeReward(int itemId, int amount);
   const engine::List<int>& GetRewardList();
 
   // --- Enemies ---

@@ -3,6 +3,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/core/pools/PoolSpawn.h"
 #include "framework/core/singletons/SingletonBase.h"

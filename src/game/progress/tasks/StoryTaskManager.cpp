@@ -73,8 +73,8 @@ void StoryTaskManager::CheckAddStoryTask() {
 
   guideRole->SetPlayAnimation("idle");
   if (tasks.IsGetStoryTask()) {
-    // Her words wait for the player's hand to rest, and keep a breath apart from a lesson.
-    if (!LessonPacer::MayTellStory() || !HandRest::MayBeat()) return;
+    // Her words wait for the player's hand to rest and leave a breather, and let a lesson that waits go first.
+    if (!LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {

@@ -16,6 +16,7 @@ constexpr double kForgottenSeconds = 10;
 struct Waiting {
   std::optional<double> askedAt;  // real time
   double since = 0;
+  std::optional<double> talkOverAt;  // real time
 };
 
 }  // namespace
@@ -29,3 +30,12 @@ bool HandRest::MayBeat() {
   if (engine::Input::IsPointerHeld()) return false;
   return engine::Input::SecondsSinceTouch() >= kRestSeconds || now - waiting.since >= kLongestWaitSeconds;
 }
+
+void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }
+
+bool HandRest::IsInBreather() {
+  const std::optional<double> over = engine::PerRun<Waiting>().talkOverAt;
+  return over && engine::Time::RealNow() - *over < kBreatherSeconds;
+}
+
+bool HandRest::MayTalk() { return !IsInBreather() && MayBeat(); }

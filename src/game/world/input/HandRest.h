@@ -13,4 +13,14 @@ class HandRest {
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
   static bool MayBeat();
+
+  // Rosa's words that come by themselves leave the player a breather after her last ones: the restaurant's own work
+  // goes on meanwhile, and the player may act on it, such as take a bill, before she speaks again.
+  static constexpr double kBreatherSeconds = 3.0;
+  // Her words, or a guide of hers, have just closed.
+  static void NoteTalkOver();
+  // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, too.
+  static bool MayTalk();
+  // The breather after her last words is still running: her next ones, if any are due, are on their way.
+  static bool IsInBreather();
 };

@@ -7,6 +7,7 @@
 #include "game/world/camera/CameraController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/StreetBoardTips.h"
 #include "minigames/street/branch/BranchStoreButton.h"
 
 using engine::Gesture;
@@ -74,9 +75,13 @@ void InputController::SendPoint2SceneMonopoly(const Gesture& gesture) {
   const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kBranchStoreCollider) continue;
-    if (const auto store = collider->GetNode().GetComponentInParent<BranchStoreButton>())
+    if (const auto store = collider->GetNode().GetComponentInParent<BranchStoreButton>()) {
       store->OnClickOpenBranchStore();
+      return;
+    }
   }
+  // Anything else on the board says what it is.
+  StreetBoardTips::OnTap(point);
 }
 
 void InputController::OnUIElementTouchUp(const Gesture& gesture) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/effects/NameFollowObject.h"
@@ -26,8 +27,17 @@ void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
   type.Base<BaseHudItem>()
       .Field("frame", &MonopolyBoxHudItem::frame)
       .Required("checkList", &MonopolyBoxHudItem::checkList)
-      .Required("itemFlyCell", &MonopolyBoxHudItem::itemFlyCell);
+      .Required("itemFlyCell", &MonopolyBoxHudItem::itemFlyCell)
+      .Action("OnTip", &MonopolyBoxHudItem::OnTip);
 }
+
+namespace {
+
+constexpr int kTallyText = 481130;
+
+}  // namespace
+
+void MonopolyBoxHudItem::OnTip() { Toast::Show(kTallyText); }
 
 void MonopolyBoxHudItem::OnEnable() {
   BaseHudItem::OnEnable();

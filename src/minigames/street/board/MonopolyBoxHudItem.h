@@ -13,8 +13,8 @@ class FlyCell;
 // space; the widget's own place while the board has no camera.
 engine::Vec3 BoardFlyStart(const engine::Node& widget);
 
-// The street map's reward box: everything the open map has paid on this visit, with each new reward flying in from
-// the middle of the board. The task items are counted by their own icons, not here.
+// The street map's reward box: everything the open map's squares have paid, less what its potholes took, with each new
+// reward flying in from the middle of the board. The task items are counted by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);
@@ -22,6 +22,8 @@ class MonopolyBoxHudItem : public BaseHudItem {
   void Refresh();
   // Follows the board under the board's camera.
   void SetCam(engine::Ref<engine::Camera> camera);
+  // A tap on the box says what it counts, which is not the map's score: battles and events pay points of their own.
+  void OnTip();
 
  protected:
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "minigames/street/board/StreetDragArea.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ void MonopolyCamera::Describe(engine::Type<MonopolyCamera>& type) {
   type.Base<Component>()
       .Field("mapCamera", &MonopolyCamera::mapCamera)
       .Field("follow", &MonopolyCamera::follow)
+      .Field("area", &MonopolyCamera::area)
       .Field("followSpeed", &MonopolyCamera::followSpeed)
       .Field("moveTime", &MonopolyCamera::moveTime)
       .Field("offset", &MonopolyCamera::offset);
@@ -42,5 +44,6 @@ void MonopolyCamera::Update() {
 
 engine::Vec3 MonopolyCamera::Target() const {
   const engine::Vec3 at = follow->Position();
-  return engine::Vec3(at.x + offset.x, at.y + offset.y, at.z);
+  const engine::Vec3 target(at.x + offset.x, at.y + offset.y, at.z);
+  return area ? area->Bound(target) : target;
 }

@@ -7,8 +7,10 @@ namespace engine {
 class Camera;
 class Node;
 }  // namespace engine
+class StreetDragArea;
 
-// The board camera: follows the token while it walks, and otherwise leaves the view to the player's drag.
+// The board camera: follows the token while it walks, and otherwise leaves the view to the player's drag. With a drag
+// area it keeps to the area's bounds, so that the ring's outer squares never end under the screen's buttons.
 class MonopolyCamera : public engine::Component {
  public:
   static void Describe(engine::Type<MonopolyCamera>& type);
@@ -28,6 +30,7 @@ class MonopolyCamera : public engine::Component {
 
   engine::Ref<engine::Camera> mapCamera;
   engine::Ref<engine::Node> follow;
+  engine::Ref<StreetDragArea> area;
   float followSpeed = 1;
   float moveTime = 1;
   // Where the followed object stands in the view: the camera looks this far above it.

@@ -140,9 +140,11 @@ void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem,
     save.BookPurchase(fmt::format("street square {}", _grid ? _grid->GridId() : 0), taken);
   }
   for (const int value : {itemId, amount, extraItem, extraAmount}) _rewardList.push_back(value);
-  // The map's reward box keeps the tally of what its squares have paid; what a trap takes is not paid.
+  // The map's reward box keeps the tally of what its squares have paid, less what its traps took back, so that its
+  // street points fall with the bar's.
   if (const auto map = MonopolyMapMgr::Instance().OpenMapData()) {
     if (amount > 0) map->AddReward(itemId, amount);
+    if (amount < 0) map->TakeReward(itemId, -amount);
     if (extraItem > 0 && extraAmount > 0) map->AddReward(extraItem, extraAmount);
   }
   props.ShowItemListPanel(true, kItemPanelLayer);

@@ -59,6 +59,9 @@ constexpr int kStreetPanelLayer = 11;
 constexpr int kStartPanelLayer = 13;
 // Rosa's guide to the board, by the street's feature id as every feature's guide is.
 constexpr int kStreetGuide = 5;
+// The same words where the token already stands on a rival's square: they end on its Challenge button, not on Roll,
+// which would walk away from it.
+constexpr int kStreetGuideAtRival = 511;
 constexpr int kGoldItem = 1;
 constexpr int kPrestigeItem = 11;
 constexpr int kBiscuitItem = 14;
@@ -271,6 +274,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   maps.CheckMapEnd();
   if (diceconfirmPanelUI) diceconfirmPanelUI->Hide();
   if (bossPosViewUI && data && data->MapCfg()) bossPosViewUI->Init(data->MapCfg()->boss_battle, data->MaxScore());
+  _placeCamera = true;
   _guideDue = !GameDebug::Instance().isCloseGuide && game::cfg().GuideConfig()[kStreetGuide] &&
               Core::GuideTargetManager::Instance().IsCanEnter(kStreetGuide);
 }
@@ -286,7 +290,19 @@ void MonopolyPanel::Update() {
   if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
+  PlaceFirstView();
+  // A story that an event or a battle brought waits for their results to be closed.
+  if (IsOnTop()) MonopolyMapMgr::Instance().PlayDueGridStory();
   TryStartFirstVisitGuide();
+}
+
+void MonopolyPanel::PlaceFirstView() {
+  if (!_placeCamera || _rolling) return;
+  const std::optional<engine::Rect> clear = ClearView();
+  if (!clear || clear->max.x <= clear->min.x) return;
+  _placeCamera = false;
+  // The token in view, and the ring's outer squares kept out from under the buttons.
+  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) camera->SetToPlayer();
 }
 
 void MonopolyPanel::TryStartFirstVisitGuide() {
@@ -297,7 +313,9 @@ void MonopolyPanel::TryStartFirstVisitGuide() {
   if (street && !street->IsDice()) return;
   _guideDue = false;
   if (const auto guide = game::cfg().GuideConfig()[kStreetGuide]) {
-    Core::GuideTargetManager::Instance().StartGuide(kStreetGuide, guide->stepId);
+    const auto token = Token();
+    const int first = token && token->HasGridEvent() ? kStreetGuideAtRival : guide->stepId;
+    Core::GuideTargetManager::Instance().StartGuide(kStreetGuide, first);
   }
 }
 

@@ -124,6 +124,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   void CatchUpCounters();
   // Rosa's words on how the board works, once, at the first calm moment on the board.
   void TryStartFirstVisitGuide();
+  void PlaceFirstView();
   // No other panel shows over the board.
   bool IsOnTop();
 
@@ -151,4 +152,5 @@ class MonopolyPanel : public Korvel::BaseUI {
   bool _isShowOpen = false;
   bool _rolling = false;
   bool _guideDue = false;
+  bool _placeCamera = false;  // the first view waits for the screen's clear part to be laid out
 };

@@ -38,6 +38,8 @@ class MonopolyRole : public engine::Component {
   void SetStartMoveState(bool moving);
   void AddGridEvent(const engine::Shared<MonopolyGridData>& record, bool tip);
   void RemoveGridEvent();
+  // A rival's challenge stands over the token.
+  bool HasGridEvent() const { return static_cast<bool>(_gridEvent); }
   // The cooking battle of the square the token stands on has ended.
   void OnBattleEnd(bool won);
   void SetOrderLayer(int layer);

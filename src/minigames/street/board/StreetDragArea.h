@@ -16,6 +16,8 @@ class StreetDragArea : public IDragArea {
 
   bool Contains(engine::Vec3 pos) const override { return ClosestPoint(pos) == pos; }
   engine::Vec3 ClosestPoint(engine::Vec3 pos) const override;
+  // The place nearest `pos` inside the bounds, wherever the camera stands now: where the token's camera may go.
+  engine::Vec3 Bound(engine::Vec3 pos) const;
 
   // Along one axis: the camera's place nearest `at` from which the ring [ringMin, ringMax] fills the clear part, whose
   // edges lie `clearMin` and `clearMax` from the camera. A camera that stands `now` beyond that, as the token's camera
@@ -23,6 +25,8 @@ class StreetDragArea : public IDragArea {
   static float Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax);
 
  private:
+  engine::Vec3 Limit(engine::Vec3 pos, bool strict) const;
+
   engine::Ref<engine::Camera> camera;
   // Beyond the squares' middles: half a square on the sides and below, and the figures' height above.
   engine::Vec2 margin{0.9f, 0.9f};

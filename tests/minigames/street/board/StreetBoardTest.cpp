@@ -1,20 +1,30 @@
 #include <cmath>
 
+#include "data/config/rows/BattleRows.h"
 #include "data/config/rows/ItemRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Format.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyItem.h"
@@ -23,6 +33,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/board/StreetBoardTips.h"
 #include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
 #include "support/GameTest.h"
@@ -239,10 +250,18 @@ TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPo
   EXPECT_TRUE(item->RewardList().empty());
   RunFor(1.5f);
   EXPECT_EQ(floaters.Count(), 0);
-  // The map's reward box keeps the tally of what was paid; what a trap takes back is no payment.
+  // The map's reward box keeps the tally of what was paid, less what a trap took back, and never below nothing; the
+  // loss rises in red like a gain.
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
   item->GetReward(kBiscuit, -5, false);
-  const auto& tally = MonopolyMapMgr::Instance().OpenMapData()->GetRewardList();
-  EXPECT_EQ(tally, (engine::List<int>{kBiscuit, 15}));
+  EXPECT_EQ(map->GetRewardList(), (engine::List<int>{kBiscuit, 10}));
+  Step();
+  ASSERT_EQ(floaters.Count(), 1);
+  const auto amount = floaters[0]->GetNode().Find("amount");
+  ASSERT_TRUE(amount && amount->IsActiveInHierarchy());
+  EXPECT_EQ(amount->GetComponent<engine::WorldText>()->text, "-5");
+  item->GetReward(kBiscuit, -50, false);
+  EXPECT_TRUE(map->GetRewardList().empty());
 }
 
 // A line of street news names what happened and shows what it paid as item cells; a record without its own rewards
@@ -468,8 +487,6 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
     RunFor(3);
     const int axis = finger.x != 0 ? 0 : 1;
     const float way = camera->GetNode().Position()[axis] - before[axis];
-    if (std::abs(way) < 0.01f) continue;
-    ++moved;
     float low = 1e9f, high = -1e9f;
     for (const auto& square : squares) {
       const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
@@ -481,18 +498,42 @@ TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
     const float below = 0.9f * perUnit, above = (axis == 0 ? 0.9f : 1.6f) * perUnit;
     constexpr float kTolerance = 16;  // the drag comes to rest within a tenth of a unit
     if (high - low + below + above < clear->max[axis] - clear->min[axis]) {
-      // A ring smaller than the clear part stays in its middle.
+      // A ring smaller than the clear part stands in its middle from the first view on, and no drag moves it.
       EXPECT_NEAR(low - below + high + above, clear->min[axis] + clear->max[axis], 2 * kTolerance)
           << "dragged " << finger.x << "," << finger.y;
+      EXPECT_LT(std::abs(way), 0.01f) << "dragged " << finger.x << "," << finger.y;
       continue;
     }
+    if (std::abs(way) < 0.01f) continue;
+    ++moved;
     const float outer = way > 0 ? high : low;
     const float edge = way > 0 ? clear->max[axis] : clear->min[axis];
     EXPECT_NEAR(std::abs(outer - edge), way > 0 ? above : below, kTolerance)
         << "dragged " << finger.x << "," << finger.y;
     EXPECT_TRUE(outer >= clear->min[axis] && outer <= clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
   }
-  EXPECT_GE(moved, 3);
+  EXPECT_GE(moved, 2);
+}
+
+// The first view and the token's camera keep to the drag's bounds: a ring that fits the clear part from top to
+// bottom shows whole between the bars, wherever the token stands, before a roll and after its walk.
+TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
+  EnterStreet();
+  const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
+  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+  ASSERT_TRUE(camera && clear);
+  const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
+  const auto expectBetweenTheBars = [&](const char* when) {
+    for (const auto& square : squares) {
+      const float y = camera->WorldToScreenPoint(square->GetNode().Position()).y;
+      EXPECT_TRUE(y >= clear->min.y && y <= clear->max.y) << when << ": square " << square->GridId() << " at " << y;
+    }
+  };
+  expectBetweenTheBars("the first view, the token on the start");
+  PropsManager::Instance().AddProps(kDice, 1);
+  Tap("MonopolyPanel/roll");
+  RunFor(6);
+  expectBetweenTheBars("after a walk");
 }
 
 TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
@@ -512,6 +553,111 @@ TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBa
         << c.at << " from " << c.now << " over " << c.ringMin << ".." << c.ringMax << " seen " << c.clearMin << ".."
         << c.clearMax;
   }
+}
+
+std::string Text(int id) { return Korvel::LocalizationManager::GetString(id); }
+
+// The first square of map 1 of that kind, by its place in the ring.
+int RingIndexOf(MonopolyGrid::GridType type) {
+  for (const auto& square : MonopolyMapMgr::Instance().GetMonopolyMapData(1)->GetMonopolyGridDataList()) {
+    if (square->Type() == static_cast<int>(type)) return square->GridId() - 1;
+  }
+  return -1;
+}
+
+// A tap on the board says what is there: a rival's square how its challenge is taken up, the boss gate when its
+// boss comes, a figure that it only passes by, any other square its kind and what it pays; empty ground nothing.
+TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  const auto data = map->MapData();
+  ASSERT_FALSE(controller->ItemBuilder()->PlayerItems().empty()) << "a first visit places figures";
+  const auto figure = controller->ItemBuilder()->PlayerItems()[0];
+  EXPECT_EQ(StreetBoardTips::TipAt(engine::Vec2(figure->GetNode().Position()) + engine::Vec2(0, 0.5f)), Text(481129));
+
+  // The gate, above its feet: the next boss's score, then the boss to fight, then nothing left to fight.
+  const auto gate = map->GetNode().Find("bossGate");
+  ASSERT_TRUE(gate);
+  const engine::Rect gateBox = gate->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  const engine::Vec2 onGate = (gateBox.min + gateBox.max) * 0.5f;
+  EXPECT_EQ(StreetBoardTips::TipAt(onGate), engine::Format(Text(481126), data->MapCfg()->boss_battle[0]));
+  data->SetScore(data->MapCfg()->boss_battle[0]);
+  EXPECT_EQ(StreetBoardTips::TipAt(onGate), Text(481127));
+
+  // Squares, with no figure in the way.
+  controller->ItemBuilder()->ClearAllPlayerItemObjs();
+  const auto centre = [&](MonopolyGrid::GridType type) {
+    const int index = RingIndexOf(type);
+    EXPECT_GE(index, 0);
+    return engine::Vec2(map->GetMoveableGrid(index)->GetNode().Position());
+  };
+  const auto rival = data->GetMonopolyGridData(RingIndexOf(MonopolyGrid::GridType::OpponentGrid) + 1);
+  EXPECT_EQ(StreetBoardTips::TipAt(centre(MonopolyGrid::GridType::OpponentGrid)),
+            engine::Format(Text(481125), Text(rival->StreetBattleConfig()->name)));
+  const auto trap = data->GetMonopolyGridData(RingIndexOf(MonopolyGrid::GridType::TrapGrid) + 1);
+  EXPECT_EQ(StreetBoardTips::TipAt(centre(MonopolyGrid::GridType::TrapGrid)),
+            Text(471109) + ": " + Text(trap->GridCfg()->desc));
+  EXPECT_EQ(StreetBoardTips::TipAt(centre(MonopolyGrid::GridType::OpponentGrid) + engine::Vec2(0, 40)), "");
+
+  // And by a real tap on the start square, where the token stands in the middle of the view: a line of its own.
+  const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
+  const engine::Vec3 start = map->GetMoveableGrid(0)->GetNode().Position() - engine::Vec3(0, 0.25f, 0);
+  playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(start)));
+  Step(2);
+  EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471100) + ": " + Text(471110));
+}
+
+// A story that an event brings waits until what the event still shows is closed.
+TEST_F(StreetBoardTest, TheMiddleStoryWaitsForTheEventsResultToClose) {
+  EnterStreet();
+  Korvel::UIManager::Instance().Show("CardGamePanel", {.layer = 11});
+  Await("CardGamePanel");
+  MonopolyMapMgr::Instance().OnEventGridEnd();
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "the story covers the event's result";
+  Korvel::UIManager::Instance().FindUI("CardGamePanel")->Hide();
+  Await("PlotPanel");
+}
+
+// Rosa's words on the first visit end on the button that they talk of: Roll, or, where the token already stands on
+// a rival's square, that square's Challenge!, which her hand points at and which a tap reaches through her words.
+class StreetFirstWordsTest : public StreetBoardTest {
+ protected:
+  StreetFirstWordsTest() { closesGuides = false; }
+
+  // Her words, a tap each, up to the step that waits for a button.
+  void ReadRosa() {
+    for (int page = 0; page < 3; ++page) {
+      Tap("GuidePanel/screen");
+      RunFor(2);
+    }
+  }
+};
+
+TEST_F(StreetFirstWordsTest, RosasWordsOnARivalsSquareEndOnItsChallenge) {
+  const int rival = RingIndexOf(MonopolyGrid::GridType::OpponentGrid);
+  ASSERT_GE(rival, 0);
+  MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(rival);
+  EnterStreet();
+  Await("GuidePanel/screen");
+  ReadRosa();
+  RunFor(1);
+  EXPECT_FALSE(play::FindTapPoint("MonopolyPanel/roll")) << "her last words hold the hand on Roll";
+  Tap("MonopolyGridEvent/battle");
+  Await("BattleSelectRolePanelNew");
+}
+
+TEST_F(StreetFirstWordsTest, RosasWordsOnTheStartEndOnRoll) {
+  EnterStreet();
+  Await("GuidePanel/screen");
+  ReadRosa();
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("MonopolyGridEvent/battle").empty());
+  Tap("MonopolyPanel/roll");
+  RunFor(1);
+  EXPECT_FALSE(Core::GuideManager::Instance().isOpen());
+  EXPECT_FALSE(Core::GuideTargetManager::Instance().IsCanEnter(5)) << "her words come once";
 }
 
 }  // namespace
