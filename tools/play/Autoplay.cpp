@@ -38,7 +38,8 @@ constexpr double kClaimPatience = 1;
 constexpr float kWholeBubble = 80;  // pixels of a bubble that must show for a sure tap
 constexpr float kLongestPan = 500;  // pixels that one slide of the map moves it
 constexpr double kPanPatience = 2;  // seconds between slides, for the view to settle
-constexpr std::array<std::string_view, 3> kHomePanels = {"HomePanel", "HudPanel", "HudsPanel"};
+// With a cut-scene's Skip, which a player who watches the scene leaves alone.
+constexpr std::array<std::string_view, 4> kHomePanels = {"HomePanel", "HudPanel", "HudsPanel", "StorySkipPanel"};
 // The guides and the story, which a player follows to their end rather than closes.
 constexpr std::array<std::string_view, 3> kUnclosable = {"GuidePanel", "GuiPanel", "PlotPanel"};
 constexpr int kPutAwayLooks = 40;  // at the end of a run, to close the panels that it left open

@@ -1,10 +1,14 @@
 #include "play/FullRestaurant.h"
 
+#include "data/config/ConfigTables.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
+#include "data/config/rows/GuideRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/config/rows/WorkRows.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/managers/food/FoodManager.h"
@@ -19,11 +23,19 @@ namespace {
 // There is one post more than there are waiters: the second of those for the private rooms alone.
 constexpr int kSparePost = 13;
 constexpr int kHiredStaffType = 1;
+constexpr int kFeatureOpened = 3;  // a trigger's type
 
 }  // namespace
 
 void FurnishEverything() {
   GameDataHelp& tables = GameDataHelp::Instance();
+  // A restaurant this full has long heard what Rosa says as each feature opens, but for the upper floor, which is built
+  // here: of that she speaks, once the floor is there.
+  for (const auto& trigger : game::cfg().FuncTriggerConfig().DataList()) {
+    const bool isUpstairs =
+        trigger->type == kFeatureOpened && trigger->value == static_cast<int>(FunctionOpenId::SecondFloor);
+    if (!isUpstairs) Core::GuideManager::Instance().SaveAsFinished(trigger->funcCfgId);
+  }
   LevelManager::Instance().SetPlayerLevel(tables.GetAllPlayerLevelConfig().Count());
   FunctionMgr::Instance().OpenAllFunction();
   for (int region = 1; region <= static_cast<int>(RestaurantRegion::SecondFloor); ++region) {

@@ -8,6 +8,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideTargetManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/triggers/TriggerReceivers.h"
 #include "game/world/input/HandRest.h"
@@ -132,19 +133,43 @@ void GuideManager::PlayStepBehaviour(GuideStepRow row, int type, int id) {
   if (IGuideBehavior* behavior = behaviorManager.Get(type)) behavior->Play(row, id);
 }
 
-void GuideManager::OnSkipGuideEnd(int stepId) {
-  GuideStepRow last = StepRow(stepId);
-  if (!last || !guideData) return;
+namespace {
+
+// The last step that a step leads to.
+GuideStepRow LastStepFrom(GuideStepRow last) {
   // Steps that lead round in a ring would never reach a last one.
-  for (int left = game::cfg().GuideStepConfig().DataList().Count(); left > 0 && last->nextId > 0; --left) {
+  for (int left = game::cfg().GuideStepConfig().DataList().Count(); last && left > 0 && last->nextId > 0; --left) {
     const GuideStepRow next = StepRow(last->nextId);
     if (!next) break;
     last = next;
   }
+  return last;
+}
+
+}  // namespace
+
+void GuideManager::OnSkipGuideEnd(int stepId) {
+  const GuideStepRow last = LastStepFrom(StepRow(stepId));
+  if (!last || !guideData) return;
   guideData->SaveGuide(endedGuideId, last->id, EGuideStepState::End);
 }
 
+bool GuideManager::SaveAsFinished(int id) {
+  const auto guide = game::cfg().GuideConfig()[id];
+  const GuideStepRow last = guide ? LastStepFrom(StepRow(guide->stepId)) : GuideStepRow{};
+  if (!last) return false;
+  if (guideData) guideData->SaveGuide(id, last->id, EGuideStepState::End);
+  return true;
+}
+
+void GuideManager::PassGuide(int id) {
+  if (step.IsValid() || !SaveAsFinished(id)) return;
+  engine::Log::Info("引导已完成，跳过：{}", id);
+  game::event().Send(Event::EventId::GuideEnd, id);
+}
+
 void GuideManager::OnGuideEnd() {
+  LessonPacer::Ended();
   endedGuideId = guideId;
   HandRest::NoteTalkOver();
   step.Dispose();

@@ -81,6 +81,11 @@ class GuideManager : public SingletonBase<GuideManager> {
   void OnSkipGuideEnd(int stepId);
   // Ends the guide wherever it stands, and sends GuideEnd.
   void OnGuideEnd();
+  // A guide whose lesson the player has already done, which no step runs: saved as finished and its end announced,
+  // without a word on the screen.
+  void PassGuide(int guideId);
+  // Saves the guide as finished, as a skip does, and nothing else. False for a guide without a row or a step.
+  bool SaveAsFinished(int guideId);
   void Close() { OnGuideEnd(); }
   // Neither stops nor skips anything: a guide ends through Close, or through the overlay's skip and close buttons.
   void StopGuide() {}

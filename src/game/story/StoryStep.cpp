@@ -163,6 +163,14 @@ void StoryRoleMove::OnEnter() {
   _role->SetPlayAnimation("move", 1, /*loop=*/true);
 }
 
+void StoryRoleMove::OnSkip() {
+  if (!roleMoveConfig) return;
+  const engine::Ref<RoleBase> role = _role ? _role : FindRole(roleMoveConfig->moveObj);
+  if (!role) return;
+  role->SetPosition(OnFloor(roleMoveConfig->endPos));
+  role->SetDestinationNode(DestinationNode(OnFloor(roleMoveConfig->endPos)));
+}
+
 void StoryRoleMove::OnExit() {
   // A step skipped before it was entered has no role.
   if (_role) _role->SetPlayAnimation("idle", 1, /*loop=*/true);

@@ -146,6 +146,8 @@ class StoryRoleMove : public IStoryStep {
 
  protected:
   void OnEnter() override;
+  // A walk that a skip cuts short, or skips before it began, ends where it was going.
+  void OnSkip() override;
   void OnExit() override;
 };
 

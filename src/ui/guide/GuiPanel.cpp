@@ -184,6 +184,7 @@ void GuiPanel::ShowMask() {
   SetRaycast(false);
   plotNode->SetActive(false);
   maskNode->SetActive(true);
+  maskShownAt = engine::Time::RealNow();
   if (const engine::Ref<engine::Node> mask = StepMask(*currStep)) mask->SetActive(true);
 }
 
@@ -236,7 +237,9 @@ void GuiPanel::UpdateMask() {
       if (CheckPanelIsOpen(step.panelName)) NextStep();
       break;
     case GuideReachType::None:
-      if (engine::Input::PointerWentUp()) NextStep();
+      // Only a press on the mask counts: one that went down before the mask came was aimed at something else.
+      if (engine::Input::PointerWentUp() && engine::Time::RealNow() - engine::Input::SecondsSincePress() >= maskShownAt)
+        NextStep();
       break;
     case GuideReachType::ButtonClick: {
       const engine::Ref<engine::Node> found = FindTransform(step.panelName, step.findTrans);

@@ -96,6 +96,7 @@ class GuiPanel : public Korvel::BaseUI {
 
   static constexpr float kAllowSeconds = 0.5f;
   static constexpr float kTargetGoneSeconds = 1.0f;
+  double maskShownAt = 0;               // real time
   float targetGoneFor = 0;              // seconds for which the step's panel has not shown
   std::set<std::string> allowedPanels;  // besides these, any panel that shows puts the guide aside
   float allowFor = 0;                   // seconds for which panels that show are the guide's own

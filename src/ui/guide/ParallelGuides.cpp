@@ -1,9 +1,11 @@
 #include "ui/guide/ParallelGuides.h"
 
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -93,13 +95,27 @@ void GuideManager::OnUpdate() {
       guiPanel->SetGuideOptionData(*option);
     }
   }
-  if (!isRunning && !parallelGuidePool.empty() && CheckParallelGuide()) Begin();
+  // A walkthrough's moment comes between two story tasks, once the pace allows.
+  const bool isDue = !isRunning && HasDueOption();
+  if (!isDue) dueSince.reset();
+  if (isDue && !dueSince) dueSince = engine::Time::Now();
+  if (isDue && TaskManager::Instance().IsNoStoryTask() && LessonPacer::MayBegin(*dueSince) && CheckParallelGuide())
+    Begin();
   if (parallelGuidePool.empty()) GetNode().SetActive(false);
+}
+
+bool GuideManager::HasDueOption() const {
+  for (const auto& [id, index] : parallelGuidePool) {
+    if (FunctionMgr::Instance().GetFunctionOpenState(static_cast<FunctionOpenId>(parallelGuideOptions[index].id)))
+      return true;
+  }
+  return false;
 }
 
 void GuideManager::Begin() {
   // The step above hands the guide to the panel once the guide character is ready.
   isRunning = true;
+  LessonPacer::Began();
   Korvel::UIManager::Instance().Show<GuiPanel>(
       {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
   const GuideOption& option = *PoolOption(currGuideIndexOrId);
@@ -147,6 +163,7 @@ void GuideManager::RecordGuide(const GuideOption& option) {
   guiPanel->HideNodes();
   guiPanel->SetRaycast(false);
   guiPanel->Hide();
+  LessonPacer::Ended();
   GameData::Instance().RecordParallelGuideId(currGuideIndexOrId);
   GameData::Instance().RecordParallelGuideId(option.id);
   UpdateParallelGuidePool();
@@ -155,6 +172,7 @@ void GuideManager::RecordGuide(const GuideOption& option) {
 
 void GuideManager::PutOff(const GuideOption& option) {
   const int id = option.id;
+  LessonPacer::Ended();
   isRunning = false;
   isShowGuiPanel = false;
   if (guiPanel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
 #include "engine/core/OrderedMap.h"
@@ -75,6 +76,9 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   bool IsParallelGuideEnd() const { return parallelGuidePool.empty(); }
   bool IsMainGuideEnd() const { return true; }
   bool IsRunning() const { return isRunning; }
+  // A walkthrough whose feature has opened waits for its moment, which comes between two story tasks: the story holds
+  // its next task back meanwhile.
+  bool WaitsForItsMoment() const { return isInit && !isRunning && HasDueOption(); }
   int CurrentId() const { return currGuideIndexOrId; }
 
   void OnUpdate();
@@ -90,9 +94,12 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   const GuideOption* PoolOption(int id) const;
   // Shows the talk panel for the chosen guide; it shows only while one runs, so that the home screen keeps its focus.
   void Begin();
+  // Whether an option of the pool has its feature open, so that it waits for its moment.
+  bool HasDueOption() const;
 
   bool isInit = false;
   bool isRunning = false;
+  std::optional<double> dueSince;  // game time since an option of the pool has been due
   int currGuideIndexOrId = -1;
   engine::List<GuideOption> parallelGuideOptions;
   engine::Ref<GuiPanel> guiPanel;

@@ -1,6 +1,7 @@
 #include "ui/home/GameHudBar.h"
 
 #include <optional>
+#include <utility>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
@@ -34,17 +35,16 @@ constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
 
-// The score that holds the next level back the most, when one does.
-std::optional<ScoreType> FurthestBehind() {
+// The score that holds the next level back the most, when one does, and the share of its mark that it has.
+std::optional<std::pair<ScoreType, float>> FurthestBehind() {
   const auto& level = *Levels().PlayerLevelConfig();
   if (!GameDataHelp::Instance().GetPlayerLevelConfigByLevel(Levels().PlayerLevel() + 1)) return {};
-  std::optional<ScoreType> behind;
-  float least = 1;
+  std::optional<std::pair<ScoreType, float>> behind;
   for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
     const int need = LevelScoreThreshold(level, type);
     if (need <= 0 || LevelScoreOf(type) >= need) continue;
     const float share = static_cast<float>(LevelScoreOf(type)) / static_cast<float>(need);
-    if (!behind || share < least) behind = type, least = share;
+    if (!behind || share < behind->second) behind = {type, share};
   }
   return behind;
 }
@@ -155,13 +155,16 @@ void GameHudBar::ShowExp(int level, int exp) {
   levelText->SetText(std::to_string(level));
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
   if (!expText) return;
-  // The next level comes once every score reaches what the level asks, and experience lies above all that the level
-  // offers: so the words on the bar say what the level waits for, the score furthest behind, and the experience only
-  // once no score holds the level back.
-  if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt) {
-    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(*behind) - 1]);
-    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(*behind),
-                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), *behind)));
+  // The next level comes by whichever is reached first: this experience, or every score's mark. The words on the bar
+  // name the one that the level waits for: the score furthest behind while the scores are nearer to their marks than
+  // the experience is to its own, else the experience that the bar shows.
+  const float expShare = need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0;
+  if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt;
+      behind && behind->second >= expShare) {
+    const ScoreType type = behind->first;
+    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
+    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type),
+                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), type)));
   }
   expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
 }

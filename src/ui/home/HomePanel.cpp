@@ -1,5 +1,9 @@
 #include "ui/home/HomePanel.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/LevelRows.h"
@@ -19,6 +23,8 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/managers/commissions/CommissionMgr.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
@@ -55,6 +61,7 @@
 #include "ui/hud/TipsHudItem.h"
 #include "ui/shop/ShopPanel.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
+#include "ui/story/StorySkipPanel.h"
 #include "ui/tasks/BreakingTaskPanel.h"
 
 namespace {
@@ -173,6 +180,7 @@ void HomePanel::OnUpdate() {
   CheckIdleTip();
   if (breakingNode && BreakingTaskMgr::Instance().IsShowBreakTaskData()) breakingNode->OnShow();
 
+  if (ShowLevelReachedByExperience()) return;
   if (Panels().GetLayerCount(engine::Ref<BaseUI>(this)) != 1) return;
   // A walkthrough between two of its panels keeps the screen: a story or a level-up would cover what it points at.
   if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return;
@@ -181,23 +189,42 @@ void HomePanel::OnUpdate() {
   // A level-up or Rosa's words at a task's end wait for the player's hand to rest, so as not to take a tap.
   if (_isUpLevel && !HandRest::MayBeat()) return;
   if (std::exchange(_isUpLevel, false)) return LevelUp();
-  // A level that experience reached while the player was busy has its moment now.
-  if (const auto from = LevelManager::Instance().LevelReachedByExperience(); from && HandRest::MayBeat()) {
-    LevelManager::Instance().ForgetLevelReachedByExperience();
-    Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*from}});
-    return;
-  }
   // A dish that a story handed over shows its card now, where nothing else is in use.
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !HandRest::MayTalk()) return;
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
+}
+
+// A level that experience raised has its card at its moment, before the lessons of what it opens: over the home
+// screen, or over a panel of the restaurant that the player has open, such as the store where the purchase was made.
+// It waits for stories, guides, other cards and the side games.
+bool HomePanel::ShowLevelReachedByExperience() {
+  static constexpr std::array<std::string_view, 14> kCoverable{
+      "HomePanel",  "HudPanel",         "HudsPanel",     "Toast",          "PlayerLevelDetailPanel",
+      "StorePanel", "PlayerLevelPanel", "StaffPanel",    "StaffWorkPanel", "StaffDetailPanel",
+      "MenuPanel",  "FoodDetailPanel",  "ResearchPanel", "TaskPanel"};
+  LevelManager& levels = LevelManager::Instance();
+  const auto from = levels.LevelReachedByExperience();
+  if (!from || StoryManager::Instance().isOpen() || Core::GuideManager::Instance().isOpen()) return false;
+  if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return false;
+  if (!CameraController::Instance().IsFacilityUnlockOver()) return false;
+  const engine::List<std::string> shown = Panels().GetCurrentShowPanel();
+  const bool coverable = std::all_of(shown.begin(), shown.end(), [](const std::string& name) {
+    return std::find(kCoverable.begin(), kCoverable.end(), name) != kCoverable.end();
+  });
+  if (!coverable || !HandRest::MayBeat()) return false;
+  levels.ForgetLevelReachedByExperience();
+  Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*from}});
+  return true;
 }
 
 void HomePanel::FollowCutScene() {
   const bool inCutScene = StoryManager::Instance().isOpen();
   if (std::exchange(_isHiddenForCutScene, inCutScene) == inCutScene) return;
+  // The home screen's buttons go, and the scene's Skip comes with its first frame.
+  if (inCutScene) StorySkipPanel::Open();
   constexpr float kFadeSeconds = 0.2f;
   engine::CanvasGroup& group = *GetNode().GetOrAddComponent<engine::CanvasGroup>();
   group.blocksTaps = !inCutScene;

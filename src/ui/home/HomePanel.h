@@ -78,6 +78,8 @@ class HomePanel : public Korvel::BaseUI {
   // A guide's story is a cut-scene from its first step: the buttons that it holds back leave with the rest of the
   // screen's furniture while Rosa walks to her spot, instead of standing there taking taps that open nothing.
   void FollowCutScene();
+  // True when it showed the card of a level that experience raised.
+  bool ShowLevelReachedByExperience();
 
   engine::Ref<engine::Label> uGoldText;
   engine::Ref<RollAndFly> happyRoll;

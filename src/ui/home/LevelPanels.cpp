@@ -1,5 +1,6 @@
 #include "ui/home/LevelPanels.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/config/GameDataHelp.h"
@@ -38,6 +39,7 @@ float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / s
 constexpr int kNextLevelNeedsText = 2147001;
 constexpr int kReadyText = 2147005;
 constexpr int kTopLevelText = 2147006;
+constexpr int kExpWayText = 2147082;  // "{1} more experience, or all three marks below: ... level {0}"
 
 // What to do about a score that holds the next level back.
 int HoldText(ScoreType type) {
@@ -134,6 +136,7 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Required("preview", &Self::preview)
       .Field("goalText", &Self::goalText)
       .Field("holdText", &Self::holdText)
+      .Field("expNoteText", &Self::expNoteText)
       .Action("OnNext", &Self::OnNext)
       .Action("OnPream", &Self::OnPream)
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
@@ -163,6 +166,7 @@ void PlayerLevelPanel::Browse(int level) {
   levelText->SetText(std::to_string(Levels().PlayerLevel()));
   expText->SetText(fmt::format("{}/{}", exp, need < 0 ? exp : need));
   expSlider->SetValue(Share(exp, need));
+  ShowExpNote(level, exp, need);
   ShowRank(*row, levelIcon, star);
   if (levelBgIcon) EngineEx::SetSprite(levelBgIcon, row->icon_bg);
   descText->SetTextId(row->des);
@@ -174,6 +178,14 @@ void PlayerLevelPanel::Browse(int level) {
   if (!isReached) return previewText->SetTextId(row->preview);
   for (const auto& bar : scoreList) bar->OnShow(row);
   ShowWhatHolds(level);
+}
+
+// Experience is the other way up: the bar says how much more of it brings the next level, whatever the scores.
+void PlayerLevelPanel::ShowExpNote(int level, int exp, int need) {
+  if (!expNoteText) return;
+  const bool shows = need > 0 && level == Levels().PlayerLevel() && RowOf(level + 1);
+  expNoteText->GetNode().SetActive(shows);
+  if (shows) expNoteText->SetText(engine::Format(engine::Texts::Get(kExpWayText), level + 1, std::max(need - exp, 0)));
 }
 
 void PlayerLevelPanel::ShowWhatHolds(int level) {

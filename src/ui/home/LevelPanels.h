@@ -67,6 +67,7 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   void OnLevelChange();
   // Which level the bars lead to, and which of them hold it back.
   void ShowWhatHolds(int level);
+  void ShowExpNote(int level, int exp, int need);
 
   engine::Ref<engine::Label> levelText, expText, descText, levelNameText, previewText;
   engine::Ref<engine::Slider> expSlider;
@@ -76,6 +77,7 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> limit;    // for a level that is reached
   engine::Ref<engine::Node> preview;  // for one that is not
   engine::Ref<engine::Label> goalText, holdText;
+  engine::Ref<engine::Label> expNoteText;  // what the experience bar does for the next level
   int _playerLevel = 1;
   int _levelInHand = 1;  // the player's level when the panel last drew
 };

@@ -68,6 +68,8 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Required("itemGrid", &TaskChatHudItem::itemGrid)
       .Required("completeNode", &TaskChatHudItem::completeNode)
       .Field("needText", &TaskChatHudItem::needText)
+      .Field("readyNode", &TaskChatHudItem::readyNode)
+      .Field("readyWord", &TaskChatHudItem::readyWord)
       .Action("OnGoto", &TaskChatHudItem::OnGoto);
 }
 
@@ -109,6 +111,21 @@ void TaskChatHudItem::RefreshProgress() {
   slideText->SetText(fmt::format("{0}/{1}", task->TaskCount(), task->cfg->num));
   completeNode->SetActive(task->CanComplete());
   RefreshNeed();
+  RefreshReady();
+}
+
+void TaskChatHudItem::OnUpdate() {
+  BaseHudItem::OnUpdate();
+  RefreshReady();
+}
+
+void TaskChatHudItem::RefreshReady() {
+  if (!readyNode) return;
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const bool waits = task && task->GetTaskState() == TaskState::Completed;
+  if (readyNode->IsActiveSelf() == waits) return;
+  readyNode->SetActive(waits);
+  if (readyWord) readyWord->SetActive(waits);
 }
 
 void TaskChatHudItem::RefreshNeed() {

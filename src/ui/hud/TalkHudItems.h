@@ -38,6 +38,7 @@ class TaskChatHudItem : public BaseHudItem {
   void SetContent(const std::string& text);
   void OnGoto();
   void OnRestShow() override { RefreshProgress(); }
+  void OnUpdate() override;
 
  protected:
   void OnEnable() override;
@@ -45,6 +46,8 @@ class TaskChatHudItem : public BaseHudItem {
 
  private:
   void RefreshProgress();
+  // A task that is done and waits for a tap on the bubble, for its reward or for Rosa's words, says so.
+  void RefreshReady();
   // A task to reach a level says which of the level's scores are still short, and by how much.
   void RefreshNeed();
   void RefreshReward();
@@ -56,6 +59,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<ItemGridCell> itemGrid;
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
+  engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap
 };
 
 // The dish that a guest asks for.

@@ -1,4 +1,5 @@
 #include "ui/story/PlotPanel.h"
+#include "ui/story/StorySkipPanel.h"
 
 using engine::Register;
 
@@ -6,4 +7,5 @@ void RegisterUiStory() {
   Register<PlotOptionCell>("PlotOptionCell");
   Register<PlotPanel>("PlotPanel");
   Register<PlotRole>("PlotRole");
+  Register<StorySkipPanel>("StorySkipPanel");
 }

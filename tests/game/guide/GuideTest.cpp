@@ -112,7 +112,7 @@ class GuideAtStartTest : public GuideTest {
 };
 
 TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverReplayed) {
-  ASSERT_EQ(StepId(), 101);
+  ASSERT_TRUE(AwaitStep(101));
   Tap("GuidePanel/screen");
   EXPECT_EQ(Saved().GetStepState(1, 0), EGuideStepState::End) << "a first step without save is kept as step 0";
   EXPECT_EQ(StepId(), 102);

@@ -1,4 +1,6 @@
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "engine/render/Camera.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -46,6 +48,31 @@ TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
   ASSERT_TRUE(story.guideRole);
   EXPECT_LT(endWithRosaAt({0.5f, 0.5f}), 0.01f);
   EXPECT_GT(endWithRosaAt({0, view().Height() * 0.45f}), 1.0f);
+  tasks.curStoryTaskData = nullptr;
+}
+
+// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.
+TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
+  constexpr int kAssignTask = 1000018;  // put a dishwasher to work
+  constexpr int kDoneAlreadyText = 470190;
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAssignTask;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
+  task->SetTaskState(TaskState::Accepted);
+  tasks.curStoryTaskData = task;
+  Korvel::RowList<Korvel::StoryConfig> own;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
+  ASSERT_FALSE(own.empty());
+
+  for (const bool isDone : {false, true}) {
+    task->data.task_count = isDone ? task->cfg->num : 0;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (isDone ? 1 : 0)) << (isDone ? "done" : "to do");
+    EXPECT_EQ(story.storyConfigs.back()->talk == kDoneAlreadyText, isDone);
+    EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
+  }
   tasks.curStoryTaskData = nullptr;
 }
 

@@ -51,6 +51,16 @@ class TriggersTest : public GameTest {
   }
 
   static void EndGuide() { Core::GuideManager::Instance().Close(); }
+  // A guide that a trigger starts waits for a calm moment on the home screen, and for some play after the last one;
+  // the story that comes meanwhile is read, as a player would.
+  bool AwaitGuide() {
+    return playthrough.WaitUntil(
+        [this] {
+          if (!play::FindShown("PlotPanel/page").empty()) Tap("PlotPanel/page");
+          return Core::GuideManager::Instance().isOpen();
+        },
+        60);
+  }
   static Window& QueueWindow() {
     Window* window = Core::Entity::Pop<Window>();
     Core::GameModule::Get<LoginAutoPopUp>()->Add(window);
@@ -70,6 +80,7 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
   game::event().Send(MsgType::TaskFinish, 70);
   game::event().Send(MsgType::FuncOpen, 9);
   EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
+  ASSERT_TRUE(AwaitGuide());
   EXPECT_EQ(window.state, ETaskState::None);
 
   EndGuide();
@@ -79,12 +90,15 @@ TEST_F(TriggersTest, ATriggerWaitsForTheGuideAndTheWindowsOfTheOneBefore) {
   window.DoEnd();
   EXPECT_THAT(listener->offered, ElementsAre(1, 2));
   EXPECT_TRUE(IsRunning<Core::GuideTriggerReceiver>());
+  EXPECT_TRUE(AwaitGuide());
 }
 
 TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
   for (const int id : {1, 4, 99, 2}) Triggers().Trigger(id);
+  ASSERT_TRUE(AwaitGuide());
   EndGuide();
   EXPECT_THAT(listener->offered, ElementsAre(1, 4, 2));
+  ASSERT_TRUE(AwaitGuide());
   EndGuide();
   EXPECT_FALSE(Triggers().GetPlayingFunc());
 }

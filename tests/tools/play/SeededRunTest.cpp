@@ -61,6 +61,7 @@ TEST(SeededRunTest, TheStreetAndTheMarketEndTheSameWhetherEveryFrameIsLaidOutOrN
   const std::string script = R"(gone Launcher 60
 furnish
 autoplay 3
+wait 1
 settle
 show MonopolyMapPanel
 until MonopolyMapPanel/state/playing
@@ -136,7 +137,7 @@ gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 

@@ -1,4 +1,6 @@
+#include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
@@ -10,6 +12,7 @@
 #include "framework/util/UtilTool.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
+#include "game/story/StoryManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
@@ -95,6 +98,27 @@ class GuideViewTest : public GameTest {
     return button;
   }
 };
+
+// A guide that comes while a finger is already down on a button does not take that press: it goes to the button, and
+// only a press that begins on the guide is the guide's.
+TEST_F(GuideViewTest, APressThatWentDownBeforeTheGuideCameGoesToWhatWasUnderIt) {
+  MakeTarget("Guide_Target", {120, 80});
+  const std::optional<engine::Vec2> settings = play::FindTapPoint("HomePanel/settings");
+  ASSERT_TRUE(settings);
+  engine::Input::Press(*settings);
+  Step(2);
+  Guide().StartGuide(7, 701, /*isInterrupt=*/false);
+  RunFor(1);
+  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
+  engine::Input::Release(*settings);
+  Step(2);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("SettingPanel")) << "the press that was on its way";
+  Korvel::UIManager::Instance().Hide("SettingPanel");
+  Step(2);
+  playthrough.Tap(*settings);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("SettingPanel")) << "a press on the guide's mask";
+  EXPECT_EQ(StepId(), 701);
+}
 
 TEST_F(GuideViewTest, AForcedStepLetsOnlyItsTargetBeTappedAndTheTapCompletesIt) {
   MakeTarget("Guide_Target", {120, 80});
@@ -198,6 +222,32 @@ TEST_F(GuideViewTest, WhileAStepTellsAStoryOnlyTheStoryOffersAWayOut) {
   Step(2);
   EXPECT_TRUE(Shows("GuidePanel/close")) << "a step without a story may be left for later";
   EXPECT_TRUE(Shows("GuidePanel/skip"));
+}
+
+// A cut-scene whose characters first walk shows its Skip with its first frame, hands it to the plot panel while the
+// words are told, and a tap on it ends the scene, the walks at their ends.
+TEST_F(GuideViewTest, ACutSceneOffersItsSkipFromItsFirstFrame) {
+  Guide().StartGuide(12, 1201, false);
+  Step(3);
+  ASSERT_TRUE(StoryManager::Instance().isOpen());
+  EXPECT_FALSE(Shows("PlotPanel/page")) << "Rosa walks first";
+  EXPECT_TRUE(Shows("StorySkipPanel/skip"));
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel/page"); }, 10));
+  EXPECT_TRUE(playthrough.WaitUntil([] { return !Shows("StorySkipPanel/skip"); }, 0.1f))
+      << "the plot panel's own Skip stands there";
+  Tap("PlotPanel/page");
+  Tap("PlotPanel/skip");
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("StorySkipPanel/skip"); }, 2)) << "Rosa walks back";
+  Tap("StorySkipPanel/skip");
+  Step(2);
+  EXPECT_FALSE(StoryManager::Instance().isOpen());
+  EXPECT_FALSE(Shows("StorySkipPanel/skip"));
+  const engine::Ref<engine::Component> walker = Core::GuideTargetManager::Instance().Get("GuideRole");
+  ASSERT_TRUE(walker);
+  const engine::Vec3 rosa = walker->GetNode().Position();
+  const auto& back = *game::cfg().StoryRoleMoveConfig()[2602];
+  EXPECT_NEAR(rosa.x, back.endPos[0], 0.01f) << "at the end of her walk back";
+  EXPECT_NEAR(rosa.y, back.endPos[1], 0.01f);
 }
 
 TEST_F(GuideViewTest, LaterAndSkipStandByRosasWordsWhereverHerBoxStands) {

@@ -10,6 +10,7 @@
 #include "engine/ui/TextInput.h"
 #include "framework/ui/controls/InputWidgets.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "support/GameTest.h"
@@ -63,7 +64,7 @@ class ParallelGuideStepsTest : public GameTest {
   void SetUp() override {
     const std::filesystem::path folder = content / "templates" / "guide";
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / "ParallelGuides.xml") << kTwoGuides;
+    std::ofstream(folder / "ParallelGuides.xml") << guides;
     playthrough.Start([this] {
       engine::Content::Mount(content);
       ProvideTable<Korvel::FuncTriggerConfig>("id,type,value,funcCfgId");
@@ -83,7 +84,35 @@ class ParallelGuideStepsTest : public GameTest {
 
   const std::filesystem::path content =
       std::filesystem::temp_directory_path() / fmt::format("bistro-parallel-guides-{}", getpid());
+  std::string_view guides = kTwoGuides;
 };
+
+// A walkthrough due at level 4 whose words end on a mask that waits for the finger to lift anywhere.
+constexpr std::string_view kLiftGuide = R"(<Node>
+  <GuideManager>
+    <parallelGuideOptions id="8" tips="lift">
+      <guideSteps storysId="31001" reachType="None" maskTrans="spot"/>
+    </parallelGuideOptions>
+  </GuideManager>
+</Node>)";
+
+class LiftGuideTest : public ParallelGuideStepsTest {
+ protected:
+  LiftGuideTest() { guides = kLiftGuide; }
+};
+
+// The tap that turns her last page went down before the mask after it came: it is not the mask's.
+TEST_F(LiftGuideTest, TheTapThatEndsHerWordsIsNotAlsoTheLiftThatTheMaskWaitsFor) {
+  ReachLevel4();
+  Await("GuiPanel/talk");
+  for (int taps = 0; taps < 12 && Shows("GuiPanel/talk"); ++taps) Tap("GuiPanel/talk/page");
+  RunFor(0.5f);
+  EXPECT_TRUE(GuideManager::Instance().IsRunning()) << "the mask still waits";
+  playthrough.Tap({540, 960});
+  RunFor(0.2f);
+  EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(8));
+}
 
 TEST(ParallelGuidePanelsTest, AGuideIsDueOnlyBesideThePanelsItAllows) {
   const std::set<std::string> allowed{"HudPanel", "GuiPanel", "HomePanel"};
@@ -179,6 +208,7 @@ TEST_F(ParallelGuideStepsTest, ATapOnANodeWithoutAButtonGoesOnAndTheNextGuideSho
   EXPECT_FALSE(picture->GetComponent<Korvel::EventListen>()) << "the picture is let go with its step";
 
   TaskManager::Instance().RestStoryTask();  // the story task that came meanwhile
+  RunFor(LessonPacer::kPlaySeconds);        // the next walkthrough comes after some play
   Await("GuiPanel/name");
   EXPECT_FALSE(Shows("GuiPanel/spot")) << "the first guide's hole went with it";
   Korvel::UIManager::Instance().Show<BagPanel>();

@@ -99,7 +99,8 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   levels.AddPlayerExp(need - 10);
   levels.AddPlayerExp(30, inView);
   ASSERT_EQ(levels.PlayerLevel(), 2);
-  // Level 2 asks for decor and flavour, which are there, and for staff, who are not: the bar says so once it wraps.
+  // Level 2 asks for decor and flavour, which are there, and for staff, who are not: with no staff at all, the
+  // experience that the bar shows once it wraps is the nearer way up, and the bar names it.
   levels.AddLevelScore(ScoreType::Decor, levels.PlayerLevelConfig()->build);
   levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
   EXPECT_EQ(TextAt("top/level/badge/number"), "1");
@@ -107,10 +108,8 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   EXPECT_EQ(TextAt("top/exp/text"), shows(need - 10, need));
   RunFor(3);
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
-  const int staff = StaffManager::Instance().GetAllStaffScore();
-  ASSERT_LT(staff, levels.PlayerLevelConfig()->staff);
-  EXPECT_EQ(TextAt("top/exp/text"), engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff,
-                                                   levels.PlayerLevelConfig()->staff));
+  ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
+  EXPECT_EQ(TextAt("top/exp/text"), shows(levels.PlayerExp(), levels.GetUpLevelNeedExp(2)));
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
 
   levels.SetPlayerLevel(99);  // past the last

@@ -203,16 +203,48 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   EXPECT_EQ(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos)
       << "decor no longer holds the level back";
   EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
-  // The top bar says what the level still waits for: the staff, now that the decor is enough.
-  const int staff = StaffManager::Instance().GetAllStaffScore();
-  ASSERT_LT(staff, row.staff);
+  // The top bar says what the level still waits for: with no staff at all, the experience is the nearer way up.
+  ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
   EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
-            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), staff, row.staff));
+            engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+}
+
+// The level comes by whichever is reached first, the experience or every score's mark: the top bar names the one that
+// is nearer, and the level panel says what the experience bar does.
+TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienceDoes) {
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager& staff = StaffManager::Instance();
+  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const int need = levels.GetUpLevelNeedExp(1);
+  ASSERT_GE(staff.GetAllStaffScore(), row.staff) << "the staff's mark is met";
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  const struct {
+    int decor, exp;
+    std::string label;
+  } cases[] = {
+      {row.build * 3 / 4, need / 4,
+       engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(110), row.build * 3 / 4, row.build)},
+      {row.build / 4, need * 3 / 4, engine::Format(engine::Texts::Get(2147031), need * 3 / 4, need)},
+  };
+  for (const auto& [decor, exp, label] : cases) {
+    levels.AddLevelScore(ScoreType::Decor, decor);
+    levels.AddPlayerExp(exp - levels.PlayerExp());
+    RunFor(2);  // the experience flies to the bar
+    EXPECT_EQ(TextOf("HomePanel/top/exp/text"), label) << "decor " << decor << ", experience " << exp;
+  }
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/expNote");
+  EXPECT_EQ(TextOf("PlayerLevelPanel/expNote"),
+            engine::Format(engine::Texts::Get(2147082), 2, need - levels.PlayerExp()));
+  Tap("PlayerLevelPanel/next");
+  EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
 
 // Experience raises the level while the level panel is open: the panel goes on with the level reached, and the
-// level-up card comes once the panel has closed, showing the level left behind beside the one reached.
-TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGetsItsCard) {
+// level-up card comes at that moment, over the panel, showing the level left behind beside the one reached.
+TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGetsItsCardAtOnce) {
   LevelManager& levels = LevelManager::Instance();
   const int before = levels.PlayerLevel();
   Panels().Show<PlayerLevelPanel>();
@@ -223,11 +255,8 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   EXPECT_EQ(TextOf("PlayerLevelPanel/goal"), engine::Format(engine::Texts::Get(2147001), before + 2));
   EXPECT_EQ(TextOf("PlayerLevelPanel/exp/text"),
             std::to_string(levels.PlayerExp()) + "/" + std::to_string(levels.GetUpLevelNeedExp(before + 1)));
-  RunFor(2);
-  EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "not over the panel in use";
-
-  Panels().Hide<PlayerLevelPanel>();
   Await("PlayerLevelupPanel/confirm");
+  EXPECT_TRUE(IsShown("PlayerLevelPanel")) << "the panel stays under the card";
   const std::string format = engine::Texts::Get(9042);
   EXPECT_EQ(TextOf("PlayerLevelupPanel/now/number/text"), engine::Format(format, before));
   EXPECT_EQ(TextOf("PlayerLevelupPanel/next/number/text"), engine::Format(format, before + 1));
@@ -235,6 +264,8 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   RunFor(1);
   EXPECT_FALSE(IsShown("PlayerLevelupPanel"));
   EXPECT_EQ(levels.PlayerLevel(), before + 1) << "the card only marks the moment";
+  EXPECT_TRUE(IsShown("PlayerLevelPanel"));
+  Panels().Hide<PlayerLevelPanel>();
   RunFor(3);
   EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
 }

@@ -173,4 +173,29 @@ TEST_F(HudTest, ALevelTaskBubbleSaysWhatTheLevelStillAsks) {
   HudManager::Instance().Remove(bubble);
 }
 
+// A story task that is done and waits for a tap on Rosa's bubble, for its reward or her words, says so on the bubble.
+TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuySecondStove;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
+  bubble->SetContent("Buy the Second Stove");
+  const auto shows = [&](const char* name) { return bubble->GetNode().FindDeep(name)->IsActiveInHierarchy(); };
+  Step(2);
+  EXPECT_FALSE(shows("readyDot")) << "still to do";
+  EXPECT_FALSE(shows("tapToClaim"));
+
+  task->CompleteTask();
+  Step(2);
+  EXPECT_TRUE(shows("readyDot")) << "done, waiting for the tap";
+  EXPECT_TRUE(shows("tapToClaim"));
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  Step(2);
+  EXPECT_FALSE(shows("readyDot"));
+  HudManager::Instance().Remove(bubble);
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
+#include "data/config/ConfigTables.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/save/GameData.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/managers/food/FoodData.h"
@@ -12,6 +14,7 @@
 #include "support/KillAtFrames.h"
 #include "support/RestaurantTest.h"
 #include "support/Tables.h"
+#include "ui/guide/ParallelGuides.h"
 #include "ui/tasks/CheckpointPanels.h"
 
 namespace {
@@ -237,6 +240,12 @@ class ChallengeGuidesTest : public GameTest {
 };
 
 TEST_F(ChallengeGuidesTest, RosaIntroducesRushOrdersAndTheJudgesWhenTheyOpen) {
+  // The lessons of the levels on the way are behind the player; these two come one at a time, some play apart.
+  for (const auto& row : game::cfg().GuideConfig().DataList()) {
+    if (row->id != 24 && row->id != 3) Core::GuideManager::Instance().PassGuide(row->id);
+  }
+  for (const int walkthrough : {4, 8}) GameData::Instance().RecordParallelGuideId(walkthrough);
+  if (const auto walkthroughs = GuideManager::Find()) walkthroughs->UpdateParallelGuidePool();
   for (const auto& [level, guide] : {std::pair{18, 24}, std::pair{20, 3}}) {
     LevelManager::Instance().SetPlayerLevel(level);
     Core::GuideManager& guides = Core::GuideManager::Instance();
@@ -244,10 +253,14 @@ TEST_F(ChallengeGuidesTest, RosaIntroducesRushOrdersAndTheJudgesWhenTheyOpen) {
         [&] {
           // Another feature of the same level may speak first: its words are read and tapped away.
           if (guides.isOpen() && guides.GuideId() != guide) playthrough.Tap({540, 960});
+          // So may her story, which is read as a player would, and the sign-in of level 5, which is closed.
+          if (!guides.isOpen() && !play::FindShown("PlotPanel/page").empty()) Tap("PlotPanel/page");
+          if (!guides.isOpen()) Korvel::UIManager::Instance().Hide("SignPanel");
           return guides.isOpen() && guides.GuideId() == guide;
         },
-        30);
+        60);
     EXPECT_TRUE(heard) << "guide " << guide << " at level " << level;
+
     for (int page = 0; page < 10 && guides.isOpen() && guides.GuideId() == guide; ++page) {
       playthrough.Tap({540, 960});
       RunFor(1.5f);

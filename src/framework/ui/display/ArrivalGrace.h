@@ -17,6 +17,9 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   void OnEnable() override;
 
  private:
+  // How long after it shows a press that begins still goes through. 0: only one that began before it showed, for what
+  // answers a tap that it keeps itself, as a guide's overlay does.
+  double seconds = kGraceSeconds;
   double shownAt_ = 0;  // real time
 };
 

@@ -7,6 +7,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/roles/GuideRole.h"
@@ -14,6 +15,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/TalkCamera.h"
 #include "game/world/input/HandRest.h"
+#include "ui/guide/ParallelGuides.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -63,12 +65,16 @@ void StoryTaskManager::CheckAddStoryTask() {
   if (Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1 || guideRole->IsHappyPlay()) return;
   TaskManager& tasks = TaskManager::Instance();
   const auto task = tasks.curStoryTaskData;
-  if (!task) return tasks.CheckStoryTaskGet();
+  if (!task) {
+    if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->WaitsForItsMoment()) return;
+    return tasks.CheckStoryTaskGet();
+  }
   if (!guideRole->ReachedEndOfPath()) return;
 
   guideRole->SetPlayAnimation("idle");
   if (tasks.IsGetStoryTask()) {
-    if (!HandRest::MayTalk()) return;  // her words wait for the player's hand to rest, and leave a breather
+    // Her words wait for the player's hand to rest and leave a breather, and let a lesson that waits go first.
+    if (!LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
@@ -92,6 +98,7 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
   GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task || !task->HasStory(storyId)) return;
+  if (storyId == task->cfg->start_story && task->CanComplete()) SayIfDoneAlready(storyId);
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
@@ -103,6 +110,18 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     TalkCamera::Instance().BeginTalk(storyId == task->cfg->end_story);
     GlideTo(*guideRole, {this, &StoryTaskManager::OnLookMoveEnd});
   }
+}
+
+void StoryTaskManager::SayIfDoneAlready(int storyId) {
+  if (storyConfigs.empty()) return;  // a story without words takes effect at once
+  constexpr int kRosa = 900;
+  constexpr int kDoneAlreadyText = 470190;
+  doneAlready = Korvel::StoryConfig{};
+  doneAlready.sub_id = storyId;  // a page of this story, which ends it as the others would
+  doneAlready.roleID = {kRosa};
+  doneAlready.talk = kDoneAlreadyText;
+  doneAlready.role_action = "happy";
+  storyConfigs.push_back(&doneAlready);
 }
 
 void StoryTaskManager::OnLookMoveEnd() {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "data/config/rows/StoryRows.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "framework/core/singletons/SingletonBase.h"
 
 class GuideRole;
-namespace Korvel {
-struct StoryConfig;
-}
 
 // The guide character who hands out the story tasks, and the dialogues before and after each. Which task is in hand is
 // TaskManager's business.
@@ -30,9 +28,13 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   engine::List<engine::Ptr<const Korvel::StoryConfig>> storyConfigs;  // the pages of the story being shown
   engine::Vec2 mPos{};                                                // where the character was last sent
   int gliding = 0;                                                    // the story whose glide is under way
+  Korvel::StoryConfig doneAlready;                                    // the page that says so, of the story told
 
  private:
   void LoadGuidePerson();
+  // The words before a task that the player has already done say so after the task's own words, rather than ask for
+  // it as if it were still to do.
+  void SayIfDoneAlready(int storyId);
   void CheckAddStoryTask();
   // While the plot panel is up: whether its pages are not this story's, but a guide's story, say, or a guest's.
   bool IsPlotPanelTellingAnother() const;

@@ -3,10 +3,14 @@
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
+#include "engine/core/Time.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
+#include "framework/core/update/UpdateSystem.h"
+#include "game/guide/GuideGoals.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/story/StoryManager.h"
 
@@ -55,16 +59,47 @@ bool GuideTriggerReceiver::IsCanEnter(TriggerRow row) const {
 }
 
 void GuideTriggerReceiver::OnInit() {
-  game::event().Add(this, Event::EventId::GuideEnd, {this, &GuideTriggerReceiver::Close});
+  game::event().Add(this, Event::EventId::GuideEnd, {this, &GuideTriggerReceiver::OnGuideEnd});
 }
 
 void GuideTriggerReceiver::OnEnterFunc() {
+  waiting = true;
+  dueSince = engine::Time::Now();
+  game::update().Add(this);
+}
+
+void GuideTriggerReceiver::OnUpdate() {
+  if (!waiting) return;
+  // Shown or finished meanwhile, by another way: it waits no longer.
+  if (!IsCanEnter(cfg)) {
+    waiting = false;
+    game::update().Remove(this);
+    return Close();
+  }
+  if (LessonPacer::MayBegin(dueSince)) Begin();
+}
+
+void GuideTriggerReceiver::Begin() {
+  waiting = false;
+  game::update().Remove(this);
+  // Meanwhile another way may have shown it.
+  if (!IsCanEnter(cfg)) return Close();
   const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
+  if (GuideGoals::IsReached(*guide)) return GuideManager::Instance().PassGuide(guide->id);
+  LessonPacer::Began();
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
   GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
 }
 
-void GuideTriggerReceiver::OnDestroy() { game::event().RemoveAll(this); }
+// A guide that ends while its own still waits was somebody else's.
+void GuideTriggerReceiver::OnGuideEnd() {
+  if (!waiting) Close();
+}
+
+void GuideTriggerReceiver::OnDestroy() {
+  game::update().Remove(this);
+  game::event().RemoveAll(this);
+}
 
 void StoryTriggerManager::Play(int storyId) {
   const auto story = game::cfg().StoryGuideConfig()[storyId];

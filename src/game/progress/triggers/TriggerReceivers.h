@@ -59,16 +59,26 @@ class WindowOpenTriggerReceiver : public ITriggerReceiverBase {
   void OnEnterFunc() override;
 };
 
-// Starts the guide that the row names, unless it is over, and runs until any guide ends.
+// Starts the guide that the row names, unless it is over, and runs until any guide ends. The guide waits for a calm
+// moment (LessonPacer), and one whose lesson the player has already done is passed without a word.
 class GuideTriggerReceiver : public ITriggerReceiverBase {
  public:
   int GetSortId() const override { return 1; }
   bool IsCanEnter(TriggerRow row) const override;
+  // Whether its guide still waits for its moment.
+  bool IsWaiting() const { return waiting; }
+  // Every frame while it waits.
+  void OnUpdate();
 
  private:
   void OnInit() override;
   void OnEnterFunc() override;
   void OnDestroy() override;
+  void OnGuideEnd();
+  void Begin();
+
+  bool waiting = false;
+  double dueSince = 0;  // game time
 };
 
 // Takes no trigger: stories are played by guides, through StoryTriggerManager.

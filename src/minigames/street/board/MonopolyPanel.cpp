@@ -325,6 +325,8 @@ bool MonopolyPanel::IsOnTop() {
   const int layer = panels.FindUILayerInfo(this);
   for (const Korvel::UIInfo& info : panels.ShowingList()) {
     if (!info.ui || info.ui.Get() == this || info.layer < layer) continue;
+    // The toasts' layer stays up once a toast has shown; a toast covers nothing for long.
+    if (info.ui->PanelName() == "Toast") continue;
     // Rosa's walkthroughs step aside, showing nothing, while other screens than theirs show.
     if (const auto walkthrough = info.ui.As<GuiPanel>(); walkthrough && walkthrough->IsAside()) continue;
     return false;

@@ -1,0 +1,41 @@
+#include "game/guide/GuideGoals.h"
+
+#include <string_view>
+
+#include "data/config/ConfigTables.h"
+#include "game/managers/staff/StaffManager.h"
+
+namespace {
+
+struct Goal {
+  std::string_view target;  // the guide target of the step that does it
+  bool (*holds)();
+};
+
+// A post that nobody waits for: every post that somebody could take is taken.
+bool EveryoneHasAPost() { return !StaffManager::Instance().IsHaveNoneWork(); }
+
+constexpr Goal kGoals[] = {
+    {"StaffWorkPanel_btn_Assign", &EveryoneHasAPost},
+};
+
+const Goal* GoalOf(std::string_view target) {
+  for (const Goal& goal : kGoals) {
+    if (goal.target == target) return &goal;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool GuideGoals::IsReached(const Korvel::GuideConfig& guide) {
+  // The guide's last step with a goal says what it leads to.
+  const Goal* last = nullptr;
+  const auto& steps = game::cfg().GuideStepConfig();
+  auto step = steps[guide.stepId];
+  for (int left = steps.DataList().Count(); step && left > 0; --left) {
+    if (const Goal* goal = GoalOf(step->target)) last = goal;
+    step = step->nextId > 0 ? steps[step->nextId] : decltype(step){};
+  }
+  return last && last->holds();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Korvel {
+struct GuideConfig;
+}
+
+// What a lesson leads the player to do, for the lessons whose end can be seen in the game: one whose end the player
+// has already reached by themselves is passed, rather than having them do it again.
+namespace GuideGoals {
+
+// True when the guide leads to something that already holds.
+bool IsReached(const Korvel::GuideConfig& guide);
+
+}  // namespace GuideGoals

@@ -1,0 +1,28 @@
+#pragma once
+
+// Rosa's lessons, the short talks and walkthroughs that come when a feature opens or a task is done, wait for a calm
+// moment on the home screen and come one at a time, with some play between them: a level that opens three features
+// brings three short talks spread over a minute or two, not a chain of boxes while the guests wait for their food.
+// Rosa's story lets the lessons that were due before her next words go first, and keeps a breath apart from them.
+class LessonPacer {
+ public:
+  // How long the home screen has been calm before a lesson begins.
+  static constexpr double kSettleSeconds = 1.5;
+  // How long the player plays between two lessons that were due together, as the lessons of one level are.
+  static constexpr double kPlaySeconds = 20;
+  // How long the story waits after a lesson has ended, so that her words do not come as one chain.
+  static constexpr double kBreathSeconds = 3;
+
+  // Asked on every frame by a lesson that is due, and has been since `dueSince` (game time): true once it may begin.
+  // A lesson that begins says so by `Began`.
+  static bool MayBegin(double dueSince);
+  // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one.
+  static bool MayTellStory();
+  // A lesson has begun or ended.
+  static void Began();
+  static void Ended();
+
+  // Whether nothing but the home screen is up: no story, no guide, no panel over the restaurant, no level waiting for
+  // its card.
+  static bool IsHomeCalm();
+};

@@ -1,0 +1,143 @@
+#include <optional>
+#include <set>
+
+#include "data/config/ConfigTables.h"
+#include "data/config/rows/AllRows.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/GuideGameData.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/LessonPacer.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "support/GameTest.h"
+#include "ui/guide/ParallelGuides.h"
+
+namespace {
+
+// Level 4 opens the reviews, the daily tasks and the recruiter's reward, each with a lesson of Rosa's.
+const std::set<int> kLevel4Lessons{4, 8, 15};
+constexpr int kFirstPostLesson = 11;  // comes when the first recruit's task is done
+constexpr int kFirstRecruitTask = 1000009;
+constexpr int kPip = 101, kWaiterPost = 1;
+
+// The game's own lessons and story, as a newcomer meets them; the walkthroughs of level 4 are behind the player.
+class LessonPaceTest : public GameTest {
+ protected:
+  LessonPaceTest() { closesGuides = false; }
+  void SetUp() override {
+    GameTest::SetUp();
+    for (const int walkthrough : {4, 8}) GameData::Instance().RecordParallelGuideId(walkthrough);
+    if (const auto walkthroughs = GuideManager::Find()) walkthroughs->UpdateParallelGuidePool();
+  }
+  static void PassLessonsBut(const std::set<int>& kept) {
+    for (const auto& row : game::cfg().GuideConfig().DataList()) {
+      if (!kept.contains(row->id)) Core::GuideManager::Instance().PassGuide(row->id);
+    }
+  }
+
+  // What came on the screen, in game seconds.
+  struct Lesson {
+    int id = 0;
+    double began = 0, ended = -1;
+  };
+  struct Seen {
+    std::optional<double> card;
+    engine::List<Lesson> lessons;
+    engine::List<double> storyBoxes;
+  };
+
+  // Plays for `seconds` as a reader would: every box is read a moment, then tapped on; a card is closed.
+  Seen Watch(float seconds) {
+    Seen seen;
+    Core::GuideManager& guides = Core::GuideManager::Instance();
+    bool inStory = false;
+    const double end = playthrough.Seconds() + seconds;
+    while (playthrough.Seconds() < end) {
+      const double now = playthrough.Seconds();
+      if (!play::FindShown("PlayerLevelupPanel/confirm").empty()) {
+        if (!seen.card) seen.card = now;
+        ReadAndTap("PlayerLevelupPanel/confirm");
+        continue;
+      }
+      if (guides.isOpen()) {
+        if (seen.lessons.empty() || seen.lessons.back().ended >= 0 || seen.lessons.back().id != guides.GuideId())
+          seen.lessons.push_back({guides.GuideId(), now});
+        play::FindShown("GuidePanel/screen").empty() ? RunFor(0.1f) : ReadAndTap("GuidePanel/screen");
+        if (!guides.isOpen()) seen.lessons.back().ended = playthrough.Seconds();
+        continue;
+      }
+      const bool plot = !play::FindShown("PlotPanel/page").empty();
+      if (plot && !inStory) seen.storyBoxes.push_back(now);
+      inStory = plot;
+      if (plot) {
+        ReadAndTap("PlotPanel/page");
+        continue;
+      }
+      RunFor(0.1f);
+    }
+    return seen;
+  }
+  void ReadAndTap(const std::string& name) {
+    RunFor(1.5f);
+    if (const auto point = play::FindTapPoint(name)) playthrough.Tap(*point);
+    Step();
+  }
+};
+
+// The card comes at the level's moment, before any lesson; the lessons come one at a time, with play between them, and
+// Rosa's story keeps a breath apart from them. None is dropped.
+TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) {
+  PassLessonsBut(kLevel4Lessons);
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(3);
+  Watch(20);
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(3) - levels.PlayerExp());
+  ASSERT_EQ(levels.PlayerLevel(), 4);
+  const Seen seen = Watch(150);
+
+  ASSERT_TRUE(seen.card) << "the level-up card";
+  std::set<int> heard;
+  for (const Lesson& lesson : seen.lessons) heard.insert(lesson.id);
+  EXPECT_EQ(heard, kLevel4Lessons) << "every lesson of the level, once";
+  ASSERT_EQ(seen.lessons.Count(), 3);
+  EXPECT_LT(*seen.card, seen.lessons.front().began) << "the card before the lessons";
+  for (int i = 1; i < seen.lessons.Count(); ++i) {
+    EXPECT_GE(seen.lessons[i].began - seen.lessons[i - 1].ended, LessonPacer::kPlaySeconds - 0.1)
+        << "play between lesson " << seen.lessons[i - 1].id << " and " << seen.lessons[i].id;
+  }
+  for (const double box : seen.storyBoxes) {
+    for (const Lesson& lesson : seen.lessons) {
+      if (lesson.ended < 0 || box < lesson.ended) continue;
+      EXPECT_GE(box - lesson.ended, LessonPacer::kBreathSeconds - 0.1)
+          << "a story box right after lesson " << lesson.id;
+    }
+  }
+}
+
+// Rosa's walk to a post for the first recruit is passed, saved as finished, when the recruit already has one, and led
+// when he waits for one.
+class FirstPostLessonTest : public LessonPaceTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstPostLessonTest, IsPassedWhenNobodyWaitsForAPost) {
+  const bool isPosted = GetParam();
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  PassLessonsBut({kFirstPostLesson});
+  StaffManager& staff = StaffManager::Instance();
+  GameData::Instance().UnlockWorkId(kWaiterPost);  // as the first table does
+  const auto pip = staff.AddOneStaffData(kPip);
+  if (isPosted) staff.SetStaffToWork(pip, kWaiterPost);
+  game::event().Send(MsgType::TaskFinish, kFirstRecruitTask);
+  const bool led = playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == kFirstPostLesson; }, 15);
+  EXPECT_EQ(led, !isPosted) << (isPosted ? "Pip has his post" : "Pip waits for his post");
+  int last = game::cfg().GuideConfig()[kFirstPostLesson]->stepId;
+  while (game::cfg().GuideStepConfig()[last]->nextId > 0) last = game::cfg().GuideStepConfig()[last]->nextId;
+  EXPECT_EQ(GameData::GuideGameData()->GetStepState(kFirstPostLesson, last) == Core::EGuideStepState::End, isPosted)
+      << "saved as finished, as a skip would, only when passed";
+}
+
+INSTANTIATE_TEST_SUITE_P(PipPosted, FirstPostLessonTest, ::testing::Bool());
+
+}  // namespace
