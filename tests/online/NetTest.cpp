@@ -147,6 +147,22 @@ TEST_F(NetTest, AHandlerThatFailsEndsTheHandlingOfItsAnswerAndTheRequestEndsAtIt
   RPC::Instance().Remove("res_login");
 }
 
+// An answer that cannot be read is logged without the secrets it carries, whole or cut off mid-value.
+TEST_F(NetTest, AnUnreadableAnswerIsLoggedWithoutItsSecrets) {
+  server_->answer.body = Line(R"({"cmd":"login","rlt":"one","session":"s3cret","device_key":"k3y"})") +
+                         Line(R"({"cmd":"login","session":"s3c)");
+  TakeErrors();
+  AskForInfo();
+  RunFor(6);
+  const engine::List<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.Count(), 2);
+  for (const std::string& error : errors) {
+    EXPECT_THAT(error, testing::HasSubstr(R"("session":"***)"));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("s3c")));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("k3y")));
+  }
+}
+
 // However an answer is damaged, its request ends once: at once, or by its time-out when a line is no Base64.
 TEST_F(NetTest, SeededDamageToAnAnswerEndsItsRequestOnce) {
   const std::string json = R"({"cmd":"data_info","star":4,"archive_time":1700000000})";

@@ -1,5 +1,7 @@
 #include "online/net/NetTransports.h"
 
+#include <regex>
+
 #include "engine/core/Routine.h"
 #include "engine/services/Crypto.h"
 #include "online/net/Crypt.h"
@@ -12,6 +14,17 @@ namespace Core::Network {
 
 using Korvel::ProtoBase;
 
+namespace {
+
+// An answer that could not be read goes to the log as it came, but for the values of the fields that carry a
+// login's secrets: the session that signs requests, the key of the next login, a password, a token.
+std::string WithoutSecrets(const std::string& json) {
+  static const std::regex secret(R"re(("(?:session|device_key|passwd|token)"\s*:\s*")(?:[^"\\]|\\.)*)re");
+  return std::regex_replace(json, secret, "$1***");
+}
+
+}  // namespace
+
 engine::Shared<ProtoBase> NetMessageParse::DeserializeObject(std::string_view message) const {
   const std::optional<std::string> bytes = engine::Crypto::FromBase64(message);
   if (!bytes) throw UnreadableAnswer("the answer is not Base64");
@@ -19,7 +32,7 @@ engine::Shared<ProtoBase> NetMessageParse::DeserializeObject(std::string_view me
 
   ProtoBase bare;
   if (!bare.Read(json)) {
-    engine::Log::Error("ProtoBase 解析协议错误: {}", json);
+    engine::Log::Error("ProtoBase 解析协议错误: {}", WithoutSecrets(json));
     return {};
   }
   const std::string name = "res_" + bare.cmd.value_or("");
@@ -31,7 +44,7 @@ engine::Shared<ProtoBase> NetMessageParse::DeserializeObject(std::string_view me
   }
   const engine::Shared<ProtoBase> record = answerClass->make();
   if (record->Read(json)) return record;
-  engine::Log::Error("{} 解析协议错误: {}", name, json);
+  engine::Log::Error("{} 解析协议错误: {}", name, WithoutSecrets(json));
   return {};
 }
 
