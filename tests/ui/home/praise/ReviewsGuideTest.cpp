@@ -71,6 +71,7 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
 // The caret under her words shows once they are written out, when a click turns the page.
 TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
+  RunFor(0.4f);  // past the moment in which her words, just come, take no click
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
