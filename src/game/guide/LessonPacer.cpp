@@ -49,15 +49,23 @@ Pace& Tracked() {
 
 }  // namespace
 
-bool LessonPacer::IsHomeCalm() {
+bool LessonPacer::IsQuiet() {
   if (Core::GuideManager::Instance().isOpen() || StoryManager::Instance().isOpen()) return false;
   if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return false;
-  if (!CameraController::Instance().IsFacilityUnlockOver()) return false;
-  if (LevelManager::Instance().LevelReachedByExperience()) return false;  // its card comes first
+  return CameraController::Instance().IsFacilityUnlockOver();
+}
+
+bool LessonPacer::OnlyUp(std::span<const std::string_view> panels) {
   const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
-  return std::all_of(shown.begin(), shown.end(), [](const std::string& name) {
-    return std::find(kCalmPanels.begin(), kCalmPanels.end(), name) != kCalmPanels.end();
+  return std::all_of(shown.begin(), shown.end(), [panels](const std::string& name) {
+    return std::find(panels.begin(), panels.end(), name) != panels.end();
   });
+}
+
+bool LessonPacer::IsHomeCalm() {
+  if (!IsQuiet()) return false;
+  if (LevelManager::Instance().LevelReachedByExperience()) return false;  // its card comes first
+  return OnlyUp(kCalmPanels);
 }
 
 bool LessonPacer::MayBegin(double dueSince) {

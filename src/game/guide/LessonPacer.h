@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 // Rosa's lessons, the short talks and walkthroughs that come when a feature opens or a task is done, wait for a calm
 // moment on the home screen and come one at a time, with some play between them: a level that opens three features
 // brings three short talks spread over a minute or two, not a chain of boxes while the guests wait for their food.
@@ -25,4 +28,8 @@ class LessonPacer {
   // Whether nothing but the home screen is up: no story, no guide, no panel over the restaurant, no level waiting for
   // its card.
   static bool IsHomeCalm();
+  // Whether nothing tells or shows itself: no story, no guide or walkthrough, no facility being unveiled.
+  static bool IsQuiet();
+  // Whether every panel that is up is one of these.
+  static bool OnlyUp(std::span<const std::string_view> panels);
 };

@@ -207,14 +207,7 @@ bool HomePanel::ShowLevelReachedByExperience() {
       "MenuPanel",  "FoodDetailPanel",  "ResearchPanel", "TaskPanel"};
   LevelManager& levels = LevelManager::Instance();
   const auto from = levels.LevelReachedByExperience();
-  if (!from || StoryManager::Instance().isOpen() || Core::GuideManager::Instance().isOpen()) return false;
-  if (const auto walkthrough = GuideManager::Find(); walkthrough && walkthrough->IsRunning()) return false;
-  if (!CameraController::Instance().IsFacilityUnlockOver()) return false;
-  const engine::List<std::string> shown = Panels().GetCurrentShowPanel();
-  const bool coverable = std::all_of(shown.begin(), shown.end(), [](const std::string& name) {
-    return std::find(kCoverable.begin(), kCoverable.end(), name) != kCoverable.end();
-  });
-  if (!coverable || !HandRest::MayBeat()) return false;
+  if (!from || !LessonPacer::IsQuiet() || !LessonPacer::OnlyUp(kCoverable) || !HandRest::MayBeat()) return false;
   levels.ForgetLevelReachedByExperience();
   Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*from}});
   return true;
