@@ -258,17 +258,24 @@ TEST_F(GameServerTest, OtherRequestsGoOnWhileAPasswordIsHashed) {
 
   httplib::Client signing("127.0.0.1", listener.Port());
   signing.set_read_timeout(30);
-  std::thread signUp([&] { EXPECT_EQ(signing.Post("/gop", form, "application/x-www-form-urlencoded")->status, 200); });
+  const auto started = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point signedUp;
+  std::thread signUp([&] {
+    EXPECT_EQ(signing.Post("/gop", form, "application/x-www-form-urlencoded")->status, 200);
+    signedUp = std::chrono::steady_clock::now();
+  });
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   httplib::Client asking("127.0.0.1", listener.Port());
-  const auto started = std::chrono::steady_clock::now();
+  const auto asked = std::chrono::steady_clock::now();
   const auto time = asking.Get("/time");
-  const auto waited = std::chrono::steady_clock::now() - started;
+  const auto answered = std::chrono::steady_clock::now();
   signUp.join();
   ASSERT_TRUE(time);
   EXPECT_EQ(time->status, 200);
-  EXPECT_LT(waited, std::chrono::milliseconds(100));
-  EXPECT_GT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(200)) << "the hashing was too quick";
+  // Measured against the hash itself, so that a busy machine, which slows both, does not decide it.
+  EXPECT_LT(answered, signedUp) << "the answer waited for the hash";
+  EXPECT_LT(answered - asked, (signedUp - started) / 3);
+  EXPECT_GT(signedUp - started, std::chrono::milliseconds(200)) << "the hashing was too quick";
 }
 
 TEST_F(GameServerTest, ADamagedFileOfAccountsIsRefusedAtTheStartAndLeftAsItIs) {
