@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "minigames/market/MarketCellData.h"
@@ -25,6 +26,7 @@ constexpr int kStuckWithShelfText = 2150012;
 constexpr int kStuckText = 2150013;
 constexpr int kStuckForTheDayText = 2150015;
 constexpr int kStuckShelfOnlyText = 2150019;  // the day's new goods are used up; the extra shelf is not
+constexpr int kShelfClosedText = 2150020;     // the extra shelf has closed with the new goods
 constexpr int kHowToClears = 3;               // clears after which a player knows how the shelves play
 
 }  // namespace
@@ -214,7 +216,10 @@ void MarketGridBoard::OnRefreshAllCell(bool isBtn) {
   }
   ResetTips();
   gridBuilder->FinishAllClears();
+  // The extra shelf is for the board it opened on: it goes with the new goods, and the player is told so.
+  const bool closesShelf = GameData::MarketData()->GetIsUnlockSpecialGrid();
   controller.RefreshBoard();
+  if (closesShelf) Toast::Show(kShelfClosedText);
   game::event().Send(MsgType::MarketUIShowOnMatch);
   ShowShelfOffer();
   ShowStuck();

@@ -2,11 +2,17 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/roles/GuideRole.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "support/GameTest.h"
+#include "ui/hud/bubbles/BubbleRole.h"
 
 namespace {
 
@@ -49,6 +55,53 @@ TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
   EXPECT_LT(endWithRosaAt({0.5f, 0.5f}), 0.01f);
   EXPECT_GT(endWithRosaAt({0, view().Height() * 0.45f}), 1.0f);
   tasks.curStoryTaskData = nullptr;
+}
+
+// In the first minutes Rosa stands in the dining room, and each of her tasks brings the view to her: the stations of
+// the kitchen behind her, which those minutes use, stand clear of the top bar, Settings and the side buttons.
+TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButtons) {
+  constexpr int kAssignTask = 1000018;                    // a task whose end has no words: the view only glides to her
+  constexpr engine::Vec2 kDiningRoomSpot{-11.6f, -2.3f};  // where she waits once the kitchen is open
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  // The garden, the dining room and the kitchen are open by then, in that order.
+  for (const int region : {1, 2, 3}) FacilityManager::Instance().UnlockRegion(region);
+  RunFor(3);  // the view shows the kitchen being opened, and the talk of it gives the view back
+  ASSERT_TRUE(story.guideRole);
+  story.guideRole->GetNode().SetActive(true);
+  story.guideRole->SetPosition(engine::Vec3(kDiningRoomSpot, 0));
+  CameraController::Instance().CurrentVirtualCamera()->LookAt({kDiningRoomSpot.x + 9, kDiningRoomSpot.y, 0});
+  RunFor(0.5f);
+  ASSERT_FALSE(CameraController::Instance().Main()->Sees(kDiningRoomSpot));
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAssignTask;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
+  task->SetTaskState(TaskState::Completed);
+  tasks.curStoryTaskData = task;
+  story.OnOpenTaskStory(task->cfg->end_story);
+  RunFor(1);
+  tasks.curStoryTaskData = nullptr;
+
+  const auto& camera = *CameraController::Instance().Main();
+  ASSERT_TRUE(camera.Sees(kDiningRoomSpot)) << "the view found her";
+  const std::vector<engine::Rect> buttons = HudEdges::ShownEdges();
+  ASSERT_FALSE(buttons.empty());
+  for (const FacilityArea station : {FacilityArea::Cooktop, FacilityArea::WashSink, FacilityArea::ServingTable}) {
+    const auto slot = FacilityInstanceManager::Instance().GetFacilityInstance(RestaurantRegion::Kitchen, station);
+    ASSERT_TRUE(slot) << "station " << static_cast<int>(station);
+    std::optional<engine::Rect> drawn;
+    for (const auto& renderer : slot->GetNode().GetComponentsInChildren<engine::Renderer>()) {
+      const engine::Rect box = renderer->WorldBounds();
+      const engine::Rect onScreen{engine::Vec2(camera.WorldToScreenPoint(engine::Vec3(box.min, 0))),
+                                  engine::Vec2(camera.WorldToScreenPoint(engine::Vec3(box.max, 0)))};
+      drawn = drawn ? drawn->Union(onScreen) : onScreen;
+    }
+    ASSERT_TRUE(drawn) << "station " << static_cast<int>(station) << " is drawn";
+    for (const engine::Rect& button : buttons) {
+      EXPECT_FALSE(drawn->Overlaps(button))
+          << "station " << static_cast<int>(station) << " under the button at " << button.min.x << ", " << button.min.y;
+    }
+  }
 }
 
 // The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.

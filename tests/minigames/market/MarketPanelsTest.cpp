@@ -188,6 +188,33 @@ TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelR
             "+3");
 }
 
+// The level-up card reads from the level left to the level reached, as the restaurant's own does: old, arrow, new,
+// left to right, each side clear of the other.
+TEST_F(MarketPanelsTest, TheLevelUpCardReadsFromTheOldLevelToTheNew) {
+  MarketGameController& market = StartMarket({});
+  for (const int level : {2, 3}) {  // without and with the research line
+    market.SetLevel(level);
+    Step(2);
+    ASSERT_TRUE(Panels().FindUI<MarketLevelUpPanel>());
+    const auto rectOf = [](const std::string& name) {
+      const auto shown = play::FindShown(name);
+      return shown.empty() ? engine::Rect{} : shown[0]->GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    const engine::Rect old = rectOf("MarketLevelUpPanel/levels/Row/old");
+    const engine::Rect arrow = rectOf("MarketLevelUpPanel/levels/Row/arrow");
+    const engine::Rect reached = rectOf("MarketLevelUpPanel/levels/Row/new");
+    ASSERT_GT(old.Width(), 0) << "level " << level;
+    EXPECT_LE(old.max.x, arrow.min.x) << "level " << level;
+    EXPECT_LE(arrow.max.x, reached.min.x) << "level " << level;
+    EXPECT_EQ(play::FindShown("MarketLevelUpPanel/old/level")[0]->GetComponent<engine::Label>()->Text(),
+              std::to_string(level - 1));
+    EXPECT_EQ(play::FindShown("MarketLevelUpPanel/new/level")[0]->GetComponent<engine::Label>()->Text(),
+              std::to_string(level));
+    Panels().FindUI<MarketLevelUpPanel>()->Hide();
+    Step();
+  }
+}
+
 TEST_F(MarketPanelsTest, TheBagListsHeldIngredientsOnly) {
   SetOwned(kEgg, 5);
   SetOwned(kCookie, 7);

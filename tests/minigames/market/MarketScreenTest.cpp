@@ -552,6 +552,47 @@ TEST_F(MarketScreenTest, AStuckBoardSaysSoUntilAWayOutIsTakenAndARefusedDropAnsw
   EXPECT_FALSE(stuck->IsActiveSelf());
 }
 
+// The extra shelf that an ad opens is for the board it opened on: the offer says so, and new goods close it with a
+// word rather than take it away unseen. New goods on a board without it say nothing of a shelf.
+TEST_F(MarketScreenTest, TheExtraShelfLastsUntilNewGoodsAndItsClosingIsTold) {
+  SaveStuckBoard();
+  Open();
+  if (HasFatalFailure()) return;
+  Market().CheckSendMarketEnd();
+  Step(2);
+  const std::string closed = Korvel::LocalizationManager::GetString(2150020);
+  // Whether a toast line on the screen says that the shelf has closed.
+  const auto toldClosed = [&closed] {
+    const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+    if (!toast) return false;
+    for (const auto& line : toast->GetNode().GetComponentsInChildren<engine::Label>()) {
+      if (line->Text() == closed) return true;
+    }
+    return false;
+  };
+  EXPECT_EQ(board->GetNode().FindDeep("stuck")->Find("text")->GetComponent<engine::Label>()->Text(),
+            Korvel::LocalizationManager::GetString(2150012));
+  Tap("adNode/open");
+  Await("HouseAdScreen");
+  RunFor(7);
+  const auto special = Builder()->GetMarketGridUIGroup(20);
+  ASSERT_TRUE(special->IsUnlock()) << "the ad opens the shelf";
+  RunFor(5);
+  EXPECT_FALSE(toldClosed());
+
+  game::event().Send(MsgType::MarketRefresh);
+  Step();
+  EXPECT_TRUE(toldClosed());
+  EXPECT_FALSE(special->IsUnlock());
+  EXPECT_FALSE(GameData::MarketData()->GetIsUnlockSpecialGrid());
+
+  RunFor(8);
+  ASSERT_FALSE(toldClosed()) << "the word has gone by now";
+  game::event().Send(MsgType::MarketRefresh);
+  Step();
+  EXPECT_FALSE(toldClosed()) << "no shelf was open to close";
+}
+
 // With the day's new goods used up but not its extra shelf, the word names only the shelf: the greyed deal button
 // is no way out.
 TEST_F(MarketScreenTest, AStuckBoardWithoutNewGoodsLeftPointsOnlyToTheShelf) {

@@ -10,14 +10,18 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/Restaurant.h"
 #include "support/GameTest.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailStarPanel.h"
 #include "ui/staff/posts/StaffWorkPanel.h"
+#include "ui/staff/recruit/StaffNoticePanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
 
 namespace {
@@ -26,6 +30,7 @@ constexpr int kWaiter = 101, kOtherWaiter = 102, kLegendaryWaiter = 301;
 constexpr int kWaiterBadge = 20101;
 constexpr int kFirstWaiterPost = 1, kSecondWaiterPost = 7, kThirdWaiterPost = 12;
 constexpr int kChef = 107, kStovePost = 2;
+constexpr int kOtherChefs[] = {108, 110};
 constexpr int kTicket = PropsManager::ItemId::RecruitTicket;
 constexpr int kDiamond = PropsManager::ItemId::Diamond;
 constexpr int kCash = PropsManager::ItemId::Cash;
@@ -298,6 +303,31 @@ TEST_F(StaffScreensTest, AssignLooksAbleOnlyWhenSomebodyCanTakeThePost) {
   EXPECT_FALSE(open());
   Tap("StaffWorkPanel/assign");
   EXPECT_EQ(chef->WorkConfigId(), kStovePost);
+}
+
+// A newcomer whose post has not opened yet is told when it opens: with its room while the room is to buy, then at its
+// level. Once a post of the job is open, the card says nothing of posts.
+TEST_F(StaffScreensTest, ANewcomerWithoutAnOpenPostIsToldWhenItOpens) {
+  const auto postLine = [this](int staffId) {
+    Roster().AddOneStaffData(staffId);
+    StaffNoticePanel::ShowIfAny();
+    Await("StaffNoticePanel");
+    const auto shown = play::FindShown("StaffNoticePanel/post");
+    const std::string line = shown.empty() ? "" : shown[0]->GetComponent<engine::Label>()->Text();
+    Tap("StaffNoticePanel/welcome");
+    return line;
+  };
+  const std::string kitchen = Restaurant::GetRestaurantRegionName(RestaurantRegion::Kitchen);
+  ASSERT_FALSE(FacilityManager::Instance().IsUnlockRegion(RestaurantRegion::Kitchen));
+  ASSERT_EQ(LevelManager::Instance().PlayerLevel(), 1);
+  EXPECT_EQ(postLine(kChef), engine::Format(engine::Texts::Get(2050057), kitchen));
+
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Kitchen));
+  ASSERT_FALSE(GameData::Instance().IsUnlockWorkId(kStovePost)) << "the stove's post waits for level 2";
+  EXPECT_EQ(postLine(kOtherChefs[0]), engine::Format(engine::Texts::Get(2050056), 2));
+
+  GameData::Instance().UnlockWorkId(kStovePost);
+  EXPECT_EQ(postLine(kOtherChefs[1]), "");
 }
 
 TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {

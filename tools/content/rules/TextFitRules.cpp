@@ -51,6 +51,8 @@ constexpr FilledLabel kFilledLabels[] = {
     {"FoodDetailPanel", "name", "FoodConfig", "name", {}},
     {"StaffNoticePanel", "jobName", "JobConfig", "job_name", {}},
     {"StaffNoticePanel", "plate/name", "StaffConfig", "name", {}},
+    {"StaffNoticePanel", "post", "", "", {2050056, 2050057}},
+    {"MarketGridBoard", "stuck/text", "", "", {2150012, 2150013, 2150015, 2150019}},
     {"BillLine", "dish", "FoodConfig", "name", {}},
 };
 

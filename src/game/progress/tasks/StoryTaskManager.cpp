@@ -25,9 +25,15 @@ constexpr float kSpotTolerance = 0.1f;
 // The share of the view at each side that the top bar, the side buttons and the bottom row may cover.
 constexpr engine::Vec2 kPlainViewMargin{0.12f, 0.2f};
 
+// The share of the view's height by which she stands below its middle when the view finds her. The top bar and the
+// side buttons cover more at the top than the bottom row does at the bottom, and the room behind her, up the screen,
+// is where the work she speaks of goes on: the kitchen's stove and sink stand clear of the buttons.
+constexpr float kGuideBelowMiddle = 0.08f;
+
 void GlideTo(const GuideRole& guide, engine::Callback onArrived = {}) {
-  CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(guide.GetNode().Position(), std::move(onArrived),
-                                                                  kGlideSeconds);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const engine::Vec3 point = guide.GetNode().Position() + engine::Vec3(0, kGuideBelowMiddle * camera->ViewHeight(), 0);
+  camera->LookMoveAt(point, std::move(onArrived), kGlideSeconds);
 }
 
 // Whether the view shows her already, well inside the screen and clear of the bars at its edges.

@@ -135,7 +135,9 @@ void MarketLevelUpPanel::OnShow(const std::any&) {
   for (const engine::Ref<engine::Node>& research : {oldResearch, newResearch}) {
     if (research) research->SetActive(gained);
   }
-  if (levels) levels->SetSizeDelta({levels->SizeDelta().x, gained ? kLevelsHeight : kLevelsOnlyHeight});
+  // Only the height: the box's width is the card's, and a width set here would squeeze the two sides together until
+  // they changed places.
+  if (levels) levels->SetLength(1, gained ? kLevelsHeight : kLevelsOnlyHeight);
   const auto row = GameDataHelp::Instance().GetSupermarketLevelById(level);
   if (txtShelves) {
     const int shelves = row ? row->unlock.Count() : 0;

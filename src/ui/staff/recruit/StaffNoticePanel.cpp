@@ -1,14 +1,47 @@
 #include "ui/staff/recruit/StaffNoticePanel.h"
 
+#include "data/config/GameConstant.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/WorkRows.h"
+#include "data/save/GameData.h"
 #include "engine/anim/UiFigure.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/Restaurant.h"
 #include "ui/staff/StaffFace.h"
+
+namespace {
+
+constexpr int kPostAtLevelText = 2050056;   // no post for them yet: it opens at level {0}
+constexpr int kPostWithRoomText = 2050057;  // no post for them yet: it opens with the {0}
+
+}  // namespace
+
+std::string StaffNoticePanel::PostOpeningLine(int job) {
+  engine::Ptr<const Korvel::WorkConfig> first;
+  for (const auto& post : GameDataHelp::Instance().GetAllWorkConfig()) {
+    if (post->job != job) continue;
+    if (GameData::Instance().IsUnlockWorkId(post->id)) return "";
+    if (!post->unlock.empty() && (!first || post->unlock[0] < first->unlock[0])) first = post;
+  }
+  if (!first) return "";
+  // The post opens when its room does, and not before its level.
+  const auto& rooms = GameConstant::Instance().WorkUnlockConditions();
+  if (rooms.Contains(first->id)) {
+    const auto room = static_cast<RestaurantRegion>(rooms.Get(first->id));
+    if (!FacilityManager::Instance().IsUnlockRegion(room)) {
+      return engine::Format(engine::Texts::Get(kPostWithRoomText), Restaurant::GetRestaurantRegionName(room));
+    }
+  }
+  if (first->unlock[0] <= LevelManager::Instance().PlayerLevel()) return "";
+  return engine::Format(engine::Texts::Get(kPostAtLevelText), first->unlock[0]);
+}
 
 void StaffNoticePanel::Describe(engine::Type<StaffNoticePanel>& type) {
   type.Base<BaseUI>()
@@ -18,6 +51,7 @@ void StaffNoticePanel::Describe(engine::Type<StaffNoticePanel>& type) {
       .Required("jobText", &StaffNoticePanel::jobText)
       .Required("newTitle", &StaffNoticePanel::newTitle)
       .Required("knownTitle", &StaffNoticePanel::knownTitle)
+      .Field("postText", &StaffNoticePanel::postText)
       .Action("OnHidePanel", &StaffNoticePanel::OnHidePanel);
 }
 
@@ -42,6 +76,12 @@ void StaffNoticePanel::RefshUI() {
   figure->Play("idle", /*loop=*/true);
   descriptionText->SetText(engine::Texts::Get(row.content));
   jobText->SetText(engine::Texts::Get(GameDataHelp::Instance().GetJobConfigById(row.job)->job_name));
+  // A newcomer whose post has not opened yet would stand about with no word: the card says when it opens.
+  if (postText) {
+    const std::string line = PostOpeningLine(row.job);
+    postText->SetText(line);
+    postText->GetNode().SetActive(!line.empty());
+  }
   newTitle->SetActive(staff->isNew);
   knownTitle->SetActive(!staff->isNew);
   staff->isNew = false;

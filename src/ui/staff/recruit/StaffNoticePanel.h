@@ -17,12 +17,14 @@ class StaffNoticePanel : public Korvel::BaseUI {
   void OnShow(const std::any&) override { RefshUI(); }
   // Goes on to the next one, and closes after the last.
   void OnHidePanel();
+  // When no post of the job is open yet, when one opens: at a level, or with a room still to buy. Empty otherwise.
+  static std::string PostOpeningLine(int job);
 
  private:
   void RefshUI();
 
   engine::Ref<StaffFace> face;
   engine::Ref<engine::UiFigure> figure;
-  engine::Ref<engine::Label> descriptionText, jobText;
+  engine::Ref<engine::Label> descriptionText, jobText, postText;
   engine::Ref<engine::Node> newTitle, knownTitle;
 };
