@@ -697,6 +697,15 @@ TEST_F(StreetFirstWordsTest, RosasWordsOnARivalsSquareEndOnItsChallenge) {
   ReadRosa();
   RunFor(1);
   EXPECT_FALSE(play::FindTapPoint("MonopolyPanel/roll")) << "her last words hold the hand on Roll";
+  // Her hand points at Challenge! from beside it, leaving the rival's name above it in view.
+  const auto hand = play::FindShown("GuidePanel/finger/hand");
+  const auto name = play::FindShown("MonopolyGridEvent/rival");
+  ASSERT_EQ(hand.size(), 1u);
+  ASSERT_EQ(name.size(), 1u);
+  const engine::Rect handBox = hand[0]->GetRect()->WorldRect(), nameBox = name[0]->GetRect()->WorldRect();
+  EXPECT_FALSE(handBox.min.x < nameBox.max.x && nameBox.min.x < handBox.max.x && handBox.min.y < nameBox.max.y &&
+               nameBox.min.y < handBox.max.y)
+      << "the hand covers the rival's name";
   Tap("MonopolyGridEvent/battle");
   Await("BattleSelectRolePanelNew");
 }
