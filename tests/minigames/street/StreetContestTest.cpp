@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
@@ -266,6 +269,52 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   ASSERT_TRUE(flights);
   game::event().Send(MsgType::MonopolyItemChange, kGold, 600);
   EXPECT_GT(flights->Count(), 0) << "a new reward flies into the box";
+  maps.SetOpenMapData(nullptr);
+}
+
+// The box's street points are the bar's: what the squares paid, what a battle paid on top, less a pothole's toll,
+// on every map.
+TEST_F(StreetBuyTest, TheRewardBoxCountsTheMapsScoreAsTheBarDoes) {
+  constexpr int kPoints = PropsManager::ItemId::StreetPoints;
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  const auto map = maps.GetMonopolyMapData(1);
+  maps.SetOpenMapData(map);
+  const engine::Ref<engine::Node> tree = engine::Templates::Load("MonopolyBoxHudItem");
+  ASSERT_TRUE(tree);
+  const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
+  box->SetActive(true);
+  const auto shownPoints = [] {
+    std::vector<std::string> counts;
+    for (const auto& cell : play::FindShown("MonopolyBoxHudItem/box/items/item/count")) {
+      if (const auto label = cell->GetComponent<engine::Label>()) counts.push_back(label->Text());
+    }
+    return counts;
+  };
+  // A square pays 33 points and 600 gold.
+  PropsManager::Instance().GetReward(kPoints, 33);
+  map->AddReward(kPoints, 33);
+  map->AddReward(kGold, 600);
+  game::event().Send(MsgType::MonopolyItemChange, kPoints, 33);
+  // A won battle pays 40 more while the board is put away, straight to the score.
+  PropsManager::Instance().GetReward(kPoints, 40);
+  ASSERT_EQ(map->Score(), 73);
+  EXPECT_EQ(MonopolyBoxHudItem::Tally(map.get()), (engine::List<int>{kPoints, 73, kGold, 600}));
+  RunFor(0.2f);
+  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"73", "600"}));
+
+  // A pothole takes 10 back: the box falls with the bar at once.
+  PropsManager::Instance().GetReward(kPoints, -10);
+  map->TakeReward(kPoints, 10);
+  RunFor(0.2f);
+  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"63", "600"}));
+
+  // On the next map only a battle has paid yet: its points still show.
+  const auto next = maps.GetMonopolyMapData(2);
+  ASSERT_TRUE(next);
+  maps.SetOpenMapData(next);
+  PropsManager::Instance().GetReward(kPoints, 40);
+  EXPECT_EQ(MonopolyBoxHudItem::Tally(next.get()), (engine::List<int>{kPoints, 40}));
+  EXPECT_EQ(MonopolyBoxHudItem::Tally(nullptr), engine::List<int>{});
   maps.SetOpenMapData(nullptr);
 }
 

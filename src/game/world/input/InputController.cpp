@@ -73,6 +73,9 @@ void InputController::SendPoint2SceneMonopoly(const Gesture& gesture) {
   const auto camera = board ? board->MapCamera() : nullptr;
   if (!camera || !camera->IsActiveAndEnabled()) return;
   const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
+  // The squares, their emblems and the people on the board stand in front of the branch store, whose building a tap
+  // past them opens.
+  if (StreetBoardTips::OnTap(point, true)) return;
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kBranchStoreCollider) continue;
     if (const auto store = collider->GetNode().GetComponentInParent<BranchStoreButton>()) {

@@ -9,6 +9,7 @@ namespace BattleTexts {
 
 inline constexpr int kBoostText = 1159;      // "Bonus +{0}%"
 inline constexpr int kStyleNameBase = 1177;  // Cookery, Speed, Experience, by style
+inline constexpr int kRoundTitle = 2180020;  // "Round {0}"
 inline constexpr int kRoundWon = 1192;       // added to the round's title
 inline constexpr int kRoundLost = 1193;
 inline constexpr int kNeedStaffEachRound = 1194;  // the start needs somebody in every style

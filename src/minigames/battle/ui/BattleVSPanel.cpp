@@ -28,7 +28,6 @@ using namespace BattleTexts;
 
 namespace {
 
-constexpr int kRoundTitle = 2180020;
 constexpr int kStarQuality = 3;
 
 // The battle face of a staff row: the owned member's skin, else the row's default look.
@@ -146,6 +145,8 @@ void BattleVSPanel::Describe(engine::Type<BattleVSPanel>& type) {
       .Required("objWin", &Self::objWin)
       .Required("objLose", &Self::objLose)
       .Required("txtName", &Self::txtName)
+      .Required("txtWin", &Self::txtWin)
+      .Required("txtLose", &Self::txtLose)
       .Required("startAnim", &Self::startAnim)
       .Field("state", &Self::state)
       .Field("winColor", &Self::winColor)
@@ -267,6 +268,11 @@ void BattleVSPanel::OnSliderEnd() {
 void BattleVSPanel::OnWaitEnd() {
   const ECS::Battle::RoundInfo* round = CurrentRound(World());
   const bool won = round && round->isWin();
+  if (round) {
+    const std::string title = engine::Format(Text(kRoundTitle), round->round);
+    txtWin->SetText(title + Text(kRoundWon));
+    txtLose->SetText(title + Text(kRoundLost));
+  }
   objResult->SetActive(true);
   objWin->SetActive(won);
   objLose->SetActive(!won);

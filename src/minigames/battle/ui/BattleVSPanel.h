@@ -99,6 +99,8 @@ class BattleVSPanel : public Korvel::BaseUI {
   engine::Ref<engine::Image> imgPanel;
   engine::Ref<BattleVSSlider> my, enemy;
   engine::Ref<engine::Label> txtName;
+  // The words on the round's mark: the round that was won or lost, never the battle, whose result comes at its end.
+  engine::Ref<engine::Label> txtWin, txtLose;
   engine::Ref<engine::ClipPlayer> startAnim;
   engine::Ref<EUI::UIState> name, state;
   engine::Color winColor, failColor;

@@ -20,6 +20,7 @@ class MonopolyCamera : public engine::Component {
   void MoveToPlayer();
   void EnableFollow(bool on) { SetEnabled(on); }
   engine::Ref<engine::Camera> MapCamera() const { return mapCamera; }
+  engine::Ref<StreetDragArea> Area() const { return area; }
 
  protected:
   void Awake() override { SetToPlayer(); }

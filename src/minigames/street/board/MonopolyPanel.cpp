@@ -44,6 +44,7 @@
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
+#include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/InvestPanel.h"
 #include "minigames/street/panels/MonopolyMapPanel.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
@@ -298,12 +299,16 @@ void MonopolyPanel::Update() {
 }
 
 void MonopolyPanel::PlaceFirstView() {
-  if (!_placeCamera || _rolling) return;
+  const auto camera = MonopolyManager::Instance().MonopolyCamera();
+  const auto area = camera ? camera->Area() : nullptr;
+  // The whole ring in view between the buttons, also after the window has changed its shape.
+  const bool zoomed = area && area->FitRing();
+  if ((!_placeCamera && !zoomed) || _rolling) return;
   const std::optional<engine::Rect> clear = ClearView();
   if (!clear || clear->max.x <= clear->min.x) return;
   _placeCamera = false;
   // The token in view, and the ring's outer squares kept out from under the buttons.
-  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) camera->SetToPlayer();
+  if (camera) camera->SetToPlayer();
 }
 
 void MonopolyPanel::TryStartFirstVisitGuide() {

@@ -108,7 +108,7 @@ std::string GateTip(const MonopolyMapData& map) {
 
 }  // namespace
 
-std::string StreetBoardTips::TipAt(engine::Vec2 point) {
+std::string StreetBoardTips::FrontTipAt(engine::Vec2 point) {
   const auto street = MonopolyManager::Find();
   const auto controller = street ? street->GameController() : nullptr;
   const auto map = controller ? controller->CurrentMap() : nullptr;
@@ -126,15 +126,24 @@ std::string StreetBoardTips::TipAt(engine::Vec2 point) {
       return Text(kPasserbyText);
     }
   }
-  if (const auto gate = map->GetNode().Find(kBossGate); gate && map->MapData()) {
-    if (RendererHit(gate->GetComponent<engine::SpriteRenderer>(), point)) return GateTip(*map->MapData());
-  }
   const auto square = SquareAt(*map, point);
   return square ? SquareTip(*square) : std::string();
 }
 
-bool StreetBoardTips::OnTap(engine::Vec2 point) {
-  const std::string tip = TipAt(point);
+std::string StreetBoardTips::TipAt(engine::Vec2 point) {
+  if (std::string tip = FrontTipAt(point); !tip.empty()) return tip;
+  const auto street = MonopolyManager::Find();
+  const auto controller = street ? street->GameController() : nullptr;
+  const auto map = controller ? controller->CurrentMap() : nullptr;
+  // The boss gate stands behind the ring's far side, where every square draws over it.
+  if (const auto gate = map ? map->GetNode().Find(kBossGate) : nullptr; gate && map->MapData()) {
+    if (RendererHit(gate->GetComponent<engine::SpriteRenderer>(), point)) return GateTip(*map->MapData());
+  }
+  return {};
+}
+
+bool StreetBoardTips::OnTap(engine::Vec2 point, bool frontOnly) {
+  const std::string tip = frontOnly ? FrontTipAt(point) : TipAt(point);
   if (tip.empty()) return false;
   Toast::Show(tip);
   return true;

@@ -11,6 +11,9 @@ class StreetBoardTips {
  public:
   // The tip for a tap at `point` on the board (world units), empty when nothing of the board is there.
   static std::string TipAt(engine::Vec2 point);
-  // Shows the tip of a tap at `point`; false when it met nothing.
-  static bool OnTap(engine::Vec2 point);
+  // The same for what stands in front of the buildings behind the ring (the branch store, the boss gate): the people
+  // on the board and the squares with their emblems, which are drawn over them.
+  static std::string FrontTipAt(engine::Vec2 point);
+  // Shows the tip of a tap at `point`, or only of what stands in front; false when it met nothing.
+  static bool OnTap(engine::Vec2 point, bool frontOnly = false);
 };

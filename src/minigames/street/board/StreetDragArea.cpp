@@ -1,7 +1,7 @@
 #include "minigames/street/board/StreetDragArea.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
@@ -30,11 +30,16 @@ engine::Vec3 StreetDragArea::ClosestPoint(engine::Vec3 pos) const { return Limit
 
 engine::Vec3 StreetDragArea::Bound(engine::Vec3 pos) const { return Limit(pos, true); }
 
-engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict) const {
+float StreetDragArea::FitSize(engine::Vec2 ring, engine::Vec2 clear, float now, float closest) {
+  if (clear.x <= 0 || clear.y <= 0 || now <= 0) return std::max(closest, now);
+  return std::max({closest, now * ring.x / clear.x, now * ring.y / clear.y});
+}
+
+std::optional<StreetDragArea::Frame> StreetDragArea::Measure() const {
   const auto controller = MonopolyManager::Instance().GameController();
   const auto map = controller ? controller->CurrentMap() : nullptr;
   const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
-  if (!map || !panel || !camera) return pos;
+  if (!map || !panel || !camera) return std::nullopt;
   std::optional<engine::Rect> ring;
   for (const auto& square : map->Grids()) {
     if (!square) continue;
@@ -43,15 +48,33 @@ engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict) const {
   }
   const std::optional<engine::Rect> clear = panel->ClearView();
   // Before the screen is laid out its clear part has no size yet, and bounds nothing.
-  if (!ring || !clear || clear->max.x <= clear->min.x || clear->max.y <= clear->min.y) return pos;
+  if (!ring || !clear || clear->max.x <= clear->min.x || clear->max.y <= clear->min.y) return std::nullopt;
   const engine::Vec3 eye = camera->GetNode().Position();
-  const engine::Vec3 low = camera->ScreenToWorldPoint(clear->min) - eye;
-  const engine::Vec3 high = camera->ScreenToWorldPoint(clear->max) - eye;
+  const engine::Rect edged{ring->min - margin, ring->max + engine::Vec2(margin.x, marginTop)};
+  return Frame{edged, camera->ScreenToWorldPoint(clear->min) - eye, camera->ScreenToWorldPoint(clear->max) - eye, eye};
+}
+
+bool StreetDragArea::FitRing() {
+  const std::optional<Frame> frame = Measure();
+  if (!frame) return false;
+  if (_closest <= 0) _closest = camera->orthographicSize;
+  const engine::Vec2 clear(std::abs(frame->high.x - frame->low.x), std::abs(frame->high.y - frame->low.y));
+  const float size = FitSize(frame->ring.max - frame->ring.min, clear, camera->orthographicSize, _closest);
+  // A hair's change is no change: the same ring on the same screen keeps its zoom.
+  if (std::abs(size - camera->orthographicSize) < 1e-3f * size) return false;
+  camera->orthographicSize = size;
+  return true;
+}
+
+engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict) const {
+  const std::optional<Frame> frame = Measure();
+  if (!frame) return pos;
+  const auto& [ring, low, high, eye] = *frame;
   const auto along = [&](float at, float now, float ringMin, float ringMax, float clearMin, float clearMax) {
     // Strictly bounded, as though the camera stood in the middle of its bounds.
     if (strict) now = ((ringMin - clearMin) + (ringMax - clearMax)) / 2;
     return Clamp(at, now, ringMin, ringMax, clearMin, clearMax);
   };
-  return engine::Vec3(along(pos.x, eye.x, ring->min.x - margin.x, ring->max.x + margin.x, low.x, high.x),
-                      along(pos.y, eye.y, ring->min.y - margin.y, ring->max.y + marginTop, low.y, high.y), pos.z);
+  return engine::Vec3(along(pos.x, eye.x, ring.min.x, ring.max.x, low.x, high.x),
+                      along(pos.y, eye.y, ring.min.y, ring.max.y, low.y, high.y), pos.z);
 }

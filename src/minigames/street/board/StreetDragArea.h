@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "framework/ui/controls/DragMoveXY.h"
 
@@ -9,7 +11,8 @@ class Camera;
 
 // Where the board's camera may be dragged to: as far as shows the ring's outer squares at the edge of the part of the
 // screen that no button covers, and no further, so that no square can be pushed under the buttons with nothing of the
-// board left in their place. A ring smaller than that part stays in its middle.
+// board left in their place. A ring smaller than that part stays in its middle. It also sets the zoom at which the
+// whole ring stands in that part.
 class StreetDragArea : public IDragArea {
  public:
   static void Describe(engine::Type<StreetDragArea>& type);
@@ -24,11 +27,25 @@ class StreetDragArea : public IDragArea {
   // may leave it, is not pulled back, only kept from going further out.
   static float Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax);
 
+  // Zooms the camera out as far as the ring, with its margins, needs to stand whole in the clear part, and never in
+  // closer than the scene's own view; a window that changes its shape zooms again. True when the zoom changed.
+  bool FitRing();
+  // The camera's half height at which a ring of `ring` world units fits a clear part of `clear` world units seen at
+  // the half height `now`, no closer than `closest`.
+  static float FitSize(engine::Vec2 ring, engine::Vec2 clear, float now, float closest);
+
  private:
+  // The ring with its margins in world units, and the clear part's corners as seen from the camera now.
+  struct Frame {
+    engine::Rect ring;
+    engine::Vec3 low, high, eye;
+  };
+  std::optional<Frame> Measure() const;
   engine::Vec3 Limit(engine::Vec3 pos, bool strict) const;
 
   engine::Ref<engine::Camera> camera;
   // Beyond the squares' middles: half a square on the sides and below, and the figures' height above.
   engine::Vec2 margin{0.9f, 0.9f};
   float marginTop = 1.6f;
+  float _closest = 0;  // the camera's half height as the scene set it
 };

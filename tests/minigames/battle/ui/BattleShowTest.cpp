@@ -1,10 +1,12 @@
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -15,6 +17,7 @@
 #include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
 #include "minigames/battle/ui/BattleSelectRolePanelNew.h"
+#include "minigames/battle/ui/BattleTexts.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
@@ -24,7 +27,7 @@
 
 namespace {
 
-constexpr int kEasy = 1, kHard = 2, kStarRivals = 3;
+constexpr int kEasy = 1, kHard = 2, kStarRivals = 3, kSecondRoundLost = 4;
 constexpr int kGold = 1;
 
 // Hears the ends of battles.
@@ -42,7 +45,8 @@ class BattleShowTest : public GameTest {
         "id,name,new_score,monster,staff,reward\n"
         "1,1135,1|1|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
         "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
-        "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,");
+        "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,\n"
+        "4,1136,1|999999|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500");
   }
 
   void SetUp() override {
@@ -96,6 +100,30 @@ TEST_F(BattleShowTest, AWonBattleFillsTheBarsAndEndsOnceWhenItsPanelCloses) {
   ASSERT_NE(world, nullptr);
   EXPECT_TRUE(world->isDestroyed());
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGold), goldBefore + 500) << "paid once, by the balance";
+}
+
+TEST_F(BattleShowTest, EachRoundsMarkNamesTheRoundAndTheBattleIsDecidedAfterTheLast) {
+  const auto text = [](int id) { return Korvel::LocalizationManager::GetString(id); };
+  const auto round = [&](int number, bool won) {
+    return engine::Format(text(BattleTexts::kRoundTitle), number) +
+           text(won ? BattleTexts::kRoundWon : BattleTexts::kRoundLost);
+  };
+  StartBattle(kSecondRoundLost);
+  AwaitFor("BattleVSPanel/result/win", 30);
+  EXPECT_EQ(TextOf("BattleVSPanel/result/win/text"), round(1, true)) << "the first round is won, not the battle";
+  EXPECT_FALSE(Showing("BattleWinPanel"));
+  EXPECT_FALSE(Showing("BattleFailPanel"));
+  AwaitFor("BattleVSPanel/result/lose", 30);
+  EXPECT_EQ(TextOf("BattleVSPanel/result/lose/text"), round(2, false));
+  EXPECT_FALSE(Showing("BattleFailPanel")) << "the third round is still to come";
+  AwaitFor("BattleVSPanel/result/win", 30);
+  EXPECT_EQ(TextOf("BattleVSPanel/result/win/text"), round(3, true));
+  AwaitFor("BattleFailPanel/confirm", 30);
+  EXPECT_FALSE(Showing("BattleWinPanel")) << "one lost round loses the battle";
+  Tap("BattleFailPanel/confirm");
+  RunFor(1);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ends[0], std::make_pair(false, kSecondRoundLost));
 }
 
 TEST_F(BattleShowTest, ALostBattleSaysWhatIsMissingCountsEachCloseAndOffersARetry) {

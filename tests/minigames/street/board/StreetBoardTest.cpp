@@ -8,6 +8,7 @@
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/nav/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
@@ -466,57 +468,85 @@ TEST_F(StreetBoardTest, EveryVisitUsesOneItemASquare) {
 
 namespace {
 
-// Dragged as far as it goes each way, the board stops with its outermost squares inside the part of the screen that
-// the buttons leave clear, never under them; the token's walk then takes the camera on as before.
-TEST_F(StreetBoardTest, ADragStopsWithTheOuterSquaresClearOfTheButtons) {
-  EnterStreet();
-  const auto drag = MonopolyManager::Instance().dragMove();
-  const auto camera = drag->GetComponent<engine::Camera>();
-  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
-  ASSERT_TRUE(drag && camera && clear);
-  drag->SetEnabled(true);
-  const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
-  ASSERT_FALSE(squares.empty());
-  // A finger that keeps dragging one way: the board follows it until the square furthest out on the side that comes
-  // into view reaches the edge of the clear part, and no further.
-  int moved = 0;
-  for (const engine::Vec2& finger :
-       {engine::Vec2(600, 0), engine::Vec2(-600, 0), engine::Vec2(0, 600), engine::Vec2(0, -600)}) {
-    const engine::Vec3 before = camera->GetNode().Position();
-    for (int i = 0; i < 4; ++i) playthrough.Drag({540, 900}, engine::Vec2(540, 900) + finger);
-    RunFor(3);
-    const int axis = finger.x != 0 ? 0 : 1;
-    const float way = camera->GetNode().Position()[axis] - before[axis];
-    float low = 1e9f, high = -1e9f;
-    for (const auto& square : squares) {
-      const float at = camera->WorldToScreenPoint(square->GetNode().Position())[axis];
-      low = std::min(low, at);
-      high = std::max(high, at);
+// Each district's whole ring stands in the part of the screen that the buttons leave clear: zoomed out as far as it
+// needs, in the middle of that part, no square under a button, and a drag moves it nowhere.
+TEST_F(StreetBoardTest, EveryRingStandsWholeClearOfTheButtonsAndNoDragMovesIt) {
+  constexpr const char* kButtons[] = {"pvpButton", "cardsButton", "invest",       "pass",  "giftBlock",
+                                      "map",       "branchStaff", "branchReward", "tasks", "rewardBox/box",
+                                      "bosses",    "roll",        "lucky",        "top"};
+  for (const int mapId : {1, 2, 3}) {
+    SCOPED_TRACE("map " + std::to_string(mapId));
+    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(mapId));
+    Await("MonopolyPanel/roll");
+    for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
+      if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
     }
-    // The board keeps half a square beyond the outer squares' middles, and above them a figure's height.
+    RunFor(1);
+    const auto drag = MonopolyManager::Instance().dragMove();
+    const auto camera = drag->GetComponent<engine::Camera>();
+    const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+    ASSERT_TRUE(drag && camera && clear);
+    const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
+    ASSERT_GE(squares.size(), 24u);
+    // A square reaches half a square to its sides and below its middle, and a figure's height above.
     const float perUnit = 1920 / (2 * camera->orthographicSize);
-    const float below = 0.9f * perUnit, above = (axis == 0 ? 0.9f : 1.6f) * perUnit;
-    constexpr float kTolerance = 16;  // the drag comes to rest within a tenth of a unit
-    if (high - low + below + above < clear->max[axis] - clear->min[axis]) {
-      // A ring smaller than the clear part stands in its middle from the first view on, and no drag moves it.
-      EXPECT_NEAR(low - below + high + above, clear->min[axis] + clear->max[axis], 2 * kTolerance)
-          << "dragged " << finger.x << "," << finger.y;
-      EXPECT_LT(std::abs(way), 0.01f) << "dragged " << finger.x << "," << finger.y;
-      continue;
+    const auto reach = [&](const MonopolyGrid& square) {
+      const engine::Vec2 at(camera->WorldToScreenPoint(square.GetNode().Position()));
+      return engine::Rect{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 1.6f) * perUnit};
+    };
+    engine::Rect ring = reach(*squares[0]);
+    for (const auto& square : squares) ring = ring.Union(reach(*square));
+    constexpr float kTolerance = 2;
+    EXPECT_GE(ring.min.x, clear->min.x - kTolerance);
+    EXPECT_LE(ring.max.x, clear->max.x + kTolerance);
+    EXPECT_GE(ring.min.y, clear->min.y - kTolerance);
+    EXPECT_LE(ring.max.y, clear->max.y + kTolerance);
+    EXPECT_NEAR(ring.min.x + ring.max.x, clear->min.x + clear->max.x, 2 * kTolerance) << "in the middle";
+    EXPECT_NEAR(ring.min.y + ring.max.y, clear->min.y + clear->max.y, 2 * kTolerance) << "in the middle";
+    for (const char* name : kButtons) {
+      for (const auto& node : play::FindShown(std::string("MonopolyPanel/") + name)) {
+        const engine::Rect button = engine::UiSpace::ToScreen(node->GetRect()->WorldRect());
+        for (const auto& square : squares) {
+          const engine::Rect at = reach(*square);
+          const bool overlaps =
+              at.min.x < button.max.x && button.min.x < at.max.x && at.min.y < button.max.y && button.min.y < at.max.y;
+          EXPECT_FALSE(overlaps) << "square " << square->GridId() << " under " << name;
+        }
+      }
     }
-    if (std::abs(way) < 0.01f) continue;
-    ++moved;
-    const float outer = way > 0 ? high : low;
-    const float edge = way > 0 ? clear->max[axis] : clear->min[axis];
-    EXPECT_NEAR(std::abs(outer - edge), way > 0 ? above : below, kTolerance)
-        << "dragged " << finger.x << "," << finger.y;
-    EXPECT_TRUE(outer >= clear->min[axis] && outer <= clear->max[axis]) << "dragged " << finger.x << "," << finger.y;
+    drag->SetEnabled(true);
+    const engine::Vec3 before = camera->GetNode().Position();
+    for (const engine::Vec2& finger :
+         {engine::Vec2(600, 0), engine::Vec2(-600, 0), engine::Vec2(0, 600), engine::Vec2(0, -600)}) {
+      for (int i = 0; i < 4; ++i) playthrough.Drag({540, 900}, engine::Vec2(540, 900) + finger);
+      RunFor(1);
+      EXPECT_NEAR(camera->GetNode().Position().x, before.x, 0.01f) << "dragged " << finger.x << "," << finger.y;
+      EXPECT_NEAR(camera->GetNode().Position().y, before.y, 0.01f) << "dragged " << finger.x << "," << finger.y;
+    }
+    Tap("MonopolyPanel/top/back");
+    RunFor(1);
   }
-  EXPECT_GE(moved, 2);
 }
 
-// The first view and the token's camera keep to the drag's bounds: a ring that fits the clear part from top to
-// bottom shows whole between the bars, wherever the token stands, before a roll and after its walk.
+TEST(StreetDragArea, TheZoomOutIsAsFarAsTheRingNeedsAndNeverCloserThanTheScenes) {
+  struct Case {
+    engine::Vec2 ring, clear;
+    float now, closest, expected;
+  };
+  for (const Case& c : {
+           Case{{10, 5}, {20, 20}, 8, 8, 8},    // a small ring keeps the scene's view
+           Case{{20, 5}, {10, 20}, 8, 8, 16},   // twice as wide as the clear part: twice as far out
+           Case{{10, 30}, {10, 20}, 8, 8, 12},  // too tall
+           Case{{10, 5}, {20, 20}, 16, 8, 8},   // from far out back in, as far as the scene's view
+           Case{{10, 5}, {0, 20}, 9, 8, 9},     // a clear part that has no size yet changes nothing
+       }) {
+    EXPECT_FLOAT_EQ(StreetDragArea::FitSize(c.ring, c.clear, c.now, c.closest), c.expected)
+        << c.ring.x << "x" << c.ring.y << " in " << c.clear.x << "x" << c.clear.y << " at " << c.now;
+  }
+}
+
+// The first view and the token's camera keep to the drag's bounds: the chef's square and the whole ring show between
+// the bars and the side buttons, wherever the token stands, before a roll and after its walk.
 TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
   EnterStreet();
   const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
@@ -525,8 +555,11 @@ TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
   const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
   const auto expectBetweenTheBars = [&](const char* when) {
     for (const auto& square : squares) {
-      const float y = camera->WorldToScreenPoint(square->GetNode().Position()).y;
-      EXPECT_TRUE(y >= clear->min.y && y <= clear->max.y) << when << ": square " << square->GridId() << " at " << y;
+      const engine::Vec3 at = camera->WorldToScreenPoint(square->GetNode().Position());
+      EXPECT_TRUE(at.y >= clear->min.y && at.y <= clear->max.y)
+          << when << ": square " << square->GridId() << " at " << at.y;
+      EXPECT_TRUE(at.x >= clear->min.x && at.x <= clear->max.x)
+          << when << ": square " << square->GridId() << " at " << at.x;
     }
   };
   expectBetweenTheBars("the first view, the token on the start");
@@ -612,6 +645,20 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(start)));
   Step(2);
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471100) + ": " + Text(471110));
+
+  // The top of the pothole's sign stands in front of the branch store's building, and says what the pothole is.
+  RunFor(5);
+  const auto sign =
+      map->GetMoveableGrid(RingIndexOf(MonopolyGrid::GridType::TrapGrid))->GetNode().Find("emblemBob/emblem");
+  const engine::Rect signBox = sign->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+  const engine::Vec2 signTop((signBox.min.x + signBox.max.x) / 2, signBox.max.y - 0.1f);
+  bool onStore = false;
+  for (const auto& collider : engine::Collider::AllAt(signTop))
+    onStore |= collider->GetNode().Tag() == "BranchStoreBtn";
+  EXPECT_TRUE(onStore) << "the store's building stands behind the sign";
+  playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(engine::Vec3(signTop, 0))));
+  Step(2);
+  EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
 }
 
 // A story that an event brings waits until what the event still shows is closed.
@@ -650,6 +697,15 @@ TEST_F(StreetFirstWordsTest, RosasWordsOnARivalsSquareEndOnItsChallenge) {
   ReadRosa();
   RunFor(1);
   EXPECT_FALSE(play::FindTapPoint("MonopolyPanel/roll")) << "her last words hold the hand on Roll";
+  // Her hand points at Challenge! from beside it, leaving the rival's name above it in view.
+  const auto hand = play::FindShown("GuidePanel/finger/hand");
+  const auto name = play::FindShown("MonopolyGridEvent/rival");
+  ASSERT_EQ(hand.size(), 1u);
+  ASSERT_EQ(name.size(), 1u);
+  const engine::Rect handBox = hand[0]->GetRect()->WorldRect(), nameBox = name[0]->GetRect()->WorldRect();
+  EXPECT_FALSE(handBox.min.x < nameBox.max.x && nameBox.min.x < handBox.max.x && handBox.min.y < nameBox.max.y &&
+               nameBox.min.y < handBox.max.y)
+      << "the hand covers the rival's name";
   Tap("MonopolyGridEvent/battle");
   Await("BattleSelectRolePanelNew");
 }
