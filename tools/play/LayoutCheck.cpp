@@ -74,7 +74,7 @@ struct Bubble {
 // lie over them.
 void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector<std::string>& faults) {
   const Node& item = bubble.item->GetNode();
-  const Rect screen{{0, 0}, Screen::Size()};
+  const Rect screen = Screen::Reach();  // the window, beside the screen too
   for (const auto& button : item.GetComponentsInChildren<Button>()) {
     const Node& node = button->GetNode();
     if (!UiQuery::IsVisible(node)) continue;
@@ -107,7 +107,7 @@ void CheckTaps(const Bubble& bubble, const std::vector<Bubble>& all, std::vector
 
 // World labels keep inside the screen and out from under the HUD.
 void CheckWorldLabels(const Bubble& bubble, const std::vector<Rect>& edges, std::vector<std::string>& faults) {
-  const Rect screen{{0, 0}, Screen::Size()};
+  const Rect screen = Screen::Reach();  // the window, beside the screen too
   for (const auto& label : bubble.item->GetNode().GetComponentsInChildren<Label>()) {
     const Node& node = label->GetNode();
     if (label->Text().empty() || !UiQuery::IsVisible(node)) continue;

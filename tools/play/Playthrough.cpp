@@ -10,6 +10,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Settings.h"
@@ -51,6 +52,7 @@ void Playthrough::Start(const std::function<void()>& prepared) {
   if (Device::Language() == SystemLanguage::Unknown) throw Error("unknown language " + options_.language);
   // Only a shot draws, so what only the picture needs is placed when something looks.
   Loop::SetDrawsEveryFrame(options_.everyFrame);
+  if (options_.windowWidth > 0) Screen::FitWindow(options_.windowWidth, options_.windowHeight);
   app::Prepare(options_.boot);
   choosesKorean_ = Device::Language() == SystemLanguage::Korean && !Settings::HasKey(kLanguageSetting);
   if (prepared) prepared();

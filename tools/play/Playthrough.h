@@ -19,6 +19,10 @@ struct Options {
   std::string clock = "2026-01-05T09:00:00Z";
   // Lays out every frame as a window draws it, instead of only when something looks; a seed plays the same either way.
   bool everyFrame = false;
+  // The size in real pixels of the window that the game shows as, such as 1280 x 1100: a window wider than the
+  // screen's shape shows the world beside the screen. Zero is a window of the screen's shape.
+  int windowWidth = 0;
+  int windowHeight = 0;
 };
 
 // While one lives, every frame is laid out as a window draws it, for a player who picks taps by looking (autoplay,

@@ -1,13 +1,19 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "play/Runner.h"
 
 namespace {
+
+constexpr int kLargestWindow = 16384;
 
 void SaveFailureShot(const play::Script& script) {
   if (engine::Camera::All().empty()) return;
@@ -28,11 +34,21 @@ bool Play(const play::Options& options, const play::Script& script) {
   }
 }
 
+// A size such as 1280x1100, in real pixels.
+std::optional<std::pair<int, int>> WindowSize(const std::string& text) {
+  int width = 0, height = 0;
+  char by = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &by, &height, &rest) != 3 || by != 'x') return std::nullopt;
+  if (width < 1 || height < 1 || width > kLargestWindow || height > kLargestWindow) return std::nullopt;
+  return std::pair(width, height);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   play::Options options;
   std::string file;
+  std::string window;
   CLI::App cli("Plays Bistro Street from a script, without a window. See docs/play-scripts.md.", "bistro-play");
   cli.option_defaults()->always_capture_default();
   cli.add_option("script", file, "The script, or - for standard input")->required();
@@ -44,12 +60,17 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", options.boot.scene, "The scene to start in")->type_name("NAME");
   cli.add_flag("--every-frame", options.everyFrame, "Lays out every frame as a window does, not only what is looked at")
       ->group("For developers");
+  cli.add_option("--window", window, "Plays as shown in a window of that size, such as 1280x1100")
+      ->type_name("WxH")
+      ->check([](const std::string& size) { return WindowSize(size) ? "" : "a size such as 1280x1100"; })
+      ->group("For developers");
   cli.add_flag("--debug", options.boot.debug, "Shows the developer's command panel on the home screen")
       ->group("For developers");
   cli.add_option("--content", options.boot.extraContent, "A folder to lay over the content")
       ->type_name("DIR")
       ->allow_extra_args(false);
   CLI11_PARSE(cli, argc, argv);
+  if (const auto size = WindowSize(window)) std::tie(options.windowWidth, options.windowHeight) = *size;
 
   try {
     return Play(options, play::Script::Load(file)) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -167,7 +167,7 @@ void Window::Draw() {
   const float scale = FitScale(Vec2(width, height));
   if (artScale_ == 0 || Time::RealNow() - resizedAt_ > kResizeSettleTime) artScale_ = scale;
   // A window wider than the screen shows more of the world beside it; one that is taller is banded above and below.
-  Screen::SetReachWidth(width / scale);
+  Screen::FitWindow(width, height);
   list_.Begin(std::min(width, RoundToInt(Screen::Reach().Width() * scale)), RoundToInt(Screen::kHeight * scale),
               artScale_ * Application::GetSettings().resolutionScale);
   if (list_.Width() < width || list_.Height() < height) PrepareMargin();

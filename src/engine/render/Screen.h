@@ -18,6 +18,11 @@ inline Rect Bounds() { return {{0, 0}, Size()}; }
 Rect Reach();
 // Sets how many design pixels wide the window is, centred on the screen; no less than the screen.
 void SetReachWidth(float width);
+// How many design pixels wide a window of that many real pixels shows, once the screen is fitted into it. A window of
+// the screen's shape or taller shows exactly the screen, so that it draws just as if there were no reach at all.
+float ReachWidthOf(int width, int height);
+// Sets the reach for a window of that many real pixels.
+inline void FitWindow(int width, int height) { SetReachWidth(ReachWidthOf(width, height)); }
 // Width over height of what the window shows.
 inline float ReachAspect() { return Reach().Size().x / kHeight; }
 

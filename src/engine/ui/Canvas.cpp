@@ -89,6 +89,15 @@ void DrawToWindowEdges(Widget& widget, const WidgetContext& context, DrawList& l
   list.PopClip();
 }
 
+// Draws a cover over the whole window, clipped only where its canvas clips it above and below.
+void DrawOverWindow(Widget& widget, const WidgetContext& context, DrawList& list) {
+  const Rect reach = UiSpace::ToWorld(Screen::Reach());
+  list.SetTransform({});
+  list.PushClip({{reach.min.x, context.clip.min.y}, {reach.max.x, context.clip.max.y}});
+  widget.DrawOverWindow(list, context, reach);
+  list.PopClip();
+}
+
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
@@ -124,11 +133,14 @@ void Canvas::Draw(DrawList& list) {
   const bool isWide = Screen::Reach().Width() > Screen::kWidth;
   for (const auto& [widget, renderer, context] : items) {
     if (context.alpha <= 0) continue;
-    if (isWide && widget && SpansScreen(context.clip) && SpansScreen(widget->GetRect().WorldRect()) &&
-        widget->FillsWindow(widget->GetRect().WorldRect())) {
-      if (std::exchange(clip, std::nullopt)) list.PopClip();
-      DrawToWindowEdges(*widget, context, list);
-      continue;
+    if (isWide && widget && SpansScreen(context.clip)) {
+      const Rect world = widget->GetRect().WorldRect();
+      const bool fills = SpansScreen(world) && widget->FillsWindow(world);
+      if (fills || widget->CoversWindow(world)) {
+        if (std::exchange(clip, std::nullopt)) list.PopClip();
+        fills ? DrawToWindowEdges(*widget, context, list) : DrawOverWindow(*widget, context, list);
+        continue;
+      }
     }
     if (clip != context.clip) {
       if (std::exchange(clip, context.clip)) list.PopClip();

@@ -53,10 +53,11 @@ std::optional<float> Image::ContentHeight(float width) const {
   return KeepsShape() ? width * size.y / size.x : size.y;
 }
 
-bool Image::FillsWindow(const Rect& world) const {
-  if (Graphic::FillsWindow(world)) return true;
+bool Image::CoversWindow(const Rect& world) const {
+  if (Graphic::CoversWindow(world)) return true;
   const Rect screen = UiSpace::WorldBounds();
-  return mode == ImageMode::Solid && world.min.y <= screen.min.y + kSlack && world.max.y >= screen.max.y - kSlack;
+  return mode == ImageMode::Solid && world.min.x <= screen.min.x + kSlack && world.max.x >= screen.max.x - kSlack &&
+         world.min.y <= screen.min.y + kSlack && world.max.y >= screen.max.y - kSlack;
 }
 
 float Image::RepeatWidth() const {

@@ -35,7 +35,7 @@ class Image : public Graphic {
   std::optional<float> ContentHeight(float width) const override;
   bool CanStretch() const override { return !KeepsShape(); }
   // A plain colour over the whole screen, such as the dimming behind a panel, always does.
-  bool FillsWindow(const Rect& world) const override;
+  bool CoversWindow(const Rect& world) const override;
   // Tiles run on in step.
   float RepeatWidth() const override;
 

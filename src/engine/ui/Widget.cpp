@@ -8,6 +8,22 @@
 
 namespace engine {
 
+void Widget::DrawOverWindow(DrawList& list, const WidgetContext& context, const Rect& reach) {
+  Affine placement = GetNode().LocalToWorld();
+  const Rect own = GetRect().LocalRect();
+  const float width = glm::length(placement.Direction({own.Width(), 0}));
+  const float screen = UiSpace::WorldBounds().Width();
+  constexpr float kSlack = 0.01f;  // a design pixel, in the world
+  // A hole is cut in the node's own space, so a cover with one keeps its size: those are made larger than any window.
+  if (width >= screen - kSlack && !context.hole) {
+    const float grow = (width + reach.Width() - screen) / width;
+    const Vec2 middle = placement.Point(own.Center());
+    placement = Affine{{grow, 0}, {0, grow}, middle - grow * middle} * placement;
+  }
+  list.SetTransform(placement);
+  Draw(list, context);
+}
+
 void Graphic::Describe(Type<Graphic>& type) {
   type.Base<Widget>()
       .Field("color", &Graphic::color_)

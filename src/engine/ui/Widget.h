@@ -20,19 +20,31 @@ struct WidgetContext {
 class Widget : public Component {
  public:
   static void Describe(Type<Widget>& type) {
-    type.Base<Component>().WithRect().Field("backdrop", &Widget::backdrop_).Field("fillsWindow", &Widget::fillsWindow_);
+    type.Base<Component>()
+        .WithRect()
+        .Field("backdrop", &Widget::backdrop_)
+        .Field("fillsWindow", &Widget::fillsWindow_)
+        .Field("coversWindow", &Widget::coversWindow_);
   }
 
   RectTransform& GetRect() const { return *GetNode().GetRect(); }
   // A backdrop belongs to its parent's own look: it is drawn before all its siblings, wherever they are moved.
   bool IsBackdrop() const { return backdrop_; }
   // Whether, in a window wider than the screen, it goes on beside the screen to the window's edges when it spans the
-  // screen's width: a bar along an edge runs to the window's corners, and a backdrop that hides or dims the world hides
-  // or dims all of it. `world` is its rectangle in the world. It is drawn again beside itself, every RepeatWidth.
+  // screen's width: a bar along an edge runs to the window's corners, and a wallpaper covers the whole window. `world`
+  // is its rectangle in the world. It is drawn again beside itself, every RepeatWidth, so that its pattern runs on.
   virtual bool FillsWindow(const Rect& /*world*/) const { return fillsWindow_; }
   void SetFillsWindow(bool fills) { fillsWindow_ = fills; }
   // In its own space: how far apart the copies beside it stand, so that its pattern runs on.
   virtual float RepeatWidth() const { return GetRect().LocalRect().Width(); }
+  // Whether, in a window wider than the screen, it covers the window as it covers the screen: the dimming behind a
+  // panel, the burst of rays behind a reward, a guide's shade. Nothing clips it to the screen, and one that spans the
+  // screen's width grows about its middle, so that it stands out past the window's sides by as much as it stands out
+  // past the screen's. A plain colour over the whole screen is always one.
+  virtual bool CoversWindow(const Rect& /*world*/) const { return coversWindow_; }
+  void SetCoversWindow(bool covers) { coversWindow_ = covers; }
+  // Draws it as above, `reach` being the window in the world; the list's clip already lets it show there.
+  virtual void DrawOverWindow(DrawList& list, const WidgetContext& context, const Rect& reach);
 
   // Changes what this node and those below it inherit.
   virtual void Restyle(WidgetContext& /*context*/) const {}
@@ -50,6 +62,7 @@ class Widget : public Component {
  private:
   bool backdrop_ = false;
   bool fillsWindow_ = false;
+  bool coversWindow_ = false;
 };
 
 // A widget that shows something in one colour.

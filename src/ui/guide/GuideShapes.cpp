@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "engine/core/Time.h"
@@ -112,8 +113,22 @@ std::array<engine::Vec2, 4> IGuideShape::CanvasCorners() const {
 }
 
 void IGuideShape::Draw(engine::DrawList& list, const engine::WidgetContext& context) {
+  Shade(list, context, GetRect().LocalRect());
+}
+
+void IGuideShape::DrawOverWindow(engine::DrawList& list, const engine::WidgetContext& context,
+                                 const engine::Rect& reach) {
+  const engine::Affine& placement = GetNode().LocalToWorld();
+  const engine::Rect window = placement.Inverse().Bounds(reach);
+  engine::Rect all = GetRect().LocalRect();
+  all.min.x = std::min(all.min.x, window.min.x);
+  all.max.x = std::max(all.max.x, window.max.x);
+  list.SetTransform(placement);
+  Shade(list, context, all);
+}
+
+void IGuideShape::Shade(engine::DrawList& list, const engine::WidgetContext& context, const engine::Rect& all) {
   const engine::Color color = dim.WithAlpha(dim.a * context.alpha);
-  const engine::Rect all = GetRect().LocalRect();
   if (!target) return list.FillRect(all, color);
   const engine::Rect hole = Hole();
   FillAround(list, all, hole, color);

@@ -55,6 +55,9 @@ class IGuideShape : public engine::Widget {
   virtual void OnMeasure(const std::array<engine::Vec2, 4>& /*corners*/) {}
   virtual void OnPlay() {}
   void Draw(engine::DrawList& list, const engine::WidgetContext& context) override;
+  // The shade covers the whole window, also beside the screen.
+  bool CoversWindow(const engine::Rect& /*world*/) const override { return true; }
+  void DrawOverWindow(engine::DrawList& list, const engine::WidgetContext& context, const engine::Rect& reach) override;
   // The hole in the canvas's pixels: what is drawn around.
   virtual engine::Rect Hole() const = 0;
   virtual void DrawHoleEdge(engine::DrawList& /*list*/, const engine::Rect& /*hole*/, float /*alpha*/) {}
@@ -70,6 +73,8 @@ class IGuideShape : public engine::Widget {
  private:
   void Update3DSize(engine::Node& target, const GuideTargetCollect& collect);
   engine::Ref<GuideUIPenetrate> Penetrate();
+  // Shades `all`, in the shape's pixels, around the hole.
+  void Shade(engine::DrawList& list, const engine::WidgetContext& context, const engine::Rect& all);
 };
 
 // A round hole that closes in from beyond the screen's corners to the target's diagonal.

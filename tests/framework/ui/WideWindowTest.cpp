@@ -77,4 +77,48 @@ TEST_F(WideWindowTest, WhatCoversTheScreenGoesOnToTheWindowsEdges) {
   EXPECT_EQ(engine::Camera::CaptureScreen(kShotScale).Width(), 108);
 }
 
+TEST_F(WideWindowTest, CoversStandOutPastTheWindowsSidesAsPastTheScreens) {
+  // A burst of rays behind a reward, larger than the screen and marked as a cover; and the same picture unmarked.
+  Place("<Image sprite='ui_white' mode='Stretch' color='#0000FF' size='1800' coversWindow='true'/>");
+  playthrough.Step();
+  const engine::Bitmap covered = engine::Camera::CaptureScreen(kShotScale);
+  // It stands 360 past each side of the screen; in a window 1080 wider it grows by as much, so that it covers it all.
+  for (const float x : {20.f, 200.f, 1080.f, 1960.f, 2140.f}) EXPECT_EQ(Shown(covered, x, 960), kBlue) << x;
+
+  Place("<Image sprite='ui_white' mode='Stretch' color='#FF0000' size='1800'/>");
+  playthrough.Step();
+  const engine::Bitmap kept = engine::Camera::CaptureScreen(kShotScale);
+  EXPECT_EQ(Shown(kept, 1080, 960), kRed);
+  EXPECT_EQ(Shown(kept, 560, 960), kRed);
+  EXPECT_EQ(Shown(kept, 300, 960), kBlue) << "what is no cover keeps to the screen";
+  EXPECT_EQ(Shown(kept, 1860, 960), kBlue);
+}
+
+// The reach of a window as its real size gives it. One of the screen's shape or taller shows exactly the screen, to
+// the last bit, so that it draws as it did before windows had any reach; a wider one shows the world beside it.
+TEST(WindowReachTest, AWindowOfTheScreensShapeOrTallerReachesExactlyTheScreen) {
+  int off = 0;
+  for (int width = 200; width <= 4000; ++width) {
+    const int exact = (width * engine::Screen::kHeight + engine::Screen::kWidth - 1) / engine::Screen::kWidth;
+    for (const int height : {exact, exact + 1, exact + 7, 2 * width}) {
+      if (engine::Screen::ReachWidthOf(width, height) != engine::Screen::kWidth) ++off;
+    }
+  }
+  EXPECT_EQ(off, 0);
+
+  const struct {
+    int width, height;
+    float reach;
+  } wide[] = {{1280, 1100, 2234.1818f}, {1600, 900, 3413.3333f}, {1081, 1920, 1081}, {1920, 1080, 3413.3333f}};
+  for (const auto& [width, height, reach] : wide) {
+    EXPECT_NEAR(engine::Screen::ReachWidthOf(width, height), reach, 1e-3f) << width << "x" << height;
+  }
+
+  engine::Screen::FitWindow(1117, 1986);  // 1117 / (1117 / 1080.f) is a hair above 1080 in floats
+  EXPECT_EQ(engine::Screen::Reach(), engine::Screen::Bounds());
+  engine::Screen::FitWindow(1280, 1100);
+  EXPECT_NEAR(engine::Screen::Reach().min.x, -577.09f, 1e-2f);
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
+}
+
 }  // namespace

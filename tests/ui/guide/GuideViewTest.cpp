@@ -5,6 +5,9 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
 #include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
@@ -189,6 +192,28 @@ TEST_F(GuideViewTest, AHoleOpensBeyondTheScreenAndClosesInOnItsTarget) {
     EXPECT_NEAR(offsets().y, settled.y, 0.05f) << shape;
     Guide().Close();
   }
+}
+
+// In a window wider than the screen the shade darkens the world beside the screen too.
+TEST_F(GuideViewTest, TheShadeCoversAWideWindowToItsEdges) {
+  constexpr float kScale = 0.1f;
+  engine::Screen::SetReachWidth(2 * engine::Screen::kWidth);
+  MakeTarget("Guide_Target", {200, 100});
+  Step(2);
+  const auto brightness = [](const engine::Bitmap& shot, int x, int y) {
+    const engine::Pixel pixel = shot.At(x, y);
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const engine::Bitmap open = engine::Camera::CaptureScreen(kScale);
+  Guide().StartGuide(8, 802, false);
+  RunFor(2);
+  const engine::Bitmap shaded = engine::Camera::CaptureScreen(kScale);
+  ASSERT_EQ(shaded.Width(), 216);
+  for (const int x : {2, 30, 185, 213}) {  // beside the screen, on both sides
+    EXPECT_LT(brightness(shaded, x, 96), brightness(open, x, 96) * 0.8) << x;
+  }
+  Guide().Close();
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
 }
 
 TEST_F(GuideViewTest, AStepCanBeDoneAsItShowsAndClosingSavesNoMore) {

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include "data/config/rows/LevelRows.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Format.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
@@ -128,6 +131,31 @@ TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
   AwaitPlaying();
   Step(2);
   EXPECT_FALSE(GameData::Instance().IsFirstLoginInDay());
+}
+
+// However many messages come at once, the toasts stay clear of the top bar, in a tall window and in a wide one: a
+// message that still shows starts again rather than stacking, and the oldest make way for new ones.
+TEST_F(FirstStartTest, ToastsStayClearOfTheTopBar) {
+  Step(2);
+  const auto rectOf = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
+  const engine::Rect bar = rectOf(*play::FindShown("HomePanel/top").at(0));
+  for (const float reach : {1.0f, 2.0f}) {
+    engine::Screen::SetReachWidth(reach * engine::Screen::kWidth);
+    for (int i = 0; i < 12; ++i) {
+      Toast::Show(i % 2 ? "Reach level 3" : fmt::format("Not yet, number {}", i));
+      Step(3);
+    }
+    const auto lines = play::FindShown("Toast/line");
+    EXPECT_LE(lines.size(), 3u);
+    EXPECT_EQ(engine::UiQuery::Labels()
+                  .Where([](const auto& shown) { return shown.label->Text() == "Reach level 3"; })
+                  .Count(),
+              1);
+    for (const auto& line : lines) EXPECT_LT(rectOf(*line).max.y, bar.min.y - 100) << reach;
+    RunFor(3);
+    EXPECT_TRUE(play::FindShown("Toast/line").empty());
+  }
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
 }
 
 TEST_F(FirstStartTest, GoldAndTheRestaurantsNameSurviveARestart) {

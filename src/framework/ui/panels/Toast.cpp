@@ -1,18 +1,53 @@
 #include "framework/ui/panels/Toast.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
 
 void Toast::Describe(engine::Type<Toast>& type) { type.Base<BaseUI>().Required("tip", &Toast::tip); }
 
+namespace {
+
+// Lines that may show at once: three of them, even of two rows each, end well below the top bar.
+constexpr int kMostLines = 3;
+// Of a line's motion: where it has faded in, just before its nudge.
+constexpr float kShownShare = 0.06f;
+
+engine::Label& TextOf(engine::Node& line) { return *line.GetComponentInChildren<engine::Label>(true); }
+
+}  // namespace
+
 void Toast::Show(const std::string& tip) {
   const auto toast = Korvel::UIManager::Instance().Show<Toast>(
       {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
-  engine::Node& line = toast->FreeLine();
-  line.GetComponentInChildren<engine::Label>(true)->SetText(tip);
+  const auto same =
+      toast->list.Find([&](const auto& line) { return line->IsActiveSelf() && TextOf(*line).Text() == tip; });
+  engine::Node& line = same ? *same : toast->FreeLine();
   line.SetAsLastSibling();
+  if (same) {
+    // The message is said again: its line stays in sight, with a nudge, for its whole time again.
+    const auto player = line.GetComponent<engine::ClipPlayer>();
+    if (engine::ClipState* motion = player ? player->Find() : nullptr) motion->SetNormalizedTime(kShownShare);
+    return;
+  }
+  TextOf(line).SetText(tip);
   line.SetActive(true);
+  toast->MakeRoom();
+}
+
+void Toast::MakeRoom() {
+  // The newest line is the last child; the oldest stands at the top.
+  const engine::List<engine::Node*> lines = tip->Parent()->ChildNodes();
+  int showing = 0;
+  for (const engine::Node* line : lines) showing += line->IsActiveSelf() ? 1 : 0;
+  for (engine::Node* line : lines) {
+    if (showing <= kMostLines) return;
+    if (line->IsActiveSelf()) {
+      line->SetActive(false);
+      --showing;
+    }
+  }
 }
 
 void Toast::Show(int tipId) { Show(engine::Texts::Get(tipId)); }

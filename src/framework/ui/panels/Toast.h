@@ -3,7 +3,8 @@
 #include "framework/ui/panels/BaseUI.h"
 
 // Shows one-line messages above everything else without blocking anything. Each line switches itself off, and is
-// then reused.
+// then reused. The lines stack up from above the shelf and stay clear of the top bar: a message that still shows
+// starts again rather than stacking a copy, and past a few lines the oldest makes way.
 class Toast : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<Toast>& type);
@@ -17,6 +18,8 @@ class Toast : public Korvel::BaseUI {
 
  private:
   engine::Node& FreeLine();
+  // Switches off the oldest lines while more than the room holds show.
+  void MakeRoom();
 
   engine::Ref<engine::Node> tip;
   engine::List<engine::Ref<engine::Node>> list;

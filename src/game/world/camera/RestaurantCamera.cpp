@@ -53,22 +53,25 @@ void RestaurantCamera::SetupZoomRate(float rate) {
 
 void RestaurantCamera::SetupCamera() {
   virtualCamera->orthographicSize = aspectRatio * sizeZoom / zoomRate;
+  SetupFollowRange();
   LookAt(follow->Position());
   virtualCamera->GetNode().SetPosition(follow->Position());
 }
 
-engine::Rect RestaurantCamera::FollowRange() const {
+void RestaurantCamera::SetupFollowRange() {
+  followRangeReach = engine::Screen::Reach().Width();
   const float height = 2 * virtualCamera->orthographicSize;
-  const Vec2 view(height * engine::Screen::Reach().Width() / engine::Screen::kHeight, height);
+  const Vec2 view(height * followRangeReach / engine::Screen::kHeight, height);
   const engine::Rect area = scrollRange->Bounds();
   Vec2 spare = area.Size() - view;
   // A window wider than the whole area keeps it in the middle.
-  if (engine::Screen::Reach().Width() > engine::Screen::kWidth) spare.x = std::max(spare.x, 0.0f);
-  return engine::Rect::FromCenter(area.Center(), spare);
+  if (followRangeReach > engine::Screen::kWidth) spare.x = std::max(spare.x, 0.0f);
+  followScrollRange = engine::Rect::FromCenter(area.Center(), spare);
 }
 
-Vec3 RestaurantCamera::Limited(Vec2 point) const {
-  const auto [low, high] = FollowRange();
+Vec3 RestaurantCamera::Limited(Vec2 point) {
+  if (followRangeReach != engine::Screen::Reach().Width()) SetupFollowRange();
+  const auto& [low, high] = followScrollRange;
   return {engine::Clamp(point.x, low.x, high.x), engine::Clamp(point.y, low.y, high.y), 0};
 }
 

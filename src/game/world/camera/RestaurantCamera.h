@@ -42,10 +42,10 @@ class RestaurantCamera : public engine::Component {
 
  private:
   void SetupCamera();
-  // Where the view's centre may go: inside out where the view is larger than the scroll area. It follows the window's
-  // width, which a resize may change at any time.
-  engine::Rect FollowRange() const;
-  engine::Vec3 Limited(engine::Vec2 point) const;
+  // Works out where the view's centre may go at this zoom and the window's width.
+  void SetupFollowRange();
+  // Limits a point to the range. A resize may change the window's width at any time, which calls for a new range.
+  engine::Vec3 Limited(engine::Vec2 point);
 
   RestaurantRegion region = RestaurantRegion::None;
   engine::Ref<engine::VirtualCamera> virtualCamera;
@@ -60,6 +60,8 @@ class RestaurantCamera : public engine::Component {
   float zoomRate = 1;
   float aspectRatio = 0;
   float sizeZoom = 0;
+  engine::Rect followScrollRange{};  // inside out where the view is larger than the scroll area
+  float followRangeReach = 0;        // the window's width in design pixels when the range was made
   bool isScroll = false;
   engine::Vec2 scrollStartPosition{0};
   engine::Vec2 followScrollBeginPos{0};

@@ -48,6 +48,28 @@ TEST_F(ViewTest, TheViewFollowsTheFingerAndNeverLeavesItsArea) {
   EXPECT_LE(View().max.y, area.max.y);
 }
 
+// Where the view may go is worked out at each zoom, not at each move, and again once the window's width has changed.
+TEST_F(ViewTest, TheViewsRangeIsSetAtEachZoomAndEachWindowWidth) {
+  auto& box = *Spawn("<RestaurantCameras/>")->FindDeep("downstairsArea")->GetComponent<engine::BoxCollider>();
+  Step(2);
+  const engine::Rect before = box.Bounds();
+  box.size.x += 20;
+  Swipe({-9000, 0});
+  EXPECT_NEAR(View().max.x, before.max.x, 1e-3f) << "the range of the zoom as it was set";
+
+  Send({.kind = GestureKind::Pinch, .deltaPinch = -1});
+  Swipe({-9000, 0});
+  EXPECT_NEAR(View().max.x, box.Bounds().max.x, 1e-3f) << "a zoom sets it anew";
+
+  engine::Screen::SetReachWidth(2 * engine::Screen::kWidth);
+  Swipe({-9000, 0});
+  EXPECT_NEAR(View().Width(), 2 * View().Height() * 9 / 16, 1e-3f);
+  EXPECT_NEAR(View().max.x, box.Bounds().max.x, 1e-3f) << "the wider view still keeps to the area";
+  Swipe({9000, 0});
+  EXPECT_NEAR(View().min.x, box.Bounds().min.x, 1e-3f);
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
+}
+
 TEST_F(ViewTest, EachRegionKeepsItsOwnViewAndTheRoomsShareOne) {
   Spawn("<RestaurantCameras/>");
   Step(2);
