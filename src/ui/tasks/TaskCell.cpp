@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "ui/widgets/CheckList.h"
 
 void TaskCell::Describe(engine::Type<TaskCell>& type) {
@@ -19,6 +20,7 @@ void TaskCell::Describe(engine::Type<TaskCell>& type) {
       .Required("goBtn", &TaskCell::goBtn)
       .Required("claimBtn", &TaskCell::claimBtn)
       .Required("finishedMark", &TaskCell::finishedMark)
+      .Field("readyMark", &TaskCell::readyMark)
       .Action("OnClaim", &TaskCell::OnClaim)
       .Action("OnGo", &TaskCell::OnGo);
 }
@@ -40,9 +42,13 @@ void TaskCell::RefreshUI() {
   rewards->Show2(row.reward);
   pointsMark->SetActive(row.active > 0);
   pointsText->SetText(std::to_string(row.active));
+  const bool isReady = !task_->Complete() && task_->CanComplete();
   finishedMark->SetActive(task_->Complete());
-  claimBtn->SetActive(!task_->Complete() && task_->CanComplete());
+  claimBtn->SetActive(isReady);
+  if (readyMark) readyMark->SetActive(isReady);
   goBtn->SetActive(!task_->Complete() && !task_->CanComplete());
+  // A go into a feature that is still locked looks so, and its tap says what opens it.
+  GraphicEx::SetGrayTree(*goBtn, !TaskManager::CanGoto(*task_));
   ShowGoHeld();
 }
 
@@ -55,7 +61,12 @@ void TaskCell::Update() {
 }
 
 void TaskCell::ShowGoHeld() {
-  if (const auto button = goBtn->GetComponent<engine::Button>()) button->SetInteractable(goHeldFor_ <= 0);
+  const auto button = goBtn->GetComponent<engine::Button>();
+  if (!button) return;
+  // The moment only keeps a tap meant for the row before from landing on it: the go is not disabled, and does not
+  // look it.
+  button->greysWhenDisabled = false;
+  button->SetInteractable(goHeldFor_ <= 0);
 }
 
 void TaskCell::OnClaim() {

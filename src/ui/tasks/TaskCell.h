@@ -33,6 +33,7 @@ class TaskCell : public ListItemCell {
   engine::Ref<engine::Label> progressText, infoText, pointsText;
   engine::Ref<CheckList> rewards;
   engine::Ref<engine::Node> pointsMark, goBtn, claimBtn, finishedMark;
+  engine::Ref<engine::Node> readyMark;  // the row's reward waits to be claimed
   TaskManager::LiveTask task_;
   Action onComplete_, onGoto_;
   float goHeldFor_ = 0;

@@ -1,5 +1,7 @@
 #include "ui/tasks/TaskPanel.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -41,7 +43,7 @@ void TaskPanel::Describe(engine::Type<TaskPanel>& type) {
       .Field("dailyLock", &Self::dailyLock);
 }
 
-void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this, &TaskPanel::OnTagSelected}); }
+void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this, &TaskPanel::OnTaskChange}); }
 
 void TaskPanel::OnDisable() { game::event().RemoveAll(this); }
 
@@ -56,20 +58,37 @@ void TaskPanel::OnShow(const std::any&) {
 }
 
 void TaskPanel::OnTagSelected() {
+  if (!FillList(/*keepPlace=*/false)) return;
+  // Whatever the order of the tab, the list opens at the first task that waits for its reward.
+  const auto ready = std::find_if(taskList.begin(), taskList.end(),
+                                  [](const auto& task) { return !task->Complete() && task->CanComplete(); });
+  engine::ListView& list = CategoryOf(*tabs) == TaskCategory::Normal ? *normalList : *dailyList;
+  if (ready != taskList.end()) list.ScrollToIndex(static_cast<int>(ready - taskList.begin()));
+}
+
+void TaskPanel::OnTaskChange() { FillList(/*keepPlace=*/true); }
+
+bool TaskPanel::FillList(bool keepPlace) {
   const TaskCategory category = CategoryOf(*tabs);
   TaskManager& tasks = TaskManager::Instance();
+  const auto fill = [&](engine::ListView& list) {
+    if (keepPlace) return list.SetCount(taskList.Count(), /*resetPosition=*/false);
+    UtilTool::RefreshListView(list, taskList.Count());
+  };
   if (category == TaskCategory::Normal) {
     tasks.GetTaskListByCategory(TaskCategory::Normal, taskList, /*subFilter=*/true);
-    UtilTool::RefreshListView(*normalList, taskList.Count());
+    fill(*normalList);
   } else if (!FunctionMgr::Instance().GetFunctionOpenState(
                  FunctionOpenId::DailyTask, /*isShowTips=*/!dailyLock || !dailyLock->GetNode().IsActiveSelf())) {
-    return tabs->Selected(0);
+    tabs->Selected(0);
+    return false;
   } else {
     tasks.GetTaskListByCategory(category, taskList);
-    UtilTool::RefreshListView(*dailyList, taskList.Count());
+    fill(*dailyList);
     weekView->RefreshUI();
   }
   RefreshUI();
+  return true;
 }
 
 namespace {
@@ -100,15 +119,16 @@ void TaskPanel::RefreshUI() {
 void TaskPanel::OnItemRender(const engine::ListCell& entry) {
   if (entry.index >= taskList.Count()) return;
   entry.Get<TaskCell>()->UpdateData(taskList[entry.index], {this, &TaskPanel::OnComplete}, {this, &TaskPanel::OnGoto},
-                                    /*refilled=*/claiming_);
+                                    /*refilled=*/entry.index == claimedRow_);
 }
 
 void TaskPanel::OnComplete(TaskManager::LiveTask task) {
   if (!task->CanComplete()) return;
-  // The claim saves the tasks, and the list fills again at once.
-  claiming_ = true;
+  // The claim saves the tasks, and the list fills again at once, where it stands: the next task takes the claimed
+  // one's row, under the finger.
+  claimedRow_ = taskList.IndexOf(task);
   TaskManager::Instance().GetTaskReward(task);
-  claiming_ = false;
+  claimedRow_ = -1;
 }
 
 void TaskPanel::OnGoto(TaskManager::LiveTask task) {

@@ -18,7 +18,7 @@ class TaskPanel : public Korvel::BaseUI {
   static void Describe(engine::Type<TaskPanel>& type);
 
   void OnShow(const std::any& arg) override;
-  // Fills the list of the selected tab, and the badges.
+  // Fills the list of the selected tab, scrolled to the first task that waits to be claimed, and the badges.
   void OnTagSelected();
   void RefreshUI();
   void OnComplete(TaskManager::LiveTask task);
@@ -31,6 +31,10 @@ class TaskPanel : public Korvel::BaseUI {
   void OnDisable() override;
 
  private:
+  // Fills the list of the selected tab again where it stands, as tasks change under the player's eyes.
+  void OnTaskChange();
+  // False when the tab cannot show: the day's tasks while they are locked.
+  bool FillList(bool keepPlace);
   void OnItemRender(const engine::ListCell& entry);
 
   engine::Ref<TabController> tabs;
@@ -42,5 +46,6 @@ class TaskPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> dailyLock;
   TaskManager::Tasks taskList;
   bool wasShown_ = false;
-  bool claiming_ = false;
+  // While a claim fills the list again: the row of the task claimed, which the next task takes.
+  int claimedRow_ = -1;
 };

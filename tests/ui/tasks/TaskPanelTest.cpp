@@ -3,7 +3,11 @@
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -111,6 +115,61 @@ TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
   panel->OnTagSelected();
   Step();
   EXPECT_TRUE(play::FindShown(go).at(0)->GetComponent<engine::Button>()->IsInteractable());
+}
+
+// The goals keep their order by group: the panel opens at the first one that waits for its reward, lit. A claim there
+// fills the list again where it stands, and when the group has nothing more for the level, no other row's go is held.
+TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
+  constexpr int kLevelStaffTwice = 2000701;  // the next of its group waits for level 3
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  const auto task = TaskManager::Instance().GetTaskData(kLevelStaffTwice);
+  ASSERT_TRUE(task);
+  task->data.task_count = task->cfg->num;
+  const auto panel = Open();
+  Step(2);
+  const auto& shown = panel->Shown();
+  ASSERT_EQ(shown.back(), task) << "its group comes last at this level";
+  const engine::ListView& list = *play::FindShown("TaskPanel/normalList").at(0)->GetComponent<engine::ListView>();
+  ASSERT_GT(list.Offset().y, 0) << "opened at the task to claim";
+  const std::string row = "normalList/" + std::to_string(kLevelStaffTwice);
+  EXPECT_TRUE(Shows(row + "/claim"));
+  EXPECT_TRUE(Shows(row + "/ready"));
+  EXPECT_FALSE(Shows("normalList/" + std::to_string(shown.front()->ID) + "/ready"));
+
+  const float offset = list.Offset().y;
+  Tap(row + "/claim");
+  EXPECT_FALSE(Shows(row));
+  EXPECT_GT(list.Offset().y, 0);
+  EXPECT_LE(list.Offset().y, offset);
+  for (const auto& cell : panel->GetNode().GetComponentsInChildren<TaskCell>()) {
+    EXPECT_FALSE(cell->IsGoHeld()) << cell->GetNode().Name() << " took no claimed row's place";
+  }
+}
+
+// A go into a feature that is still locked looks disabled, and its tap says what opens the feature.
+TEST_F(TaskPanelTest, AGoIntoALockedFeatureLooksSoAndSaysWhy) {
+  constexpr int kLevelStaffTwice = 2000701;
+  LevelManager::Instance().SetPlayerLevel(2);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Staff));
+  Open();
+  Step();
+  engine::ListView& list = *play::FindShown("TaskPanel/normalList").at(0)->GetComponent<engine::ListView>();
+  list.SetOffset(list.MaxOffset());
+  const std::string go = "normalList/" + std::to_string(kLevelStaffTwice) + "/go";
+  Await(go);
+  const auto isGrey = [&] { return play::FindShown(go).at(0)->GetComponent<engine::Image>()->IsGrey(); };
+  EXPECT_TRUE(isGrey());
+
+  Tap(go);
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>());
+
+  FunctionMgr::Instance().OpenAllFunction();
+  Korvel::UIManager::Instance().FindUI<TaskPanel>()->OnTagSelected();
+  EXPECT_FALSE(isGrey());
 }
 
 TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {

@@ -85,6 +85,11 @@ bool OpenStoreAt(const RuntimeTaskData& task, engine::Ptr<const Row> (GameDataHe
 
 }  // namespace
 
+bool TaskManager::CanGoto(const RuntimeTaskData& task) {
+  const auto feature = FeatureOf(task.GetTaskType());
+  return !feature || FunctionMgr::Instance().GetFunctionOpenState(*feature);
+}
+
 bool TaskManager::OnGoto(LiveTask task) {
   const TaskType type = task->GetTaskType();
   const auto feature = FeatureOf(type);

@@ -48,6 +48,8 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
 
   // False when nothing happened.
   bool OnGoto(LiveTask task);
+  // Whether the place that the task's go leads to is open; a go that leads to a locked feature says so when tapped.
+  static bool CanGoto(const RuntimeTaskData& task);
   // Looks at the facility that the message names.
   void OnTabGo(const engine::Shared<InteractiveMsg>& message);
 

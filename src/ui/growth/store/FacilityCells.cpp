@@ -10,6 +10,7 @@
 #include "game/progress/tasks/TaskType.h"
 #include "ui/growth/store/PriceTag.h"
 #include "ui/growth/store/StoreDetailPanel.h"
+#include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/growth/store/StoreRules.h"
 
@@ -32,6 +33,7 @@ void FacilityCell::Describe(engine::Type<FacilityCell>& type) {
       .Required("lockGroup", &FacilityCell::lockGroup)
       .Required("tips", &FacilityCell::tips)
       .Required("price", &FacilityCell::price)
+      .Field("readyMark", &FacilityCell::readyMark)
       .Action("OnShowDetails", &FacilityCell::OnShowDetails);
 }
 
@@ -48,6 +50,7 @@ void FacilityCell::Fill(engine::Ptr<const Korvel::FacilityConfig> facility) {
   price->GetNode().SetActive(onSale);
   lockGroup->SetActive(!owned && !onSale);
   if (onSale) price->Show(facility->gold);
+  if (readyMark) readyMark->SetActive(StoreGuide::CanBuyNow(*facility));
   lockText->SetText(StoreRules::LockText(*facility));
   tips->SetActive(StorePanel::TipsObj() == StorePanel::TipsData{TaskType::UnlockFacility, facility->id});
 }
@@ -66,6 +69,7 @@ void FacilityAreaCell::Describe(engine::Type<FacilityAreaCell>& type) {
       .Required("tips", &FacilityAreaCell::tips)
       .Required("offerIcon", &FacilityAreaCell::offerIcon)
       .Required("price", &FacilityAreaCell::price)
+      .Field("readyMark", &FacilityAreaCell::readyMark)
       .Action("OnUnlockArea", &FacilityAreaCell::OnUnlockArea);
 }
 
@@ -79,6 +83,7 @@ void FacilityAreaCell::Fill(engine::Ptr<const Korvel::AreaConfig> area) {
   const bool isOpen = GameData::Instance().GetAreaUnlock(area->id);
   facilityList->GetNode().SetActive(isOpen);
   offerGroup->SetActive(!isOpen);
+  if (readyMark) readyMark->SetActive(!isOpen && StoreGuide::AreaHasSomethingToBuy(*area));
   isOpen ? ShowFacilities() : ShowOffer();
 }
 

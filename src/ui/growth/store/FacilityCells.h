@@ -24,6 +24,7 @@ class FacilityCell : public engine::Component {
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Label> nameText, lockText;
   engine::Ref<engine::Node> usingGroup, ownedGroup, lockGroup, tips;
+  engine::Ref<engine::Node> readyMark;  // it can be bought now
   engine::Ref<PriceTag> price;
 
   engine::Ptr<const Korvel::FacilityConfig> facility_;
@@ -45,6 +46,7 @@ class FacilityAreaCell : public engine::Component {
   engine::Ref<engine::Label> title, offerName, scoreText, conditionText;
   engine::Ref<engine::ListView> facilityList;
   engine::Ref<engine::Node> offerGroup, lockGroup, tips;
+  engine::Ref<engine::Node> readyMark;  // the locked area can be bought now
   engine::Ref<engine::Image> offerIcon;
   engine::Ref<PriceTag> price;
 

@@ -105,19 +105,6 @@ std::optional<Target> AffordableRegion() {
   return std::nullopt;
 }
 
-bool AreaHasSomethingToBuy(const AreaConfig& area) {
-  if (area.facilityConfig.empty()) return false;
-  if (!GameData::Instance().GetAreaUnlock(area.id)) {
-    const FacilityConfig& first = *area.facilityConfig[0];
-    return StoreRules::IsMet(first.lv) && CanPay(first.gold);
-  }
-  return area.facilityConfig.Any([](const auto& facility) {
-    return !facility->type.empty() && facility->type[0] != 0 &&
-           !FacilityManager::Instance().IsUnlockFacility(facility->id) && StoreRules::IsOnSale(*facility) &&
-           CanPay(facility->gold);
-  });
-}
-
 }  // namespace
 
 std::optional<Target> NextStep() {
@@ -132,6 +119,21 @@ std::optional<Target> NextFurnishing() {
   if (const auto best = BestAffordable()) return Offer(best);
   if (const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig()) return Offer(cheapest);
   return std::nullopt;
+}
+
+bool AreaHasSomethingToBuy(const AreaConfig& area) {
+  if (area.facilityConfig.empty()) return false;
+  if (!GameData::Instance().GetAreaUnlock(area.id)) {
+    const FacilityConfig& first = *area.facilityConfig[0];
+    return StoreRules::IsMet(first.lv) && CanPay(first.gold);
+  }
+  return area.facilityConfig.Any(
+      [](const auto& facility) { return !facility->type.empty() && facility->type[0] != 0 && CanBuyNow(*facility); });
+}
+
+bool CanBuyNow(const FacilityConfig& facility) {
+  return !FacilityManager::Instance().IsUnlockFacility(facility.id) && StoreRules::IsOnSale(facility) &&
+         CanPay(facility.gold);
 }
 
 bool HasSomethingToBuy(int region) {

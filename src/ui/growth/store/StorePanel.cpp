@@ -38,6 +38,7 @@ constexpr std::string_view kCanBuyBadge = "canBuy";
 
 struct Highlight {
   std::optional<StorePanel::TipsData> tips;
+  std::optional<StorePanel::Place> placeLeft;
 };
 
 template <class Row>
@@ -68,8 +69,18 @@ void StorePanel::Open(Target target) { Korvel::UIManager::Instance().Show<StoreP
 
 std::optional<StorePanel::TipsData>& StorePanel::TipsObj() { return engine::PerRun<Highlight>().tips; }
 
+std::optional<StorePanel::Place>& StorePanel::PlaceLeft() { return engine::PerRun<Highlight>().placeLeft; }
+
+void StorePanel::Reopen() {
+  if (const auto place = PlaceLeft()) {
+    Korvel::UIManager::Instance().Show<StorePanel>({.param = *place});
+  } else {
+    Korvel::UIManager::Instance().Show<StorePanel>();
+  }
+}
+
 void StorePanel::OnEnable() {
-  game::event().Add(this, MsgType::FacilityUnlock, {this, &StorePanel::Hide});
+  game::event().Add(this, MsgType::FacilityUnlock, {this, &StorePanel::OnFacilityUnlock});
   game::event().Add(this, MsgType::FacilityDataChange, {this, &StorePanel::OnFacilityDataChange});
 }
 
@@ -82,6 +93,8 @@ void StorePanel::OnShow(const std::any& target) {
     regionTabs->onSelectedEvent.Add({this, &StorePanel::OnTabSelected});
   }
   TipsObj().reset();
+  PlaceLeft().reset();
+  if (const auto* place = std::any_cast<Place>(&target)) return ReturnTo(*place);
   floorTabs->Selected(kDownstairsTab);
   // Opened from the home screen, the store opens where the player's next step is, rather than on a list of locks.
   if (target.has_value()) {
@@ -108,15 +121,37 @@ void StorePanel::GoTo(const Target& target) {
   for (int i = 0; i < tabs.Count(); ++i) {
     if (tabs[i]->TabTag() == std::to_string(region)) regionTabs->Selected(i);
   }
-  if (areas_.Contains(area)) StartRoutine(ScrollTo(areas_.IndexOf(area)));
+  if (areas_.Contains(area)) ScrollAreas(areas_.IndexOf(area));
+}
+
+void StorePanel::ReturnTo(const Place& place) {
+  floorTabs->Selected(place.floorTab);
+  if (place.floorTab == kDownstairsTab && regionTabs->TabItems().HasIndex(place.regionTab)) {
+    regionTabs->Selected(place.regionTab);
+  }
+  ScrollAreas(place.offset);
+}
+
+void StorePanel::OnFacilityUnlock() {
+  PlaceLeft() = Place{floorTabs->SelectedIndex(), regionTabs->SelectedIndex(), areaList->Offset().y};
+  Hide();
 }
 
 // Rows out of sight are measured as they come into it, and a tall one at the end of the list would be cut: once the
 // rows on the way have been laid out, the list scrolls there again.
-engine::Routine StorePanel::ScrollTo(int index) {
-  areaList->ScrollToIndex(index);
+void StorePanel::ScrollAreas(std::variant<int, float> where) {
+  scrolling_.Stop();
+  scrolling_ = StartRoutine(ScrollTo(where));
+}
+
+engine::Routine StorePanel::ScrollTo(std::variant<int, float> where) {
+  const auto scroll = [&] {
+    if (const int* index = std::get_if<int>(&where)) return areaList->ScrollToIndex(*index);
+    areaList->SetOffset({0, std::get<float>(where)});
+  };
+  scroll();
   co_await engine::NextFrame();
-  areaList->ScrollToIndex(index);
+  scroll();
 }
 
 void StorePanel::OnTabSelected() {
@@ -141,6 +176,9 @@ void StorePanel::RefreshAreas() {
   RefreshHeader();
   RefreshBadges();
   areaList->Init(areas_.Count(), {this, &StorePanel::FillArea});
+  // The list opens at the first area that holds something to buy now, whatever lies above it.
+  const auto ready = areas_.Find([](const auto& area) { return StoreGuide::AreaHasSomethingToBuy(*area); });
+  if (ready) ScrollAreas(areas_.IndexOf(ready));
 }
 
 void StorePanel::RefreshBadges() {

@@ -32,10 +32,21 @@ class StorePanel : public Korvel::BaseUI {
     int Id;
   };
 
+  // Where the store stood: its tabs and how far down its list of areas.
+  struct Place {
+    int floorTab = 0;
+    int regionTab = 0;
+    float offset = 0;
+  };
+
   static void Describe(engine::Type<StorePanel>& type);
   // Opens the store at a row, and points at it.
   static void Open(Target target);
   static std::optional<TipsData>& TipsObj();
+  // Where the store stood when a purchase closed it, while the player may still go back there for more.
+  static std::optional<Place>& PlaceLeft();
+  // Opens the store where a purchase closed it.
+  static void Reopen();
 
   void OnShow(const std::any& target) override;
   void OnUnlockRegion();
@@ -46,7 +57,12 @@ class StorePanel : public Korvel::BaseUI {
 
  private:
   void GoTo(const Target& target);
-  engine::Routine ScrollTo(int index);
+  void ReturnTo(const Place& place);
+  // Scrolls the list of areas to a row, or back to an offset, now and again once the rows on the way are measured.
+  void ScrollAreas(std::variant<int, float> where);
+  engine::Routine ScrollTo(std::variant<int, float> where);
+  // A purchase closes the store; it remembers where it stood, so that buying several in a row is one tap each.
+  void OnFacilityUnlock();
   void OnTabSelected();
   void RefreshAreas();
   void RefreshHeader();
@@ -65,4 +81,5 @@ class StorePanel : public Korvel::BaseUI {
   int region_ = 0;  // none until the panel shows
   Korvel::RowList<Korvel::AreaConfig> areas_;
   bool isListening_ = false;
+  engine::RoutineHandle scrolling_;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
@@ -169,6 +170,9 @@ void BubbleLayout::Place() {
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
+  // A bubble that came or changed its words this frame is measured as it will be drawn, not at its last size: placed by
+  // a smaller box, it would stand over its neighbours for a frame.
+  engine::Layout::Flush();
   // A run that does not draw every frame lays the bubbles out only when something looks: they glide, fade and wait
   // by the frames gone since, as they would have frame by frame.
   const bool everyFrame = engine::Loop::DrawsEveryFrame();

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -13,6 +14,7 @@
 #include "play/Purchases.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/FacilityCells.h"
+#include "ui/growth/store/StoreBuyMore.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int kGarden = 1, kDiningRoom = 2, kKitchen = 3, kRoseRoom = 4;
-constexpr int kSecondTableArea = 202, kFarDownArea = 218;
+constexpr int kSecondTableArea = 202, kThirdTableArea = 203, kFarDownArea = 218, kTenthArea = 210;
 constexpr int kLinenTable = 2012, kMarbleTable = 2013;
 
 class StoreTest : public GameTest {
@@ -41,6 +43,17 @@ class StoreTest : public GameTest {
     RunFor(0.3f);
     playthrough.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
   }
+  using GameTest::Tap;
+
+  static engine::ListView& AreaList() {
+    return *Showing<StorePanel>()->GetNode().FindDeep("areas")->GetComponent<engine::ListView>();
+  }
+  static bool InView(int area) {
+    const auto row = Cell(area)->GetRect()->WorldCorners();
+    const auto view = AreaList().GetRect().WorldCorners();
+    return row[0].y >= view[0].y - 0.01f && row[1].y <= view[1].y + 0.01f;
+  }
+  static bool IsReady(int area) { return Cell(area)->FindDeep("offer")->FindDeep("ready")->IsActiveInHierarchy(); }
 };
 
 TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
@@ -227,6 +240,85 @@ TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethin
   tasks.curStoryTaskData = task;
   EXPECT_EQ(pointedAt(), (StorePanel::TipsData{TaskType::UnlockArea, kSecondTableArea})) << "the task's target";
   tasks.RestStoryTask();
+}
+
+// The store keeps its rows in their order, lights what the gold buys now and opens a region's list at the first of
+// them, however far down it lies.
+TEST_F(StoreTest, ARegionsListOpensAtTheFirstThingTheGoldBuysAndLightsIt) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  LevelManager::Instance().SetPlayerLevel(10);
+  const int cheap = Rows().GetAreaConfigById(kTenthArea)->facilityConfig[0]->gold[1];
+  const int dearer = Rows().GetAreaConfigById(kSecondTableArea)->facilityConfig[0]->gold[1];
+  ASSERT_LT(cheap, dearer);
+  const auto open = [&](int gold) {
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+    SetGold(gold);
+    StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+    Step(2);
+  };
+
+  open(cheap);
+  EXPECT_GT(AreaList().Offset().y, 100) << "the first area that the gold buys lies far down";
+  EXPECT_TRUE(InView(kTenthArea));
+  EXPECT_TRUE(IsReady(kTenthArea));
+
+  open(dearer);
+  EXPECT_TRUE(InView(kSecondTableArea));
+  EXPECT_TRUE(IsReady(kSecondTableArea));
+  EXPECT_FALSE(IsReady(kThirdTableArea)) << "dearer than the gold";
+  // The table after the one in use, whose price the gold covers, is lit in its row.
+  SetGold(Rows().GetFacilityConfigById(kLinenTable)->gold[1]);
+  AreaList().SetOffset({});
+  AreaList().Refresh();
+  Step();
+  EXPECT_TRUE(Cell(kLinenTable)->FindDeep("ready")->IsActiveInHierarchy());
+  EXPECT_FALSE(Cell(kMarbleTable)->FindDeep("ready")->IsActiveInHierarchy()) << "its level is not reached";
+}
+
+// A purchase closes the store, and "Buy more" on the home screen brings it back where it stood, while the gold still
+// buys something and for a few seconds of the home screen.
+TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  Step(2);
+  AreaList().SetOffset({0, 250});
+  const float offset = AreaList().Offset().y;
+
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  EXPECT_FALSE(Showing<StorePanel>());
+  Tap("HomePanel/buyMore");
+  RunFor(0.3f);
+  ASSERT_TRUE(Showing<StorePanel>());
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  EXPECT_TRUE(Cell(kSecondTableArea)->FindDeep("facilities")->IsActiveInHierarchy()) << "bought, it lists its tables";
+  EXPECT_NEAR(AreaList().Offset().y, offset, 1);
+  EXPECT_EQ(Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
+            std::to_string(kDiningRoom));
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
+
+  // With the gold spent there is nothing to come back for.
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+  StorePanel::Open(Rows().GetAreaConfigById(kTenthArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kTenthArea));
+  Tap(Cell(kTenthArea)->FindDeep("unlock"));
+  EXPECT_EQ(Gold(), 0);
+  RunFor(1);
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
+
+  SetGold(priceOf(kThirdTableArea) * 2);
+  StorePanel::Open(Rows().GetAreaConfigById(kThirdTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kThirdTableArea));
+  Tap(Cell(kThirdTableArea)->FindDeep("unlock"));
+  Await("HomePanel/buyMore");
+  RunFor(StoreBuyMore::kOfferSeconds);
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
+  EXPECT_FALSE(StorePanel::PlaceLeft());
 }
 
 // The wheel over a sideways row of facilities scrolls the list of areas, as it does over the list's margin.

@@ -1,0 +1,53 @@
+#include "ui/growth/store/StoreBuyMore.h"
+
+#include "data/config/GameDataHelp.h"
+#include "engine/core/Time.h"
+#include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
+#include "ui/growth/store/StoreGuide.h"
+#include "ui/growth/store/StorePanel.h"
+
+namespace {
+
+// Nothing but a passing toast stands over the screen.
+bool IsInFront(const Korvel::BaseUI& screen) {
+  if (screen.isFocus) return true;
+  const auto& showing = Korvel::UIManager::Instance().ShowingList();
+  const auto own = showing.Find([&](const Korvel::UIInfo& info) { return info.ui.Get() == &screen; });
+  if (!own.ui) return false;
+  return !showing.Any([&](const Korvel::UIInfo& info) {
+    return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !dynamic_cast<const Toast*>(info.ui.Get());
+  });
+}
+
+bool AnythingToBuy() {
+  return GameDataHelp::Instance().GetAllRegionConfig().Any(
+      [](const auto& region) { return StoreGuide::HasSomethingToBuy(region->number); });
+}
+
+}  // namespace
+
+void StoreBuyMore::Describe(engine::Type<StoreBuyMore>& type) {
+  type.Base<engine::Component>().Required("button", &StoreBuyMore::button).Action("OnTap", &StoreBuyMore::OnTap);
+}
+
+void StoreBuyMore::Update() {
+  std::optional<StorePanel::Place>& place = StorePanel::PlaceLeft();
+  if (!place) {
+    isOffered_ = false;
+    shownFor_ = 0;
+    return button->SetActive(false);
+  }
+  // Whatever the purchase brings up first (a level, a reward) has its turn; the time runs on the home screen.
+  const auto home = GetComponentInParent<Korvel::BaseUI>();
+  const bool isCalm = home && IsInFront(*home);
+  if (isCalm && !std::exchange(isOffered_, true) && !AnythingToBuy()) place.reset();
+  if (isCalm) shownFor_ += engine::Time::DeltaTime();
+  if (shownFor_ >= kOfferSeconds) place.reset();
+  button->SetActive(place && isCalm);
+}
+
+void StoreBuyMore::OnTap() {
+  if (StorePanel::PlaceLeft()) StorePanel::Reopen();
+}
