@@ -9,9 +9,11 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
+#include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
+#include "minigames/battle/ui/BattleTexts.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -46,12 +48,30 @@ bool BoardTakesARoll() {
 
 // What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:
 // the memory game left, a story or Rosa's words read on, the travelling merchant given the first answer, a prize
-// collected, a rival's square left behind. True when it tapped.
+// collected, a rival's square left behind, the boss hint closed. True when it tapped.
 constexpr std::array<std::string_view, 7> kRollOnAnswers = {
     "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",        "GuidePanel/screen",
     "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next"};
 
+// The boss hint that comes up when the score reaches a boss ("A Challenger!"): one who rolls on closes it, and the
+// boss waits behind the Boss Battle button on the bar.
+constexpr std::string_view kBossHintClose = "TipsPanel/cancel";
+
+bool IsBossHint() {
+  return Korvel::UIManager::Instance().FindUI<TipsPanel>() &&
+         Core::UI::GetModel<TipsModel>().TxtTitle == BattleTexts::Text(BattleTexts::kBossTitle);
+}
+
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
+  const bool awaitsHint = !awaited.empty() && (awaited.find("TipsPanel") != std::string_view::npos ||
+                                               std::string_view(kBossHintClose).ends_with(awaited));
+  if (!awaitsHint && IsBossHint()) {
+    if (const auto point = FindTapPoint(kBossHintClose)) {
+      playthrough.Tap(*point);
+      playthrough.Wait(1);
+      return true;
+    }
+  }
   for (const std::string_view answer : kRollOnAnswers) {
     const std::string_view panel = answer.substr(0, answer.find('/'));
     if (!awaited.empty() && (awaited.find(panel) != std::string_view::npos || answer.ends_with(awaited))) continue;
