@@ -51,6 +51,16 @@ std::pair<int, int> StreetMapAndScore() {
   return last;
 }
 
+// The bosses beaten on the open street map, else on the last one visited.
+int StreetMapBosses() {
+  if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) return open->BossIndex();
+  int last = 0;
+  for (const auto& [id, map] : GameData::Instance().GetMonopolyMapDataMap()) {
+    if (map && !map->IsFirst()) last = map->BossIndex();
+  }
+  return last;
+}
+
 // Staff posted to the branch stores, over all of them.
 int BranchStaffPosted() {
   int posted = 0;
@@ -110,6 +120,7 @@ Json ReadState() {
       {"street_level", save.GetMonopolyStreetLevel()},
       {"street_map", StreetMapAndScore().first},
       {"map_score", StreetMapAndScore().second},
+      {"map_bosses", StreetMapBosses()},
       {"branch_staff", BranchStaffPosted()},
       {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
       {"branch_full", BranchStoreMgr::Instance().IsMaxReward()},
@@ -132,9 +143,24 @@ bool Compare(double actual, const std::string& op, double wanted) {
   throw engine::Error("'" + op + "' is none of ==, >= and <=");
 }
 
+// The state at the last `keep`, which `expect KEY OP kept` compares with, also across a restart.
+Json& KeptState() {
+  static Json kept;
+  return kept;
+}
+
 void Expect(Playthrough&, const Step& step) {
-  if (!StateHolds(step.Word(0), step.Word(1), step.Number(2))) {
-    throw engine::Error(step.Word(0) + " is " + ReadState()[step.Word(0)].dump());
+  const std::string& key = step.Word(0);
+  double wanted = 0;
+  if (step.Word(2) == "kept") {
+    const Json& kept = KeptState();
+    if (!kept.contains(key)) throw engine::Error("no 'keep' has kept '" + key + "'");
+    wanted = kept[key].is_array() ? kept[key].size() : kept[key].get<double>();
+  } else {
+    wanted = step.Number(2);
+  }
+  if (!StateHolds(key, step.Word(1), wanted)) {
+    throw engine::Error(fmt::format("{} is {}, not {} {}", key, ReadState()[key].dump(), step.Word(1), wanted));
   }
 }
 
@@ -177,6 +203,7 @@ bool StateHolds(const std::string& key, const std::string& op, double wanted) {
 void DefineGameCommands(Runner& runner) {
   runner.Define("state", [&runner](Playthrough&, const Step&) { runner.Output() << StateLine() << '\n'; });
   runner.Define("expect KEY OP VALUE", Expect);
+  runner.Define("keep", [](Playthrough&, const Step&) { KeptState() = ReadState(); });
   runner.Define("show PANEL", ShowPanel);
   runner.Define("read", Read);
   runner.Define("furnish", [](Playthrough& playthrough, const Step&) {

@@ -1,5 +1,6 @@
 #include "minigames/battle/BattleWorld.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/PerRun.h"
 #include "framework/core/ecs/EntityManager.h"
 #include "framework/ui/panels/UIManager.h"
@@ -43,7 +44,9 @@ void BattleWorld::Start(const engine::List<int>& staffList, engine::Ptr<const Ko
 void BattleWorld::OnDestroy() {
   const bool wasRunning = !isDestroyed();
   IWorld::OnDestroy();
-  if (wasRunning) BattleStreet::RestoreStreetScreen();
+  // A game that quits in the middle of a battle tears the battle down with everything else: the restaurant's screen
+  // is going too, and switching it on again would wake panels that ask after a world already destroyed.
+  if (wasRunning && !engine::Application::IsQuitting()) BattleStreet::RestoreStreetScreen();
 }
 
 void BattleContext::Init(const std::any& /*param*/) {
