@@ -250,14 +250,21 @@ TEST_F(StreetBuyTest, ASquaresBattleCardCountsItsWinsAndOpensItsBattle) {
   maps.SetOpenMapData(nullptr);
 }
 
+// Opens street map 1 and shows the street screen's reward box over it.
+engine::Ref<engine::Node> ShowRewardBoxOnMap1() {
+  MonopolyMapMgr::Instance().SetOpenMapData(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  const engine::Ref<engine::Node> tree = engine::Templates::Load("MonopolyBoxHudItem");
+  if (!tree) return nullptr;
+  const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
+  box->SetActive(true);
+  return box;
+}
+
 TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto map = maps.GetMonopolyMapData(1);
-  maps.SetOpenMapData(map);
-  const engine::Ref<engine::Node> tree = engine::Templates::Load("MonopolyBoxHudItem");
-  ASSERT_TRUE(tree);
-  const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
-  box->SetActive(true);
+  const engine::Ref<engine::Node> box = ShowRewardBoxOnMap1();
+  ASSERT_TRUE(box);
   RunFor(0.1f);
   EXPECT_TRUE(play::FindShown("MonopolyBoxHudItem/box").empty()) << "an empty tally shows no box";
   map->AddReward(kGold, 600);
@@ -278,11 +285,8 @@ TEST_F(StreetBuyTest, TheRewardBoxCountsTheMapsScoreAsTheBarDoes) {
   constexpr int kPoints = PropsManager::ItemId::StreetPoints;
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto map = maps.GetMonopolyMapData(1);
-  maps.SetOpenMapData(map);
-  const engine::Ref<engine::Node> tree = engine::Templates::Load("MonopolyBoxHudItem");
-  ASSERT_TRUE(tree);
-  const engine::Ref<engine::Node> box = tree->Clone(engine::Scenes::FindNode("Canvas"));
-  box->SetActive(true);
+  const engine::Ref<engine::Node> box = ShowRewardBoxOnMap1();
+  ASSERT_TRUE(box);
   const auto shownPoints = [] {
     std::vector<std::string> counts;
     for (const auto& cell : play::FindShown("MonopolyBoxHudItem/box/items/item/count")) {
