@@ -10,16 +10,21 @@
 
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "game/guide/LessonPacer.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
@@ -117,6 +122,7 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   const double end = playthrough_.Seconds() + minutes * 60.0;
   IsMilestone();
   while (playthrough_.Seconds() < end && !(done && done())) {
+    if (KeepStillForABeat()) continue;
     if (!Act()) playthrough_.Wait(kIdleSeconds);
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }
@@ -138,6 +144,7 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
+    SeeWhatCame();
     const Sight sight = Sight::Look();
     // What the script waits for stays, and so does the panel that shows it.
     if (!awaited_.empty() && std::ranges::any_of(FindShown(awaited_), [&](const Ref<Node>& node) {
@@ -190,7 +197,25 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
   }
 }
 
+bool Autoplayer::KeepStillForABeat() {
+  const auto cameras = CameraController::Find();
+  const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
+  const bool glideWaits = camera && camera->HasHeldGlide();
+  if (!glideWaits && !HandRest::IsOverdue() && !LessonPacer::IsOverdue()) return false;
+  const double still = Input::SecondsSinceTouch();
+  if (still >= HandRest::kStillSeconds) return false;
+  playthrough_.Wait(static_cast<float>(HandRest::kStillSeconds - still) + 0.02f);
+  return true;
+}
+
+void Autoplayer::SeeWhatCame() {
+  const double since = Time::RealNow() - ArrivalGrace::LastArrival();
+  if (since < ArrivalGrace::kGraceSeconds)
+    playthrough_.Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+}
+
 bool Autoplayer::Act() {
+  SeeWhatCame();
   const Sight sight = Sight::Look();
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
   if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
