@@ -18,13 +18,10 @@
 #include "framework/core/Game.h"
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/BaseUI.h"
-#include "game/guide/LessonPacer.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
-#include "game/world/camera/CameraController.h"
-#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
@@ -122,7 +119,6 @@ void Autoplayer::Play(float minutes, const std::function<bool()>& done) {
   const double end = playthrough_.Seconds() + minutes * 60.0;
   IsMilestone();
   while (playthrough_.Seconds() < end && !(done && done())) {
-    if (KeepStillForABeat()) continue;
     if (!Act()) playthrough_.Wait(kIdleSeconds);
     if (Due(lastReport_, kReportSeconds) || IsMilestone()) Report();
   }
@@ -195,17 +191,6 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
     turnsOnPanel_ = look;
     if (!Dismiss(sight)) playthrough_.Wait(kIdleSeconds);
   }
-}
-
-bool Autoplayer::KeepStillForABeat() {
-  const auto cameras = CameraController::Find();
-  const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
-  const bool glideWaits = camera && camera->HasHeldGlide();
-  if (!glideWaits && !HandRest::IsOverdue() && !LessonPacer::IsOverdue()) return false;
-  const double still = Input::SecondsSinceTouch();
-  if (still >= HandRest::kStillSeconds) return false;
-  playthrough_.Wait(static_cast<float>(HandRest::kStillSeconds - still) + 0.02f);
-  return true;
 }
 
 void Autoplayer::SeeWhatCame() {

@@ -59,9 +59,6 @@ class Autoplayer {
   bool Act();
   // A window that has just come by itself is seen before anything is tapped, on it or on what it covers.
   void SeeWhatCame();
-  // A busy hand that sees the game about to move, such as Rosa walking up to speak after a long wait, keeps still a
-  // moment for it, as a player does. True when it kept still.
-  bool KeepStillForABeat();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
   // (or the same few widgets over and over) and nothing has moved on for a long while, logs once all that the
   // autoplayer waits on.

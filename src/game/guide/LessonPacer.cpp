@@ -88,14 +88,6 @@ bool LessonPacer::MayBegin(double dueSince) {
          waited >= HandRest::kRestlessSeconds;
 }
 
-bool LessonPacer::IsOverdue() {
-  const Pace* pace = engine::FindPerRun<Pace>();
-  if (!pace) return false;
-  const int64_t frame = engine::Time::FrameCount();
-  const bool asked = pace->restFrame == frame || pace->restFrame == frame - 1;
-  return asked && engine::Time::Now() - pace->restSince >= HandRest::kLongestWaitSeconds;
-}
-
 bool LessonPacer::MayTellStory() {
   const Pace& pace = engine::PerRun<Pace>();
   const int64_t frame = engine::Time::FrameCount();

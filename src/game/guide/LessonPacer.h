@@ -19,8 +19,6 @@ class LessonPacer {
   // Asked on every frame by a lesson that is due, and has been since `dueSince` (game time): true once it may begin.
   // A lesson that begins says so by `Began`.
   static bool MayBegin(double dueSince);
-  // A lesson has waited the longest for the hand and now waits only for it to keep still a moment.
-  static bool IsOverdue();
   // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one.
   static bool MayTellStory();
   // A lesson has begun or ended.

@@ -4,8 +4,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Screen.h"
@@ -21,10 +19,6 @@ using engine::Vec3;
 namespace {
 
 constexpr float kZoomPerPinchPixel = 0.001f;
-
-bool IsHandAtWork() {
-  return engine::Input::IsPointerHeld() || engine::Input::SecondsSinceTouch() < HandRest::kStillSeconds;
-}
 
 }  // namespace
 
@@ -89,18 +83,17 @@ void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point));
 void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds) {
   // A later glide takes the place of one that waits: that one is over for whoever asked for it.
   if (auto superseded = std::exchange(held_, std::nullopt)) superseded->onArrived();
-  if (!engine::TapAnswer::IsAnswering() && IsHandAtWork()) {
-    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), engine::Time::RealNow()};
+  // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
+  // her words, starts with it.
+  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayBeat()) {
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position()};
     return;
   }
   Glide(point, std::move(onArrived), seconds);
 }
 
 void RestaurantCamera::UpdateHeldGlide() {
-  if (!held_ || engine::Input::IsPointerHeld()) return;
-  // A hand that never keeps still has it at last between two taps.
-  const bool waitedLong = engine::Time::RealNow() - held_->askedAt >= HandRest::kLongestWaitSeconds;
-  if (!waitedLong && IsHandAtWork()) return;
+  if (!held_ || !HandRest::MayBeat()) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
   if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);

@@ -33,9 +33,8 @@ class RestaurantCamera : public engine::Component {
   // These get as near to the point as the scroll area allows.
   void LookAt(engine::Vec3 point);
   // A glide that answers the player's tap starts at once. One that the game makes by itself, such as a story's beat,
-  // never starts under a hand at work: while a finger is down, or just after a tap, it waits until the hand keeps still
-  // for a moment (a hand that never does, for a few seconds at most), and it is dropped when the view has moved
-  // meanwhile, as the player has put it where they want it.
+  // is a beat too (HandRest): it never starts under a finger that is down or has just lifted, but once the hand has
+  // rested, and it is dropped when the view has moved meanwhile, as the player has put it where they want it.
   // `onArrived` is called also for a dropped glide, and for one that the player's drag cuts short.
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
   // World units: a view that has moved further is no longer where it was.
@@ -85,7 +84,6 @@ class RestaurantCamera : public engine::Component {
     engine::Callback onArrived;
     float seconds = 0;
     engine::Vec3 viewWhenAsked;
-    double askedAt = 0;  // real time
   };
   std::optional<HeldGlide> held_;
   engine::Tween glide_{};

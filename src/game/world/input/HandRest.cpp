@@ -12,8 +12,6 @@ namespace {
 // goes on: a panel that the player opens meanwhile puts the beats off without starting their wait again, and a beat
 // that came and was put off again, by a panel that opened as the view glided to its speaker, comes back at once.
 constexpr double kForgottenSeconds = 10;
-// A beat that asked within this is still due: beats ask on every frame while they are.
-constexpr double kAskedLately = 0.1;
 
 struct Waiting {
   std::optional<double> askedAt;  // real time
@@ -34,13 +32,6 @@ bool HandRest::MayBeat() {
   const double waited = now - waiting.since;
   return still >= kRestSeconds || (waited >= kLongestWaitSeconds && still >= kStillSeconds) ||
          waited >= kRestlessSeconds;
-}
-
-bool HandRest::IsOverdue() {
-  const Waiting* waiting = engine::FindPerRun<Waiting>();
-  if (!waiting || !waiting->askedAt) return false;
-  const double now = engine::Time::RealNow();
-  return now - *waiting->askedAt <= kAskedLately && now - waiting->since >= kLongestWaitSeconds;
 }
 
 void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }

@@ -20,9 +20,6 @@ class HandRest {
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
   static bool MayBeat();
-  // A beat has waited the longest and now waits only for the hand to keep still a moment: a player who sees the game
-  // about to move, such as Rosa walking up to speak, may let it.
-  static bool IsOverdue();
 
   // Rosa's words that come by themselves leave the player a breather after her last ones: the restaurant's own work
   // goes on meanwhile, and the player may act on it, such as take a bill, before she speaks again.

@@ -136,8 +136,8 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
   engine::Input::Release(beside);
   RunFor(0.2f);
   EXPECT_LT(glm::distance(View().Center(), start), 1e-3f) << "nor just after it lifted";
-  RunFor(0.6f);
-  EXPECT_LT(glm::distance(View().Center(), Vec2(there)), 1e-3f) << "once the hand has kept still";
+  RunFor(1.2f);
+  EXPECT_LT(glm::distance(View().Center(), Vec2(there)), 1e-3f) << "once the hand has rested";
   EXPECT_EQ(arrived, 1);
 
   // Asked for under a finger that then slides the view: dropped, though its caller still hears that it is over.
