@@ -291,7 +291,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
   const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
   SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
-  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  OpenStore(Rows().GetRegionConfigById(kDiningRoom));
   Step(2);
   AreaList().SetOffset({0, 250});
   const float offset = AreaList().Offset().y;
@@ -311,7 +311,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
 
   // With the gold spent there is nothing to come back for.
   Korvel::UIManager::Instance().Hide<StorePanel>();
-  StorePanel::Open(Rows().GetAreaConfigById(kTenthArea));
+  OpenStore(Rows().GetAreaConfigById(kTenthArea));
   Step(2);
   ASSERT_TRUE(Cell(kTenthArea));
   Tap(Cell(kTenthArea)->FindDeep("unlock"));
@@ -320,7 +320,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
 
   SetGold(priceOf(kThirdTableArea) * 2);
-  StorePanel::Open(Rows().GetAreaConfigById(kThirdTableArea));
+  OpenStore(Rows().GetAreaConfigById(kThirdTableArea));
   Step(2);
   ASSERT_TRUE(Cell(kThirdTableArea));
   Tap(Cell(kThirdTableArea)->FindDeep("unlock"));
