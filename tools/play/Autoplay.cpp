@@ -10,11 +10,13 @@
 
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -138,6 +140,7 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
   // A panel may still come after the last one closes, such as a level's details after its level-up.
   bool hasClosed = false;
   for (int look = 0, calm = 0; look < kPutAwayLooks && calm < kCalmLooks; ++look) {
+    SeeWhatCame();
     const Sight sight = Sight::Look();
     // What the script waits for stays, and so does the panel that shows it.
     if (!awaited_.empty() && std::ranges::any_of(FindShown(awaited_), [&](const Ref<Node>& node) {
@@ -190,7 +193,14 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
   }
 }
 
+void Autoplayer::SeeWhatCame() {
+  const double since = Time::RealNow() - ArrivalGrace::LastArrival();
+  if (since < ArrivalGrace::kGraceSeconds)
+    playthrough_.Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+}
+
 bool Autoplayer::Act() {
+  SeeWhatCame();
   const Sight sight = Sight::Look();
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
   if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();

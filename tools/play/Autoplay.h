@@ -57,6 +57,8 @@ class Autoplayer {
   void PutAway(bool finishStory, bool followsGuides = false, bool keepsBoard = false);
   // One look and at most one tap; false when there was nothing to do.
   bool Act();
+  // A window that has just come by itself is seen before anything is tapped, on it or on what it covers.
+  void SeeWhatCame();
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
   // (or the same few widgets over and over) and nothing has moved on for a long while, logs once all that the
   // autoplayer waits on.

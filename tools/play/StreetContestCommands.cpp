@@ -48,10 +48,11 @@ bool BoardTakesARoll() {
 
 // What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:
 // the memory game left, a story or Rosa's words read on, the travelling merchant given the first answer, a prize
-// collected, a rival's square left behind, the boss hint closed. True when it tapped.
-constexpr std::array<std::string_view, 7> kRollOnAnswers = {
-    "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",        "GuidePanel/screen",
-    "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next"};
+// collected, a rival's square left behind, a rush order's end that the restaurant's clock brought closed, the boss hint
+// closed. True when it tapped.
+constexpr std::array<std::string_view, 8> kRollOnAnswers = {
+    "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",         "GuidePanel/screen",
+    "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next", "BreakingTaskPanel/close"};
 
 // The boss hint that comes up when the score reaches a boss ("A Challenger!"): one who rolls on closes it, and the
 // boss waits behind the Boss Battle button on the bar.

@@ -8,6 +8,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ struct Tween::State {
   float timeScale = 1;
   Callback onUpdate;
   Callback onComplete;
-  double elapsed = 0;  // negative during the delay
+  std::optional<double> answers;  // a tween begun in answer to a tap ends in answer to it
+  double elapsed = 0;             // negative during the delay
   bool over = false;
 
   bool IsActive() const { return !over && target; }
@@ -55,6 +57,7 @@ struct Tween::State {
   void Finish() {
     if (!IsActive()) return;
     over = true;
+    const TapAnswer::Resumed answering(answers);
     onComplete();
   }
 };
@@ -143,7 +146,10 @@ Tween Tween::OnUpdate(Callback callback) const {
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  return With([&](State& state) { state.onComplete = std::move(callback); });
+  return With([&](State& state) {
+    state.onComplete = std::move(callback);
+    state.answers = TapAnswer::Carry();
+  });
 }
 
 bool Tween::IsActive() const {

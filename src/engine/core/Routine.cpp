@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ struct RunningRoutine {
   std::coroutine_handle<> waiting;  // the innermost task
   const Wait* wait = nullptr;       // lives in that task's frame
   bool stopped = false;
+  std::optional<double> answers;  // one started in answer to a tap answers it for a moment
 
   bool IsOver() const { return stopped || (owner.IsSet() && !owner.IsAlive()); }
 };
@@ -37,6 +39,7 @@ class Scheduler : public Object {
     routine->waiting = root.GetHandle();
     routine->root = std::move(root);
     routine->owner = owner;
+    routine->answers = TapAnswer::Carry();
     routines_.push_back(routine);
     if (!routine->IsOver()) Guard("Routine", [&] { Resume(*routine); });
     return RoutineHandle(routine);
@@ -48,6 +51,7 @@ class Scheduler : public Object {
 
  private:
   static void Resume(RunningRoutine& routine) {
+    const TapAnswer::Resumed answering(routine.answers);
     routine.wait = nullptr;
     routine.waiting.resume();
     if (!routine.root->GetHandle().done()) return;

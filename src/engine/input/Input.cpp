@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gestures.h"
 #include "engine/ui/EventSystem.h"
@@ -53,6 +54,8 @@ void Deliver(const InputEvent& event) {
   if (event.kind == Kind::Press) devices.pressedAt = Time::RealNow();
   if (event.kind == Kind::Press || event.kind == Kind::Release) devices.touchedAt = Time::RealNow();
 
+  // What the widgets and the world do now answers the player's hand.
+  const TapAnswer::Scope answering;
   const bool taken = EventSystem::Handle(event);
   if (event.kind == Kind::Key && !taken) devices.keys.push_back(event.key);
   Gestures::Handle(event, taken);

@@ -76,12 +76,16 @@ bool LessonPacer::MayBegin(double dueSince) {
   // Due together with the last one: it waits for some play after that one.
   if (dueSince <= pace.endedAt && now - pace.endedAt < kPlaySeconds) return false;
   if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < kSettleSeconds) return false;
-  // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to lift.
+  // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to have
+  // lifted a moment ago.
   if (pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
   if (engine::Input::IsPointerHeld()) return false;
-  return engine::Input::SecondsSinceTouch() >= HandRest::kRestSeconds ||
-         now - pace.restSince >= HandRest::kLongestWaitSeconds;
+  const double still = engine::Input::SecondsSinceTouch();
+  const double waited = now - pace.restSince;
+  return still >= HandRest::kRestSeconds ||
+         (waited >= HandRest::kLongestWaitSeconds && still >= HandRest::kStillSeconds) ||
+         waited >= HandRest::kRestlessSeconds;
 }
 
 bool LessonPacer::MayTellStory() {

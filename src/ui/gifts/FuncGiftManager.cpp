@@ -15,6 +15,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/FunctionOpenId.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/world/input/HandRest.h"
 #include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/GiftNewPanel.h"
 #include "ui/gifts/GiftPopUpPanel.h"
@@ -100,7 +101,8 @@ void FuncGiftManager::AddNeedPopFuncGiftPanel(EGiftType type, int subType) {
 }
 
 void FuncGiftManager::CheckPopViews() {
-  if (needPopViews.empty() || Core::GuideManager::Instance().isOpen()) return;
+  // An offer is one of the game's own beats: it waits for the player's hand to rest, so as not to come under a tap.
+  if (needPopViews.empty() || Core::GuideManager::Instance().isOpen() || !HandRest::MayBeat()) return;
   const int subType = needPopViews.front();
   ShowFuncGiftPanel(EGiftType::PopGift, subType);
   needPopViews.RemoveAt(0);

@@ -21,7 +21,7 @@ class FuncGiftManager : public SingletonBase<FuncGiftManager> {
   bool IsNil() const { return false; }
 
   void AddNeedPopFuncGiftPanel(EGiftType type, int subType);
-  // Pops the first waiting offer up, unless a guide step runs.
+  // Pops the first waiting offer up once the player's hand rests, unless a guide step runs.
   void CheckPopViews();
   void ShowFuncGiftPanel(EGiftType type, int subType);
   // The row may be raised: it exists, its install day has come and its feature is open.

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -122,7 +123,9 @@ void TaskChatHudItem::OnUpdate() {
 void TaskChatHudItem::RefreshReady() {
   if (!readyNode) return;
   const auto task = TaskManager::Instance().curStoryTaskData;
-  const bool waits = task && task->GetTaskState() == TaskState::Completed;
+  // While her words are told, they are what waits for the tap.
+  const bool told = static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel"));
+  const bool waits = task && task->GetTaskState() == TaskState::Completed && !told;
   if (readyNode->IsActiveSelf() == waits) return;
   readyNode->SetActive(waits);
   if (readyWord) readyWord->SetActive(waits);

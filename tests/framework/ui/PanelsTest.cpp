@@ -1,16 +1,19 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Content.h"
+#include "engine/core/Routine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/assets/Assets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/core/timers/TimerManager.h"
 #include "framework/ui/StageTest.h"
 #include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/Toast.h"
@@ -32,6 +35,10 @@ class PanelsTest : public StageTest {
 
   static Ref<BaseUI> Open(int layer) {
     return Panels().Show("GalleryPanel", {.layer = layer, .useInstance = false, .exclusive = false});
+  }
+  static engine::Routine OpenLater(Ref<BaseUI>* opened) {
+    co_await engine::WaitSeconds(0.3f);
+    *opened = Open(11);
   }
   static bool Shows(std::string_view text) {
     return engine::UiQuery::Labels().Any([&](const auto& shown) { return shown.label->Text() == text; });
@@ -58,6 +65,48 @@ TEST_F(PanelsTest, StackedPanelsDimTakeTheFocusAndCloseFromTheTopByTheBackKey) {
     EXPECT_EQ(Panels().FindUILayerInfo(top), Korvel::UIManager::kNotShowing);
   }
   EXPECT_EQ(CornerBrightness(), bright);
+}
+
+// A window that the game opens by itself lets a tap that was on its way go to the button under it, for a moment; one
+// that the player's tap opened, at once or by the timer or the routine that the tap set going, takes the next tap at
+// once, as a quick second click on it means it.
+TEST_F(PanelsTest, AWindowThatComesByItselfLetsATapOnItsWayThroughAndOneThatAnswersATapTakesItAtOnce) {
+  engine::Button& under = *Place("<Rect anchor='fill'><Button/></Rect>").GetComponent<engine::Button>();
+  int taps = 0;
+  under.onClick.Add([&taps] { ++taps; });
+  const engine::Vec2 middle(540, 960);
+  const auto tapSoon = [&] {
+    playthrough.Step(2);
+    playthrough.Tap(middle);
+  };
+
+  const Ref<BaseUI> byItself = Open(11);
+  tapSoon();
+  EXPECT_EQ(taps, 1) << "the tap was aimed at the button before the window came";
+  playthrough.Wait(1);
+  playthrough.Tap(middle);
+  EXPECT_EQ(taps, 1) << "once the window has stood a moment, it takes taps";
+  Panels().Hide(*byItself);
+
+  enum class Opens { AtOnce, ByTimer, ByRoutine };
+  for (const Opens opens : {Opens::AtOnce, Opens::ByTimer, Opens::ByRoutine}) {
+    SCOPED_TRACE(static_cast<int>(opens));
+    Ref<BaseUI> answer;
+    under.onClick.Clear();
+    under.onClick.Add([&] {
+      ++taps;
+      if (opens == Opens::AtOnce) answer = Open(11);
+      if (opens == Opens::ByTimer) game::timer().Delay(&under, 0.3f, {&under, [&] { answer = Open(11); }});
+      if (opens == Opens::ByRoutine) engine::StartRoutine(OpenLater(&answer));
+    });
+    taps = 0;
+    playthrough.Tap(middle);
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(answer); }, 1));
+    tapSoon();
+    EXPECT_EQ(taps, 1) << "the window that answered the first tap takes the second";
+    Panels().Hide(*answer);
+    playthrough.Step();
+  }
 }
 
 TEST_F(PanelsTest, AToastComesAndGoes) {

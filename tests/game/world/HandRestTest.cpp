@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/world/input/HandRest.h"
@@ -47,6 +49,9 @@ TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   ASSERT_TRUE(came);
   EXPECT_GE(*came, HandRest::kLongestWaitSeconds);
   EXPECT_LT(*came, HandRest::kLongestWaitSeconds + 0.5);
+  // Even then it never comes just after a tap, where it would be taken for the tap's answer.
+  const double sinceTap = *came - std::floor(*came / 0.5) * 0.5;
+  EXPECT_GE(sinceTap, HandRest::kStillSeconds - 0.02);
 }
 
 // Rosa's words that come by themselves leave a breather after her last ones, in which the restaurant goes on and the

@@ -120,7 +120,9 @@ TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 autoplay 3.1
 until HomePanel/stalled 120
-until PayBillHudItem[1] 30
+until PayBillHudItem[1] 60
+settle
+wait 1
 settle
 layout
 tap PayBillHudItem/bubble
@@ -131,13 +133,15 @@ until PayBillHudItem[1] 1
 tap HomePanel/stalled
 wait 2
 settle
+wait 1
+settle
 tap PayBillHudItem/bubble
 tap BillPanel/pay
 gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":8,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 

@@ -106,6 +106,24 @@ TEST_F(GiftOffersTest, RunningShortOfPowerRaisesThePowerOfferOnce) {
   EXPECT_EQ(button->endTime, end);
 }
 
+// An offer that pops up by itself is one of the game's own beats: it never comes under a hand at work, which was
+// aimed at what is there now, but once the hand has rested a moment.
+TEST_F(GiftOffersTest, AnOfferPopsUpOnlyOnceThePlayersHandRests) {
+  OpenAll();
+  SetHeld(kPower, 9);
+  ASSERT_FALSE(Gifts().NeedPopViews().empty());
+  const engine::Vec2 aside(5000, 5000);  // a tap that meets nothing
+  for (int tap = 0; tap < 8; ++tap) {
+    engine::Input::Press(aside);
+    Step();
+    engine::Input::Release(aside);
+    RunFor(0.25f);
+    EXPECT_FALSE(Shows("GiftPopUpPanel")) << "not between quick taps, " << tap;
+  }
+  RunFor(1.2f);
+  EXPECT_TRUE(Shows("GiftPopUpPanel")) << "once the hand rests";
+}
+
 // What the button counts down is the end that the save keeps: a raise that restarts the offer's time restarts the
 // button's countdown too, so a close and a start go on from where it stood, less the time in between.
 TEST_F(GiftOffersTest, AButtonCountsDownToTheEndThatTheSaveKeeps) {

@@ -93,6 +93,24 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
 }
 
+// A broom needs no look at its table: at the edge for a table out of sight, its first tap sweeps, and the view stays.
+TEST_F(BubbleLayoutTest, ABroomAtTheEdgeSweepsAtTheFirstTap) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto table = ThingAt(middle - engine::Vec2(3000, 0));
+  engine::Lease<CleanHudItem> broom = HudManager::Instance().AddHud<CleanHudItem>(table);
+  RunFor(0.5f);
+  ASSERT_TRUE(PinOf(table)) << "it stands at the edge, pointing the way";
+  EXPECT_FALSE(PinOf(table)->GetNode().Find("catcher")->IsActiveInHierarchy());
+  int sweeps = 0;
+  broom->GetNode().GetComponentInChildren<engine::Button>()->onClick.Add([&sweeps] { ++sweeps; });
+  const engine::Vec2 view = CameraEx::Scene()->GetNode().Position();
+  Tap("CleanHudItem/bubble");
+  RunFor(1);
+  EXPECT_EQ(sweeps, 1);
+  EXPECT_EQ(engine::Vec2(CameraEx::Scene()->GetNode().Position()), view) << "the camera stays";
+  HudManager::RemoveAndClear(broom);
+}
+
 // A bubble gives under the finger. Were it measured so, crowded bubbles could swap places between the press and the
 // release, and the release would land on another bubble or its pin: the tap would do nothing.
 TEST_F(BubbleLayoutTest, BubblesKeepTheirPlacesWhileAFingerPressesOne) {

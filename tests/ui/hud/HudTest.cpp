@@ -1,4 +1,5 @@
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/layers/HudsPanel.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -192,6 +195,19 @@ TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   Step(2);
   EXPECT_TRUE(shows("readyDot")) << "done, waiting for the tap";
   EXPECT_TRUE(shows("tapToClaim"));
+
+  // Rosa's words are told: they are what the player taps now.
+  Korvel::RowList<Korvel::StoryConfig> words;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, words);
+  ASSERT_FALSE(words.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(words, /*showsSpeed=*/true);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  Step(2);
+  EXPECT_FALSE(shows("readyDot")) << "not while her words are told";
+  EXPECT_FALSE(shows("tapToClaim"));
+  Korvel::UIManager::Instance().Hide<PlotPanel>();
+  Step(2);
+  EXPECT_TRUE(shows("readyDot")) << "back once they are read";
   TaskManager::Instance().curStoryTaskData = nullptr;
   Step(2);
   EXPECT_FALSE(shows("readyDot"));

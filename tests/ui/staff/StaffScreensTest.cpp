@@ -2,6 +2,7 @@
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -223,7 +224,10 @@ TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
 TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {
   FunctionMgr::Instance().OpenAllFunction();
   for (int shows = 0; shows < 2; ++shows) {
-    Korvel::UIManager::Instance().Show("StaffPanel");
+    {
+      const engine::TapAnswer::Scope tap;  // the home screen's Staff button opens it
+      Korvel::UIManager::Instance().Show("StaffPanel");
+    }
     Step();  // the frame grows from under a finger that goes down now
     const std::optional<engine::Vec2> point = play::FindTapPoint("StaffPanel/posts");
     ASSERT_TRUE(point);

@@ -1,6 +1,7 @@
 #include "framework/core/timers/Timer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TapAnswer.h"
 #include "framework/core/timers/TimerManager.h"
 
 namespace Core::Timer {
@@ -18,6 +19,7 @@ TimerRef Timer::Init(Owner owner, float stepSeconds, TimerManager* list) {
   Reset();
   manager = list;
   target = owner;
+  answers_ = engine::TapAnswer::Carry();
   _remainTime = time = stepSeconds;
   loopCount = 1;
   _isRemoved = false;
@@ -160,6 +162,7 @@ bool Timer::EntersNewSlot(float elapsed) {
 void Timer::Report(float elapsed, bool reversed) {
   // A callback may have the timer recycled and handed to someone else, whose steps are not ours to end.
   const TimerRef self = this;
+  const engine::TapAnswer::Resumed answering(answers_);
   const float ratio = time > 0 ? engine::Clamp01(elapsed / time) : 0;
   onUpdate(ratio);
   if (self && optional) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "framework/core/Owner.h"
@@ -121,6 +122,7 @@ class Timer final : public engine::Object, public Pool::IObjectPool {
   int uId;
   bool _isRemoved = false;
   bool refused_ = false;
+  std::optional<double> answers_;  // one set in answer to a tap answers it when it fires, for a moment
 };
 
 }  // namespace Core::Timer

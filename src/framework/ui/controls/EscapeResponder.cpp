@@ -1,5 +1,6 @@
 #include "framework/ui/controls/EscapeResponder.h"
 
+#include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -11,6 +12,7 @@ void EscapeMonitor::Describe(engine::Type<EscapeMonitor>& type) {
 
 void EscapeResponder::Update() {
   if (!engine::Input::KeyWentDown(engine::Key::Back)) return;
+  const engine::TapAnswer::Scope answering;  // the back key is the player's hand too
   auto& showing = Korvel::UIManager::Instance().ShowingList();
   showing.Sort([](const Korvel::UIInfo& a, const Korvel::UIInfo& b) { return a.layer < b.layer; });
   for (auto info = showing.rbegin(); info != showing.rend(); ++info) {

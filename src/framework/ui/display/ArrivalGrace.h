@@ -5,13 +5,20 @@
 
 // For a moment after its node shows, what is on and below it lets through a tap that began by then, so that a panel
 // which came by itself, such as the next words of the story, never takes a tap aimed at what was under the finger
-// before it came. A finger that went down in that moment keeps going to what lies below until it lifts.
+// before it came. A finger that went down in that moment keeps going to what lies below until it lifts. Every panel
+// that the game opens by itself has one on its shell (UIManager); a template carries its own only to set it otherwise.
 class ArrivalGrace : public engine::Widget, public engine::TapFilter {
  public:
   static constexpr double kGraceSeconds = 0.35;
+  // A panel that shows this soon after the finger lifted answers that tap; the game's own beats never come so soon.
+  static constexpr double kAnswerSeconds = 0.4;
+  // The real time at which the last panel came by itself, as a player sees it come.
+  static double LastArrival();
 
   static void Describe(engine::Type<ArrivalGrace>& type);
   bool StopsTapAt(engine::Vec2 screen) const override;
+  // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
+  void Arrive(bool byItself);
 
  protected:
   void OnEnable() override;

@@ -1,6 +1,8 @@
 #include "framework/ui/panels/UIManager.h"
 
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/TapAnswer.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/assets/Assets.h"
@@ -25,6 +27,13 @@ constexpr std::string_view kHomePanel = "HomePanel";
 
 void AnnounceClosed(const std::string& panelName) { game::event().Send(MsgType::ClosePanel, panelName); }
 
+// Whether what opens now answers the player's hand: it runs as the tap or key is handled, it is work that they set
+// going, or it comes just after the finger lifted, before any of the game's own beats may.
+bool AnswersTheHand() {
+  if (engine::TapAnswer::IsAnswering()) return true;
+  return !engine::Input::IsPointerHeld() && engine::Input::SecondsSinceTouch() < ArrivalGrace::kAnswerSeconds;
+}
+
 }  // namespace
 
 void UIInfo::Active() const {
@@ -35,7 +44,9 @@ void UIInfo::Active() const {
 
 void UIManager::Awake() {
   ComponentSingleton::Awake();
-  shellPool.CreatePool(UITool::CreateCanvas("template", HideGroup()), 0, GetNode());
+  const Ref<Canvas> shell = UITool::CreateCanvas("template", HideGroup());
+  shell->GetNode().AddComponent<ArrivalGrace>();
+  shellPool.CreatePool(shell, 0, GetNode());
   if (const auto texts = LocalizationManager::Find()) texts->AddListener({this, &UIManager::DestroyHidden});
 }
 
@@ -58,6 +69,13 @@ Ref<BaseUI> UIManager::Show(const std::string& uiName, const ShowOptions& option
   AddShowList(info);
   RefreshShowing();
   hidePool.Remove(ui);
+  // A panel that the game opens by itself over the screen lets a tap that was on its way go to what it was aimed at;
+  // one that answers the player's hand takes the next tap at once. The home screen and the bubbles over the world are
+  // the ground that the others come over, and a template with a grace of its own keeps that one.
+  if (const auto grace = shell->GetComponent<ArrivalGrace>()) {
+    const bool isGround = options.layer < PanelLayer::kMain || uiName == kHomePanel;
+    grace->Arrive(!isGround && !AnswersTheHand() && !ui->GetComponent<ArrivalGrace>());
+  }
   info.Active();
   ui->InternalShow(options.param);
   RefreshFocusWindow();

@@ -58,6 +58,11 @@ void CameraController::Update() {
   uiCamera->SetEnabled(ui_off_count == 0);
   mainCamera->SetEnabled(main_off_count == 0);
   _facilityUnlockT -= engine::Time::DeltaTime();
+  for (const auto& layer : cameraLayers) {
+    for (const auto& camera : layer.cameras) {
+      if (camera) camera->UpdateHeldGlide();
+    }
+  }
   rigBrain->ManualUpdate();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Screen.h"
@@ -10,6 +11,7 @@
 #include "framework/core/events/MsgType.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
+#include "game/world/input/HandRest.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -82,7 +84,35 @@ float RestaurantCamera::ViewHeight() const { return 2 * virtualCamera->orthograp
 void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point)); }
 
 void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds) {
-  engine::Tweens::Move(*follow, Limited(point), seconds).SetEase(engine::Ease::Linear).OnComplete(std::move(onArrived));
+  // A later glide takes the place of one that waits: that one is over for whoever asked for it.
+  if (auto superseded = std::exchange(held_, std::nullopt)) superseded->onArrived();
+  // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
+  // her words, starts with it.
+  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayBeat()) {
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position()};
+    return;
+  }
+  Glide(point, std::move(onArrived), seconds);
+}
+
+void RestaurantCamera::UpdateHeldGlide() {
+  if (!held_ || !HandRest::MayBeat()) return;
+  HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
+  if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
+  Glide(glide.point, std::move(glide.onArrived), glide.seconds);
+}
+
+void RestaurantCamera::Glide(Vec3 point, engine::Callback onArrived, float seconds) {
+  // The glide under way is over for whoever asked for it.
+  if (glide_) glide_.Kill();
+  if (auto before = std::exchange(onGlideEnd_, std::move(onArrived))) before();
+  glide_ = engine::Tweens::Move(*follow, Limited(point), seconds)
+               .SetEase(engine::Ease::Linear)
+               .OnComplete({this, &RestaurantCamera::OnGlideEnd});
+}
+
+void RestaurantCamera::OnGlideEnd() {
+  if (auto arrived = std::exchange(onGlideEnd_, nullptr)) arrived();
 }
 
 void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
@@ -93,6 +123,12 @@ void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
 }
 
 void RestaurantCamera::OnScrollStart(Vec2 position) {
+  // The player takes the view: a glide under way stops where it is, and one that waits is dropped.
+  if (glide_) {
+    glide_.Kill();
+    OnGlideEnd();
+  }
+  if (auto held = std::exchange(held_, std::nullopt)) held->onArrived();
   scrollStartPosition = position;
   followScrollBeginPos = follow->Position();
   isScroll = true;

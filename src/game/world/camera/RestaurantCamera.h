@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/anim/Tween.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Node.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
@@ -29,7 +32,17 @@ class RestaurantCamera : public engine::Component {
 
   // These get as near to the point as the scroll area allows.
   void LookAt(engine::Vec3 point);
+  // A glide that answers the player's tap starts at once. One that the game makes by itself, such as a story's beat,
+  // is a beat too (HandRest): it never starts under a finger that is down or has just lifted, but once the hand has
+  // rested, and it is dropped when the view has moved meanwhile, as the player has put it where they want it.
+  // `onArrived` is called also for a dropped glide, and for one that the player's drag cuts short.
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
+  // World units: a view that has moved further is no longer where it was.
+  static constexpr float kMovedAway = 0.01f;
+  // Starts or drops the glide that waits for the hand; called every frame.
+  void UpdateHeldGlide();
+  bool HasHeldGlide() const { return held_.has_value(); }
+  bool IsGliding() const { return glide_.IsActive(); }
   // Asks the home screen to show a point, on whichever floor it lies.
   void LookFloorMoveAt(engine::Vec3 point);
 
@@ -46,6 +59,8 @@ class RestaurantCamera : public engine::Component {
   void SetupFollowRange();
   // Limits a point to the range. A resize may change the window's width at any time, which calls for a new range.
   engine::Vec3 Limited(engine::Vec2 point);
+  void Glide(engine::Vec3 point, engine::Callback onArrived, float seconds);
+  void OnGlideEnd();
 
   RestaurantRegion region = RestaurantRegion::None;
   engine::Ref<engine::VirtualCamera> virtualCamera;
@@ -65,6 +80,16 @@ class RestaurantCamera : public engine::Component {
   bool isScroll = false;
   engine::Vec2 scrollStartPosition{0};
   engine::Vec2 followScrollBeginPos{0};
+
+  struct HeldGlide {
+    engine::Vec3 point;
+    engine::Callback onArrived;
+    float seconds = 0;
+    engine::Vec3 viewWhenAsked;
+  };
+  std::optional<HeldGlide> held_;
+  engine::Tween glide_{};
+  engine::Callback onGlideEnd_;
 };
 
 // The settings of a region's view as plain data.

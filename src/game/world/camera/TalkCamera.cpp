@@ -40,15 +40,23 @@ void TalkCamera::ShowSubject() {
 
 void TalkCamera::Update(float dt, bool talkShows) {
   if (!heldView_) return;
+  const auto camera = Current();
   if (talkShows) {
     quiet_ = 0;
+    leftView_.reset();
     return;
   }
+  // Where the talk leaves the view, once its glides are over: a view that the player moves away from there is theirs,
+  // and is not taken back.
+  if (!leftView_ && camera && !camera->IsGliding() && !camera->HasHeldGlide()) leftView_ = camera->LookPoint();
+  const bool moved =
+      camera && leftView_ && glm::distance(camera->LookPoint(), *leftView_) > RestaurantCamera::kMovedAway;
   quiet_ += dt;
-  if (quiet_ < kQuietSeconds || !HandRest::MayBeat()) return;
+  if (!moved && (quiet_ < kQuietSeconds || !HandRest::MayBeat())) return;
   // On another floor the view that was held is no longer the player's.
-  if (const auto camera = Current(); camera && camera == heldCamera_) camera->LookMoveAt(*heldView_, {}, kGlideSeconds);
+  if (camera && camera == heldCamera_ && !moved) camera->LookMoveAt(*heldView_, {}, kGlideSeconds);
   heldView_.reset();
+  leftView_.reset();
   heldCamera_ = nullptr;
 }
 

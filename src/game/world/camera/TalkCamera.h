@@ -11,7 +11,8 @@ class RestaurantCamera;
 // back the view that they had once it is over. A conversation glides to its speaker first; when it follows the
 // opening of a room or a piece of furniture, it speaks of that, so the view goes on to it and holds it above the words.
 // Only a conversation that the player's own doing brought, such as taking the order that ends a task, gives a view
-// back; one that comes by itself, as the first words do, leaves the view with its speaker.
+// back; one that comes by itself, as the first words do, leaves the view with its speaker. A view that the player has
+// moved since the words ended is theirs: it is not taken back.
 class TalkCamera {
  public:
   static TalkCamera& Instance();
@@ -34,5 +35,6 @@ class TalkCamera {
   std::optional<engine::Vec3> heldView_;
   std::optional<engine::Vec3> subject_;
   double subjectAt_ = 0;
-  float quiet_ = 0;  // seconds without a conversation since the last one
+  std::optional<engine::Vec3> leftView_;  // where the last words left the view
+  float quiet_ = 0;                       // seconds without a conversation since the last one
 };

@@ -28,7 +28,10 @@ bool HandRest::MayBeat() {
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
   if (engine::Input::IsPointerHeld()) return false;
-  return engine::Input::SecondsSinceTouch() >= kRestSeconds || now - waiting.since >= kLongestWaitSeconds;
+  const double still = engine::Input::SecondsSinceTouch();
+  const double waited = now - waiting.since;
+  return still >= kRestSeconds || (waited >= kLongestWaitSeconds && still >= kStillSeconds) ||
+         waited >= kRestlessSeconds;
 }
 
 void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }

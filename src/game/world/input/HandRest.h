@@ -1,14 +1,21 @@
 #pragma once
 
+#include "framework/ui/display/ArrivalGrace.h"
+
 // The game's own beats (a story line, a level-up, the view gliding to a speaker or back) wait until the player's hand
 // has rested a moment, so that none of them comes under a tap that was aimed at what was there before it. A beat that
-// has waited long for a busy hand comes at the next moment no finger is down.
+// has waited long for a busy hand comes at the next moment no finger is down and none has just lifted, as what comes
+// that soon after a tap answers it; only a hand that never keeps still gets it at last between two taps.
 class HandRest {
  public:
   // Without a touch for this long, the hand is at rest.
   static constexpr double kRestSeconds = 1.0;
-  // A beat that has waited this long no longer waits for the rest, only for the finger to lift.
+  // A beat that has waited this long no longer waits for the rest, only for the finger to lift a moment ago.
   static constexpr double kLongestWaitSeconds = 3.0;
+  // After a touch, no beat comes within this, nor does the view glide by itself.
+  static constexpr double kStillSeconds = ArrivalGrace::kAnswerSeconds;
+  // A beat that has waited this long for a hand that never keeps still comes at the next moment no finger is down.
+  static constexpr double kRestlessSeconds = 2 * kLongestWaitSeconds;
 
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.

@@ -300,7 +300,10 @@ void BubbleLayout::Place() {
       // Once the camera has gone there, a thing that the camera cannot bring out from under the HUD is acted on
       // where its bubble stands; so is a thing in plain sight whose bubble only found no room beside it.
       const bool glided = target && glided_.Contains(target->InstanceId());
-      pin.Show(box, boxes[i].anchor, target, boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided);
+      const auto role = node.GetComponent<BubbleRole>();
+      const bool actsHere = role && role->actsFromTheEdge;
+      pin.Show(box, boxes[i].anchor, target,
+               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

@@ -16,7 +16,10 @@ struct ShownHudEdges {
 }  // namespace
 
 void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
-  type.Base<engine::Component>().Field("kind", &BubbleRole::kind).Field("caption", &BubbleRole::caption);
+  type.Base<engine::Component>()
+      .Field("kind", &BubbleRole::kind)
+      .Field("caption", &BubbleRole::caption)
+      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge);
 }
 
 void BubbleRole::ShowCaption(bool shows, bool underFinger) {

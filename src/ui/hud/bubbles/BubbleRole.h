@@ -20,6 +20,9 @@ class BubbleRole : public engine::Component {
 
   BubbleKind kind = BubbleKind::Note;
   engine::Ref<engine::Node> caption;  // optional; shown only while the bubble is pinned
+  // A tap on it does its work also while it stands at the edge for a thing out of sight, where the tap on another
+  // bubble that acts takes the camera there first: the work needs no look at the thing, as a broom's does not.
+  bool actsFromTheEdge = false;
 
  private:
   std::optional<engine::Vec3> captionRest_;  // where its template put the caption

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
@@ -134,6 +135,56 @@ TEST_F(ViewTest, AConversationHoldsWhatWasJustOpenedInViewAndGivesThePlayerTheir
   talkFor(1, true);
   talkFor(1.5, false);
   EXPECT_LT(glm::distance(View().Center(), players - Vec2(4, 0)), 1e-3f);
+}
+
+// The game's own glides never start under a hand at work: one asked for while a finger is down, or just after a tap,
+// starts once the hand has kept still a moment, and is dropped when the player has slid the view meanwhile. A talk's
+// way back is dropped too once the player has slid the view away from where the talk left it.
+TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const Vec2 start = View().Center();
+  const engine::Vec3 there(start + Vec2(3, 1), 0);
+  const Vec2 beside{-50, -50};  // where a tap meets nothing
+  int arrived = 0;
+  const engine::Callback onArrived{camera.Get(), [&arrived] { ++arrived; }};
+
+  engine::Input::Press(beside);
+  Step();
+  camera->LookMoveAt(there, onArrived, 0.2f);
+  RunFor(1);
+  EXPECT_LT(glm::distance(View().Center(), start), 1e-3f) << "not while the finger is down";
+  engine::Input::Release(beside);
+  RunFor(0.2f);
+  EXPECT_LT(glm::distance(View().Center(), start), 1e-3f) << "nor just after it lifted";
+  RunFor(1.2f);
+  EXPECT_LT(glm::distance(View().Center(), Vec2(there)), 1e-3f) << "once the hand has rested";
+  EXPECT_EQ(arrived, 1);
+
+  // Asked for under a finger that then slides the view: dropped, though its caller still hears that it is over.
+  engine::Input::Press(beside);
+  Step();
+  camera->LookMoveAt(engine::Vec3(start, 0), onArrived, 0.2f);
+  Swipe({-100, 0});
+  engine::Input::Release(beside);
+  const Vec2 slid = View().Center();
+  RunFor(1.5f);
+  EXPECT_LT(glm::distance(View().Center(), slid), 1e-3f);
+  EXPECT_EQ(arrived, 2);
+
+  // A talk that gives the view back does not take back a slide made after it.
+  TalkCamera& talk = TalkCamera::Instance();
+  talk.BeginTalk(/*givesViewBack=*/true);
+  camera->LookMoveAt(engine::Vec3(slid + Vec2(-3, 0), 0), {}, 0.2f);
+  for (int frame = 0; frame < 60; ++frame) talk.Update(1 / 60.0f, true), Step();
+  talk.Update(1 / 60.0f, false);
+  Step();
+  Swipe({0, 100});
+  const Vec2 mine = View().Center();
+  for (int frame = 0; frame < 180; ++frame) talk.Update(1 / 60.0f, false), Step();
+  EXPECT_LT(glm::distance(View().Center(), mine), 1e-3f) << "the player's own view stays";
+  EXPECT_FALSE(talk.HeldView()) << "and the way back is forgotten";
 }
 
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {

@@ -1,5 +1,6 @@
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -39,6 +40,14 @@ class StoreTest : public GameTest {
     return Showing<StorePanel>()->GetNode().FindDeep(std::to_string(id));
   }
 
+  // The store opens in answer to the player's tap, on the home screen's button or a task's bubble, and so takes the
+  // next tap at once.
+  template <class Target>
+  static void OpenStore(Target target) {
+    const engine::TapAnswer::Scope tap;
+    StorePanel::Open(target);
+  }
+
   void Tap(engine::Ref<engine::Node> widget) {
     RunFor(0.3f);
     playthrough.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
@@ -61,7 +70,7 @@ TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
   const auto unlockWith = [&](int level, int gold) {
     LevelManager::Instance().SetPlayerLevel(level);
     SetGold(gold);
-    StorePanel::Open(room);
+    OpenStore(room);
     Showing<StorePanel>()->OnUnlockRegion();
     return FacilityManager::Instance().IsUnlockRegion(kRoseRoom);
   };
@@ -84,7 +93,7 @@ TEST_F(StoreTest, AnAreaIsPaidForOnceAndClosesTheStore) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
   const auto area = Rows().GetAreaConfigById(kSecondTableArea);
   SetGold(area->facilityConfig[0]->gold[1] + 5);
-  StorePanel::Open(area);
+  OpenStore(area);
   Step();
 
   Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
@@ -108,9 +117,9 @@ TEST_F(StoreTest, EveryPurchaseIsBookedWithItsPrice) {
   const int64_t before = save.GetUnaccountedGold();
   SetGold(Gold() + roomPrice + areaPrice + linenPrice);
 
-  StorePanel::Open(room);
+  OpenStore(room);
   Showing<StorePanel>()->OnUnlockRegion();
-  StorePanel::Open(area);
+  OpenStore(area);
   Step();
   Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
   StoreDetailPanel::Open(linen, StoreSource::Decor);
@@ -139,7 +148,7 @@ TEST_F(StoreTest, EveryPurchaseIsBookedWithItsPrice) {
 TEST_F(StoreTest, ItOpensWithItsTargetInViewAndPointedAt) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
   for (const int area : {kSecondTableArea, kFarDownArea}) {
-    StorePanel::Open(Rows().GetAreaConfigById(area));
+    OpenStore(Rows().GetAreaConfigById(area));
     Step(2);
     EXPECT_TRUE(Cell(area)->FindDeep("tips")->IsActiveInHierarchy());
     const auto row = Cell(area)->GetRect()->WorldCorners();
@@ -165,7 +174,7 @@ TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
 
   EXPECT_FALSE(buy(marble));
   EXPECT_TRUE(buy(linen));
-  StorePanel::Open(marble);
+  OpenStore(marble);
   Step();
   Tap(Cell(kMarbleTable));
   Tap(Showing<StoreDetailPanel>()->GetNode().FindDeep("buy"));
@@ -176,7 +185,7 @@ TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
 
 TEST_F(StoreTest, ASkinNotOwnedShowsWhereToGetItAndItsJumpClosesTheStore) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  StorePanel::Open(Rows().GetFacilityConfigById(kMarbleTable));
+  OpenStore(Rows().GetFacilityConfigById(kMarbleTable));
   StoreDetailPanel::Open(Rows().GetFacilityConfigById(kMarbleTable), StoreSource::Illusion);
   const auto panel = Showing<StoreDetailPanel>();
   const auto shows = [&](const std::string& name) { return panel->GetNode().FindDeep(name)->IsActiveInHierarchy(); };
@@ -282,7 +291,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
   const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
   SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
-  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  OpenStore(Rows().GetRegionConfigById(kDiningRoom));
   Step(2);
   AreaList().SetOffset({0, 250});
   const float offset = AreaList().Offset().y;
@@ -302,7 +311,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
 
   // With the gold spent there is nothing to come back for.
   Korvel::UIManager::Instance().Hide<StorePanel>();
-  StorePanel::Open(Rows().GetAreaConfigById(kTenthArea));
+  OpenStore(Rows().GetAreaConfigById(kTenthArea));
   Step(2);
   ASSERT_TRUE(Cell(kTenthArea));
   Tap(Cell(kTenthArea)->FindDeep("unlock"));
@@ -311,7 +320,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
 
   SetGold(priceOf(kThirdTableArea) * 2);
-  StorePanel::Open(Rows().GetAreaConfigById(kThirdTableArea));
+  OpenStore(Rows().GetAreaConfigById(kThirdTableArea));
   Step(2);
   ASSERT_TRUE(Cell(kThirdTableArea));
   Tap(Cell(kThirdTableArea)->FindDeep("unlock"));
@@ -324,7 +333,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
 // The wheel over a sideways row of facilities scrolls the list of areas, as it does over the list's margin.
 TEST_F(StoreTest, TheWheelScrollsTheAreasAlsoOverARowOfFacilities) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  StorePanel::Open(Rows().GetRegionConfigById(kDiningRoom));
+  OpenStore(Rows().GetRegionConfigById(kDiningRoom));
   RunFor(0.5f);
   const auto& store = Showing<StorePanel>()->GetNode();
   const auto rows = store.GetComponentsInChildren<FacilityCell>().Where(
