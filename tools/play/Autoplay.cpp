@@ -10,13 +10,11 @@
 
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
-#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -168,7 +166,7 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
       lastPanel_ = sight.panel;
       hasClosed = true;
       calm = 0;
-      if (!FollowGuide(sight)) playthrough_.Wait(kIdleSeconds);
+      if (!FollowGuide(sight) && !LeaveAimlessGuide(sight)) playthrough_.Wait(kIdleSeconds);
       continue;
     }
     const bool isUnclosable = std::find(kUnclosable.begin(), kUnclosable.end(), sight.panel) != kUnclosable.end() ||
@@ -193,13 +191,15 @@ void Autoplayer::PutAway(bool finishStory, bool followsGuides, bool keepsBoard) 
   }
 }
 
-void Autoplayer::SeeWhatCame() {
-  const double since = Time::RealNow() - ArrivalGrace::LastArrival();
-  if (since < ArrivalGrace::kGraceSeconds)
-    playthrough_.Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+void Autoplayer::SeeWhatCame() { playthrough_.SeeWhatCame(); }
+
+void Autoplayer::RestTheHand() {
+  if (HandRest::IsWaiting())
+    playthrough_.WaitUntil([] { return !HandRest::IsWaiting(); }, static_cast<float>(HandRest::kRestSeconds) + 0.1f);
 }
 
 bool Autoplayer::Act() {
+  RestTheHand();
   SeeWhatCame();
   const Sight sight = Sight::Look();
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;

@@ -59,6 +59,12 @@ class Autoplayer {
   bool Act();
   // A window that has just come by itself is seen before anything is tapped, on it or on what it covers.
   void SeeWhatCame();
+  // Something of the game's own, such as Rosa's words or the view's glide to her, waits for the hand to rest: the
+  // hand keeps still a moment, as a player's does while the restaurant moves, and lets it come.
+  void RestTheHand();
+  // A step of Rosa's that points at what this screen does not have, such as the street board's Roll on the home
+  // screen, is left by "Later" once its words are read, as a player must to go on.
+  bool LeaveAimlessGuide(const Sight& sight);
   // The watchdog (AutoplayWatchdog.cpp): notes each look, and when nothing but the tables' bubbles has been tapped
   // (or the same few widgets over and over) and nothing has moved on for a long while, logs once all that the
   // autoplayer waits on.

@@ -9,12 +9,14 @@
 #include "engine/core/Error.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/storage/Settings.h"
 #include "engine/web/Web.h"
+#include "framework/ui/display/ArrivalGrace.h"
 
 namespace play {
 
@@ -122,6 +124,11 @@ void Playthrough::Tap(Vec2 point) {
   Step(kTapFrames);
   Input::Release(point);
   Step();
+}
+
+void Playthrough::SeeWhatCame() {
+  const double since = Time::RealNow() - ArrivalGrace::LastArrival();
+  if (since < ArrivalGrace::kGraceSeconds) Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {

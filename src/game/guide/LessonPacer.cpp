@@ -80,12 +80,14 @@ bool LessonPacer::MayBegin(double dueSince) {
   // lifted a moment ago.
   if (pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
-  if (engine::Input::IsPointerHeld()) return false;
   const double still = engine::Input::SecondsSinceTouch();
   const double waited = now - pace.restSince;
-  return still >= HandRest::kRestSeconds ||
-         (waited >= HandRest::kLongestWaitSeconds && still >= HandRest::kStillSeconds) ||
-         waited >= HandRest::kRestlessSeconds;
+  const bool mayBegin = !engine::Input::IsPointerHeld() &&
+                        (still >= HandRest::kRestSeconds ||
+                         (waited >= HandRest::kLongestWaitSeconds && still >= HandRest::kStillSeconds) ||
+                         waited >= HandRest::kRestlessSeconds);
+  if (!mayBegin) HandRest::NoteWaiting();
+  return mayBegin;
 }
 
 bool LessonPacer::MayTellStory() {

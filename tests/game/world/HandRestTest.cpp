@@ -54,6 +54,23 @@ TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   EXPECT_GE(sinceTap, HandRest::kStillSeconds - 0.02);
 }
 
+// Whoever plays for the player sees that a beat waits for the hand, and a still hand lets it come.
+TEST_F(HandRestTest, ABeatThatWaitsForTheHandSaysSoUntilItComes) {
+  RunFor(2 * HandRest::kRestSeconds);
+  EXPECT_FALSE(HandRest::IsWaiting()) << "nothing asked";
+  playthrough.Tap({-50, -50});
+  ASSERT_FALSE(HandRest::MayBeat());
+  EXPECT_TRUE(HandRest::IsWaiting());
+  double waited = 0;
+  for (; !HandRest::MayBeat() && waited < HandRest::kRestSeconds + 0.5; waited += 1.0 / 60) Step();
+  EXPECT_LE(waited, HandRest::kRestSeconds + 0.05) << "a hand kept still lets it come";
+  Step();
+  EXPECT_FALSE(HandRest::IsWaiting()) << "it came";
+  playthrough.Tap({-50, -50});
+  RunFor(0.1f);
+  EXPECT_FALSE(HandRest::IsWaiting()) << "a beat that is no longer asked for waits no more";
+}
+
 // Rosa's words that come by themselves leave a breather after her last ones, in which the restaurant goes on and the
 // player may act; the other beats, such as the view gliding back, do not wait for it.
 TEST_F(HandRestTest, RosasNextWordsLeaveABreatherAfterHerLast) {

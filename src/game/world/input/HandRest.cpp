@@ -1,5 +1,6 @@
 #include "game/world/input/HandRest.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/PerRun.h"
@@ -17,7 +18,13 @@ struct Waiting {
   std::optional<double> askedAt;  // real time
   double since = 0;
   std::optional<double> talkOverAt;  // real time
+  int64_t waitingFrame = -2;         // the last frame in which a beat waited for the hand
 };
+
+bool Waits() {
+  engine::PerRun<Waiting>().waitingFrame = engine::Time::FrameCount();
+  return false;
+}
 
 }  // namespace
 
@@ -27,12 +34,16 @@ bool HandRest::MayBeat() {
   // Beats that are due together share the wait.
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
-  if (engine::Input::IsPointerHeld()) return false;
+  if (engine::Input::IsPointerHeld()) return Waits();
   const double still = engine::Input::SecondsSinceTouch();
   const double waited = now - waiting.since;
   return still >= kRestSeconds || (waited >= kLongestWaitSeconds && still >= kStillSeconds) ||
-         waited >= kRestlessSeconds;
+         waited >= kRestlessSeconds || Waits();
 }
+
+bool HandRest::IsWaiting() { return engine::Time::FrameCount() - engine::PerRun<Waiting>().waitingFrame <= 1; }
+
+void HandRest::NoteWaiting() { Waits(); }
 
 void HandRest::NoteTalkOver() { engine::PerRun<Waiting>().talkOverAt = engine::Time::RealNow(); }
 

@@ -20,6 +20,10 @@ class HandRest {
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
   static bool MayBeat();
+  // A beat is due and waits for the hand: it was told so in this frame or the last. A hand that keeps still a moment
+  // lets it come. A beat that waits by a rule of its own that also asks for a resting hand, as a lesson does, says so.
+  static bool IsWaiting();
+  static void NoteWaiting();
 
   // Rosa's words that come by themselves leave the player a breather after her last ones: the restaurant's own work
   // goes on meanwhile, and the player may act on it, such as take a bill, before she speaks again.
