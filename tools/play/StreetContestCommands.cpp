@@ -106,6 +106,8 @@ bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
   float waited = 0;
   int answers = 0;
   for (;;) {
+    // A window that a walk brought, such as the boss's hint, is seen as it comes: the board behind it is not calm.
+    playthrough.SeeWhatCame();
     const bool isIdle = BoardTakesARoll();
     if (goal.isMet() && (!goal.awaited.empty() || isIdle)) return true;
     if (isIdle) return false;
