@@ -90,6 +90,16 @@ bool Autoplayer::FollowGuide(const Sight& sight) {
   return false;
 }
 
+bool Autoplayer::LeaveAimlessGuide(const Sight& sight) {
+  const Ref<Core::GuideView> view = Core::GuideView::Instance();
+  const bool pointsAtNothing = view && view->cfg() && !view->cfg()->target.empty() && !view->target();
+  if (!pointsAtNothing || !HasRead(GuideWords())) return false;
+  const Sight::Spot* later = sight.Find(kLater, kTutorial);
+  if (!later) return false;
+  output_ << fmt::format("autoplay {} leaves for later a guide that points at what is not here\n", Clock());
+  return TapAndRead(*later), true;
+}
+
 bool Autoplayer::FollowWalkthroughMask(const Sight& sight) {
   for (const Ref<Node>& hole : FindShown(kWalkthroughHole)) {
     if (const Sight::Spot* target = SpotInHole(sight, ScreenRect(*hole), kWalkthrough)) return Tap(*target), true;

@@ -102,5 +102,20 @@ TEST_F(AutoplayGuideTest, AStepWithNothingToTapHoldsItForAMinuteThenIsLeftForLat
   EXPECT_NE(GameData::GuideGameData()->GetStepState(8, 801), EGuideStepState::End) << "Later is not a skip";
 }
 
+// A script's settle answers a step that points at what this screen does not have as a player must to go on: by Later,
+// once its words are read, rather than wait with it.
+TEST_F(AutoplayGuideTest, SettlingLeavesAStepThatPointsAtWhatIsNotHereForLater) {
+  Await("HomePanel/features");
+  Core::GuideManager& guide = Core::GuideManager::Instance();
+  guide.StartGuide(8, 801, /*isInterrupt=*/false);
+
+  std::ostringstream output;
+  Autoplayer(playthrough, output).Settle();
+
+  EXPECT_FALSE(guide.isOpen()) << output.str();
+  EXPECT_NE(output.str().find("leaves for later a guide that points at what is not here"), std::string::npos);
+  EXPECT_NE(GameData::GuideGameData()->GetStepState(8, 801), EGuideStepState::End) << "Later is not a skip";
+}
+
 }  // namespace
 }  // namespace play
