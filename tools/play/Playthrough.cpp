@@ -126,9 +126,11 @@ void Playthrough::Tap(Vec2 point) {
   Step();
 }
 
-void Playthrough::SeeWhatCame() {
+bool Playthrough::SeeWhatCame() {
   const double since = Time::RealNow() - ArrivalGrace::LastArrival();
-  if (since < ArrivalGrace::kGraceSeconds) Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+  if (since >= ArrivalGrace::kGraceSeconds) return false;
+  Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+  return true;
 }
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {

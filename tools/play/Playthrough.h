@@ -64,8 +64,8 @@ class Playthrough : public engine::Object {
   // A finger, in screen points.
   void Tap(engine::Vec2 point);
   // Waits out the first moment of a window that has just come by itself, as a player sees it come before tapping on it
-  // or on what it covers.
-  void SeeWhatCame();
+  // or on what it covers; false when none has.
+  bool SeeWhatCame();
   void Drag(engine::Vec2 from, engine::Vec2 to);
 
   // Throws the first fault that was logged since the last check.

@@ -107,10 +107,11 @@ bool AwaitRollOr(Playthrough& playthrough, const Goal& goal) {
   float waited = 0;
   int answers = 0;
   for (;;) {
-    // A window that a walk brought, such as the boss's hint, is seen as it comes: the board behind it is not calm.
-    playthrough.SeeWhatCame();
     const bool isIdle = BoardTakesARoll();
-    if (goal.isMet() && (!goal.awaited.empty() || isIdle)) return true;
+    if (goal.isMet() && !goal.awaited.empty()) return true;
+    // A window that the walk brought, such as the boss's hint, is seen as it comes: the board behind it is not calm.
+    if (goal.isMet() && isIdle && !playthrough.SeeWhatCame()) return true;
+    if (goal.isMet() && isIdle) continue;
     if (isIdle) return false;
     if (AnswerInterruption(playthrough, goal.awaited)) {
       if (++answers > kMostAnswers) {
