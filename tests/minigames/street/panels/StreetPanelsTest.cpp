@@ -31,6 +31,7 @@
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleCards.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
@@ -244,6 +245,25 @@ TEST_F(StreetPanelsTest, TheDiceCountPastTheCapStandsAloneOnGold) {
       EXPECT_TRUE(play::FindShown("MonopolyPanel/refill").empty()) << "no refill at the cap";
     }
   }
+}
+
+// The points that bring a boss may land while a square's event is asked: the boss's question waits for the board to
+// be calm again, and then comes once.
+TEST_F(StreetPanelsTest, TheBossQuestionWaitsForASquaresEventToEnd) {
+  EnterStreet();
+  const auto shown = play::FindShown("MonopolyPanel/bosses");
+  ASSERT_FALSE(shown.empty());
+  const auto ladder = shown[0]->GetComponent<MonopolyBossPosViewUI>();
+  ASSERT_TRUE(ladder);
+  game::event().Send(MsgType::MonopolyEventShow);  // an event's panel holds the board
+  ladder->OnShowTipsPanel();
+  RunFor(1);
+  EXPECT_FALSE(Panels().FindUI("TipsPanel")) << "the question stood over the event";
+  EXPECT_TRUE(ladder->IsPromptDue());
+  game::event().Send(MsgType::EventPanelHide);
+  RunFor(0.5f);
+  EXPECT_TRUE(Panels().FindUI("TipsPanel")) << "the held-back question was lost";
+  EXPECT_FALSE(ladder->IsPromptDue());
 }
 
 // The back key closes every street panel that the street's screens open, also those that only a square, a slot or a
