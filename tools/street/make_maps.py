@@ -171,15 +171,26 @@ def town(look, a, b, seed):
                     things.append((rng.choice(look["square"][:3]), l0 + dl, r0 + dr, 0.8))
                 things.append((rng.choice(look["trees"]), l0 + 0.7, r1 - 0.7, 0.75))
                 things.append((rng.choice(look["trees"]), l1 - 0.7, r0 + 0.7, 0.75))
-    # the streets along both sides of every plot, stopping short of the ring's clear border
+    # the streets along both sides of every plot, stopping short of the ring's clear border: each street one run of
+    # tiles from one gap to the next
     lanes = []
-    lows = [base_l + i * pitch - LANE for i in ks]
-    for l in lows:
-        for r in [base_r + j * pitch - LANE for j in ks]:
-            for tl, tr, nl, nr in [(l, r, LANE, pitch), (l, r, pitch, LANE)]:
-                if near_ring(tl, tr, tl + nl, tr + nr) or not in_reach(tl + nl / 2, tr + nr / 2):
-                    continue
-                lanes.append((look["lane"], tl, tr, nl, nr))
+    starts = [k * pitch - LANE for k in ks]
+    for across in (False, True):
+        for a0 in starts:
+            run = None
+            for b0 in starts + [None]:
+                ok = False
+                if b0 is not None:
+                    l, r = ((base_l + a0, base_r + b0) if not across else (base_l + b0, base_r + a0))
+                    nl, nr = (LANE, pitch) if not across else (pitch, LANE)
+                    ok = not near_ring(l, r, l + nl, r + nr) and in_reach(l + nl / 2, r + nr / 2)
+                if ok and run is None:
+                    run = (l, r, nl, nr)
+                elif ok:
+                    run = (run[0], run[1], run[2] + (nl if across else 0), run[3] + (0 if across else nr))
+                elif run is not None:
+                    lanes.append((look["lane"],) + run)
+                    run = None
     out = ['  <Node name="town">']
     for sprite_name, l, r, nl, nr in lanes + floors:
         out.append('    <Tiles sprite="%s" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" '
