@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
