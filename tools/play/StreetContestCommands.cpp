@@ -9,6 +9,7 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -19,6 +20,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/battle/MonopolyBattleCards.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "minigames/street/board/MonopolyBuyPanel.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "play/Commands.h"
@@ -35,15 +37,28 @@ constexpr int kMostRolls = 12;
 // waits on something that no roll answers.
 constexpr float kBoardPatience = 20;
 constexpr std::string_view kRoll = "MonopolyPanel/roll";
+constexpr std::string_view kScoreCounter = "MonopolyPanel/bosses/head/score";
+constexpr std::string_view kBossLadder = "MonopolyPanel/bosses";
 // Taps between two rolls that answer what a walk brought: a story of many pages, a merchant and his prize.
 constexpr int kMostAnswers = 40;
 
 bool Shows(std::string_view name) { return !FindShown(name).empty(); }
 
-// The board takes a roll: no walk, no event and no die in the air, and the Roll button in a finger's reach.
+// The street points that a stop paid are still flying to the bar's score, whose landing may bring a boss, or the boss's
+// question waits for the board to be calm.
+bool BossMayStillAsk() {
+  const auto shown = FindShown(kScoreCounter);
+  const auto counter = shown.empty() ? nullptr : shown[0]->GetComponent<RollAndFly>();
+  const auto ladder = FindShown(kBossLadder);
+  const auto bosses = ladder.empty() ? nullptr : ladder[0]->GetComponent<MonopolyBossPosViewUI>();
+  return (counter && counter->IsFlying()) || (bosses && bosses->IsPromptDue());
+}
+
+// The board takes a roll: no walk, no event, no die in the air and no street points on their way to the bar, and the
+// Roll button in a finger's reach.
 bool BoardTakesARoll() {
   const auto controller = MonopolyManager::Instance().GameController();
-  return controller && controller->IsDice() && FindTapPoint(kRoll).has_value();
+  return controller && controller->IsDice() && !BossMayStillAsk() && FindTapPoint(kRoll).has_value();
 }
 
 // What a walk may bring that is not what the script waits for, answered as a player who only wants to roll on does:

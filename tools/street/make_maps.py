@@ -7,6 +7,7 @@ Run it again after changing StreetConfig or MapConfig:  tools/street/make_maps.p
 """
 import csv
 import math
+import random
 import os
 import sys
 
@@ -27,21 +28,42 @@ KINDS = {
     9: ("trap", "street_sq_trap", 1),
 }
 
-# The districts: ground, the block's floor, and what stands in and round the block.
+# The districts: ground, the block's floor, and what stands in and round the block. `lane` paves the streets of the
+# town round the board, `lots` says how its plots are drawn (houses, parks, squares, and for the harbour open water),
+# `yard` is what grows and stands in a park, `square` what stands on a paved square.
 DISTRICTS = {
     1: dict(ground="street_ground_grass", floor="floor_paving",
             shops=["shop_bakery", "shop_florist"], trees=["tree_blossom", "tree_fruit", "tree_green"],
             props=["street_lamp", "park_bench", "flowers_2", "street_cat", "bicycle"],
-            walkers=["grandma", "student", "artist"]),
+            walkers=["grandma", "student", "artist"],
+            lane="floor_paving", plot=None, town=["shop_bakery", "shop_florist", "shop_grocer"],
+            lots=[("house", 5), ("park", 4), ("square", 1)],
+            yard=["flowers_1", "flowers_2", "flowers_3", "flower_bush", "park_bench", "grass_patch"],
+            square=["fountain_1", "street_lamp", "park_bench", "menu_board"], pond="pond"),
     2: dict(ground="street_ground_water", floor="floor_deck",
             shops=["shop_grocer", "shop_bakery"], trees=["tree_pine", "tree_green"],
             props=["parasol_1", "fountain_1", "menu_board", "street_lamp", "bicycle"],
-            walkers=["sailor", "clerk", "grandpa"]),
+            walkers=["sailor", "clerk", "grandpa"],
+            lane="floor_deck", plot="floor_deck", town=["shop_grocer", "shop_bakery", "shop_florist"],
+            lots=[("house", 5), ("water", 3), ("square", 2)],
+            yard=["parasol_1", "menu_board", "flower_bush", "bicycle"],
+            square=["parasol_1", "parasol_2", "fountain_1", "menu_board", "street_lamp"], pond=None),
     3: dict(ground="street_ground_brick", floor="floor_dusty",
             shops=["shop_florist", "shop_grocer"], trees=["tree_pine", "tree_blossom"],
             props=["parasol_3", "fountain_lantern", "sign_2", "till_lantern", "street_lamp"],
-            walkers=["clerk", "farmer", "grandma"]),
+            walkers=["clerk", "farmer", "grandma"],
+            lane="floor_dusty", plot=None, town=["shop_grocer", "shop_florist", "shop_bakery"],
+            lots=[("house", 4), ("square", 4), ("park", 2)],
+            yard=["flower_bush", "flowers_3", "sign_2", "till_lantern"],
+            square=["parasol_3", "fountain_lantern", "till_lantern", "table_lantern", "sign_3", "street_lamp"],
+            pond=None),
 }
+
+# The town round the board reaches this far from the ring's middle, in world units, so that a window far wider than
+# the screen shows streets out to its edges; and the town keeps this many tiles clear round the ring.
+TOWN_REACH_X, TOWN_REACH_Y = 40, 18
+TOWN_CLEAR_BACK, TOWN_CLEAR_FRONT = 5, 6.5
+LOT, LANE = 7, 1  # tiles of a plot, and of the street between two plots
 
 
 def read(name):
@@ -88,6 +110,101 @@ def sprite(name, x, y, extra=""):
     return '    <Sprite sprite="%s" pos="%s,%s" sortingOrder="%d"%s/>' % (name, fmt(x), fmt(y), order_of(y), extra)
 
 
+def town(look, a, b, seed):
+    """The streets and plots round the board, beside and behind it, drawn under the ring so that nothing of it ever
+    covers a square, the token or a figure. Plots lie on a grid of LOT tiles with streets between them, aligned with
+    the ring's sides."""
+    rng = random.Random(seed)
+    inner_l, inner_r = b * STEP, a * STEP
+    cx, cy = world(inner_l / 2, inner_r / 2)
+    lo_l, hi_l = -TOWN_CLEAR_BACK, inner_l + TOWN_CLEAR_FRONT
+    lo_r, hi_r = -TOWN_CLEAR_BACK, inner_r + TOWN_CLEAR_FRONT
+    pitch = LOT + LANE
+
+    def near_ring(l0, r0, l1, r1):
+        return l1 > lo_l and l0 < hi_l and r1 > lo_r and r0 < hi_r
+
+    def in_reach(l, r):
+        x, y = world(l, r)
+        return abs(x - cx) <= TOWN_REACH_X and abs(y - cy) <= TOWN_REACH_Y
+
+    span = int((TOWN_REACH_X / TILE_X + TOWN_REACH_Y / TILE_Y) / 2) + pitch
+    # plots start where the ring's clear border ends, so that streets run along the board's sides
+    base_l, base_r = hi_l + LANE, hi_r + LANE
+    ks = range(-span // pitch - 2, span // pitch + 2)
+    floors, things = [], []
+    for i in ks:
+        for j in ks:
+            l0, r0 = base_l + i * pitch, base_r + j * pitch
+            l1, r1 = l0 + LOT, r0 + LOT
+            if near_ring(l0 - 1, r0 - 1, l1 + 1, r1 + 1):
+                continue
+            ml, mr = (l0 + l1) / 2, (r0 + r1) / 2
+            if not in_reach(ml, mr):
+                continue
+            kind = rng.choices([k for k, _ in look["lots"]], [w for _, w in look["lots"]])[0]
+            if kind == "water":
+                continue
+            if look["plot"]:
+                floors.append((look["plot"], l0, r0, LOT, LOT))
+            if kind == "house":
+                shop = rng.choice(look["town"])
+                things.append((shop, ml - 0.6, mr - 0.6, 0.55))
+                things.append((rng.choice(look["trees"]), l0 + 0.8, r1 - 0.8, 0.8))
+                for k in range(rng.randint(1, 3)):
+                    things.append((rng.choice(look["yard"]), l1 - 0.9, r0 + 1.2 + k * 1.6, 0.8))
+                if rng.random() < 0.5:
+                    things.append((rng.choice(look["trees"]), l1 - 0.8, r1 - 0.8, 0.75))
+            elif kind == "park":
+                if look["pond"] and rng.random() < 0.3:
+                    things.append((look["pond"], ml, mr, 0.8))
+                for _ in range(rng.randint(3, 5)):
+                    things.append((rng.choice(look["trees"]), l0 + rng.uniform(0.8, LOT - 0.8),
+                                   r0 + rng.uniform(0.8, LOT - 0.8), rng.uniform(0.7, 0.9)))
+                for _ in range(rng.randint(1, 2)):
+                    things.append((rng.choice(look["yard"]), l0 + rng.uniform(1, LOT - 1),
+                                   r0 + rng.uniform(1, LOT - 1), 0.8))
+            else:
+                floors.append((look["lane"], l0 + 1, r0 + 1, LOT - 2, LOT - 2))
+                things.append((rng.choice(look["square"]), ml, mr, 0.9))
+                for dl, dr in [(1.2, 1.2), (LOT - 1.2, LOT - 1.2)]:
+                    things.append((rng.choice(look["square"][:3]), l0 + dl, r0 + dr, 0.8))
+                things.append((rng.choice(look["trees"]), l0 + 0.7, r1 - 0.7, 0.75))
+                things.append((rng.choice(look["trees"]), l1 - 0.7, r0 + 0.7, 0.75))
+    # the streets along both sides of every plot, stopping short of the ring's clear border: each street one run of
+    # tiles from one gap to the next
+    lanes = []
+    starts = [k * pitch - LANE for k in ks]
+    for across in (False, True):
+        for a0 in starts:
+            run = None
+            for b0 in starts + [None]:
+                ok = False
+                if b0 is not None:
+                    l, r = ((base_l + a0, base_r + b0) if not across else (base_l + b0, base_r + a0))
+                    nl, nr = (LANE, pitch) if not across else (pitch, LANE)
+                    ok = not near_ring(l, r, l + nl, r + nr) and in_reach(l + nl / 2, r + nr / 2)
+                if ok and run is None:
+                    run = (l, r, nl, nr)
+                elif ok:
+                    run = (run[0], run[1], run[2] + (nl if across else 0), run[3] + (0 if across else nr))
+                elif run is not None:
+                    lanes.append((look["lane"],) + run)
+                    run = None
+    out = ['  <Node name="town">']
+    for sprite_name, l, r, nl, nr in lanes + floors:
+        out.append('    <Tiles sprite="%s" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" '
+                   'sortingOrder="2"/>' % (sprite_name, fmt(l), fmt(r), nl, nr))
+    placed = [(name, world(l, r), scale) for name, l, r, scale in things]
+    placed.sort(key=lambda t: -t[1][1])  # from the back to the front
+    for rank, (name, (x, y), scale) in enumerate(placed):
+        flat = name in ("pond", "grass_patch")
+        out.append('    <Sprite sprite="%s" pos="%s,%s" scale="%s" sortingLayer="Background" sortingOrder="%d"/>' %
+                   (name, fmt(x), fmt(y), fmt(scale), 3 if flat else 10 + rank))
+    out.append('  </Node>')
+    return out
+
+
 def write_map(map_row, rows, branch):
     map_id = int(map_row["id"])
     name = map_row["map_url"]
@@ -105,13 +222,14 @@ def write_map(map_row, rows, branch):
     # ground and the block's floor
     cx, cy = world(b * STEP / 2, a * STEP / 2)
     out.append('  <Node name="ground">')
-    out.append('    <Sprite sprite="%s" pos="%s,%s" drawSize="4200,2600" tiled="true" sortingLayer="Background"/>' %
-               (look["ground"], fmt(cx), fmt(cy)))
+    out.append('    <Sprite sprite="%s" pos="%s,%s" drawSize="%d,%d" tiled="true" sortingLayer="Background"/>' %
+               (look["ground"], fmt(cx), fmt(cy), (TOWN_REACH_X + 6) * 200, (TOWN_REACH_Y + 4) * 200))
     out.append('    <Tiles sprite="%s" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" sortingOrder="1"/>'
                % (look["floor"], fmt(0.9), fmt(0.9), int(b * STEP) - 1, int(a * STEP) - 1))
     out.append('    <Tiles sprite="floor_paving" tile="%s,%s" count="%d,%d" step="1,1" sortingLayer="Background" sortingOrder="1"/>'
                % (fmt(-1.4), fmt(-1.4), int(b * STEP) + 4, 1))
     out.append('  </Node>')
+    out.extend(town(look, a, b, map_id))
     # the ring
     out.append('  <Node name="ring">')
     for row, (left, right) in zip(rows, points):

@@ -21,6 +21,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FontAsset.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SvgRasteriser.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Templates.h"
@@ -45,10 +46,15 @@ int PainterCount() {
 // Art that takes long to draw, named with the design pixels that a panel shows it over.
 struct ArtAhead {
   struct Picture {
-    static void Describe(Type<Picture>& type) { type.Field("sprite", &Picture::sprite).Field("size", &Picture::size); }
+    static void Describe(Type<Picture>& type) {
+      type.Field("sprite", &Picture::sprite)
+          .Field("size", &Picture::size)
+          .Field("coversWindow", &Picture::coversWindow);
+    }
 
     Sprite sprite;
     Vec2 size;
+    bool coversWindow = false;  // a cover, which a window wider than the screen shows larger
   };
 
   static void Describe(Type<ArtAhead>& type) { type.Field("art", &ArtAhead::art); }
@@ -191,7 +197,10 @@ void Atlas::BeginFrame(float screenScale) {
     return true;
   });
   pageSize_ = screenScale > 0.75f ? kLargestTexture : kLargestTexture / 2;
-  if (!sprites_.empty() && drawings_.empty() && screenScale != aheadScale_) DrawAhead(screenScale);
+  const float reach = Screen::Reach().Width();
+  if (!sprites_.empty() && drawings_.empty() && (screenScale != aheadScale_ || reach != aheadReach_)) {
+    DrawAhead(screenScale);
+  }
   if (pixelsOfFirstFrame_ == 0) pixelsOfFirstFrame_ = pixels_;
   if (pixels_ <= std::max(kPixelBudget, 2 * pixelsOfFirstFrame_)) return;
   Forget();
@@ -259,22 +268,28 @@ void Atlas::Draw(const SpriteKey& key, AtlasRegion& region) {
 
 void Atlas::DrawAhead(float screenScale) {
   aheadScale_ = screenScale;
+  aheadReach_ = Screen::Reach().Width();
   if (!ahead_) {
     ahead_.emplace();
     if (const auto file = Content::Find("settings", "ArtAhead")) {
       try {
-        for (const auto& [sprite, size] : Templates::ReadRecord<ArtAhead>(*file).art)
-          ahead_->emplace_back(sprite, size);
+        for (const auto& [sprite, size, covers] : Templates::ReadRecord<ArtAhead>(*file).art)
+          ahead_->push_back({sprite, size, covers});
       } catch (const std::exception& error) {
         Log::Exception("reading the art to draw ahead", error);
       }
     }
   }
-  for (const auto& [sprite, size] : *ahead_) {
+  for (const auto& [sprite, size, coversWindow] : *ahead_) {
     if (!sprite) continue;
     const SpriteInfo& info = sprite.Info();
-    const SpriteKey key{&info, ScaleFor(info, DrawList::ArtScaleOf(sprite, size, screenScale)), DrawEffect::None};
-    if (sprites_.contains(key)) continue;
+    // As the canvas draws a cover over a wide window: one that spans the screen's width grows with the window.
+    constexpr float kSlack = 1;
+    const bool grows = coversWindow && size.x >= Screen::kWidth - kSlack;
+    const float zoom = grows ? Screen::CoverGrowth(size.x, Screen::kWidth, aheadReach_) : 1;
+    const SpriteKey key{&info, ScaleFor(info, DrawList::ArtScaleOf(sprite, size, screenScale, zoom)), DrawEffect::None};
+    // Once ordered, it is in the data folder: a window that is resized back and forth orders it once.
+    if (sprites_.contains(key) || !aheadOrdered_.insert(key).second) continue;
     try {
       std::unique_ptr<Order> order = OrderFor(key);
       order->ahead = true;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -38,7 +39,8 @@ struct AtlasRegion {
 //
 // Art that takes long to draw is named, with the size that a panel shows it at, in `settings/ArtAhead`. Once the
 // pictures of the first frame at a scale are drawn, the painters draw that art for the data folder whenever no picture
-// is waiting, so that the first opening of its panel reads it instead.
+// is waiting, so that the first opening of its panel reads it instead. Art named as a cover is drawn at the size that
+// the window shows it at, and again when the window's width changes that.
 class Atlas {
  public:
   static Atlas& Instance();
@@ -99,13 +101,19 @@ class Atlas {
     AtlasRegion region;
     std::future<Report> report;
   };
+  // Art to draw ahead, shown over `size` design pixels.
+  struct Ahead {
+    Sprite sprite;
+    Vec2 size;
+    bool coversWindow;
+  };
   struct Order;
   class Painters;
 
   static float ScaleFor(const SpriteInfo& info, float scale);
   std::unique_ptr<Order> OrderFor(const SpriteKey& key);
   void Draw(const SpriteKey& key, AtlasRegion& region);
-  // Has the painters draw the art of `settings/ArtAhead` at this scale, where none is kept.
+  // Has the painters draw the art of `settings/ArtAhead` at this scale and the window's reach, where none is kept.
   void DrawAhead(float screenScale);
   void Settle(Drawing& drawing);
   AtlasRegion Add(const Bitmap& picture);
@@ -128,8 +136,10 @@ class Atlas {
   size_t pixelsOfFirstFrame_ = 0;
   int rasterCount_ = 0;
   // Sprites and the design pixels that their panels show them over; read at the first frame.
-  std::optional<std::vector<std::pair<Sprite, Vec2>>> ahead_;
+  std::optional<std::vector<Ahead>> ahead_;
   float aheadScale_ = 0;  // that the art has been drawn ahead for
+  float aheadReach_ = 0;  // the width of the window, in design pixels, that it has been drawn ahead for
+  std::set<SpriteKey> aheadOrdered_;
 };
 
 }  // namespace engine

@@ -270,9 +270,9 @@ bool DrawList::Shows(const Sprite& sprite, const Rect& rect, Color color) const 
   return sprite && color.a > 0 && IsVisible(WithOutline(sprite, rect));
 }
 
-float DrawList::ArtScaleOf(const Sprite& sprite, Vec2 size, float artScale) {
+float DrawList::ArtScaleOf(const Sprite& sprite, Vec2 size, float artScale, float zoom) {
   const float stretch = StretchOf(sprite, {{0, 0}, size});
-  return artScale * (stretch == 1 ? 1 : StretchStep(stretch));
+  return artScale * ZoomStep(zoom) * (stretch == 1 ? 1 : StretchStep(stretch));
 }
 
 const AtlasRegion& DrawList::RegionOf(const Sprite& sprite, float stretch) {

@@ -78,8 +78,8 @@ class DrawList {
   void DrawSprite(const Sprite& sprite, Color color) { DrawSprite(sprite, sprite.Bounds(), color); }
   void DrawSprite(const Sprite& sprite, const Rect& rect, Color color);
   // The scale that a sprite's picture is drawn at when it is shown upright over `size` design pixels, at `artScale`
-  // pixels to the design pixel.
-  static float ArtScaleOf(const Sprite& sprite, Vec2 size, float artScale);
+  // pixels to the design pixel, under a transform that enlarges it `zoom` times.
+  static float ArtScaleOf(const Sprite& sprite, Vec2 size, float artScale, float zoom = 1);
   // Stretches only the middle. Borders that would not fit shrink alike on both axes, so corners stay round.
   void DrawSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
   // Repeats the sprite from the top left corner; `offset`, in sprite sizes, scrolls the pattern left and down.

@@ -25,5 +25,8 @@ float ReachWidthOf(int width, int height);
 inline void FitWindow(int width, int height) { SetReachWidth(ReachWidthOf(width, height)); }
 // Width over height of what the window shows.
 inline float ReachAspect() { return Reach().Size().x / kHeight; }
+// How much a cover as wide as the screen or wider grows about its middle in a window `reach` wide, so that it stands
+// out past the window's sides by as much as it stands out past the screen's. All three widths in one unit.
+inline float CoverGrowth(float width, float screen, float reach) { return (width + reach - screen) / width; }
 
 }  // namespace engine::Screen

@@ -16,7 +16,7 @@ void Widget::DrawOverWindow(DrawList& list, const WidgetContext& context, const 
   constexpr float kSlack = 0.01f;  // a design pixel, in the world
   // A hole is cut in the node's own space, so a cover with one keeps its size: those are made larger than any window.
   if (width >= screen - kSlack && !context.hole) {
-    const float grow = (width + reach.Width() - screen) / width;
+    const float grow = Screen::CoverGrowth(width, screen, reach.Width());
     const Vec2 middle = placement.Point(own.Center());
     placement = Affine{{grow, 0}, {0, grow}, middle - grow * middle} * placement;
   }

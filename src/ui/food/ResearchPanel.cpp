@@ -1,5 +1,7 @@
 #include "ui/food/ResearchPanel.h"
 
+#include <algorithm>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigTables.h"
 #include "data/config/GameDataHelp.h"
@@ -155,7 +157,9 @@ void ResearchPanel::ShowResearchItemNum() {
   const int goal = row && row->research_need.Count() >= 2 ? row->research_need[1] : CostPerResearch();
   researchBar->SetMaxValue(static_cast<float>(goal));
   researchBar->SetValue(static_cast<float>(owned));
-  researchBarText->SetText(UtilTool::StrNeedFormat2(owned, goal, {}, StrColorType::Green));
+  // The bar fills toward the next research and stops full: what more there is shows beside it, as the researches that
+  // it buys, and in the count below. "30/10" read as a count gone wrong.
+  researchBarText->SetText(UtilTool::StrNeedFormat2(std::min(owned, goal), goal, {}, StrColorType::Green));
   readyEffect->SetActive(owned >= goal);
   notReadyEffect->SetActive(owned < goal);
   ShowAffordable(owned);

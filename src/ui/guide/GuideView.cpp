@@ -1,5 +1,8 @@
 #include "ui/guide/GuideView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -83,6 +86,17 @@ void IGuideDialogue::Show(GuideStep& step) {
   OnShow();
 }
 
+void GuiderDialogue::OnShow() {
+  engine::RectTransform& box = *GetNode().GetRect();
+  const engine::RectTransform& words = *txtDesc->GetNode().GetRect();
+  if (!restHeight_) restHeight_ = box.SizeDelta().y;
+  // The words fill the box but for their margins.
+  const float width = box.SizeDelta().x + words.SizeDelta().x;
+  const float margins = -words.SizeDelta().y;
+  const float needed = std::ceil(margins + txtDesc->ContentHeight(width).value_or(0));
+  box.SetLength(1, std::max(*restHeight_, needed));
+}
+
 // --- Extra objects of a step ---
 
 void IGuideComp::Show(GuideStep& step) {
@@ -110,6 +124,7 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("btnSkip", &Self::btnSkip)
       .Required("btnCloseGuide", &Self::btnCloseGuide)
       .Required("btnScreen", &Self::btnScreen)
+      .Field("screenHint", &Self::screenHint)
       .Required("compRoot", &Self::compRoot)
       .Required("blockedHint", &Self::blockedHint)
       .Required("blockedText", &Self::blockedText)
@@ -216,6 +231,7 @@ void GuideView::Reset() {
   btnCloseGuide->SetActive(false);
   blockedHint->SetActive(false);
   btnScreen->SetActive(false);
+  if (screenHint) screenHint->SetActive(false);
   forbidTouch->SetActive(true);
   if (fingerManager) fingerManager->Hide();
   for (const engine::Ref<IGuideShape>& shape : guideShapes) shape->GetNode().SetActive(false);
@@ -231,6 +247,7 @@ void GuideView::UpdateView() {
   blockedHint->SetActive(false);  // what was held back is answered by what shows now
   btnSkip->SetActive(!step->isForce && !tellsStory);
   btnScreen->SetActive(step->isShowBtnScreen);
+  if (screenHint) screenHint->SetActive(step->isShowBtnScreen);
   forbidTouch->SetActive(true);
   ShowFinger();
   ShowShape();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/BaseUI.h"
@@ -187,9 +189,16 @@ class IGuideDialogue : public engine::Component {
   engine::Ptr<const Korvel::GuideDialogueConfig> cfg;
 };
 
+// Rosa's box. It grows upward with her words, so that a long tip keeps the box's padding and its hint below it.
 class GuiderDialogue : public IGuideDialogue {
  public:
   EGuideDialogue Type() const override { return EGuideDialogue::Guider; }
+
+ protected:
+  void OnShow() override;
+
+ private:
+  std::optional<float> restHeight_;  // the template's height, the least that the box has
 };
 
 class BubbleDialogue : public IGuideDialogue {
@@ -287,6 +296,7 @@ class GuideView : public engine::Component {
   engine::Ref<engine::Node> forbidTouch;
   engine::Ref<GuideFingerManager> fingerManager;
   engine::Ref<engine::Node> btnSkip, btnCloseGuide, btnScreen;
+  engine::Ref<engine::Node> screenHint;  // says that a tap anywhere goes on, while one does
   engine::Ref<engine::Node> compRoot;
   engine::Ref<engine::Node> blockedHint;  // says why a tap went nowhere
   engine::Ref<engine::Label> blockedText;

@@ -338,8 +338,10 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
 
 // The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is, or
 // which other scores still hold the level, so that the line never promises a level that another score keeps away.
-// The words follow the number on the bar, so a gain still in flight is not counted before it lands.
-void PlayerLevelDetailPanel::ShowNeed(int reached) {
+// `landing` is the score once the gain in flight has landed. A gain that makes the score enough says so from the
+// start, so that the line never counts a shortfall that the gain has already made up; one that leaves it short counts
+// down with the number on the bar.
+void PlayerLevelDetailPanel::ShowNeed(int shown, int landing) {
   if (!needText) return;
   constexpr int kEnoughText = 2147014;
   constexpr int kStillNeededText = 2147015;
@@ -349,7 +351,7 @@ void PlayerLevelDetailPanel::ShowNeed(int reached) {
   const Korvel::PlayerLevelConfig& level = *Levels().PlayerLevelConfig();
   const int most = LevelScoreThreshold(level, scoreType);
   const int next = Levels().PlayerLevel() + 1;
-  if (reached < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - reached));
+  if (landing < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - shown));
   std::string holders;
   for (const ScoreType other : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
     if (other == scoreType || LevelScoreOf(other) >= LevelScoreThreshold(level, other)) continue;
@@ -368,7 +370,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(closeClip_, 0);
   }
-  ShowNeed(cur);
+  ShowNeed(cur, cur + score);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
 
@@ -391,19 +393,18 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
       .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
       .OnComplete({this, [this, target] {
                      curText->SetText(std::to_string(target));
-                     ShowNeed(target);
+                     ShowNeed(target, target);
                    }});
 }
 
-// The number follows the bar and never counts down, and the words under it follow the number: a roll that passes what
-// the level asks says so as it passes, rather than still counting what the score lacked before the gain.
+// The number follows the bar and never counts down, and a shortfall under it counts down with the number.
 void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
   const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
   int shown = 0;
   std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
   const int now = std::max(cur + std::min(score, rolled), shown);
   curText->SetText(std::to_string(now));
-  ShowNeed(now);
+  ShowNeed(now, cur + score);
 }
 
 void PlayerLevelDetailPanel::Update() {

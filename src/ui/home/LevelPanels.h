@@ -119,7 +119,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
-  void ShowNeed(int reached);
+  void ShowNeed(int shown, int landing);
   void Update() override;
   void Fill(ScoreType type, int cur, int score);
   void ShowGain(int cur, int score);

@@ -8,6 +8,7 @@
 #include "ui/home/SideDock.h"
 #include "ui/home/SideFold.h"
 #include "ui/home/TaskRedDot.h"
+#include "ui/home/WindowSides.h"
 
 using engine::Register;
 
@@ -28,4 +29,5 @@ void RegisterUiHome() {
   Register<SideDock>("SideDock");
   Register<SideFold>("SideFold");
   Register<TaskRedDot>("TaskRedDot");
+  Register<WindowSides>("WindowSides");
 }

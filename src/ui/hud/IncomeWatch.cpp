@@ -65,8 +65,11 @@ IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
 void IncomeWatch::Update() {
   const int bills = GameWorld::Instance().BillsPaid();
   const HoldUp holdUp = FindHoldUp();
-  // A bill paid, or nothing left to wait on, and the gold comes in again.
-  if (bills != std::exchange(billsSeen_, bills) || !holdUp.place) {
+  const bool paid = bills != std::exchange(billsSeen_, bills);
+  // Nothing left to wait on, or a bill paid before the tag had anything to say, and the gold comes in again. Once the
+  // tag speaks it stays while anything still waits: a table still wanting to pay after another has paid is still a
+  // bill waiting, and the tag counts it.
+  if (!holdUp.place || (paid && stalled_ < kStallSeconds)) {
     stalled_ = 0;
   } else {
     stalled_ += engine::Time::DeltaTime();

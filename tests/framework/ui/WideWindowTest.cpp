@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -92,6 +93,29 @@ TEST_F(WideWindowTest, CoversStandOutPastTheWindowsSidesAsPastTheScreens) {
   EXPECT_EQ(Shown(kept, 560, 960), kRed);
   EXPECT_EQ(Shown(kept, 300, 960), kBlue) << "what is no cover keeps to the screen";
   EXPECT_EQ(Shown(kept, 1860, 960), kBlue);
+}
+
+// The rays behind a new face cover the window, and a window wider than the screen shows them larger: at the size it
+// shows them at, they are drawn ahead for the data folder like the rest of the slow art, so that the frame that brings
+// the card reads them and the screen does not stand still while they are drawn.
+TEST_F(WideWindowTest, ACoverIsDrawnAheadAtTheSizeThatTheWindowShowsItAt) {
+  Place("<Image sprite='ui_white' size='100'/>");  // the art ahead waits for the first frame's own pictures
+  const auto drawnWhenShown = [&] {
+    playthrough.Step();
+    engine::Camera::CaptureScreen(kShotScale);  // the first frame at this scale and width; then the art ahead
+    engine::Atlas::Instance().Finish();
+    engine::Camera::CaptureScreen(kShotScale);
+    const int before = engine::Atlas::Instance().RasterCount();
+    engine::Node& rays = Place("<Image sprite='ui_sunburst' size='1700' coversWindow='true'/>");
+    playthrough.Step();
+    engine::Camera::CaptureScreen(kShotScale);
+    rays.DestroyNow();
+    return engine::Atlas::Instance().RasterCount() - before;
+  };
+  EXPECT_EQ(drawnWhenShown(), 0) << "twice the screen's width";
+  // A window made wider shows it larger again.
+  engine::Screen::FitWindow(1600, 900);
+  EXPECT_EQ(drawnWhenShown(), 0) << "1600 x 900";
 }
 
 // The reach of a window as its real size gives it. One of the screen's shape or taller shows exactly the screen, to

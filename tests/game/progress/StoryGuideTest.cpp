@@ -3,10 +3,12 @@
 #include "data/config/rows/TaskRows.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/Restaurant.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/roles/GuideRole.h"
 #include "game/world/camera/CameraController.h"
@@ -105,6 +107,34 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
           << "station " << static_cast<int>(station) << " under the button at " << button.min.x << ", " << button.min.y;
     }
   }
+}
+
+// A start with a task that Rosa has told already finds her at its spot, where the player left her, and her words at the
+// task's end are told there: the view stays on the restaurant rather than going out to where she would come in from.
+TEST_F(StoryGuideTest, AStartFindsRosaWhereThePlayerLeftHerAndTellsTheTasksEndThere) {
+  constexpr int kResearchTask = 1000012;  // research a dish: Mrs Lin has a word at its end
+  TaskManager& tasks = TaskManager::Instance();
+  for (const TaskManager::LiveTask& earlier : tasks.GetTaskList(TaskCategory::Story)) {
+    if (earlier->ID < kResearchTask) earlier->SetTaskState(TaskState::RewardClaimed);
+  }
+  tasks.SaveData(TaskCategory::Story);
+  tasks.RestStoryTask();
+  tasks.SetTaskComplete(tasks.GetTaskData(kResearchTask));
+  tasks.CheckStoryTaskGet();
+  const engine::List<float>& position = tasks.GetTaskData(kResearchTask)->cfg->position;
+  const engine::Vec2 spot(position[0], position[1]);
+
+  Restart();
+  Step(2);
+  const StoryTaskManager& story = StoryTaskManager::Instance();
+  ASSERT_TRUE(story.guideRole);
+  EXPECT_LT(glm::distance(engine::Vec2(story.guideRole->GetNode().Position()), spot), 0.3f);
+  ASSERT_TRUE(
+      playthrough.WaitUntil([] { return static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel")); }, 30));
+  RunFor(1);
+  EXPECT_TRUE(CameraController::Instance().Main()->Sees(spot));
+  const engine::Vec3 street = Restaurant::Instance().roleSpawnPoints[0]->Position();
+  EXPECT_FALSE(CameraController::Instance().Main()->Sees(engine::Vec2(street)));
 }
 
 // The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.

@@ -81,16 +81,20 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_EQ(Count(kInspiration), 40);
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 0);
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
-  // The bar says what is held against what one research takes.
-  const std::string goal = Text("ResearchPanel/goal");
-  EXPECT_NE(goal.find("40"), std::string::npos) << goal;
-  EXPECT_TRUE(goal.ends_with("/10")) << goal;
+  // The bar fills toward the next research and stops full; what it buys is said above it, and the count shows below.
+  EXPECT_EQ(Text("ResearchPanel/goal"), "<color=#37A566>10</color>/10");
+  EXPECT_EQ(Text("ResearchPanel/goalCaption"), engine::Format(engine::Texts::Get(2147008), 4));
+  EXPECT_EQ(Text("ResearchPanel/owned/text"), "40");
   // What cannot be paid for looks so; what can, does not.
   const auto isGrey = [](const std::string& name) {
     return play::FindShown(name).at(0)->GetComponent<engine::Image>()->IsGrey();
   };
   EXPECT_TRUE(isGrey("ResearchPanel/researchFive"));
   EXPECT_FALSE(isGrey("ResearchPanel/researchOne"));
+  // Short of a research, the bar says what is held against what one takes.
+  Set(kInspiration, 4);
+  EXPECT_EQ(Text("ResearchPanel/goal"), "<color=#C04626>4</color>/10");
+  EXPECT_TRUE(isGrey("ResearchPanel/researchOne"));
 }
 
 // The market, where the research item comes from, is one tap away from research.

@@ -29,8 +29,10 @@ using Core::EGuideStepState;
 // is done as soon as it shows. Guide 10 plays a counted behaviour as it shows, round a target that comes late. Guide 11
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
 // story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
-// Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts.
-constexpr std::string_view kGuides = "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401";
+// Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts. Guide 15
+// is her longest tip.
+constexpr std::string_view kGuides =
+    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401\n15,1501";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId,"
     "delayTime\n"
@@ -47,10 +49,11 @@ constexpr std::string_view kSteps =
     "1301,1302,0,0,0,0,-1,,1301,1,2,,,\n"
     "1302,0,0,1,0,0,-1,,701,1,2,,,\n"
     "1401,1402,0,0,0,0,-1,,701,1,2,,,1\n"
-    "1402,0,0,1,0,0,-1,,1301,1,2,,,";
+    "1402,0,0,1,0,0,-1,,1301,1,2,,,\n"
+    "1501,0,0,1,0,0,-1,,1501,1,2,,,";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240\n"
-    "1301,1,guide,440001,470017,0,1200";
+    "1301,1,guide,440001,470017,0,1200\n1501,1,guide,440001,481121,0,240";
 constexpr int kRosaName = 440001;
 constexpr int kRosaWords = 470017;
 constexpr int kCountedBehaviour = 50;
@@ -291,6 +294,32 @@ TEST_F(GuideViewTest, LaterAndSkipStandByRosasWordsWhereverHerBoxStands) {
   EXPECT_GT(later.min.y, box.max.y) << "over a box that stands low";
   EXPECT_LT(later.min.y, box.max.y + 150) << "and close to it";
   EXPECT_TRUE(onScreen("GuidePanel/skip").Overlaps(later.Expanded(20))) << "the two stand together";
+}
+
+// Rosa's box grows upward with her words: her longest tip keeps its size and the box's padding, and the hint to tap on
+// stands inside the box, under her words, rather than on its edge. A short line keeps the box as it is.
+TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
+  const auto onScreen = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
+  };
+  float heights[2] = {};
+  for (const int guide : {13, 15}) {
+    Guide().StartGuide(guide, guide * 100 + 1, false);
+    if (guide == 13) Tap("GuidePanel/screen");  // on to her line from her usual place
+    Step(2);
+    const engine::Rect box = onScreen("GuidePanel/guider"), hint = onScreen("GuidePanel/hint");
+    const engine::Rect words = onScreen("GuidePanel/guider/words");
+    EXPECT_EQ(Shown("GuidePanel/guider/words")->GetComponent<engine::Label>()->FitScale(), 1) << guide;
+    EXPECT_GE(hint.min.y, box.min.y + 20) << guide;
+    EXPECT_LE(hint.max.x, box.max.x - 20) << guide;
+    EXPECT_LE(hint.max.y, words.min.y) << guide;
+    EXPECT_NEAR(box.min.y, 240, 1) << "the box stands where it stood";
+    heights[guide == 15] = box.Height();
+    Guide().Close();
+    Step(2);
+  }
+  EXPECT_EQ(heights[0], 360);
+  EXPECT_GT(heights[1], 360);
 }
 
 TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {

@@ -158,6 +158,30 @@ TEST_F(FirstStartTest, ToastsStayClearOfTheTopBar) {
   engine::Screen::SetReachWidth(engine::Screen::kWidth);
 }
 
+// In a window wider than the screen the restaurant is seen beside the screen, and the side buttons stand at the
+// window's edges rather than over its tables in the middle of the window; a tap still reaches them there. The top bar
+// and the feature row keep to the screen, and in the screen's own shape nothing moves.
+TEST_F(FirstStartTest, TheSideButtonsStandAtTheWindowsEdges) {
+  Step(2);
+  const auto rectOf = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const engine::Rect store = rectOf("HomePanel/store");
+  for (const float reach : {1.0f, 2.0f}) {
+    engine::Screen::SetReachWidth(reach * engine::Screen::kWidth);
+    Step(2);
+    const engine::Rect window = engine::Screen::Reach();
+    EXPECT_NEAR(rectOf("HomePanel/bag").min.x - window.min.x, 28, 1) << reach;
+    EXPECT_NEAR(window.max.x - rectOf("HomePanel/settings").max.x, 28, 1) << reach;
+    EXPECT_EQ(rectOf("HomePanel/store").min, store.min) << reach;
+    Tap("HomePanel/bag");
+    Await("BagPanel");
+    Korvel::UIManager::Instance().Hide("BagPanel");
+    RunFor(1);
+  }
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
+}
+
 TEST_F(FirstStartTest, GoldAndTheRestaurantsNameSurviveARestart) {
   GameData::Instance().AddGold(321, engine::Vec3(3000, 0, 0));
   GameData::Instance().SetRestaurantTitle("Chez Zoé");

@@ -83,55 +83,61 @@ TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+5");
 }
 
-// The words under the bar agree with the number on it: a gain in flight is not counted until it lands.
-TEST_F(LevelPanelsTest, TheScorePopUpSaysWhatTheShownScoreStillLacks) {
+// The words under the bar never count a shortfall that the gain in flight makes up: a gain that brings the score to
+// what the level asks says so from its first frame ("17 /25 +25 ... 8 more" was the card caught in its roll), while one
+// that leaves it short counts down with the number and ends on what is still lacking.
+TEST_F(LevelPanelsTest, TheWordsUnderTheScoreNeverCountAShortfallThatTheGainMakesUp) {
+  LevelManager& levels = LevelManager::Instance();
+  const int next = levels.PlayerLevel() + 1;
+  const auto lacking = [&](int missing) { return engine::Format(engine::Texts::Get(2147015), next, missing); };
+  const std::string shortfall = engine::Format(engine::Texts::Get(2147015), next, "");
+  const int food = levels.PlayerLevelConfig()->food;
+  const int build = levels.PlayerLevelConfig()->build;
+  ASSERT_GT(food, 20);
+  ASSERT_GT(build, 10);
+  struct Gain {
+    ScoreType type;
+    int cur, score, most;
+  };
+  for (const Gain gain : {Gain{ScoreType::Recipe, 0, food, food}, Gain{ScoreType::Recipe, food - 20, 60, food},
+                          Gain{ScoreType::Decor, 1, 6, build}}) {
+    SCOPED_TRACE(testing::Message() << gain.cur << " + " << gain.score << " of " << gain.most);
+    const bool makesItUp = gain.cur + gain.score >= gain.most;
+    levels.OnOpenPlayerLevelDetailPanel(gain.type, gain.cur, gain.score);
+    Await("PlayerLevelDetailPanel/need");
+    bool rolled = false;
+    for (int frame = 0; frame < 70; ++frame) {  // the roll's second, and the frame that lands it
+      const int shown = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
+      const std::string need = TextOf("PlayerLevelDetailPanel/need");
+      rolled |= shown > gain.cur && shown < gain.cur + gain.score;
+      if (makesItUp) {
+        EXPECT_EQ(need.find(shortfall), std::string::npos) << need << " at " << shown;
+        EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
+      } else {
+        EXPECT_EQ(need, lacking(gain.most - shown)) << "at " << shown;
+      }
+      Step();
+    }
+    EXPECT_TRUE(rolled);
+    EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(gain.cur + gain.score));
+    RunFor(3);
+    ASSERT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+  }
+}
+
+// Once a score is enough, the line names the scores that still keep the level away.
+TEST_F(LevelPanelsTest, AnEnoughScoreNamesWhatStillHoldsTheLevel) {
   LevelManager& levels = LevelManager::Instance();
   const int most = levels.PlayerLevelConfig()->staff;
   ASSERT_GT(most, 1);
   const int next = levels.PlayerLevel() + 1;
-  const auto lacking = [&](int missing) { return engine::Format(engine::Texts::Get(2147015), next, missing); };
   levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 0, most);
-  Await("PlayerLevelDetailPanel/need");
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), "0");
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(most));
   RunFor(1.2f);
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most));
   // Staff are enough, but the decor still keeps the level away, and the line says so.
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"),
             engine::Format(engine::Texts::Get(2147016), next, engine::Texts::Get(110)));
-
-  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 1, 1);
-  RunFor(1.2f);
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/need"), lacking(levels.PlayerLevelConfig()->build - 2));
-}
-
-// A gain that carries the score past what the level asks: as the number rolls past it, the words stop counting what
-// was lacking before the gain ("152 /105 ... 21 more" was the card caught in the middle of its roll).
-TEST_F(LevelPanelsTest, TheWordsUnderTheScoreFollowTheNumberAsItRolls) {
-  LevelManager& levels = LevelManager::Instance();
-  const int most = levels.PlayerLevelConfig()->food;
-  const int next = levels.PlayerLevel() + 1;
-  ASSERT_GT(most, 20);
-  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, most - 20, 60);
-  Await("PlayerLevelDetailPanel/need");
-  bool sawBelow = false, sawAbove = false;
-  for (int frame = 0; frame < 90; ++frame) {
-    Step();
-    const int shown = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
-    const std::string need = TextOf("PlayerLevelDetailPanel/need");
-    if (shown < most) {
-      sawBelow = true;
-      EXPECT_EQ(need, engine::Format(engine::Texts::Get(2147015), next, most - shown)) << "at " << shown;
-    } else {
-      sawAbove = true;
-      EXPECT_EQ(need.find(engine::Format(engine::Texts::Get(2147015), next, "")), std::string::npos)
-          << need << " at " << shown;
-      EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
-    }
-  }
-  EXPECT_TRUE(sawBelow && sawAbove);
-  EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(most + 40));
 }
 
 // A gain that comes while the pop-up is leaving brings it back where it rests, under the top bar and wholly opaque.

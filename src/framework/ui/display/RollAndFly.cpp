@@ -93,12 +93,19 @@ void RollAndFly::Launch(int count, engine::Vec3 from) {
   const engine::Vec3 end = targetNode->Position();
   for (int i = 0; i < count; ++i) {
     const engine::Ref<engine::Node> copy = pool.Add();
+    PlaceUnderNumber(*copy);
     copy->SetPosition(from);
     if (!flyIcon.empty()) EngineEx::SetSprite(copy->GetComponent<engine::Image>(), flyIcon);
     const float angle = Draw(fly._randomAngle) + AngleTo(from, end);
     copy->SetLocalRotation(fly.rotate ? angle : 0);
     _flyDatas.push_back({copy, end, angle, Draw(fly._randomWait), Draw(fly._randomSpeed)});
   }
+}
+
+void RollAndFly::PlaceUnderNumber(engine::Node& copy) const {
+  if (!text || copy.Parent() != text->GetNode().Parent()) return;
+  const int at = text->GetNode().SiblingIndex();
+  if (copy.SiblingIndex() > at) copy.SetSiblingIndex(at);
 }
 
 bool RollAndFly::FlyData::Update(const Flying& style, float deltaTime) {

@@ -60,6 +60,8 @@ class RollAndFly : public engine::Component {
   void Update() override { OnUpdate(); }
   bool CanFly() const { return fly.template_ && targetNode; }
   void Launch(int count, engine::Vec3 from);
+  // Icons fly under the number, which they never hide: a copy beside the number stands before it among its siblings.
+  void PlaceUnderNumber(engine::Node& copy) const;
   void StepFlight();
   void StepRoll();
   void OnReach(bool end);

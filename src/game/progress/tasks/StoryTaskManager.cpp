@@ -100,6 +100,16 @@ void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
   guideRole->SetPlayAnimation("move");
 }
 
+void StoryTaskManager::GuideRoleBack(const engine::List<float>& pos) {
+  // Once she is out, she walks from where she stands.
+  if (guideRole && !guideRole->GetNode().IsActiveSelf()) {
+    const engine::Vec3 spot(pos[0], pos[1], 0);
+    guideRole->SetPosition(spot);
+    guideRole->SetDestinationNode(DestinationNode(spot));
+  }
+  GuideRoleMove(pos);
+}
+
 void StoryTaskManager::OnOpenTaskStory(int storyId) {
   GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
   const auto task = TaskManager::Instance().curStoryTaskData;

@@ -17,6 +17,9 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
 
   // Shows the character and walks to {x, y}.
   void GuideRoleMove(const engine::List<float>& pos);
+  // The same for a task that she has told already, as the game starts: the player left her standing at its spot, so
+  // she is there at once, and the words at its end are told there rather than where she would come in from.
+  void GuideRoleBack(const engine::List<float>& pos);
   // Glides the camera to the character and plays the dialogue. A story without pages takes effect at once.
   void OnOpenTaskStory(int storyId);
   // The camera has arrived. A panel opened during the glide would lie under the story and under the guide that may

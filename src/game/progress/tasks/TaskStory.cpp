@@ -24,11 +24,11 @@ void TaskManager::CheckStoryTaskGet() {
   if (curStoryTaskData->IsUntold()) {
     isGoStoryPos = true;
     CheckShowFingerHud(curStoryTaskData);
-  } else if (curStoryTaskData->GetTaskState() == TaskState::Completed) {
-    InitStoryTaskEnd();
-  } else {
-    StoryTaskManager::Instance().GuideRoleMove(curStoryTaskData->cfg->position);
+    return;
   }
+  // Only a start finds a task told already before it is in hand.
+  StoryTaskManager::Instance().GuideRoleBack(curStoryTaskData->cfg->position);
+  if (curStoryTaskData->GetTaskState() == TaskState::Completed) InitStoryTaskEnd();
 }
 
 void TaskManager::InitStoryTaskEnd() {

@@ -347,10 +347,7 @@ void BattleSelectRolePanelNew::OnClickGroupStaffCell(BattleGroupStaffCell& cell)
 
 void BattleSelectRolePanelNew::OnClickGroup(BattleTypeGroup& group) { group.SeatToSelect()->OnClickSelect(); }
 
-bool BattleSelectRolePanelNew::IsSeated(const StaffData& staff) const {
-  return std::any_of(model->selectStaffs.begin(), model->selectStaffs.end(),
-                     [&](const engine::Shared<StaffData>& seated) { return seated && seated->Id() == staff.Id(); });
-}
+bool BattleSelectRolePanelNew::IsSeated(const StaffData& staff) const { return SeatOfStaff(staff) >= 0; }
 
 void BattleSelectRolePanelNew::SortStaffs(engine::List<engine::Shared<StaffData>>& list) const {
   const auto key = [this](const StaffData& staff) {
@@ -367,11 +364,22 @@ void BattleSelectRolePanelNew::RefreshStaffList() {
   gridStaff->Init(allStaffs.Count(), {this, &BattleSelectRolePanelNew::FillStaffCell});
 }
 
+int BattleSelectRolePanelNew::SeatOfStaff(const StaffData& staff) const {
+  for (int seat = 0; seat < BattleSelectRoleModel::kSeatCount; ++seat) {
+    if (model->selectStaffs[seat] && model->selectStaffs[seat]->Id() == staff.Id()) return seat;
+  }
+  return -1;
+}
+
 void BattleSelectRolePanelNew::FillStaffCell(const engine::ListCell& cell) {
   if (cell.index >= allStaffs.Count()) return;
   const engine::Shared<StaffData>& staff = allStaffs[cell.index];
-  cell.Get<BattleStaffSelectCell>()->ShowStaff(staff, curSelectStyle, OwnScore(*staff, curSelectStyle),
-                                               IsSeated(*staff),
+  // A seated member shows what they count in their seat, as the seat does; the others what they would count in the
+  // seat being filled.
+  const int seat = SeatOfStaff(*staff);
+  const int style = seat >= 0 ? BattleSelectRoleModel::StyleOfSeat(seat) : curSelectStyle;
+  const int score = seat >= 0 ? SeatScore(seat) : OwnScore(*staff, curSelectStyle);
+  cell.Get<BattleStaffSelectCell>()->ShowStaff(staff, style, score, seat >= 0,
                                                {this, &BattleSelectRolePanelNew::OnClickSelectStaffCell});
 }
 

@@ -168,6 +168,8 @@ class BattleSelectRolePanelNew : public Korvel::BaseUI {
  private:
   void SetSeat(int seat, engine::Shared<StaffData> staff);
   bool IsSeated(const StaffData& staff) const;
+  // The seat that a staff member sits in, or -1.
+  int SeatOfStaff(const StaffData& staff) const;
   void SortStaffs(engine::List<engine::Shared<StaffData>>& list) const;
   void RefreshStaffList();
   void RefreshScores();

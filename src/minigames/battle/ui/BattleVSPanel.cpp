@@ -16,6 +16,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/states/UIState.h"
+#include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/world/effects/EffectHelp.h"
@@ -66,6 +67,7 @@ void BattleVSSlider::Describe(engine::Type<BattleVSSlider>& type) {
       .Required("sliderSlider", &Self::sliderSlider)
       .Required("speSlider", &Self::speSlider)
       .Required("txtName", &Self::txtName)
+      .Field("txtScore", &Self::txtScore)
       .Required("objRoleMask", &Self::objRoleMask)
       .Required("imgRole", &Self::imgRole)
       .Field("effectPath", &Self::effectPath);
@@ -76,12 +78,28 @@ VSBarPlan BattleVSSlider::Plan(bool win, bool hasSpecial) {
   return {.firstTo = win ? 0.5f : 0.4f, .firstShare = 0.7f, .special = true, .secondTo = win ? 1.0f : 0.9f};
 }
 
+int BattleVSSlider::ShownScore(float score, float value, float end) {
+  if (end <= 0 || value >= end) return engine::ToInt(score);
+  return engine::ToInt(score * std::max(value, 0.0f) / end);
+}
+
 void BattleVSSlider::ResetSlider() {
   StopSlider();
   objRoleMask->SetActive(false);
   speSlider->GetNode().SetActive(false);
   speSlider->SetValueWithoutNotify(0);
   sliderSlider->SetValueWithoutNotify(0);
+  ShowScore(0);
+}
+
+void BattleVSSlider::ShowScore(float score) {
+  score_ = score;
+  if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(0));
+}
+
+void BattleVSSlider::ShowFill(engine::Slider& bar, float value) {
+  bar.SetValueWithoutNotify(value);
+  if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(ShownScore(score_, value, end_)));
 }
 
 void BattleVSSlider::ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait,
@@ -99,13 +117,14 @@ void BattleVSSlider::ShowBattleInfo(bool my, int style, const std::string& name,
 void BattleVSSlider::ShowSlider(bool win, float time, float scale) {
   StopSlider();
   timeScale = scale;
-  sliderSlider->SetValueWithoutNotify(0);
   const VSBarPlan plan = Plan(win, hasSpecial_);
+  end_ = plan.special ? plan.secondTo : plan.firstTo;
+  ShowFill(*sliderSlider, 0);
   const auto world = ECS::Battle::BattleWorld::Instance();
   if (!world) return;
   world->timer
       .Add<float>(this, 0.0f, plan.firstTo, time * plan.firstShare,
-                  {this, [this](float, float value) { sliderSlider->SetValueWithoutNotify(value); }})
+                  {this, [this](float, float value) { ShowFill(*sliderSlider, value); }})
       ->SetOnStepEnd({this, [this, win, time] {
                         if (hasSpecial_) DoRemainSlider(win, time);
                       }});
@@ -124,7 +143,7 @@ void BattleVSSlider::DoRemainSlider(bool win, float time) {
   speSlider->SetValueWithoutNotify(from);
   if (const auto world = ECS::Battle::BattleWorld::Instance()) {
     world->timer.Add<float>(this, from, plan.secondTo, time * 0.3f,
-                            {this, [this](float, float value) { speSlider->SetValueWithoutNotify(value); }});
+                            {this, [this](float, float value) { ShowFill(*speSlider, value); }});
   }
 }
 
@@ -229,6 +248,7 @@ void BattleVSPanel::StartEnter() {
       name = Text(cfg->name);
     }
     slider.ShowBattleInfo(isMy, style, name, id > 0 ? BattlePortraitOf(id) : std::string{}, special != nullptr);
+    slider.ShowScore(isMy ? round->myScore : round->enemyScore);
   };
   header(*my, true);
   header(*enemy, false);

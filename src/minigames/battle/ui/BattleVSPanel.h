@@ -43,8 +43,14 @@ class BattleVSSlider : public UIBind {
   // the time and then 1.0/0.9 on the special bar.
   static VSBarPlan Plan(bool win, bool hasSpecial);
 
+  // What a bar's number reads at `value` of a fill that ends at `end`: the side's score in step with the fill, whole
+  // once the bar stands at its end.
+  static int ShownScore(float score, float value, float end);
+
   void ResetSlider();
   void ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait, bool hasSpecial);
+  // The side's score in this round, which its number counts up to as the bar fills.
+  void ShowScore(float score);
   void ShowSlider(bool win, float time, float timeScale);
   void StopSlider();
 
@@ -52,13 +58,16 @@ class BattleVSSlider : public UIBind {
 
  private:
   void DoRemainSlider(bool win, float time);
+  void ShowFill(engine::Slider& bar, float value);
 
   engine::Ref<engine::Node> objCooking, objEfficiency, objExperience, objRoleMask;
   engine::Ref<engine::Slider> sliderSlider, speSlider;
-  engine::Ref<engine::Label> txtName;
+  engine::Ref<engine::Label> txtName, txtScore;
   engine::Ref<engine::Image> imgRole;
   bool isMy = false;
   bool hasSpecial_ = false;
+  float score_ = 0;
+  float end_ = 1;  // where the fill ends
   float timeScale = 1;
 };
 

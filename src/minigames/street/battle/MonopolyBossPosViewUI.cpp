@@ -168,9 +168,20 @@ void MonopolyBossPosViewUI::OpenBattleOld() {
   MonopolyMapMgr::Instance().ShowBattleStartPanel();
 }
 
+bool MonopolyBossPosViewUI::MayPrompt() {
+  if (ECS::Battle::BattleWorld::IsRunning()) return false;
+  const auto controller = MonopolyManager::Instance().GameController();
+  return !controller || controller->IsDice();
+}
+
+void MonopolyBossPosViewUI::Update() {
+  if (_tipsPending && MayPrompt()) OnShowTipsPanel();
+}
+
 void MonopolyBossPosViewUI::OnShowTipsPanel() {
-  // The street's prompts wait until a running battle has given the screen back.
-  if (ECS::Battle::BattleWorld::IsRunning()) {
+  // The street's prompts wait until a running battle has given the screen back, and until the board is calm: the
+  // points that bring a boss may land while a square's event is asked, and its answer comes first.
+  if (!MayPrompt()) {
     _tipsPending = true;
     return;
   }

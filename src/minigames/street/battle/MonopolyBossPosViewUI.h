@@ -43,7 +43,10 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   // The older way to fight the current boss: the race played in panels, whose win advances the ladder. The button
   // opens the cooking battle instead, so nothing calls this.
   static void OpenBattleOld();
+  // Asks whether to take on the boss whose score is reached, once the board is calm.
   void OnShowTipsPanel();
+  // The question waits for a battle to give the screen back, or for a walk or an event's panel to end.
+  bool IsPromptDue() const { return _tipsPending; }
 
   bool IsBattleNow() const { return _isBattle; }
   float RectWidth() const { return _rectWight; }
@@ -55,6 +58,8 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   void OnDisable() override;
 
  private:
+  void Update() override;
+  static bool MayPrompt();
   void OnMonopolyScoreChange();
   void OnMonopolyItemChange(int itemId, int amount);
   void OnFlyEffectOver(engine::Ref<RollAndFly> fly);
@@ -75,6 +80,6 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   float _rectWight = 0;
   engine::Ptr<MonopolyMapData> _mapData;
   bool _isBattle = false;
-  // A boss prompt held back while a battle ran.
+  // A boss prompt held back while a battle ran, or while the board was busy.
   bool _tipsPending = false;
 };

@@ -221,6 +221,14 @@ void MonopolyItem::AddMoveItem(int itemId, int amount, int extraItem, int extraA
   if (!floater) return;
   floater->GetNode().SetPosition(GetNode().Position());
   floater->Init(itemId, amount, _grid, extraItem, extraAmount);
+  // From the newest up, each floater stands clear above the newer ones of its column, the new one at its foot.
+  const engine::List<engine::Ref<MonopolyMoveItem>>& rising = _itemBuilder->MoveItems();
+  for (int older = rising.Count() - 2; older >= 0; --older) {
+    if (!rising[older]) continue;
+    for (int newer = older + 1; newer < rising.Count(); ++newer) {
+      if (rising[newer] && rising[older]->SharesColumnWith(*rising[newer])) rising[older]->MakeRoomFor(*rising[newer]);
+    }
+  }
 }
 
 engine::Routine MonopolyItem::MoveObject(float delay, int itemId, int amount, int extraItem, int extraAmount) {
@@ -233,6 +241,11 @@ engine::Routine MonopolyItem::MoveObject(float delay, int itemId, int amount, in
 namespace {
 
 constexpr engine::Color kGainColor = engine::Color::FromRgb(0xFFFFFF);
+// How near two floaters' starts must be for them to share a column: about a floater's width across, and a square's
+// depth up or down.
+constexpr float kColumnWidth = 1.4f;
+constexpr float kColumnDepth = 0.9f;
+constexpr float kLiftSpeed = 14;  // of the distance left, a second
 constexpr engine::Color kLossColor = engine::Color::FromRgb(0xF5333F);
 
 void ShowAmount(const engine::Ref<engine::SpriteRenderer>& icon, const engine::Ref<engine::WorldText>& text, int item,
@@ -257,7 +270,8 @@ void MonopolyMoveItem::Describe(engine::Type<MonopolyMoveItem>& type) {
       .Field("extraIcon", &MonopolyMoveItem::extraIcon)
       .Field("extraNameText", &MonopolyMoveItem::extraNameText)
       .Field("moveLength", &MonopolyMoveItem::moveLength)
-      .Field("moveTime", &MonopolyMoveItem::moveTime);
+      .Field("moveTime", &MonopolyMoveItem::moveTime)
+      .Field("lineHeight", &MonopolyMoveItem::lineHeight);
 }
 
 void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem, int extraAmount) {
@@ -271,11 +285,42 @@ void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> gr
   _grid = grid;
   engine::Node& node = GetNode();
   engine::Tweens::Kill(node);
-  engine::Vec3 to = node.Position();
-  to.y += moveLength;
-  engine::Tweens::Move(node, to, moveTime)
+  engine::Tweens::Kill(*this);
+  _base = node.Position();
+  _rise = _lift = _liftTo = 0;
+  engine::Tweens::Value<float>(*this, 0.0f, moveLength, moveTime, {this, &MonopolyMoveItem::SetRise})
       .SetEase(engine::Ease::InQuad)
       .OnComplete({this, &MonopolyMoveItem::OnRiseEnd});
+}
+
+bool MonopolyMoveItem::SharesColumnWith(const MonopolyMoveItem& newer) const {
+  return std::abs(_base.x - newer._base.x) < kColumnWidth && std::abs(_base.y - newer._base.y) < kColumnDepth;
+}
+
+float MonopolyMoveItem::Top() const {
+  const float amount = nameText ? nameText->GetNode().LocalPosition().y : 0;
+  return _base.y + _rise + _liftTo + amount + lineHeight / 2;
+}
+
+float MonopolyMoveItem::Bottom() const {
+  const bool extra = extraNameText && extraNameText->GetNode().IsActiveSelf();
+  const auto& lowest = extra ? extraNameText : nameText;
+  const float line = lowest ? lowest->GetNode().LocalPosition().y : 0;
+  return _base.y + _rise + _liftTo + line - lineHeight / 2;
+}
+
+void MonopolyMoveItem::MakeRoomFor(const MonopolyMoveItem& newer) { _liftTo += std::max(newer.Top() - Bottom(), 0.0f); }
+
+void MonopolyMoveItem::SetRise(float rise) {
+  _rise = rise;
+  GetNode().SetPosition(_base + engine::Vec3(0, _rise + _lift, 0));
+}
+
+void MonopolyMoveItem::Update() {
+  if (_lift >= _liftTo) return;
+  // Room is made quickly but not in one jump, so that the eye follows the column.
+  _lift = std::min(_liftTo, _lift + std::max((_liftTo - _lift) * kLiftSpeed * engine::Time::DeltaTime(), 0.001f));
+  SetRise(_rise);
 }
 
 void MonopolyMoveItem::OnRiseEnd() {

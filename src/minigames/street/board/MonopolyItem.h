@@ -79,8 +79,20 @@ class MonopolyMoveItem : public engine::Component {
   void Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem = 0, int extraAmount = 0);
   engine::Ref<MonopolyGrid> Grid() const { return _grid; }
 
+  // Floaters that rise from about the same place at about the same time stand in a column, the newest at its foot:
+  // whether this one rose near enough to `newer` to make room for it.
+  bool SharesColumnWith(const MonopolyMoveItem& newer) const;
+  // Moves it up the column, on top of its rise, until its lowest line stands clear above `newer`'s highest.
+  void MakeRoomFor(const MonopolyMoveItem& newer);
+  float Lift() const { return _liftTo; }
+
  private:
+  void Update() override;
+  void SetRise(float rise);
   void OnRiseEnd();
+  // In the world, where it is headed: the top of its amount and the foot of its lowest line.
+  float Top() const;
+  float Bottom() const;
 
   engine::Ref<engine::SpriteRenderer> icon;
   engine::Ref<engine::WorldText> nameText;
@@ -88,5 +100,10 @@ class MonopolyMoveItem : public engine::Component {
   engine::Ref<engine::WorldText> extraNameText;
   float moveLength = 1.2f;
   float moveTime = 1.0f;
+  float lineHeight = 0.6f;  // of one line of amounts, with the gap to the next
   engine::Ref<MonopolyGrid> _grid;
+  engine::Vec3 _base{};  // where it began to rise
+  float _rise = 0;
+  float _lift = 0;
+  float _liftTo = 0;
 };

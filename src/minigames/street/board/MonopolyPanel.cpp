@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/widgets/EngineEx.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -73,6 +75,9 @@ constexpr float kRecordMoveTime = 0.5f;
 constexpr int kNamedLockText = 1118;  // "{0}: {1}"
 constexpr int kInvestText = 2200001;  // the Invest button's caption
 constexpr int kDebugBattle = 2;
+// The dice count's pill: teal up to the cap, gold past it.
+constexpr char kDiceFill[] = "ui_pill#3FA79B";
+constexpr char kDiceOverCapFill[] = "ui_pill#F79433";
 
 engine::Ref<MonopolyRole> Token() {
   const auto controller = MonopolyManager::Instance().GameController();
@@ -149,6 +154,7 @@ void DiceconfirmPanelUI::OnConfirm() {
 void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
   type.Base<Korvel::BaseUI>()
       .Required("refreshText", &MonopolyPanel::refreshText)
+      .Field("diceFill", &MonopolyPanel::diceFill)
       .Field("refreshTime", &MonopolyPanel::refreshTime)
       .Field("refreshTimeGroup", &MonopolyPanel::refreshTimeGroup)
       .Field("listView", &MonopolyPanel::listView)
@@ -341,7 +347,12 @@ bool MonopolyPanel::IsOnTop() {
 
 void MonopolyPanel::RefreshDiceText() {
   const int held = PropsManager::Instance().GetPropsCount(kDiceItem);
-  refreshText->SetText(engine::Format("{0}/{1}", held, MonopolyGlobal::Instance().DiceMaxNum()));
+  const int cap = MonopolyGlobal::Instance().DiceMaxNum();
+  // Gifts may take the dice past the cap, where the refill rests: the count then stands alone, on gold, rather than
+  // as more than a whole.
+  const bool over = held > cap;
+  refreshText->SetText(over ? std::to_string(held) : engine::Format("{0}/{1}", held, cap));
+  if (diceFill) EngineEx::SetSprite(diceFill, over ? kDiceOverCapFill : kDiceFill);
 }
 
 void MonopolyPanel::OnDice() {

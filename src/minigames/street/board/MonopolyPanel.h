@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class Label;
 class ListView;
 struct ListCell;
@@ -129,6 +130,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   bool IsOnTop();
 
   engine::Ref<engine::Label> refreshText, refreshTime;
+  // The pill behind the dice count, which turns gold while the dice are past the cap.
+  engine::Ref<engine::Image> diceFill;
   engine::Ref<engine::Node> refreshTimeGroup;
   engine::Ref<engine::ListView> listView, recordListView;
   engine::Ref<engine::Node> recordListOpen, recordListClose;

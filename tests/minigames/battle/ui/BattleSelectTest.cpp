@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "data/config/GameDataHelp.h"
@@ -6,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -149,6 +151,37 @@ TEST_F(BattleSelectTest, OneTapSeatsEachStylesOwnJobsAndScoresCarryTheBoost) {
   }
   EXPECT_EQ(panel.Group(0)->curScore, cookSum) << "a group adds up its truncated seats";
   EXPECT_EQ(panel.ExamineScore(), panel.Group(0)->curScore + panel.Group(1)->curScore + panel.Group(2)->curScore);
+}
+
+// A staff member's card in the list shows what they count in their seat, with that seat's style, as the seat does;
+// one who sits nowhere shows what they would count in the seat being filled.
+TEST_F(BattleSelectTest, ASeatedStaffsCardShowsWhatTheyCountInTheirSeat) {
+  BattleSelectRolePanelNew& panel = Open(2);
+  Tap("BattleSelectRolePanelNew/oneTap");
+  panel.OnStimulate(0.25f);
+  ASSERT_EQ(panel.CurrentSeat()->Seat(), 0);
+  const IntList seats = Seats();
+  const char* icons[3] = {"attribute_fire", "attribute_alarm_clock", "attribute_thumbs_up"};
+  int seatedElsewhere = 0, unseated = 0;
+  for (const int id : {kChef, kOtherChef, kHand, kCashier, kWasher, kWaiter, kOtherWaiter, kUsher}) {
+    const std::string card = "BattleSelectRolePanelNew/staffs/staff" + std::to_string(id);
+    const auto type = play::FindShown(card + "/type");
+    if (type.empty()) continue;  // scrolled out of view
+    const std::string icon = type[0]->GetComponent<engine::Image>()->ShownSprite().Name();
+    const auto seat = std::find(seats.begin(), seats.end(), id);
+    if (seat == seats.end()) {
+      ++unseated;
+      EXPECT_EQ(TextOf(card + "/score"), std::to_string(panel.OwnScore(*Staff(id), 0))) << id;
+      EXPECT_EQ(icon, icons[0]) << id;
+      continue;
+    }
+    const int index = static_cast<int>(seat - seats.begin());
+    if (index / 2 != 0) ++seatedElsewhere;
+    EXPECT_EQ(TextOf(card + "/score"), std::to_string(panel.SeatScore(index))) << id << " in seat " << index;
+    EXPECT_EQ(icon, icons[index / 2]) << id << " in seat " << index;
+  }
+  EXPECT_GT(seatedElsewhere, 0) << "a card of someone seated for another round than the selected seat's";
+  EXPECT_GT(unseated, 0) << "a card of someone who sits nowhere";
 }
 
 TEST_F(BattleSelectTest, StartingSavesTheLineUpAndClosingDoesNot) {

@@ -8,11 +8,14 @@
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/UtilTool.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/battle/BattleData.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattlePanel.h"
 #include "minigames/battle/ui/BattleResultPanels.h"
@@ -27,7 +30,7 @@
 
 namespace {
 
-constexpr int kEasy = 1, kHard = 2, kStarRivals = 3, kSecondRoundLost = 4;
+constexpr int kEasy = 1, kHard = 2, kStarRivals = 3, kSecondRoundLost = 4, kRivalsOf20 = 5;
 constexpr int kGold = 1;
 
 // Hears the ends of battles.
@@ -46,7 +49,8 @@ class BattleShowTest : public GameTest {
         "1,1135,1|1|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
         "2,1136,999999|999999|999999,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
         "3,1135,1|1|1,302|306|303|305|301|304,6|2|2|2|1|2,\n"
-        "4,1136,1|999999|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500");
+        "4,1136,1|999999|1,202|206|203|205|201|204,6|2|2|2|1|2,1|500\n"
+        "5,1135,20|20|20,202|206|203|205|201|204,6|2|2|2|1|2,1|500");
   }
 
   void SetUp() override {
@@ -181,6 +185,44 @@ TEST_F(BattleShowTest, TheSpeedButtonCyclesThePaceOfTheBattleAlone) {
   StartBattle(kEasy);
   AwaitFor("BattlePanel/speed", 20);
   EXPECT_FLOAT_EQ(ECS::Battle::BattleWorld::Instance()->timeScale(), 2);
+}
+
+// Each bar carries its side's score, which counts up in step with the fill and stands whole at the bar's end, the
+// winner's at 1.0 and the loser's at 0.8.
+TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAsItFills) {
+  struct Case {
+    float score, value, end;
+    int shown;
+  };
+  for (const Case& c : {Case{216, 0, 1, 0}, Case{216, 0.5f, 1, 108}, Case{216, 1, 1, 216}, Case{60, 0.4f, 0.8f, 30},
+                        Case{60, 0.8f, 0.8f, 60}, Case{237.9f, 0.9f, 0.9f, 237}, Case{50, 0.3f, 0, 50}}) {
+    EXPECT_EQ(BattleVSSlider::ShownScore(c.score, c.value, c.end), c.shown) << c.score << " at " << c.value;
+  }
+
+  StartBattle(kRivalsOf20);
+  AwaitFor("BattleVSPanel/block/my/bar", 20);
+  const auto round = [] {
+    const auto world = ECS::Battle::BattleWorld::Instance();
+    const auto list = world->data.Get<ECS::Battle::BattleRoundListData>();
+    const auto index = world->data.Get<ECS::Battle::BattleRoundIndexData>();
+    return list->GetRoundInfo(index->roundIndex);
+  };
+  const auto bar = [](const std::string& side) {
+    const auto shown = play::FindShown("BattleVSPanel/block/" + side + "/bar");
+    return shown.empty() ? -1.0f : shown[0]->GetComponent<engine::Slider>()->Value();
+  };
+  ASSERT_TRUE(round());
+  ASSERT_GT(round()->myScore, 40) << "the line-up beats the rivals' 20 by far";
+  const std::string mine = UtilTool::GetGoldStr(static_cast<int>(round()->myScore));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return bar("my") > 0.3f && bar("my") < 0.7f; }, 20));
+  const int midway = std::stoi(TextOf("BattleVSPanel/block/my/score"));
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, static_cast<int>(round()->myScore)) << "the number fills with the bar";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return bar("my") >= 1.0f; }, 20));
+  RunFor(0.1f);
+  EXPECT_FLOAT_EQ(bar("enemy"), 0.8f) << "the loser's bar ends short of the winner's";
+  EXPECT_EQ(TextOf("BattleVSPanel/block/my/score"), mine);
+  EXPECT_EQ(TextOf("BattleVSPanel/block/enemy/score"), "20");
 }
 
 TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {

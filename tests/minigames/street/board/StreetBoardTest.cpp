@@ -266,6 +266,47 @@ TEST_F(StreetBoardTest, TheRewardsOfOneStopRiseOneAfterAnotherAndGoBackToTheirPo
   EXPECT_TRUE(map->GetRewardList().empty());
 }
 
+// Several rewards of one stop, and of a square beside it, stand in a column while they rise, the newest at its foot:
+// no amount covers another. A floater far away leaves the column as it is.
+TEST_F(StreetBoardTest, FloatersThatRiseTogetherStandInAColumnNewestAtItsFoot) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  const auto here = map->GetMoveableGrid(1)->Item();
+  const auto beside = map->GetMoveableGrid(2)->Item();
+  const auto far = map->GetMoveableGrid(12)->Item();
+  ASSERT_TRUE(here && beside && far);
+  const auto& floaters = controller->ItemBuilder()->MoveItems();
+  here->GetReward(kBiscuit, 600, false);
+  here->GetReward(kBiscuit, 14, false, kDice, 2);  // two lines
+  here->GetReward(kBiscuit, 50, false);
+  beside->GetReward(kBiscuit, 15, false);
+  RunFor(0.7f);
+  ASSERT_EQ(floaters.Count(), 4);
+  RunFor(0.2f);  // the last one has begun to rise, the column has made room for it, and the first still rise
+  // What each shows, from its lowest line to its highest, in the world.
+  struct Span {
+    float low, high;
+  };
+  std::vector<Span> spans;
+  for (const auto& floater : floaters) {
+    const float top = floater->GetNode().Find("amount")->Position().y;
+    const auto extra = floater->GetNode().Find("extraAmount");
+    const float bottom = extra && extra->IsActiveSelf() ? extra->Position().y : top;
+    spans.push_back({bottom - 0.22f, top + 0.22f});
+  }
+  ASSERT_EQ(spans.size(), 4u);
+  for (size_t newer = 1; newer < spans.size(); ++newer) {
+    for (size_t older = 0; older < newer; ++older) {
+      EXPECT_GE(spans[older].low, spans[newer].high) << "floater " << older << " stands above floater " << newer;
+    }
+  }
+  const float lifted = floaters[0]->Lift();
+  far->GetReward(kBiscuit, 5, false);
+  RunFor(0.05f);
+  EXPECT_FLOAT_EQ(floaters[0]->Lift(), lifted) << "a floater far off rises on its own";
+}
+
 // A line of street news names what happened and shows what it paid as item cells; a record without its own rewards
 // shows its event's.
 TEST_F(StreetBoardTest, ANewsLineShowsWhatItsEventPaid) {

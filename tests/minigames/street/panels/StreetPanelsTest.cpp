@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
@@ -22,6 +23,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
@@ -29,6 +31,7 @@
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleCards.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/battle/MonopolyBossPosViewUI.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/panels/InvestPanel.h"
@@ -213,6 +216,54 @@ TEST_F(StreetPanelsTest, EveryCounterShowsWhatABattlePaidAsTheBoardComesBack) {
   EXPECT_EQ(ShownText("MonopolyPanel/prestige/amount"), std::to_string(Owned(StreetItem::Prestige)));
   EXPECT_EQ(ShownText("MonopolyPanel/diceCount/text").substr(0, ShownText("MonopolyPanel/diceCount/text").find('/')),
             std::to_string(Owned(StreetItem::Dice)));
+}
+
+// Gifts may take the dice past the cap. The count then stands alone on gold, with the refill at rest, rather than
+// reading as more than a whole; at or below the cap it reads against it on teal.
+TEST_F(StreetPanelsTest, TheDiceCountPastTheCapStandsAloneOnGold) {
+  EnterStreet();
+  const int cap = MonopolyGlobal::Instance().DiceMaxNum();
+  ASSERT_GT(cap, 1);
+  const auto fill = [] {
+    const auto shown = play::FindShown("MonopolyPanel/diceCount");
+    const auto image = shown.empty() ? nullptr : shown[0]->GetComponent<engine::Image>();
+    return image ? image->ShownSprite().Name() : std::string("(none)");
+  };
+  struct Case {
+    int held;
+    std::string text, pill;
+  };
+  for (const Case& c : {Case{cap - 1, engine::Format("{0}/{1}", cap - 1, cap), "ui_pill#3FA79B"},
+                        Case{cap, engine::Format("{0}/{1}", cap, cap), "ui_pill#3FA79B"},
+                        Case{cap + 28, std::to_string(cap + 28), "ui_pill#F79433"},
+                        Case{cap, engine::Format("{0}/{1}", cap, cap), "ui_pill#3FA79B"}}) {
+    PropsManager::Instance().AddProps(StreetItem::Dice, c.held - Owned(StreetItem::Dice));
+    RunFor(0.1f);
+    EXPECT_EQ(ShownText("MonopolyPanel/diceCount/text"), c.text) << c.held << " dice";
+    EXPECT_EQ(fill(), c.pill) << c.held << " dice";
+    if (c.held >= cap) {
+      EXPECT_TRUE(play::FindShown("MonopolyPanel/refill").empty()) << "no refill at the cap";
+    }
+  }
+}
+
+// The points that bring a boss may land while a square's event is asked: the boss's question waits for the board to
+// be calm again, and then comes once.
+TEST_F(StreetPanelsTest, TheBossQuestionWaitsForASquaresEventToEnd) {
+  EnterStreet();
+  const auto shown = play::FindShown("MonopolyPanel/bosses");
+  ASSERT_FALSE(shown.empty());
+  const auto ladder = shown[0]->GetComponent<MonopolyBossPosViewUI>();
+  ASSERT_TRUE(ladder);
+  game::event().Send(MsgType::MonopolyEventShow);  // an event's panel holds the board
+  ladder->OnShowTipsPanel();
+  RunFor(1);
+  EXPECT_FALSE(Panels().FindUI("TipsPanel")) << "the question stood over the event";
+  EXPECT_TRUE(ladder->IsPromptDue());
+  game::event().Send(MsgType::EventPanelHide);
+  RunFor(0.5f);
+  EXPECT_TRUE(Panels().FindUI("TipsPanel")) << "the held-back question was lost";
+  EXPECT_FALSE(ladder->IsPromptDue());
 }
 
 // The back key closes every street panel that the street's screens open, also those that only a square, a slot or a
