@@ -219,47 +219,45 @@ class ReturningPlayer {
   play::Playthrough game_;
 };
 
-// What the finger meets on the busy home screen. With an argument of 0, one hit test, as a tap's press and release
-// each make; with 1, a step of a drag: the interface's handling of one move of a pressed pointer, which tells the
-// handlers on its way (`allocations` a step, for them).
-void HitTestOnAFullRestaurant(benchmark::State& state) {
+// What the finger meets on the busy home screen: one hit test, as a tap's press and release each make. Then, on the
+// same screen, so that it is set up once: `dragStepUs`, the processor time of a step of a drag, the interface's
+// handling of one move of a pressed pointer (with `dragAllocations` a step, for the handlers that hear it); and
+// `searchUs`, the scripted player's search for everything that a tap would reach, each with a point where it does
+// (`tappables`).
+void TapOnAFullRestaurant(benchmark::State& state) {
   namespace EventSystem = engine::EventSystem;
   using engine::InputEvent;
+  constexpr int kDragSteps = 2048, kSearches = 256;
   const ReturningPlayer player;
   const std::vector<engine::Vec2> points = PointsOverTheScreen();
   size_t next = 0;
   int hits = 0;
-  if (state.range(0) == 0) {
-    bench::RunWithoutAllocating(state, static_cast<int>(points.size()),
-                                [&] { hits += EventSystem::HitTest(points[next++ % points.size()]) ? 1 : 0; });
-  } else {
-    // Down on open ground in the middle of the world, then to and fro along the screen's middle row.
-    const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
-    EventSystem::Handle({.kind = InputEvent::Kind::Press, .position = middle});
-    const int64_t before = bench::AllocationCount();
-    for (auto _ : state) {
-      const float along = static_cast<float>(next++ % 64) / 63;
-      const engine::Vec2 at{engine::Screen::kWidth * (along < 0.5f ? 2 * along : 2 - 2 * along), middle.y};
-      hits += EventSystem::Handle({.kind = InputEvent::Kind::Move, .position = at}) ? 1 : 0;
-    }
-    state.counters["allocations"] =
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(std::max<size_t>(next, 1));
-    EventSystem::Handle({.kind = InputEvent::Kind::Release, .position = middle});
-  }
+  bench::RunWithoutAllocating(state, static_cast<int>(points.size()),
+                              [&] { hits += EventSystem::HitTest(points[next++ % points.size()]) ? 1 : 0; });
   state.counters["hitShare"] = static_cast<double>(hits) / static_cast<double>(std::max<size_t>(next, 1));
   state.counters["shown"] = static_cast<double>(engine::Canvas::AllItems().size());
-}
-BENCHMARK(HitTestOnAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// What a play script's tapper looks for before each tap: everything on the busy home screen that a tap would reach,
-// each with a point where it does.
-void TappablesOfAFullRestaurant(benchmark::State& state) {
-  const ReturningPlayer player;
+  // Down on open ground in the middle of the world, then to and fro along the screen's middle row.
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  EventSystem::Handle({.kind = InputEvent::Kind::Press, .position = middle});
+  const int64_t allocations = bench::AllocationCount();
+  double start = bench::ThreadSeconds();
+  for (int step = 0; step < kDragSteps; ++step) {
+    const float along = static_cast<float>(step % 64) / 63;
+    const engine::Vec2 at{engine::Screen::kWidth * (along < 0.5f ? 2 * along : 2 - 2 * along), middle.y};
+    EventSystem::Handle({.kind = InputEvent::Kind::Move, .position = at});
+  }
+  state.counters["dragStepUs"] = 1e6 * (bench::ThreadSeconds() - start) / kDragSteps;
+  state.counters["dragAllocations"] = static_cast<double>(bench::AllocationCount() - allocations) / kDragSteps;
+  EventSystem::Handle({.kind = InputEvent::Kind::Release, .position = middle});
+
   size_t found = 0;
-  for (auto _ : state) found = engine::UiQuery::Tappables().size();
+  start = bench::ThreadSeconds();
+  for (int search = 0; search < kSearches; ++search) found = engine::UiQuery::Tappables().size();
+  state.counters["searchUs"] = 1e6 * (bench::ThreadSeconds() - start) / kSearches;
   state.counters["tappables"] = static_cast<double>(found);
 }
-BENCHMARK(TappablesOfAFullRestaurant)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(TapOnAFullRestaurant)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Showing a panel and the first frame with it, then again. The pictures that a run rasterises are kept in the data
 // folder for the next: "firstMs" is the first opening in a run after one that opened the panel too, as a returning
