@@ -59,12 +59,15 @@ bool IsSameThing(const engine::Node& a, const engine::Node& b) {
 // layout could move it, or another bubble's pin, under the finger between the press and the release.
 bool GivesUnderFinger(const engine::Node& node) {
   constexpr float kRest = 1e-3f;
-  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) {
+  for (const auto& component : node.Components()) {
+    const auto* button = engine::CachedCast<engine::Button>(component.get());
+    if (!button) continue;
     if (button->GetState() == engine::Selectable::State::Pressed) return true;
-    const engine::Vec3 scale = button->GetNode().LocalScale();
+    const engine::Vec3 scale = node.LocalScale();
     if (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest) return true;
   }
-  return false;
+  return std::any_of(node.ChildNodes().begin(), node.ChildNodes().end(),
+                     [](const engine::Node* child) { return child->IsActiveSelf() && GivesUnderFinger(*child); });
 }
 
 bool IsPointedAt(const BaseHudItem& item) {
@@ -97,17 +100,28 @@ void BubbleLayout::Describe(engine::Type<BubbleLayout>& type) {
   type.Base<engine::Component>().Required("pinTemplate", &BubbleLayout::pinTemplate);
 }
 
+namespace {
+
+// Adds the rectangle of the node, and of each shown node below it, once for each `Part` that it holds: in the order in
+// which a search for those components would list them, without making the list.
+template <class Part>
+void AddRectsOf(const engine::Node& node, std::optional<Rect>& box) {
+  for (const auto& component : node.Components()) {
+    if (!engine::CachedCast<Part>(component.get()) || !node.RectOrNull()) continue;
+    const Rect shown = engine::UiSpace::ToScreen(node.RectOrNull()->WorldRect());
+    if (!shown.IsEmpty()) box = box ? box->Union(shown) : shown;
+  }
+  for (const engine::Node* child : node.ChildNodes()) {
+    if (child->IsActiveSelf()) AddRectsOf<Part>(*child, box);
+  }
+}
+
+}  // namespace
+
 std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
   std::optional<Rect> box;
-  const auto add = [&](const engine::Node& part) {
-    const auto rect = part.GetRect();
-    if (!rect) return;
-    const Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
-    if (shown.IsEmpty()) return;
-    box = box ? box->Union(shown) : shown;
-  };
-  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>()) add(graphic->GetNode());
-  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) add(button->GetNode());
+  AddRectsOf<engine::Graphic>(node, box);
+  AddRectsOf<engine::Button>(node, box);
   return box;
 }
 

@@ -47,6 +47,16 @@ float Covered(const Rect& box, std::span<const Rect> taken) {
   return area;
 }
 
+// Whether the box covers none of the others, as Covered would find it 0: asked for far more places than are kept, it
+// stops at the first that it covers.
+bool CoversNothing(const Rect& box, std::span<const Rect> taken) {
+  for (const Rect& other : taken) {
+    const Rect both = box.Intersection(other);
+    if (!both.IsEmpty() && both.Width() * both.Height() != 0) return false;
+  }
+  return true;
+}
+
 // What a move costs: going up keeps a bubble over its thing best, going down worst.
 float Cost(Vec2 move) { return std::abs(move.x) + (move.y >= 0 ? 0.8f : 1.25f) * std::abs(move.y); }
 
@@ -59,7 +69,7 @@ struct Found {
 // place within `reach` that covers nothing. Without one, the place that covers least.
 Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room,
                 float reach = std::numeric_limits<float>::infinity()) {
-  const auto isFree = [&](const Rect& box) { return Inside(box, room) && Covered(box, taken) == 0; };
+  const auto isFree = [&](const Rect& box) { return Inside(box, room) && CoversNothing(box, taken); };
   if (isFree(start)) return {start, true};
   std::vector<Rect> frontier{start};
   Found best{start, false};
@@ -144,7 +154,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     Found found{box, false};
     // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
     if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
-        bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept.Expanded(-kBubbleGap), taken) == 0 &&
+        bubble.lastShift && !spot.pinned && Inside(kept, room) && CoversNothing(kept.Expanded(-kBubbleGap), taken) &&
         glm::length(kept.min - box.min) <= kReach) {
       found = {kept, true};
     } else {
