@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/TaskRows.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -7,7 +9,12 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/roles/GuideRole.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
@@ -187,9 +194,9 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   HudManager::Instance().Remove(talk);
 }
 
-// The view may glide while a finger rests on a bubble: the bubble goes with its thing, and the tap still acts on what
-// the finger went down on, not on the floor that now lies under it.
-TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItAway) {
+// The view may glide while a finger rests on a bubble: the bubble holds still under the finger rather than go with its
+// thing, and the tap acts on it, not on the floor that would lie under the finger.
+TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItsThingAway) {
   const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
   const auto thing = ThingAt(middle);
   engine::Lease<OrderHudItem> bubble = HudManager::Instance().AddHud<OrderHudItem>(thing);
@@ -204,10 +211,13 @@ TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItAway
   RunFor(0.1f);
   thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, 500)));
   RunFor(0.2f);
-  ASSERT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it has moved away";
+  EXPECT_EQ(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it stays under the finger";
   engine::Input::Release(*point);
   RunFor(0.1f);
   EXPECT_EQ(taps, 1);
+  engine::Input::Move({0, 0});
+  RunFor(0.5f);
+  EXPECT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "let go, it joins its thing";
   HudManager::RemoveAndClear(bubble);
 }
 
@@ -233,6 +243,52 @@ TEST_F(BubbleLayoutTest, ABubbleWithNoRoomBesideAThingInSightActsOnItsTapWhereIt
   }
   EXPECT_GT(standingAside, 0) << "the crowd leaves one without room beside the table";
   for (auto& bubble : bubbles) HudManager::RemoveAndClear(bubble);
+}
+
+// Rosa walks about with her task's bubble over her. A player aims at the bubble, rests the pointer on it for a moment
+// and clicks, or presses it with a finger and lifts the finger a moment later: either way the bubble holds still under
+// the pointer and the tap claims the task, where a bubble that kept to her steps would have left the pointer behind.
+TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  const struct { float aimSeconds, pressSeconds; } taps[] = {{0.5f, 0.1f}, {0, 0.6f}};
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  for (const auto& [aimSeconds, pressSeconds] : taps) {
+    auto task = engine::MakeShared<RuntimeTaskData>();
+    task->ID = task->data.id = kBuySecondStove;
+    task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
+    task->SetTaskState(TaskState::StoryPlayed);
+    task->CompleteTask();
+    TaskManager::Instance().curStoryTaskData = task;
+    const engine::Vec3 from(task->cfg->position[0] - 2, task->cfg->position[1], 0);
+    rosa->GetNode().SetActive(true);
+    rosa->SetPosition(from);
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
+    rosa->StoryTalk();
+    RunFor(1);
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    // Its corner, as the dot on the bubble's other corner beats.
+    const auto corner = [&] { return BubbleLayout::BoundsOf(bubble)->min; };
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
+
+    // She sets off to the right, and the pointer goes to the bubble's left end, which walks away from it.
+    StoryTaskManager::Instance().GuideRoleMove({from.x + 4, from.y});
+    const engine::Vec2 aim{box.min.x + 24, box.Center().y};
+    engine::Input::Move(aim);
+    RunFor(aimSeconds);
+    engine::Input::Press(aim);
+    RunFor(pressSeconds);
+    EXPECT_EQ(corner(), box.min) << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    engine::Input::Release(aim);
+    Step();
+    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed)
+        << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    ASSERT_FALSE(rosa->ReachedEndOfPath()) << "she was still walking";
+    engine::Input::Move({0, 0});
+    TaskManager::Instance().curStoryTaskData = nullptr;
+    rosa->HideStoryTalk();
+    RunFor(0.5f);
+  }
 }
 
 }  // namespace

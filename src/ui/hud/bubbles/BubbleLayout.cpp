@@ -9,6 +9,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,9 @@ constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so t
 constexpr int kReachFrames = 6;  // how often a run that lays out only when something looks notes what is in reach
 constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
+// Seconds that a pointer at rest holds the bubble under it: a mouse that the player left there, or the last place of a
+// finger that has gone, lets the bubble go back to its thing.
+constexpr double kHoverSeconds = 3;
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -166,7 +170,34 @@ BubblePin& BubbleLayout::Pin(int index) {
   return *pins_[index];
 }
 
+int BubbleLayout::HeldBubble() {
+  using engine::Input;
+  const double now = engine::Time::RealNow();
+  const Vec2 pointer = Input::PointerPosition();
+  if (pointer != pointer_) pointer_ = pointer, pointerMovedAt_ = now;
+  const auto under = [&] {
+    for (const Placed& placed : placed_) {
+      if (!placed.hidden && placed.item && placed.box.Contains(pointer) &&
+          placed.item->GetNode().GetComponentInChildren<engine::Button>())
+        return placed.item->GetNode().InstanceId();
+    }
+    return 0;
+  };
+  if (!Input::IsPointerHeld()) {
+    pressedId_ = 0;
+    return now - pointerMovedAt_ < kHoverSeconds ? under() : 0;
+  }
+  // A press that went down on a bubble holds it to the end, wherever the finger goes meanwhile.
+  constexpr double kSamePress = 1e-3;
+  if (const double pressedAt = now - Input::SecondsSincePress(); std::abs(pressedAt - pressedAt_) > kSamePress) {
+    pressedAt_ = pressedAt;
+    pressedId_ = under();
+  }
+  return pressedId_;
+}
+
 void BubbleLayout::Place() {
+  const int held = HeldBubble();
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
@@ -232,8 +263,9 @@ void BubbleLayout::Place() {
     items.push_back(item);
     items_.push_back(node.InstanceId());
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
-    if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
-      placed.lastShift = shown->aside;
+    const Shown* shown = shown_.Find(node.InstanceId());
+    if (shown && shown->stoodAside) placed.lastShift = shown->aside;
+    if (shown && shown->drawnAt && node.InstanceId() == held) placed.heldShift = *shown->drawnAt - at;
     boxes.push_back(placed);
     things.push_back(follower ? follower->FollowTarget() : nullptr);
   }
@@ -279,6 +311,7 @@ void BubbleLayout::Place() {
     shown.restBox = restBoxes[i];
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
+    shown.drawnAt = engine::UiSpace::ToScreen(Vec2(node.Position()));
     const auto fade = node.GetOrAddComponent<engine::CanvasGroup>();
     fade->alpha = shown.alpha;
     fade->blocksTaps = !quiet;
