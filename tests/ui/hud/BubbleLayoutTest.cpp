@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,8 @@
 #include "ui/hud/TipsHudItem.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
+#include "ui/hud/bubbles/BubbleRole.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -289,6 +292,40 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
     rosa->HideStoryTalk();
     RunFor(0.5f);
   }
+}
+
+// While Rosa speaks of a task, its bubble stays readable: it keeps out from under her words and her portrait, wherever
+// she stands, as the other bubbles do. Her task bubble is placed over a spot under the portrait and over one just above
+// the words.
+TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
+  constexpr int kFirstStory = 10011;
+  Korvel::RowList<Korvel::StoryConfig> pages;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+  ASSERT_FALSE(pages.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  RunFor(0.5f);
+  const engine::Node& portrait = *play::FindShown("PlotPanel/roles/role").at(0);
+  const engine::Rect speaker = *BubbleLayout::BoundsOf(portrait);
+  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  for (const engine::Vec2& spot : {speaker.Center(), engine::Vec2(words.Center().x, words.max.y + 40)}) {
+    const auto thing = ThingAt(spot);
+    engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    bubble->SetContent("Open the Kitchen");
+    RunFor(0.5f);
+    const engine::Rect box = *BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"));
+    EXPECT_FALSE(box.Overlaps(speaker)) << "the bubble over " << spot.x << ", " << spot.y << " and the portrait";
+    EXPECT_FALSE(box.Overlaps(words)) << "the bubble over " << spot.x << ", " << spot.y << " and the words";
+    HudManager::RemoveAndClear(bubble);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+  RunFor(0.5f);
+  const auto thing = ThingAt(speaker.Center());
+  engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+  RunFor(0.5f);
+  EXPECT_TRUE(BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"))->Overlaps(speaker))
+      << "once the words are over, the bubble stands over its thing again";
+  HudManager::RemoveAndClear(bubble);
 }
 
 }  // namespace
