@@ -136,6 +136,9 @@ Json ReadState() {
   };
 }
 
+// What `expect` compares of a state value: a number as it is, a list by its length.
+double Measure(const Json& value) { return value.is_array() ? value.size() : value.get<double>(); }
+
 bool Compare(double actual, const std::string& op, double wanted) {
   if (op == "==") return actual == wanted;
   if (op == ">=") return actual >= wanted;
@@ -155,7 +158,7 @@ void Expect(Playthrough&, const Step& step) {
   if (step.Word(2) == "kept") {
     const Json& kept = KeptState();
     if (!kept.contains(key)) throw engine::Error("no 'keep' has kept '" + key + "'");
-    wanted = kept[key].is_array() ? kept[key].size() : kept[key].get<double>();
+    wanted = Measure(kept[key]);
   } else {
     wanted = step.Number(2);
   }
@@ -196,8 +199,7 @@ bool IsPlaying() { return game::state() == GameState::Playing; }
 bool StateHolds(const std::string& key, const std::string& op, double wanted) {
   const Json state = ReadState();
   if (!state.contains(key)) throw engine::Error("the state has no '" + key + "'");
-  const Json& value = state[key];
-  return Compare(value.is_array() ? value.size() : value.get<double>(), op, wanted);
+  return Compare(Measure(state[key]), op, wanted);
 }
 
 void DefineGameCommands(Runner& runner) {

@@ -62,24 +62,25 @@ bool IsBossHint() {
          Core::UI::GetModel<TipsModel>().TxtTitle == BattleTexts::Text(BattleTexts::kBossTitle);
 }
 
+// Whether the script waits for that answer itself, or for its panel.
+bool Awaits(std::string_view awaited, std::string_view answer) {
+  const std::string_view panel = answer.substr(0, answer.find('/'));
+  return !awaited.empty() && (awaited.find(panel) != std::string_view::npos || answer.ends_with(awaited));
+}
+
+// Taps the answer where it shows, and lets its panel go; false when it does not show.
+bool Answer(Playthrough& playthrough, std::string_view answer) {
+  const auto point = FindTapPoint(answer);
+  if (!point) return false;
+  playthrough.Tap(*point);
+  playthrough.Wait(1);
+  return true;
+}
+
 bool AnswerInterruption(Playthrough& playthrough, std::string_view awaited) {
-  const bool awaitsHint = !awaited.empty() && (awaited.find("TipsPanel") != std::string_view::npos ||
-                                               std::string_view(kBossHintClose).ends_with(awaited));
-  if (!awaitsHint && IsBossHint()) {
-    if (const auto point = FindTapPoint(kBossHintClose)) {
-      playthrough.Tap(*point);
-      playthrough.Wait(1);
-      return true;
-    }
-  }
+  if (!Awaits(awaited, kBossHintClose) && IsBossHint() && Answer(playthrough, kBossHintClose)) return true;
   for (const std::string_view answer : kRollOnAnswers) {
-    const std::string_view panel = answer.substr(0, answer.find('/'));
-    if (!awaited.empty() && (awaited.find(panel) != std::string_view::npos || answer.ends_with(awaited))) continue;
-    if (const auto point = FindTapPoint(answer)) {
-      playthrough.Tap(*point);
-      playthrough.Wait(1);
-      return true;
-    }
+    if (!Awaits(awaited, answer) && Answer(playthrough, answer)) return true;
   }
   return false;
 }

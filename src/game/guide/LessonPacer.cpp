@@ -75,9 +75,11 @@ bool LessonPacer::MayBegin(double dueSince) {
   pace.comingFrame = frame;
   // Due together with the last one: it waits for some play after that one.
   if (dueSince <= pace.endedAt && now - pace.endedAt < kPlaySeconds) return false;
-  if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < kSettleSeconds) return false;
+  const bool overdue = now - dueSince >= kOverdueSeconds;
+  if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < (overdue ? 0 : kSettleSeconds)) return false;
   // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to lift.
-  if (pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
+  // An overdue lesson's calm comes in moments, and its wait for the hand counts on over the moments between.
+  if (!overdue && pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
   if (engine::Input::IsPointerHeld()) return false;
   return engine::Input::SecondsSinceTouch() >= HandRest::kRestSeconds ||

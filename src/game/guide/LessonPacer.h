@@ -15,6 +15,10 @@ class LessonPacer {
   static constexpr double kPlaySeconds = 20;
   // How long the story waits after a lesson has ended, so that her words do not come as one chain.
   static constexpr double kBreathSeconds = 3;
+  // A lesson that has waited this long for a calm home screen no longer waits for the calm to last: it comes at the
+  // first moment nothing is up, the finger lifted, so that a player who never pauses still hears it, and the story
+  // that waits behind it goes on.
+  static constexpr double kOverdueSeconds = 30;
 
   // Asked on every frame by a lesson that is due, and has been since `dueSince` (game time): true once it may begin.
   // A lesson that begins says so by `Began`.

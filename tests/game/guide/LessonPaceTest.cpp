@@ -140,4 +140,33 @@ TEST_P(FirstPostLessonTest, IsPassedWhenNobodyWaitsForAPost) {
 
 INSTANTIATE_TEST_SUITE_P(PipPosted, FirstPostLessonTest, ::testing::Bool());
 
+// A player who never leaves the home screen calm for long, a panel opened again and again, still hears a lesson that
+// waits, once it is overdue, and never before; the story behind it is not held for ever.
+TEST_F(LessonPaceTest, ALessonThatWaitedLongComesBetweenTheBusyHandsPanels) {
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  PassLessonsBut({kFirstPostLesson});
+  GameData::Instance().UnlockWorkId(kWaiterPost);
+  StaffManager::Instance().AddOneStaffData(kPip);
+  game::event().Send(MsgType::TaskFinish, kFirstRecruitTask);
+  const double due = playthrough.Seconds();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  std::optional<double> began;
+  // Calm for a second at a time, less than a lesson's settle.
+  constexpr float kCalmSeconds = 1.0f, kBusySeconds = 0.3f;
+  static_assert(kCalmSeconds < LessonPacer::kSettleSeconds);
+  while (!began && playthrough.Seconds() < due + 3 * LessonPacer::kOverdueSeconds) {
+    panels.Show("BagPanel");
+    RunFor(kBusySeconds);
+    if (!guides.isOpen()) {
+      panels.Hide("BagPanel");
+      playthrough.WaitUntil([&] { return guides.isOpen(); }, kCalmSeconds);
+    }
+    if (guides.isOpen()) began = playthrough.Seconds();
+  }
+  ASSERT_TRUE(began) << "the lesson waited for ever";
+  EXPECT_EQ(guides.GuideId(), kFirstPostLesson);
+  EXPECT_GE(*began - due, LessonPacer::kOverdueSeconds) << "a busy hand puts a lesson off until it is overdue";
+  EXPECT_LT(*began - due, LessonPacer::kOverdueSeconds + 2 * (kCalmSeconds + kBusySeconds) + 3);
+}
+
 }  // namespace

@@ -18,6 +18,18 @@ namespace {
 
 using StoryGuideTest = GameTest;
 
+constexpr int kAssignTask = 1000018;  // put a dishwasher to work; it ends at her bubble, with no words
+
+// Makes the assign task Rosa's current one, in the state given.
+engine::Shared<RuntimeTaskData> MakeCurrentAssignTask(TaskState state) {
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAssignTask;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
+  task->SetTaskState(state);
+  TaskManager::Instance().curStoryTaskData = task;
+  return task;
+}
+
 TEST_F(StoryGuideTest, TheGuideWalksToASpotThatIsInLineWithHer) {
   StoryTaskManager& story = StoryTaskManager::Instance();
   const auto walkTo = [&](engine::Vec2 spot) {
@@ -33,16 +45,11 @@ TEST_F(StoryGuideTest, TheGuideWalksToASpotThatIsInLineWithHer) {
 // A task's end that has no words only shows where Rosa stands: the view glides to her when she is out of it, and
 // stays where the player holds it when she is in plain view.
 TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
-  constexpr int kAssignTask = 1000018;  // put a dishwasher to work; it ends at her bubble, with no words
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
   const auto view = [] { return CameraController::Instance().Main()->ViewRect(); };
   const auto endWithRosaAt = [&](engine::Vec2 offset) {
-    auto task = engine::MakeShared<RuntimeTaskData>();
-    task->ID = task->data.id = kAssignTask;
-    task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
-    task->SetTaskState(TaskState::Completed);
-    tasks.curStoryTaskData = task;
+    const auto task = MakeCurrentAssignTask(TaskState::Completed);
     story.guideRole->GetNode().SetActive(true);
     story.guideRole->SetPosition(engine::Vec3(view().Center() + offset, 0));
     const engine::Vec2 before = view().Center();
@@ -60,7 +67,6 @@ TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
 // In the first minutes Rosa stands in the dining room, and each of her tasks brings the view to her: the stations of
 // the kitchen behind her, which those minutes use, stand clear of the top bar, Settings and the side buttons.
 TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButtons) {
-  constexpr int kAssignTask = 1000018;                    // a task whose end has no words: the view only glides to her
   constexpr engine::Vec2 kDiningRoomSpot{-11.6f, -2.3f};  // where she waits once the kitchen is open
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
@@ -73,11 +79,8 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
   CameraController::Instance().CurrentVirtualCamera()->LookAt({kDiningRoomSpot.x + 9, kDiningRoomSpot.y, 0});
   RunFor(0.5f);
   ASSERT_FALSE(CameraController::Instance().Main()->Sees(kDiningRoomSpot));
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kAssignTask;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
-  task->SetTaskState(TaskState::Completed);
-  tasks.curStoryTaskData = task;
+  // A task whose end has no words: the view only glides to her.
+  const auto task = MakeCurrentAssignTask(TaskState::Completed);
   story.OnOpenTaskStory(task->cfg->end_story);
   RunFor(1);
   tasks.curStoryTaskData = nullptr;
@@ -106,15 +109,10 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
 
 // The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.
 TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
-  constexpr int kAssignTask = 1000018;  // put a dishwasher to work
   constexpr int kDoneAlreadyText = 470190;
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
-  const auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kAssignTask;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kAssignTask);
-  task->SetTaskState(TaskState::Accepted);
-  tasks.curStoryTaskData = task;
+  const auto task = MakeCurrentAssignTask(TaskState::Accepted);
   Korvel::RowList<Korvel::StoryConfig> own;
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());

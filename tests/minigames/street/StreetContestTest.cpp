@@ -279,15 +279,15 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   maps.SetOpenMapData(nullptr);
 }
 
-// The box's street points are the bar's: what the squares paid, what a battle paid on top, less a pothole's toll,
-// on every map.
-TEST_F(StreetBuyTest, TheRewardBoxCountsTheMapsScoreAsTheBarDoes) {
+// The box keeps the tally of what the map's squares paid, less a pothole's toll: the points that a battle pays go to
+// the map's score on top, and leave the box's count as it was.
+TEST_F(StreetBuyTest, TheRewardBoxCountsWhatTheSquaresPaidAndNotABattlesPoints) {
   constexpr int kPoints = PropsManager::ItemId::StreetPoints;
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto map = maps.GetMonopolyMapData(1);
   const engine::Ref<engine::Node> box = ShowRewardBoxOnMap1();
   ASSERT_TRUE(box);
-  const auto shownPoints = [] {
+  const auto shownCounts = [] {
     std::vector<std::string> counts;
     for (const auto& cell : play::FindShown("MonopolyBoxHudItem/box/items/item/count")) {
       if (const auto label = cell->GetComponent<engine::Label>()) counts.push_back(label->Text());
@@ -299,26 +299,18 @@ TEST_F(StreetBuyTest, TheRewardBoxCountsTheMapsScoreAsTheBarDoes) {
   map->AddReward(kPoints, 33);
   map->AddReward(kGold, 600);
   game::event().Send(MsgType::MonopolyItemChange, kPoints, 33);
-  // A won battle pays 40 more while the board is put away, straight to the score.
+  // A won battle pays 40 more, straight to the score.
   PropsManager::Instance().GetReward(kPoints, 40);
   ASSERT_EQ(map->Score(), 73);
-  EXPECT_EQ(MonopolyBoxHudItem::Tally(map.get()), (engine::List<int>{kPoints, 73, kGold, 600}));
   RunFor(0.2f);
-  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"73", "600"}));
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"33", "600"}));
 
-  // A pothole takes 10 back: the box falls with the bar at once.
+  // A pothole takes 10 back, and the box says so at once.
   PropsManager::Instance().GetReward(kPoints, -10);
   map->TakeReward(kPoints, 10);
+  game::event().Send(MsgType::MonopolyItemChange, kPoints, -10);
   RunFor(0.2f);
-  EXPECT_EQ(shownPoints(), (std::vector<std::string>{"63", "600"}));
-
-  // On the next map only a battle has paid yet: its points still show.
-  const auto next = maps.GetMonopolyMapData(2);
-  ASSERT_TRUE(next);
-  maps.SetOpenMapData(next);
-  PropsManager::Instance().GetReward(kPoints, 40);
-  EXPECT_EQ(MonopolyBoxHudItem::Tally(next.get()), (engine::List<int>{kPoints, 40}));
-  EXPECT_EQ(MonopolyBoxHudItem::Tally(nullptr), engine::List<int>{});
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"23", "600"}));
   maps.SetOpenMapData(nullptr);
 }
 

@@ -43,7 +43,6 @@ void MonopolyBoxHudItem::OnEnable() {
   BaseHudItem::OnEnable();
   game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyBoxHudItem::OnItemChange});
   game::event().Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyBoxHudItem::Refresh});
-  game::event().Add(this, MsgType::MonopolyCoinChange, {this, &MonopolyBoxHudItem::Refresh});
   Refresh();
 }
 
@@ -52,26 +51,9 @@ void MonopolyBoxHudItem::OnDisable() {
   BaseHudItem::OnDisable();
 }
 
-engine::List<int> MonopolyBoxHudItem::Tally(MonopolyMapData* map) {
-  if (!map) return {};
-  const engine::List<int>& paid = map->GetRewardList();
-  engine::List<int> tally;
-  bool hasScore = false;
-  for (int i = 0; i + 1 < paid.Count(); i += 2) {
-    if (paid[i] != PropsManager::ItemId::StreetPoints) {
-      tally.Append({paid[i], paid[i + 1]});
-    } else if (!hasScore && map->Score() > 0) {
-      tally.Append({paid[i], map->Score()});
-      hasScore = true;
-    }
-  }
-  // Points that only battles and events brought have no square's entry yet.
-  if (!hasScore && map->Score() > 0) tally.Append({PropsManager::ItemId::StreetPoints, map->Score()});
-  return tally;
-}
-
 void MonopolyBoxHudItem::Refresh() {
-  const engine::List<int> tally = Tally(MonopolyMapMgr::Instance().OpenMapData().get());
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const engine::List<int> tally = map ? map->GetRewardList() : engine::List<int>{};
   checkList->Show2(tally);
   if (frame) frame->SetActive(!tally.empty());
 }

@@ -7,7 +7,6 @@ namespace engine {
 class Camera;
 }
 class CheckList;
-struct MonopolyMapData;
 class FlyCell;
 
 // Where a reward that the board pays sets off towards `widget`: the middle of the board's view, in the interface's
@@ -15,18 +14,15 @@ class FlyCell;
 engine::Vec3 BoardFlyStart(const engine::Node& widget);
 
 // The street map's reward box: everything the open map's squares have paid, less what its potholes took, with each new
-// reward flying in from the middle of the board. Its street points are the map's score, the one the bar shows, battles
-// and events included. The task items are counted by their own icons, not here.
+// reward flying in from the middle of the board. The task items are counted by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);
 
   void Refresh();
-  // What the box lists for `map`, as (item, amount) pairs: the squares' tally, with the map's score for its points.
-  static engine::List<int> Tally(MonopolyMapData* map);
   // Follows the board under the board's camera.
   void SetCam(engine::Ref<engine::Camera> camera);
-  // A tap on the box says what it counts.
+  // A tap on the box says what it counts, which is not the map's score: battles and events pay points of their own.
   void OnTip();
 
  protected:

@@ -141,6 +141,9 @@ void StorePanel::OnFacilityUnlock() {
 // rows on the way have been laid out, the list scrolls there again.
 void StorePanel::ScrollAreas(std::variant<int, float> where) {
   scrolling_.Stop();
+  // A purchase that brings facilities with it (a room's free areas) has put the store away already: it has no list in
+  // sight, and finds its place again when it opens.
+  if (!GetNode().IsActiveInHierarchy()) return;
   scrolling_ = StartRoutine(ScrollTo(where));
 }
 

@@ -70,9 +70,9 @@ class StreetBoardTest : public GameTest {
 
   engine::Ref<MonopolyItem> LooseItem() { return engine::Node::Create("squareItem")->AddComponent<MonopolyItem>(); }
 
-  // Enters map 1 as the home screen's button does, past the street's opening level.
-  engine::Ref<MonopolyRole> EnterStreet() {
-    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  // Enters a map (the first unless told) as the home screen's button does, past the street's opening level.
+  engine::Ref<MonopolyRole> EnterStreet(int mapId = 1) {
+    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(mapId));
     Await("MonopolyPanel/roll");
     // A first visit opens with the map's title card and its story.
     for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
@@ -476,12 +476,7 @@ TEST_F(StreetBoardTest, EveryRingStandsWholeClearOfTheButtonsAndNoDragMovesIt) {
                                       "bosses",    "roll",        "lucky",        "top"};
   for (const int mapId : {1, 2, 3}) {
     SCOPED_TRACE("map " + std::to_string(mapId));
-    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(mapId));
-    Await("MonopolyPanel/roll");
-    for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
-      if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
-    }
-    RunFor(1);
+    EnterStreet(mapId);
     const auto drag = MonopolyManager::Instance().dragMove();
     const auto camera = drag->GetComponent<engine::Camera>();
     const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();

@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
@@ -78,6 +82,29 @@ TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
   Korvel::UIManager::Instance().Hide<ItemDetailPanel>();
   EXPECT_TRUE(unlockWith(room->level[0], room->gold + 5));
   EXPECT_EQ(Gold(), 5);
+}
+
+// A room comes with its free areas, whose tables are bought with it: the tap that pays for the room closes the store,
+// as any purchase does, and the store, put away, is asked for nothing more.
+TEST_F(StoreTest, ARoomBoughtWithItsFreeAreasClosesTheStoreAndLeavesItAlone) {
+  const auto room = Rows().GetRegionConfigById(kRoseRoom);
+  LevelManager::Instance().SetPlayerLevel(room->level[0]);
+  SetGold(2 * room->gold);  // and more to spend in the room
+  StorePanel::Open(room);
+  Step(2);
+  const auto unlock = play::FindShown("StorePanel/unlock");
+  ASSERT_EQ(unlock.size(), 1u);
+  std::vector<std::string> warnings;
+  const engine::Signal<engine::LogKind, std::string_view>::Listener listen = [&](engine::LogKind kind,
+                                                                                 std::string_view text) {
+    if (kind == engine::LogKind::Warning) warnings.emplace_back(text);
+  };
+  engine::Log::OnMessage().Add(listen);
+  Tap(unlock[0]);
+  engine::Log::OnMessage().Remove(listen);
+  EXPECT_TRUE(FacilityManager::Instance().IsUnlockRegion(kRoseRoom));
+  EXPECT_FALSE(Showing<StorePanel>());
+  EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 TEST_F(StoreTest, AnAreaIsPaidForOnceAndClosesTheStore) {
