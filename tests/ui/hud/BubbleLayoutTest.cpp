@@ -197,9 +197,9 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   HudManager::Instance().Remove(talk);
 }
 
-// The view may glide while a finger rests on a bubble: the bubble holds still under the finger rather than go with its
-// thing, and the tap acts on it, not on the floor that would lie under the finger.
-TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItsThingAway) {
+// The view may glide while a finger rests on a bubble: the bubble goes with its thing, and the tap still acts on what
+// the finger went down on, not on the floor that now lies under it.
+TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItAway) {
   const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
   const auto thing = ThingAt(middle);
   engine::Lease<OrderHudItem> bubble = HudManager::Instance().AddHud<OrderHudItem>(thing);
@@ -214,13 +214,10 @@ TEST_F(BubbleLayoutTest, ATapActsOnTheBubbleItWentDownOnThoughTheViewMovedItsThi
   RunFor(0.1f);
   thing->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, 500)));
   RunFor(0.2f);
-  EXPECT_EQ(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it stays under the finger";
+  ASSERT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "it has moved away";
   engine::Input::Release(*point);
   RunFor(0.1f);
   EXPECT_EQ(taps, 1);
-  engine::Input::Move({0, 0});
-  RunFor(0.5f);
-  EXPECT_NE(engine::EventSystem::HitTest(*point), bubble->GetNode().Find("bubble")) << "let go, it joins its thing";
   HudManager::RemoveAndClear(bubble);
 }
 

@@ -16,6 +16,8 @@ class NameFollowObject : public engine::Component {
   static void Describe(engine::Type<NameFollowObject>& type);
 
   engine::Ref<engine::Node> FollowTarget() const { return _followTarget; }
+  // It follows a thing that walks about, catching up with it.
+  bool CatchesUp() const { return catchUp > 0; }
   // Finds the cameras and moves there at once.
   void SetFollowTarget(engine::Ref<engine::Node> target);
   void Init();

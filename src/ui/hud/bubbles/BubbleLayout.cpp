@@ -36,8 +36,8 @@ constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so t
 constexpr int kReachFrames = 6;  // how often a run that lays out only when something looks notes what is in reach
 constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
-// Seconds that a pointer at rest holds the bubble under it: a mouse that the player left there, or the last place of a
-// finger that has gone, lets the bubble go back to its thing.
+// Seconds that a mouse at rest holds the bubble under it: one that the player left there lets the bubble go back to its
+// thing.
 constexpr double kHoverSeconds = 3;
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
@@ -69,6 +69,13 @@ bool GivesUnderFinger(const engine::Node& node) {
     if (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest) return true;
   }
   return false;
+}
+
+// A bubble with a button over someone who walks about, such as Rosa's task: it is the one that holds still under the
+// pointer. The others stand over tables and stations that do not move.
+bool IsSteadied(const BaseHudItem& item) {
+  const auto follower = item.GetComponent<NameFollowObject>();
+  return follower && follower->CatchesUp() && item.GetNode().GetComponentInChildren<engine::Button>();
 }
 
 bool IsPointedAt(const BaseHudItem& item) {
@@ -174,18 +181,17 @@ int BubbleLayout::HeldBubble() {
   using engine::Input;
   const double now = engine::Time::RealNow();
   const Vec2 pointer = Input::PointerPosition();
-  if (pointer != pointer_) pointer_ = pointer, pointerMovedAt_ = now;
   const auto under = [&] {
     for (const Placed& placed : placed_) {
-      if (!placed.hidden && placed.item && placed.box.Contains(pointer) &&
-          placed.item->GetNode().GetComponentInChildren<engine::Button>())
+      if (!placed.hidden && placed.item && placed.box.Contains(pointer) && IsSteadied(*placed.item))
         return placed.item->GetNode().InstanceId();
     }
     return 0;
   };
   if (!Input::IsPointerHeld()) {
     pressedId_ = 0;
-    return now - pointerMovedAt_ < kHoverSeconds ? under() : 0;
+    const std::optional<double> hovered = Input::SecondsSinceHover();
+    return hovered && *hovered < kHoverSeconds ? under() : 0;
   }
   // A press that went down on a bubble holds it to the end, wherever the finger goes meanwhile.
   constexpr double kSamePress = 1e-3;

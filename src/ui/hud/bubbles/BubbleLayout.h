@@ -14,8 +14,8 @@ class BubblePin;
 // stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
 // at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
 // One that has waited on the player for a few seconds in plain sight shows its line too, so that a hold-up never goes
-// without a word. A bubble that the pointer rests on, or that a press went down on, holds still under it until the
-// pointer leaves or lets go, whatever its thing does: a tap on a bubble over someone who walks lands.
+// without a word. A bubble over someone who walks about (its follower catches up with them) that a mouse rests on, or
+// that a press went down on, holds still under the pointer until it leaves or lets go: a tap on it lands.
 class BubbleLayout : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleLayout>& type);
@@ -74,9 +74,7 @@ class BubbleLayout : public engine::Component {
   double placedAt_ = 0;
   int64_t placedFrame_ = -1;
   engine::OrderedMap<int, double> inReachSince_;
-  // The pointer, for what it holds: when the press in hand went down and on which bubble, and when it last moved.
+  // The press in hand, for what it holds: when it went down and on which bubble.
   double pressedAt_ = -1;
   int pressedId_ = 0;
-  engine::Vec2 pointer_{-1};
-  double pointerMovedAt_ = -1e9;
 };
