@@ -179,6 +179,7 @@ class IGuideDialogue : public engine::Component {
 
   virtual EGuideDialogue Type() const = 0;
   void Show(GuideStep& step);
+  const engine::Ref<engine::Label>& Words() const { return txtDesc; }
 
  protected:
   virtual void OnShow() {}
@@ -286,6 +287,9 @@ class GuideView : public engine::Component {
   void ShowShape();
   void ShowDialogue();
   void PlaceButtons();
+  // Rosa's box is as tall as the template makes it; where that would bring it or the buttons over it onto what the
+  // step points at, it is only as tall as her words need, its lower edge kept.
+  void FitBox();
   void ShowBehaviour();
   void ShowComp();
   void PlayActions();
@@ -315,6 +319,7 @@ class GuideView : public engine::Component {
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;
   float buttonsGap = 0;  // between Rosa's box and the buttons over it, as the template lays them
+  float boxHeight = 0;   // Rosa's box, as the template lays it
 };
 
 }  // namespace Core

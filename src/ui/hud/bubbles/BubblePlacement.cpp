@@ -116,10 +116,14 @@ bool Meet(const Rect& a, const Rect& b) {
   return both.Width() > 1 && both.Height() > 1;
 }
 
+// One that the pointer holds, then the most needed kinds.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bubbles[a].kind < bubbles[b].kind; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const bool heldA = bubbles[a].heldShift.has_value(), heldB = bubbles[b].heldShift.has_value();
+    return heldA != heldB ? heldA : bubbles[a].kind < bubbles[b].kind;
+  });
   return order;
 }
 
@@ -137,6 +141,12 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
     Rect box = bubble.box;
+    if (bubble.heldShift) {
+      if (IsPinnedKind(bubble.kind)) spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+      spot.shift = *bubble.heldShift;
+      taken.push_back(Moved(spot.pinned ? box.Expanded(kPinRoom) : box, spot.shift).Expanded(kBubbleGap));
+      continue;
+    }
     if (bubble.givesWay) {
       spot.hidden = true;
       continue;
@@ -198,6 +208,11 @@ std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<con
       continue;
     }
     Vec2 shift = spot.shift;
+    if (bubbles[i].heldShift) {
+      glides[i] = shift;
+      drawn.push_back(Moved(bubbles[i].box, shift));
+      continue;
+    }
     if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump) {
       // A share of the way each frame; over several frames toward a place that stays put, that share compounds.
       const float share = std::min(1.0f, dt * kEase);
