@@ -166,7 +166,6 @@ void GuideView::OnEnable() {
   // The template lays the buttons over Rosa's box where it stands first; they keep that gap wherever it goes.
   if (const auto box = GuiderBox(guideDialogues); box && btnCloseGuide->Parent()->GetRect()) {
     buttonsGap = ButtonsBottom(*btnCloseGuide->Parent()->GetRect(), *btnCloseGuide->GetRect()) - box->OffsetMax().y;
-    boxHeight = box->SizeDelta().y;
   }
   // The blocker and the dimmed screen round the hole hold taps back; each such tap is answered.
   forbidTouch->GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
@@ -330,8 +329,8 @@ void GuideView::PlaceButtons() {
 }
 
 void GuideView::FitBox() {
+  // Rosa's box has just been given the height her words ask for (at least the template's), anew for this step.
   const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
-  if (box && boxHeight > 0) SetHeightKeepingBottom(*box, boxHeight);
   PlaceButtons();
   // Measured where they now stand, also the first time they show.
   engine::Layout::Flush();
@@ -345,7 +344,7 @@ void GuideView::FitBox() {
   if (!guider || !guider->Words()) return;
   const engine::Label& words = *guider->Words();
   const float margins = box->GetNode().GetRect()->Size().y - words.GetRect().Size().y;
-  SetHeightKeepingBottom(*box, std::min(boxHeight, words.PreferredHeight() + margins));
+  SetHeightKeepingBottom(*box, std::min(box->SizeDelta().y, words.PreferredHeight() + margins));
   PlaceButtons();
 }
 

@@ -287,8 +287,8 @@ class GuideView : public engine::Component {
   void ShowShape();
   void ShowDialogue();
   void PlaceButtons();
-  // Rosa's box is as tall as the template makes it; where that would bring it or the buttons over it onto what the
-  // step points at, it is only as tall as her words need, its lower edge kept.
+  // Rosa's box is as tall as her words ask, at least as the template makes it; where that would bring it or the buttons
+  // over it onto what the step points at, it is only as tall as her words need, its lower edge kept.
   void FitBox();
   void ShowBehaviour();
   void ShowComp();
@@ -319,7 +319,6 @@ class GuideView : public engine::Component {
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;
   float buttonsGap = 0;  // between Rosa's box and the buttons over it, as the template lays them
-  float boxHeight = 0;   // Rosa's box, as the template lays it
 };
 
 }  // namespace Core
