@@ -13,14 +13,19 @@
 #include <utility>
 #include <vector>
 
+#include "Allocations.h"
 #include "FullRestaurant.h"
 #include "WindowFrames.h"
 #include "data/save/GameData.h"
 #include "data/save/GameDataEntity.h"
 #include "engine/core/Content.h"
+#include "engine/input/Input.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/services/DataFolder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/roles/RoleManager.h"
@@ -128,13 +133,14 @@ void FrameOfAFullRestaurant(benchmark::State& state) {
 BENCHMARK(FrameOfAFullRestaurant)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Closes what the first login of a day opens over the home screen, such as the daily sign-in.
-void CloseDailyPanels(FullRestaurant& restaurant) {
+void CloseDailyPanels(play::Playthrough& game) {
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   for (const std::string& panel : panels.GetCurrentShowPanel()) {
     if (panel != "HomePanel") panels.Hide(panel);
   }
-  restaurant.Game().Step(kClosingFrames);
+  game.Step(kClosingFrames);
 }
+void CloseDailyPanels(FullRestaurant& restaurant) { CloseDailyPanels(restaurant.Game()); }
 
 // Frames shown in a real window, as fast as the display takes them. Needs a desktop, such as Xvfb. With an argument of
 // 0, the restaurant at work under the home screen; with 1, as the first login of a day leaves it, with the daily
@@ -176,6 +182,82 @@ void WindowFrameOfAFullRestaurant(benchmark::State& state) {
   bench::MeasureWindowFrames(state, restaurant.Game(), [&] { copies.AfterFrame(); });
 }
 BENCHMARK(WindowFrameOfAFullRestaurant)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Points all over the screen, the HUD's and the world's alike, in the order the hit tests below take them.
+std::vector<engine::Vec2> PointsOverTheScreen() {
+  constexpr int kAcross = 9, kDown = 16;
+  std::vector<engine::Vec2> points;
+  for (int row = 0; row < kDown; ++row) {
+    for (int column = 0; column < kAcross; ++column) {
+      points.push_back(
+          {(column + 0.5f) * engine::Screen::kWidth / kAcross, (row + 0.5f) * engine::Screen::kHeight / kDown});
+    }
+  }
+  return points;
+}
+
+// A full restaurant's home screen as a returning player finds it once the tables are busy again: the game started
+// afresh on the save, so that nothing of the furnishing's own run is left over, such as the hundreds of idle copies
+// that its purchases' flights of experience leave in the top bar.
+class ReturningPlayer {
+ public:
+  ReturningPlayer() : game_(OptionsFor(data_)) {
+    if (!bench::AwaitPlaying(game_)) throw engine::Error("the game did not get past its loading screen");
+    game_.Wait(FullRestaurant::kFillingSeconds);
+    CloseDailyPanels(game_);
+  }
+
+ private:
+  static play::Options OptionsFor(const engine::TemporaryFolder& data) {
+    FullRestaurant(data.Path()).Game().Quit();
+    play::Options options;
+    options.boot.dataFolder = data.Path();
+    return options;
+  }
+
+  const engine::TemporaryFolder data_;
+  play::Playthrough game_;
+};
+
+// What the finger meets on the busy home screen: one hit test, as a tap's press and release each make. Then, on the
+// same screen, so that it is set up once: `dragStepUs`, the processor time of a step of a drag, the interface's
+// handling of one move of a pressed pointer (with `dragAllocations` a step, for the handlers that hear it); and
+// `searchUs`, the scripted player's search for everything that a tap would reach, each with a point where it does
+// (`tappables`).
+void TapOnAFullRestaurant(benchmark::State& state) {
+  namespace EventSystem = engine::EventSystem;
+  using engine::InputEvent;
+  constexpr int kDragSteps = 2048, kSearches = 256;
+  const ReturningPlayer player;
+  const std::vector<engine::Vec2> points = PointsOverTheScreen();
+  size_t next = 0;
+  int hits = 0;
+  bench::RunWithoutAllocating(state, static_cast<int>(points.size()),
+                              [&] { hits += EventSystem::HitTest(points[next++ % points.size()]) ? 1 : 0; });
+  state.counters["hitShare"] = static_cast<double>(hits) / static_cast<double>(std::max<size_t>(next, 1));
+  state.counters["shown"] = static_cast<double>(engine::Canvas::AllItems().size());
+
+  // Down on open ground in the middle of the world, then to and fro along the screen's middle row.
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  EventSystem::Handle({.kind = InputEvent::Kind::Press, .position = middle});
+  const int64_t allocations = bench::AllocationCount();
+  double start = bench::ThreadSeconds();
+  for (int step = 0; step < kDragSteps; ++step) {
+    const float along = static_cast<float>(step % 64) / 63;
+    const engine::Vec2 at{engine::Screen::kWidth * (along < 0.5f ? 2 * along : 2 - 2 * along), middle.y};
+    EventSystem::Handle({.kind = InputEvent::Kind::Move, .position = at});
+  }
+  state.counters["dragStepUs"] = 1e6 * (bench::ThreadSeconds() - start) / kDragSteps;
+  state.counters["dragAllocations"] = static_cast<double>(bench::AllocationCount() - allocations) / kDragSteps;
+  EventSystem::Handle({.kind = InputEvent::Kind::Release, .position = middle});
+
+  size_t found = 0;
+  start = bench::ThreadSeconds();
+  for (int search = 0; search < kSearches; ++search) found = engine::UiQuery::Tappables().size();
+  state.counters["searchUs"] = 1e6 * (bench::ThreadSeconds() - start) / kSearches;
+  state.counters["tappables"] = static_cast<double>(found);
+}
+BENCHMARK(TapOnAFullRestaurant)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Showing a panel and the first frame with it, then again. The pictures that a run rasterises are kept in the data
 // folder for the next: "firstMs" is the first opening in a run after one that opened the panel too, as a returning

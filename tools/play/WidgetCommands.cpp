@@ -58,11 +58,11 @@ void PrintLine(const Node& node, std::string_view what, const Rect& rect) {
 
 void Tree(Playthrough&, const Step&) {
   for (const auto& [label, rect] : UiQuery::Labels()) PrintLine(label->GetNode(), '"' + label->Text() + '"', rect);
-  for (const auto& [node, rect, point] : UiQuery::Tappables()) PrintLine(*node, "[tap]", rect);
+  for (const auto& [node, rect, point, hit] : UiQuery::Tappables()) PrintLine(*node, "[tap]", rect);
 }
 
-bool Quits(Vec2 point) {
-  for (Ref<Node> node = EventSystem::HitTest(point); node; node = node->Parent()) {
+bool Quits(Ref<Node> hit) {
+  for (Ref<Node> node = std::move(hit); node; node = node->Parent()) {
     if (node->Name().find("quit") != std::string::npos || node->Name().find("Quit") != std::string::npos) return true;
   }
   return false;
@@ -73,10 +73,12 @@ void MonkeyAround(Playthrough& playthrough) {
   const auto anywhere = [&] { return Vec2{random.Range(0, Screen::kWidth), random.Range(0, Screen::kHeight)}; };
   const List<UiQuery::Tappable> widgets = UiQuery::Tappables();
   const int roll = random.Range(0, 100);
-  const Vec2 point = roll < 75 && !widgets.empty() ? widgets[random.Range(0, widgets.Count())].point : anywhere();
+  const UiQuery::Tappable* widget =
+      roll < 75 && !widgets.empty() ? &widgets[random.Range(0, widgets.Count())] : nullptr;
+  const Vec2 point = widget ? widget->point : anywhere();
   if (roll >= 94) {
     Input::PressKey(Key::Back);
-  } else if (!Quits(point)) {
+  } else if (!Quits(widget ? widget->hit : EventSystem::HitTest(point))) {
     roll < 85 ? playthrough.Tap(point) : playthrough.Drag(point, anywhere());
   }
   playthrough.Step(random.Range(1, kLongestMonkeyPause));

@@ -28,6 +28,7 @@ struct Devices {
   bool wentUp = false;
   double touchedAt = -std::numeric_limits<double>::infinity();  // real time
   double pressedAt = -std::numeric_limits<double>::infinity();
+  double hoveredAt = -std::numeric_limits<double>::infinity();  // the last move with nothing pressed
   std::vector<Key> keys;
 };
 
@@ -53,6 +54,7 @@ void Deliver(const InputEvent& event) {
   if (event.kind == Kind::Release || event.kind == Kind::Cancel) devices.wentUp |= std::exchange(devices.held, false);
   if (event.kind == Kind::Press) devices.pressedAt = Time::RealNow();
   if (event.kind == Kind::Press || event.kind == Kind::Release) devices.touchedAt = Time::RealNow();
+  if (event.kind == Kind::Move && !devices.held) devices.hoveredAt = Time::RealNow();
 
   // What the widgets and the world do now answers the player's hand.
   const TapAnswer::Scope answering;
@@ -88,6 +90,11 @@ bool Input::PointerWentDown() { return PerRun<Devices>().wentDown; }
 bool Input::PointerWentUp() { return PerRun<Devices>().wentUp; }
 double Input::SecondsSinceTouch() { return Time::RealNow() - PerRun<Devices>().touchedAt; }
 double Input::SecondsSincePress() { return Time::RealNow() - PerRun<Devices>().pressedAt; }
+std::optional<double> Input::SecondsSinceHover() {
+  const Devices& devices = PerRun<Devices>();
+  if (devices.hoveredAt < devices.touchedAt) return std::nullopt;
+  return Time::RealNow() - devices.hoveredAt;
+}
 
 bool Input::KeyWentDown(Key key) {
   const std::vector<Key>& keys = PerRun<Devices>().keys;

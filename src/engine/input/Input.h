@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,9 @@ class Input {
   // very many before the first touch.
   static double SecondsSinceTouch();
   static double SecondsSincePress();
+  // Real seconds since the pointer last moved with nothing pressed, as a mouse does over the screen, if it has since
+  // the last touch; else none, as for a finger, which moves only while it is down.
+  static std::optional<double> SecondsSinceHover();
   static bool KeyWentDown(Key key);
 };
 

@@ -16,23 +16,38 @@ namespace {
 
 struct RootCanvases {
   List<Ref<Canvas>> enabled;
+  List<Canvas*> sorted;  // the roots among them by their order, kept for its room
 };
+
+// A node's rectangle is neither a widget nor a renderer, and most nodes here have one: it is passed by at once.
+bool IsRect(const Node& node, const std::unique_ptr<Component>& component) {
+  return component.get() == node.RectOrNull();
+}
 
 bool IsBackdrop(const Node& node) {
   for (const auto& component : node.Components()) {
+    if (IsRect(node, component)) continue;
     if (const auto* widget = CachedCast<const Widget>(component.get())) return widget->IsBackdrop();
   }
   return false;
 }
 
-// Sorts what a root canvas holds into one list for each sorting order.
+// Sorts what a root canvas holds into one list for each sorting order. Its lists keep their room from one walk to the
+// next, since the interface is walked for every frame drawn and every point hit-tested.
 class Collector {
  public:
+  void Collect(const Node& root, const Rect& clip, int order, std::vector<Canvas::Item>& items) {
+    for (auto& [sortingOrder, sorted] : byOrder_) sorted.clear();
+    Walk(root, {.clip = clip}, &byOrder_[order]);
+    for (const auto& [sortingOrder, sorted] : byOrder_) items.insert(items.end(), sorted.begin(), sorted.end());
+  }
+
+ private:
   void Walk(const Node& node, WidgetContext context, std::vector<Canvas::Item>* items) {
-    const Vec3 scale = node.LocalScale();
-    if (!node.IsActiveSelf() || scale.x == 0 || scale.y == 0) return;
+    if (!Shows(node)) return;
     const size_t first = found_.size();
     for (const auto& component : node.Components()) {
+      if (IsRect(node, component)) continue;
       if (auto* widget = CachedCast<Widget>(component.get())) {
         if (!widget->IsEnabled()) continue;
         widget->Restyle(context);
@@ -40,7 +55,7 @@ class Collector {
       } else if (auto* renderer = CachedCast<Renderer>(component.get())) {
         const auto* canvas = CachedCast<Canvas>(renderer);
         if (canvas && !canvas->IsEnabled()) return found_.resize(first);
-        if (canvas && canvas->OverridesSorting()) items = &byOrder[canvas->SortingOrder()];
+        if (canvas && canvas->OverridesSorting()) items = &byOrder_[canvas->SortingOrder()];
         if (!canvas && renderer->IsEnabled()) found_.push_back({.renderer = renderer});
       }
     }
@@ -49,18 +64,32 @@ class Collector {
     if (context.clip.IsEmpty()) return;
     // Backdrops first, so that a list that moves its cells to the front never slides them under its own pattern.
     const List<Node*>& children = node.ChildNodes();
+    const size_t marks = kinds_.size();
+    bool anyBackdrop = false;
     for (const Node* child : children) {
-      if (IsBackdrop(*child)) Walk(*child, context, items);
+      const Kind kind = !Shows(*child) ? Kind::Hidden : IsBackdrop(*child) ? Kind::Backdrop : Kind::Shown;
+      anyBackdrop |= kinds_.emplace_back(kind) == Kind::Backdrop;
     }
-    for (const Node* child : children) {
-      if (!IsBackdrop(*child)) Walk(*child, context, items);
+    for (const Kind pass : {Kind::Backdrop, Kind::Shown}) {
+      if (pass == Kind::Backdrop && !anyBackdrop) continue;
+      for (size_t i = 0; i < children.size(); ++i) {
+        if (kinds_[marks + i] == pass) Walk(*children[i], context, items);
+      }
     }
+    kinds_.resize(marks);
   }
 
-  std::map<int, std::vector<Canvas::Item>> byOrder;
+  // What is hidden, or scaled to nothing, shows nothing below it.
+  static bool Shows(const Node& node) {
+    const Vec3 scale = node.LocalScale();
+    return node.IsActiveSelf() && scale.x != 0 && scale.y != 0;
+  }
 
- private:
+  enum class Kind : char { Hidden, Backdrop, Shown };
+
+  std::map<int, std::vector<Canvas::Item>> byOrder_;
   std::vector<Canvas::Item> found_;
+  std::vector<Kind> kinds_;  // of the children of each node on the way down
 };
 
 // Whether the rectangle runs across the whole width of the screen, give or take a rounding.
@@ -105,12 +134,24 @@ void Canvas::Describe(Type<Canvas>& type) {
 }
 
 std::vector<Canvas::Item> Canvas::AllItems() {
-  Layout::Flush();
-  List<Ref<Canvas>> roots = PerRun<RootCanvases>().enabled.Where([](auto& canvas) { return canvas->IsRoot(); });
-  roots.Sort([](const auto& a, const auto& b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<Item> items;
-  for (const Ref<Canvas>& root : roots) root->Collect(items);
+  AllItems(items);
   return items;
+}
+
+void Canvas::AllItems(std::vector<Item>& items) {
+  Layout::Flush();
+  items.clear();
+  List<Canvas*>& roots = PerRun<RootCanvases>().sorted;
+  roots.clear();
+  for (const Ref<Canvas>& canvas : PerRun<RootCanvases>().enabled) {
+    if (!canvas->IsRoot()) continue;
+    // Few roots are up at a time: an insertion keeps those of the same order as they came, without a buffer.
+    auto at = roots.end();
+    while (at != roots.begin() && (*std::prev(at))->sortingOrder > canvas->sortingOrder) --at;
+    roots.insert(at, canvas.Get());
+  }
+  for (const Canvas* root : roots) root->Collect(items);
 }
 
 bool Canvas::IsRoot() const {
@@ -121,9 +162,7 @@ bool Canvas::IsRoot() const {
 Rect Canvas::WorldBounds() const { return UiSpace::WorldBounds(); }
 
 void Canvas::Collect(std::vector<Item>& items) const {
-  Collector collector;
-  collector.Walk(GetNode(), {.clip = WorldBounds()}, &collector.byOrder[sortingOrder]);
-  for (const auto& [order, sorted] : collector.byOrder) items.insert(items.end(), sorted.begin(), sorted.end());
+  PerRun<Collector>().Collect(GetNode(), WorldBounds(), sortingOrder, items);
 }
 
 void Canvas::Draw(DrawList& list) {

@@ -21,6 +21,8 @@ class Canvas : public Renderer {
 
   // Everything that the interface shows, from back to front.
   static std::vector<Item> AllItems();
+  // The same in a list that keeps its room from one call to the next.
+  static void AllItems(std::vector<Item>& items);
 
   bool OverridesSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool overrideSorting) { overrideSorting_ = overrideSorting; }

@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/PerRun.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -21,15 +24,30 @@ List<Ref<Handler>> HandlersOn(const Node& node) {
       [](const Ref<Handler>& handler) { return handler.template As<Component>()->IsActiveAndEnabled(); });
 }
 
+// Whether an enabled handler on the node accepts; asks them in the order of the node's components.
 template <class Handler, class Accept>
-Ref<Node> Nearest(Ref<Node> node, Accept accept) {
-  while (node && !HandlersOn<Handler>(*node).Any(accept)) node = node->Parent();
+bool AnyHandlerOn(const Node& node, Accept& accept) {
+  for (const auto& component : node.Components()) {
+    auto* handler = CachedCast<Handler>(component.get());
+    if (handler && component->IsActiveAndEnabled() && accept(*handler)) return true;
+  }
+  return false;
+}
+
+template <class Handler, class Accept>
+Node* Nearest(Node* node, Accept accept) {
+  while (node && !AnyHandlerOn<Handler>(*node, accept)) node = node->ParentNode();
   return node;
 }
 
+template <class Handler, class Accept>
+Ref<Node> Nearest(const Ref<Node>& node, Accept accept) {
+  return Nearest<Handler>(node.Get(), accept);
+}
+
 template <class Handler>
-Ref<Node> Nearest(Ref<Node> node) {
-  return Nearest<Handler>(node, [](const auto&) { return true; });
+Ref<Node> Nearest(const Ref<Node>& node) {
+  return Nearest<Handler>(node, [](const Handler&) { return true; });
 }
 
 template <class Handler, class Argument>
@@ -47,32 +65,96 @@ bool StopsAllOfScreen(const Node& node, const Rect& area, const Rect& clip) {
   return shown.Contains(screen.min) && shown.Contains(screen.max);
 }
 
-Ref<Node> HitAmong(const Items& items, Vec2 screen) {
+// Where a tap lands, and how it meets what is beside the screen.
+struct TapAt {
+  explicit TapAt(Vec2 screen)
+      : screen(screen),
+        world(UiSpace::ToWorld(screen)),
+        edge(Screen::Bounds().ClosestPoint(screen)),
+        isBeside(!Screen::Bounds().Contains(screen)) {}
+
   // Beside the screen, in a wide window, only what stops taps all over the screen stops them: a panel's blocker or
   // its dimming. A tap there meets it as at the screen's nearest edge.
-  const bool isBeside = !Screen::Bounds().Contains(screen);
-  if (isBeside && !Screen::Reach().Contains(screen)) return {};
-  const Vec2 point = Screen::Bounds().ClosestPoint(screen);
+  bool ReachesAnything() const { return !isBeside || Screen::Reach().Contains(screen); }
+
+  Vec2 screen, world, edge;
+  bool isBeside;
+};
+
+// Whether the widget, which stops taps over `area` of its node, stops this one.
+bool Stops(const Widget& widget, const Rect& area, const Rect& clip, const TapAt& tap) {
+  Node& node = widget.GetNode();
+  // What shows beside the screen takes taps there as anywhere.
+  const bool shows = clip.Contains(tap.world);
+  if (!shows && !(tap.isBeside && StopsAllOfScreen(node, area, clip))) return false;
+  const Vec2 at = shows ? tap.screen : tap.edge;
+  const auto letsThrough = [at](const TapFilter& filter) { return !filter.StopsTapAt(at); };
+  return area.Contains(UiSpace::ToLocal(node, at)) && !Nearest<TapFilter>(&node, letsThrough);
+}
+
+Ref<Node> HitAmong(const Items& items, Vec2 screen) {
+  const TapAt tap(screen);
+  if (!tap.ReachesAnything()) return {};
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     const auto area = item->widget && item->context.takesTaps ? item->widget->TapArea() : std::nullopt;
-    if (!area) continue;
-    Node& node = item->widget->GetNode();
-    // What shows beside the screen takes taps there as anywhere.
-    const bool shows = item->context.clip.Contains(UiSpace::ToWorld(screen));
-    if (!shows && !(isBeside && StopsAllOfScreen(node, *area, item->context.clip))) continue;
-    const Vec2 at = shows ? screen : point;
-    const auto letsThrough = [at](const Ref<TapFilter>& filter) { return !filter->StopsTapAt(at); };
-    if (area->Contains(UiSpace::ToLocal(node, at)) && !Nearest<TapFilter>(node, letsThrough)) return node;
+    if (area && Stops(*item->widget, *area, item->context.clip, tap)) return item->widget->GetNode();
   }
   return {};
 }
 
+// The widgets that may stop a tap, front first, each with an upright box in the world round where it does: for a
+// search that tries many points on the same screen, and passes most widgets by their box.
+class TapTargets {
+ public:
+  explicit TapTargets(const Items& items) {
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+      const auto area = item->widget && item->context.takesTaps ? item->widget->TapArea() : std::nullopt;
+      if (!area) continue;
+      const Affine& placement = item->widget->GetNode().LocalToWorld();
+      Rect box = placement.Bounds(*area);
+      // The box stands for the widget only where the widget's own space maps onto the world's, and a little larger
+      // than the area so that rounding between the two ways round never loses a point of it.
+      const bool boxed = placement.Determinant() != 0 && std::isfinite(box.min.x) && std::isfinite(box.max.x) &&
+                         std::isfinite(box.min.y) && std::isfinite(box.max.y);
+      if (boxed) box = box.Expanded(kBoxMargin + 1e-5f * std::max(box.Width(), box.Height()));
+      targets_.push_back({item->widget, *area, item->context.clip, box, boxed});
+    }
+  }
+
+  Ref<Node> HitAt(Vec2 screen) const {
+    const TapAt tap(screen);
+    if (!tap.ReachesAnything()) return {};
+    for (const Target& target : targets_) {
+      // A widget whose clip leaves the point out stops it only beside the screen.
+      if (!tap.isBeside && (!target.clip.Contains(tap.world) || (target.boxed && !target.box.Contains(tap.world)))) {
+        continue;
+      }
+      if (Stops(*target.widget, target.area, target.clip, tap)) return target.widget->GetNode();
+    }
+    return {};
+  }
+
+ private:
+  static constexpr float kBoxMargin = 0.02f;  // two design pixels, in the world
+
+  struct Target {
+    Widget* widget;
+    Rect area;  // in its node's own space
+    Rect clip;
+    Rect box;  // in the world
+    bool boxed;
+  };
+
+  std::vector<Target> targets_;
+};
+
 // Follows the one pointer from press to release.
 class Tracker {
  public:
-  void Press(Vec2 position) {
-    Release(false);
-    Move(position);
+  // `hit` is what the position hits now; a press that ends an earlier one looks again, as that may change the screen.
+  void Press(Vec2 position, Ref<Node> hit) {
+    if (Release(false)) hit = EventSystem::HitTest(position);
+    Move(position, std::move(hit));
     event_.pressPosition = position;
     pressedOn_ = event_.hit;
     pressed_ = Nearest<PressHandler>(pressedOn_);
@@ -81,9 +163,9 @@ class Tracker {
     Send(pressed_, &PressHandler::OnPointerDown, event_);
   }
 
-  void Move(Vec2 position) {
+  void Move(Vec2 position, Ref<Node> hit) {
     event_.delta = position - std::exchange(event_.position, position);
-    event_.hit = EventSystem::HitTest(position);
+    event_.hit = std::move(hit);
     if (const Ref<Node> hovered = Nearest<HoverHandler>(event_.hit); hovered != hovered_) {
       Send(std::exchange(hovered_, hovered), &HoverHandler::OnPointerExit, event_);
       Send(hovered, &HoverHandler::OnPointerEnter, event_);
@@ -92,13 +174,16 @@ class Tracker {
     if (event_.delta != Vec2(0)) Send(dragged_, &DragHandler::OnDrag, event_);
   }
 
-  void Release(bool mayClick) {
+  // Whether it told anybody.
+  bool Release(bool mayClick) {
     pressedOn_ = nullptr;
     const Ref<Node> clicking = std::exchange(clicking_, {});
     const bool clicks = mayClick && (clicking == Nearest<ClickHandler>(event_.hit) || StayedOn(clicking));
+    const bool tells = pressed_ || clicks || dragged_;
     Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
     if (clicks) Send(clicking, &ClickHandler::OnPointerClick, event_);
     Send(std::exchange(dragged_, {}), &DragHandler::OnEndDrag, event_);
+    return tells;
   }
 
   bool enabled = true;
@@ -109,7 +194,7 @@ class Tracker {
   void BeginDrag() {
     const Vec2 direction = event_.position - event_.pressPosition;
     dragged_ =
-        Nearest<DragHandler>(std::exchange(pressedOn_, {}), [&](const auto& h) { return h->WantsDrag(direction); });
+        Nearest<DragHandler>(std::exchange(pressedOn_, {}), [&](const auto& h) { return h.WantsDrag(direction); });
     if (!dragged_) return;
     clicking_ = nullptr;
     if (pressed_ != dragged_) Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
@@ -137,14 +222,17 @@ Rect ShownPart(const Canvas::Item& item) {
   return UiSpace::ToScreen(item.widget->GetRect().WorldRect().Intersection(item.context.clip));
 }
 
-// Tries the middle of the rectangle, then points all over it.
+// Tries the middle of the rectangle, then points all over it. `hit` is told what the point found hits.
 template <class Accept>
-std::optional<Vec2> FindPoint(const Items& items, const Rect& rect, Accept accept) {
+std::optional<Vec2> FindPoint(const TapTargets& targets, const Rect& rect, Accept accept, Ref<Node>* hit = nullptr) {
   if (rect.IsEmpty()) return std::nullopt;
   for (const float y : {0.5f, 0.2f, 0.8f}) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
       const Vec2 point = rect.min + rect.Size() * Vec2(x, y);
-      if (const Ref<Node> hit = HitAmong(items, point); hit && accept(hit)) return point;
+      if (Ref<Node> found = targets.HitAt(point); found && accept(found)) {
+        if (hit) *hit = std::move(found);
+        return point;
+      }
     }
   }
   return std::nullopt;
@@ -153,7 +241,7 @@ std::optional<Vec2> FindPoint(const Items& items, const Rect& rect, Accept accep
 // The wheel scrolls the innermost upright view under the pointer, past sideways rows inside it; with none, the
 // nearest view of any kind.
 void SendWheel(Ref<Node> hit, float pixels) {
-  const auto wantsWheel = [](const Ref<DragHandler>& handler) { return handler->WantsWheel(); };
+  const auto wantsWheel = [](const DragHandler& handler) { return handler.WantsWheel(); };
   const Ref<Node> upright = Nearest<DragHandler>(hit, wantsWheel);
   if (!upright) return Send(Nearest<DragHandler>(hit), &DragHandler::OnWheel, pixels);
   for (const Ref<DragHandler>& handler : HandlersOn<DragHandler>(*upright)) {
@@ -175,14 +263,29 @@ bool EventSystem::Handle(const InputEvent& event) {
 
   const Ref<Node> hit = HitTest(event.position);
   if (!tracker.enabled) return static_cast<bool>(hit);
-  if (event.kind == Press) tracker.Press(event.position);
-  if (event.kind == Move || event.kind == Release) tracker.Move(event.position);
+  if (event.kind == Press) tracker.Press(event.position, hit);
+  if (event.kind == Move || event.kind == Release) tracker.Move(event.position, hit);
   if (event.kind == Release || event.kind == Cancel) tracker.Release(event.kind == Release);
   if (event.kind == Pinch) SendWheel(hit, event.pinch);
   return static_cast<bool>(hit);
 }
 
-Ref<Node> EventSystem::HitTest(Vec2 screen) { return HitAmong(Canvas::AllItems(), screen); }
+Ref<Node> EventSystem::HitTest(Vec2 screen) {
+  // A hit test comes with every press, move and release: the list of what shows keeps its room between them.
+  struct Shown {
+    Items items;
+    bool inUse = false;
+  };
+  Shown& shown = PerRun<Shown>();
+  if (shown.inUse) return HitAmong(Canvas::AllItems(), screen);
+  shown.inUse = true;
+  const struct Done {
+    Shown& shown;
+    ~Done() { shown.inUse = false; }
+  } done{shown};
+  Canvas::AllItems(shown.items);
+  return HitAmong(shown.items, screen);
+}
 
 bool EventSystem::IsPointerOverUI() { return static_cast<bool>(HitTest(Input::PointerPosition())); }
 
@@ -212,20 +315,24 @@ List<UiQuery::VisibleLabel> UiQuery::Labels() {
 
 List<UiQuery::Tappable> UiQuery::Tappables() {
   const Items items = Canvas::AllItems();
+  const TapTargets targets(items);
   List<Tappable> found;
   for (const Canvas::Item& item : items) {
     const Ref<Node> node = item.widget && item.widget->TapArea() ? TapReceiver(item.widget->GetNode()) : nullptr;
     if (!node || found.Any([&](const Tappable& known) { return known.node == node; })) continue;
     const Rect rect = ShownPart(item);
-    const auto point = FindPoint(items, rect, [&](Ref<Node> hit) { return TapReceiver(hit) == node; });
-    if (point) found.push_back({node, rect, *point});
+    Ref<Node> hit;
+    const auto point = FindPoint(
+        targets, rect, [&](const Ref<Node>& at) { return TapReceiver(at) == node; }, &hit);
+    if (point) found.push_back({node, rect, *point, hit});
   }
   return found;
 }
 
 std::optional<Vec2> UiQuery::TapPoint(const Node& node) {
   const Items items = Canvas::AllItems();
-  const auto reaches = [&](Ref<Node> hit) {
+  const TapTargets targets(items);
+  const auto reaches = [&](const Ref<Node>& hit) {
     const Ref<Node> receiver = TapReceiver(hit);
     return hit->IsUnder(node) || (receiver && node.IsUnder(*receiver));
   };
@@ -234,7 +341,7 @@ std::optional<Vec2> UiQuery::TapPoint(const Node& node) {
     for (const Canvas::Item& item : items) {
       if (!item.widget || item.widget->TapArea().has_value() != wantsArea) continue;
       if (!item.widget->GetNode().IsUnder(node)) continue;
-      if (const auto point = FindPoint(items, ShownPart(item), reaches)) return point;
+      if (const auto point = FindPoint(targets, ShownPart(item), reaches)) return point;
     }
   }
   return std::nullopt;

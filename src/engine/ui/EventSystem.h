@@ -39,7 +39,8 @@ struct VisibleLabel {
 struct Tappable {
   Ref<Node> node;
   Rect rect;
-  Vec2 point;  // where a tap reaches it
+  Vec2 point;     // where a tap reaches it
+  Ref<Node> hit;  // what a tap there hits: the node, or a widget below it
 };
 
 List<VisibleLabel> Labels();

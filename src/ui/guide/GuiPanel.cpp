@@ -142,7 +142,7 @@ void GuiPanel::RefreshUI() {
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   talkStr = Korvel::LocalizationManager::GetString(Page().talk);
-  t = 0;
+  typing.Restart();
   TypeUpTo(0);
 }
 
@@ -220,11 +220,9 @@ bool GuiPanel::UpdateCover() {
 void GuiPanel::OnUpdate() {
   if (!UpdateCover()) return;
   if (plotNode->IsActiveSelf()) {
-    if (t > 0) {
-      t -= engine::Time::DeltaTime() * talkSpeedRate[currentSpeedIndex];
-    } else if (charIndex < talkStr.size()) {
-      TypeUpTo(PlotPanel::EndOfLetter(talkStr, charIndex));
-      t = talkRate;
+    if (charIndex < talkStr.size()) {
+      const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
+      if (const size_t shown = typing.Type(talkStr, charIndex, seconds, talkRate); shown != charIndex) TypeUpTo(shown);
     }
   }
   if (maskNode->IsActiveSelf() && currStep) UpdateMask();

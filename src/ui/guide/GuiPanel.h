@@ -3,6 +3,7 @@
 #include "data/config/rows/BaseConfig.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/story/PageReading.h"
 
 namespace engine {
 class Button;
@@ -87,7 +88,7 @@ class GuiPanel : public Korvel::BaseUI {
   int maxPage = 0;
   std::string talkStr;
   size_t charIndex = 0;  // bytes shown
-  float t = 0;           // until the next letter
+  PageTyping typing;
   engine::List<std::string> showsPanel;
   engine::Ref<engine::Button> hookedButton;
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked

@@ -15,6 +15,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/assets/Assets.h"
 #include "framework/core/TypeNames.h"
 #include "framework/core/events/EventId.h"
@@ -51,12 +53,24 @@ IGuideHandleAction* HandleActionOn(const engine::Node& node) {
   return nullptr;
 }
 
-// Rosa's box, the guider kind of dialogue.
-engine::Ref<engine::RectTransform> GuiderBox(const engine::List<engine::Ref<IGuideDialogue>>& dialogues) {
+// Rosa's words in her box, the guider kind of dialogue.
+engine::Ref<IGuideDialogue> Guider(const engine::List<engine::Ref<IGuideDialogue>>& dialogues) {
   for (const engine::Ref<IGuideDialogue>& dialogue : dialogues) {
-    if (dialogue->Type() == EGuideDialogue::Guider) return dialogue->GetNode().GetRect();
+    if (dialogue->Type() == EGuideDialogue::Guider) return dialogue;
   }
   return nullptr;
+}
+
+engine::Ref<engine::RectTransform> GuiderBox(const engine::List<engine::Ref<IGuideDialogue>>& dialogues) {
+  const engine::Ref<IGuideDialogue> guider = Guider(dialogues);
+  return guider ? guider->GetNode().GetRect() : nullptr;
+}
+
+// A box anchored at the bottom keeps its lower edge as its height changes.
+void SetHeightKeepingBottom(engine::RectTransform& box, float height) {
+  const float grows = height - box.SizeDelta().y;
+  box.SetSizeDelta({box.SizeDelta().x, height});
+  box.SetAnchoredPosition(box.AnchoredPosition() + engine::Vec2(0, grows * box.Pivot().y));
 }
 
 // The bottom of the row of buttons, measured by the buttons themselves: the row sizes itself to them.
@@ -252,8 +266,8 @@ void GuideView::UpdateView() {
   ShowFinger();
   ShowShape();
   ShowDialogue();
-  PlaceButtons();
   btnCloseGuide->SetActive(!tellsStory);
+  FitBox();
   ShowBehaviour();
   ShowComp();
   // A step drawn again round a target that came late has already told its story and played its actions.
@@ -312,6 +326,26 @@ void GuideView::PlaceButtons() {
   const bool isBoxHigh = box->OffsetMin().y + box->OffsetMax().y > engine::Screen::kHeight;
   const float bottom = isBoxHigh ? box->OffsetMin().y - buttonsGap - height : box->OffsetMax().y + buttonsGap;
   row->SetAnchoredPosition(row->AnchoredPosition() + engine::Vec2(0, bottom - ButtonsBottom(*row, *button)));
+}
+
+void GuideView::FitBox() {
+  // Rosa's box has just been given the height her words ask for (at least the template's), anew for this step.
+  const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
+  PlaceButtons();
+  // Measured where they now stand, also the first time they show.
+  engine::Layout::Flush();
+  const engine::Node* aim = target();
+  if (!box || !box->GetNode().IsActiveSelf() || !aim || !aim->GetRect()) return;
+  const auto onScreen = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
+  const engine::Rect hole = onScreen(*aim);
+  const auto covers = [&](const engine::Node& node) { return node.IsActiveSelf() && onScreen(node).Overlaps(hole); };
+  if (!covers(box->GetNode()) && !covers(*btnCloseGuide) && !covers(*btnSkip)) return;
+  const engine::Ref<IGuideDialogue> guider = Guider(guideDialogues);
+  if (!guider || !guider->Words()) return;
+  const engine::Label& words = *guider->Words();
+  const float margins = box->GetNode().GetRect()->Size().y - words.GetRect().Size().y;
+  SetHeightKeepingBottom(*box, std::min(box->SizeDelta().y, words.PreferredHeight() + margins));
+  PlaceButtons();
 }
 
 void GuideView::ShowBehaviour() {

@@ -179,6 +179,7 @@ class IGuideDialogue : public engine::Component {
 
   virtual EGuideDialogue Type() const = 0;
   void Show(GuideStep& step);
+  const engine::Ref<engine::Label>& Words() const { return txtDesc; }
 
  protected:
   virtual void OnShow() {}
@@ -286,6 +287,9 @@ class GuideView : public engine::Component {
   void ShowShape();
   void ShowDialogue();
   void PlaceButtons();
+  // Rosa's box is as tall as her words ask, at least as the template makes it; where that would bring it or the buttons
+  // over it onto what the step points at, it is only as tall as her words need, its lower edge kept.
+  void FitBox();
   void ShowBehaviour();
   void ShowComp();
   void PlayActions();

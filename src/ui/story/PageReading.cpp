@@ -2,6 +2,7 @@
 
 #include "data/config/rows/StoryRows.h"
 #include "engine/core/Time.h"
+#include "ui/story/PlotPanel.h"
 
 void PageReading::Hurry() { hurriedAt = engine::Time::RealNow(); }
 
@@ -10,4 +11,17 @@ bool PageReading::Holds() const { return engine::Time::RealNow() - hurriedAt < k
 void PageReading::ShowCaret(const engine::Ref<engine::Node>& caret, bool isWrittenOut,
                             const Korvel::StoryConfig& page) {
   if (caret) caret->SetActive(isWrittenOut && page.option.empty());
+}
+
+size_t PageTyping::Type(std::string_view text, size_t shown, double seconds, double letterSeconds) {
+  // Frame times add up to a letter's time only to within rounding: a letter that is owed to within this is written.
+  constexpr double kSlack = 1e-4;
+  if (due_ > kSlack) due_ -= seconds;
+  while (due_ <= kSlack && shown < text.size()) {
+    shown = PlotPanel::EndOfLetter(text, shown);
+    due_ += letterSeconds;
+  }
+  // Time that passes once the page is written out is owed to no letter of the next.
+  if (shown >= text.size()) due_ = std::max(due_, 0.0);
+  return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Node.h"
 
 namespace Korvel {
@@ -22,4 +24,18 @@ class PageReading {
 
  private:
   double hurriedAt = -1e9;  // real time of the tap that last finished the typing
+};
+
+// Writes a page out letter by letter at a pace that time sets, not frames: a slow frame writes the letters that its
+// time holds, so that a busy machine types as fast as an idle one. A tag that colours a word comes in one step.
+class PageTyping {
+ public:
+  // The first letter of a page comes at once.
+  void Restart() { due_ = 0; }
+  // How much of `text` shows once `seconds` more have gone by, `shown` bytes of it showing now, at `letterSeconds` for
+  // each letter.
+  size_t Type(std::string_view text, size_t shown, double seconds, double letterSeconds);
+
+ private:
+  double due_ = 0;  // seconds until the next letter; at most zero when it is owed
 };

@@ -212,6 +212,7 @@ void PlotPanel::RefreshUI() {
   choose->SetActive(false);
   adDoubleBtn->SetActive(false);
   talkStr = LocalizationManager::GetString(Page().talk);
+  typing.Restart();
   TypeUpTo(0);
 }
 
@@ -227,12 +228,9 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
 }
 
 void PlotPanel::Update() {
-  if (t > 0) {
-    t -= engine::Time::DeltaTime() * static_cast<float>(talkSpeedRate[currentSpeedIndex]);
-  } else if (charIndex < talkStr.size()) {
-    TypeUpTo(EndOfLetter(talkStr, charIndex));
-    t = talkRate;
-  }
+  if (IsWrittenOut()) return;
+  const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
+  if (const size_t shown = typing.Type(talkStr, charIndex, seconds, talkRate); shown != charIndex) TypeUpTo(shown);
 }
 
 void PlotPanel::TypeUpTo(size_t length) {

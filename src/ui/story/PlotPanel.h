@@ -141,7 +141,7 @@ class PlotPanel : public Korvel::BaseUI {
   int currentSpeedIndex = 0;
   std::string talkStr;
   size_t charIndex = 0;  // bytes shown
-  float t = 0;           // until the next letter
+  PageTyping typing;
   PageReading reading;
   engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
 };

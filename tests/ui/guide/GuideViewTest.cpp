@@ -30,9 +30,9 @@ using Core::EGuideStepState;
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
 // story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
 // Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts. Guide 15
-// is her longest tip.
+// is her longest tip. Guide 16 points from above at a target with Rosa's box at the foot of the screen.
 constexpr std::string_view kGuides =
-    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401\n15,1501";
+    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401\n15,1501\n16,1601";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId,"
     "delayTime\n"
@@ -50,10 +50,12 @@ constexpr std::string_view kSteps =
     "1302,0,0,1,0,0,-1,,701,1,2,,,\n"
     "1401,1402,0,0,0,0,-1,,701,1,2,,,1\n"
     "1402,0,0,1,0,0,-1,,1301,1,2,,,\n"
-    "1501,0,0,1,0,0,-1,,1501,1,2,,,";
+    "1501,0,0,1,0,0,-1,,1501,1,2,,,\n"
+    "1601,0,0,1,1,4,1,Guide_Low,1601,0,2,,,";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240\n"
-    "1301,1,guide,440001,470017,0,1200\n1501,1,guide,440001,481121,0,240";
+    "1301,1,guide,440001,470017,0,1200\n1501,1,guide,440001,481121,0,240\n"
+    "1601,1,guide,440001,470017,0,24";
 constexpr int kRosaName = 440001;
 constexpr int kRosaWords = 470017;
 constexpr int kCountedBehaviour = 50;
@@ -320,6 +322,35 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
   }
   EXPECT_EQ(heights[0], 360);
   EXPECT_GT(heights[1], 360);
+}
+
+// Rosa's box at the foot of the screen, and Later and Skip over it, would cover a target that stands just above it:
+// there the box is only as tall as her words need, and neither covers the target. A target higher up leaves the box
+// its full height.
+TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
+  const auto onScreen = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
+  };
+  const engine::Ref<engine::Button> target = MakeTarget("Guide_Low", {380, 100});
+  const struct {
+    float y;  // of the target's middle, from the foot of the screen
+    bool shrinks;
+  } cases[] = {{1300, false}, {500, true}};
+  for (const auto& [y, shrinks] : cases) {
+    target->GetNode().GetRect()->SetAnchoredPosition({0, y - engine::Screen::kHeight / 2});
+    Guide().StartGuide(16, 1601, false);
+    Step(2);
+    const engine::Rect aim = onScreen("Guide_Low"), box = onScreen("GuidePanel/guider");
+    EXPECT_FALSE(box.Overlaps(aim)) << y;
+    EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(aim)) << y;
+    EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(aim)) << y;
+    EXPECT_EQ(box.Height() < 360, shrinks) << y << ": " << box.Height();
+    EXPECT_NEAR(box.min.y, 24, 1) << "its foot stays where the row puts it";
+    const engine::Label& words = *Shown("GuidePanel/guider/words")->GetComponent<engine::Label>();
+    EXPECT_LE(words.PreferredHeight(), words.GetRect().Size().y + 1) << "her words fit";
+    Guide().OnGuideEnd();
+    Step(2);
+  }
 }
 
 TEST_F(GuideViewTest, AStepDrawnAgainRoundALateTargetPlaysItsActionsOnce) {

@@ -1,5 +1,8 @@
 #include <vector>
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -7,7 +10,12 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/roles/GuideRole.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
@@ -17,6 +25,8 @@
 #include "ui/hud/TipsHudItem.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
+#include "ui/hud/bubbles/BubbleRole.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -251,6 +261,86 @@ TEST_F(BubbleLayoutTest, ABubbleWithNoRoomBesideAThingInSightActsOnItsTapWhereIt
   }
   EXPECT_GT(standingAside, 0) << "the crowd leaves one without room beside the table";
   for (auto& bubble : bubbles) HudManager::RemoveAndClear(bubble);
+}
+
+// Rosa walks about with her task's bubble over her. A player aims at the bubble, rests the pointer on it for a moment
+// and clicks, or presses it with a finger and lifts the finger a moment later: either way the bubble holds still under
+// the pointer and the tap claims the task, where a bubble that kept to her steps would have left the pointer behind.
+TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  const struct { float aimSeconds, pressSeconds; } taps[] = {{0.5f, 0.1f}, {0, 0.6f}};
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  for (const auto& [aimSeconds, pressSeconds] : taps) {
+    auto task = engine::MakeShared<RuntimeTaskData>();
+    task->ID = task->data.id = kBuySecondStove;
+    task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
+    task->SetTaskState(TaskState::StoryPlayed);
+    task->CompleteTask();
+    TaskManager::Instance().curStoryTaskData = task;
+    const engine::Vec3 from(task->cfg->position[0] - 2, task->cfg->position[1], 0);
+    rosa->GetNode().SetActive(true);
+    rosa->SetPosition(from);
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
+    rosa->StoryTalk();
+    RunFor(1);
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    // Its corner, as the dot on the bubble's other corner beats.
+    const auto corner = [&] { return BubbleLayout::BoundsOf(bubble)->min; };
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
+
+    // She sets off to the right, and the pointer goes to the bubble's left end, which walks away from it.
+    StoryTaskManager::Instance().GuideRoleMove({from.x + 4, from.y});
+    const engine::Vec2 aim{box.min.x + 24, box.Center().y};
+    engine::Input::Move(aim);
+    RunFor(aimSeconds);
+    engine::Input::Press(aim);
+    RunFor(pressSeconds);
+    EXPECT_EQ(corner(), box.min) << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    engine::Input::Release(aim);
+    Step();
+    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed)
+        << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    ASSERT_FALSE(rosa->ReachedEndOfPath()) << "she was still walking";
+    engine::Input::Move({0, 0});
+    TaskManager::Instance().curStoryTaskData = nullptr;
+    rosa->HideStoryTalk();
+    RunFor(0.5f);
+  }
+}
+
+// While Rosa speaks of a task, its bubble stays readable: it keeps out from under her words and her portrait, wherever
+// she stands, as the other bubbles do. Her task bubble is placed over a spot under the portrait and over one just above
+// the words.
+TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
+  constexpr int kFirstStory = 10011;
+  Korvel::RowList<Korvel::StoryConfig> pages;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+  ASSERT_FALSE(pages.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  RunFor(0.5f);
+  const engine::Node& portrait = *play::FindShown("PlotPanel/roles/role").at(0);
+  const engine::Rect speaker = *BubbleLayout::BoundsOf(portrait);
+  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  for (const engine::Vec2& spot : {speaker.Center(), engine::Vec2(words.Center().x, words.max.y + 40)}) {
+    const auto thing = ThingAt(spot);
+    engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    bubble->SetContent("Open the Kitchen");
+    RunFor(0.5f);
+    const engine::Rect box = *BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"));
+    EXPECT_FALSE(box.Overlaps(speaker)) << "the bubble over " << spot.x << ", " << spot.y << " and the portrait";
+    EXPECT_FALSE(box.Overlaps(words)) << "the bubble over " << spot.x << ", " << spot.y << " and the words";
+    HudManager::RemoveAndClear(bubble);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+  RunFor(0.5f);
+  const auto thing = ThingAt(speaker.Center());
+  engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+  RunFor(0.5f);
+  EXPECT_TRUE(BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"))->Overlaps(speaker))
+      << "once the words are over, the bubble stands over its thing again";
+  HudManager::RemoveAndClear(bubble);
 }
 
 }  // namespace

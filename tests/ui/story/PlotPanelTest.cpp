@@ -3,7 +3,9 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Loop.h"
 #include "engine/input/Input.h"
+#include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -96,13 +98,19 @@ TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "a page that waits for a choice is not turned by a click";
 }
 
-// Her words are written out about as fast as they are read, a letter every other frame: one who reads along has the
-// whole page by the time they tap, and the tap turns it.
-TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsRead) {
+// Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the
+// whole page by the time they tap, and the tap turns it. A busy machine that draws a third as many frames types as
+// many letters a second.
+TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  const auto letters = [] { return engine::Utf8::Length(Text("PlotPanel/words")); };
   RunFor(1);
-  EXPECT_NE(Text("PlotPanel/words"), whole) << "the words are still typed, letter by letter";
-  RunFor(2.3f);  // 91 letters
+  EXPECT_NEAR(letters(), 31, 1) << "the first letter, and thirty a second after it";
+  constexpr int kSlowFrames = 20;
+  const int before = letters();
+  for (int frame = 0; frame < kSlowFrames; ++frame) engine::Loop::Step(1.0 / kSlowFrames);
+  EXPECT_NEAR(letters() - before, 30, 1) << "a second of twenty frames";
+  RunFor(1.1f);  // 91 letters in all
   EXPECT_EQ(Text("PlotPanel/words"), whole);
 }
 

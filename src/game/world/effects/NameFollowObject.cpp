@@ -1,14 +1,44 @@
 #include "game/world/effects/NameFollowObject.h"
 
+#include <cmath>
+
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/util/scene/CameraEx.h"
 
+namespace {
+
+// A thing that goes this far in a moment, such as one set down somewhere else, is followed there at once.
+constexpr float kFarUnits = 4;
+
+}  // namespace
+
+void NameFollowObject::Describe(engine::Type<NameFollowObject>& type) {
+  type.Base<engine::Component>().Field("catchUp", &NameFollowObject::catchUp);
+}
+
 void NameFollowObject::SetFollowTarget(engine::Ref<engine::Node> target) {
   _followTarget = target;
+  followed_.reset();
   Init();
   UpdatePos();
+}
+
+engine::Vec3 NameFollowObject::Followed() {
+  const engine::Vec3 point = _followTarget->Position();
+  if (catchUp <= 0) return point;
+  // It is placed more than once a frame, as the cameras and the bubbles' layout move; it goes its way once a frame.
+  const int64_t frame = engine::Time::FrameCount();
+  if (!followed_ || glm::distance(engine::Vec2(*followed_), engine::Vec2(point)) > kFarUnits) {
+    followed_ = point;
+  } else if (frame != followedFrame_) {
+    const float share = 1 - std::exp(-engine::Time::DeltaTime() / catchUp);
+    followed_ = engine::Vec3(glm::mix(engine::Vec2(*followed_), engine::Vec2(point), share), point.z);
+  }
+  followedFrame_ = frame;
+  return *followed_;
 }
 
 void NameFollowObject::Init() {
@@ -18,7 +48,7 @@ void NameFollowObject::Init() {
 
 void NameFollowObject::UpdatePos() {
   if (!_followTarget || !_MainCamera || !_UICamera) return;
-  const engine::Vec2 screen = _MainCamera->WorldToScreenPoint(_followTarget->Position());
+  const engine::Vec2 screen = _MainCamera->WorldToScreenPoint(Followed());
   const engine::Vec2 at(_UICamera->ScreenToWorldPoint(screen));
   // Most tags stand over a table or a station that does not move, under a camera at rest. Placing such a tag again
   // would give it the very place it has, so it is left there; whatever moved it since (the bubbles' layout) is seen.

@@ -9,6 +9,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -35,6 +36,9 @@ constexpr float kSnap = 8;       // pixels: a box is measured on this grid, so t
 constexpr int kReachFrames = 6;  // how often a run that lays out only when something looks notes what is in reach
 constexpr std::string_view kHomePanel = "HomePanel";
 constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap waits in sight before it says why
+// Seconds that a mouse at rest holds the bubble under it: one that the player left there lets the bubble go back to its
+// thing.
+constexpr double kHoverSeconds = 3;
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -59,12 +63,22 @@ bool IsSameThing(const engine::Node& a, const engine::Node& b) {
 // layout could move it, or another bubble's pin, under the finger between the press and the release.
 bool GivesUnderFinger(const engine::Node& node) {
   constexpr float kRest = 1e-3f;
-  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) {
+  for (const auto& component : node.Components()) {
+    const auto* button = engine::CachedCast<engine::Button>(component.get());
+    if (!button) continue;
     if (button->GetState() == engine::Selectable::State::Pressed) return true;
-    const engine::Vec3 scale = button->GetNode().LocalScale();
+    const engine::Vec3 scale = node.LocalScale();
     if (std::abs(scale.x - 1) > kRest || std::abs(scale.y - 1) > kRest) return true;
   }
-  return false;
+  return std::any_of(node.ChildNodes().begin(), node.ChildNodes().end(),
+                     [](const engine::Node* child) { return child->IsActiveSelf() && GivesUnderFinger(*child); });
+}
+
+// A bubble with a button over someone who walks about, such as Rosa's task: it is the one that holds still under the
+// pointer. The others stand over tables and stations that do not move.
+bool IsSteadied(const BaseHudItem& item) {
+  const auto follower = item.GetComponent<NameFollowObject>();
+  return follower && follower->CatchesUp() && item.GetNode().GetComponentInChildren<engine::Button>();
 }
 
 bool IsPointedAt(const BaseHudItem& item) {
@@ -97,17 +111,28 @@ void BubbleLayout::Describe(engine::Type<BubbleLayout>& type) {
   type.Base<engine::Component>().Required("pinTemplate", &BubbleLayout::pinTemplate);
 }
 
+namespace {
+
+// Adds the rectangle of the node, and of each shown node below it, once for each `Part` that it holds: in the order in
+// which a search for those components would list them, without making the list.
+template <class Part>
+void AddRectsOf(const engine::Node& node, std::optional<Rect>& box) {
+  for (const auto& component : node.Components()) {
+    if (!engine::CachedCast<Part>(component.get()) || !node.RectOrNull()) continue;
+    const Rect shown = engine::UiSpace::ToScreen(node.RectOrNull()->WorldRect());
+    if (!shown.IsEmpty()) box = box ? box->Union(shown) : shown;
+  }
+  for (const engine::Node* child : node.ChildNodes()) {
+    if (child->IsActiveSelf()) AddRectsOf<Part>(*child, box);
+  }
+}
+
+}  // namespace
+
 std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
   std::optional<Rect> box;
-  const auto add = [&](const engine::Node& part) {
-    const auto rect = part.GetRect();
-    if (!rect) return;
-    const Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
-    if (shown.IsEmpty()) return;
-    box = box ? box->Union(shown) : shown;
-  };
-  for (const auto& graphic : node.GetComponentsInChildren<engine::Graphic>()) add(graphic->GetNode());
-  for (const auto& button : node.GetComponentsInChildren<engine::Button>()) add(button->GetNode());
+  AddRectsOf<engine::Graphic>(node, box);
+  AddRectsOf<engine::Button>(node, box);
   return box;
 }
 
@@ -166,7 +191,33 @@ BubblePin& BubbleLayout::Pin(int index) {
   return *pins_[index];
 }
 
+int BubbleLayout::HeldBubble() {
+  using engine::Input;
+  const double now = engine::Time::RealNow();
+  const Vec2 pointer = Input::PointerPosition();
+  const auto under = [&] {
+    for (const Placed& placed : placed_) {
+      if (!placed.hidden && placed.item && placed.box.Contains(pointer) && IsSteadied(*placed.item))
+        return placed.item->GetNode().InstanceId();
+    }
+    return 0;
+  };
+  if (!Input::IsPointerHeld()) {
+    pressedId_ = 0;
+    const std::optional<double> hovered = Input::SecondsSinceHover();
+    return hovered && *hovered < kHoverSeconds ? under() : 0;
+  }
+  // A press that went down on a bubble holds it to the end, wherever the finger goes meanwhile.
+  constexpr double kSamePress = 1e-3;
+  if (const double pressedAt = now - Input::SecondsSincePress(); std::abs(pressedAt - pressedAt_) > kSamePress) {
+    pressedAt_ = pressedAt;
+    pressedId_ = under();
+  }
+  return pressedId_;
+}
+
 void BubbleLayout::Place() {
+  const int held = HeldBubble();
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
@@ -232,8 +283,9 @@ void BubbleLayout::Place() {
     items.push_back(item);
     items_.push_back(node.InstanceId());
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
-    if (const Shown* shown = shown_.Find(node.InstanceId()); shown && shown->stoodAside)
-      placed.lastShift = shown->aside;
+    const Shown* shown = shown_.Find(node.InstanceId());
+    if (shown && shown->stoodAside) placed.lastShift = shown->aside;
+    if (shown && shown->drawnAt && node.InstanceId() == held) placed.heldShift = *shown->drawnAt - at;
     boxes.push_back(placed);
     things.push_back(follower ? follower->FollowTarget() : nullptr);
   }
@@ -279,6 +331,7 @@ void BubbleLayout::Place() {
     shown.restBox = restBoxes[i];
     shown.node = engine::Ref<engine::Node>(&node);
     node.SetPosition(node.Position() + engine::Vec3(shown.shift / engine::UiSpace::kPixelsPerUnit, 0));
+    shown.drawnAt = engine::UiSpace::ToScreen(Vec2(node.Position()));
     const auto fade = node.GetOrAddComponent<engine::CanvasGroup>();
     fade->alpha = shown.alpha;
     fade->blocksTaps = !quiet;

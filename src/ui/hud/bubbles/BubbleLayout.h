@@ -14,7 +14,8 @@ class BubblePin;
 // stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
 // at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
 // One that has waited on the player for a few seconds in plain sight shows its line too, so that a hold-up never goes
-// without a word.
+// without a word. A bubble over someone who walks about (its follower catches up with them) that a mouse rests on, or
+// that a press went down on, holds still under the pointer until it leaves or lets go: a tap on it lands.
 class BubbleLayout : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleLayout>& type);
@@ -49,9 +50,13 @@ class BubbleLayout : public engine::Component {
     bool stoodAside = false;  // and that it stood there, neither pinned nor hidden
     bool seen = false;
     std::optional<engine::Rect> restBox;  // its box when no finger presses it, from where the bubble stands
+    std::optional<engine::Vec2> drawnAt;  // where the layout put it, in screen pixels
   };
 
   void Place();
+  // The bubble that the pointer holds, by the boxes of the last frame, which are what the player saw and aimed at; or
+  // 0.
+  int HeldBubble();
   // In a run that lays the bubbles out only when something looks, notes in every frame since when each bubble has been
   // within the layout's reach, so that it waits and says why as it would with a layout in every frame.
   void NoteReach();
@@ -69,4 +74,7 @@ class BubbleLayout : public engine::Component {
   double placedAt_ = 0;
   int64_t placedFrame_ = -1;
   engine::OrderedMap<int, double> inReachSince_;
+  // The press in hand, for what it holds: when it went down and on which bubble.
+  double pressedAt_ = -1;
+  int pressedId_ = 0;
 };

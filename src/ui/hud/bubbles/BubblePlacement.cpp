@@ -47,6 +47,16 @@ float Covered(const Rect& box, std::span<const Rect> taken) {
   return area;
 }
 
+// Whether the box covers none of the others, as Covered would find it 0: asked for far more places than are kept, it
+// stops at the first that it covers.
+bool CoversNothing(const Rect& box, std::span<const Rect> taken) {
+  for (const Rect& other : taken) {
+    const Rect both = box.Intersection(other);
+    if (!both.IsEmpty() && both.Width() * both.Height() != 0) return false;
+  }
+  return true;
+}
+
 // What a move costs: going up keeps a bubble over its thing best, going down worst.
 float Cost(Vec2 move) { return std::abs(move.x) + (move.y >= 0 ? 0.8f : 1.25f) * std::abs(move.y); }
 
@@ -59,7 +69,7 @@ struct Found {
 // place within `reach` that covers nothing. Without one, the place that covers least.
 Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room,
                 float reach = std::numeric_limits<float>::infinity()) {
-  const auto isFree = [&](const Rect& box) { return Inside(box, room) && Covered(box, taken) == 0; };
+  const auto isFree = [&](const Rect& box) { return Inside(box, room) && CoversNothing(box, taken); };
   if (isFree(start)) return {start, true};
   std::vector<Rect> frontier{start};
   Found best{start, false};
@@ -106,10 +116,14 @@ bool Meet(const Rect& a, const Rect& b) {
   return both.Width() > 1 && both.Height() > 1;
 }
 
+// One that the pointer holds, then the most needed kinds.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bubbles[a].kind < bubbles[b].kind; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const bool heldA = bubbles[a].heldShift.has_value(), heldB = bubbles[b].heldShift.has_value();
+    return heldA != heldB ? heldA : bubbles[a].kind < bubbles[b].kind;
+  });
   return order;
 }
 
@@ -127,6 +141,12 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
     Rect box = bubble.box;
+    if (bubble.heldShift) {
+      if (IsPinnedKind(bubble.kind)) spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+      spot.shift = *bubble.heldShift;
+      taken.push_back(Moved(spot.pinned ? box.Expanded(kPinRoom) : box, spot.shift).Expanded(kBubbleGap));
+      continue;
+    }
     if (bubble.givesWay) {
       spot.hidden = true;
       continue;
@@ -144,7 +164,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     Found found{box, false};
     // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
     if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
-        bubble.lastShift && !spot.pinned && Inside(kept, room) && Covered(kept.Expanded(-kBubbleGap), taken) == 0 &&
+        bubble.lastShift && !spot.pinned && Inside(kept, room) && CoversNothing(kept.Expanded(-kBubbleGap), taken) &&
         glm::length(kept.min - box.min) <= kReach) {
       found = {kept, true};
     } else {
@@ -188,6 +208,11 @@ std::vector<Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<con
       continue;
     }
     Vec2 shift = spot.shift;
+    if (bubbles[i].heldShift) {
+      glides[i] = shift;
+      drawn.push_back(Moved(bubbles[i].box, shift));
+      continue;
+    }
     if (from[i] && glm::length(spot.shift - *from[i]) <= kFarJump) {
       // A share of the way each frame; over several frames toward a place that stays put, that share compounds.
       const float share = std::min(1.0f, dt * kEase);

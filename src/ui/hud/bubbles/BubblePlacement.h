@@ -26,6 +26,9 @@ struct BubbleBox {
   // Another bubble already speaks for its thing, such as the idle tip over a table whose order bubble shows: one
   // thing shows one bubble.
   bool givesWay = false;
+  // The pointer rests on it or a press went down on it: it stands where it was drawn, this far from its follower's
+  // place, however its thing moves, and the others keep out from under it.
+  std::optional<engine::Vec2> heldShift;
 };
 
 // Where a bubble goes.
@@ -44,14 +47,16 @@ struct BubbleSpot {
 // another's: a tap bubble with no room near its thing stands at the edge as well, with its arrow; other bubbles of
 // things off the screen hide, talk, notes and work bars that find no room near their place hide rather than cover
 // anything, and so do bubbles that give way to another about the same thing. A bubble that stood aside keeps that place
-// while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
+// while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro. One
+// that the pointer holds is placed before all others, where it stands.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while
 // the camera moves under it, nor over another bubble or a widget of the HUD (`edges`): then it goes straight to its
-// place. A bubble that hides fades where it stands. `frames` of `dt` each have gone by since it was drawn.
+// place. A bubble that hides fades where it stands, and one that the pointer holds stays. `frames` of `dt` each have
+// gone by since it was drawn.
 std::vector<engine::Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<const BubbleSpot> spots,
                                        std::span<const std::optional<engine::Vec2>> from, const engine::Rect& screen,
                                        std::span<const engine::Rect> edges, float dt, int frames = 1);

@@ -32,7 +32,7 @@ void BubbleRole::ShowCaption(bool shows, bool underFinger) {
 }
 
 void HudEdges::Describe(engine::Type<HudEdges>& type) {
-  type.Base<engine::Component>().Required("edges", &HudEdges::edges);
+  type.Base<engine::Component>().Required("edges", &HudEdges::edges).Field("rows", &HudEdges::rows);
 }
 
 void HudEdges::OnEnable() { engine::PerRun<ShownHudEdges>().marks.push_back(engine::Ref<HudEdges>(this)); }
@@ -45,18 +45,25 @@ std::vector<engine::Rect> HudEdges::ShownEdges() {
   std::vector<engine::Rect> rects;
   const auto* shown = engine::FindPerRun<ShownHudEdges>();
   if (!shown) return rects;
+  const auto add = [&](const engine::Node& edge) {
+    if (!edge.IsActiveInHierarchy() || !edge.GetRect()) return;
+    engine::Rect rect = engine::UiSpace::ToScreen(edge.GetRect()->WorldRect());
+    // A bar across the screen runs on to the window's edges in a wide window, as it is drawn.
+    const engine::Rect reach = engine::Screen::Reach();
+    if (rect.min.x <= 0 && rect.max.x >= engine::Screen::kWidth) {
+      rect.min.x = std::min(rect.min.x, reach.min.x);
+      rect.max.x = std::max(rect.max.x, reach.max.x);
+    }
+    rects.push_back(rect);
+  };
   for (const engine::Ref<HudEdges>& mark : shown->marks) {
     if (!mark || !mark->GetNode().IsActiveInHierarchy()) continue;
     for (const engine::Ref<engine::Node>& edge : mark->edges) {
-      if (!edge || !edge->IsActiveInHierarchy() || !edge->GetRect()) continue;
-      engine::Rect rect = engine::UiSpace::ToScreen(edge->GetRect()->WorldRect());
-      // A bar across the screen runs on to the window's edges in a wide window, as it is drawn.
-      const engine::Rect reach = engine::Screen::Reach();
-      if (rect.min.x <= 0 && rect.max.x >= engine::Screen::kWidth) {
-        rect.min.x = std::min(rect.min.x, reach.min.x);
-        rect.max.x = std::max(rect.max.x, reach.max.x);
-      }
-      rects.push_back(rect);
+      if (edge) add(*edge);
+    }
+    for (const engine::Ref<engine::Node>& row : mark->rows) {
+      if (!row || !row->IsActiveInHierarchy()) continue;
+      for (const engine::Node* part : row->ChildNodes()) add(*part);
     }
   }
   return rects;

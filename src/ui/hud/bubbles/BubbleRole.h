@@ -28,8 +28,8 @@ class BubbleRole : public engine::Component {
   std::optional<engine::Vec3> captionRest_;  // where its template put the caption
 };
 
-// Marks the widgets of a screen that lie over the world, such as the home screen's top bar, side buttons and shelf.
-// Bubbles keep out of them.
+// Marks the widgets of a screen that lie over the world, such as the home screen's top bar, side buttons and shelf, or
+// a story's box and the portraits of its speakers. Bubbles keep out of them.
 class HudEdges : public engine::Component {
  public:
   static void Describe(engine::Type<HudEdges>& type);
@@ -38,6 +38,9 @@ class HudEdges : public engine::Component {
   static std::vector<engine::Rect> ShownEdges();
 
   engine::List<engine::Ref<engine::Node>> edges;
+  // Rows whose shown children each count as a widget of their own, such as the speakers' portraits that a story puts
+  // in a row across the screen: the row's own rectangle would take in the room between them.
+  engine::List<engine::Ref<engine::Node>> rows;
 
  protected:
   void OnEnable() override;
