@@ -8,6 +8,7 @@
 #include <array>
 #include <ostream>
 
+#include "data/config/rows/GuideRows.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "play/Autoplay.h"
