@@ -214,6 +214,15 @@ void SubBattleInitAll::Delay() {
 
 void SubBattleInitAll::ShowRoles() {
   if (!round) return Finish();
+  // The last round's cooks leave the stage as this round's come on, in the same puff of smoke, so that the stage is
+  // never empty between two rounds.
+  if (const auto rounds = world()->data.Get<BattleRoundListData>()) {
+    if (const RoundInfo* last = rounds->GetRoundInfo(roundIndex - 1)) {
+      for (const RoleEntity& role : last->Roles) {
+        if (const auto loader = role ? role->Get<RoleLoader>() : nullptr) loader->SetActive(false);
+      }
+    }
+  }
   for (const RoleEntity& role : round->Ours) MoveRoleToTable(role);
   for (const RoleEntity& role : round->Enemies) MoveRoleToTable(role);
   Finish();
@@ -330,22 +339,14 @@ void SubBattleEnd::MoveRoleBack(const RoleEntity& role, DestinationDir dir) {
 }
 
 void SubBattleEnd::OnEnter() {
-  BattleWorld& owner = *world();
   // The head-to-head pair goes back to its places in the lines.
   const BattleData& data = context()->data;
   if (data.myRole() && data.enemyRole()) {
     MoveRoleBack(data.myRole(), DestinationDir::Right);
     MoveRoleBack(data.enemyRole(), DestinationDir::Left);
   }
-  const auto index = owner.data.Get<BattleRoundIndexData>();
-  const auto rounds = owner.data.Get<BattleRoundListData>();
-  if (index && rounds && index->roundIndex < index->maxRounds) {
-    if (RoundInfo* round = rounds->GetRoundInfo(index->roundIndex)) {
-      for (const RoleEntity& role : round->Roles) {
-        if (const auto loader = role ? role->Get<RoleLoader>() : nullptr) loader->SetActive(false);
-      }
-    }
-  }
+  // A round's cooks stay on the stage until the next round's take their places (`SubBattleInitAll::ShowRoles`); the
+  // last round's stay for the result.
   Finish();
 }
 

@@ -102,7 +102,7 @@ class SubBattleRoundResult : public IBattleFlowState {
   void OnStop() override;
 };
 
-// Hides a round's characters, or walks the head-to-head pair back to its places.
+// Ends a round: the head-to-head pair walks back to its places; a round's cooks stay until the next round's come on.
 class SubBattleEnd : public IBattleFlowState {
  public:
   static constexpr float kMoveBackSpeed = 2;
