@@ -177,6 +177,7 @@ void BattleVSPanel::Describe(engine::Type<BattleVSPanel>& type) {
 
 void BattleVSPanel::Awake() {
   BaseUI::Awake();
+  titleColor_ = txtName->GetColor();
   if (const auto config = ECS::Battle::BattleDataConfig::Find()) {
     sliderTime = config->sliderTime;
     sliderShowDelay = config->sliderShowDelay;
@@ -253,7 +254,7 @@ void BattleVSPanel::StartEnter() {
   header(*my, true);
   header(*enemy, false);
   txtName->SetText(engine::Format(Text(kRoundTitle), round->round));
-  txtName->SetColor(engine::Color(1, 1, 1));
+  txtName->SetColor(titleColor_);
   startAnim->Play();
   CancelTimers();
   Delay(startAnim->Length(), {this, &BattleVSPanel::StartPlaySlider});

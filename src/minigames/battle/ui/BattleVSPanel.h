@@ -113,4 +113,6 @@ class BattleVSPanel : public Korvel::BaseUI {
   engine::Ref<engine::ClipPlayer> startAnim;
   engine::Ref<EUI::UIState> name, state;
   engine::Color winColor, failColor;
+  // The title's own colour, which it wears until the round is decided: the board's ink on its cream band.
+  engine::Color titleColor_;
 };
