@@ -47,7 +47,8 @@ void MonopolyBossPosUI::Describe(engine::Type<MonopolyBossPosUI>& type) {
   type.Required("imgComplete", &Self::imgComplete)
       .Required("imgActive", &Self::imgActive)
       .Required("imgNoActive", &Self::imgNoActive)
-      .Required("imgWaiteActive", &Self::imgWaiteActive);
+      .Required("imgWaiteActive", &Self::imgWaiteActive)
+      .Field("scoreText", &Self::scoreText);
 }
 
 MonopolyBossPosUI::Look MonopolyBossPosUI::LookOf(int pairIndex, bool isBattle, int bossIndex, int score,
@@ -60,7 +61,9 @@ MonopolyBossPosUI::Look MonopolyBossPosUI::LookOf(int pairIndex, bool isBattle, 
 void MonopolyBossPosUI::OnShow(int pairIndex, bool isBattle) {
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
   if (!map || !map->MapCfg()) return;
-  Show(LookOf(pairIndex, isBattle, map->BossIndex(), map->Score(), PairAt(map->MapCfg()->boss_battle, pairIndex)));
+  const int threshold = PairAt(map->MapCfg()->boss_battle, pairIndex);
+  if (scoreText) scoreText->SetText(UtilTool::GetGoldStr(threshold));
+  Show(LookOf(pairIndex, isBattle, map->BossIndex(), map->Score(), threshold));
 }
 
 void MonopolyBossPosUI::Show(Look look) {
@@ -139,8 +142,14 @@ void MonopolyBossPosViewUI::PlaceMarker(int index, engine::Ref<ObjectPosUIBind> 
   if (!marker) return;
   engine::Node& node = marker->GetNode();
   const engine::Vec3 at = node.LocalPosition();
+  // The marker's middle stands over its score on the bar, wherever its template put the marker's origin.
+  float middle = 0;
+  if (const auto rect = node.GetRect()) {
+    const engine::Rect own = rect->LocalRect();
+    middle = (own.min.x + own.max.x) / 2;
+  }
   node.SetLocalPosition(
-      engine::Vec3(BarStart() + _rectWight * static_cast<float>(PairAt(_bossList, 2 * index)), at.y, at.z));
+      engine::Vec3(BarStart() + _rectWight * static_cast<float>(PairAt(_bossList, 2 * index)) - middle, at.y, at.z));
   node.SetAsFirstSibling();
   marker->OnShow(2 * index, _isBattle);
 }

@@ -26,6 +26,7 @@ class MonopolyBossPosUI : public ObjectPosUIBind {
 
  private:
   engine::Ref<engine::Image> imgComplete, imgActive, imgNoActive, imgWaiteActive;
+  engine::Ref<engine::Label> scoreText;  // optional: the score at which its boss comes
 };
 
 // The boss ladder on the street's main panel: the map's score bar with a marker for each boss at its score, the

@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
@@ -79,11 +81,21 @@ TEST_F(BossLadderTest, MarkersStandAtTheirScoresAndTheButtonShowsOnlyForAReached
   EXPECT_NE(Korvel::UIManager::Instance().FindUI("TipsPanel"), nullptr) << "the first maps say a boss is ready";
   const auto markers = Markers(*ladder);
   ASSERT_EQ(markers.Count(), 3);
+  // Each crown stands where its score lies along the bar as drawn, with that score written under it.
+  const auto onScreen = [](engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
+  const engine::Rect bar = onScreen(*ladder->GetNode().FindDeep("track")->FindDeep("bar"));
   std::map<float, engine::Ref<MonopolyBossPosUI>> byX;
-  for (const auto& marker : markers) byX[marker->GetNode().LocalPosition().x] = marker;
-  const float expected[] = {300, 800, 1500};
+  for (const auto& marker : markers) {
+    const engine::Rect drawn = onScreen(*marker->GetNode().FindDeep("far"));
+    byX[(drawn.min.x + drawn.max.x) / 2] = marker;
+  }
+  const int expected[] = {300, 800, 1500};
   int k = 0;
-  for (const auto& [x, marker] : byX) EXPECT_NEAR(x - ladder->BarStart(), ladder->RectWidth() * expected[k++], 0.01f);
+  for (const auto& [x, marker] : byX) {
+    EXPECT_NEAR(x, bar.min.x + (bar.max.x - bar.min.x) * static_cast<float>(expected[k]) / 1500, 1) << expected[k];
+    EXPECT_EQ(marker->GetNode().FindDeep("score")->GetComponent<engine::Label>()->Text(), std::to_string(expected[k]));
+    ++k;
+  }
   auto it = byX.begin();
   EXPECT_TRUE(Shows(*it->second, "done"));
   EXPECT_TRUE(Shows(*(++it)->second, "now"));
