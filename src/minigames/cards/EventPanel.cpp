@@ -48,6 +48,10 @@ void ShowArrow(engine::Ref<engine::Node> arrow) {
   if (arrow) arrow->SetActive(true);
 }
 
+void HideArrow(const engine::Ref<engine::Node>& arrow) {
+  if (arrow) arrow->SetActive(false);
+}
+
 }  // namespace
 
 // --- The visitor ---
@@ -196,6 +200,8 @@ void EventResultPanel::Describe(engine::Type<EventResultPanel>& type) {
       .Required("cellTemplate", &EventResultPanel::cellTemplate)
       .Field("playerArrow", &EventResultPanel::playerArrow)
       .Field("enemyArrow", &EventResultPanel::enemyArrow)
+      .Field("playerLoss", &EventResultPanel::playerLoss)
+      .Field("enemyLoss", &EventResultPanel::enemyLoss)
       .Action("OnDone", &EventResultPanel::OnDone);
 }
 
@@ -224,8 +230,7 @@ void EventResultPanel::RefreshUI() {
   }
   const bool isStreet = merchant->Type() == TravellingMerchant::EventType::Street;
   happyFrame->SetActive(!isStreet);
-  if (playerArrow) playerArrow->SetActive(false);
-  if (enemyArrow) enemyArrow->SetActive(false);
+  for (const auto& arrow : {playerArrow, enemyArrow, playerLoss, enemyLoss}) HideArrow(arrow);
   if (!isStreet && optionConfig->happy.HasIndex(resultValue))
     happyText->SetText(Signed(optionConfig->happy[resultValue]));
 
@@ -234,7 +239,11 @@ void EventResultPanel::RefreshUI() {
   // not shown.
   const engine::List<int>& paid = merchant->LastAnswerPaid();
   for (int i = 0; i + 2 < paid.Count(); i += 3) {
-    if (isStreet) ShowArrow(paid[i] == kRivalKind ? enemyArrow : paid[i] == kPlayerKind ? playerArrow : nullptr);
+    const bool taken = paid[i + 2] < 0;
+    if (isStreet && paid[i + 2] != 0) {
+      if (paid[i] == kRivalKind) ShowArrow(taken ? enemyLoss : enemyArrow);
+      if (paid[i] == kPlayerKind) ShowArrow(taken ? playerLoss : playerArrow);
+    }
     if (paid[i + 2] != 0) cells.Add(paid[i], paid[i + 1], paid[i + 2]);
   }
 }
@@ -258,6 +267,8 @@ void EventPanel::Describe(engine::Type<EventPanel>& type) {
       .Field("enemyIcon", &EventPanel::enemyIcon)
       .Field("playerDir", &EventPanel::playerDir)
       .Field("enemyDir", &EventPanel::enemyDir)
+      .Field("playerDown", &EventPanel::playerDown)
+      .Field("enemyDown", &EventPanel::enemyDown)
       .Action("OnClose", &EventPanel::OnClose)
       .Action("OnHidePanel", &EventPanel::OnHidePanel);
 }
@@ -300,6 +311,16 @@ void EventPanel::RefreshUI() {
 void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
 
 void EventPanel::ShowPlayerUI(EventOption option) {
+  for (const auto& arrow : {playerDir, enemyDir, playerDown, enemyDown}) HideArrow(arrow);
+  if (option) {
+    const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
+    // The first of what the answer brought says who it was for, and whether it gave or took.
+    if (outcome.Count() >= 3) {
+      const bool forPlayer = outcome[0] == kPlayerKind;
+      const bool taken = outcome[2] < 0;
+      ShowArrow(forPlayer ? (taken ? playerDown : playerDir) : (taken ? enemyDown : enemyDir));
+    }
+  }
   const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
   if (!task) return;
   if (playerNumberText) playerNumberText->SetText(std::to_string(task->_pvpRewardNum));
@@ -307,14 +328,6 @@ void EventPanel::ShowPlayerUI(EventOption option) {
     if (enemyNumberText) enemyNumberText->SetText(std::to_string(rival->_enemyRewardNum));
     if (const auto row = MonopolyTaskMgr::PvpConfig(*rival)) EngineEx::SetSprite(enemyIcon, StreetPvpPortrait(*row));
   }
-  if (playerDir) playerDir->SetActive(false);
-  if (enemyDir) enemyDir->SetActive(false);
-  if (!option) return;
-  const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
-  if (outcome.empty()) return;
-  const bool forPlayer = outcome[0] == kPlayerKind;
-  if (playerDir) playerDir->SetActive(forPlayer);
-  if (enemyDir) enemyDir->SetActive(!forPlayer);
 }
 
 void EventPanel::OnOption(EventOption option) {

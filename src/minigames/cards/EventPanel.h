@@ -113,6 +113,9 @@ class EventResultPanel : public engine::Component {
   engine::Ref<EventResultRewardCell> cellTemplate;
   engine::Ref<engine::Node> playerArrow;
   engine::Ref<engine::Node> enemyArrow;
+  // What an answer took from a side: a loss never stands under the arrow of a gain.
+  engine::Ref<engine::Node> playerLoss;
+  engine::Ref<engine::Node> enemyLoss;
   EventOption optionConfig;
   MerchantRun merchant;
   int resultValue = 0;
@@ -154,6 +157,8 @@ class EventPanel : public Korvel::BaseUI {
   engine::Ref<engine::Image> enemyIcon;
   engine::Ref<engine::Node> playerDir;
   engine::Ref<engine::Node> enemyDir;
+  engine::Ref<engine::Node> playerDown;  // beside the side's balloons when the answer took from it
+  engine::Ref<engine::Node> enemyDown;
   MerchantRun merchant;
   EventOption selectedOptionConfig;
   int resultValue = 0;

@@ -7,6 +7,7 @@
 #include "data/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "minigames/cards/EventFinalPanel.h"
 #include "support/GameTest.h"
@@ -22,12 +23,16 @@ class EventPanelTest : public GameTest {
   void Prepare() override {
     // Any of the game's texts will do for the words.
     ProvideTable<Korvel::EventConfig>(
-        "id,name,des,option\n1,2096002,2096002,1|2|3\n2,2096002,2096002,1|2\n3,2096002,2096002,3");
+        "id,name,des,option\n1,2096002,2096002,1|2|3\n2,2096002,2096002,1|2\n3,2096002,2096002,3\n"
+        "4,2096002,2096002,4");
+    // Question 4, the street's, never comes off: it costs the bag two of item 14.
     ProvideTable<Korvel::EventQuestionConfig>(
-        "id,name,result,reward,happy,basic_probability,show_probability,extra_probability\n"
-        "1,2096003,2096003|2096003,1|14|1,0|-5,10000,1,2|10|0\n"
-        "2,2096003,2096003|2096003,,5|0,2500,1,\n"
-        "3,2096003,2096003|2096003,,0|0,10000,0,");
+        "id,name,result,reward,punishment,happy,basic_probability,show_probability,extra_probability\n"
+        "1,2096003,2096003|2096003,1|14|1,,0|-5,10000,1,2|10|0\n"
+        "2,2096003,2096003|2096003,,,5|0,2500,1,\n"
+        "3,2096003,2096003|2096003,,,0|0,10000,0,\n"
+        "4,2096003,2096003|2096003,1|14|1,1|14|-2,0|0,0,1,");
+    ProvideTable<Korvel::EventStreetConfig>("id,level,streetevent\n1,1,4");
     ProvideTable<Korvel::EventCustomerConfig>(
         "id,customer,like,hate,level,storeevent,storeevent_num\n1,3,2096002,2096002,0,1|2|3,3");
   }
@@ -87,6 +92,22 @@ TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrough
   Tap("EventPanel/next");
   Await("EventFinalPanel");
   EXPECT_TRUE(run->EventAllClear());
+}
+
+// What an answer takes never stands under the green arrow of a gain: a loss has its own arrow, pointing down.
+TEST_F(EventPanelTest, AStreetAnswerThatCostsShowsItsLossUnderADownArrow) {
+  constexpr int kItem = 14;
+  PropsManager::Instance().AddProps(kItem, 5);
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
+  Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
+  Await("EventPanel/option0");
+  Tap("EventPanel/option0");
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kItem), 3);
+  EXPECT_EQ(TextOf("EventPanel/rewards/EventResultRewardCell/amount"), "-2");
+  EXPECT_EQ(TextOf("EventPanel/gains/mine/text"), "(hidden)") << "no gain's arrow over a loss";
+  EXPECT_NE(TextOf("EventPanel/gains/mineLoss/text"), "(hidden)");
+  EXPECT_TRUE(play::FindShown("EventPanel/street/mineSlot/mineUp").empty());
+  EXPECT_FALSE(play::FindShown("EventPanel/street/mineSlot/mineDown").empty());
 }
 
 }  // namespace
