@@ -35,6 +35,7 @@ namespace {
 constexpr float kSliderTime = 0.5f;
 constexpr int kDaysText = 3004;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
+constexpr int kPrizeAtText = 2220093;  // "At {0}": the count at which the next prize comes
 
 // A task's window runs for days: the days in the player's language, then the clock.
 std::string WindowLeft(int seconds) {
@@ -191,6 +192,8 @@ void MonopolyTaskCell::Describe(engine::Type<MonopolyTaskCell>& type) {
       .Required("taskTimeText", &MonopolyTaskCell::taskTimeText)
       .Required("slider", &MonopolyTaskCell::slider)
       .Field("bigReward", &MonopolyTaskCell::bigReward)
+      .Field("targetText", &MonopolyTaskCell::targetText)
+      .Field("targetIcon", &MonopolyTaskCell::targetIcon)
       .Action("OnOpenItemDetailPanel", &MonopolyTaskCell::OnOpenItemDetailPanel);
 }
 
@@ -213,9 +216,11 @@ void MonopolyTaskCell::Init(engine::Shared<MonopolyTaskData> data) {
     if (hasBig) bigReward->Show(cfg->bigreward[0], cfg->bigreward[1]);
   }
   EngineEx::SetSprite(taskIcon, ItemIcon(cfg->item));
+  if (targetIcon) EngineEx::SetSprite(targetIcon, ItemIcon(cfg->item));
   const int held = HeldOf(*_data);
   const int target = TargetOf(*_data);
   taskItemNumText->SetText(engine::Format("{0}/{1}", held, target));
+  if (targetText) targetText->SetText(engine::Format(LocalizationManager::GetString(kPrizeAtText), target));
   SetSlider(*slider, target, held);
 }
 

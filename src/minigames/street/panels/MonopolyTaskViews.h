@@ -59,6 +59,8 @@ class MonopolyTaskCell : public engine::Component {
 
  private:
   engine::Ref<engine::Label> taskNameText, rewardNumText, taskItemNumText, taskTimeText;
+  engine::Ref<engine::Label> targetText;  // optional: at what count of the task's item the next prize is won
+  engine::Ref<engine::Image> targetIcon;  // optional: that item beside it
   engine::Ref<engine::Image> taskIcon, rewardIcon;
   engine::Ref<engine::Slider> slider;
   engine::Ref<PropItemUI> bigReward;

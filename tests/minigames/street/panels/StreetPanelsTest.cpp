@@ -400,6 +400,13 @@ TEST_F(StreetPanelsTest, ATaskEntryRollsItsTaskOverWhenTheWindowEnds) {
   ASSERT_TRUE(task);
   Tap("MonopolyPanel/tasks/cell0");
   Await("MonopolyTaskPanel/task");
+  // The next prize says at what count it comes: the target that the bar counts to.
+  const auto prizeAtTheBarsTarget = [&] {
+    const std::string bar = ShownText("MonopolyTaskPanel/task/progress/bar/text");
+    EXPECT_EQ(ShownText("MonopolyTaskPanel/task/target/text"),
+              engine::Format(Korvel::LocalizationManager::GetString(2220093), bar.substr(bar.find('/') + 1)));
+  };
+  prizeAtTheBarsTarget();
   PropsManager::Instance().AddItem(StreetItem::MainTask, 2);
   MonopolyTaskMgr::SetTaskLevel(*task, 2);
   const int end = task->EndTime;
@@ -408,6 +415,7 @@ TEST_F(StreetPanelsTest, ATaskEntryRollsItsTaskOverWhenTheWindowEnds) {
   EXPECT_GT(task->EndTime, end - 1);
   EXPECT_EQ(task->taskLevel, 1);
   EXPECT_EQ(Owned(StreetItem::MainTask), 0);
+  prizeAtTheBarsTarget();
 }
 
 TEST_F(StreetPanelsTest, ABuffShowsOnTheHomeScreenWithItsTimeAndGoesWhenItEnds) {
