@@ -212,6 +212,14 @@ engine::Ref<RoundData> BattleData::GetRoundData(int index) const {
   return index >= 0 && index < roundDatas.Count() ? roundDatas[index] : nullptr;
 }
 
+int64_t BattleData::ShownTotal(const RoleList& team) {
+  int64_t total = 0;
+  for (const RoleEntity& role : team) {
+    if (const auto component = role ? role->Get<RoleComponent>() : nullptr) total += Shown(component->data.attack);
+  }
+  return total;
+}
+
 RoleEntity BattleData::myRole() const {
   return _roleIndex >= 0 && _roleIndex < Ours.Count() ? Ours[_roleIndex] : RoleEntity{};
 }

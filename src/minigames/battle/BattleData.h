@@ -119,6 +119,11 @@ class BattleData {
   engine::Ref<RoundData> GetRoundData(int index) const;
   // Won on points, or by the quick-time event that a close loss opens.
   bool IsHeadToHeadWon() const { return myScore >= enemyScore || success; }
+  // A team's score as the screens show it: the sum of its members' scores, each shown without its fraction, so that
+  // the total on the scoreboard and the result adds up from the pairs listed above it.
+  static int64_t ShownTotal(const RoleList& team);
+  // One member's score as the screens show it.
+  static int64_t Shown(float score) { return static_cast<int64_t>(score); }
 
   engine::List<int> staffList;  // six seats: 0 and 1 fight round 1, 2 and 3 round 2, 4 and 5 round 3
   RoleList Enemies;             // the head-to-head flow's teams and its jury

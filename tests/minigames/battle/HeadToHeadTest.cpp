@@ -235,9 +235,10 @@ TEST_F(HeadToHeadTest, ABattleRunsItsPairsAndTheirJuriesToAResultThatPaysOnce) {
 }
 
 // A lost head-to-head battle has no rounds to show: its card lists the pairs, our power against each rival's, and
-// both teams' power, so that the player sees what fell short.
+// both teams' power, so that the player sees what fell short. The totals are the sums of the rows above them, also
+// where a rival's share of the row's score has a fraction.
 TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndBothTeamsPower) {
-  StartHeadToHead(2, {kChef, kHand, 0, 0, 0, 0});  // two seats against rivals with 6000 / 6 each
+  StartHeadToHead(4, {kChef, kHand, 0, 0, 0, 0});  // two seats against rivals with 6005 / 6 each
   World().SetTimeScale(8);
   ASSERT_TRUE(Settles()) << CurrentState();
   ASSERT_TRUE(Showing("BattleFailPanel"));
@@ -247,9 +248,10 @@ TEST_F(HeadToHeadTest, ALostBattleListsItsPairsAndBothTeamsPower) {
     return label ? label->Text() : std::string("(hidden)");
   };
   EXPECT_TRUE(play::FindShown("BattleFailPanel/rounds/cook").empty());
-  const int ours = static_cast<int>(Data().myScore);
+  int ours = 0;
+  for (int i = 0; i < 2; ++i) ours += static_cast<int>(Role(Data().GetRole(i, true)).data.attack);
   EXPECT_NE(text("BattleFailPanel/pairs/total").find(std::to_string(ours)), std::string::npos);
-  EXPECT_NE(text("BattleFailPanel/pairs/total").find("2000"), std::string::npos);
+  EXPECT_NE(text("BattleFailPanel/pairs/total").find("2000"), std::string::npos) << "1000 and 1000, not 2001";
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     const std::string row = "BattleFailPanel/pair" + std::to_string(i);

@@ -16,6 +16,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/ui/states/UIState.h"
 #include "framework/util/scene/CameraEx.h"
+#include "minigames/battle/BattleData.h"
 #include "minigames/battle/BattleTypes.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/battle/ui/BattleVSPanel.h"
@@ -188,8 +189,9 @@ void BattlePanel::OnJudgeResult(int id, int result, engine::Vec3 screenPos) {
 }
 
 void BattlePanel::OnScoreChanged(float my, float enemy) {
-  myCurScore += my;
-  enemyCurScore += enemy;
+  // Each pair adds what its row on the result shows, so that the board's totals are the result's.
+  myCurScore += static_cast<float>(ECS::Battle::BattleData::Shown(my));
+  enemyCurScore += static_cast<float>(ECS::Battle::BattleData::Shown(enemy));
 }
 
 void BattlePanel::RollMyScore() {

@@ -55,6 +55,7 @@ void BattleScoreCell::Describe(engine::Type<BattleScoreCell>& type) {
       .Required("objNotPassBg", &Self::objNotPassBg)
       .Field("imgTypeIcon", &Self::imgTypeIcon)
       .Field("txtTypeName", &Self::txtTypeName)
+      .Field("txtRound", &Self::txtRound)
       .Required("txtCurScore", &Self::txtCurScore)
       .Required("txtNeedScore", &Self::txtNeedScore)
       .Field("objShort", &Self::objShort)
@@ -71,6 +72,8 @@ void BattleScoreCell::Awake() {
 
 void BattleScoreCell::ShowBattleScore(int style, float required, float reached) {
   battleStyle = style;
+  // The rounds are fought in the order of their styles, one style a round.
+  if (txtRound) txtRound->SetText(engine::Format(Text(kRoundTitle), style + 1));
   ShowNumInfo(required, reached);
   ShowGroupStaff();
 }
@@ -147,8 +150,8 @@ void BattlePairCell::Show(const ECS::Battle::RoleData* ours, const ECS::Battle::
   if (job) EngineEx::SetSprite(imgJob, job->ico);
   const auto staff = ours ? StaffManager::Instance().GetStaffData(ours->id) : nullptr;
   txtName->SetText(staff ? staff->Name() : std::string());
-  txtOurs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(mine)));
-  txtTheirs->SetText(UtilTool::GetGoldStr(static_cast<int64_t>(rival)));
+  txtOurs->SetText(UtilTool::GetGoldStr(ECS::Battle::BattleData::Shown(mine)));
+  txtTheirs->SetText(UtilTool::GetGoldStr(ECS::Battle::BattleData::Shown(rival)));
 }
 
 // --- Both result panels ---
@@ -197,8 +200,9 @@ void BattleResultPanelBase::FillPairs(bool isHeadToHead) {
     if (i < pairs) pairCells[i]->Show(roleData(data.Ours, i), roleData(data.Enemies, i));
   }
   if (pairTotal) {
-    pairTotal->SetText(engine::Format(Text(kHeadToHeadTotal), UtilTool::GetGoldStr(static_cast<int64_t>(data.myScore)),
-                                      UtilTool::GetGoldStr(static_cast<int64_t>(data.enemyScore))));
+    pairTotal->SetText(engine::Format(Text(kHeadToHeadTotal),
+                                      UtilTool::GetGoldStr(ECS::Battle::BattleData::ShownTotal(data.Ours)),
+                                      UtilTool::GetGoldStr(ECS::Battle::BattleData::ShownTotal(data.Enemies))));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/math/MathTool.h"
 #include "framework/ui/display/CountingTexts.h"
+#include "minigames/battle/BattleData.h"
 #include "minigames/battle/BattleWorld.h"
 #include "ui/hud/TalkHudItems.h"
 
@@ -58,8 +59,9 @@ void QTEPanel::OnShow(const std::any&) {
   enemyName->SetText(row ? Korvel::LocalizationManager::GetString(row->name) : std::string());
   const float my = data ? data->myScore : 0;
   const float enemy = data ? data->enemyScore : 0;
-  myScore->SetText(engine::Format("{0}", static_cast<int>(my)));
-  enemyScore->SetText(engine::Format("{0}", static_cast<int>(enemy)));
+  // The totals of the pairs, as the scoreboard and the result add them up.
+  myScore->SetText(engine::Format("{0}", data ? ECS::Battle::BattleData::ShownTotal(data->Ours) : 0));
+  enemyScore->SetText(engine::Format("{0}", data ? ECS::Battle::BattleData::ShownTotal(data->Enemies) : 0));
   scoreSlider->SetValueWithoutNotify(my + enemy > 0 ? my / (my + enemy) : 0.5f);
   RefreshTalk();
 }
