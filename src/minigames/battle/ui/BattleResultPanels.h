@@ -45,7 +45,8 @@ class BattleScoreCell : public UIBind {
   engine::Ref<engine::Node> objPassBg, objNotPassBg;
   engine::Ref<engine::Image> imgTypeIcon;
   engine::Ref<engine::Label> txtTypeName, txtCurScore, txtNeedScore;
-  engine::Ref<engine::Node> objShort;  // what a round that fell short lacked
+  engine::Ref<engine::Label> txtRound;  // optional: which round of the battle the row is, as its VS board named it
+  engine::Ref<engine::Node> objShort;   // what a round that fell short lacked
   engine::Ref<engine::Label> txtShort;
   engine::Ref<BattleGroupStaffCell> staff01, staff02;
 };

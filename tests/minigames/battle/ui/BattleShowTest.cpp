@@ -89,6 +89,11 @@ TEST_F(BattleShowTest, AWonBattleFillsTheBarsAndEndsOnceWhenItsPanelCloses) {
   AwaitFor("BattleWinPanel/confirm", 120);
   EXPECT_FALSE(Showing("BattleVSPanel")) << "the balance hides the VS panel";
   EXPECT_EQ(TextOf("BattleWinPanel/rounds/cook/needed"), "/1");
+  // Each row names its round as the VS board did, in the order the rounds were fought.
+  const std::string roundTitle = Korvel::LocalizationManager::GetString(BattleTexts::kRoundTitle);
+  EXPECT_EQ(TextOf("BattleWinPanel/rounds/cook/badge/round"), engine::Format(roundTitle, 1));
+  EXPECT_EQ(TextOf("BattleWinPanel/rounds/efficiency/badge/round"), engine::Format(roundTitle, 2));
+  EXPECT_EQ(TextOf("BattleWinPanel/rounds/experience/badge/round"), engine::Format(roundTitle, 3));
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rounds/cook/short").empty()) << "a passed round lacks nothing";
   EXPECT_FALSE(play::FindShown("BattleWinPanel/rewardWell").empty());
   EXPECT_TRUE(ends.empty()) << "the battle ends with its panel";
