@@ -197,8 +197,8 @@ std::vector<engine::Vec2> PointsOverTheScreen() {
 }
 
 // A full restaurant's home screen as a returning player finds it once the tables are busy again: the game started
-// afresh on the save, so that nothing of the furnishing's own run is left over, such as the hundreds of idle copies
-// that its purchases' flights of experience leave in the top bar.
+// afresh on the save, so that nothing of the furnishing's own run is left over, such as the hundreds of puffs of smoke
+// that its purchases leave in the scene's object cache.
 class ReturningPlayer {
  public:
   ReturningPlayer() : game_(OptionsFor(data_)) {

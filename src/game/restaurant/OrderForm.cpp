@@ -1,5 +1,7 @@
 #include "game/restaurant/OrderForm.h"
 
+#include <utility>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/AttributeRows.h"
 #include "data/config/rows/CustomerRows.h"
@@ -76,11 +78,17 @@ OrderForm::OrderForm(engine::Ref<CustomerGroup> group, engine::Ref<Table> atTabl
 
 void OrderForm::SetState(OrderState newState) {
   state = newState;
+  if (state == OrderState::OrderPlaced) {
+    food_CookRecord = engine::MakeShared<CookRecord>(foods, _floorType, _serviceRegion);
+    if (const int kept = std::exchange(keptBillNumber, 0); kept > 0) {
+      billNumber = kept;
+    } else {
+      GameData::Instance().AddBillNumber();
+      billNumber = GameData::Instance().GetBillNumber();
+    }
+  }
+  // Written down with the bill's number, which a restart keeps.
   if (table) TableVisits::Keep(*table);
-  if (state != OrderState::OrderPlaced) return;
-  food_CookRecord = engine::MakeShared<CookRecord>(foods, _floorType, _serviceRegion);
-  GameData::Instance().AddBillNumber();
-  billNumber = GameData::Instance().GetBillNumber();
 }
 
 void OrderForm::AddFoodData(const FoodData& dish) {

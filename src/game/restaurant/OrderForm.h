@@ -69,6 +69,9 @@ class OrderForm {
   void UpdateBill();
 
   int BillNumber() const { return billNumber; }
+  // The number that a bill of an earlier game was given, for the order of guests taken up again after a restart: it
+  // is placed again under that number rather than a new one.
+  void KeepBillNumber(int number) { keptBillNumber = number; }
   OrderState State() const { return state; }
   engine::Ref<Table> GetTable() const { return table; }
   engine::Ref<CustomerGroup> GetCustomerGroup() const { return customerGroup; }
@@ -95,6 +98,7 @@ class OrderForm {
 
   engine::Shared<CookRecord> food_CookRecord;
   int billNumber = 0;
+  int keptBillNumber = 0;
   OrderState state = OrderState::None;
   engine::Ref<CustomerGroup> customerGroup;
   engine::Ref<Table> table;

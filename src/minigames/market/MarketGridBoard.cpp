@@ -1,10 +1,17 @@
 #include "minigames/market/MarketGridBoard.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <set>
+
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
@@ -199,6 +206,31 @@ void MarketGridBoard::ShowHowTo() {
   if (!howToNode) return;
   const bool firstLevel = MarketGameController::Instance().Level() <= 1;
   howToNode->SetActive(firstLevel && GameData::Instance().GetMarketCount() < kHowToClears);
+  if (howToNode->IsActiveSelf()) PlaceHowTo();
+}
+
+// The word stands over the locked shelves, a row below the first of them: the open shelves that it speaks of, and
+// the line that says what the next market level opens, stay in sight. A board with a single locked row gives it
+// that row, and one without any leaves it where its layout put it.
+void MarketGridBoard::PlaceHowTo() {
+  const auto strip = howToNode->GetComponent<engine::RectTransform>();
+  if (!strip || !gridBuilder) return;
+  const engine::Node& cells = gridBuilder->GetNode();
+  std::set<float, std::greater<>> lockedRows;
+  float lowestOpen = std::numeric_limits<float>::max();
+  for (const auto& shelf : gridBuilder->MarketGridUIGroups()) {
+    if (!shelf || shelf->IsSpecialGrid()) continue;
+    const float row = cells.LocalPosition().y + shelf->GetNode().LocalPosition().y;
+    if (shelf->IsUnlock()) {
+      lowestOpen = std::min(lowestOpen, row);
+    } else {
+      lockedRows.insert(row);
+    }
+  }
+  std::erase_if(lockedRows, [&](float row) { return row >= lowestOpen; });
+  if (lockedRows.empty()) return;
+  const float row = lockedRows.size() > 1 ? *std::next(lockedRows.begin()) : *lockedRows.begin();
+  strip->SetAnchoredPosition({strip->AnchoredPosition().x, row});
 }
 
 // The offer of the special shelf stands on a stuck board until the shelf is open: then its goods are what the

@@ -53,6 +53,7 @@ class MarketGridBoard : public engine::Component {
   void ShowShelfOffer();
   // How the shelves play, for a player's first clears.
   void ShowHowTo();
+  void PlaceHowTo();
   void ShowStuck();
   void OnGridFly(FlyType type, engine::Ref<engine::Node> end);
   void OnGridFlyOver(FlyType type, engine::Ref<FlyCell> fly);

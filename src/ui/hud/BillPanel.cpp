@@ -37,6 +37,8 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
       .Required("costText", &BillPanel::costText)
       .Required("totalPriceText", &BillPanel::totalPriceText)
       .Required("gratuityText", &BillPanel::gratuityText)
+      .Field("bonusLine", &BillPanel::bonusLine)
+      .Field("bonusText", &BillPanel::bonusText)
       .Required("ingredientsText", &BillPanel::ingredientsText)
       .Required("earnText", &BillPanel::earnText)
       .Field("payText", &BillPanel::payText)
@@ -54,6 +56,8 @@ void BillPanel::OnShow(const std::any& arg) {
   costText->SetText(std::to_string(order->TotalPrice()));
   totalPriceText->SetText(std::to_string(order->TotalPrice()));
   gratuityText->SetText(std::to_string(order->FoodPraise()));
+  if (bonusLine) bonusLine->SetActive(order->Gratuity() != 0);
+  if (bonusText) bonusText->SetText(std::to_string(order->Gratuity()));
   // The gold that a payment brings is the profit, so the receipt says where the rest goes.
   ingredientsText->SetText(order->TotalCost() > 0 ? "-" + std::to_string(order->TotalCost()) : "0");
   earnText->SetText(std::to_string(order->Profit()));

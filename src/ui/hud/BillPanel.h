@@ -35,6 +35,10 @@ class BillPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> costText;
   engine::Ref<engine::Label> totalPriceText;
   engine::Ref<engine::Label> gratuityText;
+  // The share of the dishes' price that the restaurant's checkout bonuses add: a line of its own, shown when there is
+  // one, so that the lines, the tips and it add up to the total.
+  engine::Ref<engine::Node> bonusLine;
+  engine::Ref<engine::Label> bonusText;
   engine::Ref<engine::Label> ingredientsText;  // what the dishes cost the kitchen
   engine::Ref<engine::Node> platesNote;        // says that a guest may eat more than one plate, when one has
   engine::Ref<engine::Label> earnText;         // what the till keeps: the total less the ingredients

@@ -46,6 +46,25 @@ TEST_F(KitTest, CoinsFlyToACounterThatEndsOnTheExactAmount) {
   EXPECT_EQ(counter.CurValue(), std::numeric_limits<int>::max());
 }
 
+TEST_F(KitTest, ABurstOfRewardsKeepsFewIconsInTheAirAndStillEndsOnTheAmount) {
+  engine::Node& node = Place("<FlyingCounter anchor='top' sound=''/>");
+  RollAndFly& counter = *node.GetComponent<RollAndFly>();
+  const engine::Vec3 table(engine::UiSpace::ToWorld({200, 300}), 0);
+  // As a whole restaurant bought at once pays: hundreds of rewards in one frame.
+  int amount = 0;
+  for (int purchase = 0; purchase < 300; ++purchase) counter.Fly(amount += 7, table, "ui_coin");
+  EXPECT_EQ(counter.Count(), 30);
+  const auto copies = [&] {
+    int count = 0;
+    for (const engine::Node* sibling : node.ChildNodes()) count += sibling->Name().ends_with("(Clone)");
+    return count;
+  };
+  EXPECT_LE(copies(), 30);
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !counter.IsFlying(); }, 6));
+  EXPECT_EQ(counter.CurValue(), amount);
+  EXPECT_LE(copies(), 30);
+}
+
 TEST_F(KitTest, ACountdownPausesResumesAndEndsOnce) {
   engine::Node& node = Place("<Countdown/>");
   UITextCountDown& countdown = *node.GetComponent<UITextCountDown>();

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodData.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
@@ -80,6 +81,32 @@ TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
   AwaitOrderState(OrderState::AwaitOrder);
   EXPECT_EQ(order->State(), OrderState::Cleaned);
   Await([&] { return !group; });
+}
+
+// A lamp whose bonus adds a share of the dishes' price at checkout: the receipt names that share on a line of its
+// own, so that what it lists adds up to its total.
+TEST_F(DiningTest, TheReceiptsLinesTipsAndBonusAddUpToItsTotal) {
+  constexpr int kBrightLamp = 2143;
+  FacilityManager::Instance().UnlockItemFacility(kBrightLamp);
+  Restaurant::Instance().UpdateAttributes();
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+  AwaitOrderState(OrderState::AwaitCheckout);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  TapWhenShown("PayBillHudItem/bubble");
+  Await([] { return !play::FindShown("BillPanel/total/text").empty(); });
+  const auto number = [](const engine::Ref<engine::Node>& node) {
+    return std::stoi(node->GetComponent<engine::Label>()->Text());
+  };
+  ASSERT_GT(order->Gratuity(), 0);
+  const auto bonus = play::FindShown("BillPanel/bonus/value");
+  ASSERT_EQ(bonus.Count(), 1);
+  EXPECT_EQ(number(bonus.front()), order->Gratuity());
+  int listed = number(play::FindShown("BillPanel/tips/value").front()) + number(bonus.front());
+  for (const auto& line : play::FindShown("BillPanel/lines/price")) listed += number(line);
+  EXPECT_EQ(listed, number(play::FindShown("BillPanel/total/text").front()));
+  EXPECT_EQ(listed, order->TotalPrice());
 }
 
 TEST_F(DiningTest, ABillIsPaidOnlyOnce) {

@@ -11,13 +11,17 @@ class TableVisitsTest : public RestaurantTest {
   struct Visit {
     int groupId = 0;
     engine::List<int> dishes;
+    int bill = 0;
   };
 
   static Visit Seen() {
     Visit seen;
     const Table& table = FirstTable();
     if (const auto group = table.GetCustomerGroup()) seen.groupId = group->Config()->id;
-    if (const auto order = table.Order()) seen.dishes = order->FoodDatas().Keys();
+    if (const auto order = table.Order()) {
+      seen.dishes = order->FoodDatas().Keys();
+      seen.bill = order->BillNumber();
+    }
     return seen;
   }
 
@@ -42,6 +46,10 @@ TEST_F(TableVisitsTest, AnOrderTakenIsCookedAfterARestartWithoutBeingTakenAgain)
   EXPECT_EQ(found.groupId, left.groupId);
   EXPECT_EQ(found.dishes, left.dishes);
   EXPECT_GE(FirstTable().GetOrderState(), OrderState::OrderPlaced);
+  // It is the same bill, under the same number, and no number is used up for it again.
+  EXPECT_GT(left.bill, 0);
+  EXPECT_EQ(found.bill, left.bill);
+  EXPECT_EQ(GameData::Instance().GetBillNumber(), left.bill);
   // Nobody takes the order again: the kitchen cooks it by itself.
   Await([] {
     const auto order = FirstTable().Order();
@@ -54,6 +62,7 @@ TEST_F(TableVisitsTest, AWaitingBillIsStillThereToPayOnce) {
   Await([] { return FirstTable().GetOrderState() == OrderState::AwaitCheckout; }, 1);
   EXPECT_EQ(Seen().groupId, left.groupId);
   EXPECT_EQ(Seen().dishes, left.dishes);
+  EXPECT_EQ(Seen().bill, left.bill);
   const int gold = GameData::Instance().GetGold();
   FirstTable().OnBilling();
   FirstTable().PayTheBill();

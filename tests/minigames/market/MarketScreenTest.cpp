@@ -5,6 +5,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/UiFigure.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Game.h"
@@ -451,6 +452,28 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
   game::event().Send(MsgType::MarketUIShowOnMatch);
   EXPECT_TRUE(special->IsUnlock());
   EXPECT_FALSE(offer->IsActiveSelf());
+}
+
+// The first visits' word on how the shelves play leaves the open shelves in sight, and the first locked row too,
+// whose lock says what the next level opens: it follows the board when more rows are open.
+TEST_F(MarketScreenTest, TheFirstVisitsWordCoversNeitherTheOpenShelvesNorTheNextRowToOpen) {
+  Open();
+  if (HasFatalFailure()) return;
+  const auto strip = board->GetNode().FindDeep("howTo");
+  ASSERT_TRUE(strip);
+  const auto rowOf = [&](int shelf) { return Builder()->GetMarketGridUIGroup(shelf - 1); };
+  const auto covers = [&](int shelf) {
+    return strip->GetComponent<engine::RectTransform>()->WorldRect().Overlaps(
+        rowOf(shelf)->GetNode().GetComponent<engine::RectTransform>()->WorldRect());
+  };
+  for (const auto& [open, nextRow] : std::initializer_list<std::pair<int, int>>{{3, 4}, {6, 7}}) {
+    // One row open, as a first level of three shelves has; then two, as the game's own first level has.
+    for (int shelf = 4; shelf <= open; ++shelf) rowOf(shelf)->SetUnlockState(true);
+    game::event().Send(MsgType::MarketItemRemove);
+    ASSERT_TRUE(strip->IsActiveInHierarchy()) << open;
+    for (int shelf = 1; shelf <= nextRow + 2; ++shelf) EXPECT_FALSE(covers(shelf)) << open << " open, shelf " << shelf;
+    EXPECT_TRUE(covers(nextRow + 3)) << "over the locked row below the next one, with " << open << " open";
+  }
 }
 
 // Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the

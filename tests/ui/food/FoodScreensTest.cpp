@@ -209,6 +209,23 @@ TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
   EXPECT_NE(Detail().FoodData->Id(), first);
 }
 
+// Each starting dish's card says how it is cooked, and a drink's what kind of drink it is: eggs are fried, spaghetti
+// boiled, rice stir-fried, and coffee is no juice.
+TEST_F(FoodScreensTest, EachCardNamesHowItsDishIsCooked) {
+  constexpr int kSpaghetti = 10002, kCoffee = 20002;
+  Book().UnlockFood(kCoffee);
+  Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
+  const auto panel = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  for (const auto& [dish, text] : std::initializer_list<std::pair<int, std::string>>{
+           {kEggs, "Fry"}, {kSpaghetti, "Boil & Stew"}, {kFriedRice, "Stir-fry"}, {kCoffee, "Soft Drink"}}) {
+    ASSERT_NE(Book().GetFoodData(dish), nullptr) << dish;
+    Detail().SetData(Book().GetFoodData(dish), FoodDetailSource::None);
+    panel->RefreshUI();
+    Step();
+    EXPECT_EQ(Text("FoodDetailPanel/technique/text"), text) << DishName(dish);
+  }
+}
+
 TEST_F(FoodScreensTest, ADetailOpenedWithoutAListHasNothingToPageTo) {
   Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
   const auto panel = Korvel::UIManager::Instance().Show<FoodDetailPanel>();

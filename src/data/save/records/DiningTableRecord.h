@@ -11,7 +11,8 @@ struct DiningTableRecord {
         .Field("index", &DiningTableRecord::index)
         .Field("groupId", &DiningTableRecord::groupId)
         .Field("state", &DiningTableRecord::state)
-        .Field("dishes", &DiningTableRecord::dishes);
+        .Field("dishes", &DiningTableRecord::dishes)
+        .Field("bill", &DiningTableRecord::bill);
   }
 
   bool operator==(const DiningTableRecord&) const = default;
@@ -21,4 +22,5 @@ struct DiningTableRecord {
   int groupId = 0;           // CustomerGroupConfig id; 0 once the guests have paid and gone
   int state = 0;             // OrderState
   engine::List<int> dishes;  // every dish and drink ordered, by id, a copy each
+  int bill = 0;              // the number of its bill once the order is placed; 0 before, and in older saves
 };

@@ -1,5 +1,7 @@
 #include "framework/ui/display/RollAndFly.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
@@ -39,6 +41,7 @@ void RollAndFly::Describe(engine::Type<RollAndFly>& type) {
       .Field("icon", &RollAndFly::icon)
       .Field("rollTimes", &RollAndFly::rollTimes)
       .Field("maxCount", &RollAndFly::maxCount)
+      .Field("maxInFlight", &RollAndFly::maxInFlight)
       .Field("targetNode", &RollAndFly::targetNode)
       .Field("flyEndEffect", &RollAndFly::flyEndEffect)
       .Field("effectTime", &RollAndFly::effectTime)
@@ -82,7 +85,7 @@ void RollAndFly::Fly(int value, engine::Vec3 fromPosition, std::string sprite) {
 }
 
 void RollAndFly::Play(int count, engine::Vec3 fromPosition, std::string sprite) {
-  count = std::min(count, maxCount);
+  count = std::min({count, maxCount, maxInFlight - Count()});
   if (!isInit || !CanFly() || count <= 0) return;
   flyIcon = std::move(sprite);
   Launch(count, fromPosition);

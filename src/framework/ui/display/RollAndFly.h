@@ -72,6 +72,9 @@ class RollAndFly : public engine::Component {
   engine::Ref<engine::RectTransform> icon;  // pulses at each arrival
   int rollTimes = 60;                       // frames
   int maxCount = 10;                        // icons of one flight
+  // Icons in the air at once: a burst of rewards, such as a whole floor bought at once, lets the icons in flight
+  // carry the rest of the amount rather than sending a crowd of copies that the pool would keep for good.
+  int maxInFlight = 30;
   engine::Ref<engine::Node> targetNode;
   std::string flyEndEffect;
   float effectTime = 1;

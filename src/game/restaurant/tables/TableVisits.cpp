@@ -54,6 +54,7 @@ void TableVisits::Keep(Table& table) {
     for (const auto& [dishId, copies] : table.Order()->FoodDatas()) {
       for (int i = 0; i < copies.Count(); ++i) visit.dishes.push_back(dishId);
     }
+    visit.bill = table.Order()->BillNumber();
     visits.push_back(std::move(visit));
   }
   SaveVisits(std::move(visits));
@@ -73,7 +74,9 @@ bool TableVisits::Resume(Table& table, const DiningTableRecord& visit) {
   Restaurant& restaurant = Restaurant::Instance();
   const engine::Ref<CustomerGroup> group = restaurant.ResumeCustomerGroup(row);
   // Sitting down makes the order form and puts up its bubble; the rest of the meal follows from there.
-  const auto goOn = [state, dishes = visit.dishes](CustomerGroup& guests) { GoOn(guests, state, dishes); };
+  const auto goOn = [state, dishes = visit.dishes, bill = visit.bill](CustomerGroup& guests) {
+    GoOn(guests, state, dishes, bill);
+  };
   if (!group->ResumeAt(table, CustomerGroupState::GroupWaitOrderState, goOn)) {
     restaurant.DestroyCustomerGroup(group);
     return false;
@@ -81,7 +84,7 @@ bool TableVisits::Resume(Table& table, const DiningTableRecord& visit) {
   return true;
 }
 
-void TableVisits::GoOn(CustomerGroup& group, OrderState state, const engine::List<int>& dishes) {
+void TableVisits::GoOn(CustomerGroup& group, OrderState state, const engine::List<int>& dishes, int bill) {
   using enum OrderState;
   if (state == AwaitOrder) return;
 
@@ -94,6 +97,8 @@ void TableVisits::GoOn(CustomerGroup& group, OrderState state, const engine::Lis
   if (state == Ordering || order.FoodDatas().empty()) return group.OnOrder();
 
   order.SetOrderCompletedTime(nullptr);
+  // The bill keeps the number it had, which its receipt showed: it is the same bill.
+  order.KeepBillNumber(bill);
   table.PlaceOrder();
   order.SetState(AwaitMaking);
   if (state >= DishServed || order.Foods().empty()) order.ServerFood(/*showfood=*/true);

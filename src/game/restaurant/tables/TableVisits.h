@@ -24,8 +24,8 @@ class TableVisits {
   void Update();
 
  private:
-  // Takes seated guests on from sitting down to the step they had reached.
-  static void GoOn(CustomerGroup& group, OrderState state, const engine::List<int>& dishes);
+  // Takes seated guests on from sitting down to the step they had reached, their bill under its number.
+  static void GoOn(CustomerGroup& group, OrderState state, const engine::List<int>& dishes, int bill);
   // Takes the record out of the save, unless the table has been written down anew since.
   static void Forget(const DiningTableRecord& visit);
   void TryResume();
