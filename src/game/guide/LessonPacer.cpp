@@ -82,7 +82,7 @@ bool LessonPacer::MayBegin(double dueSince) {
   // moments between.
   if (!overdue && pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
-  const double still = engine::Input::SecondsSinceTouch();
+  const double still = HandRest::SecondsStill();
   const double waited = now - pace.restSince;
   const bool mayBegin = !engine::Input::IsPointerHeld() &&
                         (still >= HandRest::kRestSeconds ||

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,6 +54,37 @@ TEST_F(HandRestTest, ABusyHandHoldsABeatBackOnlySoLong) {
   // Even then it never comes just after a tap, where it would be taken for the tap's answer.
   const double sinceTap = *came - std::floor(*came / 0.5) * 0.5;
   EXPECT_GE(sinceTap, HandRest::kStillSeconds - 0.02);
+}
+
+// A mouse on its way across the screen is a hand about to tap: the beat waits until the pointer has kept still as long
+// as it waits after a touch.
+TEST_F(HandRestTest, APointerThatMovesKeepsABeatBackAsATouchDoes) {
+  RunFor(2 * HandRest::kRestSeconds);
+  const double start = engine::Time::RealNow();
+  const double movingFor = HandRest::kLongestWaitSeconds - HandRest::kRestSeconds - 0.5;
+  std::optional<double> came;
+  for (double now = 0; now < movingFor + 2 * HandRest::kRestSeconds; now = engine::Time::RealNow() - start) {
+    if (now < movingFor) Input::Move({100 + 200 * now, 900});
+    Step();
+    if (HandRest::MayBeat() && !came) came = now;
+  }
+  ASSERT_TRUE(came);
+  EXPECT_GE(*came, movingFor + HandRest::kRestSeconds - 0.05) << "it came under a moving pointer";
+  EXPECT_LT(*came, movingFor + HandRest::kRestSeconds + 0.1) << "a pointer kept still lets it come";
+}
+
+// One that never keeps still gets it at last, as a finger that never keeps still does.
+TEST_F(HandRestTest, APointerThatNeverKeepsStillHoldsABeatBackOnlySoLong) {
+  RunFor(2 * HandRest::kRestSeconds);
+  const double start = engine::Time::RealNow();
+  std::optional<double> came;
+  for (double now = 0; now < 2 * HandRest::kRestlessSeconds && !came; now = engine::Time::RealNow() - start) {
+    Input::Move({100 + 50 * now, 900});
+    Step();
+    if (HandRest::MayBeat()) came = now;
+  }
+  ASSERT_TRUE(came) << "a restless pointer holds it back for ever";
+  EXPECT_GE(*came, HandRest::kRestlessSeconds - 0.05);
 }
 
 // Whoever plays for the player sees that a beat waits for the hand, and a still hand lets it come.

@@ -1,5 +1,6 @@
 #include "game/world/input/HandRest.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -28,6 +29,12 @@ bool Waits() {
 
 }  // namespace
 
+double HandRest::SecondsStill() {
+  const double touched = engine::Input::SecondsSinceTouch();
+  const std::optional<double> hovered = engine::Input::SecondsSinceHover();
+  return hovered ? std::min(touched, *hovered) : touched;
+}
+
 bool HandRest::MayBeat() {
   Waiting& waiting = engine::PerRun<Waiting>();
   const double now = engine::Time::RealNow();
@@ -35,7 +42,7 @@ bool HandRest::MayBeat() {
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
   if (engine::Input::IsPointerHeld()) return Waits();
-  const double still = engine::Input::SecondsSinceTouch();
+  const double still = SecondsStill();
   const double waited = now - waiting.since;
   return still >= kRestSeconds || (waited >= kLongestWaitSeconds && still >= kStillSeconds) ||
          waited >= kRestlessSeconds || Waits();

@@ -5,10 +5,11 @@
 // The game's own beats (a story line, a level-up, the view gliding to a speaker or back) wait until the player's hand
 // has rested a moment, so that none of them comes under a tap that was aimed at what was there before it. A beat that
 // has waited long for a busy hand comes at the next moment no finger is down and none has just lifted, as what comes
-// that soon after a tap answers it; only a hand that never keeps still gets it at last between two taps.
+// that soon after a tap answers it; only a hand that never keeps still gets it at last between two taps. A mouse that
+// moves is a hand on its way to a tap, so a pointer that glides over the screen keeps the beats back as a touch does.
 class HandRest {
  public:
-  // Without a touch for this long, the hand is at rest.
+  // Without a touch, and without the pointer moving, for this long, the hand is at rest.
   static constexpr double kRestSeconds = 1.0;
   // A beat that has waited this long no longer waits for the rest, only for the finger to lift a moment ago.
   static constexpr double kLongestWaitSeconds = 3.0;
@@ -16,6 +17,9 @@ class HandRest {
   static constexpr double kStillSeconds = ArrivalGrace::kAnswerSeconds;
   // A beat that has waited this long for a hand that never keeps still comes at the next moment no finger is down.
   static constexpr double kRestlessSeconds = 2 * kLongestWaitSeconds;
+
+  // How long the hand has kept still: since the last touch, or since the pointer last moved with nothing pressed.
+  static double SecondsStill();
 
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
