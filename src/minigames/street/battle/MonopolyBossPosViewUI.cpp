@@ -265,3 +265,5 @@ void MonopolyBossPosViewUI::OnBattleEnd(bool won, int) {
   }
   OnRefreshUI();
 }
+
+bool MonopolyBossPosViewUI::IsScoreFlying() const { return scoreRoll && scoreRoll->IsFlying(); }
