@@ -26,6 +26,12 @@ constexpr int kRecipeReward = 21;  // item type of a recipe
 
 GuideStepRow StepRow(int stepId) { return game::cfg().GuideStepConfig()[stepId]; }
 
+// Whether a jump chain leads back to a resumed step's screen.
+bool HasWayBack(int jumpId) {
+  const auto jump = game::cfg().GuideJumpConfig()[jumpId];
+  return jump && !jump->preNodeName.empty();
+}
+
 }  // namespace
 
 void GuidePlayStory::Play(GuideStepRow /*step*/, int id) { StoryTriggerManager::Instance().Play(id); }
@@ -58,6 +64,20 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
   GuideDebug::SetIsInterrupt(isInterrupt);
   if (!GuideCheck::IsCanOpen(id)) return OnGuideEnd();
   if (step.IsValid()) return;
+  // A guide taken up again, after a restart or a "Later", speaks of a screen that may not be up: her words would hold
+  // this one with nothing to tap, so the guide waits for that screen. One whose jump chain leads there plays the chain
+  // instead. A guide that begins talks first and then waits for its target, as it always has.
+  const auto row = game::cfg().GuideConfig()[id];
+  const bool isResumed = isInterrupt || (row && stepId != row->stepId);
+  const std::string target = isResumed ? TargetAhead(StepRow(stepId)) : std::string();
+  const bool hasWayThere = isInterrupt && StepRow(stepId) && HasWayBack(StepRow(stepId)->jumpId);
+  if (!target.empty() && !GuideTargetManager::Instance().GetTargetCollect(target) && !hasWayThere) {
+    engine::Log::Info("引导等待目标：{} - {} {}", id, stepId, target);
+    held = Held{id, stepId, target};
+    GuideRunning& running = GuideTargetManager::Instance().guideRunning;
+    running = static_cast<GuideRunning>(static_cast<int>(running) & ~static_cast<int>(GuideRunning::Guide));
+    return;
+  }
 
   guideId = id;
   guideCfg = game::cfg().GuideConfig()[id];
@@ -67,9 +87,28 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
     engine::Log::Error("GuideStepConfig is null : {} - {}", id, stepId);
     return OnGuideEnd();
   }
+  if (held && held->guideId == id) held.reset();
   step.id = stepId;
   step.cfg = StepRow(stepId);
   OpenUI(isInterrupt);
+}
+
+std::string GuideManager::TargetAhead(GuideStepRow row) {
+  // Steps that lead round in a ring would never reach a target.
+  for (int left = game::cfg().GuideStepConfig().DataList().Count(); row && left > 0; --left) {
+    if (!row->target.empty()) return row->target;
+    if (row->actionType == static_cast<int>(EGuideClickType::TargetAction) || row->nextId <= 0) break;
+    row = StepRow(row->nextId);
+  }
+  return {};
+}
+
+bool GuideManager::ResumeHeldGuide() {
+  if (!held || step.IsValid() || !GuideTargetManager::Instance().GetTargetCollect(held->target)) return false;
+  const Held resumed = *held;
+  held.reset();
+  GuideTargetManager::Instance().StartGuide(resumed.guideId, resumed.stepId);
+  return step.IsValid();
 }
 
 void GuideManager::OpenUI(bool isInterrupt) {

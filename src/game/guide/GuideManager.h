@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/OrderedMap.h"
 #include "framework/core/singletons/SingletonBase.h"
 #include "game/guide/GuideJump.h"
@@ -66,7 +69,8 @@ class GuideManager : public SingletonBase<GuideManager> {
   void Init(IGuideData& data) { guideData = &data; }
 
   // Does nothing while a step runs. `isInterrupt` resumes a guide: when the step's target is not on screen, its jump
-  // chain plays first.
+  // chain plays first. A step whose screen is not up, with no chain that leads there, does not show: the guide is
+  // held, for the screen that its step points at to take it up once it shows (`HeldGuide`).
   void StartGuide(int guideId, int stepId, bool isInterrupt);
   // Ends the running step when it is `stepId`, and plays the next or ends the guide.
   void EndStep(int stepId);
@@ -98,6 +102,19 @@ class GuideManager : public SingletonBase<GuideManager> {
   int GetStepId(int guideId) const { return guideData ? guideData->GetStepId(guideId) : 0; }
   EGuideStepState GetStepState(int guideId, int stepId) const;
 
+  // A guide that waits for its screen: its id and the step to resume at, and the target that its steps point at.
+  struct Held {
+    int guideId = 0;
+    int stepId = 0;
+    std::string target;
+  };
+  const std::optional<Held>& HeldGuide() const { return held; }
+  // Starts the held guide once its target is on screen; false, and nothing changes, while it is not.
+  bool ResumeHeldGuide();
+  // The first target that the step, or a talk before it, points at: the screen on which the step belongs. Empty for a
+  // guide that only talks.
+  static std::string TargetAhead(GuideStepRow row);
+
   int GuideId() const { return guideId; }
   GuideStep& Step() { return step; }
   // The guide's way, also along a jump chain.
@@ -126,6 +143,7 @@ class GuideManager : public SingletonBase<GuideManager> {
   engine::Ptr<const Korvel::GuideConfig> guideCfg;
   GuideStep step;
   engine::Ref<GuideView> ui;
+  std::optional<Held> held;
 };
 
 }  // namespace Core

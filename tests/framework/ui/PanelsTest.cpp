@@ -109,12 +109,16 @@ TEST_F(PanelsTest, AWindowThatComesByItselfLetsATapOnItsWayThroughAndOneThatAnsw
   }
 }
 
-TEST_F(PanelsTest, AToastComesAndGoes) {
+// A toast passes over the panel under it, which keeps the focus while it shows and after it has gone.
+TEST_F(PanelsTest, AToastComesAndGoesAndLeavesTheFocusWhereItWas) {
+  const Ref<BaseUI> panel = Open(11);
   Toast::Show("Soup is ready");
   playthrough.Wait(0.5f);
   EXPECT_TRUE(Shows("Soup is ready"));
+  EXPECT_TRUE(panel->isFocus);
   playthrough.Wait(3);
   EXPECT_FALSE(Shows("Soup is ready"));
+  EXPECT_TRUE(panel->isFocus);
 }
 
 TEST_F(PanelsTest, AChangeOfLanguageRewritesAnOpenPanelAndNoTextIsCutOrOverlaps) {

@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
@@ -83,10 +87,12 @@ TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
 }
 
 // Claiming row after row: a claim puts the group's next task where the claimed one stood, and that row's Go waits a
-// moment, counted once the reward card has gone, before a tap acts on it.
+// moment, counted once the reward card has gone, before a tap acts on it. A toast that showed before takes nothing from
+// that moment.
 TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
   FunctionMgr::Instance().OpenAllFunction();
   LevelManager::Instance().SetPlayerLevel(3);
+  Toast::Show("Soup is ready");
   const auto panel = Open();
   ASSERT_FALSE(panel->Shown().empty());
   const auto claimed = panel->Shown().front();
@@ -200,6 +206,68 @@ TEST_F(TaskPanelTest, GoOnAFurnishingsTaskOpensTheStoreAtTheNextFurnishing) {
   ASSERT_TRUE(pointed);
   EXPECT_EQ(pointed->Id,
             cheapest->preID > 0 ? cheapest->id : GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id)->id);
+}
+
+// Every kind of task that the tables hold has a Go that leads where its work is done: a screen for it, or the
+// restaurant itself, where the tables and the kitchen are. Nothing here answers a tap with nothing.
+TEST_F(TaskPanelTest, EveryKindOfTaskLeadsWhereItsWorkIsDone) {
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(20);
+  constexpr const char* kRestaurant = "";  // no screen opens: the task list closes onto the restaurant
+  const std::map<TaskType, std::string> destination = {
+      {TaskType::UnlockRegion, "StorePanel"},
+      {TaskType::UnlockArea, "StorePanel"},
+      {TaskType::UpToLevel, "PlayerLevelPanel"},
+      {TaskType::ServeTable, kRestaurant},
+      {TaskType::ServeCustomer, kRestaurant},
+      {TaskType::EmployCount, "StaffRecruitPanel"},
+      {TaskType::GetGold, "ShopMoneyPanel"},
+      {TaskType::StaffWorkCountByJob, "StaffPanel"},
+      {TaskType::UnlockFood, "ResearchPanel"},
+      {TaskType::DevelopmentFood, "ResearchPanel"},
+      {TaskType::UpgradeFood, "MenuPanel"},
+      {TaskType::ManualBill, kRestaurant},
+      {TaskType::ManualOrder, kRestaurant},
+      {TaskType::ManualServerFood, kRestaurant},
+      {TaskType::ManualClean, kRestaurant},
+      {TaskType::CleanStage, kRestaurant},
+      {TaskType::StaffLevelUp, "StaffPanel"},
+      {TaskType::GetOfflineReward, "Toast"},
+      {TaskType::StoreScore, "PlayerLevelPanel"},
+      {TaskType::FoodScore, "PlayerLevelPanel"},
+      {TaskType::StaffScore, "PlayerLevelPanel"},
+      {TaskType::BuyFacility, "StorePanel"},
+      {TaskType::HasOrangeStaffCount, "StaffRecruitPanel"},
+      {TaskType::HasLevelStaffCount, "StaffPanel"},
+  };
+  auto& panels = Korvel::UIManager::Instance();
+  const auto opened = [&] {
+    std::string names;
+    for (const Korvel::UIInfo& info : panels.ShowingList()) {
+      const std::string& name = info.ui->PanelName();
+      if (name != "HomePanel" && name != "HudPanel" && name != "HudsPanel") names += name;
+    }
+    return names;
+  };
+  std::set<TaskType> seen;
+  for (const auto& row : Korvel::ConfigMgr::GetAll<Korvel::TaskConfig>()) {
+    const auto type = static_cast<TaskType>(row->type);
+    if (!seen.insert(type).second) continue;
+    const auto task = TaskManager::Instance().GetTaskData(row->id);
+    ASSERT_TRUE(task) << row->id;
+    const auto where = destination.find(type);
+    ASSERT_NE(where, destination.end()) << "task " << row->id << " is of a kind that goes nowhere known: " << row->type;
+    // A toast from the last kind is not this one's answer.
+    if (const auto toast = panels.FindUI<Toast>()) toast->Hide();
+    const bool left = TaskManager::Instance().OnGoto(task);
+    Step(2);
+    EXPECT_EQ(opened(), where->second) << "task " << row->id << " of kind " << row->type;
+    // The list closes on a way somewhere, and stays with a word of why there is none yet.
+    EXPECT_EQ(left, where->second != "Toast") << "task " << row->id;
+    panels.HideAllPanel();
+    Step(2);
+  }
+  EXPECT_EQ(seen.size(), destination.size()) << "every kind above is one that the tables hold";
 }
 
 }  // namespace

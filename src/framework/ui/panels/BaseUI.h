@@ -35,6 +35,9 @@ class BaseUI : public engine::Component, public IObjectNull {
   virtual void OnHide() {}
   virtual void OnFocus() {}
   virtual void OnLostFocus() {}
+  // Whether the panel takes the focus from those below it when it stands highest. One that covers nothing and takes no
+  // tap, such as the toasts, leaves it where it is.
+  virtual bool TakesFocus() const { return true; }
 
   void InternalShow(const std::any& arg);
   void InternalHide() { OnHide(); }

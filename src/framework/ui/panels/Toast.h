@@ -13,6 +13,8 @@ class Toast : public Korvel::BaseUI {
   // The text of a language id.
   static void Show(int tipId);
 
+  bool TakesFocus() const override { return false; }
+
  protected:
   void Awake() override { tip->SetActive(false); }
 

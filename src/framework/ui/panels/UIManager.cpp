@@ -270,10 +270,13 @@ void UIManager::RefreshShowing() {
 }
 
 void UIManager::RefreshFocusWindow() {
-  if (showingList.empty()) return;
   const List<UIInfo> showing = showingList;
+  // A toast passes over the screen: the panel under it keeps the focus, or the timers that count while a panel has
+  // the focus would stand still from the first toast on.
+  const List<UIInfo> taking = showing.Where([](const UIInfo& info) { return info.ui && info.ui->TakesFocus(); });
+  if (taking.empty()) return;
   const auto byLayer = [](const UIInfo& a, const UIInfo& b) { return a.layer < b.layer; };
-  const Ref<BaseUI> highest = std::max_element(showing.rbegin(), showing.rend(), byLayer)->ui;
+  const Ref<BaseUI> highest = std::max_element(taking.rbegin(), taking.rend(), byLayer)->ui;
   for (const UIInfo& info : showing) {
     if (info.ui && info.ui != highest && std::exchange(info.ui->isFocus, false)) info.ui->OnLostFocus();
   }

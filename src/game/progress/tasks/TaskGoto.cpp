@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "engine/services/Strings.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -11,7 +12,9 @@
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/OfflineReward.h"
 #include "game/world/camera/CameraController.h"
 #include "minigames/market/MarketPanel.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -30,6 +33,7 @@
 namespace {
 
 constexpr float kGlideSeconds = 0.3f;
+constexpr int kAwayEarningsText = 2071009;
 
 // The feature that has to be open for the player to be taken anywhere.
 std::optional<FunctionOpenId> FeatureOf(TaskType type) {
@@ -37,7 +41,8 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::UnlockFoodByCategory:
     case TaskType::UnlockFood:
     case TaskType::DevelopmentFood: return FunctionOpenId::Research;
-    case TaskType::EmployCount: return FunctionOpenId::Recruit;
+    case TaskType::EmployCount:
+    case TaskType::HasOrangeStaffCount: return FunctionOpenId::Recruit;
     case TaskType::GetGood:
     case TaskType::CaishenReward: return FunctionOpenId::Praise;
     case TaskType::StaffWorkCountByJob: return FunctionOpenId::Assign;
@@ -52,6 +57,7 @@ std::optional<FunctionOpenId> FeatureOf(TaskType type) {
     case TaskType::MonopolyBranchIdStaffWorkCount: return FunctionOpenId::Branch;
     case TaskType::GetCommissionCount: return FunctionOpenId::Commission;
     case TaskType::EventComplate: return FunctionOpenId::Event;
+    case TaskType::GetOfflineReward: return FunctionOpenId::Offline;
     default: return {};
   }
 }
@@ -110,13 +116,22 @@ bool TaskManager::OnGoto(LiveTask task) {
       if (ShopGoodsPanels::OpenMoney()) return true;
       [[fallthrough]];
     case TaskType::ServeTable:
+    case TaskType::ServeCustomer:
     case TaskType::ManualBill:
     case TaskType::ManualOrder:
     case TaskType::ManualClean:
     case TaskType::ManualServerFood: OnTabGo(FindChore(type)); return true;
-    case TaskType::ServeCustomer: return true;
     case TaskType::CleanStage: SkipMgr::LookAtCheckpoint(); return true;
-    case TaskType::EmployCount: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
+    case TaskType::EmployCount:
+    case TaskType::HasOrangeStaffCount: Korvel::UIManager::Instance().Show<StaffRecruitPanel>(); return true;
+    case TaskType::GetOfflineReward:
+      // The earnings wait in the welcome back; before there are any, the go says when they come, and stays.
+      if (!GameWorld::Instance().GetOfflineReward()->IsShowHud()) {
+        Toast::Show(kAwayEarningsText);
+        return false;
+      }
+      Korvel::UIManager::Instance().Show("OfflinePanel");
+      return true;
     case TaskType::StaffWorkCountByJob: {
       // With nobody on the team who does the job, the posts have no one to offer: recruiting comes first.
       const std::optional<int> job = engine::ParseInt(task->cfg->param);

@@ -88,7 +88,10 @@ void GuideTriggerReceiver::Begin() {
   if (GuideGoals::IsReached(*guide)) return GuideManager::Instance().PassGuide(guide->id);
   LessonPacer::Began();
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
-  GuideManager::Instance().StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
+  GuideManager& guides = GuideManager::Instance();
+  guides.StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
+  // Held for a screen that is not up, it ends no time soon: the triggers behind it go on.
+  if (!guides.isOpen() && guides.HeldGuide() && guides.HeldGuide()->guideId == guide->id) Close();
 }
 
 // A guide that ends while its own still waits was somebody else's.

@@ -274,3 +274,5 @@ void MonopolyBossPosViewUI::OnBattleEnd(bool won, int) {
   }
   OnRefreshUI();
 }
+
+bool MonopolyBossPosViewUI::IsScoreFlying() const { return scoreRoll && scoreRoll->IsFlying(); }

@@ -60,6 +60,7 @@ namespace {
 
 constexpr int kStreetPanelLayer = 11;
 constexpr int kStartPanelLayer = 13;
+constexpr float kQueuedPunchSeconds = 0.3f;
 // Rosa's guide to the board, by the street's feature id as every feature's guide is.
 constexpr int kStreetGuide = 5;
 // The same words where the token already stands on a rival's square: they end on its Challenge button, not on Roll,
@@ -246,6 +247,7 @@ void MonopolyPanel::CatchUpCounters() {
 void MonopolyPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void MonopolyPanel::OnShow(const std::any&) {
+  _rollQueued = false;
   SetDiceButtons(true);
   if (controlDiceUI) controlDiceUI->SetActive(false);
   const bool autoAllowed = GameData::Instance().rightsData().GetMonopolyAutoPlay();
@@ -300,6 +302,7 @@ void MonopolyPanel::Update() {
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   if (maps.IsGridStoryDue() && !_rolling && MayRoll() && IsOnTop()) maps.PlayDueGridStory();
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
+  PlayQueuedRoll();
   PlaceFirstView();
   TryStartFirstVisitGuide();
 }
@@ -318,11 +321,18 @@ void MonopolyPanel::PlaceFirstView() {
 }
 
 void MonopolyPanel::TryStartFirstVisitGuide() {
-  if (!_guideDue) return;
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  // Her words left half said when the game was closed wait for the board, and go on here.
+  const bool isHeldHere = guides.HeldGuide() && guides.HeldGuide()->guideId == kStreetGuide;
+  if (!_guideDue && !isHeldHere) return;
   // The district's title card and story, a prize, a battle and a walk all come first: her words wait for the board.
-  if (Core::GuideManager::Instance().isOpen() || _rolling || !IsOnTop() || !HandRest::MayBeat()) return;
+  if (guides.isOpen() || _rolling || !IsOnTop() || !HandRest::MayBeat()) return;
   const auto street = MonopolyManager::Instance().GameController();
   if (street && !street->IsDice()) return;
+  if (isHeldHere) {
+    guides.ResumeHeldGuide();
+    return;
+  }
   _guideDue = false;
   if (const auto guide = game::cfg().GuideConfig()[kStreetGuide]) {
     const auto token = Token();
@@ -357,6 +367,48 @@ void MonopolyPanel::RefreshDiceText() {
 
 void MonopolyPanel::OnDice() {
   if (toggleAutoDice && toggleAutoDice->IsOn()) return;
+  if (!IsBoardCalm()) return QueueRoll();
+  RollOrAsk();
+}
+
+bool MonopolyPanel::IsBoardCalm() {
+  if (_rolling || !MayRoll()) return false;
+  return !bossPosViewUI || (!bossPosViewUI->IsScoreFlying() && !bossPosViewUI->IsPromptDue());
+}
+
+void MonopolyPanel::QueueRoll() {
+  // Past the walk, an event's window or a battle takes the board: the roll the player asked for before it is not theirs
+  // any more, and the window is what they see.
+  const auto controller = MonopolyManager::Instance().GameController();
+  if ((controller && controller->IsPause) || !IsOnTop()) return;
+  if (!_rollQueued) {
+    engine::Tweens::Kill(diceBtn->GetNode());
+    diceBtn->GetNode().SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(diceBtn->GetNode(), {0.12f, 0.12f, 0}, kQueuedPunchSeconds);
+  }
+  _rollQueued = true;
+  ShowRollBusy(false);
+}
+
+void MonopolyPanel::PlayQueuedRoll() {
+  if (!_rollQueued) return;
+  const auto controller = MonopolyManager::Instance().GameController();
+  if ((controller && controller->IsPause) || !IsOnTop()) {
+    _rollQueued = false;
+    return ShowRollBusy(_rolling || !MayRoll());
+  }
+  if (!IsBoardCalm()) return;
+  _rollQueued = false;
+  RollOrAsk();
+}
+
+void MonopolyPanel::ShowRollBusy(bool busy) {
+  // The die on the button fades while a roll is under way, and comes back full once the next roll is heard or may
+  // start.
+  if (const auto face = diceSpain ? diceSpain->RestFace() : nullptr) face->SetAlpha(busy && !_rollQueued ? 0.45f : 1);
+}
+
+void MonopolyPanel::RollOrAsk() {
   const auto token = Token();
   const auto square = token ? token->Grid() : nullptr;
   const auto settings = GameData::MonopolyData();
@@ -523,7 +575,8 @@ void MonopolyPanel::OnRoleMoveEnd() {
 }
 
 void MonopolyPanel::SetDiceButtons(bool enabled) {
-  diceBtn->SetInteractable(enabled);
+  // Roll keeps taking taps while a roll is under way, and queues the next one.
+  ShowRollBusy(!enabled);
   if (controlDiceBtn) controlDiceBtn->SetInteractable(enabled);
 }
 

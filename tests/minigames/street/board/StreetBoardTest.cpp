@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
@@ -167,11 +168,9 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   Tap("MonopolyPanel/roll");
   Step();
   EXPECT_EQ(Owned(kDice), dice - 1);
-  // Nobody leaves while the die rolls and the token walks, and a second tap rolls nothing.
+  // Nobody leaves while the die rolls and the token walks.
   Tap("MonopolyPanel/back");
   EXPECT_FALSE(play::FindShown("MonopolyPanel").empty());
-  Tap("MonopolyPanel/roll");
-  EXPECT_EQ(Owned(kDice), dice - 1);
   RunFor(8);
 
   const int steps = (token->GridIdx() - from + map->MoveableGridsCount()) % map->MoveableGridsCount();
@@ -186,6 +185,28 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   const int stoppedAt = token->GridIdx();
   Restart();
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
+}
+
+// A tap on Roll while the die is in the air or the token walks is heard: the die on the button comes back full, and the
+// roll comes once the token has stopped, one roll however many taps. A tap once the board is calm rolls at once.
+TEST_F(StreetBoardTest, ATapOnRollWhileTheTokenWalksRollsOnceItHasStopped) {
+  PropsManager::Instance().AddProps(kDice, 3);
+  const auto token = EnterStreet();
+  const int dice = Owned(kDice);
+  const auto face = play::FindShown("MonopolyPanel/roll/die").at(0)->GetComponent<engine::Image>();
+
+  Tap("MonopolyPanel/roll");
+  RunFor(0.5f);
+  EXPECT_EQ(Owned(kDice), dice - 1);
+  EXPECT_LT(face->GetColor().a, 1) << "the button shows that a roll is under way";
+  Tap("MonopolyPanel/roll");
+  Tap("MonopolyPanel/roll");
+  EXPECT_EQ(Owned(kDice), dice - 1) << "the walk is not cut short";
+  EXPECT_EQ(face->GetColor().a, 1) << "the button shows that it heard";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return Owned(kDice) == dice - 2; }, 15)) << "the heard roll came";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove() && token->StepCount() == 0; }, 15));
+  RunFor(3);
+  EXPECT_EQ(Owned(kDice), dice - 2) << "three taps, two rolls";
 }
 
 // A game killed at any frame of a roll, its walk and its stop, has spent the die, walked the token and been paid for
