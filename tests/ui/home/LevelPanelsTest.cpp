@@ -248,6 +248,43 @@ TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienc
   EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
 
+// The top bar never counts for a level that is no longer the one in hand: once every mark is met it says that the next
+// level is due, full, until it comes; then it counts for the new level at once, and so it does when experience that
+// is stored without a word carries the level up.
+TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountAtOnce) {
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager& staff = StaffManager::Instance();
+  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
+  const auto counts = [&](int level) {
+    return engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(level));
+  };
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 3);
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_EQ(bar(), 1);
+
+  Panels().HideAllPanel();
+  levels.SetPlayerUpLevel(1);  // as the level-up card's button does
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "2");
+  EXPECT_NE(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_LT(bar(), 1) << "level 2 asks for more than level 1 left";
+
+  // A new dish's experience is stored without a word; across a level it is stored after the level.
+  levels.AddLevelScore(ScoreType::Decor, 0);
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(2) - levels.PlayerExp() + 7, {}, /*isChange=*/false);
+  ASSERT_EQ(levels.PlayerLevel(), 3);
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "3");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), counts(3));
+}
+
 // Experience raises the level while the level panel is open: the panel goes on with the level reached, and the
 // level-up card comes at that moment, over the panel, showing the level left behind beside the one reached.
 TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGetsItsCardAtOnce) {
