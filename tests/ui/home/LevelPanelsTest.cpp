@@ -1,4 +1,6 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -311,6 +313,39 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   Panels().Hide<PlayerLevelPanel>();
   RunFor(3);
   EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
+}
+
+// A rank keeps its name and story for five levels, so two cards in a row would read alike: each says what its level
+// opens, and a card for levels that experience raised at once says it of each.
+TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto preview = [](int level) {
+    return Korvel::LocalizationManager::GetString(GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level)->preview);
+  };
+  const struct {
+    int level;
+    std::optional<int> reachedFrom;
+    std::string opens;
+  } cases[] = {
+      {1, {}, preview(2)},
+      {2, {}, preview(3)},
+      {5, 3, preview(4) + "\n" + preview(5)},
+  };
+  for (const auto& [level, reachedFrom, opens] : cases) {
+    levels.SetPlayerLevel(level);
+    Panels().HideAllPanel();
+    if (reachedFrom) {
+      Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*reachedFrom}});
+    } else {
+      Panels().Show<PlayerLevelupPanel>();
+    }
+    Await("PlayerLevelupPanel/brings/text");
+    const int to = reachedFrom ? level : level + 1;
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/title"), engine::Format(engine::Texts::Get(2147018), to));
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/text"), opens) << "to level " << to;
+    Panels().Hide<PlayerLevelupPanel>();
+  }
+  EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
 }
 
 // An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.
