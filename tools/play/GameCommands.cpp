@@ -172,7 +172,8 @@ void ShowPanel(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(0.5f);
 }
 
-// Reads the story on the screen to its end as a reader does: a tap a page, once the page is written out.
+// Reads the story on the screen to its end as a reader does: a tap a page, once the page is written out and a tap turns
+// it.
 void Read(Playthrough& playthrough, const Step&) {
   constexpr float kLongestRead = 60;
   const auto story = [] { return !FindShown("PlotPanel").empty(); };
@@ -182,7 +183,7 @@ void Read(Playthrough& playthrough, const Step&) {
       throw engine::Error(fmt::format("the story is not over after {} s", kLongestRead));
     const auto page = FindTapPoint("PlotPanel/page");
     const auto panel = Korvel::UIManager::Instance().FindUI<PlotPanel>();
-    if (page && panel && panel->IsWrittenOut()) {
+    if (page && panel && panel->TurnsOnTap()) {
       playthrough.Tap(*page);
     } else {
       playthrough.Step();

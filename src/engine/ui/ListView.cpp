@@ -47,6 +47,33 @@ void ListView::ScrollToIndex(int index) {
   SetOffset(offset);
 }
 
+void ListView::BringIntoView(int index) {
+  if (RowCount() == 0) return;
+  Layout::Flush();
+  const int along = Axis();
+  const int row = Clamp(index / columns, 0, RowCount() - 1);
+  const float view = Viewport().Size()[along];
+  const float most = MaxOffset()[along];
+  const auto lengthOf = [&](int at) { return rowLengths_[at] > 0 ? rowLengths_[at] : usualLength_; };
+  const float rowEnd = RowStart(row) + lengthOf(row);
+  constexpr float kSlack = 0.5f;
+  float offset = 0;
+  bool isWhole = rowEnd <= view + kSlack;
+  for (int first = 1; first <= row && !isWhole; ++first) {
+    const float at = RowStart(first) - RowStart(0);
+    if (at > most + kSlack) {
+      // The list ends first. At its end the row shows whole; the row above it is cut there by this much.
+      if (most - offset > lengthOf(first - 1) / 2) offset = most;
+      break;
+    }
+    offset = at;
+    isWhole = rowEnd - at <= view + kSlack;
+  }
+  Vec2 scrolled;
+  scrolled[along] = offset;
+  SetOffset(scrolled);
+}
+
 float ListView::RowStart(int row) const {
   float start = horizontal ? padding.left : padding.top;
   for (int i = 0; i < row; ++i) start += (rowLengths_[i] > 0 ? rowLengths_[i] : usualLength_) + gap[Axis()];

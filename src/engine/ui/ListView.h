@@ -37,6 +37,11 @@ class ListView : public ScrollView {
   void Refresh() { SetCount(count_, false); }
 
   void ScrollToIndex(int index);
+  // Scrolls no further than shows the entry's row whole, and only to the start of a row, so that no row stands cut at
+  // the top: a list whose first rows show the entry stays at its start. Where the list's end keeps the row from
+  // showing whole below a whole row, it ends at the start of the last row that can stand at the top, unless less than
+  // half of that row would show below it.
+  void BringIntoView(int index);
   // In the order of their entries.
   List<ListCell> ShownCells() const { return shown_; }
 

@@ -125,11 +125,14 @@ void GuiPanel::ShowTalk(int talkId) {
 }
 
 void GuiPanel::OnClickMask() {
-  if (currentPage >= 0 && currentPage < maxPage && Page().option.empty()) OnNext();
+  if (currentPage < 0 || currentPage >= maxPage) return;
+  // The first tap writes out the words being typed, also on a page that ends in answers; only a later one, once the
+  // words have been out for a moment, turns the page.
+  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  if (Page().option.empty() && !reading.Holds()) OnNext();
 }
 
 void GuiPanel::OnNext() {
-  if (!talkStr.empty() && charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
   ++currentPage;
   if (currentPage < maxPage) return RefreshUI();
   ShowMask();
@@ -149,8 +152,10 @@ void GuiPanel::RefreshUI() {
 void GuiPanel::TypeUpTo(size_t length) {
   charIndex = length;
   contentText->SetText(talkStr.substr(0, length));
-  PageReading::ShowCaret(caret, length == talkStr.size(), Page());
-  if (length == talkStr.size()) ShowOpention();
+  const bool isWrittenOut = length == talkStr.size();
+  if (isWrittenOut) reading.WrittenOut();
+  PageReading::ShowCaret(caret, isWrittenOut && !reading.Holds(), Page());
+  if (isWrittenOut) ShowOpention();
 }
 
 void GuiPanel::OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
@@ -219,10 +224,13 @@ bool GuiPanel::UpdateCover() {
 
 void GuiPanel::OnUpdate() {
   if (!UpdateCover()) return;
-  if (plotNode->IsActiveSelf()) {
+  if (plotNode->IsActiveSelf() && currentPage >= 0 && currentPage < maxPage) {
     if (charIndex < talkStr.size()) {
       const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
       if (const size_t shown = typing.Type(talkStr, charIndex, seconds, talkRate); shown != charIndex) TypeUpTo(shown);
+    } else {
+      // The caret comes once a tap turns the page, a moment after the words.
+      PageReading::ShowCaret(caret, !reading.Holds(), Page());
     }
   }
   if (maskNode->IsActiveSelf() && currStep) UpdateMask();

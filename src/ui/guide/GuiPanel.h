@@ -30,7 +30,7 @@ class GuiPanel : public Korvel::BaseUI {
   void HideNodes();
   // Whether the panel swallows every tap.
   void SetRaycast(bool isOn);
-  // A tap on the talk: finishes the typing, or turns the page when it offers no answers.
+  // A tap on the talk: finishes the typing, or else turns the page when it offers no answers, never both.
   void OnClickMask();
   void OnSwitchSpeed();
   void SetTalkSpeed(int index) { currentSpeedIndex = index; }
@@ -89,6 +89,7 @@ class GuiPanel : public Korvel::BaseUI {
   std::string talkStr;
   size_t charIndex = 0;  // bytes shown
   PageTyping typing;
+  PageReading reading;
   engine::List<std::string> showsPanel;
   engine::Ref<engine::Button> hookedButton;
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked

@@ -14,13 +14,14 @@ struct FingerPose {
   engine::Vec3 scale{1, 1, 1};
 };
 
-FingerPose PoseBeside(int fingerRotation, engine::Vec2 target, engine::Vec2 finger, float interval) {
+// Beside the target, its tip at the target's edge; or, for no side, on the target with its tip on the target's middle.
+FingerPose PoseBeside(int fingerRotation, engine::Vec2 target, engine::Vec2 finger, float interval, engine::Vec2 tip) {
   switch (fingerRotation) {
     case 1: return {{-(target.x + finger.x) / 2 - interval, 0, 0}};
     case 2: return {{(target.x + finger.x) / 2 + interval, 0, 0}, 0, {-1, 1, 1}};
     case 3: return {{0, -(target.y + finger.y) / 2 - interval, 0}, 90};
     case 4: return {{0, (target.y + finger.y) / 2 + interval, 0}, 270, {1, -1, 1}};
-    default: return {};
+    default: return {{-tip.x, -tip.y, 0}};
   }
 }
 
@@ -36,7 +37,10 @@ float ArrowTurn(int fingerRotation) {
 }  // namespace
 
 void IGuideFinger::Describe(engine::Type<IGuideFinger>& type) {
-  type.Base<engine::Component>().Field("finger", &IGuideFinger::finger).Field("interval", &IGuideFinger::interval);
+  type.Base<engine::Component>()
+      .Field("finger", &IGuideFinger::finger)
+      .Field("interval", &IGuideFinger::interval)
+      .Field("tip", &IGuideFinger::tip);
 }
 
 void IGuideFinger::Awake() {
@@ -70,7 +74,7 @@ void IGuideFinger::OnShow() {
     TransformExtension::SyncUIPos(GetNode(), target);
   }
   const engine::Vec2 targetSize = targetRect ? targetRect->Size() : engine::Vec2(0, 0);
-  const FingerPose pose = PoseBeside(fingerRotation, targetSize, fingerSize, interval);
+  const FingerPose pose = PoseBeside(fingerRotation, targetSize, fingerSize, interval, tip);
   finger->SetLocalPosition(pose.position);
   finger->SetLocalEulerAngles({0, 0, pose.rotation});
   finger->SetLocalScale(pose.scale);

@@ -143,6 +143,10 @@ class IGuideFinger : public engine::Component {
 
   engine::Ref<engine::Node> finger;  // carries the picture; the first child when unset
   float interval = 5;
+  // Where the picture points, from its middle: a finger on its target, beside none of its sides, touches the target's
+  // middle with it. A large target, such as a card among others, is pointed at so, where a finger at its edge would
+  // stand over its neighbours.
+  engine::Vec2 tip{0, 0};
 
  protected:
   void Awake() override;

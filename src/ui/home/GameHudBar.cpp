@@ -32,6 +32,7 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 constexpr int kExpText = 2147031;    // "XP {0}/{1}"
+constexpr int kDueText = 2147014;    // "Enough for level {0}"
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
 
@@ -151,8 +152,17 @@ void GameHudBar::RefreshPlayerLevel() {
 void GameHudBar::RefreshPraise() { praiseText->SetText(PraiseManager::Instance().GetPraiseRateStr()); }
 
 void GameHudBar::ShowExp(int level, int exp) {
+  shownLevel_ = level;
+  shownExp_ = exp;
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
+  // Once every score has its mark, the next level is due whatever the experience: the bar says so, full, until the
+  // level comes, rather than count experience that no longer matters.
+  if (level == Levels().PlayerLevel() && Levels().IsCheckUpLevel()) {
+    levelSlider->SetValue(1);
+    if (expText) expText->SetText(engine::Format(engine::Texts::Get(kDueText), level + 1));
+    return;
+  }
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
   if (!expText) return;
   // The next level comes by whichever is reached first: this experience, or every score's mark. The words on the bar
@@ -177,6 +187,14 @@ void GameHudBar::OnLanguageChange() {
 
 void GameHudBar::OnScoreChange() {
   if (!expRoll->IsFlying()) ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
+}
+
+// A level that experience raises is stored before the experience left over, and some experience is stored without a
+// word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
+// While icons fly in, it shows them arrive and catches up with their last.
+void GameHudBar::LateUpdate() {
+  if (expRoll->IsFlying()) return;
+  if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();
 }
 
 std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int code) const {

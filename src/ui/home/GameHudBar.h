@@ -34,6 +34,7 @@ class GameHudBar : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void LateUpdate() override;
 
  private:
   void RefreshPlayerLevel();
@@ -64,6 +65,7 @@ class GameHudBar : public engine::Component {
   engine::Ref<RollAndFly> expRoll;
   engine::List<int> filter;  // the codes that may fly; empty is all
   engine::Ref<engine::Node> testPos;
+  int shownLevel_ = 0, shownExp_ = 0;  // what the bar counts
 };
 
 // Shows or hides buttons by whether their features are open.

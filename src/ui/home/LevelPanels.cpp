@@ -225,6 +225,8 @@ void PlayerLevelupPanel::Describe(engine::Type<PlayerLevelupPanel>& type) {
       .Field("numberText", &Self::numberText)
       .Field("numberText2", &Self::numberText2)
       .Field("confirmText", &Self::confirmText)
+      .Field("bringsTitle", &Self::bringsTitle)
+      .Field("bringsText", &Self::bringsText)
       .Action("OnUpLevel", &Self::OnUpLevel);
 }
 
@@ -249,6 +251,28 @@ void PlayerLevelupPanel::OnShow(const std::any& arg) {
   if (numberText2) numberText2->SetText(engine::Format(levelFormat, to));
   constexpr int kUpgradeText = 15, kOkText = 700;
   if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(reached ? kOkText : kUpgradeText));
+  ShowWhatComes(from, to);
+}
+
+// A rank's name and story stay the same over several levels; what each level reached opens, as its row's preview says,
+// is what this card tells the player.
+void PlayerLevelupPanel::ShowWhatComes(int from, int to) {
+  constexpr int kNewAtText = 2147018;  // "New at level {0}"
+  std::string opens;
+  for (int level = from + 1; level <= to; ++level) {
+    const LevelManager::Row row = RowOf(level);
+    if (!row || row->preview <= 0) continue;
+    if (!opens.empty()) opens += "\n";
+    opens += Korvel::LocalizationManager::GetString(row->preview);
+  }
+  if (bringsTitle) {
+    bringsTitle->GetNode().SetActive(!opens.empty());
+    bringsTitle->SetText(engine::Format(Korvel::LocalizationManager::GetString(kNewAtText), to));
+  }
+  if (bringsText) {
+    bringsText->GetNode().SetActive(!opens.empty());
+    bringsText->SetText(opens);
+  }
 }
 
 void PlayerLevelupPanel::OnUpLevel() {

@@ -97,12 +97,15 @@ class PlayerLevelupPanel : public Korvel::BaseUI {
   void OnUpLevel();
 
  private:
+  void ShowWhatComes(int from, int to);
+
   engine::Ref<engine::Label> confirmText;
   bool reached_ = false;
   engine::Ref<engine::Label> levelText, levelText2, desc1Text, desc2Text;
   engine::Ref<engine::Image> levelIcon, levelIcon2;
   engine::Ref<Korvel::StarLevelSlider> star1, star2;
   engine::Ref<engine::Label> numberText, numberText2;  // "Level N" over each rank
+  engine::Ref<engine::Label> bringsTitle, bringsText;  // what the level reached opens
 };
 
 // Pops up at the top of the screen whenever a level score grows: the number rolls up, the bar fills and icons may fly

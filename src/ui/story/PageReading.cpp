@@ -4,13 +4,13 @@
 #include "engine/core/Time.h"
 #include "ui/story/PlotPanel.h"
 
-void PageReading::Hurry() { hurriedAt = engine::Time::RealNow(); }
+void PageReading::WrittenOut() { writtenOutAt = engine::Time::RealNow(); }
 
-bool PageReading::Holds() const { return engine::Time::RealNow() - hurriedAt < kHoldSeconds; }
+bool PageReading::Holds() const { return engine::Time::RealNow() - writtenOutAt < kHoldSeconds; }
 
-void PageReading::ShowCaret(const engine::Ref<engine::Node>& caret, bool isWrittenOut,
-                            const Korvel::StoryConfig& page) {
-  if (caret) caret->SetActive(isWrittenOut && page.option.empty());
+void PageReading::ShowCaret(const engine::Ref<engine::Node>& caret, bool turnsOnTap, const Korvel::StoryConfig& page) {
+  const bool shows = turnsOnTap && page.option.empty();
+  if (caret && caret->IsActiveSelf() != shows) caret->SetActive(shows);
 }
 
 size_t PageTyping::Type(std::string_view text, size_t shown, double seconds, double letterSeconds) {

@@ -228,7 +228,9 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
 }
 
 void PlotPanel::Update() {
-  if (IsWrittenOut()) return;
+  if (storyConfigs.empty()) return;  // told to its end
+  // The caret comes once a tap turns the page, a moment after the words.
+  if (IsWrittenOut()) return PageReading::ShowCaret(caret, TurnsOnTap(), Page());
   const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
   if (const size_t shown = typing.Type(talkStr, charIndex, seconds, talkRate); shown != charIndex) TypeUpTo(shown);
 }
@@ -236,7 +238,8 @@ void PlotPanel::Update() {
 void PlotPanel::TypeUpTo(size_t length) {
   charIndex = length;
   contentText->SetText(talkStr.substr(0, length));
-  PageReading::ShowCaret(caret, IsWrittenOut(), Page());
+  if (IsWrittenOut()) reading.WrittenOut();
+  PageReading::ShowCaret(caret, TurnsOnTap(), Page());
   if (length == talkStr.size()) ShowOpention();
 }
 
@@ -248,10 +251,7 @@ void PlotPanel::ShowOpention() {
 }
 
 void PlotPanel::OnNext() {
-  if (charIndex < talkStr.size()) {
-    reading.Hurry();
-    return TypeUpTo(talkStr.size());
-  }
+  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;

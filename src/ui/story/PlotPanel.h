@@ -107,10 +107,12 @@ class PlotPanel : public Korvel::BaseUI {
 
   void OnShow(const std::any&) override;
   void OnHide() override;
-  // Finishes the typing, or else turns the page.
+  // Finishes the typing, or else turns the page: never both, also for a tap that comes just as the typing ends.
   void OnNext();
   // The page shows all its words.
   bool IsWrittenOut() const { return charIndex >= talkStr.size(); }
+  // A tap now turns the page: its words have been out for a moment.
+  bool TurnsOnTap() const { return IsWrittenOut() && !reading.Holds(); }
   void OnSwitchSpeed() { SetTalkSpeed((currentSpeedIndex + 1) % talkSpeedRate.Count()); }
   void GetReward(int option);
   void GetAdReward();

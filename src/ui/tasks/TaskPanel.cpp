@@ -59,11 +59,12 @@ void TaskPanel::OnShow(const std::any&) {
 
 void TaskPanel::OnTagSelected() {
   if (!FillList(/*keepPlace=*/false)) return;
-  // Whatever the order of the tab, the list opens at the first task that waits for its reward.
+  // Whatever the order of the tab, the list opens at its top, or scrolled just enough to show the first task that
+  // waits for its reward, with no task cut at the top.
   const auto ready = std::find_if(taskList.begin(), taskList.end(),
                                   [](const auto& task) { return !task->Complete() && task->CanComplete(); });
   engine::ListView& list = CategoryOf(*tabs) == TaskCategory::Normal ? *normalList : *dailyList;
-  if (ready != taskList.end()) list.ScrollToIndex(static_cast<int>(ready - taskList.begin()));
+  if (ready != taskList.end()) list.BringIntoView(static_cast<int>(ready - taskList.begin()));
 }
 
 void TaskPanel::OnTaskChange() { FillList(/*keepPlace=*/true); }

@@ -18,7 +18,8 @@ class TaskPanel : public Korvel::BaseUI {
   static void Describe(engine::Type<TaskPanel>& type);
 
   void OnShow(const std::any& arg) override;
-  // Fills the list of the selected tab, scrolled to the first task that waits to be claimed, and the badges.
+  // Fills the list of the selected tab, at its top or scrolled just enough to show the first task that waits to be
+  // claimed, and the badges.
   void OnTagSelected();
   void RefreshUI();
   void OnComplete(TaskManager::LiveTask task);

@@ -1,3 +1,4 @@
+#include <map>
 #include <span>
 
 #include "engine/render/Camera.h"
@@ -63,6 +64,32 @@ TEST_F(KitTest, ABurstOfRewardsKeepsFewIconsInTheAirAndStillEndsOnTheAmount) {
   ASSERT_TRUE(playthrough.WaitUntil([&] { return !counter.IsFlying(); }, 6));
   EXPECT_EQ(counter.CurValue(), amount);
   EXPECT_LE(copies(), 30);
+}
+
+// A counter's icon may move while coins are on their way, as a counter in a row does when its number grows: they land
+// on the icon where it is, not where it was when they set off.
+TEST_F(KitTest, CoinsLandOnTheCounterIconWhereItIsNow) {
+  engine::Node& node = Place("<FlyingCounter anchor='top' sound=''/>");
+  RollAndFly& counter = *node.GetComponent<RollAndFly>();
+  engine::Node& icon = *node.Find("icon");
+  counter.Fly(300, engine::Vec3(engine::UiSpace::ToWorld({200, 1500}), 0), "ui_coin");
+  playthrough.Step(3);
+  constexpr float kPixel = 1 / engine::UiSpace::kPixelsPerUnit;
+  icon.SetPosition(icon.Position() + engine::Vec3(400 * kPixel, 0, 0));
+  const engine::Vec2 landing(icon.Position());
+  std::map<const engine::Node*, engine::Vec2> lastSeen;
+  for (int frame = 0; frame < 600 && counter.IsFlying(); ++frame) {
+    for (const engine::Ref<engine::Image>& image : node.GetComponentsInChildren<engine::Image>()) {
+      const engine::Node& coin = image->GetNode();
+      if (coin.Name().starts_with("flyer")) lastSeen[&coin] = engine::Vec2(coin.Position());
+    }
+    playthrough.Step();
+  }
+  ASSERT_FALSE(counter.IsFlying());
+  ASSERT_FALSE(lastSeen.empty());
+  for (const auto& [coin, at] : lastSeen) {
+    EXPECT_LT(glm::distance(at, landing), 60 * kPixel) << "a coin's last place, from the icon";
+  }
 }
 
 TEST_F(KitTest, ACountdownPausesResumesAndEndsOnce) {

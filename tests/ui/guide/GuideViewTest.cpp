@@ -158,6 +158,14 @@ TEST_F(GuideViewTest, AForcedStepLetsOnlyItsTargetBeTappedAndTheTapCompletesIt) 
   Step(2);
   EXPECT_TRUE(Shows("GuidePanel/rect"));
   EXPECT_TRUE(Shows("GuidePanel/finger"));
+  // With no side to point from, the finger lies on the target with the tip of its forefinger on the target's middle.
+  const engine::Ref<engine::Node> finger = Shown("GuidePanel/finger");
+  const engine::Vec2 tip = finger->GetComponent<Core::GuideFinger>()->tip;
+  EXPECT_GT(tip.x, 50) << "the forefinger's tip lies at the picture's right";
+  const engine::Vec2 tipAt(hand->TransformPoint(engine::Vec3(tip, 0)));
+  const engine::Vec2 middle = late->GetNode().GetRect()->WorldRect().Center();
+  EXPECT_NEAR(tipAt.x, middle.x, 1e-3f);
+  EXPECT_NEAR(tipAt.y, middle.y, 1e-3f);
   late->onClick.Invoke();
   EXPECT_EQ(StepId(), 703);
   late->onClick.Invoke();

@@ -18,6 +18,7 @@
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
 #include "ui/items/BagPanel.h"
+#include "ui/story/PageReading.h"
 #include "ui/story/PlotPanel.h"
 
 namespace {
@@ -112,6 +113,34 @@ TEST_F(LiftGuideTest, TheTapThatEndsHerWordsIsNotAlsoTheLiftThatTheMaskWaitsFor)
   RunFor(0.2f);
   EXPECT_FALSE(GuideManager::Instance().IsRunning());
   EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(8));
+}
+
+// Her talk is typed out page by page: a double click finishes the typing and leaves the page to be read, and so does a
+// click that comes just after the typing has ended by itself. Only a click once the words have been out a moment turns
+// the page.
+TEST_F(LiftGuideTest, OneClickFinishesHerWordsOrTurnsThePageNeverBoth) {
+  ReachLevel4();
+  Await("GuiPanel/talk");
+  RunFor(0.5f);  // past the moment in which a tap goes to what lay under her words
+  const GuiPanel& panel = *Korvel::UIManager::Instance().FindUI<GuiPanel>();
+  const std::string first = panel.TalkStr();
+  ASSERT_LT(panel.CharIndex(), first.size()) << "still typing";
+  Click("GuiPanel/talk/page");
+  EXPECT_EQ(panel.CharIndex(), first.size()) << "the first click writes the page out";
+  Click("GuiPanel/talk/page");
+  EXPECT_EQ(panel.TalkStr(), first) << "the second click of a double click leaves the page to be read";
+  RunFor(PageReading::kHoldSeconds);
+  Click("GuiPanel/talk/page");
+  const std::string second = panel.TalkStr();
+  ASSERT_NE(second, first) << "a later click turns the page";
+
+  while (panel.CharIndex() < second.size()) Step();
+  Click("GuiPanel/talk/page");
+  EXPECT_EQ(panel.TalkStr(), second) << "a click just after the typing ends by itself does not turn the page";
+  EXPECT_TRUE(Shows("GuiPanel/talk"));
+  RunFor(PageReading::kHoldSeconds);
+  Click("GuiPanel/talk/page");
+  EXPECT_FALSE(Shows("GuiPanel/talk")) << "the last page, turned, gives way to the mask";
 }
 
 TEST(ParallelGuidePanelsTest, AGuideIsDueOnlyBesideThePanelsItAllows) {

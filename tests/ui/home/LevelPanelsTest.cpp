@@ -1,4 +1,6 @@
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -248,6 +250,43 @@ TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienc
   EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
 
+// The top bar never counts for a level that is no longer the one in hand: once every mark is met it says that the next
+// level is due, full, until it comes; then it counts for the new level at once, and so it does when experience that
+// is stored without a word carries the level up.
+TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountAtOnce) {
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager& staff = StaffManager::Instance();
+  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
+  const auto counts = [&](int level) {
+    return engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(level));
+  };
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 3);
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_EQ(bar(), 1);
+
+  Panels().HideAllPanel();
+  levels.SetPlayerUpLevel(1);  // as the level-up card's button does
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "2");
+  EXPECT_NE(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_LT(bar(), 1) << "level 2 asks for more than level 1 left";
+
+  // A new dish's experience is stored without a word; across a level it is stored after the level.
+  levels.AddLevelScore(ScoreType::Decor, 0);
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(2) - levels.PlayerExp() + 7, {}, /*isChange=*/false);
+  ASSERT_EQ(levels.PlayerLevel(), 3);
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "3");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), counts(3));
+}
+
 // Experience raises the level while the level panel is open: the panel goes on with the level reached, and the
 // level-up card comes at that moment, over the panel, showing the level left behind beside the one reached.
 TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGetsItsCardAtOnce) {
@@ -274,6 +313,39 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   Panels().Hide<PlayerLevelPanel>();
   RunFor(3);
   EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
+}
+
+// A rank keeps its name and story for five levels, so two cards in a row would read alike: each says what its level
+// opens, and a card for levels that experience raised at once says it of each.
+TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto preview = [](int level) {
+    return Korvel::LocalizationManager::GetString(GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level)->preview);
+  };
+  const struct {
+    int level;
+    std::optional<int> reachedFrom;
+    std::string opens;
+  } cases[] = {
+      {1, {}, preview(2)},
+      {2, {}, preview(3)},
+      {5, 3, preview(4) + "\n" + preview(5)},
+  };
+  for (const auto& [level, reachedFrom, opens] : cases) {
+    levels.SetPlayerLevel(level);
+    Panels().HideAllPanel();
+    if (reachedFrom) {
+      Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{*reachedFrom}});
+    } else {
+      Panels().Show<PlayerLevelupPanel>();
+    }
+    Await("PlayerLevelupPanel/brings/text");
+    const int to = reachedFrom ? level : level + 1;
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/title"), engine::Format(engine::Texts::Get(2147018), to));
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/text"), opens) << "to level " << to;
+    Panels().Hide<PlayerLevelupPanel>();
+  }
+  EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
 }
 
 // An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.

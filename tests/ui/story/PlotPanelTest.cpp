@@ -35,11 +35,15 @@ class PlotPanelTest : public GameTest {
     TaskManager::Instance().CheckStoryTaskGet();
     task = TaskManager::Instance().curStoryTaskData;
     if (!task) throw engine::Error("no story task is in hand");
-    Korvel::RowList<Korvel::StoryConfig> pages;
     GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, pages);
+    ShowStory();
+  }
+
+  void ShowStory() {
     Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
     Korvel::UIManager::Instance().Show<PlotPanel>();
   }
+  static PlotPanel& Panel() { return *Korvel::UIManager::Instance().FindUI<PlotPanel>(); }
 
   static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
   static std::string Text(const std::string& name) {
@@ -49,6 +53,7 @@ class PlotPanelTest : public GameTest {
   void TapPage() { playthrough.Tap(*play::FindTapPoint("PlotPanel/page")); }
 
   TaskManager::LiveTask task;
+  Korvel::RowList<Korvel::StoryConfig> pages;
 };
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
@@ -84,10 +89,11 @@ TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
   Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the click shows the whole page";
-  EXPECT_TRUE(Shows("PlotPanel/caret")) << "a click now turns the page";
+  EXPECT_FALSE(Shows("PlotPanel/caret")) << "the second click of a double click would not turn the page";
   Click("PlotPanel/page");
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "a double click leaves the page to be read";
   RunFor(PageReading::kHoldSeconds);
+  EXPECT_TRUE(Shows("PlotPanel/caret")) << "a click now turns the page";
   Click("PlotPanel/page");
   const std::string turned = Text("PlotPanel/words");
   EXPECT_NE(turned, whole) << "a later click turns the page";
@@ -96,6 +102,30 @@ TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
   RunFor(5);
   EXPECT_TRUE(Shows("PlotPanel/option0"));
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "a page that waits for a choice is not turned by a click";
+}
+
+// A click that was on its way to hurry the words, and reaches the game just before, in or just after the frame in which
+// the typing ends by itself, only leaves the whole page to be read: one click never both finishes a page and turns it.
+TEST_F(PlotPanelTest, AClickAsTheTypingEndsByItselfDoesNotTurnThePage) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  Korvel::UIManager::Instance().Hide<PlotPanel>();
+  int framesToEnd = 0;  // from the story's showing to the frame whose typing writes the last letter
+  ShowStory();
+  for (; !Panel().IsWrittenOut(); ++framesToEnd) Step();
+  ASSERT_GT(framesToEnd, 60) << "typed over seconds";
+  for (const int offset : {-1, 0, 1, 2, 10}) {
+    Korvel::UIManager::Instance().Hide<PlotPanel>();
+    ShowStory();
+    Step(framesToEnd - 1 + offset);
+    ASSERT_EQ(Panel().IsWrittenOut(), offset > 0) << offset;
+    Click("PlotPanel/page");  // reaches the game in the next frame, before its typing
+    EXPECT_EQ(Text("PlotPanel/words"), whole) << "a click " << offset << " frames after the typing ends";
+    EXPECT_FALSE(Shows("PlotPanel/caret")) << offset;
+  }
+  RunFor(PageReading::kHoldSeconds);
+  EXPECT_TRUE(Shows("PlotPanel/caret"));
+  Click("PlotPanel/page");
+  EXPECT_NE(Text("PlotPanel/words"), whole) << "a click once the words have been out a moment turns the page";
 }
 
 // Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the

@@ -153,6 +153,43 @@ TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   }
 }
 
+// However far down the goal to claim stands, the list shows its words and its claim and never a task cut at the top:
+// at its top when the goal shows there, else scrolled to the start of a row, also where the list's end comes first.
+TEST_F(TaskPanelTest, TheListShowsTheTaskToClaimWholeAndNoTaskCutAtTheTop) {
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(5);
+  TaskManager::Tasks listed;
+  TaskManager::Instance().GetTaskListByCategory(TaskCategory::Normal, listed, /*subFilter=*/true);
+  ASSERT_GE(listed.Count(), 8) << "a list longer than the panel";
+  for (const int index : {0, 1, 5, listed.Count() - 2, listed.Count() - 1}) {
+    const auto task = listed[index];
+    const int count = std::exchange(task->data.task_count, task->cfg->num);
+    Open();
+    Step(2);
+    const engine::ListView& list = *play::FindShown("TaskPanel/normalList").at(0)->GetComponent<engine::ListView>();
+    const engine::Rect view = list.Viewport().WorldRect();
+    constexpr float kSlack = 0.01f;
+    const auto isWhole = [&](const engine::Node& node) {
+      const engine::Rect box = node.GetRect()->WorldRect();
+      return box.max.y <= view.max.y + kSlack && box.min.y >= view.min.y - kSlack;
+    };
+    for (const engine::ListCell& cell : list.ShownCells()) {
+      const engine::Rect box = cell.node->GetRect()->WorldRect();
+      EXPECT_FALSE(box.max.y > view.max.y + kSlack && box.min.y < view.max.y - kSlack)
+          << "task " << cell.index << " is cut at the top, opened for task " << index;
+    }
+    const std::string row = "normalList/" + std::to_string(task->ID);
+    ASSERT_TRUE(Shows(row + "/claim"));
+    EXPECT_TRUE(isWhole(*play::FindShown(row + "/info").at(0))) << "the words of task " << index;
+    EXPECT_TRUE(isWhole(*play::FindShown(row + "/claim").at(0))) << "the claim of task " << index;
+    if (index <= 1) {
+      EXPECT_EQ(list.Offset().y, 0) << "task " << index << " shows from the top";
+    }
+    Korvel::UIManager::Instance().Hide<TaskPanel>();
+    task->data.task_count = count;
+  }
+}
+
 // A go into a feature that is still locked looks disabled, and its tap says what opens the feature.
 TEST_F(TaskPanelTest, AGoIntoALockedFeatureLooksSoAndSaysWhy) {
   constexpr int kLevelStaffTwice = 2000701;

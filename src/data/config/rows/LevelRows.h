@@ -25,7 +25,7 @@ struct PlayerLevelConfig : ConfigRow<PlayerLevelConfig> {
   int build = 0;               // decor score needed to level up
   int food = 0;                // recipe score needed
   int staff = 0;               // staff score needed
-  TextId preview = 0;          // what the next level brings
+  TextId preview = 0;          // what reaching this level brings
   engine::List<int> breaking;  // pairs: breaking task id, weight
   int queue = 0;               // groups that may wait outside
 };

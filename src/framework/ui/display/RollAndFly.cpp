@@ -151,8 +151,12 @@ void RollAndFly::StepRoll() {
 }
 
 void RollAndFly::StepFlight() {
+  // The icons home in on the counter's icon where it is now: a counter in a row moves as its number grows, and a card
+  // that carries one may still be sliding into place.
+  const engine::Vec3 end = targetNode ? targetNode->Position() : engine::Vec3{};
   // A listener of an arrival may end the flight.
   for (int i = Count() - 1; i >= 0; i = std::min(i, Count()) - 1) {
+    if (targetNode) _flyDatas[i]._endPos = end;
     if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) continue;
     pool.Remove(_flyDatas[i]._flyObj);
     _flyDatas.RemoveAt(i);

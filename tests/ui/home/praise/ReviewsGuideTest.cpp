@@ -9,6 +9,7 @@
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
 #include "ui/items/BagPanel.h"
+#include "ui/story/PageReading.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
 }
 
-// The caret under her words shows once they are written out, when a click turns the page.
+// The caret under her words shows once they are written out and a click turns the page: a moment after the click that
+// wrote them out, whose second click of a double click would not.
 TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
   RunFor(0.4f);  // past the moment in which her words, just come, take no click
@@ -76,6 +78,8 @@ TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
   ASSERT_NE(Words(), typed) << "the click shows the rest of the page";
+  EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
+  RunFor(PageReading::kHoldSeconds + 0.1f);
   EXPECT_TRUE(Shows("GuiPanel/talk/box/caret"));
 }
 
