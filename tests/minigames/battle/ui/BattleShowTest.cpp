@@ -118,6 +118,12 @@ TEST_F(BattleShowTest, EachRoundsMarkNamesTheRoundAndTheBattleIsDecidedAfterTheL
            text(won ? BattleTexts::kRoundWon : BattleTexts::kRoundLost);
   };
   StartBattle(kSecondRoundLost);
+  // Until the round is decided its title is in the board's brown ink, readable on the cream band, not in white.
+  AwaitFor("BattleVSPanel/block/my/bar", 30);
+  const auto title = play::FindShown("BattleVSPanel/block/title");
+  ASSERT_FALSE(title.empty());
+  // Its alpha is the entry's, fading it in.
+  EXPECT_EQ(title[0]->GetComponent<engine::Label>()->GetColor().WithAlpha(1), engine::Color::FromRgb(0x4A2C22));
   AwaitFor("BattleVSPanel/result/win", 30);
   EXPECT_EQ(TextOf("BattleVSPanel/result/win/text"), round(1, true)) << "the first round is won, not the battle";
   EXPECT_FALSE(Showing("BattleWinPanel"));
