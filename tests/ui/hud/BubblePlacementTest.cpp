@@ -54,6 +54,29 @@ TEST(BubblePlacementTest, WhatATapActsOnWinsOverTalkWhateverTheOrder) {
   EXPECT_TRUE(spots[0].hidden || !Placed(bubbles[0], spots[0]).Overlaps(order));
 }
 
+// The pointer holds Rosa's task bubble where it was drawn while she walks on. It keeps that place over a passer-by's
+// talk, but a guest's order that comes to stand there keeps its own place, whole and shown, and the task bubble steps
+// aside.
+TEST(BubblePlacementTest, AHeldTaskBubbleStepsAsideForAnOrderButNotForTalk) {
+  const Vec2 held{-60, 0};
+  for (const BubbleKind under : {BubbleKind::Act, BubbleKind::Talk}) {
+    BubbleBox task = Over({560, 900}, BubbleKind::Guide);
+    task.heldShift = held;
+    const std::vector<BubbleBox> bubbles = {task, Over({500, 900}, under)};
+    const auto spots = PlaceBubbles(bubbles, kScreen, {});
+    const bool isOrder = under == BubbleKind::Act;
+    EXPECT_FALSE(spots[0].hidden);
+    EXPECT_EQ(spots[0].shift == held, !isOrder) << "the task bubble holds still over talk only";
+    if (isOrder) {
+      EXPECT_FALSE(spots[1].hidden || spots[1].pinned);
+      EXPECT_EQ(spots[1].shift, Vec2(0)) << "the order keeps its place";
+    }
+    if (!spots[1].hidden) {
+      EXPECT_FALSE(Placed(bubbles[0], spots[0]).Overlaps(Placed(bubbles[1], spots[1])));
+    }
+  }
+}
+
 TEST(BubblePlacementTest, TalkWithNoRoomNearItsSpeakerGivesWay) {
   // A wall of tap bubbles around the speaker leaves the talk no place within reach.
   std::vector<BubbleBox> bubbles;

@@ -116,13 +116,16 @@ bool Meet(const Rect& a, const Rect& b) {
   return both.Width() > 1 && both.Height() > 1;
 }
 
-// One that the pointer holds, then the most needed kinds.
+// What a tap acts on, then one that the pointer holds, then the other kinds, the most needed first.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
+  const auto rank = [&](size_t i) {
+    if (bubbles[i].kind == BubbleKind::Act) return 0;
+    return bubbles[i].heldShift ? 1 : 2;
+  };
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    const bool heldA = bubbles[a].heldShift.has_value(), heldB = bubbles[b].heldShift.has_value();
-    return heldA != heldB ? heldA : bubbles[a].kind < bubbles[b].kind;
+    return rank(a) != rank(b) ? rank(a) < rank(b) : bubbles[a].kind < bubbles[b].kind;
   });
   return order;
 }
@@ -143,9 +146,15 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     Rect box = bubble.box;
     if (bubble.heldShift) {
       if (IsPinnedKind(bubble.kind)) spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
-      spot.shift = *bubble.heldShift;
-      taken.push_back(Moved(spot.pinned ? box.Expanded(kPinRoom) : box, spot.shift).Expanded(kBubbleGap));
-      continue;
+      const Rect held = Moved(spot.pinned ? box.Expanded(kPinRoom) : box, *bubble.heldShift);
+      // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there:
+      // then it steps aside as it would unheld, and never hides that one.
+      if (CoversNothing(held, taken)) {
+        spot.shift = *bubble.heldShift;
+        taken.push_back(held.Expanded(kBubbleGap));
+        continue;
+      }
+      spot = {};
     }
     if (bubble.givesWay) {
       spot.hidden = true;

@@ -44,11 +44,12 @@ struct BubbleSpot {
 // covers one placed before it: it steps aside by the shortest move that frees it. A bubble that a tap on it matters for
 // (acts and guides) whose thing lies off the screen or under the HUD stands at the edge of the free part, where a tap
 // bubble that finds no free place waits out of sight. No bubble stands far from its thing, where it would be taken for
-// another's: a tap bubble with no room near its thing stands at the edge as well, with its arrow; other bubbles of
-// things off the screen hide, talk, notes and work bars that find no room near their place hide rather than cover
-// anything, and so do bubbles that give way to another about the same thing. A bubble that stood aside keeps that place
-// while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro. One
-// that the pointer holds is placed before all others, where it stands.
+// another's: a tap bubble with no room near its thing stands at the edge as well, with its arrow; other
+// bubbles of things off the screen hide, talk, notes and work bars that find no room near their place hide rather than
+// cover anything, and so do bubbles that give way to another about the same thing. A bubble that stood aside keeps that
+// place while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
+// One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
+// come, the held one steps aside.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges);
 
