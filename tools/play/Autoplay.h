@@ -182,7 +182,8 @@ class Autoplayer {
   bool LookAtContest(const Sight& sight);
   bool OnContestPanel(const Sight& sight);
   bool RaceFigure(const Sight& sight);
-  // How far the street has come, for the progress line: " street map M score S bosses B", or "" before it opens.
+  // How far the street has come, for the progress line: " street map M score S bosses B" (B the bosses
+  // beaten), or "" before it opens.
   static std::string StreetProgress();
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);

@@ -104,7 +104,7 @@ std::string Autoplayer::StreetProgress() {
   if (!StreetOpen()) return "";
   const auto map = MapInPlay();
   if (!map) return " street not yet";
-  return fmt::format(" street map {} score {} bosses {}{}", map->CfgId(), map->Score(), map->BossIndex(),
+  return fmt::format(" street map {} score {} bosses {}{}", map->CfgId(), map->Score(), map->BossIndex() / 2,
                      map->IsComplete() ? " done" : "");
 }
 

@@ -51,12 +51,13 @@ std::pair<int, int> StreetMapAndScore() {
   return last;
 }
 
-// The bosses beaten on the open street map, else on the last one visited.
+// The bosses beaten on the open street map, else on the last one visited: the map keeps its place in the flat boss
+// list, two entries (score, battle id) to a boss.
 int StreetMapBosses() {
-  if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) return open->BossIndex();
+  if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) return open->BossIndex() / 2;
   int last = 0;
   for (const auto& [id, map] : GameData::Instance().GetMonopolyMapDataMap()) {
-    if (map && !map->IsFirst()) last = map->BossIndex();
+    if (map && !map->IsFirst()) last = map->BossIndex() / 2;
   }
   return last;
 }

@@ -313,9 +313,11 @@ void MonopolyTaskMgr::OnDayOpen(MonopolyTaskData& task) {
     task.StartTime -= back;
     task.EndTime -= back;
   } else if (now >= task.EndTime) {
-    RestTask(task);
+    // The next window is laid out before the contest is decided: the result panel starts the next race as it shows,
+    // and the rival's score in it must count from the new window's start, not from the ended one's.
     task.StartTime = task.EndTime + (now - task.EndTime) / period * period;
     task.EndTime = task.StartTime + period;
+    RestTask(task);
   }
 }
 
@@ -336,9 +338,10 @@ void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
   if (start + length <= now) start += 7 * kSecondsPerDay;
   const bool first = task.StartTime == 0;
   // Coming back to the window that holds now keeps the progress of the one it was laid out as.
-  if (!first && !setBack) RestTask(task);
   task.StartTime = start;
   task.EndTime = start + length;
+  // As for a duration window, the contest is decided once the next window is in place.
+  if (!first && !setBack) RestTask(task);
   if (first) RestTaskData(task);
 }
 

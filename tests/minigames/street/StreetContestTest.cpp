@@ -158,6 +158,30 @@ TEST_F(StreetContestTest, TheOpenContestPanelShowsTheNewRaceOnceTheOldOneIsDecid
   EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), std::to_string(Rival()._enemyRewardNum));
 }
 
+// A race lost while the contest panel is open, found 22 hours into the next window: the rival of the new race has its
+// start plus one score per hour of the new window, not the ended window's hours counted again from nothing.
+TEST_F(StreetContestTest, TheRivalOfTheNextRaceScoresFromTheNewWindowsStart) {
+  Tasks().InitTaskData();
+  MonopolyTaskMgr::SetEnemyId(Contest(), 2);  // starts at 3, scores 1 an hour
+  Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
+  Await("MonopolyPVPPanel/ok");
+  constexpr int kHour = 3600;
+  const int ended = ClockNow() - 22 * kHour;
+  Contest()._pvpRewardNum = 50;
+  Contest().StartTime = ended - 72 * kHour;
+  Contest().EndTime = ended;
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(2220038)) << "3 + 72 hours beat 50";
+  EXPECT_EQ(Contest()._enemyId, 2) << "the same rival";
+  EXPECT_EQ(Contest().StartTime, ended) << "the next window follows the ended one";
+  EXPECT_EQ(Rival()._enemyRewardCount, 22);
+  EXPECT_EQ(Rival()._enemyRewardNum, 3 + 22);
+  Tap("MonopolyPVPResultPanel/ok");
+  RunFor(0.5f);
+  EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), "25");
+  EXPECT_EQ(Rival()._enemyRewardNum, 25) << "no interval counted twice once the panel refreshes";
+}
+
 TEST_F(StreetContestTest, NoPointsNoResult) {
   Tasks().InitTaskData();
   EndWindow(0, 5);

@@ -4,8 +4,12 @@
 
 #include <sstream>
 
+#include "data/save/records/StreetMapRecords.h"
+#include "engine/core/Ptr.h"
 #include "engine/services/Clock.h"
 #include "engine/storage/Settings.h"
+#include "minigames/street/MonopolyMapMgr.h"
+#include "play/Commands.h"
 
 namespace play {
 namespace {
@@ -44,6 +48,25 @@ TEST(RunnerTest, ClockAndDataCarryOverARestart) {
   playthrough.Restart();
   EXPECT_EQ(engine::Clock::UnixSeconds(), engine::DateTime::Parse("2026-01-05T14:00:02Z").UnixSeconds());
   EXPECT_EQ(engine::Settings::GetInt("visits"), 3);
+}
+
+// The state line counts the bosses beaten on the open street map, whatever way the map keeps its ladder.
+TEST(RunnerTest, TheStateCountsTheStreetBossesBeaten) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  std::string states;
+  runner.Define("note", [&](Playthrough&, const Step&) {
+    for (const int beaten : {0, 1, 3}) {
+      auto map = engine::MakeShared<MonopolyMapData>(1);
+      map->_bossIndex = beaten * 2;  // two entries of the boss list to a boss
+      MonopolyMapMgr::Instance().SetOpenMapData(map);
+      states += StateLine() + "\n";
+    }
+    MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
+  });
+  runner.Run(Script::Parse("bosses", "gone Launcher 60\nnote"));
+  for (const char* count : {"\"map_bosses\":0,", "\"map_bosses\":1,", "\"map_bosses\":3,"})
+    EXPECT_THAT(states, HasSubstr(count));
 }
 
 }  // namespace
