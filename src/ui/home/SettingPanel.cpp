@@ -203,7 +203,11 @@ void NamePanel::Describe(engine::Type<NamePanel>& type) {
       .Action("OnApplyName", &NamePanel::OnApplyName);
 }
 
-void NamePanel::OnShow(const std::any&) { nameInput->SetText(LocalizationManager::GetString(kDefaultNameText)); }
+// The field starts with the name over the door: the default one until the player has named the restaurant.
+void NamePanel::OnShow(const std::any&) {
+  const std::string& title = GameData::Instance().GetRestaurantTitle();
+  nameInput->SetText(GameConstant::IsVerifyName(title) ? title : LocalizationManager::GetString(kDefaultNameText));
+}
 
 void NamePanel::OnNameValueChange() { CutToLength(*nameInput); }
 

@@ -111,6 +111,14 @@ TEST_F(SettingsTest, TheNamingBoxOffersTheSignsNameAndTheDiceAnother) {
   }
 }
 
+// A restaurant that has its name keeps it in the box, whoever opens the box again.
+TEST_F(SettingsTest, TheNamingBoxOfANamedRestaurantOffersItsName) {
+  GameData::Instance().SetRestaurantTitle("Rosa's Corner");
+  Korvel::UIManager::Instance().Show("NamePanel");
+  Await("NamePanel/nameInput");
+  EXPECT_EQ(play::FindShown("NamePanel/nameInput").front()->GetComponent<engine::TextInput>()->Text(), "Rosa's Corner");
+}
+
 std::string LastToast() {
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();

@@ -14,6 +14,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
@@ -51,6 +52,7 @@ void PraisePanel::Describe(engine::Type<PraisePanel>& type) {
       .Required("rewardText", &PraisePanel::rewardText)
       .Required("cell", &PraisePanel::cell)
       .Field("redDotNode", &PraisePanel::redDotNode)
+      .Field("claimButton", &PraisePanel::claimButton)
       .Required("sliderNode", &PraisePanel::sliderNode)
       .Field("praiseText", &PraisePanel::praiseText)
       .Field("praiseRateText", &PraisePanel::praiseRateText)
@@ -138,6 +140,8 @@ void PraisePanel::RefreshUI() {
     rewardText->SetText(engine::Format("{0}", row.reward[1]));
     if (rewardIcon) ImageEx::SetSprite(rewardIcon, row.reward[0]);
   }
+  // Claim looks off until the points are there; a tap on it then says what is missing.
+  if (claimButton) GraphicEx::SetGrayTree(*claimButton, points < row.num);
   if (redDotNode) redDotNode->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::PraiseRewardClaimable));
   if (workStaffScoreText) workStaffScoreText->SetText(std::to_string(_workStaffScore));
 }

@@ -44,6 +44,7 @@ class PraisePanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> rewardText;
   engine::Ref<engine::Node> cell;
   engine::Ref<engine::Node> redDotNode;
+  engine::Ref<engine::Node> claimButton;
   engine::Ref<engine::Node> sliderNode;
   engine::Ref<engine::Label> praiseText;
   engine::Ref<engine::Label> praiseRateText;

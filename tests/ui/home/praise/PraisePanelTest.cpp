@@ -52,6 +52,8 @@ TEST_F(PraisePanelTest, TooFewPointsShowTheirShareAndTheClaimOnlyTellsWhatIsMiss
   EXPECT_EQ(TextOf("PraisePanel/points"), "30/50");
   EXPECT_FLOAT_EQ(play::FindShown("PraisePanel/bar").front()->GetComponent<engine::Slider>()->Value(), 0.6f);
   EXPECT_EQ(TextOf("PraisePanel/prize/count"), "10");
+  // Claim looks off while it cannot act, and still takes the tap that says why.
+  EXPECT_TRUE(play::FindShown("PraisePanel/claim/face/caption").front()->GetComponent<engine::Label>()->IsGrey());
   Tap("PraisePanel/claim");
   Step(2);
   EXPECT_FALSE(Panels().FindUI<GetPraisePanel>());
@@ -64,6 +66,7 @@ TEST_F(PraisePanelTest, TooFewPointsShowTheirShareAndTheClaimOnlyTellsWhatIsMiss
 TEST_F(PraisePanelTest, EnoughPointsOpenTheClaimAndTodaysLastClaimHidesTheRewardLine) {
   GameData::Instance().AddPraisePoint(50);
   Open();
+  EXPECT_FALSE(play::FindShown("PraisePanel/claim/face/caption").front()->GetComponent<engine::Label>()->IsGrey());
   Tap("PraisePanel/claim");
   Await("GetPraisePanel/claim");
   Tap("GetPraisePanel/claim");
