@@ -103,7 +103,12 @@ def read(data):
     connection = sqlite3.connect(f"file:{os.path.join(data, saves[0])}?mode=ro", uri=True)
     values = {}
     for key, _, text in connection.execute("SELECT key, checksum, value FROM entries"):
-        flatten(json.loads(text), key, values)
+        try:
+            record = json.loads(text)
+        except (TypeError, ValueError):
+            # A sealed entry (the login's key) is no record of the books: it is neither read nor written out.
+            continue
+        flatten(record, key, values)
     connection.close()
     return values
 
