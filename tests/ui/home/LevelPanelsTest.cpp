@@ -24,6 +24,13 @@ std::string TextOf(const std::string& name) {
 
 bool IsShown(const std::string& name) { return !play::FindShown(name).empty(); }
 
+// Pip at the waiter's post: a score that meets the first level's staff mark.
+void PostAWaiter() {
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager& staff = StaffManager::Instance();
+  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+}
+
 TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   LevelManager& levels = LevelManager::Instance();
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
@@ -220,13 +227,11 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
 // The level comes by whichever is reached first, the experience or every score's mark: the top bar names the one that
 // is nearer, and the level panel says what the experience bar does.
 TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienceDoes) {
-  constexpr int kPip = 101, kWaiterPost = 1;
-  StaffManager& staff = StaffManager::Instance();
-  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+  PostAWaiter();
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
   const int need = levels.GetUpLevelNeedExp(1);
-  ASSERT_GE(staff.GetAllStaffScore(), row.staff) << "the staff's mark is met";
+  ASSERT_GE(StaffManager::Instance().GetAllStaffScore(), row.staff) << "the staff's mark is met";
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   const struct {
     int decor, exp;
@@ -254,9 +259,7 @@ TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienc
 // level is due, full, until it comes; then it counts for the new level at once, and so it does when experience that
 // is stored without a word carries the level up.
 TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountAtOnce) {
-  constexpr int kPip = 101, kWaiterPost = 1;
-  StaffManager& staff = StaffManager::Instance();
-  staff.SetStaffToWork(staff.AddOneStaffData(kPip), kWaiterPost);
+  PostAWaiter();
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
   const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
