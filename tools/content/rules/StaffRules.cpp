@@ -139,6 +139,8 @@ void CheckLabels(Checker& check) {
 
   const auto characters = check.Table<StaffFettersConfig>();
   characters["character_id"].Unique();
+  // The branch stores look a character's row up by its id.
+  characters.Expect("character_id", "should equal the id", [](auto& row) { return row.character_id == row.id; });
   characters["icon"].Sprite();
   characters["name"].Text();
   characters["branch_income"].Tuples(2);

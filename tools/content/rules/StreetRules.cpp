@@ -1,10 +1,15 @@
+#include <cstdlib>
+#include <exception>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
+#include "engine/scene/markup/Markup.h"
 
 namespace content {
 namespace {
@@ -14,6 +19,7 @@ using namespace Korvel;
 constexpr int kLargestRoll = 6;
 constexpr int kStreetScore = 15;
 constexpr int kStreetCard = 36;  // ItemConfig.itemType
+const std::string kMemoryGame = "templates/cards/CardGamePanel.xml";
 enum Kind { kRandomChest = 2, kOpponent = 7, kChest = 8, kTrap = 9 };
 
 int EntryAt(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
@@ -203,7 +209,8 @@ void CheckStreetLevels(Checker& check) {
 
 void CheckStreetTasks(Checker& check) {
   const auto tasks = check.Table<StreetTaskConfig>();
-  tasks.Dense().Unique({"type"})["type"].OneOf({1, 2});
+  // The board shows both: the main task of ribbons and the contest of balloons.
+  tasks.Dense().Unique({"type"})["type"].OneOf({1, 2}).Covers({1, 2}, "tables/StreetTaskConfig.csv");
   tasks["item"].Row<ItemConfig>();
   tasks["level"].Row<MapConfig>();
   tasks["time_type"].OneOf({3});
@@ -271,6 +278,109 @@ void CheckStreetTasks(Checker& check) {
   cards.Last()["time"].OneOf({0});
 }
 
+// How many of one template the element holds, counting each repeat as often as it runs.
+int TemplateUses(const engine::Element& element, const std::string& name) {
+  if (element.tag == "Use") {
+    const std::string* used = element.Find("template");
+    return used && *used == name ? 1 : 0;
+  }
+  int uses = 0;
+  for (const engine::Element& child : element.children) uses += TemplateUses(child, name);
+  if (element.tag == "Repeat") {
+    const std::string* count = element.Find("count");
+    uses *= count ? std::atoi(count->c_str()) : 1;
+  }
+  return uses;
+}
+
+int MarkupLine(const engine::Element& element) {
+  const size_t colon = element.where.rfind(':');
+  return colon == std::string::npos ? 0 : std::atoi(element.where.c_str() + colon + 1);
+}
+
+const engine::Element* ElementNamed(const engine::Element& element, std::string_view name) {
+  if (const std::string* own = element.Find("name"); own && *own == name) return &element;
+  for (const engine::Element& child : element.children) {
+    if (const engine::Element* found = ElementNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The memory game lays its cards out in pairs, one dish a pair, and deals every dish once before any twice.
+void CheckMemoryGame(Checker& check) {
+  std::optional<engine::Element> panel;
+  try {
+    panel = engine::Element::Read(check.ContentDir() / kMemoryGame);
+  } catch (const std::exception&) {
+    return;  // the templates' own rules speak of a missing or broken file
+  }
+  const engine::Element* grid = ElementNamed(*panel, "cards");
+  if (!grid) return;
+  const int cards = TemplateUses(*grid, "CardGameItem");
+  const Place place{kMemoryGame, MarkupLine(*grid), "cards"};
+  if (cards == 0 || cards % 2 != 0) {
+    check.Fault(place, "should hold an even number of cards, not " + std::to_string(cards));
+  }
+  const size_t dishes = check.Table<FoodConfig>().Count();
+  if (dishes * 2 < static_cast<size_t>(cards)) {
+    check.Fault(place, std::to_string(cards) + " cards need " + std::to_string(cards / 2) +
+                           " dishes, and FoodConfig has " + std::to_string(dishes));
+  }
+}
+
+constexpr const char* kScoreAwayFromTheBoard = "holds the street score, which only the street's board pays";
+
+// No pair of the list names the street score.
+template <class T>
+void KeepTheScoreOut(Checker& check, std::string_view column, engine::List<int> T::*pairs) {
+  check.Table<T>().Expect(column, kScoreAwayFromTheBoard, [pairs](const T& row) {
+    const engine::List<int>& list = row.*pairs;
+    for (int i = 0; i < list.Count(); i += 2) {
+      if (list[i] == kStreetScore) return false;
+    }
+    return true;
+  });
+}
+
+// The street score counts towards the open map, and away from the board no map is open: the board alone pays it.
+void CheckStreetScoreStaysOnTheStreet(Checker& check) {
+  // The passes, the sign-in, the reviews and their wheel, the shop, the packs, the activities and the restaurant's
+  // tasks.
+  KeepTheScoreOut(check, "reward", &PassportConfig::reward);
+  KeepTheScoreOut(check, "rewardn", &PassportRewardConfig::rewardn);
+  KeepTheScoreOut(check, "rewarda", &PassportRewardConfig::rewarda);
+  KeepTheScoreOut(check, "item", &SignConfig::item);
+  KeepTheScoreOut(check, "reward", &PraiseConfig::reward);
+  KeepTheScoreOut(check, "lottery", &PraiseConfig::lottery);
+  KeepTheScoreOut(check, "item", &ShopConfig::item);
+  KeepTheScoreOut(check, "reward", &VipConfig::reward);
+  KeepTheScoreOut(check, "daily", &VipConfig::daily);
+  KeepTheScoreOut(check, "reward", &GiftConfig::reward);
+  KeepTheScoreOut(check, "reward", &GoldCatConfig::reward);
+  KeepTheScoreOut(check, "daily_reward", &ActivityConfig::daily_reward);
+  KeepTheScoreOut(check, "reward", &ActivityTaskConfig::reward);
+  KeepTheScoreOut(check, "reward", &TaskConfig::reward);
+  KeepTheScoreOut(check, "reward", &WeektaskConfig::reward);
+  check.Table<PurchaseItemConfig>().Expect("itemId", kScoreAwayFromTheBoard,
+                                           [](const PurchaseItemConfig& pack) { return pack.itemId != kStreetScore; });
+
+  // A lottery may hold it only where the board draws: its chests, gift squares and traps, and after an event.
+  std::set<int> boardGroups;
+  for (const StreetConfig* square : check.Table<StreetConfig>().All()) {
+    const int kind = EntryAt(square->type, 0);
+    if (kind == kRandomChest || kind == kChest || kind == kTrap) {
+      boardGroups.insert(square->param1.begin(), square->param1.end());
+    }
+  }
+  if (const auto afterEvent = check.Table<StreetGlobalConfig>().Find(14)) {
+    boardGroups.insert(EntryAt(afterEvent->param, 1));
+  }
+  check.Table<LotteryConfig>()
+      .Where([&](const LotteryConfig& prize) { return prize.type == 2 && !boardGroups.contains(prize.subid); })
+      .Expect("itemid", "is the street score in a lottery that the street's board does not draw",
+              [](const LotteryConfig& prize) { return prize.itemid != kStreetScore; });
+}
+
 }  // namespace
 
 void CheckStreetContent(Checker& check) {
@@ -278,6 +388,8 @@ void CheckStreetContent(Checker& check) {
   CheckStreetMaps(check);
   CheckStreetLevels(check);
   CheckStreetTasks(check);
+  CheckMemoryGame(check);
+  CheckStreetScoreStaysOnTheStreet(check);
   check.Table<BranchStoreConfig>().Dense().Parallel({"work_unlock", "grid_job"})["work_unlock"].OneOf({1});
   check.Table<BranchStoreConfig>()["grid_job"].Between(1, 6);
 }
