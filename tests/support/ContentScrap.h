@@ -15,7 +15,8 @@
 namespace content_test {
 
 // A scrap of content with sound rows beside one faulty row. It is far from a whole game, so only the faults of one
-// column are looked at.
+// column are looked at. A faulty line of 0 stands for a fault of the whole file, such as a row that it lacks; only
+// then do the faults of the whole file count.
 struct ContentScrap {
   std::string name;
   std::map<std::string, std::string> files;
@@ -23,6 +24,12 @@ struct ContentScrap {
   std::string column;
   int faultyLine = 0;
 };
+
+// How the scrap's fault begins: "file:line:", or "file: column:" for one of the whole file.
+inline std::string FaultStart(const ContentScrap& scrap) {
+  if (scrap.faultyLine == 0) return scrap.file + ": " + scrap.column + ":";
+  return scrap.file + ":" + std::to_string(scrap.faultyLine) + ":";
+}
 
 inline void PrintTo(const ContentScrap& scrap, std::ostream* out) { *out << scrap.name; }
 
@@ -43,7 +50,8 @@ inline std::vector<std::string> FaultsOf(const ContentScrap& scrap) {
   std::vector<std::string> faults = report.Faults();
   std::erase_if(faults, [&](const std::string& fault) {
     const bool namesALine = fault.starts_with(scrap.file + ":") && std::isdigit(fault[scrap.file.size() + 1]);
-    return !namesALine || fault.find(": " + scrap.column + ": ") == std::string::npos;
+    const bool namesTheFile = scrap.faultyLine == 0 && fault.starts_with(scrap.file + ": ");
+    return !(namesALine || namesTheFile) || fault.find(": " + scrap.column + ": ") == std::string::npos;
   });
   return faults;
 }

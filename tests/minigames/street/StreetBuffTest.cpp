@@ -4,6 +4,7 @@
 #include "minigames/street/StreetBuffMgr.h"
 #include "support/ClockWalks.h"
 #include "support/GameTest.h"
+#include "support/RestaurantTest.h"
 #include "support/Tables.h"
 
 namespace {
@@ -105,6 +106,38 @@ TEST_F(StreetBuffTest, AClockSetBackOrPast2038NeverLengthensALifetime) {
     EXPECT_NEAR(granted[0]->_time, c.lifeLeft, 1);
     Buffs().RemoveData(granted[0]);
   }
+}
+
+// The restaurant with its first regions open, and a buff that doubles how fast guests arrive for 80 seconds.
+class StreetBuffInTheRestaurantTest : public RestaurantTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::StreetBuffConfig>("id,name,des,icon,effect,time,prop,cd\n1,0,0,,1|2,80000,0,0\n");
+  }
+
+  // Groups of guests that come in over that many seconds of the game.
+  int ArrivalsOver(float seconds) {
+    const int before = GameData::Instance().GetCreateCustomerCount();
+    RunFor(seconds);
+    return GameData::Instance().GetCreateCustomerCount() - before;
+  }
+};
+
+TEST_F(StreetBuffInTheRestaurantTest, ABuffOnArrivalsBringsGuestsTwiceAsOftenForItsTimeAndThenNoMore) {
+  RunFor(12);  // the doors open and the first guests come
+  const int plain = ArrivalsOver(60);
+  ASSERT_GE(plain, 4) << "guests come every few seconds";
+
+  StreetBuffMgr::Instance().AddBuffData(1);
+  RunFor(10);  // the wait for the next guests that was already under way ends
+  const int buffed = ArrivalsOver(60);
+  EXPECT_GE(buffed, 2 * plain - 1) << plain << " guests without the buff";
+
+  RunFor(15);
+  ASSERT_FALSE(StreetBuffMgr::Instance().IsBuffEffect(CustomerArrivalEfficiencySumDouble)) << "the buff has ended";
+  const int after = ArrivalsOver(60);
+  EXPECT_LE(after, plain + 1) << buffed << " with the buff";
+  EXPECT_GE(after, plain - 1);
 }
 
 }  // namespace

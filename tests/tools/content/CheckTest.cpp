@@ -20,6 +20,23 @@ const std::string kCommissions = "tables/ContractsConfig.csv";
 const std::string kMarketLevels = "tables/SupermarketLevel.csv";
 const std::string kMarketLibraries = "tables/RefreshLibrary.csv";
 const std::string kGoods = "tables/CommodityConfig.csv";
+const std::string kGifts = "tables/GiftConfig.csv";
+const std::string kMemoryGame = "templates/cards/CardGamePanel.xml";
+
+// The memory game's panel with that many cards, laid out by a repeat on line 5.
+std::string MemoryGameOf(int cards) {
+  return "<Dialog>\n"
+         "  <CardGamePanel cards=\"#cards/*\"/>\n"
+         "  <Column>\n"
+         "    <Label text=\"Find the pairs\"/>\n"
+         "    <Grid name=\"cards\" columns=\"4\">\n"
+         "      <Repeat count=\"" +
+         std::to_string(cards) +
+         "\"><Use template=\"CardGameItem\"/></Repeat>\n"
+         "    </Grid>\n"
+         "  </Column>\n"
+         "</Dialog>\n";
+}
 
 const Case kCases[] = {
     {"MissingText", {{kItems, "id,name\n1,7\n2,8"}, {"text/a.csv", "id,English\n7,Gold"}}, kItems, "name", 3},
@@ -53,6 +70,43 @@ const Case kCases[] = {
      "lottery",
      3},
     {"StreetCardThatTheStreetNeverHandsOut", {{kItems, "id,itemType\n1,2\n50009,36"}}, kItems, "id", 3},
+    {"StreetWithoutItsContest",
+     {{"tables/StreetTaskConfig.csv", "id,type,item\n1,1,19"}},
+     "tables/StreetTaskConfig.csv",
+     "type",
+     0},
+    {"CharacterRowUnderAnotherId",
+     {{"tables/StaffFettersConfig.csv", "id,character_id\n1,1\n2,3"}},
+     "tables/StaffFettersConfig.csv",
+     "character_id",
+     3},
+    // Sixteen cards deal eight dishes, where the table has seven; an odd card would never find its pair.
+    {"MemoryGameWithMorePairsThanDishes",
+     {{kMemoryGame, MemoryGameOf(16)},
+      {"tables/FoodConfig.csv", "id\n10001\n10002\n10003\n10004\n10005\n10006\n10007"}},
+     kMemoryGame,
+     "cards",
+     5},
+    {"MemoryGameWithAnOddCard",
+     {{kMemoryGame, MemoryGameOf(15)},
+      {"tables/FoodConfig.csv", "id\n10001\n10002\n10003\n10004\n10005\n10006\n10007\n10008"}},
+     kMemoryGame,
+     "cards",
+     5},
+    // The street score belongs to the board; a task of the restaurant, a pack or another lottery pays it nowhere.
+    {"StreetScoreOfARestaurantTask",
+     {{kTasks, "id,reward\n1,1|5\n2,1|5|15|20"}, {kItems, "id\n1\n15"}},
+     kTasks,
+     "reward",
+     3},
+    {"StreetScoreInAPack", {{kGifts, "id,reward\n1,15|1|1|5\n2,1|5"}, {kItems, "id\n1\n15"}}, kGifts, "reward", 2},
+    {"StreetScoreInALotteryThatTheBoardDoesNotDraw",
+     {{"tables/LotteryConfig.csv", "id,subid,type,itemid,itemnum,weights\n1,7,2,15,5,1\n2,9,2,15,5,1"},
+      {"tables/StreetConfig.csv", "id,sub_id,map,type,param1\n1,1,1,2,7"},
+      {kItems, "id\n15"}},
+     "tables/LotteryConfig.csv",
+     "itemid",
+     3},
     {"DanglingRow", {{kTasks, "id,reward\n1,1|5\n2,1|5|2|5"}, {kItems, "id\n1"}}, kTasks, "reward", 3},
     {"GapInATableReadByPosition", {{kRegions, "id\n1\n3\n4"}}, kRegions, "id", 3},
     {"WordInANumberColumn", {{kItems, "id,sale\n1,5\n2,five"}}, kItems, "sale", 3},
@@ -292,8 +346,7 @@ using ContentCheck = testing::TestWithParam<Case>;
 
 TEST_P(ContentCheck, NamesTheFaultyCellAndNoOther) {
   const Case& scrap = GetParam();
-  EXPECT_THAT(FaultsOf(scrap),
-              testing::ElementsAre(testing::StartsWith(scrap.file + ":" + std::to_string(scrap.faultyLine) + ":")));
+  EXPECT_THAT(FaultsOf(scrap), testing::ElementsAre(testing::StartsWith(content_test::FaultStart(scrap))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, ContentCheck, testing::ValuesIn(kCases), testing::PrintToStringParamName());

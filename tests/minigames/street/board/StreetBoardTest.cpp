@@ -1,4 +1,6 @@
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/ItemRows.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
+#include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/Toast.h"
@@ -24,6 +27,9 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/CompAttribute.h"
+#include "minigames/cards/CardGamePanel.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -728,6 +734,175 @@ TEST_F(StreetBoardTest, TheMiddleStoryWaitsForTheEventsResultToClose) {
   EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "the story covers the event's result";
   Korvel::UIManager::Instance().FindUI("CardGamePanel")->Hide();
   Await("PlotPanel");
+}
+
+// The board of map 1 with no figure on it, and the token on that ring index.
+class StreetSquaresTest : public StreetBoardTest {
+ protected:
+  engine::Ref<MonopolyRole> EnterAt(int index) {
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(index);
+    const auto token = EnterStreet();
+    const auto controller = MonopolyManager::Instance().GameController();
+    controller->ItemBuilder()->ClearAllPlayerItemObjs();
+    const auto map = controller->CurrentMap();
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) map->GetMoveableGrid(i)->GridData()->RoleIdList().clear();
+    return token;
+  }
+
+  // Plays a lucky die of that point, as the player picks it from the chooser.
+  void RollLucky(int point) {
+    PropsManager::Instance().AddProps(PropsManager::ItemId::ControlDice, 1);
+    Tap("MonopolyPanel/lucky");
+    Tap("luckyChooser/Row/Pressable[" + std::to_string(point - 1) + "]");
+  }
+
+  void AwaitStop(const MonopolyRole& token) {
+    Step();
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return !token.IsMove() && token.StepCount() == 0; }, 20));
+    RunFor(1);
+  }
+
+  // What a stop may bring over the board: a story, a prize, a notice of staff or research.
+  static void CloseCovers() {
+    for (const char* cover : {"PlotPanel", "GetEverythingPanel", "StaffNoticePanel", "ResearchNoticePanel"}) {
+      if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
+    }
+  }
+
+  void Leave() {
+    CloseCovers();
+    Tap("MonopolyPanel/back");
+    Await("HomePanel");
+  }
+};
+
+// What the start pays when passed and when stopped on, and what a fixed-reward, a task and a tax square pay: the
+// square's fixed rewards and its score, each times the card's rate. Passing the start pays at the plain rate, and
+// stopping on it pays it once.
+TEST_F(StreetSquaresTest, EachPlainSquarePaysItsRewardsAndItsScoreAndTheStartPaysOnceWhenPassed) {
+  using enum MonopolyGrid::GridType;
+  ASSERT_EQ(Restaurant::Instance().GetCompAttribute(FloorType::FirstFloor).StreetGoldBonus(), 0)
+      << "a new restaurant adds nothing to the street's gold";
+  const int fixed = RingIndexOf(FixedReward), task = RingIndexOf(TaskItem), tax = RingIndexOf(TaxCash);
+  ASSERT_TRUE(fixed > 0 && task > 0 && tax > 0);
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  const int last = data->GetMonopolyGridDataList().Count() - 1;
+  struct Paid {
+    int index;
+    float rate;
+  };
+  struct Case {
+    const char* name;
+    int from, point;
+    bool doubleCard;
+    std::vector<Paid> paid;
+  };
+  const Case cases[] = {
+      {"a fixed-reward square", fixed - 1, 1, false, {{fixed, 1}}},
+      {"a score and task square", task - 1, 1, false, {{task, 1}}},
+      {"a tax square", tax - 1, 1, false, {{tax, 1}}},
+      {"a tax square, with the double card", tax - 1, 1, true, {{tax, 2}}},
+      {"the start, stopped on", last, 1, false, {{0, 1}}},
+      {"the start, passed", last, 2, false, {{0, 1}, {1, 1}}},
+      {"the start, passed with the double card", last, 2, true, {{0, 1}, {1, 2}}},
+  };
+  const auto held = [](int item) {
+    if (item == PropsManager::ItemId::Cash) return GameData::Instance().GetGold();
+    if (item == PropsManager::ItemId::Diamond) return GameData::Instance().GetDiamond();
+    return Owned(item);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<int, int> items;
+    int leastScore = 0, mostScore = 0;
+    for (const Paid& paid : c.paid) {
+      const auto row = data->GetMonopolyGridData(paid.index + 1)->GridCfg();
+      for (int i = 0; i + 1 < row->fixed_rewards.Count(); i += 2) {
+        items[row->fixed_rewards[i]] += static_cast<int>(row->fixed_rewards[i + 1] * paid.rate);
+      }
+      ASSERT_EQ(row->score.Count(), 2);
+      leastScore += static_cast<int>(row->score[0] * paid.rate);
+      mostScore += static_cast<int>(row->score[1] * paid.rate);
+    }
+    ASSERT_FALSE(items.empty());
+    const auto token = EnterAt(c.from);
+    if (c.doubleCard) MonopolyCardMgr::Instance().SetUseCardItemId(kDoubleCard);
+    std::map<int, int> before;
+    for (const auto& [item, amount] : items) before[item] = held(item);
+    const int score = data->Score();
+    const int dice = Owned(kDice);
+
+    RollLucky(c.point);
+    AwaitStop(*token);
+    ASSERT_EQ(token->GridIdx(), (c.from + c.point) % (last + 1));
+    for (const auto& [item, amount] : items) EXPECT_EQ(held(item) - before[item], amount) << "item " << item;
+    EXPECT_GE(data->Score() - score, leastScore);
+    EXPECT_LE(data->Score() - score, mostScore);
+    EXPECT_EQ(Owned(kDice), dice) << "a lucky die costs no dice";
+    EXPECT_FALSE(MonopolyCardMgr::Instance().IsUseCard()) << "a card lasts one stop";
+    Leave();
+  }
+}
+
+// The token stops on an event square whose draw opens the memory game; the game is played to its end, pays, and
+// the board takes rolls again.
+TEST_F(StreetSquaresTest, AnEventSquareThatDrawsTheMemoryGameHoldsTheBoardUntilTheGameIsPlayed) {
+  const int event = RingIndexOf(MonopolyGrid::GridType::RandomEvent);
+  ASSERT_GT(event, 0);
+  // One stop in five draws the memory game and the others the merchant's question: each try starts chance afresh
+  // from its own seed, and a question is put away and the square walked onto again.
+  engine::Ref<MonopolyRole> token;
+  const auto shown = [](const char* panel) { return !play::FindShown(panel).empty(); };
+  bool drawn = false;
+  for (int attempt = 1; attempt <= 40 && !drawn; ++attempt) {
+    engine::Random::Seed(attempt);
+    token = EnterAt(event - 1);
+    RollLucky(1);
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return shown("CardGamePanel") || shown("EventPanel"); }, 20));
+    drawn = shown("CardGamePanel");
+    if (!drawn) {
+      Korvel::UIManager::Instance().FindUI("EventPanel")->Hide();
+      Step(2);
+      Leave();
+    }
+  }
+  ASSERT_TRUE(drawn) << "forty stops drew no memory game";
+  const auto controller = MonopolyManager::Instance().GameController();
+  Await("CardGamePanel/cards");
+  EXPECT_EQ(token->GridIdx(), event);
+  EXPECT_TRUE(controller->IsPause);
+  EXPECT_FALSE(controller->IsDice()) << "no roll while the game is on";
+
+  const auto panel = Korvel::UIManager::Instance().FindUI<CardGamePanel>();
+  ASSERT_TRUE(panel);
+  const int points = Owned(PropsManager::ItemId::StreetPoints);
+  const auto& cards = panel->Cards();
+  for (int i = 0; i < cards.Count(); ++i) {
+    if (cards[i]->IsOpen()) continue;
+    for (int j = i + 1; j < cards.Count(); ++j) {
+      if (cards[j]->IsOpen() || cards[j]->Data().foodId != cards[i]->Data().foodId) continue;
+      cards[i]->OnOpen();
+      cards[j]->OnOpen();
+      Step();
+      break;
+    }
+  }
+  EXPECT_TRUE(panel->IsGameEnd());
+  Step(2);
+  EXPECT_TRUE(play::FindShown("CardGamePanel").empty());
+  EXPECT_GT(Owned(PropsManager::ItemId::StreetPoints), points) << "the pairs paid";
+  EXPECT_FALSE(controller->IsPause);
+
+  // The board goes on: what the event brings after it is closed, and the next roll walks.
+  RunFor(2);
+  CloseCovers();
+  RunFor(1);
+  PropsManager::Instance().AddProps(kDice, 1);
+  const int dice = Owned(kDice);
+  Tap("MonopolyPanel/roll");
+  AwaitStop(*token);
+  EXPECT_EQ(Owned(kDice), dice - 1);
+  EXPECT_NE(token->GridIdx(), event);
 }
 
 // Rosa's words on the first visit end on the button that they talk of: Roll, or, where the token already stands on
