@@ -856,13 +856,14 @@ TEST_F(StreetSquaresTest, AnEventSquareThatDrawsTheMemoryGameHoldsTheBoardUntilT
   bool drawn = false;
   for (int attempt = 1; attempt <= 40 && !drawn; ++attempt) {
     engine::Random::Seed(attempt);
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetScore(0);  // the tries' points would bring the first boss
     token = EnterAt(event - 1);
     RollLucky(1);
     ASSERT_TRUE(playthrough.WaitUntil([&] { return shown("CardGamePanel") || shown("EventPanel"); }, 20));
     drawn = shown("CardGamePanel");
     if (!drawn) {
-      Korvel::UIManager::Instance().FindUI("EventPanel")->Hide();
-      Step(2);
+      Tap("EventPanel/close");
+      RunFor(1);
       Leave();
     }
   }
