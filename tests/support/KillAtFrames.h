@@ -20,12 +20,12 @@ class KillAtFrames {
  public:
   using Look = std::function<std::vector<int>()>;
 
-  // Lets the frames pass, copying the data folder after each of `frames`, which ascend.
+  // Lets the frames pass, copying the data folder after each of `frames`, which ascend. Frames count from the first
+  // call, so that a test may act between calls (the frames of a later call go on from those of the one before).
   void Copy(play::Playthrough& game, const std::vector<int>& frames) {
-    int done = 0;
     for (const int frame : frames) {
-      game.Step(frame - done);
-      done = frame;
+      game.Step(frame - done_);
+      done_ = frame;
       const std::filesystem::path to = copies_.Path() / std::to_string(frame);
       std::filesystem::create_directories(to);
       for (const auto& file : std::filesystem::directory_iterator(engine::DataFolder::Path())) {
@@ -62,6 +62,7 @@ class KillAtFrames {
  private:
   engine::TemporaryFolder copies_;
   std::vector<int> frames_;
+  int done_ = 0;
 };
 
 // Whether every copy found either all that was before or all that was after, and at least one the after.

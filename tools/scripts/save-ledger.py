@@ -38,7 +38,7 @@ RESET_DAILY = re.compile(
     r"^ADGiftData_/dailyData|^ADGiftData_/_infos/\d+/(dailyReward$|rewards/)|^SerializationGameData_/(adMap/\d+/_limit|dailyTaskDatas|isSignDaily|isFirstLoginInDay|"
     r"maxPraiseRewardGetCount|praiseGetRewardCount|restCraftMap|shopData/|shopFoodData/|shopFruitSlotsDailyPlayCount|"
     r"shopItemBuyCount|commissionFreeRefreshCount|commissionRefreshCount|replenishment|drinkNum|"
-    r"breakingTaskMap/3$)|"
+    r"breakingTaskMap/3$|monopolyTaskDatas/[^/]+/getRewardNum$)|"  # the street contest's praise draws of the day
     r"^IapData_/data/[^/]*/(payCount|payTime)$|^IapLimitData_/iapIds/|"
     r"^MonopolyGameData_/npcEveryDayBattleCount")
 

@@ -229,16 +229,16 @@ void CardGamePanel::OnExit() {
   GameEnd();
 }
 
-void CardGamePanel::OnHidePanel() {
-  const bool wasPlaying = !isGameEnd;
-  Hide();
-  if (wasPlaying) game::event().Send(MsgType::MonopolyEventEnd, false);
-}
+void CardGamePanel::OnHidePanel() { Hide(); }
 
 void CardGamePanel::OnHide() {
+  // However the game goes before its end (the close control, or the board closing over it), it ends unpaid and the
+  // board hears so, or it would wait on the game for good.
+  const bool wasPlaying = !isGameEnd;
   isGameEnd = true;
   isPause = true;
   canInteract = false;
   folding.Stop();
   game::update().Remove(this);
+  if (wasPlaying) game::event().Send(MsgType::MonopolyEventEnd, false);
 }

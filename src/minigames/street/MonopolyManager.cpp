@@ -31,6 +31,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyRole.h"
 #include "ui/hud/HudManager.h"
 
 using Korvel::CellLevelConfig;
@@ -377,7 +378,9 @@ void MonopolyManager::OnSceneLoaded() {
     monopolyCamera->SetToPlayer();
   }
   if (_dragMove) _dragMove->SetEnabled(true);
+  _openingBoard = true;
   Korvel::UIManager::Instance().HideAllPanel();
+  _openingBoard = false;
   Korvel::UIManager::Instance().Show(kMainPanel, {.layer = Korvel::PanelLayer::kMain, .useMask = false});
   HudManager::Instance().HideMainHud();
   FunctionMgr::Instance().CheckFunctionOpen();
@@ -408,6 +411,8 @@ void MonopolyManager::SetSceneActive(bool on) {
 }
 
 void MonopolyManager::Exit() {
+  // A walk under way stops with the board, so that its stop acts at the next visit and not on a closed board.
+  if (gameController && gameController->Role()) gameController->Role()->Halt();
   if (_dragMove) _dragMove->SetEnabled(false);
   if (monopolyCamera) monopolyCamera->GetNode().SetActive(false);
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);

@@ -104,6 +104,9 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
   void Exit();
   bool IsLoadedScene() const { return isLoadedScene; }
   bool IsLoadingScene() const { return isLoadingScene; }
+  // The board is being opened: a street screen that this hides (the board opened again over itself, for another map
+  // or the same) is not the board being left.
+  bool IsOpeningBoard() const { return _openingBoard; }
   engine::Ref<MonopolyGameController> GameController() const { return gameController; }
   engine::Ref<::MonopolyCamera> MonopolyCamera() const { return monopolyCamera; }
   engine::Ref<DragMoveXY> dragMove() const { return _dragMove; }
@@ -135,6 +138,7 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
 
   bool isLoadingScene = false;
   bool isLoadedScene = false;
+  bool _openingBoard = false;
   engine::Ref<engine::Node> root;
   engine::Ref<MonopolyGameController> gameController;
   engine::Ref<::MonopolyCamera> monopolyCamera;

@@ -15,6 +15,7 @@
 #include "online/GameTime.h"
 #include "support/ClockWalks.h"
 #include "support/GameTest.h"
+#include "support/KillAtFrames.h"
 
 namespace {
 
@@ -150,6 +151,30 @@ TEST_F(StreetTaskTest, ThePraiseDrawsStopAtTheDailyLimit) {
   EXPECT_GE(Held(kPraise), praise + 15);
   Tasks().RestGetRewardCount();
   EXPECT_GT(Tasks().GetPraiseReward().num, 0);
+}
+
+// A game killed at any frame after a gain of balloons that reaches both levels of the contest, and a praise draw,
+// starts again on a save that holds the balloons, the levels claimed, what they paid and the draw all together, or
+// none of them: nothing paid twice, no level lost, no count out of step with the stack.
+TEST_F(StreetTaskTest, AKillAtAnyFrameOfAGainKeepsTheStackTheLevelsAndTheirPayInStep) {
+  Tasks().InitTaskData();
+  RunFor(70);  // long enough for the save to be written
+  const auto look = [this] {
+    const auto task = Tasks().GetPvpTaskData();
+    if (!task) return std::vector<int>{-1};
+    return std::vector<int>{Held(kBalloons),     task->taskLevel, task->_isRewardGetOver,
+                            task->_pvpRewardNum, Held(kDiamonds), task->getRewardNum};
+  };
+  const std::vector<int> before = look();
+
+  PropsManager::Instance().AddProps(kBalloons, 12);
+  ASSERT_GT(Tasks().GetPraiseReward().num, 0);
+  KillAtFrames kills;
+  kills.Copy(playthrough, {0, 1, 2, 3, 5, 10, 30, 60, 120, 600, 4200});
+  const std::vector<int> after = look();
+  ASSERT_EQ(after, (std::vector<int>{12, 2, 1, 12, before[4] + 3, 1})) << "both levels claimed, the draw counted";
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
 }
 
 class StreetShortTaskTest : public StreetTaskTest {

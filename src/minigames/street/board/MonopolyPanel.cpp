@@ -291,7 +291,8 @@ void MonopolyPanel::OnShow(const std::any&) {
 void MonopolyPanel::OnHide() {
   StopAllRoutines();
   _rolling = false;
-  game::gameScene().Enter<MainScene>();
+  // Hidden by the board opening again (a task's way to a map, from this screen), the street is not left.
+  if (!MonopolyManager::Instance().IsOpeningBoard()) game::gameScene().Enter<MainScene>();
 }
 
 void MonopolyPanel::Update() {

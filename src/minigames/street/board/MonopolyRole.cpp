@@ -116,6 +116,13 @@ void MonopolyRole::SetStartMoveState(bool moving) {
   if (!moving && grid) grid->SetGridItemIconShow(true);
 }
 
+void MonopolyRole::Halt() {
+  // The map record keeps the walk as of the last square reached; the step under way is walked again next time.
+  engine::Tweens::Kill(GetNode());
+  stepCount = 0;
+  isMoving = false;
+}
+
 void MonopolyRole::Update() {
   if (stepCount <= 0 || isMoving || !map) return;
   const int count = map->MoveableGridsCount();

@@ -36,6 +36,9 @@ class MonopolyRole : public engine::Component {
   // Sets the steps of a roll; the walk starts once SetStartMoveState(false) releases the token.
   void SetMoveStep(int step, bool forward);
   void SetStartMoveState(bool moving);
+  // The board has closed: the token stands still, and its walk goes on from the last square it reached at the next
+  // visit, as after a game's end. No square acts while the board is closed.
+  void Halt();
   void AddGridEvent(const engine::Shared<MonopolyGridData>& record, bool tip);
   void RemoveGridEvent();
   // A rival's challenge stands over the token.

@@ -21,6 +21,8 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
@@ -31,6 +33,7 @@
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "minigames/cards/CardGamePanel.h"
 #include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/board/MonopolyCamera.h"
@@ -722,6 +725,163 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(engine::Vec3(signTop, 0))));
   Step(2);
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
+}
+
+// The board closed while the token is on its way to an event square (a jump elsewhere hides every panel): the walk
+// stops with the board, nothing acts on the closed board (the square's event would find no open map), and at the next
+// visit the walk goes on from the last square it reached and its stop pays and opens its event, once.
+TEST_F(StreetBoardTest, LeavingTheBoardMidWalkKeepsTheStopForTheNextVisit) {
+  PropsManager::Instance().AddProps(PropsManager::ItemId::ControlDice, 1);
+  auto token = EnterStreet();
+  const int event = RingIndexOf(MonopolyGrid::GridType::RandomEvent);
+  ASSERT_EQ(token->GridIdx(), 0);
+  ASSERT_GE(event, 3);
+  ASSERT_LE(event, 6);
+  const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  const int score = map->Score();
+  Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->OnPlayingDice(event);
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return token->GridIdx() >= 2; }, 15));
+  ASSERT_LT(token->GridIdx(), event);
+
+  Korvel::UIManager::Instance().HideAllPanel();
+  RunFor(5);  // a fault logged on the way would throw here
+  EXPECT_FALSE(MonopolyMapMgr::Instance().OpenMapData());
+  const auto opened = [] {
+    return !play::FindShown("CardGamePanel").empty() || !play::FindShown("EventPanel").empty();
+  };
+  EXPECT_FALSE(opened()) << "no event over the restaurant";
+  EXPECT_LT(map->RoleIndex(), event);
+  EXPECT_EQ(map->RoleIndex() + map->WalkSteps(), event) << "the rest of the walk is kept";
+  EXPECT_EQ(map->Score(), score) << "nothing paid by a closed board";
+
+  token = EnterStreet();
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return token->StepCount() == 0 && !token->IsMove(); }, 15));
+  EXPECT_EQ(token->GridIdx(), event);
+  EXPECT_EQ(map->RoleIndex(), event);
+  EXPECT_EQ(map->WalkSteps(), 0);
+  EXPECT_GT(map->Score(), score) << "the stop paid at this visit";
+  EXPECT_TRUE(opened()) << "and opened its event";
+  EXPECT_FALSE(MonopolyManager::Instance().GameController()->IsDice()) << "which the board waits for";
+}
+
+// The board opened again over itself (a task's way to its map, taken from the street screen) stays the open board: its
+// map open, the restaurant's screen not under it, and a walk under way goes on to its stop.
+TEST_F(StreetBoardTest, OpeningTheBoardOverItselfKeepsItOpenAndItsWalkGoing) {
+  PropsManager::Instance().AddProps(kDice, 3);
+  const auto token = EnterStreet();
+  const int from = token->GridIdx();
+  Tap("MonopolyPanel/roll");
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return token->GridIdx() != from; }, 15));
+  MonopolyMapMgr::Instance().OnOpenMonopolyIdPanel(1);
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return token->StepCount() == 0 && !token->IsMove(); }, 15));
+  RunFor(1);
+  const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  EXPECT_EQ(MonopolyMapMgr::Instance().OpenMapData(), map);
+  EXPECT_TRUE(play::FindShown("HomePanel").empty());
+  EXPECT_FALSE(play::FindShown("MonopolyPanel").empty());
+  EXPECT_EQ(map->RoleIndex(), token->GridIdx());
+  EXPECT_EQ(map->WalkSteps(), 0);
+  EXPECT_NE(token->GridIdx(), from);
+}
+
+// The memory game as an event square under the token opens it: the board waits for it.
+engine::Ref<CardGamePanel> OpenCardGameOnTheBoard(play::Playthrough& game) {
+  auto panel = Korvel::UIManager::Instance().Show<CardGamePanel>({.layer = 11});
+  game::event().Send(MsgType::MonopolyEventShow);
+  if (!game.WaitUntil([] { return !play::FindShown("CardGamePanel/cards").empty(); }, 10))
+    throw engine::Error("the card game did not open");
+  return panel;
+}
+
+// Turns up a pair of the game that hides one dish.
+void FindAPair(const CardGamePanel& panel) {
+  const auto& cards = panel.Cards();
+  for (int i = 0; i < cards.Count(); ++i) {
+    for (int j = i + 1; j < cards.Count(); ++j) {
+      if (cards[i]->IsOpen() || cards[j]->IsOpen() || cards[i]->Data().foodId != cards[j]->Data().foodId) continue;
+      cards[i]->OnOpen();
+      cards[j]->OnOpen();
+      return;
+    }
+  }
+  throw engine::Error("no pair left");
+}
+
+bool BoardTakesARoll() {
+  const auto controller = MonopolyManager::Instance().GameController();
+  return controller && controller->IsDice();
+}
+
+// The card game closed before its end, by its close control or by the board closing over it (a jump elsewhere hides
+// every panel): it pays nothing, and the board hears that it ended and takes a roll again.
+TEST_F(StreetBoardTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoard) {
+  EnterStreet();
+  int ended = 0;
+  int completed = 0;
+  const auto ear = engine::Node::Create("ear");
+  game::event().Add(ear, MsgType::MonopolyEventEnd, [&](bool done) {
+    ++ended;
+    completed += done ? 1 : 0;
+  });
+  for (const bool byControl : {true, false}) {
+    SCOPED_TRACE(byControl ? "the close control" : "every panel hidden");
+    ended = completed = 0;
+    const int points = Owned(PropsManager::ItemId::StreetPoints);
+    const auto panel = OpenCardGameOnTheBoard(playthrough);
+    EXPECT_FALSE(BoardTakesARoll()) << "the board waits for the game";
+    FindAPair(*panel);
+    if (byControl) {
+      Tap("CardGamePanel/close");
+    } else {
+      Korvel::UIManager::Instance().HideAllPanel();
+    }
+    Step();
+    EXPECT_EQ(Owned(PropsManager::ItemId::StreetPoints), points);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(BoardTakesARoll());
+    if (!byControl) EnterStreet();
+  }
+}
+
+// A game killed at any frame of a card game, from its opening to its prize, starts again on a save that holds the
+// prize once or not at all, with the token and the dice as they were, and on a board that takes a roll: the event's
+// turn is over either way.
+TEST_F(StreetBoardTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllAndFreesTheBoard) {
+  // Dice above the cap, so that none come back with time while the copies are made and opened.
+  PropsManager::Instance().AddProps(kDice, MonopolyGlobal::Instance().DiceMaxNum() + 5);
+  EnterStreet();
+  RunFor(70);  // long enough for the save to be written
+  const auto look = [](play::Playthrough& game) {
+    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+    if (!game.WaitUntil([] { return !play::FindShown("MonopolyPanel/roll").empty(); }, 10)) return std::vector<int>{-1};
+    game.Wait(1);
+    const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+    return std::vector<int>{Owned(PropsManager::ItemId::StreetPoints),
+                            Owned(PropsManager::ItemId::MainTaskItem),
+                            Owned(kDice),
+                            map->Score(),
+                            map->RoleIndex(),
+                            map->WalkSteps(),
+                            BoardTakesARoll()};
+  };
+  const std::vector<int> before = look(playthrough);
+  ASSERT_EQ(before.back(), 1);
+
+  KillAtFrames kills;
+  const auto panel = OpenCardGameOnTheBoard(playthrough);
+  kills.Copy(playthrough, {0, 1, 2, 5, 20});
+  for (int pair = 0; pair < 2; ++pair) {
+    FindAPair(*panel);
+    kills.Copy(playthrough, {30 + 30 * pair, 31 + 30 * pair, 35 + 30 * pair});
+  }
+  Tap("CardGamePanel/exit");
+  kills.Copy(playthrough, {200, 201, 202, 203, 205, 210, 240, 300, 420, 600, 900});
+  const std::vector<int> after = look(playthrough);
+  ASSERT_GT(after[3], before[3]) << "the prize raised the map's score";
+  ASSERT_EQ(after.back(), 1);
+  playthrough.Quit();
+  EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
 }
 
 // A story that an event brings waits until what the event still shows is closed.
