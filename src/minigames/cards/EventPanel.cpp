@@ -313,16 +313,21 @@ void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
 void EventPanel::ShowPlayerUI(EventOption option) {
   for (const auto& arrow : {playerDir, enemyDir, playerDown, enemyDown}) HideArrow(arrow);
   if (option) {
-    const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
-    // The first of what the answer brought says who it was for, and whether it gave or took.
-    if (outcome.Count() >= 3) {
-      const bool forPlayer = outcome[0] == kPlayerKind;
-      const bool taken = outcome[2] < 0;
+    // The first of what the answer really paid or took says who it was for, and whether it gave or took: an answer
+    // whose punishment found nothing to take changed nobody's side and shows no arrow.
+    const engine::List<int>& paid = merchant->LastAnswerPaid();
+    for (int i = 0; i + 2 < paid.Count(); i += 3) {
+      if (paid[i + 2] == 0) continue;
+      const bool forPlayer = paid[i] == kPlayerKind;
+      const bool taken = paid[i + 2] < 0;
       ShowArrow(forPlayer ? (taken ? playerDown : playerDir) : (taken ? enemyDown : enemyDir));
+      break;
     }
   }
   const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
   if (!task) return;
+  // The rival's balloons as the race panel counts them: brought up to the hours that have passed.
+  MonopolyTaskMgr::AddEnemyDataVal(*task);
   if (playerNumberText) playerNumberText->SetText(std::to_string(task->_pvpRewardNum));
   if (const auto rival = MonopolyTaskMgr::Enemy(*task)) {
     if (enemyNumberText) enemyNumberText->SetText(std::to_string(rival->_enemyRewardNum));

@@ -101,8 +101,9 @@ void StaffFace::ShowRank(int level, int star, int score) {
 }
 
 void StaffFace::ShowState(const StaffData& staff) {
+  // A member posted at a branch says so, where the face has the words; the badge never stands empty.
   const bool inBranch = branchText && staff.IsBranchWork();
-  if (stateBadge) stateBadge->SetActive(staff.IsWork() || inBranch);
+  if (stateBadge) stateBadge->SetActive((staff.IsWork() && workText) || inBranch);
   if (branchText) branchText->GetNode().SetActive(inBranch);
   if (workText) workText->GetNode().SetActive(staff.IsWork() && !inBranch);
   if (const auto post = staff.WorkCfg()) {

@@ -110,4 +110,20 @@ TEST_F(EventPanelTest, AStreetAnswerThatCostsShowsItsLossUnderADownArrow) {
   EXPECT_FALSE(play::FindShown("EventPanel/street/mineSlot/mineDown").empty());
 }
 
+// A punishment that finds nothing in the bag changed nothing: no arrow says it was for anyone, beside the balloons
+// or under the result.
+TEST_F(EventPanelTest, AStreetAnswerThatTookNothingShowsNoArrow) {
+  ASSERT_EQ(PropsManager::Instance().GetPropsCount(14), 0);
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
+  Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
+  Await("EventPanel/option0");
+  Tap("EventPanel/option0");
+  ASSERT_TRUE(play::FindShown("EventPanel/option0").empty()) << "the result shows";
+  for (const char* arrow : {"EventPanel/street/mineSlot/mineUp", "EventPanel/street/mineSlot/mineDown",
+                            "EventPanel/gains/mine", "EventPanel/gains/mineLoss"}) {
+    EXPECT_TRUE(play::FindShown(arrow).empty()) << arrow;
+  }
+  EXPECT_TRUE(play::FindShown("EventPanel/rewards/EventResultRewardCell").empty()) << "no line of nothing";
+}
+
 }  // namespace

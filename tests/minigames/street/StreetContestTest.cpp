@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -81,6 +83,14 @@ class StreetContestTest : public GameTest {
   }
 
   bool ResultShows() { return !play::FindShown("MonopolyPVPResultPanel/ok").empty(); }
+  // Every prize's picture of the result panel is drawn in grey; false when it shows none.
+  static bool PrizesGrey() {
+    const auto shown = play::FindShown("MonopolyPVPResultPanel/prizes");
+    if (shown.empty()) return false;
+    const auto pictures = shown[0]->GetComponentsInChildren<engine::Image>();
+    return !pictures.empty() &&
+           std::all_of(pictures.begin(), pictures.end(), [](const auto& image) { return image->IsGrey(); });
+  }
 };
 
 TEST_F(StreetContestTest, AWinPaysThePrizesOnceAndBringsTheNextRival) {
@@ -93,6 +103,8 @@ TEST_F(StreetContestTest, AWinPaysThePrizesOnceAndBringsTheNextRival) {
   EXPECT_EQ(Held(kDice), dice + 2);
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471063));
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/ok/caption"), Text(2220045)) << "a win is collected";
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/prizeTitle"), Text(2220042));
+  EXPECT_FALSE(PrizesGrey()) << "the prizes are the player's";
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/race/mine/points/text"), "12") << "the race as it ended";
   EXPECT_EQ(Contest()._enemyId, 2);
   EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next contest starts";
@@ -114,6 +126,9 @@ TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
   EXPECT_EQ(Held(kGold), gold);
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471064));
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/ok/caption"), Text(2220043)) << "a loss has nothing to collect";
+  // The prizes at stake still show, greyed under a line that gives them to the rival, so none reads as paid.
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/prizeTitle"), Text(2220095));
+  EXPECT_TRUE(PrizesGrey());
   EXPECT_EQ(Contest()._enemyId, 1);
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
   Tap("MonopolyPVPResultPanel/ok");

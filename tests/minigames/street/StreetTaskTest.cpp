@@ -4,6 +4,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/ui/Label.h"
 #include "framework/util/TimeTool.h"
 #include "game/merchant/TravellingMerchant.h"
 #include "game/progress/items/PropsManager.h"
@@ -83,6 +84,21 @@ TEST_F(StreetTaskTest, AGainClaimsEveryReachedLevelOnceAndPaysGoldThroughTheWall
   EXPECT_EQ(Contest()._pvpRewardNum, 12) << "balloons count as contest points";
   Tasks().CheckTaskComplete();
   EXPECT_EQ(Held(kDiamonds), diamonds + 8) << "nothing is paid twice";
+}
+
+// A level's prize comes up in the reward pop-up as the level is claimed, and only once.
+TEST_F(StreetTaskTest, AClaimedLevelShowsItsPrizeInTheRewardPopUpOnce) {
+  Tasks().InitTaskData();
+  PropsManager::Instance().AddProps(kRibbons, 10);
+  RunFor(1);
+  const auto lines = play::FindShown("GetEverythingPanel/line");
+  ASSERT_EQ(lines.Count(), 1) << "the gold of the first level";
+  const auto count = play::FindShown("GetEverythingPanel/line/item/count");
+  ASSERT_FALSE(count.empty());
+  EXPECT_EQ(count[0]->GetComponent<engine::Label>()->Text(), "500");
+  Tap("GetEverythingPanel/close");
+  RunFor(0.5f);
+  EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "nothing left over to show again";
 }
 
 TEST_F(StreetTaskTest, AnEndedWindowStartsOverAndTheNextFollowsBackToBack) {

@@ -1,5 +1,7 @@
 #include "game/progress/items/PropsManager.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -383,7 +385,26 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
   ResearchNoticePanel::ShowIfAny(layer);
 }
 
-void PropsManager::ShowItemPanel(const Rewards& /*items*/) { ShowItemListPanel(); }
+void PropsManager::ShowItemPanel(const Rewards& items) {
+  // Lines of the list that also wait among the results of used items are shown here, and not again when the pop-up
+  // closes and shows what waits.
+  for (const RewardItemData& line : items) {
+    const auto waiting = std::find_if(itemLists.begin(), itemLists.end(), [&](const RewardItemData& other) {
+      return other.itemId == line.itemId && other.type == line.type && other.num == line.num;
+    });
+    if (waiting != itemLists.end()) itemLists.erase(waiting);
+  }
+  // A dish was researched where it was won, and its result already waits for the research notice; a staff member
+  // has the staff notice.
+  const Rewards lines =
+      items.empty() || items[0].type == LotteryItemType::Recipe
+          ? Rewards{}
+          : items.Where([](const RewardItemData& line) {
+              return line.isShow && line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
+            });
+  if (lines.empty()) return ShowItemListPanel();
+  ShowRewards(lines, kPanelLayer);
+}
 
 void PropsManager::ShowRewards(const Rewards& lines, int layer) {
   if (Korvel::UIManager::Find()) GetEverythingPanel::ShowPanel(lines, {}, layer);

@@ -1,5 +1,7 @@
 #include "minigames/battle/ui/BattleVSPanel.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -78,9 +80,19 @@ VSBarPlan BattleVSSlider::Plan(bool win, bool hasSpecial) {
   return {.firstTo = win ? 0.5f : 0.4f, .firstShare = 0.7f, .special = true, .secondTo = win ? 1.0f : 0.9f};
 }
 
-int BattleVSSlider::ShownScore(float score, float value, float end) {
-  if (end <= 0 || value >= end) return engine::ToInt(score);
-  return engine::ToInt(score * std::max(value, 0.0f) / end);
+int BattleVSSlider::ShownScore(float score, float progress) {
+  if (progress >= 1) return engine::ToInt(score);
+  return engine::ToInt(score * std::max(progress, 0.0f));
+}
+
+float BattleVSSlider::Progress(const VSBarPlan& plan, float value, bool secondStep, float secondFrom) {
+  if (!secondStep) {
+    const float share = plan.firstTo > 0 ? std::min(value / plan.firstTo, 1.0f) : 1.0f;
+    return share * plan.firstShare;
+  }
+  const float span = plan.secondTo - secondFrom;
+  const float share = span > 0 ? std::clamp((value - secondFrom) / span, 0.0f, 1.0f) : 1.0f;
+  return plan.firstShare + share * (1 - plan.firstShare);
 }
 
 void BattleVSSlider::ResetSlider() {
@@ -97,9 +109,9 @@ void BattleVSSlider::ShowScore(float score) {
   if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(0));
 }
 
-void BattleVSSlider::ShowFill(engine::Slider& bar, float value) {
+void BattleVSSlider::ShowFill(engine::Slider& bar, float value, float progress) {
   bar.SetValueWithoutNotify(value);
-  if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(ShownScore(score_, value, end_)));
+  if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(ShownScore(score_, progress)));
 }
 
 void BattleVSSlider::ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait,
@@ -117,14 +129,17 @@ void BattleVSSlider::ShowBattleInfo(bool my, int style, const std::string& name,
 void BattleVSSlider::ShowSlider(bool win, float time, float scale) {
   StopSlider();
   timeScale = scale;
+  win_ = win;
   const VSBarPlan plan = Plan(win, hasSpecial_);
-  end_ = plan.special ? plan.secondTo : plan.firstTo;
-  ShowFill(*sliderSlider, 0);
+  ShowFill(*sliderSlider, 0, 0);
   const auto world = ECS::Battle::BattleWorld::Instance();
   if (!world) return;
   world->timer
       .Add<float>(this, 0.0f, plan.firstTo, time * plan.firstShare,
-                  {this, [this](float, float value) { ShowFill(*sliderSlider, value); }})
+                  {this,
+                   [this, plan](float, float value) {
+                     ShowFill(*sliderSlider, value, Progress(plan, value, /*secondStep=*/false, 0));
+                   }})
       ->SetOnStepEnd({this, [this, win, time] {
                         if (hasSpecial_) DoRemainSlider(win, time);
                       }});
@@ -142,9 +157,22 @@ void BattleVSSlider::DoRemainSlider(bool win, float time) {
   speSlider->GetNode().SetActive(true);
   speSlider->SetValueWithoutNotify(from);
   if (const auto world = ECS::Battle::BattleWorld::Instance()) {
-    world->timer.Add<float>(this, from, plan.secondTo, time * 0.3f,
-                            {this, [this](float, float value) { ShowFill(*speSlider, value); }});
+    world->timer.Add<float>(this, from, plan.secondTo, time * (1 - plan.firstShare),
+                            {this, [this, plan, from](float, float value) {
+                               ShowFill(*speSlider, value, Progress(plan, value, /*secondStep=*/true, from));
+                             }});
   }
+}
+
+void BattleVSSlider::FinishSlider() {
+  StopSlider();
+  const VSBarPlan plan = Plan(win_, hasSpecial_);
+  sliderSlider->SetValueWithoutNotify(plan.firstTo);
+  if (plan.special) {
+    objRoleMask->SetActive(true);
+    speSlider->GetNode().SetActive(true);
+  }
+  ShowFill(plan.special ? *speSlider : *sliderSlider, plan.special ? plan.secondTo : plan.firstTo, 1);
 }
 
 void BattleVSSlider::StopSlider() {
@@ -266,10 +294,19 @@ void BattleVSPanel::StartPlaySlider() {
   const float scale = World()->timeScale();
   my->ShowSlider(round->IsWin(true), sliderTime, scale);
   enemy->ShowSlider(round->IsWin(false), sliderTime, scale);
+  // The round is decided on the title only once both numbers stand at the scores it was decided by.
+  Delay(sliderTime, {this, &BattleVSPanel::OnSliderFull});
+}
+
+void BattleVSPanel::OnSliderFull() {
+  const ECS::Battle::RoundInfo* round = CurrentRound(World());
+  if (!round) return;
+  my->FinishSlider();
+  enemy->FinishSlider();
   const bool won = round->isWin();
   txtName->SetColor(won ? winColor : failColor);
   txtName->SetText(engine::Format(Text(kRoundTitle), round->round) + Text(won ? kRoundWon : kRoundLost));
-  Delay(sliderTime + waitTime2, {this, &BattleVSPanel::OnSliderEnd});
+  Delay(waitTime2, {this, &BattleVSPanel::OnSliderEnd});
 }
 
 void BattleVSPanel::OnSliderEnd() {

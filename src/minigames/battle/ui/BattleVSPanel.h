@@ -43,22 +43,26 @@ class BattleVSSlider : public UIBind {
   // the time and then 1.0/0.9 on the special bar.
   static VSBarPlan Plan(bool win, bool hasSpecial);
 
-  // What a bar's number reads at `value` of a fill that ends at `end`: the side's score in step with the fill, whole
-  // once the bar stands at its end.
-  static int ShownScore(float score, float value, float end);
+  // What a bar's number reads when `progress` of the fill's time has passed: both sides count at the same pace, so the
+  // side ahead at the end is ahead all the way, and each stands whole once its bar stands at its end.
+  static int ShownScore(float score, float progress);
+  // The share of the fill's time passed when the bar of `plan` stands at `value`, in its first step or its second.
+  static float Progress(const VSBarPlan& plan, float value, bool secondStep, float secondFrom);
 
   void ResetSlider();
   void ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait, bool hasSpecial);
   // The side's score in this round, which its number counts up to as the bar fills.
   void ShowScore(float score);
   void ShowSlider(bool win, float time, float timeScale);
+  // Stands the bar at the end of its fill, its number whole, as the fill's last frame leaves it.
+  void FinishSlider();
   void StopSlider();
 
   std::string effectPath = "P_Effect_Battle_Pro";
 
  private:
   void DoRemainSlider(bool win, float time);
-  void ShowFill(engine::Slider& bar, float value);
+  void ShowFill(engine::Slider& bar, float value, float progress);
 
   engine::Ref<engine::Node> objCooking, objEfficiency, objExperience, objRoleMask;
   engine::Ref<engine::Slider> sliderSlider, speSlider;
@@ -66,8 +70,8 @@ class BattleVSSlider : public UIBind {
   engine::Ref<engine::Image> imgRole;
   bool isMy = false;
   bool hasSpecial_ = false;
+  bool win_ = false;
   float score_ = 0;
-  float end_ = 1;  // where the fill ends
   float timeScale = 1;
 };
 
@@ -83,6 +87,8 @@ class BattleVSPanel : public Korvel::BaseUI {
   void UpdateView();
   void StartEnter();
   void StartPlaySlider();
+  // The bars stand at their ends: the title says how the round went.
+  void OnSliderFull();
   void OnSliderEnd();
   void OnWaitEnd();
   void OnTapSkip();

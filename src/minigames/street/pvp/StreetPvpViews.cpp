@@ -21,6 +21,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
@@ -34,8 +35,10 @@ namespace {
 
 constexpr int kRewardPanelLayer = 11;
 constexpr float kBarMoveTime = 0.1f;
-constexpr int kCollectText = 2220045;  // "Collect"
-constexpr int kCloseText = 2220043;    // "Got it"
+constexpr int kCollectText = 2220045;     // "Collect"
+constexpr int kCloseText = 2220043;       // "Got it"
+constexpr int kPrizesText = 2220042;      // "Prizes"
+constexpr int kLostPrizesText = 2220095;  // over a lost race's prizes: they went to the rival
 
 bool IsChinese() {
   const Korvel::Language language = LocalizationManager::Instance().Current();
@@ -213,6 +216,7 @@ void MonopolyPVPResultPanel::Describe(engine::Type<MonopolyPVPResultPanel>& type
       .Required("titleText", &MonopolyPVPResultPanel::titleText)
       .Required("desText", &MonopolyPVPResultPanel::desText)
       .Field("okText", &MonopolyPVPResultPanel::okText)
+      .Field("prizeTitle", &MonopolyPVPResultPanel::prizeTitle)
       .Action("OnHidePanel", &MonopolyPVPResultPanel::OnHidePanel);
 }
 
@@ -225,6 +229,9 @@ void MonopolyPVPResultPanel::OnShow(const std::any& param) {
   pvpCell->Init(_data);
   _listDatas = PvpPrizes(*_data);
   ShowPrizes(*listView, _listDatas);
+  // A lost race still shows what was at stake, in grey under a line that says the rival took it.
+  GraphicEx::SetGrayTree(listView->GetNode(), !_isWin);
+  if (prizeTitle) prizeTitle->SetText(LocalizationManager::GetString(_isWin ? kPrizesText : kLostPrizesText));
   if (okText) okText->SetText(LocalizationManager::GetString(_isWin ? kCollectText : kCloseText));
   const auto row = OpponentRow(*_data);
   const engine::List<int> tips = row ? (_isWin ? row->win_tips : row->lose_tips) : engine::List<int>{};

@@ -101,5 +101,6 @@ class MonopolyPVPResultPanel : public Korvel::BaseUI {
   engine::Ref<StreetPvpTaskUI> pvpCell;
   engine::Ref<CheckList> listView;
   engine::Ref<engine::Label> titleText, desText;
-  engine::Ref<engine::Label> okText;  // the close button's caption: a win is collected, a loss only closed
+  engine::Ref<engine::Label> okText;      // the close button's caption: a win is collected, a loss only closed
+  engine::Ref<engine::Label> prizeTitle;  // over the prizes: the player's on a win, the rival's on a loss
 };

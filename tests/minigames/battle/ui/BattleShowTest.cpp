@@ -198,17 +198,26 @@ TEST_F(BattleShowTest, TheSpeedButtonCyclesThePaceOfTheBattleAlone) {
   EXPECT_FLOAT_EQ(ECS::Battle::BattleWorld::Instance()->timeScale(), 2);
 }
 
-// Each bar carries its side's score, which counts up in step with the fill and stands whole at the bar's end, the
-// winner's at 1.0 and the loser's at 0.8.
-TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAsItFills) {
+// Each bar carries its side's score, which counts up with the time of the fill, at the same pace on both sides, and
+// stands whole at the bar's end, the winner's at 1.0 and the loser's at 0.8. The title says how the round went only
+// then.
+TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAndTheTitleWaitsForTheirEnd) {
   struct Case {
-    float score, value, end;
+    float score, progress;
     int shown;
   };
-  for (const Case& c : {Case{216, 0, 1, 0}, Case{216, 0.5f, 1, 108}, Case{216, 1, 1, 216}, Case{60, 0.4f, 0.8f, 30},
-                        Case{60, 0.8f, 0.8f, 60}, Case{237.9f, 0.9f, 0.9f, 237}, Case{50, 0.3f, 0, 50}}) {
-    EXPECT_EQ(BattleVSSlider::ShownScore(c.score, c.value, c.end), c.shown) << c.score << " at " << c.value;
+  for (const Case& c : {Case{216, 0, 0}, Case{216, 0.5f, 108}, Case{216, 1, 216}, Case{237.9f, 1, 237},
+                        Case{50, 1.2f, 50}, Case{50, -0.1f, 0}}) {
+    EXPECT_EQ(BattleVSSlider::ShownScore(c.score, c.progress), c.shown) << c.score << " at " << c.progress;
   }
+  // A side with a star fills half its bar in 70 % of the time, the other side 70 % of its own: both have counted
+  // 70 % of their scores, so the side that wins the round is never shown behind.
+  const VSBarPlan star = BattleVSSlider::Plan(true, true), plain = BattleVSSlider::Plan(false, false);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 0.5f, false, 0), 0.7f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(plain, 0.56f, false, 0), 0.7f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 0.75f, true, 0.5f), 0.85f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 1.0f, true, 0.5f), 1.0f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(BattleVSSlider::Plan(false, true), 0.9f, true, 0.4f), 1.0f);
 
   StartBattle(kRivalsOf20);
   AwaitFor("BattleVSPanel/block/my/bar", 20);
@@ -222,6 +231,7 @@ TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAsItFills) {
     const auto shown = play::FindShown("BattleVSPanel/block/" + side + "/bar");
     return shown.empty() ? -1.0f : shown[0]->GetComponent<engine::Slider>()->Value();
   };
+  const std::string roundOne = engine::Format(Korvel::LocalizationManager::GetString(BattleTexts::kRoundTitle), 1);
   ASSERT_TRUE(round());
   ASSERT_GT(round()->myScore, 40) << "the line-up beats the rivals' 20 by far";
   const std::string mine = UtilTool::GetGoldStr(static_cast<int>(round()->myScore));
@@ -229,10 +239,14 @@ TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAsItFills) {
   const int midway = std::stoi(TextOf("BattleVSPanel/block/my/score"));
   EXPECT_GT(midway, 0);
   EXPECT_LT(midway, static_cast<int>(round()->myScore)) << "the number fills with the bar";
-  ASSERT_TRUE(playthrough.WaitUntil([&] { return bar("my") >= 1.0f; }, 20));
-  RunFor(0.1f);
+  EXPECT_GT(midway, std::stoi(TextOf("BattleVSPanel/block/enemy/score"))) << "the winner leads all the way";
+  EXPECT_EQ(TextOf("BattleVSPanel/block/title"), roundOne) << "not decided while the numbers still count";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return TextOf("BattleVSPanel/block/title") != roundOne; }, 20));
+  EXPECT_EQ(TextOf("BattleVSPanel/block/title"),
+            roundOne + Korvel::LocalizationManager::GetString(BattleTexts::kRoundWon));
+  EXPECT_FLOAT_EQ(bar("my"), 1.0f);
   EXPECT_FLOAT_EQ(bar("enemy"), 0.8f) << "the loser's bar ends short of the winner's";
-  EXPECT_EQ(TextOf("BattleVSPanel/block/my/score"), mine);
+  EXPECT_EQ(TextOf("BattleVSPanel/block/my/score"), mine) << "the title stands over the round's own scores";
   EXPECT_EQ(TextOf("BattleVSPanel/block/enemy/score"), "20");
 }
 

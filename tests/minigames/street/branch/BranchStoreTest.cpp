@@ -3,6 +3,7 @@
 #include "data/save/records/BranchStoreData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/display/DisplayWidgets.h"
@@ -10,6 +11,7 @@
 #include "framework/util/TimeTool.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTables.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
@@ -19,6 +21,8 @@
 #include "online/GameTime.h"
 #include "support/ClockWalks.h"
 #include "support/GameTest.h"
+#include "ui/staff/StaffFace.h"
+#include "ui/staff/StaffPanel.h"
 
 namespace {
 
@@ -338,6 +342,43 @@ TEST_F(BranchStoreTest, TheCandidatePageRefusesWhoAlreadyWorksInABranchAndPostsA
   panel->OnConfirm();
   EXPECT_EQ(Store(1)->WorkStaffIds()[0], kWaiter2);
   EXPECT_TRUE(play::FindShown("MonopolyStaffWorkPanel").empty()) << "posting closes the page";
+}
+
+}  // namespace
+
+namespace {
+
+// A member posted at a branch keeps the post at home, as the street leaves it: the staff screens say that they work
+// at the branch, on the card of the post they hold and on their own card, and never that they are only at work here.
+TEST_F(BranchStoreTest, AMemberPostedAtABranchSaysSoOnTheStaffScreens) {
+  constexpr int kWaiterPost = 1;
+  FunctionMgr::Instance().OpenAllFunction();
+  OpenStore(1);
+  StaffManager& staff = StaffManager::Instance();
+  staff.SetStaffToWork(Hire(kWaiter1), kWaiterPost);
+  // The face on a post's card, as the posts tab shows its holder: no badge while the holder works here only.
+  const auto post = engine::Templates::Parse(R"(<Rect><Canvas sortingOrder="50"/><StaffPost/></Rect>)")->Clone();
+  const auto face = post->GetComponentInChildren<StaffFace>(/*includeInactive=*/true);
+  ASSERT_TRUE(face);
+  const auto badge = post->FindDeep("badge");
+  ASSERT_TRUE(badge);
+  face->Show(*staff.GetStaffData(kWaiter1));
+  EXPECT_FALSE(badge->IsActiveSelf()) << "at work here only: the post says nothing more";
+
+  Post(kWaiter1, *Store(1), 0);
+  ASSERT_TRUE(staff.GetStaffData(kWaiter1)->IsWork()) << "still holds the post at home";
+  face->Show(*staff.GetStaffData(kWaiter1));
+  EXPECT_TRUE(badge->IsActiveSelf());
+  EXPECT_TRUE(badge->FindDeep("branch")->IsActiveSelf());
+  post->Destroy();
+
+  const auto shown = [](const std::string& name) { return !play::FindShown(name).empty(); };
+  StaffPanel::Open(StaffPanelType::Assign);
+  Await("StaffPanel/team");
+  Tap("StaffPanel/team");
+  Await("teamPage/cell0");
+  EXPECT_TRUE(shown("teamPage/cell0/badge/branch"));
+  EXPECT_FALSE(shown("teamPage/cell0/badge/work")) << "not said to be at work at home only";
 }
 
 }  // namespace
