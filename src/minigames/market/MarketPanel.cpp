@@ -79,6 +79,7 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Required("researchSlider", &MarketPanel::researchSlider)
       .Required("researchText", &MarketPanel::researchText)
       .Field("researchReadyText", &MarketPanel::researchReadyText)
+      .Field("researchHeldText", &MarketPanel::researchHeldText)
       .Field("bagBtn", &MarketPanel::bagBtn)
       .Required("flyCell", &MarketPanel::flyCell)
       .Field("compoundCell", &MarketPanel::compoundCell)
@@ -277,13 +278,24 @@ void MarketPanel::UpdateExp() {
   if (expText) expText->SetText(fmt::format("{}/{}", controller.MarketCurExp(), need));
 }
 
-void MarketPanel::ShowResearchItemNum() {
+int MarketPanel::ResearchNeed() {
   const auto row = MarketGameController::Instance().SuperLevelCfg();
-  const int need = row && row->research_need.Count() > 1 ? row->research_need[1] : 0;
+  return row && row->research_need.Count() > 1 ? row->research_need[1] : 0;
+}
+
+// The bar's number stands in front of its "/need", as the research's own bar reads: what it holds toward the next
+// research, at most full. What more is held shows in the counter above and in the researches ready.
+void MarketPanel::ShowResearchHeld(int held) {
+  if (researchHeldText) researchHeldText->SetText(std::to_string(std::clamp(held, 0, ResearchNeed())));
+}
+
+void MarketPanel::ShowResearchItemNum() {
+  const int need = ResearchNeed();
   const int held = PropsManager::Instance().GetPropsCount(ResearchItem());
   researchSlider->SetMaxValue(static_cast<float>(std::max(1, need)));
   researchSlider->SetValue(static_cast<float>(std::min(held, std::max(1, need))));
   researchText->SetText(fmt::format("/{}", need));
+  ShowResearchHeld(held);
   // A bar full to its end is no cap: it says how many researches the held items pay for.
   if (researchReadyText) {
     const int researches = held / std::max(1, ResearchPanel::CostPerResearch());
@@ -543,6 +555,7 @@ void MarketPanel::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
     researchTween.Kill();
     researchTween = engine::Tweens::Property(*researchSlider, &engine::Slider::Value, &engine::Slider::SetValue,
                                              static_cast<float>(researchBtn->CurValue()), kSliderTime);
+    ShowResearchHeld(static_cast<int>(researchBtn->CurValue()));
   }
   if (fly == expFlyCell) {
     MarketGameController& controller = MarketGameController::Instance();

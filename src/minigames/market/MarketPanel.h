@@ -67,6 +67,8 @@ class MarketPanel : public Korvel::BaseUI {
   void OnUpdateGood();
   void UpdateExp();
   void ShowResearchItemNum();
+  static int ResearchNeed();
+  void ShowResearchHeld(int held);
   void RefreshResearch();
   void OnCheckReward();
   void InitCompound();
@@ -109,6 +111,7 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<engine::Slider> researchSlider;
   engine::Ref<engine::Label> researchText;
   engine::Ref<engine::Label> researchReadyText;
+  engine::Ref<engine::Label> researchHeldText;
   engine::Ref<RollAndFly> bagBtn;
   engine::Ref<FlyCell> flyCell;
   engine::Ref<FlyCell> compoundCell;

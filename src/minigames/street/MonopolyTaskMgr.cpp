@@ -9,11 +9,13 @@
 #include "engine/core/Math.h"
 #include "engine/services/Random.h"
 #include "framework/core/Game.h"
+#include "framework/core/boot/GameModule.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/items/RewardItemData.h"
+#include "game/progress/triggers/LoginAutoPopUp.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -351,7 +353,9 @@ void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
     const auto enemy = Enemy(task);
     if (task._pvpRewardNum > 0) {
       const bool won = enemy && enemy->_enemyRewardNum < task._pvpRewardNum;
-      Korvel::UIManager::Instance().Show<MonopolyPVPResultPanel>(
+      // A contest that ended while the game was closed is told at the start, in its turn among the start's windows.
+      Core::GameModule::Get<LoginAutoPopUp>()->ShowInTurn(
+          "MonopolyPVPResultPanel",
           {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Instance().Find(task), won}});
     } else {
       RestTaskData(task);

@@ -85,7 +85,9 @@ Routine StartLogic::AwaitStartLogic() {
   GameModule::Get<LoginAutoPopUp>()->Play();
   GuideTargetManager::Instance().CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
-  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn)) Korvel::UIManager::Instance().Show("SignPanel");
+  // After the greeting's windows, not over them.
+  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn))
+    GameModule::Get<LoginAutoPopUp>()->ShowInTurn("SignPanel");
   GameData::Instance().SetHaveLoginInDay();
 }
 

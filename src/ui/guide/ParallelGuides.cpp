@@ -1,5 +1,8 @@
 #include "ui/guide/ParallelGuides.h"
 
+#include <algorithm>
+
+#include "data/config/GameConstant.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "framework/core/debug/GameDebug.h"
@@ -95,6 +98,7 @@ void GuideManager::OnUpdate() {
       guiPanel->SetGuideOptionData(*option);
     }
   }
+  if (!isRunning) PutDownWhatIsDone();
   // A walkthrough's moment comes between two story tasks, once the pace allows.
   const bool isDue = !isRunning && HasDueOption();
   if (!isDue) dueSince.reset();
@@ -102,6 +106,22 @@ void GuideManager::OnUpdate() {
   if (isDue && TaskManager::Instance().IsNoStoryTask() && LessonPacer::MayBegin(*dueSince) && CheckParallelGuide())
     Begin();
   if (parallelGuidePool.empty()) GetNode().SetActive(false);
+}
+
+bool GuideManager::IsDoneAlready(const GuideOption& option) {
+  const bool asksForTheName = std::ranges::any_of(
+      option.guideSteps, [](const GuideStep& step) { return step.reachType == GuideReachType::ShowEditNamePanel; });
+  return asksForTheName && GameData::Instance().GetRestaurantTitle() != GameConstant::InitName();
+}
+
+void GuideManager::PutDownWhatIsDone() {
+  bool recorded = false;
+  for (const auto& [id, index] : parallelGuidePool) {
+    if (!IsDoneAlready(parallelGuideOptions[index])) continue;
+    GameData::Instance().RecordParallelGuideId(id);
+    recorded = true;
+  }
+  if (recorded) UpdateParallelGuidePool();
 }
 
 bool GuideManager::HasDueOption() const {

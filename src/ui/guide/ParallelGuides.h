@@ -96,6 +96,12 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   void Begin();
   // Whether an option of the pool has its feature open, so that it waits for its moment.
   bool HasDueOption() const;
+  // A walkthrough whose work the player has done another way: the one that asks for the restaurant's name, once the
+  // restaurant has one of the player's own (given in the settings, say). Rosa would otherwise say the door has no name
+  // and offer the default one over the name it carries.
+  static bool IsDoneAlready(const GuideOption& option);
+  // Records as finished, without running them, the walkthroughs of the pool that are done already.
+  void PutDownWhatIsDone();
 
   bool isInit = false;
   bool isRunning = false;

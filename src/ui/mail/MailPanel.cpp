@@ -9,8 +9,11 @@
 #include "engine/ui/ListView.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeUtil.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
 #include "ui/mail/MailDetailPanel.h"
@@ -24,6 +27,8 @@ using Core::Event::EventId::DeleteMail;
 using Core::Event::EventId::GetNewMail;
 
 constexpr int kLeftTimeText = 1800;
+constexpr int kNothingToTakeText = 2270144;
+constexpr int kNothingToClearText = 2270145;
 constexpr int64_t kShownLifetime = 15 * 24 * 3600;  // what a letter says it has; none ever goes
 
 int64_t NowSeconds() { return GameTime::DateTimeToTimeStamp(GameTime::Now()); }
@@ -100,6 +105,8 @@ void MailPanel::OnShow(const std::any&) {
   game::event().Add(this, DeleteMail, {this, &MailPanel::OnMailDeleted});
   game::event().Add(this, AcceptAllMail, {this, &MailPanel::OnGetAllMail});
   game::event().Add(this, AcceptMail, {this, &MailPanel::OnRefreshUI});
+  // A letter opened from the list is read there: what the two buttons can do changes with it.
+  game::event().Add(this, MsgType::MailChange, {this, &MailPanel::RefreshButtons});
 }
 
 void MailPanel::OnHide() { game::event().RemoveAll(this); }
@@ -117,6 +124,14 @@ void MailPanel::RefreshUI() {
   };
   std::ranges::stable_sort(mailList, [&](int a, int b) { return sentAt(a) > sentAt(b); });
   mailPanelUI->listMail->SetCount(mailList.Count(), /*resetPosition=*/false);
+  RefreshButtons();
+}
+
+// A button with nothing to do looks so, and a tap on it says why.
+void MailPanel::RefreshButtons() {
+  const auto mails = GameData::MailData();
+  GraphicEx::SetGrayTree(mailPanelUI->btnGetAll->GetNode(), !mails->HasRewardToGet());
+  GraphicEx::SetGrayTree(mailPanelUI->btnDelete->GetNode(), !mails->HasReadMailToDelete());
 }
 
 void MailPanel::OnGetMailItemByIndex(const engine::ListCell& cell) {
@@ -126,6 +141,7 @@ void MailPanel::OnGetMailItemByIndex(const engine::ListCell& cell) {
 }
 
 void MailPanel::OnClickGetAllMail() {
+  if (!GameData::MailData()->HasRewardToGet()) return Toast::Show(kNothingToTakeText);
   rewardItemIds.clear();
   rewardItemNums.clear();
   GameData::MailData()->GetAllMailReward(rewardItemIds, rewardItemNums);
@@ -134,4 +150,7 @@ void MailPanel::OnClickGetAllMail() {
                                                   /*isAddReward=*/false);
 }
 
-void MailPanel::OnClickDeleteHaveRead() { GameData::MailData()->DeleteAllReadMail(); }
+void MailPanel::OnClickDeleteHaveRead() {
+  if (!GameData::MailData()->HasReadMailToDelete()) return Toast::Show(kNothingToClearText);
+  GameData::MailData()->DeleteAllReadMail();
+}

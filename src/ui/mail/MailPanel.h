@@ -72,6 +72,7 @@ class MailPanel : public Korvel::BaseUI {
 
  private:
   void OnGetMailItemByIndex(const engine::ListCell& cell);
+  void RefreshButtons();
   void OnRefreshUI() { RefreshUI(); }
   void OnGetAllMail() { RefreshUI(); }
   void OnMailDeleted(int) { ShowPlayerAllMail(); }

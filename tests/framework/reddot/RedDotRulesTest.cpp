@@ -2,6 +2,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ActivityRows.h"
 #include "data/config/rows/CommissionRows.h"
+#include "data/config/rows/PraiseRows.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/WorkRows.h"
@@ -249,8 +250,6 @@ TEST_F(RedDotCheckTest, EachCheckHoldsExactlyWhileItsCauseIsThere) {
        [&] { TaskManager::Instance().GetTaskReward(task); }},
       {"praise reward", Type::PraiseRewardClaimable, [&] { Save().AddPraisePoint(praise.num); },
        [&] { Save().AddPraisePoint(-Save().GetPraisePoint()); }},
-      {"praise draw", Type::PraiseCanDraw, [&] { Hold(praise.cost[0], praise.cost[1]); },
-       [&] { Hold(praise.cost[0], praise.cost[1] - 1); }},
       {"market power", Type::SupermarketPowerFull, [&] { Hold(market.ShopItemId, market.ShoppingCouponLimit); },
        [&] { Hold(market.ShopItemId, market.ShoppingCouponLimit - 1); }},
       {"dice", Type::StreetDiceCap, [] { Hold(PropsManager::ItemId::Dice, MonopolyGlobal::Instance().DiceMaxNum()); },
@@ -275,6 +274,47 @@ TEST_F(RedDotCheckTest, EachCheckHoldsExactlyWhileItsCauseIsThere) {
     EXPECT_TRUE(Check(item.type, item.id));
     item.undo();
     EXPECT_FALSE(Check(item.type, item.id));
+  }
+}
+
+// The reviews' wheel: one level's spin costs diamonds, one a praise item, one nothing.
+class PraiseDrawCheckTest : public RedDotCheckTest {
+ protected:
+  static constexpr int kPaidInDiamonds = 1, kPaidInItems = 2, kFree = 3, kPraiseItem = 14;
+  void Prepare() override {
+    const std::string lottery = "14|10|10008|10|2|10|8|1|14|30|10008|20|2|50|10001|1,300|250|180|100|80|60|20|10";
+    ProvideTable<Korvel::PraiseConfig>(
+        "id,level,num,reward,lottery,Weight,cost,limit\n"
+        "1,2,10,14|10," +
+        lottery +
+        ",2|10,2\n"
+        "2,2,20,14|10," +
+        lottery +
+        ",14|10,2\n"
+        "3,2,30,14|10," +
+        lottery + ",2|0,2\n");
+  }
+};
+
+// A red dot points at something to take: a spin bought with diamonds is a purchase, however many the player holds.
+TEST_F(PraiseDrawCheckTest, TheSpinsDotShowsOnlyForASpinThatCostsNoDiamonds) {
+  FunctionMgr::Instance().OpenAllFunction();
+  struct Case {
+    const char* name;
+    int level, item, held;
+    bool lit;
+  };
+  const Case cases[] = {
+      {"diamonds held", kPaidInDiamonds, PropsManager::ItemId::Diamond, 500, false},
+      {"praise items held", kPaidInItems, kPraiseItem, 10, true},
+      {"one praise item short", kPaidInItems, kPraiseItem, 9, false},
+      {"free, nothing held", kFree, PropsManager::ItemId::Diamond, 0, true},
+  };
+  for (const Case& item : cases) {
+    SCOPED_TRACE(item.name);
+    PraiseManager::Instance().SetPraiseCfgId(item.level);
+    Hold(item.item, item.held);
+    EXPECT_EQ(Check(Type::PraiseCanDraw), item.lit);
   }
 }
 

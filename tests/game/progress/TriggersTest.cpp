@@ -2,10 +2,13 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/core/TapAnswer.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
@@ -120,6 +123,45 @@ TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
   const Window& window = QueueWindow();
   Triggers().Trigger(1);
   EXPECT_EQ(window.state, ETaskState::Doing);
+}
+
+// The windows that come by themselves at the start wait for the greeting's and for each other, one at a time; each
+// comes by itself even when the tap that closed the one before brings it on, so that this tap is not taken for it.
+TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThatClosedTheLast) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  LoginAutoPopUp& start = *Core::GameModule::Get<LoginAutoPopUp>();
+  const auto shows = [&](const char* name) { return panels.FindUI(name) != nullptr; };
+  const auto cameByItself = [&](const char* name) {
+    const auto grace = panels.FindUI(name)->GetNode().ParentNode()->GetComponent<ArrivalGrace>();
+    return grace && grace->IsEnabled();
+  };
+
+  Window& greeting = QueueWindow();
+  Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->Play();
+  start.ShowInTurn("SignPanel");
+  start.ShowInTurn("MailPanel");
+  EXPECT_FALSE(shows("SignPanel"));
+  EXPECT_FALSE(shows("MailPanel"));
+
+  {
+    const engine::TapAnswer::Scope tap;
+    greeting.DoEnd();
+  }
+  EXPECT_TRUE(shows("SignPanel"));
+  EXPECT_TRUE(cameByItself("SignPanel"));
+  EXPECT_FALSE(shows("MailPanel")) << "not over the one before it";
+
+  {
+    const engine::TapAnswer::Scope tap;
+    panels.Hide("SignPanel");
+  }
+  EXPECT_TRUE(shows("MailPanel"));
+  EXPECT_TRUE(cameByItself("MailPanel"));
+  panels.Hide("MailPanel");
+
+  // With nothing waiting, a window shows at once, as it always did.
+  start.ShowInTurn("SignPanel");
+  EXPECT_TRUE(shows("SignPanel"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <initializer_list>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
@@ -530,10 +532,23 @@ TEST_F(MarketScreenTest, TheResearchCountIsOneValueShownAtOnceEverywhere) {
   EXPECT_EQ(panel->GetNode().FindDeep("research")->GetComponent<RollAndFly>()->CurValue(), 24);
   EXPECT_EQ(research->GetNode().FindDeep("owned")->Find("text")->GetComponent<engine::Label>()->Text(), "24");
   EXPECT_TRUE(panel->GetNode().FindDeep("researchReady")->IsActiveSelf()) << "a full bar says what it pays for";
+  // The bar reads as the research's own does: what it holds toward the next research, at most full, over the need.
+  const auto barText = [&] {
+    const auto text = [&](const char* name) {
+      return panel->GetNode().FindDeep(name)->GetComponent<engine::Label>()->Text();
+    };
+    return text("researchHeld") + text("researchNeed");
+  };
+  const auto row = MarketGameController::Instance().SuperLevelCfg();
+  ASSERT_TRUE(row && row->research_need.Count() > 1);
+  const int need = row->research_need[1];
+  ASSERT_LT(need, 24);
+  EXPECT_EQ(barText(), fmt::format("{0}/{0}", need));
   props.AddProps(kScreenResearch, -24);
   Step(2);
   EXPECT_EQ(panel->GetNode().FindDeep("research")->GetComponent<RollAndFly>()->CurValue(), 0);
   EXPECT_FALSE(panel->GetNode().FindDeep("researchReady")->IsActiveSelf());
+  EXPECT_EQ(barText(), fmt::format("0/{}", need));
 }
 
 }  // namespace

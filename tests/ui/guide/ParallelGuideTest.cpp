@@ -201,6 +201,22 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "a finished guide is never offered again";
 }
 
+// A restaurant the player has named already, in the settings, has a name over its door: Rosa does not ask for one, and
+// the walkthrough counts as done.
+TEST_F(ParallelGuideTest, ARestaurantNamedBeforeHerTurnIsNotAskedForAName) {
+  GameData& save = GameData::Instance();
+  GameDebug::Instance().isCloseGuide = false;
+  save.SetRestaurantTitle("Rosa's Corner");
+  save.SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  GuideManager::Instance().OnUpdate();
+  RunFor(3);
+  EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty());
+  EXPECT_TRUE(play::FindShown("NamePanel").empty());
+  EXPECT_EQ(save.GetRestaurantTitle(), "Rosa's Corner");
+  EXPECT_TRUE(save.GetRecordParallelGuideIdList().Contains(kNamingGuide));
+}
+
 // Closing the naming panel without a name leaves the step nothing to wait on: the guide stops, unrecorded, rather than
 // hold the story and the home screen behind it, and is offered again from its start later.
 TEST_F(ParallelGuideTest, ClosingThePanelAStepPointsIntoPutsTheGuideOff) {

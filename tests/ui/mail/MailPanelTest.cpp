@@ -148,6 +148,43 @@ TEST_F(MailPanelTest, ALetterDeletedElsewhereClosesItsOpenPage) {
   EXPECT_FALSE(Shows("MailPanel/mail1"));
 }
 
+// The two buttons look disabled while they have nothing to do, say why when tapped, and wake as letters come and are
+// read.
+TEST_F(MailPanelTest, ButtonsWithNothingToDoLookSoAndSayWhy) {
+  const auto grey = [](const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponentInChildren<engine::Label>()->IsGrey();
+  };
+  const auto toastText = [] {
+    const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+    return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+  };
+  OpenMailbox();
+  EXPECT_TRUE(grey("MailPanel/getAll"));
+  EXPECT_TRUE(grey("MailPanel/clear"));
+  Tap("MailPanel/getAll");
+  Step(2);
+  EXPECT_EQ(toastText(), Korvel::LocalizationManager::GetString(2270144));
+  EXPECT_FALSE(Shows("GetEverythingPanel"));
+  Korvel::UIManager::Instance().Hide("Toast");
+  Tap("MailPanel/clear");
+  Step(2);
+  EXPECT_EQ(toastText(), Korvel::LocalizationManager::GetString(2270145));
+
+  Send(1, {kCookie, 3});
+  Send(2);
+  Step(2);
+  EXPECT_FALSE(grey("MailPanel/getAll"));
+  EXPECT_TRUE(grey("MailPanel/clear"));  // nothing read yet
+  Tap("MailPanel/mail2");
+  Await("MailDetailPanel");
+  EXPECT_FALSE(grey("MailPanel/clear"));
+  Korvel::UIManager::Instance().Hide("MailDetailPanel");
+  Tap("MailPanel/getAll");
+  Step(2);
+  EXPECT_TRUE(Shows("GetEverythingPanel"));
+  EXPECT_TRUE(grey("MailPanel/getAll"));
+}
+
 using ClosedMailTest = GameTest;
 
 TEST_F(ClosedMailTest, TheMailDotWaitsForTheFeatureToOpen) {

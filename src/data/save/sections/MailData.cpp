@@ -1,5 +1,7 @@
 #include "data/save/sections/MailData.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
@@ -12,6 +14,8 @@
 namespace {
 
 bool HasItemsLeft(const MailInfo& mail) { return !mail.its.empty() && !mail.hasGet; }
+// Read, and holding nothing more to take: what the bulk delete throws away.
+bool IsDoneWith(const MailInfo& mail) { return mail.its.empty() ? mail.hasRead : mail.hasGet; }
 
 }  // namespace
 
@@ -64,10 +68,14 @@ void MailData::DeleteMail(int id) {
 void MailData::DeleteAllReadMail() {
   const int before = playerMails.Count();
   for (const MailInfo& mail : playerMails.Values()) {
-    if (mail.its.empty() ? mail.hasRead : mail.hasGet) DeleteMail(mail.id);
+    if (IsDoneWith(mail)) DeleteMail(mail.id);
   }
   if (playerMails.Count() < before) game::event().Send(Core::Event::EventId::DeletaReadMail);
 }
+
+bool MailData::HasReadMailToDelete() const { return std::ranges::any_of(playerMails.Values(), IsDoneWith); }
+
+bool MailData::HasRewardToGet() const { return std::ranges::any_of(playerMails.Values(), HasItemsLeft); }
 
 bool MailData::SetFlag(int id, bool MailInfo::*flag) {
   MailInfo* mail = playerMails.Find(id);

@@ -37,6 +37,9 @@ class MailData : public Section<MailData> {
   void DeleteMail(int id);
   // Deletes what has been read and holds nothing more to take.
   void DeleteAllReadMail();
+  // Whether the bulk delete would throw a letter away, and whether a gift waits in any letter.
+  bool HasReadMailToDelete() const;
+  bool HasRewardToGet() const;
 
   // False when there is no such mail, or the flag was set already. Granting the items is the caller's.
   bool SetHaveRead(int id) { return SetFlag(id, &MailInfo::hasRead); }

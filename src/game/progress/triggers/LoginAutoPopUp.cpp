@@ -1,5 +1,7 @@
 #include "game/progress/triggers/LoginAutoPopUp.h"
 
+#include <utility>
+
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
@@ -8,6 +10,7 @@
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/world/GameWorld.h"
@@ -22,7 +25,15 @@ Core::TaskQueue::TaskQueueManager& Queue() { return *Core::GameModule::Get<Core:
 void WindowQueue::OnAddEvents() { game::event().Add(this, MsgType::ClosePanel, {this, &WindowQueue::OnClosePanel}); }
 
 void WindowQueue::OnPlay() {
-  if (!Korvel::UIManager::Instance().Show(panelName)) DoEnd();
+  const engine::Ref<Korvel::BaseUI> shown = Korvel::UIManager::Instance().Show(panelName, options);
+  if (!shown) return DoEnd();
+  // The next window comes by itself, also when the tap that closed the one before brings it on: that tap, or the next
+  // one of a quick hand, is not for it, and the grace of a window that came by itself lets it through.
+  const engine::Node* shell = shown->GetNode().ParentNode();
+  if (const auto grace = shell ? shell->GetComponent<ArrivalGrace>() : nullptr;
+      grace && !shown->GetComponent<ArrivalGrace>()) {
+    grace->Arrive(/*byItself=*/true);
+  }
 }
 
 void WindowQueue::OnClosePanel(std::string closedName) {
@@ -49,7 +60,30 @@ void GuideTaskQueue::OnGuideEnd(int endedId) {
 
 void LoginAutoPopUp::Play() {
   OnAddAutoPopUp();
+  hasPlayed_ = true;
+  for (const auto& window : std::exchange(early_, {})) Add(window);
   Queue().Play();
+}
+
+void LoginAutoPopUp::ShowInTurn(const std::string& panelName, Korvel::ShowOptions options) {
+  if (!hasPlayed_) return early_.push_back(MakeWindow(panelName, std::move(options)));
+  if (!Queue().IsHaveTask()) {
+    Korvel::UIManager::Instance().Show(panelName, options);
+    return;
+  }
+  Add(MakeWindow(panelName, std::move(options)));
+}
+
+engine::Ref<WindowQueue> LoginAutoPopUp::MakeWindow(const std::string& panelName, Korvel::ShowOptions options) {
+  WindowQueue* window = Core::Entity::Pop<WindowQueue>();
+  window->panelName = panelName;
+  window->options = std::move(options);
+  return window;
+}
+
+void LoginAutoPopUp::OnDispose() {
+  hasPlayed_ = false;
+  early_.clear();
 }
 
 void LoginAutoPopUp::OnAddAutoPopUp() {
@@ -63,6 +97,7 @@ void LoginAutoPopUp::AddWindowAutoOpen() {
   if (!GameWorld::Instance().GetOfflineReward()->IsShowHud()) return;
   WindowQueue* window = Core::Entity::Pop<WindowQueue>();
   window->panelName = "OfflinePanel";
+  window->options = {};
   Add(window);
 }
 
