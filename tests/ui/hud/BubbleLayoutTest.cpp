@@ -343,4 +343,34 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   HudManager::RemoveAndClear(bubble);
 }
 
+// Rosa speaks while a table beside her portrait waits to be cleared, long enough for the broom to say why. The broom
+// stands by its own table, clear of her portrait and words, and not off over the kitchen where it would be read as
+// the sink's.
+TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
+  constexpr int kFirstStory = 10011;
+  Korvel::RowList<Korvel::StoryConfig> pages;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+  ASSERT_FALSE(pages.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  RunFor(0.5f);
+  const engine::Rect speaker = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0));
+  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  for (const engine::Vec2& spot : {engine::Vec2(speaker.max.x + 30, speaker.Center().y - 60),
+                                   engine::Vec2(speaker.max.x - 40, speaker.Center().y + 40)}) {
+    SCOPED_TRACE(testing::Message() << spot.x << ", " << spot.y);
+    const auto table = ThingAt(spot);
+    engine::Lease<CleanHudItem> broom = HudManager::Instance().AddHud<CleanHudItem>(table);
+    RunFor(11);
+    ASSERT_FALSE(play::FindShown("CleanHudItem/why").empty()) << "it has waited long enough to say why";
+    const engine::Rect box = *BubbleLayout::BoundsOf(broom->GetNode());
+    EXPECT_FALSE(box.Overlaps(speaker));
+    EXPECT_FALSE(box.Overlaps(words));
+    const engine::Vec2 nearest = glm::clamp(spot, box.min, box.max);
+    EXPECT_LE(glm::length(nearest - spot), 200) << "it stands by its table";
+    HudManager::RemoveAndClear(broom);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+}
+
 }  // namespace
