@@ -123,6 +123,23 @@ Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room
   return best;
 }
 
+// The free place nearest to the box anywhere in the room, looked for on a grid: for a bubble that may stand off, where
+// a few moves aside would not get it out of a crowd.
+Found NearestFree(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+  constexpr float kStep = 24;
+  Found best{start, false};
+  float bestCost = std::numeric_limits<float>::infinity();
+  const Vec2 size = start.Size();
+  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
+    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
+      const Rect box{{x, y}, Vec2(x, y) + size};
+      const float cost = Cost(box.min - start.min);
+      if (cost < bestCost && CoversNothing(box, taken)) best = {box, true}, bestCost = cost;
+    }
+  }
+  return best;
+}
+
 bool IsFreePoint(Vec2 point, const Rect& room, std::span<const Rect> edges) {
   return room.Contains(point) &&
          std::none_of(edges.begin(), edges.end(), [&](const Rect& e) { return e.Contains(point); });
@@ -234,7 +251,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
         if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), clearOf))
           far = {wideKept, true};
         else
-          far = StepAside(wide, clearOf, room);
+          far = NearestFree(wide, clearOf, room);
         if (far.free) {
           spot.pinned = true;
           start = wideStart;
