@@ -312,15 +312,7 @@ void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
 
 void EventPanel::ShowPlayerUI(EventOption option) {
   for (const auto& arrow : {playerDir, enemyDir, playerDown, enemyDown}) HideArrow(arrow);
-  if (option) {
-    const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
-    // The first of what the answer brought says who it was for, and whether it gave or took.
-    if (outcome.Count() >= 3) {
-      const bool forPlayer = outcome[0] == kPlayerKind;
-      const bool taken = outcome[2] < 0;
-      ShowArrow(forPlayer ? (taken ? playerDown : playerDir) : (taken ? enemyDown : enemyDir));
-    }
-  }
+  // The arrows stand beside the race's counts: without a race there is nothing for them to point at.
   const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
   if (!task) return;
   if (playerNumberText) playerNumberText->SetText(std::to_string(task->_pvpRewardNum));
@@ -328,6 +320,13 @@ void EventPanel::ShowPlayerUI(EventOption option) {
     if (enemyNumberText) enemyNumberText->SetText(std::to_string(rival->_enemyRewardNum));
     if (const auto row = MonopolyTaskMgr::PvpConfig(*rival)) EngineEx::SetSprite(enemyIcon, StreetPvpPortrait(*row));
   }
+  if (!option) return;
+  const engine::List<int>& outcome = resultValue == kFailure ? option->punishment : option->reward;
+  // The first of what the answer brought says who it was for, and whether it gave or took.
+  if (outcome.Count() < 3) return;
+  const bool forPlayer = outcome[0] == kPlayerKind;
+  const bool taken = outcome[2] < 0;
+  ShowArrow(forPlayer ? (taken ? playerDown : playerDir) : (taken ? enemyDown : enemyDir));
 }
 
 void EventPanel::OnOption(EventOption option) {
