@@ -312,6 +312,9 @@ void EventPanel::RefreshFeelUI() { mainNode->RefreshFeel(*merchant); }
 
 void EventPanel::ShowPlayerUI(EventOption option) {
   for (const auto& arrow : {playerDir, enemyDir, playerDown, enemyDown}) HideArrow(arrow);
+  // The arrows stand beside the race's counts: without a race there is nothing for them to point at.
+  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  if (!task) return;
   if (option) {
     // The first of what the answer really paid or took says who it was for, and whether it gave or took: an answer
     // whose punishment found nothing to take changed nobody's side and shows no arrow.
@@ -324,8 +327,6 @@ void EventPanel::ShowPlayerUI(EventOption option) {
       break;
     }
   }
-  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
-  if (!task) return;
   // The rival's balloons as the race panel counts them: brought up to the hours that have passed.
   MonopolyTaskMgr::AddEnemyDataVal(*task);
   if (playerNumberText) playerNumberText->SetText(std::to_string(task->_pvpRewardNum));

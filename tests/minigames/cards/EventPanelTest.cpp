@@ -1,8 +1,11 @@
 #include "minigames/cards/EventPanel.h"
 
+#include <string>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/EventRows.h"
+#include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/ui/Label.h"
@@ -10,6 +13,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "minigames/cards/EventFinalPanel.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -97,6 +101,10 @@ TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrough
 // What an answer takes never stands under the green arrow of a gain: a loss has its own arrow, pointing down.
 TEST_F(EventPanelTest, AStreetAnswerThatCostsShowsItsLossUnderADownArrow) {
   constexpr int kItem = 14;
+  constexpr int kStreetLevel = 11;  // the street and its first map open, and the balloon race with them
+  GameData::Instance().SetPlayerLevel(kStreetLevel);
+  MonopolyTaskMgr::Instance().InitTaskData();
+  ASSERT_TRUE(MonopolyTaskMgr::Instance().GetPvpTaskData());
   PropsManager::Instance().AddProps(kItem, 5);
   const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
   Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
@@ -113,6 +121,9 @@ TEST_F(EventPanelTest, AStreetAnswerThatCostsShowsItsLossUnderADownArrow) {
 // A punishment that finds nothing in the bag changed nothing: no arrow says it was for anyone, beside the balloons
 // or under the result.
 TEST_F(EventPanelTest, AStreetAnswerThatTookNothingShowsNoArrow) {
+  GameData::Instance().SetPlayerLevel(11);  // the balloon race runs, so its arrows could show
+  MonopolyTaskMgr::Instance().InitTaskData();
+  ASSERT_TRUE(MonopolyTaskMgr::Instance().GetPvpTaskData());
   ASSERT_EQ(PropsManager::Instance().GetPropsCount(14), 0);
   const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
   Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
@@ -124,6 +135,31 @@ TEST_F(EventPanelTest, AStreetAnswerThatTookNothingShowsNoArrow) {
     EXPECT_TRUE(play::FindShown(arrow).empty()) << arrow;
   }
   EXPECT_TRUE(play::FindShown("EventPanel/rewards/EventResultRewardCell").empty()) << "no line of nothing";
+}
+
+// A street without a balloon race: the question's card has no race counts for an arrow to stand beside, while the
+// result still says what the answer took.
+class EventPanelWithoutRaceTest : public EventPanelTest {
+ protected:
+  void Prepare() override {
+    EventPanelTest::Prepare();
+    ProvideTable<Korvel::StreetTaskConfig>(
+        "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
+        "1,471030,item_ribbon,,1,19,1,3,7,2|100,,0\n");
+  }
+};
+
+TEST_F(EventPanelWithoutRaceTest, TheRaceCardShowsNoArrow) {
+  ASSERT_FALSE(MonopolyTaskMgr::Instance().GetPvpTaskData());
+  PropsManager::Instance().AddProps(14, 5);
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
+  Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
+  Await("EventPanel/option0");
+  Tap("EventPanel/option0");
+  EXPECT_NE(TextOf("EventPanel/gains/mineLoss/text"), "(hidden)");
+  for (const char* arrow : {"mineSlot/mineUp", "mineSlot/mineDown", "theirsSlot/theirsUp", "theirsSlot/theirsDown"}) {
+    EXPECT_TRUE(play::FindShown(std::string("EventPanel/street/") + arrow).empty()) << arrow;
+  }
 }
 
 }  // namespace
