@@ -18,6 +18,7 @@ void FloorChangeUI::Describe(engine::Type<FloorChangeUI>& type) {
       .Required("showObj", &FloorChangeUI::showObj)
       .Required("hideObj", &FloorChangeUI::hideObj)
       .Required("firstFloorArrow", &FloorChangeUI::firstFloorArrow)
+      .Field("lockMark", &FloorChangeUI::lockMark)
       .Required("floorText", &FloorChangeUI::floorText)
       .Field("floorTextList", &FloorChangeUI::floorTextList)
       .Action("OnClickShow", &FloorChangeUI::OnClickShow)
@@ -25,18 +26,22 @@ void FloorChangeUI::Describe(engine::Type<FloorChangeUI>& type) {
 }
 
 void FloorChangeUI::OnEnable() {
-  firstFloorArrow->SetActive(HasSecondFloor());
-  // Until upstairs opens there is nowhere to switch to, and the control looks it.
-  GraphicEx::SetGrayTree(*hideObj, !HasSecondFloor());
+  ShowLocked(!HasSecondFloor());
   game::event().Add(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen});
 }
 
 void FloorChangeUI::OnDisable() { game::event().Remove(MsgType::FuncOpen, {this, &FloorChangeUI::OnFuncOpen}); }
 
 void FloorChangeUI::OnFuncOpen(int featureId) {
-  if (featureId != static_cast<int>(FunctionOpenId::SecondFloor)) return;
-  firstFloorArrow->SetActive(true);
-  GraphicEx::SetGrayTree(*hideObj, false);
+  if (featureId == static_cast<int>(FunctionOpenId::SecondFloor)) ShowLocked(false);
+}
+
+// Until upstairs opens there is nowhere to switch to, and the control looks it: greyed, and with the lock that the
+// home screen's other locked buttons wear, as its pale round would hardly show the grey alone.
+void FloorChangeUI::ShowLocked(bool locked) {
+  firstFloorArrow->SetActive(!locked);
+  if (lockMark) lockMark->SetActive(locked);
+  GraphicEx::SetGrayTree(*hideObj, locked);
 }
 
 void FloorChangeUI::OnUpdate(RestaurantRegion region) {

@@ -22,10 +22,12 @@ class FloorChangeUI : public engine::Component {
  private:
   void SetListOpen(bool open);
   void OnFuncOpen(int featureId);
+  void ShowLocked(bool locked);
 
   engine::Ref<engine::Node> showObj;  // the open list
   engine::Ref<engine::Node> hideObj;  // the closed control
   engine::Ref<engine::Node> firstFloorArrow;
+  engine::Ref<engine::Node> lockMark;  // shown while upstairs is locked
   engine::Ref<engine::Label> floorText;
   engine::List<engine::Ref<engine::Node>> floorTextList;  // for each floor its plain label, then its marked one
 };

@@ -265,6 +265,7 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   };
   Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
   Korvel::UIManager::Instance().Hide<Toast>();
+  EXPECT_FALSE(play::FindShown("floors/lock").empty()) << "upstairs still locked looks it";
   Tap("floors/closed");
   Step(2);
   EXPECT_TRUE(play::FindShown("floors/list").empty());
@@ -274,6 +275,7 @@ TEST_F(HomeTest, TheFloorSwitchLeadsUpAndDownAndEachFloorKeepsItsView) {
   Korvel::UIManager::Instance().Hide("SignPanel");  // the sign-in opens on the way
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::SecondFloor));
   RunFor(3);
+  EXPECT_TRUE(play::FindShown("floors/lock").empty());
   const engine::Rect downstairs = view();
   Tap("floors/closed");
   goTo("second");

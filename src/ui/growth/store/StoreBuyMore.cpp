@@ -2,9 +2,13 @@
 
 #include "data/config/GameDataHelp.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/world/input/HandRest.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 
@@ -19,6 +23,15 @@ bool IsInFront(const Korvel::BaseUI& screen) {
   return !showing.Any([&](const Korvel::UIInfo& info) {
     return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !dynamic_cast<const Toast*>(info.ui.Get());
   });
+}
+
+// The player's hand is at work elsewhere: it has touched or moved a moment ago, and not on its way to the button.
+bool IsHandElsewhere(const engine::Node& button) {
+  constexpr float kAimMargin = 60;  // design pixels round the button in which a pointer still aims at it
+  if (HandRest::SecondsStill() >= HandRest::kRestSeconds) return false;
+  const auto rect = button.GetRect();
+  return !rect ||
+         !engine::UiSpace::ToScreen(rect->WorldRect()).Expanded(kAimMargin).Contains(engine::Input::PointerPosition());
 }
 
 bool AnythingToBuy() {
@@ -43,7 +56,9 @@ void StoreBuyMore::Update() {
   const auto home = GetComponentInParent<Korvel::BaseUI>();
   const bool isCalm = home && IsInFront(*home);
   if (isCalm && !std::exchange(isOffered_, true) && !AnythingToBuy()) place.reset();
-  if (isCalm) shownFor_ += engine::Time::DeltaTime();
+  // Its time runs while the player does something else: one who looks the screen over, or reaches for the button,
+  // still finds it there.
+  if (isCalm && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();
   if (shownFor_ >= kOfferSeconds) place.reset();
   button->SetActive(place && isCalm);
 }

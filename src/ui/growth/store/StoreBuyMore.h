@@ -2,16 +2,17 @@
 
 #include "engine/scene/Node.h"
 
-// The home screen's way back into the store once a purchase has closed it: for a few seconds of the home screen, while
-// the gold still buys something more, a button opens the store where it stood, so that furnishing a room is one tap
-// more a purchase rather than a walk back through the tabs.
+// The home screen's way back into the store once a purchase has closed it: while the gold still buys something more,
+// until the player has spent a few seconds on other things at the home screen, a button opens the store where it
+// stood, so that furnishing a room is one tap more a purchase rather than a walk back through the tabs.
 class StoreBuyMore : public engine::Component {
  public:
   static void Describe(engine::Type<StoreBuyMore>& type);
 
   void OnTap();
 
-  static constexpr float kOfferSeconds = 8.0f;  // counted while the home screen has the focus
+  // Counted while the home screen is in front and the player's hand is busy away from the button.
+  static constexpr float kOfferSeconds = 8.0f;
 
  protected:
   void Update() override;

@@ -7,9 +7,11 @@
 #include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
@@ -352,7 +354,19 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   ASSERT_TRUE(Cell(kThirdTableArea));
   Tap(Cell(kThirdTableArea)->FindDeep("unlock"));
   Await("HomePanel/buyMore");
-  RunFor(StoreBuyMore::kOfferSeconds);
+  RunFor(2 * StoreBuyMore::kOfferSeconds);
+  ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "a player who looked the screen over still finds it";
+  // A pointer on its way to it does not run its time either; one busy elsewhere does.
+  const auto keepMoving = [&](engine::Vec2 around, float seconds) {
+    for (float t = 0; t < seconds; t += 0.25f) {
+      engine::Input::Move(around + engine::Vec2(static_cast<int>(4 * t) % 2 ? 20 : 0, 0));
+      RunFor(0.25f);
+    }
+  };
+  const engine::Node& buyMore = *play::FindShown("HomePanel/buyMore").front();
+  keepMoving(engine::UiSpace::ToScreen(buyMore.GetRect()->WorldRect().Center()), 2 * StoreBuyMore::kOfferSeconds);
+  EXPECT_TRUE(play::FindShown("HomePanel/buyMore").Count());
+  keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
 }
