@@ -74,9 +74,11 @@ class StreetBoardTest : public GameTest {
   void Prepare() override {
     // This test's own groups, in place of the game's: a square that draws from another group draws nothing.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
-    lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n";
+    lotteries += "90001,9001,2,14,0,30,1\n90002,9002,1,0,105,1,1\n90003,9003,2,1,0,100,1\n" + moreLotteries;
     ProvideTable<Korvel::LotteryConfig>(lotteries);
   }
+
+  std::string moreLotteries;
 
   engine::Ref<MonopolyItem> LooseItem() { return engine::Node::Create("squareItem")->AddComponent<MonopolyItem>(); }
 
@@ -812,9 +814,15 @@ bool BoardTakesARoll() {
   return controller && controller->IsDice();
 }
 
+// The prize that may follow a finished event draws from the game's group 21: here 5 biscuits.
+class StreetCardGameTest : public StreetBoardTest {
+ protected:
+  StreetCardGameTest() { moreLotteries = "90004,21,2,14,0,5,1\n"; }
+};
+
 // The card game closed before its end, by its close control or by the board closing over it (a jump elsewhere hides
 // every panel): it pays nothing, and the board hears that it ended and takes a roll again.
-TEST_F(StreetBoardTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoard) {
+TEST_F(StreetCardGameTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoard) {
   EnterStreet();
   int ended = 0;
   int completed = 0;
@@ -847,7 +855,7 @@ TEST_F(StreetBoardTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoard) 
 // A game killed at any frame of a card game, from its opening to its prize, starts again on a save that holds the
 // prize once or not at all, with the token and the dice as they were, and on a board that takes a roll: the event's
 // turn is over either way.
-TEST_F(StreetBoardTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllAndFreesTheBoard) {
+TEST_F(StreetCardGameTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllAndFreesTheBoard) {
   // Dice above the cap, so that none come back with time while the copies are made and opened.
   PropsManager::Instance().AddProps(kDice, MonopolyGlobal::Instance().DiceMaxNum() + 5);
   EnterStreet();
