@@ -11,11 +11,12 @@
 // shelf 4 and deals a fixed board twice.
 inline void ProvideMarketTables(int rewardItem = 0, const std::string& capped = "", int boxChance = 0) {
   ProvideTable<Korvel::SupermarketLevel>(
-      "id,exp,refresh_goods_num,refresh_goods_library,unlock,same,blank,fixed_grid,fixed_count,point,prop,box_id\n"
+      "id,exp,refresh_goods_num,refresh_goods_library,unlock,same,blank,fixed_grid,fixed_count,point,prop,box_id,"
+      "research_need\n"
       "1,30,6,1,1|2|3,1,2,,0,5," +
       std::to_string(boxChance) +
-      ",1|2\n"
-      "2,60,6,1,4,1,2,1|1|1|2|2|2|3|3|3|0|0|0,2,6,0,\n");
+      ",1|2,10008|10\n"
+      "2,60,6,1,4,1,2,1|1|1|2|2|2|3|3|3|0|0|0,2,6,0,,10008|10\n");
   ProvideTable<Korvel::RefreshLibrary>(
       "id,refresh_goods,refresh_goods_weight\n1,1|2|3|4|5|6|7|8,10|10|10|10|10|10|10|10\n");
   std::string goods = "id,name,icon,getItem,getweight\n";

@@ -211,7 +211,8 @@ TEST_F(ParallelGuideTest, ARestaurantNamedBeforeHerTurnIsNotAskedForAName) {
   TaskManager::Instance().RestStoryTask();
   GuideManager::Instance().OnUpdate();
   RunFor(3);
-  EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty());
+  // The reviews' walkthrough, due at the same level, may take its turn instead.
+  EXPECT_NE(GuideManager::Instance().CurrentId(), kNamingGuide);
   EXPECT_TRUE(play::FindShown("NamePanel").empty());
   EXPECT_EQ(save.GetRestaurantTitle(), "Rosa's Corner");
   EXPECT_TRUE(save.GetRecordParallelGuideIdList().Contains(kNamingGuide));

@@ -165,7 +165,7 @@ TEST_F(MailPanelTest, ButtonsWithNothingToDoLookSoAndSayWhy) {
   Step(2);
   EXPECT_EQ(toastText(), Korvel::LocalizationManager::GetString(2270144));
   EXPECT_FALSE(Shows("GetEverythingPanel"));
-  Korvel::UIManager::Instance().Hide("Toast");
+  RunFor(4);  // the toast has gone
   Tap("MailPanel/clear");
   Step(2);
   EXPECT_EQ(toastText(), Korvel::LocalizationManager::GetString(2270145));
