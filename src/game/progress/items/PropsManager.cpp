@@ -386,16 +386,8 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
 }
 
 void PropsManager::ShowItemPanel(const Rewards& items) {
-  // Lines of the list that also wait among the results of used items are shown here, and not again when the pop-up
-  // closes and shows what waits.
-  for (const RewardItemData& line : items) {
-    const auto waiting = std::find_if(itemLists.begin(), itemLists.end(), [&](const RewardItemData& other) {
-      return other.itemId == line.itemId && other.type == line.type && other.num == line.num;
-    });
-    if (waiting != itemLists.end()) itemLists.erase(waiting);
-  }
   // A dish was researched where it was won, and its result already waits for the research notice; a staff member
-  // has the staff notice.
+  // has the staff notice. Either way what waits among the results of used items shows as before.
   const Rewards lines =
       items.empty() || items[0].type == LotteryItemType::Recipe
           ? Rewards{}
@@ -403,6 +395,14 @@ void PropsManager::ShowItemPanel(const Rewards& items) {
               return line.isShow && line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
             });
   if (lines.empty()) return ShowItemListPanel();
+  // Lines shown here that also wait among the results of used items are not shown again when the pop-up closes
+  // and shows what waits.
+  for (const RewardItemData& line : lines) {
+    const auto waiting = std::find_if(itemLists.begin(), itemLists.end(), [&](const RewardItemData& other) {
+      return other.itemId == line.itemId && other.type == line.type && other.num == line.num;
+    });
+    if (waiting != itemLists.end()) itemLists.erase(waiting);
+  }
   ShowRewards(lines, kPanelLayer);
 }
 
