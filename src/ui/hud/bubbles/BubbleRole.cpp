@@ -19,8 +19,7 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
   type.Base<engine::Component>()
       .Field("kind", &BubbleRole::kind)
       .Field("caption", &BubbleRole::caption)
-      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge)
-      .Field("keepsPlace", &BubbleRole::keepsPlace);
+      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge);
 }
 
 void BubbleRole::ShowCaption(bool shows, bool underFinger) {
