@@ -145,11 +145,10 @@ TEST_F(SignInOpeningTest, TheSignInOpensWithItsFeatureOnADaysFirstLoginAndFromAJ
   Restart();
   RunFor(1);
   // A day away brings the welcome back first; the day's sign-in takes its turn after it.
-  if (!play::FindShown("OfflinePanel").empty()) {
-    EXPECT_FALSE(shows()) << "one window at a time";
-    Korvel::UIManager::Instance().Hide("OfflinePanel");
-    RunFor(1);
-  }
+  ASSERT_FALSE(play::FindShown("OfflinePanel").empty());
+  EXPECT_FALSE(shows()) << "one window at a time";
+  Korvel::UIManager::Instance().Hide("OfflinePanel");
+  RunFor(1);
   EXPECT_TRUE(shows());
   Korvel::UIManager::Instance().Hide("SignPanel");
   Step();
