@@ -12,6 +12,8 @@
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/restaurant/kitchen/CookData.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
@@ -107,7 +109,11 @@ void WashHudItem::RefreshCount() {
   _isDirtyDishMax = kitchen.IsDirtyDishMax(_floorType);
   washImg->SetActive(!_isDirtyDishMax);
   bgImg->SetActive(_isDirtyDishMax);
-  if (_isDirtyDishMax != wasFull) ShowLesson(_isDirtyDishMax && GameData::Any()->GetInt(kPlatesTaught) == 0);
+  // A washer at work comes by himself, and the player has nothing to learn yet.
+  if (_isDirtyDishMax != wasFull) {
+    ShowLesson(_isDirtyDishMax && GameData::Any()->GetInt(kPlatesTaught) == 0 &&
+               StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty());
+  }
   if (_isDirtyDishMax) return;
   const int dirty = kitchen.DirtyDishCount(_floorType);
   numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));

@@ -77,9 +77,9 @@ TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
   EXPECT_TRUE(engine::Scenes::FindComponent<WashHudItem>(false));
 }
 
-// The count over the sink warns while there are still clean plates; the first time they run out, a finger points at
-// the sponge and its line says to tap it at once. Once the player has washed up by a tap, a full sink only says why
-// after its usual wait.
+// The count over the sink warns while there are still clean plates; the first time they run out with no washer at
+// work, a finger points at the sponge and its line says to tap it at once. Once the player has washed up by a tap, a
+// full sink only says why after its usual wait.
 TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   KitchenManager& kitchen = KitchenManager::Instance();
   const auto fill = [&](int dirty) {
@@ -110,6 +110,13 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
     EXPECT_EQ(text("count/what"), engine::Texts::Get(words)) << dirty << " dirty";
     EXPECT_FALSE(sink->Finger()) << dirty << " dirty";
   }
+
+  // With a washer at work the sink empties without the player, who has nothing to learn yet.
+  Employ(kWasher, kWasherPost);
+  fill(KitchenManager::kMaxDirtyDishes);
+  EXPECT_FALSE(sink->Finger());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+  Dismiss(kWasherPost);
 
   fill(KitchenManager::kMaxDirtyDishes);
   ASSERT_TRUE(sink->Finger()) << "the first time, a finger shows where to tap";
