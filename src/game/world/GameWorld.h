@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "framework/core/singletons/ComponentSingleton.h"
 
 namespace engine {
@@ -49,7 +51,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   bool HasBegun() const { return hasBegun_; }
   bool CanGM() const { return _canGM; }
   bool IsPlayingPlot() const { return isPlayingPlot; }
-  // Gold a minute, over the last few minutes in which any came in.
+  // Gold a minute, over the last ten minutes in which any came in; the minutes carry over a restart.
   int UnitIncome() const { return unitIncome; }
   // Since the game was started.
   int BillsPaid() const { return billsPaid_; }
@@ -66,6 +68,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
  private:
   void Update() override;
   void SampleIncome();
+  void LoadIncome();
   void OnRegionUnlock();
   void OnTaskEvent(TaskType type, std::string param, int value);
   void OnOrderGold(int profit);
@@ -80,8 +83,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   bool _canGM = false;
   double goldT = 0;  // when the income is next sampled
   int unitIncome = 0;
-  int64_t unitGold = 0;  // profit since the last sample
-  int64_t gold = 0;      // profit of the window's samples
-  int goldCount = 0;
+  int64_t unitGold = 0;                // profit since the last sample
+  std::deque<int64_t> incomeMinutes_;  // the profit of each of the last minutes with income, oldest first
   int billsPaid_ = 0;
 };

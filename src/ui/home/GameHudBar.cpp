@@ -32,7 +32,7 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 constexpr int kExpText = 2147031;    // "XP {0}/{1}"
-constexpr int kDueText = 2147014;    // "Enough for level {0}"
+constexpr int kDueText = 2147033;    // "Level {0} ready!": short enough for the bar at its full size
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
 

@@ -41,7 +41,15 @@ void BaseHudItem::SetAddProgressHud(engine::Ref<IHudAddProgress> work, ProgressK
 }
 
 void BaseHudItem::RefreshUI() {
-  if (_hud || !IsStoryTaskAbout(hudItemType)) return;
+  if (IsStoryTaskAbout(hudItemType)) PointFinger(true);
+}
+
+void BaseHudItem::PointFinger(bool points) {
+  if (!points) {
+    if (!IsStoryTaskAbout(hudItemType)) HudManager::RemoveAndClear(_hud);
+    return;
+  }
+  if (_hud) return;
   _hud = HudManager::Instance().AddHud<FingerHudItem>(fingerHudPos ? fingerHudPos : _followTarget, !fingerHudPos);
   _hud->GetNode().SetSiblingIndex(GetNode().SiblingIndex() + 1);
   UpdatePos();

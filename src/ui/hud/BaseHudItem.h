@@ -45,6 +45,9 @@ class BaseHudItem : public UIBind {
  protected:
   // Gives this item back to its pool.
   void RemoveSelf();
+  // Points a finger at this item, or takes it away, whatever the story task; a finger that the story task wants
+  // stays.
+  void PointFinger(bool points);
 
  private:
   HudItemType hudItemType = HudItemType::None;

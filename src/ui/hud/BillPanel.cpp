@@ -31,6 +31,7 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
       .Required("tableText", &BillPanel::tableText)
       .Required("pNumText", &BillPanel::pNumText)
       .Field("platesNote", &BillPanel::platesNote)
+      .Field("sharedNote", &BillPanel::sharedNote)
       .Required("billNumText", &BillPanel::billNumText)
       .Required("billDateText", &BillPanel::billDateText)
       .Required("dishList", &BillPanel::dishList)
@@ -86,6 +87,8 @@ void BillPanel::WriteHeading() {
   int plates = 0;
   for (const auto& [dish, copies] : order->FoodDatas()) plates += copies.Count();
   if (platesNote) platesNote->SetActive(plates > guests);
+  // A group orders its own number of dishes, not one for each guest, so two may share one plate.
+  if (sharedNote) sharedNote->SetActive(plates > 0 && plates < guests);
   billNumText->SetText(std::to_string(order->BillNumber()));
   billDateText->SetText(GameTime::PlayerNow().ToString("yyyy-MM-dd HH:mm"));
 }

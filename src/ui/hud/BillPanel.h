@@ -41,6 +41,7 @@ class BillPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> bonusText;
   engine::Ref<engine::Label> ingredientsText;  // what the dishes cost the kitchen
   engine::Ref<engine::Node> platesNote;        // says that a guest may eat more than one plate, when one has
+  engine::Ref<engine::Node> sharedNote;        // says that guests may share a plate, when fewer came than guests
   engine::Ref<engine::Label> earnText;         // what the till keeps: the total less the ingredients
   engine::Ref<engine::Label> payText;          // the same on the pay button, so a tap promises what it brings
   engine::Shared<OrderForm> order;

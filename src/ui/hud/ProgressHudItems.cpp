@@ -1,21 +1,34 @@
 #include "ui/hud/ProgressHudItems.h"
 
 #include "data/config/rows/FoodRows.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/restaurant/kitchen/CookData.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
 #include "online/GameTime.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/bubbles/BubbleRole.h"
 
 namespace {
+
+constexpr int kPlatesOutText = 2089005;     // "Out of clean plates: wash up!"
+constexpr int kToWashText = 2089011;        // "to wash"
+constexpr int kPlatesLowText = 2089012;     // "to wash: few clean plates left"
+constexpr int kPlatesLessonText = 2089013;  // "Out of clean plates! Tap the sponge to wash up."
+constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
+constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
 
 CookData::ProgressType PhaseAt(bool stove) {
   return stove ? CookData::ProgressType::Cook : CookData::ProgressType::Prep;
@@ -79,6 +92,8 @@ void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
       .Required("numText", &WashHudItem::numText)
       .Required("washImg", &WashHudItem::washImg)
       .Required("bgImg", &WashHudItem::bgImg)
+      .Field("whatText", &WashHudItem::whatText)
+      .Field("whyText", &WashHudItem::whyText)
       .Action("OnWashing", &WashHudItem::OnWashing);
 }
 
@@ -90,21 +105,53 @@ void WashHudItem::Init(FloorType floor) {
 
 void WashHudItem::RefreshCount() {
   const KitchenManager& kitchen = KitchenManager::Instance();
+  const bool wasFull = _isDirtyDishMax;
   _isDirtyDishMax = kitchen.IsDirtyDishMax(_floorType);
   washImg->SetActive(!_isDirtyDishMax);
   bgImg->SetActive(_isDirtyDishMax);
+  // A washer at work comes by himself, and the player has nothing to learn yet.
+  if (_isDirtyDishMax != wasFull) {
+    ShowLesson(_isDirtyDishMax && GameData::Any()->GetInt(kPlatesTaught) == 0 &&
+               StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty());
+  }
   if (_isDirtyDishMax) return;
-  numText->SetText(fmt::format("{0}/{1}", kitchen.DirtyDishCount(_floorType), KitchenManager::kMaxDirtyDishes));
+  const int dirty = kitchen.DirtyDishCount(_floorType);
+  numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
+  if (const bool low = dirty >= kLowAt; low != _isLow) {
+    _isLow = low;
+    // The count turns red and says why before the kitchen stops, not only once it has.
+    if (!_countColor) _countColor = numText->GetColor();
+    numText->SetColor(low ? kLowColor : *_countColor);
+    if (whatText) {
+      whatText->SetColor(low ? kLowColor : *_countColor);
+      whatText->SetText(engine::Texts::Get(low ? kPlatesLowText : kToWashText));
+    }
+  }
+}
+
+// The finger and the longer line stay until the sponge is tapped, or the sink is washed by someone else.
+void WashHudItem::ShowLesson(bool teaches) {
+  PointFinger(teaches);
+  if (const auto role = GetComponent<BubbleRole>()) role->saysAtOnce = teaches;
+  if (whyText) whyText->SetText(engine::Texts::Get(teaches ? kPlatesLessonText : kPlatesOutText));
 }
 
 void WashHudItem::OnWashing() {
   if (!_isDirtyDishMax || _isWashing) return;
   KitchenManager& kitchen = KitchenManager::Instance();
   _isWashing = true;
+  GameData::Any()->SetInt(kPlatesTaught, 1);
+  ShowLesson(false);
   _t = maxTime = kitchen.Washing(nullptr, _floorType);
   kitchen.GetWashSink(_floorType)->AddOrderSlider(_t, this, ProgressKind::Wash);
   bgImg->SetActive(false);
   washImg->SetActive(false);
+}
+
+void WashHudItem::OnHide() {
+  ShowLesson(false);
+  _isDirtyDishMax = false;
+  BaseHudItem::OnHide();
 }
 
 void WashHudItem::Update() {

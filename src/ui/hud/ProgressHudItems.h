@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "game/restaurant/RestaurantEnums.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 #include "ui/hud/BaseHudItem.h"
 
 class CookData;
@@ -57,22 +61,33 @@ class CookingHudItem : public DishProgressHudItem {
   bool IsAtStove() const override { return true; }
 };
 
-// Over a sink: counts the floor's dirty dishes and, once the sink is full, washes them at a tap.
+// Over a sink: counts the floor's dirty dishes and, once the sink is full, washes them at a tap. The count warns as
+// the clean plates run low; the first time they run out, a finger points at the sponge and its line says to tap it,
+// until the player has washed up once.
 class WashHudItem : public BaseHudItem, public IHudAddProgress {
  public:
   static void Describe(engine::Type<WashHudItem>& type);
 
+  // From this many dirty dishes the count says that the clean plates run low.
+  static constexpr int kLowAt = KitchenManager::kMaxDirtyDishes - 3;
+
   void Init(FloorType floor);
   void OnWashing();
   void AddProgress(float progress) override { _t -= maxTime * progress; }
+  void OnHide() override;
 
  private:
   void Update() override;
   void RefreshCount();
+  void ShowLesson(bool teaches);
 
   engine::Ref<engine::Label> numText;
-  engine::Ref<engine::Node> washImg;  // the count
-  engine::Ref<engine::Node> bgImg;    // the bubble of a full sink
+  engine::Ref<engine::Node> washImg;    // the count
+  engine::Ref<engine::Node> bgImg;      // the bubble of a full sink
+  engine::Ref<engine::Label> whatText;  // the words after the count
+  engine::Ref<engine::Label> whyText;   // the line of the full sink's bubble
+  bool _isLow = false;
+  std::optional<engine::Color> _countColor;  // the count's own colour, for when the plates are no longer low
   bool _isDirtyDishMax = false;
   bool _isWashing = false;
   float _t = 0;

@@ -21,6 +21,7 @@ void TaskCell::Describe(engine::Type<TaskCell>& type) {
       .Required("claimBtn", &TaskCell::claimBtn)
       .Required("finishedMark", &TaskCell::finishedMark)
       .Field("readyMark", &TaskCell::readyMark)
+      .Field("doneTick", &TaskCell::doneTick)
       .Action("OnClaim", &TaskCell::OnClaim)
       .Action("OnGo", &TaskCell::OnGo);
 }
@@ -46,6 +47,7 @@ void TaskCell::RefreshUI() {
   finishedMark->SetActive(task_->Complete());
   claimBtn->SetActive(isReady);
   if (readyMark) readyMark->SetActive(isReady);
+  if (doneTick) doneTick->SetActive(task_->CanComplete() || task_->Complete());
   goBtn->SetActive(!task_->Complete() && !task_->CanComplete());
   // A go into a feature that is still locked looks so, and its tap says what opens it.
   GraphicEx::SetGrayTree(*goBtn, !TaskManager::CanGoto(*task_));

@@ -34,6 +34,7 @@ class TaskCell : public ListItemCell {
   engine::Ref<CheckList> rewards;
   engine::Ref<engine::Node> pointsMark, goBtn, claimBtn, finishedMark;
   engine::Ref<engine::Node> readyMark;  // the row's reward waits to be claimed
+  engine::Ref<engine::Node> doneTick;   // beside the count, once it has reached the target
   TaskManager::LiveTask task_;
   Action onComplete_, onGoto_;
   float goHeldFor_ = 0;

@@ -61,6 +61,8 @@ TEST_F(DiningTest, TapsAloneTakeAGroupFromTheDoorToThePaidBillAndFreeItsTable) {
   for (const auto& [dish, copies] : order->FoodDatas()) plates += copies.Count();
   EXPECT_EQ(!play::FindShown("BillPanel/plates").empty(), plates > group->CustomerCount())
       << plates << " plates for " << group->CustomerCount();
+  EXPECT_EQ(!play::FindShown("BillPanel/shared").empty(), plates < group->CustomerCount())
+      << plates << " plates for " << group->CustomerCount();
 
   int margin = 0;
   for (const auto& dish : order->Foods()) margin += dish->SalePrice() - dish->BuyPrice();

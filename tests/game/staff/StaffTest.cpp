@@ -1,3 +1,6 @@
+#include "engine/services/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
@@ -5,6 +8,7 @@
 #include "game/staff/StaffedRestaurantTest.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
+#include "ui/hud/bubbles/BubbleRole.h"
 
 namespace {
 
@@ -71,6 +75,61 @@ TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
   AwaitOrderState(OrderState::AwaitCheckout);
   EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), 0);
   EXPECT_TRUE(engine::Scenes::FindComponent<WashHudItem>(false));
+}
+
+// The count over the sink warns while there are still clean plates; the first time they run out with no washer at
+// work, a finger points at the sponge and its line says to tap it at once. Once the player has washed up by a tap, a
+// full sink only says why after its usual wait.
+TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto fill = [&](int dirty) {
+    kitchen.ClearWashing(/*stop=*/true, FloorType::FirstFloor);
+    for (int i = 0; i < dirty; ++i) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+    Step();
+  };
+  const auto text = [](std::string_view name) {
+    return engine::Scenes::FindComponent<WashHudItem>(false)
+        ->GetNode()
+        .Find(name)
+        ->GetComponent<engine::Label>()
+        ->Text();
+  };
+  Await([] { return engine::Scenes::FindComponent<WashHudItem>(false) != nullptr; });
+  const engine::Ref<WashHudItem> sink = engine::Scenes::FindComponent<WashHudItem>(false);
+  const struct {
+    int dirty;
+    int words;
+  } counts[] = {{0, 2089011},
+                {WashHudItem::kLowAt - 1, 2089011},
+                {WashHudItem::kLowAt, 2089012},
+                {KitchenManager::kMaxDirtyDishes - 1, 2089012},
+                {2, 2089011}};
+  for (const auto& [dirty, words] : counts) {
+    fill(dirty);
+    EXPECT_EQ(text("count/text"), engine::Format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
+    EXPECT_EQ(text("count/what"), engine::Texts::Get(words)) << dirty << " dirty";
+    EXPECT_FALSE(sink->Finger()) << dirty << " dirty";
+  }
+
+  // With a washer at work the sink empties without the player, who has nothing to learn yet.
+  Employ(kWasher, kWasherPost);
+  fill(KitchenManager::kMaxDirtyDishes);
+  EXPECT_FALSE(sink->Finger());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+  Dismiss(kWasherPost);
+
+  fill(KitchenManager::kMaxDirtyDishes);
+  ASSERT_TRUE(sink->Finger()) << "the first time, a finger shows where to tap";
+  EXPECT_TRUE(sink->GetComponent<BubbleRole>()->saysAtOnce);
+  EXPECT_EQ(text("why/text"), engine::Texts::Get(2089013));
+  sink->OnWashing();
+  EXPECT_FALSE(sink->Finger());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+
+  fill(KitchenManager::kMaxDirtyDishes);
+  EXPECT_FALSE(sink->Finger()) << "taught once";
+  EXPECT_FALSE(sink->GetComponent<BubbleRole>()->saysAtOnce);
+  EXPECT_EQ(text("why/text"), engine::Texts::Get(2089005));
 }
 
 TEST_F(StaffTest, AWaiterReleasesTheOrderThatThePlayerServesFirst) {

@@ -3,6 +3,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
 #include "engine/ui/Widget.h"
@@ -271,14 +272,25 @@ TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountA
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   ASSERT_TRUE(levels.IsCheckUpLevel());
   Step();
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147033), 2));
   EXPECT_EQ(bar(), 1);
+  // It reads at the size of the bar's counts, in every language, rather than shrinking to fit.
+  for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
+                              Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
+    Korvel::LocalizationManager::Instance().SetLanguage(language);
+    Step();
+    engine::Layout::Flush();
+    const auto label = play::FindShown("HomePanel/top/exp/text").front()->GetComponent<engine::Label>();
+    EXPECT_GE(label->FitScale(), 0.95f) << label->Text();
+  }
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
+  Step();
 
   Panels().HideAllPanel();
   levels.SetPlayerUpLevel(1);  // as the level-up card's button does
   Step();
   EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "2");
-  EXPECT_NE(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147014), 2));
+  EXPECT_NE(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147033), 2));
   EXPECT_LT(bar(), 1) << "level 2 asks for more than level 1 left";
 
   // A new dish's experience is stored without a word; across a level it is stored after the level.
@@ -318,8 +330,9 @@ TEST_F(LevelPanelsTest, ALevelReachedByExperienceBehindThePanelIsFollowedAndGets
   EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "once";
 }
 
-// A rank keeps its name and story for five levels, so two cards in a row would read alike: each says what its level
-// opens, and a card for levels that experience raised at once says it of each.
+// A rank keeps its name for five levels, so two cards in a row would read alike: each says what its level opens, and a
+// card for levels that experience raised at once says it of each. Each level has a line of its own under the rank, so
+// the two sides of a card never tell the same story.
 TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
   LevelManager& levels = LevelManager::Instance();
   const auto preview = [](int level) {
@@ -346,9 +359,12 @@ TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
     const int to = reachedFrom ? level : level + 1;
     EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/title"), engine::Format(engine::Texts::Get(2147018), to));
     EXPECT_EQ(TextOf("PlayerLevelupPanel/brings/text"), opens) << "to level " << to;
+    EXPECT_NE(TextOf("PlayerLevelupPanel/now/story"), TextOf("PlayerLevelupPanel/next/story")) << "to level " << to;
     Panels().Hide<PlayerLevelupPanel>();
   }
   EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
+  const auto& rows = GameDataHelp::Instance().GetAllPlayerLevelConfig();
+  for (int i = 1; i < rows.Count(); ++i) EXPECT_NE(rows[i]->des, rows[i - 1]->des) << "level " << rows[i]->id;
 }
 
 // An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.

@@ -264,7 +264,7 @@ void BubbleLayout::Place() {
       const Shown* shown = shown_.Find(node.InstanceId());
       // This layout's own time counts already, as it does for the line below.
       const float waited = shown || !everyFrame ? waitedAfter(node.InstanceId()) : 0;
-      if (waited >= kSayAfter) role->ShowCaption(true, IsPointedAt(*item));
+      if (waited >= kSayAfter || role->saysAtOnce) role->ShowCaption(true, IsPointedAt(*item));
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -337,7 +337,7 @@ void BubbleLayout::Place() {
     fade->blocksTaps = !quiet;
     // One line for each kind of wait is enough: a second bill out of sight says nothing new.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
-      const bool waits = boxes[i].kind == BubbleKind::Act && shown.waited >= kSayAfter;
+      const bool waits = boxes[i].kind == BubbleKind::Act && (shown.waited >= kSayAfter || role->saysAtOnce);
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
     }

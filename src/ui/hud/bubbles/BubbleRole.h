@@ -23,6 +23,9 @@ class BubbleRole : public engine::Component {
   // A tap on it does its work also while it stands at the edge for a thing out of sight, where the tap on another
   // bubble that acts takes the camera there first: the work needs no look at the thing, as a broom's does not.
   bool actsFromTheEdge = false;
+  // Says its line from its first moment in sight, not only once it has waited: set while the bubble teaches its work
+  // for the first time.
+  bool saysAtOnce = false;
 
  private:
   std::optional<engine::Vec3> captionRest_;  // where its template put the caption
