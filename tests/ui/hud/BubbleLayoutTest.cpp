@@ -343,4 +343,45 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   HudManager::RemoveAndClear(bubble);
 }
 
+// Rosa speaks while a table beside her portrait waits to be cleared, long enough for the broom to say why. The broom
+// stands by its own table, clear of her portrait and words, and not off over the kitchen where it would be read as
+// the sink's. A table under the portrait is out of sight: its broom stands at the edge of the free area with the arrow
+// that points at it.
+TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
+  constexpr int kFirstStory = 10011;
+  Korvel::RowList<Korvel::StoryConfig> pages;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+  ASSERT_FALSE(pages.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  RunFor(0.5f);
+  const engine::Rect speaker = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0));
+  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  struct Table {
+    engine::Vec2 at;
+    bool inSight;
+  };
+  for (const Table& table : {Table{{speaker.max.x + 30, speaker.Center().y - 60}, true},
+                             Table{{speaker.max.x - 40, speaker.Center().y + 40}, false}}) {
+    SCOPED_TRACE(testing::Message() << table.at.x << ", " << table.at.y);
+    const auto thing = ThingAt(table.at);
+    engine::Lease<CleanHudItem> broom = HudManager::Instance().AddHud<CleanHudItem>(thing);
+    RunFor(11);
+    ASSERT_FALSE(play::FindShown("CleanHudItem/why").empty()) << "it has waited long enough to say why";
+    const engine::Rect box = *BubbleLayout::BoundsOf(broom->GetNode());
+    EXPECT_FALSE(box.Overlaps(speaker));
+    EXPECT_FALSE(box.Overlaps(words));
+    if (table.inSight) {
+      EXPECT_FALSE(PinOf(thing)) << "no arrow: it stands at its table";
+      const engine::Vec2 nearest = glm::clamp(table.at, box.min, box.max);
+      EXPECT_LE(glm::length(nearest - table.at), 200) << "it stands by its table";
+    } else {
+      EXPECT_TRUE(PinOf(thing)) << "its arrow points at its table";
+    }
+    HudManager::RemoveAndClear(broom);
+    RunFor(0.2f);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+}
+
 }  // namespace

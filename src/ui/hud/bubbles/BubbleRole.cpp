@@ -19,7 +19,8 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
   type.Base<engine::Component>()
       .Field("kind", &BubbleRole::kind)
       .Field("caption", &BubbleRole::caption)
-      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge);
+      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge)
+      .Field("keepsPlace", &BubbleRole::keepsPlace);
 }
 
 void BubbleRole::ShowCaption(bool shows, bool underFinger) {

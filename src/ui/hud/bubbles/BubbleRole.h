@@ -23,6 +23,9 @@ class BubbleRole : public engine::Component {
   // A tap on it does its work also while it stands at the edge for a thing out of sight, where the tap on another
   // bubble that acts takes the camera there first: the work needs no look at the thing, as a broom's does not.
   bool actsFromTheEdge = false;
+  // It has one place by its thing and never steps aside, as the sink's plate count and its call to wash up: the
+  // player finds it where it always is (`BubbleBox::fixed`).
+  bool keepsPlace = false;
 
  private:
   std::optional<engine::Vec3> captionRest_;  // where its template put the caption
