@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
@@ -13,10 +15,15 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/RestaurantConfiguration.h"
 #include "game/roles/GuideRole.h"
+#include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
+#include "play/FullRestaurant.h"
+#include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
@@ -212,6 +219,42 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   Korvel::UIManager::Instance().Hide("StaffPanel");
   RunFor(0.5f);
   EXPECT_TRUE(shows());
+  HudManager::Instance().Remove(talk);
+}
+
+// Somebody's talk follows a spot over their head. For the staff at the back of the upstairs floor, by its kitchen, that
+// spot lies outside the upstairs region, which once left their talk out of the layout, where its follower put it: at
+// the screen's edge, cut by it. Talk goes with the floor that the speaker stands on.
+TEST_F(BubbleLayoutTest, TalkInTheUpstairsKitchenIsLaidOutWithTheUpstairsFloor) {
+  play::FurnishEverything();
+  CameraController::Instance().SwitchCameraByRegion(RestaurantRegion::SecondFloor);
+  const RestaurantConfiguration& regions = *Restaurant::Instance().configuration;
+  const auto upstairs = [&](const engine::Node& node) {
+    return regions.GetRegion(engine::Vec2(node.Position())) == RestaurantRegion::SecondFloor;
+  };
+  engine::Ref<Staff> speaker;
+  const auto speakerFound = [&] {
+    for (const auto& role : RoleManager::Instance().Roles()) {
+      const auto staff = role.As<Staff>();
+      if (staff && upstairs(staff->GetNode()) && !upstairs(*staff->ChatHudHolder())) speaker = staff;
+    }
+    return static_cast<bool>(speaker);
+  };
+  ASSERT_TRUE(playthrough.WaitUntil(speakerFound, 60)) << "nobody at work upstairs with their talk outside its region";
+  const auto talk = HudManager::Instance().AddHud<ChatHudItem>(speaker->ChatHudHolder());
+  talk->SetContent("Is it time for staff lunch?", 30);
+  const auto laidOut = [&] {
+    const auto& placed = Layout().LastPlaced();
+    return std::any_of(placed.begin(), placed.end(), [&](const auto& p) { return p.item.Get() == talk.Get(); });
+  };
+  RunFor(0.5f);
+  EXPECT_TRUE(laidOut());
+  for (const std::string& fault : play::LayoutFaults())
+    EXPECT_EQ(fault.find("ChatHudItem"), std::string::npos) << fault;
+
+  CameraController::Instance().SwitchCameraByRegion(RestaurantRegion::None);
+  RunFor(3);
+  EXPECT_FALSE(laidOut()) << "downstairs, the talk upstairs stays out of the layout";
   HudManager::Instance().Remove(talk);
 }
 

@@ -26,6 +26,7 @@
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/roles/RoleBase.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
@@ -148,10 +149,15 @@ bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();
   const auto cameras = CameraController::Find();
   if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
-  // The upstairs kitchen lies beside the upstairs dining area, outside its region.
+  // Somebody's bubbles follow a spot over their head, which may lie outside the region that they stand in: where
+  // their feet are tells their floor.
+  const auto figure = target.GetComponentInParent<RoleBase>();
+  const engine::Node& standing = figure ? figure->GetNode() : target;
+  // The upstairs kitchen lies beside the upstairs dining area, outside its region: its furniture is part of the
+  // upstairs floor.
   const bool upstairs =
-      restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor ||
-      FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
+      restaurant->configuration->GetRegion(Vec2(standing.Position())) == RestaurantRegion::SecondFloor ||
+      FloorManager::Instance().IsOnFloor(standing, static_cast<int>(RestaurantRegion::SecondFloor));
   return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
 }
 
