@@ -16,6 +16,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
+#include "game/restaurant/RestaurantEnums.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
@@ -27,6 +28,7 @@
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
+#include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
@@ -57,7 +59,13 @@ class BubbleLayoutTest : public GameTest {
     return nullptr;
   }
 
-  const BubbleLayout::Placed& PlacedOf(const engine::Lease<OrderHudItem>& item) {
+  // How far a bubble may stand from its thing and still be read as its bubble, with its tail.
+  static constexpr float kReach = 200;
+
+  static bool TailShows(const engine::Node& tail) { return engine::UiQuery::IsVisible(tail); }
+
+  template <class Item>
+  const BubbleLayout::Placed& PlacedOf(const engine::Lease<Item>& item) {
     for (const auto& placed : Layout().LastPlaced()) {
       if (placed.item.Get() == item.Get()) return placed;
     }
@@ -108,6 +116,34 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// The sink's plate count has nothing to tap and never says why it waits. Measured with the line of its call to wash
+// up, it once took a box twice its width, and hid for good, once it had waited, whenever a bell stood below it. It
+// shows, and keeps its place, beside a bell that leaves it clear.
+TEST_F(BubbleLayoutTest, TheSinksPlateCountShowsBesideABellThatLeavesItClear) {
+  // Left of the middle, clear of the padlocks' labels.
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f - engine::Vec2(300, 200);
+  const auto sink = ThingAt(middle);
+  engine::Lease<WashHudItem> count = HudManager::Instance().AddHud<WashHudItem>(sink);
+  count->Init(FloorType::FirstFloor);
+  RunFor(0.5f);
+  const engine::Node& number = *count->GetNode().Find("count");
+  ASSERT_TRUE(engine::UiQuery::IsVisible(number));
+  const engine::Rect alone = *BubbleLayout::BoundsOf(number);
+
+  const auto pass = ThingAt(middle);
+  engine::Lease<OrderHudItem> bell = HudManager::Instance().AddHud<OrderHudItem>(pass);
+  RunFor(0.5f);
+  // The bell's top 20 pixels below the count's foot, where the line would have stood.
+  const float down = alone.min.y - 20 - PlacedOf(bell).box.max.y;
+  pass->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, down)));
+  RunFor(11);
+  EXPECT_TRUE(engine::UiQuery::IsVisible(number)) << "the bell leaves it clear";
+  EXPECT_EQ(*BubbleLayout::BoundsOf(number), alone) << "it keeps its place";
+  EXPECT_FALSE(PlacedOf(bell).box.Overlaps(alone));
+  HudManager::RemoveAndClear(bell);
+  HudManager::RemoveAndClear(count);
 }
 
 // A broom needs no look at its table: at the edge for a table out of sight, its first tap sweeps, and the view stays.
@@ -374,6 +410,15 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
     const engine::Rect box = *BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"));
     EXPECT_FALSE(box.Overlaps(speaker)) << "the bubble over " << spot.x << ", " << spot.y << " and the portrait";
     EXPECT_FALSE(box.Overlaps(words)) << "the bubble over " << spot.x << ", " << spot.y << " and the words";
+    // Its tail points at its thing; standing off, it leaves that to its arrow, or the tail would point elsewhere.
+    const engine::Node& tail = *bubble->GetNode().FindDeep("tail");
+    if (TailShows(tail)) {
+      const engine::Rect tip = *BubbleLayout::BoundsOf(tail);
+      EXPECT_LT(glm::distance(engine::Vec2(tip.Center().x, tip.min.y), spot), kReach)
+          << "the bubble over " << spot.x << ", " << spot.y << " points elsewhere";
+    } else {
+      EXPECT_TRUE(PinOf(thing)) << "the bubble over " << spot.x << ", " << spot.y << " shows no way to its thing";
+    }
     HudManager::RemoveAndClear(bubble);
   }
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
@@ -383,6 +428,7 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   RunFor(0.5f);
   EXPECT_TRUE(BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"))->Overlaps(speaker))
       << "once the words are over, the bubble stands over its thing again";
+  EXPECT_TRUE(TailShows(*bubble->GetNode().FindDeep("tail")));
   HudManager::RemoveAndClear(bubble);
 }
 

@@ -347,6 +347,28 @@ TEST(BubblePlacementTest, TheTaskBubbleKeepsOffTablesAndGuests) {
   }
 }
 
+// Rosa stands between a story's words and the portrait over them, in sight: no room is left near her for her task
+// bubble, and the only free room lies far off, by the wall. The bubble stands there with the arrow that points at her,
+// not as if it were the bubble of the rug under it; and it keeps that place while it stays free.
+TEST(BubblePlacementTest, ATaskBubbleWithRoomOnlyFarFromRosaPointsAtHer) {
+  const Rect portrait{{500, 1000}, {1080, 1500}};
+  const Rect words{{0, 0}, {1080, 860}};
+  const std::vector<Rect> story{portrait, words};
+  BubbleBox task = Over({760, 880}, BubbleKind::Guide, {340, 140});
+  const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, story)[0];
+  EXPECT_TRUE(spot.pinned) << "it shows the way to her";
+  EXPECT_FALSE(spot.hidden || spot.outOfSight);
+  const Rect there = Placed(task, spot);
+  EXPECT_TRUE(Inside(there.Expanded(50), kScreen)) << "with room for its arrow";
+  for (const Rect& edge : story) EXPECT_FALSE(there.Expanded(50).Overlaps(edge));
+  task.lastShift = spot.shift;
+  EXPECT_EQ(PlaceBubbles(std::vector{task}, kScreen, story)[0].shift, spot.shift) << "it keeps that place";
+  // With the story over, it stands over her again, with no arrow.
+  const BubbleSpot after = PlaceBubbles(std::vector{task}, kScreen, {})[0];
+  EXPECT_FALSE(after.pinned);
+  EXPECT_EQ(after.shift, Vec2(0));
+}
+
 // Two dishes ready on one pass: their bells stand side by side along it, never one on top of the other, where the top
 // one would read as the bubble of whatever stands behind. So they do also when the first says why it waits, and its
 // line leaves the second no room within reach: the second stands beside it with its arrow.

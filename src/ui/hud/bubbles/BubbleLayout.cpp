@@ -317,8 +317,9 @@ void BubbleLayout::Place() {
     }
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too. Only
     // the first of each kind says it, and the others are measured as they show, without it: with a line that they never
-    // show they would find no room by their things.
-    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
+    // show they would find no room by their things. Nor is one with nothing to tap, such as the sink's plate count: it
+    // never says why.
+    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && KindOf(*item) == BubbleKind::Act) {
       const Shown* shown = shown_.Find(node.InstanceId());
       // This layout's own time counts already, as it does for the line below.
       const float waited = shown || !everyFrame ? waitedAfter(node.InstanceId()) : 0;
@@ -409,6 +410,7 @@ void BubbleLayout::Place() {
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
     }
+    if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned);
     items[i]->UpdatePos();  // its finger
 
     const Rect box{boxes[i].box.min + shown.shift, boxes[i].box.max + shown.shift};
@@ -443,8 +445,10 @@ void BubbleLayout::LetGo(int id) {
   if (!shown) return;
   if (shown->node) {
     if (const auto fade = shown->node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
-    if (const auto role = shown->node->GetComponent<BubbleRole>(); role && role->caption)
-      role->caption->SetActive(false);
+    if (const auto role = shown->node->GetComponent<BubbleRole>()) {
+      if (role->caption) role->caption->SetActive(false);
+      role->ShowTail(true);
+    }
   }
   shown_.Remove(id);
 }

@@ -235,33 +235,41 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       return bubble.lastShift && !spot.pinned && Inside(kept, room) &&
              CoversNothing(kept.Expanded(-kBubbleGap), others) && glm::length(kept.min - box.min) <= kReach;
     };
+    // A guide that stands off stands where it covers none of `others`, with the arrow that points at its own thing, as
+    // for a thing out of sight, and keeps that place while it stays clear. False where no such place is left.
+    const auto standsOff = [&](std::span<const Rect> others) {
+      const Rect wideStart = bubble.box.Expanded(kPinRoom);
+      const Rect wide = Moved(wideStart, IntoRoom(wideStart, room));
+      const Rect wideKept = Moved(wideStart, bubble.lastShift.value_or(Vec2(0)));
+      Found far{wide, false};
+      if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), others))
+        far = {wideKept, true};
+      else
+        far = NearestFree(wide, others, room);
+      if (!far.free) return false;
+      spot.pinned = true;
+      start = wideStart;
+      box = wide;
+      found = far;
+      return true;
+    };
     if (keeps(mustMiss)) {
       found = {kept, true};
     } else {
       found = StepAside(
           box, mustMiss, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach,
           bubble.kind == BubbleKind::Act && !spot.pinned ? std::span<const Rect>(taps) : std::span<const Rect>());
-      if (keepsClear && (!found.free || glm::length(found.box.min - box.min) > kReach)) {
-        // With no room clear of them near its place, it stands where it covers none, with the arrow that points at its
-        // own, as for a thing out of sight; and by its place over them only where no such room is left.
-        const Rect wideStart = bubble.box.Expanded(kPinRoom);
-        const Rect wide = Moved(wideStart, IntoRoom(wideStart, room));
-        const Rect wideKept = Moved(wideStart, bubble.lastShift.value_or(Vec2(0)));
-        Found far{wide, false};
-        if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), clearOf))
-          far = {wideKept, true};
-        else
-          far = NearestFree(wide, clearOf, room);
-        if (far.free) {
-          spot.pinned = true;
-          start = wideStart;
-          box = wide;
-          found = far;
-        } else {
-          found = keeps(taken) ? Found{kept, true} : StepAside(box, taken, room, kReach);
-        }
-      }
+      // With no room clear of the tables near its place, it stands off where it covers none; and by its place over
+      // them only where no such room is left.
+      if (keepsClear && (!found.free || glm::length(found.box.min - box.min) > kReach) && !standsOff(clearOf))
+        found = keeps(taken) ? Found{kept, true} : StepAside(box, taken, room, kReach);
     }
+    // A guide with no room near its thing, as under a story's words, stands off too, clear of the bubbles and the HUD:
+    // where the search found some room far away, its tail would point at whatever stands under it there, and nothing
+    // would show whose it is.
+    if (bubble.kind == BubbleKind::Guide && !spot.pinned &&
+        (!found.free || glm::length(found.box.min - box.min) > kReach))
+      standsOff(taken);
     bool strays = glm::length(found.box.min - box.min) > kReach;
     // A tap bubble with no room beside its thing would stand over another table, a wall or a passer-by and be taken for
     // theirs: it stands aside as for a thing out of sight, with the arrow that points at its own.

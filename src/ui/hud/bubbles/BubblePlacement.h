@@ -55,7 +55,8 @@ struct BubbleSpot {
 // One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
 // come, the held one steps aside. A guide, which stays on the screen for long, also keeps off the things of the world
 // that the player watches and taps (`keepClear`: tables and guests) where it finds room near its place, and covers
-// them only where it finds none.
+// them only where it finds none. A guide with no room near its place stands off where there is, pinned, with the arrow
+// that points at its thing.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {});
 
