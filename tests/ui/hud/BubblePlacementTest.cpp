@@ -294,6 +294,16 @@ TEST(BubblePlacementTest, ABubbleWithAPlaceOfItsOwnNeverStepsAside) {
     EXPECT_EQ(alone.shift, Vec2(0));
     EXPECT_FALSE(alone.hidden);
   }
+  // With the sink high on the screen, the count's place runs under the top bar, which never moves away: it stands just
+  // below the bar rather than hide for as long as the view stays there, and still hides under a bell.
+  BubbleBox high = Over({500, 1560}, BubbleKind::Note, {190, 60});
+  high.fixed = true;
+  const BubbleSpot clear = PlaceBubbles(std::vector{high}, kScreen, std::vector{kTopBar})[0];
+  EXPECT_FALSE(clear.hidden) << "it shows below the bar";
+  EXPECT_FALSE(Placed(high, clear).Overlaps(kTopBar));
+  EXPECT_LE(glm::length(clear.shift), 170);
+  const BubbleBox bellBelow = {Placed(high, clear), {500, 1500}, BubbleKind::Act};
+  EXPECT_TRUE(PlaceBubbles(std::vector{bellBelow, high}, kScreen, std::vector{kTopBar})[1].hidden);
   // Out of sight, the call to wash up still stands at the edge with its arrow.
   BubbleBox wash = Over({90, 1450}, BubbleKind::Act);
   wash.fixed = true;

@@ -176,6 +176,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
 
   std::vector<Rect> taken;
   for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
+  const std::vector<Rect> hud = taken;
   std::vector<Rect> taps;  // where the tap bubbles placed so far stand, which the next ones do not stack on
   for (size_t index : order) {
     const BubbleBox& bubble = bubbles[index];
@@ -207,12 +208,15 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     if (spot.pinned) box = box.Expanded(kPinRoom);
     Rect start = box;
     box = Moved(box, IntoRoom(box, room));
-    // One with a place of its own stays there while nothing covers it.
+    // One with a place of its own stays there while nothing covers it. The widgets of the HUD are to it as the screen's
+    // edge, which never moves away: where they cover its place, it stands just clear of them.
     if (bubble.fixed && !spot.pinned) {
-      if (Inside(box, room) && CoversNothing(box, taken)) {
-        spot.shift = box.min - start.min;
-        taken.push_back(box.Expanded(kBubbleGap));
-        if (bubble.kind == BubbleKind::Act) taps.push_back(box);
+      Rect own = box;
+      if (const Found clear = StepAside(box, hud, room, kReach); clear.free) own = clear.box;
+      if (Inside(own, room) && CoversNothing(own, taken)) {
+        spot.shift = own.min - start.min;
+        taken.push_back(own.Expanded(kBubbleGap));
+        if (bubble.kind == BubbleKind::Act) taps.push_back(own);
         continue;
       }
       if (bubble.kind != BubbleKind::Act) {
