@@ -10,6 +10,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -330,6 +331,14 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
 void PlayerLevelDetailPanel::PlaceCard() {
   const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
   closeClip_ = overPanel ? overPanelAnim : levelAnim;
+  // On the home screen the card hangs below the top bar; over a panel, whose title ribbon starts right below the bar,
+  // it stands on the foot of the screen, over the feature buttons that the panel has put out of reach meanwhile.
+  // Neither way does it lie over the top bar's counters.
+  if (const auto rect = anim->GetNode().GetRect()) {
+    const float edge = overPanel ? 0.0f : 1.0f;
+    rect->SetAnchors({0.5f, edge}, {0.5f, edge});
+    rect->SetPivot({0.5f, edge});
+  }
   anim->Stop();
   anim->Sample(closeClip_, 0);
 }

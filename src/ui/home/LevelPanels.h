@@ -136,8 +136,8 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
 
   engine::Ref<engine::ClipPlayer> anim;
   std::string levelAnim;  // the closing clip
-  // The closing clip of a card that rests over the top bar, while a panel covers the home screen: below the bar it
-  // would lie on the panel's title ribbon.
+  // The closing clip of a card that rests on the foot of the screen, while a panel covers the home screen: below the
+  // top bar it would lie on the panel's title ribbon.
   std::string overPanelAnim;
   std::string closeClip_;
   engine::Ref<engine::ClipPlayer> addScoreAnim;

@@ -7,6 +7,7 @@
 #include "ui/home/SettingPanel.h"
 #include "ui/home/SideDock.h"
 #include "ui/home/SideFold.h"
+#include "ui/home/SteadyColumn.h"
 #include "ui/home/TaskRedDot.h"
 #include "ui/home/WindowSides.h"
 
@@ -28,6 +29,7 @@ void RegisterUiHome() {
   Register<SettingPanel>("SettingPanel");
   Register<SideDock>("SideDock");
   Register<SideFold>("SideFold");
+  Register<SteadyColumn>("SteadyColumn");
   Register<TaskRedDot>("TaskRedDot");
   Register<WindowSides>("WindowSides");
 }

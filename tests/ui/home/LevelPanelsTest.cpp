@@ -1,11 +1,16 @@
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -59,27 +64,44 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
 }
 
-// Over an open panel the card rests on the top bar, clear of the panel's title ribbon, which starts below the bar.
-TEST_F(LevelPanelsTest, OverAnOpenPanelTheScoreCardLeavesThePanelsTitleFree) {
+// The card keeps clear of the top bar's counters from the moment it comes until it has faded: on the home screen it
+// hangs below the bar, and over an open panel, whose title ribbon starts right below the bar, it stands at the foot of
+// the screen, clear of the panel too.
+TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
   LevelManager& levels = LevelManager::Instance();
-  const auto cardBottom = [&] {
+  const auto screenRect = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const engine::Rect bar = screenRect("HomePanel/top");
+  // Every frame of the card's life, the places where it shows.
+  const auto cardPlaces = [&] {
     Await("PlayerLevelDetailPanel/current");
-    const float bottom = play::FindShown("PlayerLevelDetailPanel/card").front()->GetRect()->WorldCorners()[0].y;
-    RunFor(3);
-    return bottom;
+    std::vector<engine::Rect> places;
+    for (int frame = 0; frame < 60 * 4 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frame) {
+      const auto card = play::FindShown("PlayerLevelDetailPanel/card");
+      if (!card.empty()) places.push_back(engine::UiSpace::ToScreen(card.front()->GetRect()->WorldRect()));
+      Step();
+    }
+    EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card goes by itself";
+    return places;
   };
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
-  const float onHome = cardBottom();
-  ASSERT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+  const std::vector<engine::Rect> onHome = cardPlaces();
+  ASSERT_FALSE(onHome.empty());
+  for (const engine::Rect& place : onHome) EXPECT_LE(place.max.y, bar.min.y + 1) << "below the top bar";
 
   const auto staff = Panels().Show("StaffPanel");
   ASSERT_TRUE(staff);
-  Step(2);
+  RunFor(0.5f);  // its frame has popped up
+  const engine::Rect frame = screenRect("StaffPanel/frame");
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 16, 2);
-  const float overPanel = cardBottom();
-  const float ribbonTop = play::FindShown("StaffPanel/ribbon").front()->GetRect()->WorldCorners()[1].y;
-  EXPECT_GT(overPanel, onHome);
-  EXPECT_GE(overPanel, ribbonTop - 0.3f) << "the card may touch the rim of the ribbon, not cover its words";
+  const std::vector<engine::Rect> overPanel = cardPlaces();
+  ASSERT_FALSE(overPanel.empty());
+  for (const engine::Rect& place : overPanel) {
+    EXPECT_LE(place.max.y, bar.min.y + 1);
+    EXPECT_LE(place.max.y, frame.min.y + 1) << "below the panel, over its title neither";
+    EXPECT_GE(place.min.y, engine::Screen::Reach().min.y) << "on the screen";
+  }
 }
 
 TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {

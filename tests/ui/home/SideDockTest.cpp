@@ -8,6 +8,7 @@ namespace {
 // A dock of two buttons at the screen's right edge, as the home screen's offers and side buttons stand.
 constexpr std::string_view kDock = R"(<Column name="dock" anchor="top-right" pos="-8,-338" gap="6">
   <SideDock back="#back"/>
+  <SteadyColumn/>
   <Image name="back" sprite="ui_card_cream" anchor="fill" ignoreLayout="true" tapTarget="true" active="false"/>
   <Column name="list" gap="16">
     <SideButton name="mail" icon="home_mail" text="@2270001"/>
@@ -29,9 +30,9 @@ class SideDockTest : public StageTest {
 };
 
 // A new offer that comes while the pointer is over the dock does not push the buttons there from under it: it waits,
-// unseen and untappable, until the pointer leaves. One that comes while the pointer is elsewhere takes its place at
-// once.
-TEST_F(SideDockTest, ANewButtonWaitsWhileThePointerIsOverTheDockSoNoneMovesUnderIt) {
+// unseen and untappable, until the pointer has left and a moment has passed, as a hand that has just left may be
+// coming back. One that comes while the hand rests elsewhere takes its place at once.
+TEST_F(SideDockTest, ANewButtonWaitsWhileThePointerIsOverTheDockOrHasJustLeftIt) {
   engine::Node& dock = Place(kDock);
   playthrough.Step(2);
   engine::Node& street = *dock.FindDeep("street");
@@ -42,15 +43,18 @@ TEST_F(SideDockTest, ANewButtonWaitsWhileThePointerIsOverTheDockSoNoneMovesUnder
   engine::Input::Move(*aim);
   playthrough.Step();
   engine::Node& first = AddOffer(dock, "first");
-  playthrough.Step(3);
+  playthrough.Wait(2);
   EXPECT_EQ(street.Position(), stood) << "the button under the pointer stays";
   EXPECT_FALSE(Reaches(first));
   const engine::Ref<engine::Node> hit = engine::EventSystem::HitTest(*aim);
   EXPECT_TRUE(hit && hit->IsUnder(street)) << "a tap now still reaches it";
 
   engine::Input::Move({100, 100});
-  playthrough.Step(3);
-  EXPECT_TRUE(Reaches(first)) << "once the pointer has left, the offer comes";
+  playthrough.Wait(0.5f);
+  EXPECT_FALSE(Reaches(first)) << "a hand that has just left may be on its way back";
+  EXPECT_EQ(street.Position(), stood);
+  playthrough.Wait(1);
+  EXPECT_TRUE(Reaches(first)) << "once the pointer has been away a moment, the offer comes";
   EXPECT_LT(street.Position().y, stood.y) << "and the column makes room for it";
 
   const engine::Vec3 before = street.Position();
@@ -58,6 +62,42 @@ TEST_F(SideDockTest, ANewButtonWaitsWhileThePointerIsOverTheDockSoNoneMovesUnder
   playthrough.Step(3);
   EXPECT_TRUE(Reaches(second));
   EXPECT_LT(street.Position().y, before.y);
+}
+
+// A hand on its way somewhere may be on its way to the dock: a button that comes meanwhile waits for it to keep still,
+// and so does one that comes while a finger is down. A hand that never keeps still lets it in after a few seconds.
+TEST_F(SideDockTest, ANewButtonWaitsForAHandOnItsWayOrPressing) {
+  engine::Node& dock = Place(kDock);
+  playthrough.Step(2);
+  engine::Node& street = *dock.FindDeep("street");
+  const engine::Vec3 stood = street.Position();
+
+  // Far from the dock, moving a little every frame.
+  engine::Node& moving = AddOffer(dock, "moving");
+  for (int frame = 0; frame < 30; ++frame) {
+    engine::Input::Move({100.0f + static_cast<float>(frame % 2) * 20, 300});
+    playthrough.Step();
+  }
+  EXPECT_FALSE(Reaches(moving));
+  EXPECT_EQ(street.Position(), stood);
+  playthrough.Wait(0.6f);
+  EXPECT_TRUE(Reaches(moving)) << "the hand has kept still";
+
+  engine::Input::Press({100, 300});
+  playthrough.Step();
+  engine::Node& pressed = AddOffer(dock, "pressed");
+  playthrough.Wait(1);
+  EXPECT_FALSE(Reaches(pressed)) << "a finger is down";
+  engine::Input::Release({100, 300});
+  playthrough.Wait(0.6f);
+  EXPECT_TRUE(Reaches(pressed));
+
+  engine::Node& restless = AddOffer(dock, "restless");
+  for (int frame = 0; frame < 60 * 7; ++frame) {
+    engine::Input::Move({100.0f + static_cast<float>(frame % 2) * 20, 300});
+    playthrough.Step();
+  }
+  EXPECT_TRUE(Reaches(restless)) << "a hand that never keeps still does not keep it out for good";
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
@@ -13,13 +15,20 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/RestaurantConfiguration.h"
+#include "game/restaurant/RestaurantEnums.h"
 #include "game/roles/GuideRole.h"
+#include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
+#include "play/FullRestaurant.h"
+#include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
+#include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/TipsHudItem.h"
@@ -50,7 +59,13 @@ class BubbleLayoutTest : public GameTest {
     return nullptr;
   }
 
-  const BubbleLayout::Placed& PlacedOf(const engine::Lease<OrderHudItem>& item) {
+  // How far a bubble may stand from its thing and still be read as its bubble, with its tail.
+  static constexpr float kReach = 200;
+
+  static bool TailShows(const engine::Node& tail) { return engine::UiQuery::IsVisible(tail); }
+
+  template <class Item>
+  const BubbleLayout::Placed& PlacedOf(const engine::Lease<Item>& item) {
     for (const auto& placed : Layout().LastPlaced()) {
       if (placed.item.Get() == item.Get()) return placed;
     }
@@ -101,6 +116,34 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// The sink's plate count has nothing to tap and never says why it waits. Measured with the line of its call to wash
+// up, it once took a box twice its width, and hid for good, once it had waited, whenever a bell stood below it. It
+// shows, and keeps its place, beside a bell that leaves it clear.
+TEST_F(BubbleLayoutTest, TheSinksPlateCountShowsBesideABellThatLeavesItClear) {
+  // Left of the middle, clear of the padlocks' labels.
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f - engine::Vec2(300, 200);
+  const auto sink = ThingAt(middle);
+  engine::Lease<WashHudItem> count = HudManager::Instance().AddHud<WashHudItem>(sink);
+  count->Init(FloorType::FirstFloor);
+  RunFor(0.5f);
+  const engine::Node& number = *count->GetNode().Find("count");
+  ASSERT_TRUE(engine::UiQuery::IsVisible(number));
+  const engine::Rect alone = *BubbleLayout::BoundsOf(number);
+
+  const auto pass = ThingAt(middle);
+  engine::Lease<OrderHudItem> bell = HudManager::Instance().AddHud<OrderHudItem>(pass);
+  RunFor(0.5f);
+  // The bell's top 20 pixels below the count's foot, where the line would have stood.
+  const float down = alone.min.y - 20 - PlacedOf(bell).box.max.y;
+  pass->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle + engine::Vec2(0, down)));
+  RunFor(11);
+  EXPECT_TRUE(engine::UiQuery::IsVisible(number)) << "the bell leaves it clear";
+  EXPECT_EQ(*BubbleLayout::BoundsOf(number), alone) << "it keeps its place";
+  EXPECT_FALSE(PlacedOf(bell).box.Overlaps(alone));
+  HudManager::RemoveAndClear(bell);
+  HudManager::RemoveAndClear(count);
 }
 
 // A broom needs no look at its table: at the edge for a table out of sight, its first tap sweeps, and the view stays.
@@ -212,6 +255,42 @@ TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   Korvel::UIManager::Instance().Hide("StaffPanel");
   RunFor(0.5f);
   EXPECT_TRUE(shows());
+  HudManager::Instance().Remove(talk);
+}
+
+// Somebody's talk follows a spot over their head. For the staff at the back of the upstairs floor, by its kitchen, that
+// spot lies outside the upstairs region, which once left their talk out of the layout, where its follower put it: at
+// the screen's edge, cut by it. Talk goes with the floor that the speaker stands on.
+TEST_F(BubbleLayoutTest, TalkInTheUpstairsKitchenIsLaidOutWithTheUpstairsFloor) {
+  play::FurnishEverything();
+  CameraController::Instance().SwitchCameraByRegion(RestaurantRegion::SecondFloor);
+  const RestaurantConfiguration& regions = *Restaurant::Instance().configuration;
+  const auto upstairs = [&](const engine::Node& node) {
+    return regions.GetRegion(engine::Vec2(node.Position())) == RestaurantRegion::SecondFloor;
+  };
+  engine::Ref<Staff> speaker;
+  const auto speakerFound = [&] {
+    for (const auto& role : RoleManager::Instance().Roles()) {
+      const auto staff = role.As<Staff>();
+      if (staff && upstairs(staff->GetNode()) && !upstairs(*staff->ChatHudHolder())) speaker = staff;
+    }
+    return static_cast<bool>(speaker);
+  };
+  ASSERT_TRUE(playthrough.WaitUntil(speakerFound, 60)) << "nobody at work upstairs with their talk outside its region";
+  const auto talk = HudManager::Instance().AddHud<ChatHudItem>(speaker->ChatHudHolder());
+  talk->SetContent("Is it time for staff lunch?", 30);
+  const auto laidOut = [&] {
+    const auto& placed = Layout().LastPlaced();
+    return std::any_of(placed.begin(), placed.end(), [&](const auto& p) { return p.item.Get() == talk.Get(); });
+  };
+  RunFor(0.5f);
+  EXPECT_TRUE(laidOut());
+  for (const std::string& fault : play::LayoutFaults())
+    EXPECT_EQ(fault.find("ChatHudItem"), std::string::npos) << fault;
+
+  CameraController::Instance().SwitchCameraByRegion(RestaurantRegion::None);
+  RunFor(3);
+  EXPECT_FALSE(laidOut()) << "downstairs, the talk upstairs stays out of the layout";
   HudManager::Instance().Remove(talk);
 }
 
@@ -331,6 +410,15 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
     const engine::Rect box = *BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"));
     EXPECT_FALSE(box.Overlaps(speaker)) << "the bubble over " << spot.x << ", " << spot.y << " and the portrait";
     EXPECT_FALSE(box.Overlaps(words)) << "the bubble over " << spot.x << ", " << spot.y << " and the words";
+    // Its tail points at its thing; standing off, it leaves that to its arrow, or the tail would point elsewhere.
+    const engine::Node& tail = *bubble->GetNode().FindDeep("tail");
+    if (TailShows(tail)) {
+      const engine::Rect tip = *BubbleLayout::BoundsOf(tail);
+      EXPECT_LT(glm::distance(engine::Vec2(tip.Center().x, tip.min.y), spot), kReach)
+          << "the bubble over " << spot.x << ", " << spot.y << " points elsewhere";
+    } else {
+      EXPECT_TRUE(PinOf(thing)) << "the bubble over " << spot.x << ", " << spot.y << " shows no way to its thing";
+    }
     HudManager::RemoveAndClear(bubble);
   }
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
@@ -340,7 +428,49 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   RunFor(0.5f);
   EXPECT_TRUE(BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"))->Overlaps(speaker))
       << "once the words are over, the bubble stands over its thing again";
+  EXPECT_TRUE(TailShows(*bubble->GetNode().FindDeep("tail")));
   HudManager::RemoveAndClear(bubble);
+}
+
+// Rosa speaks while a table beside her portrait waits to be cleared, long enough for the broom to say why. The broom
+// stands by its own table, clear of her portrait and words, and not off over the kitchen where it would be read as
+// the sink's. A table under the portrait is out of sight: its broom stands at the edge of the free area with the arrow
+// that points at it.
+TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
+  constexpr int kFirstStory = 10011;
+  Korvel::RowList<Korvel::StoryConfig> pages;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+  ASSERT_FALSE(pages.empty());
+  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+  Korvel::UIManager::Instance().Show<PlotPanel>();
+  RunFor(0.5f);
+  const engine::Rect speaker = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0));
+  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  struct Table {
+    engine::Vec2 at;
+    bool inSight;
+  };
+  for (const Table& table : {Table{{speaker.max.x + 30, speaker.Center().y - 60}, true},
+                             Table{{speaker.max.x - 40, speaker.Center().y + 40}, false}}) {
+    SCOPED_TRACE(testing::Message() << table.at.x << ", " << table.at.y);
+    const auto thing = ThingAt(table.at);
+    engine::Lease<CleanHudItem> broom = HudManager::Instance().AddHud<CleanHudItem>(thing);
+    RunFor(11);
+    ASSERT_FALSE(play::FindShown("CleanHudItem/why").empty()) << "it has waited long enough to say why";
+    const engine::Rect box = *BubbleLayout::BoundsOf(broom->GetNode());
+    EXPECT_FALSE(box.Overlaps(speaker));
+    EXPECT_FALSE(box.Overlaps(words));
+    if (table.inSight) {
+      EXPECT_FALSE(PinOf(thing)) << "no arrow: it stands at its table";
+      const engine::Vec2 nearest = glm::clamp(table.at, box.min, box.max);
+      EXPECT_LE(glm::length(nearest - table.at), 200) << "it stands by its table";
+    } else {
+      EXPECT_TRUE(PinOf(thing)) << "its arrow points at its table";
+    }
+    HudManager::RemoveAndClear(broom);
+    RunFor(0.2f);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
 }
 
 }  // namespace

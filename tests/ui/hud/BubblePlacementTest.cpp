@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -264,4 +266,134 @@ TEST(BubblePlacementTest, ABubbleGlidesToItsPlaceButNeverUnderTheHudAndOneThatHi
             aside[0].shift);
   EXPECT_EQ(GlideBubbles(words, hides, std::vector<std::optional<Vec2>>{std::nullopt}, kScreen, buttons, 1)[0],
             Vec2(0));
+}
+
+// The sink's plate count and its call to wash up have one place over the sink. A bell that comes there from the pass
+// beside does not move them: the call to wash up keeps its place and the bell steps aside, and the count, a mere
+// label, hides while the bell stands on it rather than wander off to the clock. Once it is free, the count is back
+// where it was, even after a frame in which it would have stood aside.
+TEST(BubblePlacementTest, ABubbleWithAPlaceOfItsOwnNeverStepsAside) {
+  const Vec2 sink{500, 900};
+  for (const BubbleKind kind : {BubbleKind::Act, BubbleKind::Note}) {
+    SCOPED_TRACE(kind == BubbleKind::Act ? "the call to wash up" : "the plate count");
+    BubbleBox wash = Over(sink, kind, {190, 60});
+    wash.fixed = true;
+    wash.lastShift = Vec2(0, 120);  // where a layout that let it wander had put it
+    const BubbleBox bell = Over(sink + Vec2(30, -20), BubbleKind::Act);
+    const auto spots = PlaceBubbles(std::vector{bell, wash}, kScreen, {});
+    if (kind == BubbleKind::Act) {
+      EXPECT_EQ(spots[1].shift, Vec2(0)) << "it keeps its place";
+      EXPECT_FALSE(spots[1].hidden || spots[1].pinned);
+      EXPECT_FALSE(spots[0].hidden);
+      EXPECT_FALSE(Placed(bell, spots[0]).Overlaps(Placed(wash, spots[1])));
+    } else {
+      EXPECT_TRUE(spots[1].hidden) << "it gives way where it stands";
+      EXPECT_EQ(spots[0].shift, Vec2(0));
+    }
+    const BubbleSpot alone = PlaceBubbles(std::vector{wash}, kScreen, {})[0];
+    EXPECT_EQ(alone.shift, Vec2(0));
+    EXPECT_FALSE(alone.hidden);
+  }
+  // With the sink high on the screen, the count's place runs under the top bar, which never moves away: it stands just
+  // below the bar rather than hide for as long as the view stays there, and still hides under a bell.
+  BubbleBox high = Over({500, 1560}, BubbleKind::Note, {190, 60});
+  high.fixed = true;
+  const BubbleSpot clear = PlaceBubbles(std::vector{high}, kScreen, std::vector{kTopBar})[0];
+  EXPECT_FALSE(clear.hidden) << "it shows below the bar";
+  EXPECT_FALSE(Placed(high, clear).Overlaps(kTopBar));
+  EXPECT_LE(glm::length(clear.shift), 170);
+  const BubbleBox bellBelow = {Placed(high, clear), {500, 1500}, BubbleKind::Act};
+  EXPECT_TRUE(PlaceBubbles(std::vector{bellBelow, high}, kScreen, std::vector{kTopBar})[1].hidden);
+  // Out of sight, the call to wash up still stands at the edge with its arrow.
+  BubbleBox wash = Over({90, 1450}, BubbleKind::Act);
+  wash.fixed = true;
+  const BubbleSpot away = PlaceBubbles(std::vector{wash}, kScreen, std::vector{kBag})[0];
+  EXPECT_TRUE(away.pinned);
+  EXPECT_FALSE(away.hidden);
+}
+
+// The task bubble stays on the screen for the whole session: where there is room near Rosa clear of the tables and
+// their guests, it stands there rather than over them. In a room full of tables it stands off where it covers none,
+// with the arrow that points at her, and keeps that place while it stays clear; only where no such place is left does
+// it stay by her over them. It never covers an order.
+TEST(BubblePlacementTest, TheTaskBubbleKeepsOffTablesAndGuests) {
+  const BubbleBox task = Over({500, 900}, BubbleKind::Guide, {340, 140});
+  const Rect table = Rect::FromCenter({500, 1090}, {260, 160});
+  const Rect guest = Rect::FromCenter({380, 1120}, {90, 180});
+  const auto spots = PlaceBubbles(std::vector{task}, kScreen, {}, std::vector{table, guest});
+  EXPECT_FALSE(spots[0].hidden || spots[0].pinned);
+  const Rect placed = Placed(task, spots[0]);
+  EXPECT_FALSE(placed.Overlaps(table) || placed.Overlaps(guest));
+  EXPECT_LE(glm::length(spots[0].shift), 170);
+  EXPECT_EQ(PlaceBubbles(std::vector{task}, kScreen, {})[0].shift, Vec2(0)) << "with nothing there it stays put";
+
+  struct Room {
+    const char* what;
+    float top;  // the rows of tables reach up to here
+    bool standsOff;
+  };
+  for (const Room& room : {Room{"a hall with room above", 1500, true}, Room{"tables everywhere", 1920, false}}) {
+    SCOPED_TRACE(room.what);
+    std::vector<Rect> tables;
+    for (float x = 0; x <= 1080; x += 150) {
+      for (float y = 0; y <= room.top; y += 120) tables.push_back(Rect::FromCenter({x, y}, {140, 110}));
+    }
+    BubbleBox inHall = task;
+    const BubbleSpot spot = PlaceBubbles(std::vector{inHall}, kScreen, {}, tables)[0];
+    EXPECT_FALSE(spot.hidden);
+    EXPECT_EQ(spot.pinned, room.standsOff);
+    const Rect there = Placed(task, spot);
+    if (!room.standsOff) {
+      EXPECT_EQ(spot.shift, Vec2(0));
+      continue;
+    }
+    EXPECT_TRUE(std::none_of(tables.begin(), tables.end(), [&](const Rect& t) { return there.Overlaps(t); }));
+    inHall.lastShift = spot.shift;
+    EXPECT_EQ(PlaceBubbles(std::vector{inHall}, kScreen, {}, tables)[0].shift, spot.shift) << "it keeps that place";
+
+    const BubbleBox order = Over({520, 910}, BubbleKind::Act);
+    const auto withOrder = PlaceBubbles(std::vector{order, task}, kScreen, {}, tables);
+    EXPECT_FALSE(Placed(task, withOrder[1]).Overlaps(Placed(order, withOrder[0])));
+  }
+}
+
+// Rosa stands between a story's words and the portrait over them, in sight: no room is left near her for her task
+// bubble, and the only free room lies far off, by the wall. The bubble stands there with the arrow that points at her,
+// not as if it were the bubble of the rug under it; and it keeps that place while it stays free.
+TEST(BubblePlacementTest, ATaskBubbleWithRoomOnlyFarFromRosaPointsAtHer) {
+  const Rect portrait{{500, 1000}, {1080, 1500}};
+  const Rect words{{0, 0}, {1080, 860}};
+  const std::vector<Rect> story{portrait, words};
+  BubbleBox task = Over({760, 880}, BubbleKind::Guide, {340, 140});
+  const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, story)[0];
+  EXPECT_TRUE(spot.pinned) << "it shows the way to her";
+  EXPECT_FALSE(spot.hidden || spot.outOfSight);
+  const Rect there = Placed(task, spot);
+  EXPECT_TRUE(Inside(there.Expanded(50), kScreen)) << "with room for its arrow";
+  for (const Rect& edge : story) EXPECT_FALSE(there.Expanded(50).Overlaps(edge));
+  task.lastShift = spot.shift;
+  EXPECT_EQ(PlaceBubbles(std::vector{task}, kScreen, story)[0].shift, spot.shift) << "it keeps that place";
+  // With the story over, it stands over her again, with no arrow.
+  const BubbleSpot after = PlaceBubbles(std::vector{task}, kScreen, {})[0];
+  EXPECT_FALSE(after.pinned);
+  EXPECT_EQ(after.shift, Vec2(0));
+}
+
+// Two dishes ready on one pass: their bells stand side by side along it, never one on top of the other, where the top
+// one would read as the bubble of whatever stands behind. So they do also when the first says why it waits, and its
+// line leaves the second no room within reach: the second stands beside it with its arrow.
+TEST(BubblePlacementTest, TwoBellsOfOnePassStandSideBySide) {
+  const Vec2 pass{500, 900};
+  for (const Vec2& firstSize : {Vec2(130, 150), Vec2(330, 210)}) {
+    SCOPED_TRACE(firstSize.x);
+    const std::vector<BubbleBox> bells = {Over(pass, BubbleKind::Act, firstSize),
+                                          Over(pass + Vec2(60, 8), BubbleKind::Act)};
+    const auto spots = PlaceBubbles(bells, kScreen, {});
+    ASSERT_FALSE(spots[0].hidden || spots[1].hidden);
+    const Rect first = Placed(bells[0], spots[0]), second = Placed(bells[1], spots[1]);
+    EXPECT_FALSE(first.Overlaps(second));
+    const float across = std::min(first.max.x, second.max.x) - std::max(first.min.x, second.min.x);
+    EXPECT_LE(across, 0) << "side by side, not stacked";
+    EXPECT_LE(std::abs(second.Center().y - first.Center().y), 60);
+  }
 }

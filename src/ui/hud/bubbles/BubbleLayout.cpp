@@ -10,6 +10,8 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,9 +19,15 @@
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/scene/CameraEx.h"
+#include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
+#include "game/restaurant/guests/Customer.h"
+#include "game/restaurant/tables/Table.h"
+#include "game/roles/RoleBase.h"
+#include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "ui/hud/HudManager.h"
@@ -94,16 +102,62 @@ BubbleKind KindOf(const BaseHudItem& item) {
   return kind;
 }
 
+// Where a thing of the world shows on the screen: its furniture or figure, not the rug under it.
+std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camera& camera) {
+  std::optional<Rect> box;
+  for (const auto& renderer : thing.GetComponentsInChildren<engine::Renderer>()) {
+    if (!renderer->IsEnabled() || renderer->sortingLayer != engine::SortingLayer::Default) continue;
+    const Rect world = renderer->WorldBounds();
+    if (world.IsEmpty()) continue;
+    const Rect shown{Vec2(camera.WorldToScreenPoint(engine::Vec3(world.min, 0))),
+                     Vec2(camera.WorldToScreenPoint(engine::Vec3(world.max, 0)))};
+    box = box ? box->Union(shown) : shown;
+  }
+  return box;
+}
+
+// The tables and the guests at them on the screen, which a bubble that stays for long keeps off where it can: the
+// player watches them and taps their bubbles.
+std::vector<Rect> TablesAndGuests() {
+  std::vector<Rect> things;
+  const engine::Ref<engine::Camera> camera = CameraEx::Scene();
+  if (!camera) return things;
+  const Rect screen = engine::Screen::Reach();
+  const auto add = [&](const engine::Node& node) {
+    if (!node.IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(node)) return;
+    if (const std::optional<Rect> shown = ShownOnScreen(node, *camera); shown && shown->Overlaps(screen))
+      things.push_back(*shown);
+  };
+  if (const auto facilities = FacilityInstanceManager::Find()) {
+    for (const auto& table : facilities->GetAllTables()) {
+      if (table) add(table->GetNode());
+    }
+  }
+  if (const auto roles = RoleManager::Find()) {
+    for (const auto& role : roles->Roles()) {
+      // Those at the tables: the ones on their way in or out are gone again in a moment.
+      if (const auto* guest = dynamic_cast<const Customer*>(role.Get()); guest && guest->GetSeat())
+        add(guest->GetNode());
+    }
+  }
+  return things;
+}
+
 }  // namespace
 
 bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();
   const auto cameras = CameraController::Find();
   if (!restaurant || !restaurant->configuration || !cameras || !cameras->CurrentVirtualCamera()) return true;
-  // The upstairs kitchen lies beside the upstairs dining area, outside its region.
+  // Somebody's bubbles follow a spot over their head, which may lie outside the region that they stand in: where
+  // their feet are tells their floor.
+  const auto figure = target.GetComponentInParent<RoleBase>();
+  const engine::Node& standing = figure ? figure->GetNode() : target;
+  // The upstairs kitchen lies beside the upstairs dining area, outside its region: its furniture is part of the
+  // upstairs floor.
   const bool upstairs =
-      restaurant->configuration->GetRegion(Vec2(target.Position())) == RestaurantRegion::SecondFloor ||
-      FloorManager::Instance().IsOnFloor(target, static_cast<int>(RestaurantRegion::SecondFloor));
+      restaurant->configuration->GetRegion(Vec2(standing.Position())) == RestaurantRegion::SecondFloor ||
+      FloorManager::Instance().IsOnFloor(standing, static_cast<int>(RestaurantRegion::SecondFloor));
   return upstairs == (cameras->CurrentRegion() == RestaurantRegion::SecondFloor);
 }
 
@@ -246,6 +300,8 @@ void BubbleLayout::Place() {
   std::vector<BubbleBox> boxes;
   std::vector<engine::Ref<engine::Node>> things;  // what each bubble is about, when it follows something
   std::vector<Rect> restBoxes;  // each bubble's own box from where it stands, before a finger pointing at it is added
+  std::set<std::string_view> measuredSaying;  // the kinds of bubble with one measured with its line
+  std::vector<int> saysWhy;                   // and those bubbles
   items_.clear();
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
@@ -259,12 +315,18 @@ void BubbleLayout::Place() {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
     }
-    // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too.
-    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && role->kind == BubbleKind::Act) {
+    // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too. Only
+    // the first of each kind says it, and the others are measured as they show, without it: with a line that they never
+    // show they would find no room by their things. Nor is one with nothing to tap, such as the sink's plate count: it
+    // never says why.
+    if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption && KindOf(*item) == BubbleKind::Act) {
       const Shown* shown = shown_.Find(node.InstanceId());
       // This layout's own time counts already, as it does for the line below.
       const float waited = shown || !everyFrame ? waitedAfter(node.InstanceId()) : 0;
-      if (waited >= kSayAfter || role->saysAtOnce) role->ShowCaption(true, IsPointedAt(*item));
+      if ((waited >= kSayAfter || role->saysAtOnce) && measuredSaying.insert(typeid(*item).name()).second) {
+        role->ShowCaption(true, IsPointedAt(*item));
+        saysWhy.push_back(node.InstanceId());
+      }
     }
     std::optional<Rect> box = Bounds(node);
     if (!box) continue;
@@ -283,6 +345,7 @@ void BubbleLayout::Place() {
     items.push_back(item);
     items_.push_back(node.InstanceId());
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
+    if (const auto role = node.GetComponent<BubbleRole>()) placed.fixed = role->keepsPlace;
     const Shown* shown = shown_.Find(node.InstanceId());
     if (shown && shown->stoodAside) placed.lastShift = shown->aside;
     if (shown && shown->drawnAt && node.InstanceId() == held) placed.heldShift = *shown->drawnAt - at;
@@ -298,7 +361,10 @@ void BubbleLayout::Place() {
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
   const Rect screenRect = engine::Screen::Reach();  // the window, beside the screen too
-  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges);
+  const bool anyGuide =
+      std::any_of(boxes.begin(), boxes.end(), [](const BubbleBox& b) { return b.kind == BubbleKind::Guide; });
+  const std::vector<Rect> keepClear = anyGuide ? TablesAndGuests() : std::vector<Rect>();
+  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges, keepClear);
 
   std::vector<std::optional<Vec2>> drawnAt(boxes.size());
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -326,7 +392,9 @@ void BubbleLayout::Place() {
         joins || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = waited;
     shown.aside = spot.shift;
-    shown.stoodAside = !spot.pinned && !spot.hidden && spot.shift != Vec2(0);
+    // A guide that stands off in the open, clear of the tables, keeps that place too while it stays clear.
+    shown.stoodAside = (!spot.pinned || (boxes[i].kind == BubbleKind::Guide && !spot.outOfSight)) && !spot.hidden &&
+                       spot.shift != Vec2(0);
     shown.seen = true;
     shown.restBox = restBoxes[i];
     shown.node = engine::Ref<engine::Node>(&node);
@@ -337,10 +405,12 @@ void BubbleLayout::Place() {
     fade->blocksTaps = !quiet;
     // One line for each kind of wait is enough: a second bill out of sight says nothing new.
     if (const auto role = node.GetComponent<BubbleRole>(); role && role->caption) {
-      const bool waits = boxes[i].kind == BubbleKind::Act && (shown.waited >= kSayAfter || role->saysAtOnce);
+      const bool waits = boxes[i].kind == BubbleKind::Act && (shown.waited >= kSayAfter || role->saysAtOnce) &&
+                         std::find(saysWhy.begin(), saysWhy.end(), node.InstanceId()) != saysWhy.end();
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
     }
+    if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned);
     items[i]->UpdatePos();  // its finger
 
     const Rect box{boxes[i].box.min + shown.shift, boxes[i].box.max + shown.shift};
@@ -375,8 +445,10 @@ void BubbleLayout::LetGo(int id) {
   if (!shown) return;
   if (shown->node) {
     if (const auto fade = shown->node->GetComponent<engine::CanvasGroup>()) fade->alpha = 1, fade->blocksTaps = true;
-    if (const auto role = shown->node->GetComponent<BubbleRole>(); role && role->caption)
-      role->caption->SetActive(false);
+    if (const auto role = shown->node->GetComponent<BubbleRole>()) {
+      if (role->caption) role->caption->SetActive(false);
+      role->ShowTail(true);
+    }
   }
   shown_.Remove(id);
 }

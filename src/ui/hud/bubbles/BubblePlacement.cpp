@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,17 @@ bool CoversNothing(const Rect& box, std::span<const Rect> taken) {
 // What a move costs: going up keeps a bubble over its thing best, going down worst.
 float Cost(Vec2 move) { return std::abs(move.x) + (move.y >= 0 ? 0.8f : 1.25f) * std::abs(move.y); }
 
+// A tap bubble right over or under another reads as one stack, and the one on top as the bubble of the thing below:
+// two bells of one pass stand side by side where they can.
+constexpr float kStackCost = 120;
+
+bool StandsOnTopOf(const Rect& box, const Rect& other) {
+  constexpr float kTouching = 2 * 6 + 1;  // two gaps between bubbles
+  const float across = std::min(box.max.x, other.max.x) - std::max(box.min.x, other.min.x);
+  const float apart = std::max(box.min.y - other.max.y, other.min.y - box.max.y);
+  return across > std::min(box.Width(), other.Width()) / 2 && apart <= kTouching;
+}
+
 struct Found {
   Rect box;
   bool free = false;
@@ -68,7 +81,12 @@ struct Found {
 // Tries the moves that part the box from each bubble it meets, then from those places again, and keeps the cheapest
 // place within `reach` that covers nothing. Without one, the place that covers least.
 Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room,
-                float reach = std::numeric_limits<float>::infinity()) {
+                float reach = std::numeric_limits<float>::infinity(), std::span<const Rect> unstacked = {}) {
+  const auto costOf = [&](const Rect& box) {
+    const bool stacks =
+        std::any_of(unstacked.begin(), unstacked.end(), [&](const Rect& other) { return StandsOnTopOf(box, other); });
+    return Cost(box.min - start.min) + (stacks ? kStackCost : 0);
+  };
   const auto isFree = [&](const Rect& box) { return Inside(box, room) && CoversNothing(box, taken); };
   if (isFree(start)) return {start, true};
   std::vector<Rect> frontier{start};
@@ -92,7 +110,7 @@ Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room
       }
     }
     for (const Rect& box : next) {
-      const float cost = Cost(box.min - start.min);
+      const float cost = costOf(box);
       if (isFree(box) && glm::length(box.min - start.min) <= reach) {
         if (!best.free || cost < bestCost) best = {box, true}, bestCost = cost;
       } else if (!best.free && Inside(box, room)) {
@@ -101,6 +119,23 @@ Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room
       }
     }
     frontier = std::move(next);
+  }
+  return best;
+}
+
+// The free place nearest to the box anywhere in the room, looked for on a grid: for a bubble that may stand off, where
+// a few moves aside would not get it out of a crowd.
+Found NearestFree(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+  constexpr float kStep = 24;
+  Found best{start, false};
+  float bestCost = std::numeric_limits<float>::infinity();
+  const Vec2 size = start.Size();
+  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
+    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
+      const Rect box{{x, y}, Vec2(x, y) + size};
+      const float cost = Cost(box.min - start.min);
+      if (cost < bestCost && CoversNothing(box, taken)) best = {box, true}, bestCost = cost;
+    }
   }
   return best;
 }
@@ -116,11 +151,12 @@ bool Meet(const Rect& a, const Rect& b) {
   return both.Width() > 1 && both.Height() > 1;
 }
 
-// What a tap acts on, then one that the pointer holds, then the other kinds, the most needed first.
+// What a tap acts on, those with a place of their own first, then one that the pointer holds, then the other kinds,
+// the most needed first.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   const auto rank = [&](size_t i) {
-    if (bubbles[i].kind == BubbleKind::Act) return 0;
-    return bubbles[i].heldShift ? 1 : 2;
+    if (bubbles[i].kind == BubbleKind::Act) return bubbles[i].fixed ? 0 : 1;
+    return bubbles[i].heldShift ? 2 : 3;
   };
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
@@ -133,13 +169,15 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
 }  // namespace
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
-                                     std::span<const Rect> edges) {
+                                     std::span<const Rect> edges, std::span<const Rect> keepClear) {
   const Rect room = screen.Expanded(-kScreenMargin);
   std::vector<BubbleSpot> spots(bubbles.size());
   const std::vector<size_t> order = MostNeededFirst(bubbles);
 
   std::vector<Rect> taken;
   for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
+  const std::vector<Rect> hud = taken;
+  std::vector<Rect> taps;  // where the tap bubbles placed so far stand, which the next ones do not stack on
   for (size_t index : order) {
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
@@ -170,15 +208,72 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     if (spot.pinned) box = box.Expanded(kPinRoom);
     Rect start = box;
     box = Moved(box, IntoRoom(box, room));
+    // One with a place of its own stays there while nothing covers it. The widgets of the HUD are to it as the screen's
+    // edge, which never moves away: where they cover its place, it stands just clear of them.
+    if (bubble.fixed && !spot.pinned) {
+      Rect own = box;
+      if (const Found clear = StepAside(box, hud, room, kReach); clear.free) own = clear.box;
+      if (Inside(own, room) && CoversNothing(own, taken)) {
+        spot.shift = own.min - start.min;
+        taken.push_back(own.Expanded(kBubbleGap));
+        if (bubble.kind == BubbleKind::Act) taps.push_back(own);
+        continue;
+      }
+      if (bubble.kind != BubbleKind::Act) {
+        spot.hidden = true;
+        continue;
+      }
+    }
+    // A guide keeps off the tables and guests where it can.
+    std::vector<Rect> clearOf;
+    const bool keepsClear = bubble.kind == BubbleKind::Guide && !spot.pinned && !keepClear.empty();
+    if (keepsClear) {
+      clearOf = taken;
+      clearOf.insert(clearOf.end(), keepClear.begin(), keepClear.end());
+    }
+    const std::span<const Rect> mustMiss = keepsClear ? std::span<const Rect>(clearOf) : std::span<const Rect>(taken);
     Found found{box, false};
     // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
-    if (const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
-        bubble.lastShift && !spot.pinned && Inside(kept, room) && CoversNothing(kept.Expanded(-kBubbleGap), taken) &&
-        glm::length(kept.min - box.min) <= kReach) {
+    const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
+    const auto keeps = [&](std::span<const Rect> others) {
+      return bubble.lastShift && !spot.pinned && Inside(kept, room) &&
+             CoversNothing(kept.Expanded(-kBubbleGap), others) && glm::length(kept.min - box.min) <= kReach;
+    };
+    // A guide that stands off stands where it covers none of `others`, with the arrow that points at its own thing, as
+    // for a thing out of sight, and keeps that place while it stays clear. False where no such place is left.
+    const auto standsOff = [&](std::span<const Rect> others) {
+      const Rect wideStart = bubble.box.Expanded(kPinRoom);
+      const Rect wide = Moved(wideStart, IntoRoom(wideStart, room));
+      const Rect wideKept = Moved(wideStart, bubble.lastShift.value_or(Vec2(0)));
+      Found far{wide, false};
+      if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), others))
+        far = {wideKept, true};
+      else
+        far = NearestFree(wide, others, room);
+      if (!far.free) return false;
+      spot.pinned = true;
+      start = wideStart;
+      box = wide;
+      found = far;
+      return true;
+    };
+    if (keeps(mustMiss)) {
       found = {kept, true};
     } else {
-      found = StepAside(box, taken, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach);
+      found = StepAside(
+          box, mustMiss, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach,
+          bubble.kind == BubbleKind::Act && !spot.pinned ? std::span<const Rect>(taps) : std::span<const Rect>());
+      // With no room clear of the tables near its place, it stands off where it covers none; and by its place over
+      // them only where no such room is left.
+      if (keepsClear && (!found.free || glm::length(found.box.min - box.min) > kReach) && !standsOff(clearOf))
+        found = keeps(taken) ? Found{kept, true} : StepAside(box, taken, room, kReach);
     }
+    // A guide with no room near its thing, as under a story's words, stands off too, clear of the bubbles and the HUD:
+    // where the search found some room far away, its tail would point at whatever stands under it there, and nothing
+    // would show whose it is.
+    if (bubble.kind == BubbleKind::Guide && !spot.pinned &&
+        (!found.free || glm::length(found.box.min - box.min) > kReach))
+      standsOff(taken);
     bool strays = glm::length(found.box.min - box.min) > kReach;
     // A tap bubble with no room beside its thing would stand over another table, a wall or a passer-by and be taken for
     // theirs: it stands aside as for a thing out of sight, with the arrow that points at its own.
@@ -186,7 +281,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       spot.pinned = true;
       start = bubble.box.Expanded(kPinRoom);
       box = Moved(start, IntoRoom(start, room));
-      found = StepAside(box, taken, room);
+      found = StepAside(box, taken, room, std::numeric_limits<float>::infinity(), taps);
       strays = false;
     }
     // Talk, notes and work bars with no room near their thing give way rather than lie over another's button.
@@ -200,6 +295,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     }
     spot.shift = found.box.min - start.min;
     taken.push_back(found.box.Expanded(kBubbleGap));
+    if (bubble.kind == BubbleKind::Act && !spot.pinned) taps.push_back(found.box);
   }
   return spots;
 }

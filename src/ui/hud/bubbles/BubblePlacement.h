@@ -29,6 +29,10 @@ struct BubbleBox {
   // The pointer rests on it or a press went down on it: it stands where it was drawn, this far from its follower's
   // place, however its thing moves, and the others keep out from under it.
   std::optional<engine::Vec2> heldShift;
+  // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
+  // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
+  // stands there.
+  bool fixed = false;
 };
 
 // Where a bubble goes.
@@ -49,9 +53,12 @@ struct BubbleSpot {
 // cover anything, and so do bubbles that give way to another about the same thing. A bubble that stood aside keeps that
 // place while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 // One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
-// come, the held one steps aside.
+// come, the held one steps aside. A guide, which stays on the screen for long, also keeps off the things of the world
+// that the player watches and taps (`keepClear`: tables and guests) where it finds room near its place, and covers
+// them only where it finds none. A guide with no room near its place stands off where there is, pinned, with the arrow
+// that points at its thing.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
-                                     std::span<const engine::Rect> edges);
+                                     std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {});
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
   type.Base<engine::Component>()
       .Field("kind", &BubbleRole::kind)
       .Field("caption", &BubbleRole::caption)
-      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge);
+      .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge)
+      .Field("keepsPlace", &BubbleRole::keepsPlace)
+      .Field("tail", &BubbleRole::tail);
 }
 
 void BubbleRole::ShowCaption(bool shows, bool underFinger) {
@@ -29,6 +32,10 @@ void BubbleRole::ShowCaption(bool shows, bool underFinger) {
   if (!captionRest_) captionRest_ = caption->LocalPosition();
   caption->SetLocalPosition(*captionRest_ - engine::Vec3(0, underFinger ? kHandDepth : 0, 0));
   caption->SetActive(shows);
+}
+
+void BubbleRole::ShowTail(bool shows) {
+  if (tail) tail->GetOrAddComponent<engine::CanvasGroup>()->alpha = shows ? 1.0f : 0.0f;
 }
 
 void HudEdges::Describe(engine::Type<HudEdges>& type) {

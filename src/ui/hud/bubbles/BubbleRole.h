@@ -17,6 +17,8 @@ class BubbleRole : public engine::Component {
   // Shows or hides the caption. It stands under the bubble, where a finger that points at the bubble would cover it;
   // under a finger it stands lower, below the hand.
   void ShowCaption(bool shows, bool underFinger);
+  // Shows or fades out the tail, which keeps its room, so that the bubble's size stays the same either way.
+  void ShowTail(bool shows);
 
   BubbleKind kind = BubbleKind::Note;
   engine::Ref<engine::Node> caption;  // optional; shown only while the bubble is pinned
@@ -26,6 +28,12 @@ class BubbleRole : public engine::Component {
   // Says its line from its first moment in sight, not only once it has waited: set while the bubble teaches its work
   // for the first time.
   bool saysAtOnce = false;
+  // It has one place by its thing and never steps aside, as the sink's plate count and its call to wash up: the
+  // player finds it where it always is (`BubbleBox::fixed`).
+  bool keepsPlace = false;
+  // Optional: the tail that points down at its thing. It fades out while the bubble stands off with the arrow that
+  // points the way, where it would point at whatever stands under the bubble.
+  engine::Ref<engine::Node> tail;
 
  private:
   std::optional<engine::Vec3> captionRest_;  // where its template put the caption
