@@ -393,13 +393,13 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
 
 void PropsManager::ShowItemPanel(const Rewards& items) {
   // A dish was researched where it was won, and its result already waits for the research notice; a staff member
-  // has the staff notice. Either way what waits among the results of used items shows as before.
-  const Rewards lines =
-      items.empty() || items[0].type == LotteryItemType::Recipe
-          ? Rewards{}
-          : items.Where([](const RewardItemData& line) {
-              return line.isShow && line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
-            });
+  // has the staff notice. Either way what waits among the results of used items shows as before. Every other line is
+  // listed, as the results of used items always are, so that none waits for a second pop-up.
+  const Rewards lines = items.empty() || items[0].type == LotteryItemType::Recipe
+                            ? Rewards{}
+                            : items.Where([](const RewardItemData& line) {
+                                return line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
+                              });
   if (lines.empty()) return ShowItemListPanel();
   // Lines shown here that also wait among the results of used items are not shown again when the pop-up closes
   // and shows what waits.
