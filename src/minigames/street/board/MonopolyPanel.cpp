@@ -42,6 +42,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
@@ -565,7 +566,7 @@ void MonopolyPanel::OnGoldChange(engine::Vec3 position, int flag) {
     goldRoll->Set(gold);
     return;
   }
-  // Gold that a pop-up hands over flies from its button; the board's gold from the chef.
+  // Gold that a pop-up hands over flies from its button; the board's gold from the square that paid it.
   goldRoll->Fly(gold, UtilTool::IsScenePos(position) ? FlightStart() : position, ItemIcon(kGoldItem));
 }
 
@@ -584,6 +585,7 @@ void MonopolyPanel::SetDiceButtons(bool enabled) {
 }
 
 engine::Vec3 MonopolyPanel::FlightStart() const {
+  if (const auto square = PayingSquareFor(GetNode())) return *square;
   const auto camera = MonopolyManager::Instance().MonopolyCamera();
   const auto token = Token();
   if (!camera || !camera->MapCamera() || !token) return GetNode().Position();
