@@ -47,6 +47,8 @@ void MonopolyGameController::OnDisable() {
 
 void MonopolyGameController::Init(engine::Shared<MonopolyMapData> data) {
   mapLoading = false;
+  // A board entered anew waits for no event: the panels of the last visit were all put away on the way in.
+  IsPause = false;
   if (role) role->Init(data);
   if (itemBuilder) {
     itemBuilder->ClearAllMoveItemObjs();
@@ -113,7 +115,7 @@ int MonopolyGameController::GetPoint(int dice) {
 
 int MonopolyGameController::GetControlPoint(int dice) {
   if (!currentMap || !role || role->IsMove() || role->StepCount() > 0) return 0;
-  PropsManager::Instance().CostProps(StreetItem::ControlDice, 1);
+  MonopolyCardMgr::SpendOne(StreetItem::ControlDice);
   role->SetStartMoveState(true);
   role->SetMoveStep(dice, true);
   ReportRoll(dice);

@@ -75,6 +75,8 @@ MonopolyTaskMgr::TaskTable& MonopolyTaskMgr::TaskMap() {
         if (!task || !TaskCfg(*task)) continue;
         _taskMap[Type(*task)][task->cfgId] = task;
         Init(*task);
+        // A contest whose result the last run never showed, because the game closed first, is shown in this one.
+        if (task->_contestDue) QueueContestResult(*task);
       }
     }
   }
@@ -238,6 +240,21 @@ void MonopolyTaskMgr::AddContestPoints(int amount, bool forOpponent) {
   SaveTaskData();
 }
 
+void MonopolyTaskMgr::QueueContestResult(MonopolyTaskData& task) {
+  if (!task._contestDue || std::exchange(_contestQueued, true)) return;
+  const auto enemy = Enemy(task);
+  const bool won = enemy && enemy->_enemyRewardNum < task._pvpRewardNum;
+  // A contest that ended while the game was closed is told at the start, in its turn among the start's windows.
+  Core::GameModule::Get<LoginAutoPopUp>()->ShowInTurn(
+      "MonopolyPVPResultPanel", {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Find(task), won}});
+}
+
+void MonopolyTaskMgr::OnContestDecided(MonopolyTaskData& task) {
+  task._contestDue = false;
+  _contestQueued = false;
+  SaveTaskData();
+}
+
 // --- One task ---
 
 engine::Ptr<const Korvel::StreetTaskConfig> MonopolyTaskMgr::TaskCfg(const MonopolyTaskData& task) {
@@ -349,14 +366,11 @@ void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
 
 void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
   if (Type(task) == MonopolyTaskType::ActivityTask) {
-    // The result panel decides the contest as it shows: it pays a win and starts the next contest.
-    const auto enemy = Enemy(task);
+    // The result panel decides the contest as it shows: it pays a win and starts the next contest. Until then the
+    // contest is due in the save, so that a game closed before the panel's turn shows it at the next start.
     if (task._pvpRewardNum > 0) {
-      const bool won = enemy && enemy->_enemyRewardNum < task._pvpRewardNum;
-      // A contest that ended while the game was closed is told at the start, in its turn among the start's windows.
-      Core::GameModule::Get<LoginAutoPopUp>()->ShowInTurn(
-          "MonopolyPVPResultPanel",
-          {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Instance().Find(task), won}});
+      task._contestDue = true;
+      Instance().QueueContestResult(task);
     } else {
       RestTaskData(task);
     }

@@ -45,6 +45,10 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   RewardItemData GetPraiseReward();
   // Points of the contest for either side: the player's (kind 1) or the opponent's (kind 2).
   void AddContestPoints(int amount, bool forOpponent);
+  // Shows, in its turn among the windows of the screen, the result of a contest that is due, once a run.
+  void QueueContestResult(MonopolyTaskData& task);
+  // The result panel has decided the contest: nothing of it is due any more.
+  void OnContestDecided(MonopolyTaskData& task);
 
   // --- One task ---
   static engine::Ptr<const Korvel::StreetTaskConfig> TaskCfg(const MonopolyTaskData& task);
@@ -82,4 +86,5 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   bool _loaded = false;
   TaskTable _taskMap;
   bool _isBuff = false;
+  bool _contestQueued = false;  // this run has the due contest's result on its way
 };

@@ -25,6 +25,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/rewards/CountersOnHold.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -132,12 +133,12 @@ void GameHudBar::Test() {
   if (testPos) goldText->Fly(kTestGold, testPos->Position(), {});
 }
 
-void GameHudBar::Reset() { goldText->Set(GameData::Instance().GetGold()); }
+void GameHudBar::Reset() { goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash)); }
 
 void GameHudBar::RefreshUI() {
   RefreshPlayerLevel();
-  diamondText->Set(GameData::Instance().GetDiamond());
-  goldText->Set(GameData::Instance().GetGold());
+  diamondText->Set(CountersOnHold::Shown(PropsManager::ItemId::Diamond));
+  goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash));
   RefreshPraise();
 }
 
@@ -211,14 +212,14 @@ void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, i
 
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
   if (Korvel::UIManager::Instance().FindUI("MonopolyPanel")) {
-    goldText->Set(GameData::Instance().GetGold());
+    goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash));
     return;
   }
-  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
+  FlyTo(*goldText, CountersOnHold::Shown(PropsManager::ItemId::Cash), position, code);
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
-  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
+  FlyTo(*diamondText, CountersOnHold::Shown(PropsManager::ItemId::Diamond), position, code);
 }
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {

@@ -12,11 +12,13 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/triggers/LoginAutoPopUp.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/MonopolyTaskMgr.h"
@@ -219,6 +221,36 @@ TEST_F(StreetContestTest, AWindowThatEndedWhileTheGameWasClosedIsDecidedAtTheNex
   EXPECT_EQ(Held(kGold), gold + 100);
   EXPECT_EQ(Contest()._enemyId, 2);
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
+}
+
+// A race that ends while another window holds the screen waits its turn behind it. A game closed before that turn
+// came still has the race to decide at the next start: it is paid once, and its points do not run on into the next
+// race.
+TEST_F(StreetContestTest, ARaceWaitingItsTurnIsStillDecidedWhenTheGameClosesFirst) {
+  Tasks().InitTaskData();
+  WindowQueue* ahead = Core::Entity::Pop<WindowQueue>();
+  ahead->panelName = "MailPanel";
+  Core::GameModule::Get<LoginAutoPopUp>()->Add(ahead);
+  Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->Play();
+  Await("MailPanel");
+  const int gold = Held(kGold);
+  EndWindow(12, 11);
+  RunFor(1);
+  ASSERT_FALSE(ResultShows()) << "the race's result waits its turn";
+  RunFor(70);  // long enough for the save to be written
+  Restart();
+  RunFor(1);
+  EXPECT_TRUE(ResultShows()) << "the race is decided at this start";
+  EXPECT_EQ(Held(kGold), gold + 100) << "and paid once";
+  EXPECT_EQ(Contest()._enemyId, 2);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next race starts from nothing";
+  EXPECT_FALSE(Contest()._contestDue);
+  Tap("MonopolyPVPResultPanel/ok");
+  RunFor(1);
+  Restart();
+  RunFor(1);
+  EXPECT_FALSE(ResultShows()) << "a decided race is not told again";
+  EXPECT_EQ(Held(kGold), gold + 100);
 }
 
 TEST_F(StreetContestTest, BeatingTheLastRivalBringsBackTheFirst) {

@@ -71,6 +71,22 @@ TEST_F(ItemScreensTest, AUseSpendsTheCountAndShowsItsResultsOnce) {
   EXPECT_FALSE(Shows("GetEverythingPanel"));
 }
 
+// The item panel lists every line it is given but staff and dishes, such as a decoration, which the rewards of a
+// grant leave out: none of them waits for a second pop-up.
+TEST_F(ItemScreensTest, TheItemPanelListsEveryLineItIsGivenOnce) {
+  constexpr int kDecoration = 70001;
+  PropsManager& props = PropsManager::Instance();
+  const RewardItemData decoration = props.GetEverythingItemData(kDecoration, 1);
+  ASSERT_FALSE(decoration.isShow) << "a line that a grant's pop-up leaves out";
+  props.ItemLists().push_back(decoration);  // as a used item leaves its results
+  props.ShowItemPanel({props.GetEverythingItemData(PropsManager::ItemId::Cash, 500), decoration});
+  RunFor(2.5f);
+  EXPECT_EQ(play::FindShown("GetEverythingPanel/line").Count(), 2);
+  Tap("GetEverythingPanel/close");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("GetEverythingPanel")) << "nothing left over to show again";
+}
+
 TEST_F(ItemScreensTest, APackWithNothingLeftToTeachStaysInTheBag) {
   Set(kDrinksCrate, 2);
   OpenFromBag(kDrinksCrate);

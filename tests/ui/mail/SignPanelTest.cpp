@@ -3,6 +3,7 @@
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
@@ -51,16 +52,26 @@ class SignPanelTest : public GameTest {
 
 constexpr auto N = ERewardUIState::NotObtain, C = ERewardUIState::CanObtain, O = ERewardUIState::Obtained;
 
+// The day's gift is stored at the tap, and the top bar's counter counts it once the reward pop-up is collected.
 TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
   Open();
   EXPECT_TRUE(play::FindShown("SignPanel/later/day1").empty());
   EXPECT_THAT(States("first"), ::testing::ElementsAre(C, N, N, N, N, N, N));
   const int gold = Gold();
+  const auto counter = play::FindShown("HomePanel/top/Row/gold").front()->GetComponent<RollAndFly>();
+  ASSERT_TRUE(counter);
   Tap("SignPanel/first/day1/take");
   Step(2);
   EXPECT_EQ(Gold(), gold + 3000);
   EXPECT_THAT(States("first"), ::testing::ElementsAre(O, N, N, N, N, N, N));
   EXPECT_EQ(GameData::Instance().GetSignDayCount(), 1);
+  RunFor(1);
+  EXPECT_EQ(counter->CurValue(), gold) << "not before the pop-up is collected";
+  Await("GetEverythingPanel/close");
+  Tap("GetEverythingPanel/close");
+  RunFor(3);
+  EXPECT_EQ(counter->CurValue(), gold + 3000);
+  EXPECT_EQ(Gold(), gold + 3000) << "collecting pays nothing more";
 }
 
 TEST_F(SignPanelTest, ATapPaysNeitherADaySignedNorALaterDayNorTwoInOneDay) {

@@ -344,8 +344,8 @@ void KeepTheScoreOut(Checker& check, std::string_view column, engine::List<int> 
 
 // The street score counts towards the open map, and away from the board no map is open: the board alone pays it.
 void CheckStreetScoreStaysOnTheStreet(Checker& check) {
-  // The passes, the sign-in, the reviews and their wheel, the shop, the packs, the activities and the restaurant's
-  // tasks.
+  // The passes, the sign-in, the reviews and their wheel, the shop, the packs, the activities, the restaurant's tasks
+  // and its commissions.
   KeepTheScoreOut(check, "reward", &PassportConfig::reward);
   KeepTheScoreOut(check, "rewardn", &PassportRewardConfig::rewardn);
   KeepTheScoreOut(check, "rewarda", &PassportRewardConfig::rewarda);
@@ -363,6 +363,32 @@ void CheckStreetScoreStaysOnTheStreet(Checker& check) {
   KeepTheScoreOut(check, "reward", &WeektaskConfig::reward);
   check.Table<PurchaseItemConfig>().Expect("itemId", kScoreAwayFromTheBoard,
                                            [](const PurchaseItemConfig& pack) { return pack.itemId != kStreetScore; });
+  // The commissions, which the staff run from the restaurant.
+  KeepTheScoreOut(check, "reward", &ContractsConfig::reward);
+
+  // The travelling merchant's visits to the restaurant: the answers of their questions and the tiers of their end. Its
+  // questions on the street may pay it, as the board's own events.
+  std::set<int> visitEvents, visitQuestions;
+  for (const EventCustomerConfig* visit : check.Table<EventCustomerConfig>().All()) {
+    visitEvents.insert(visit->storeevent.begin(), visit->storeevent.end());
+  }
+  for (const EventConfig* event : check.Table<EventConfig>().All()) {
+    if (visitEvents.contains(event->id)) visitQuestions.insert(event->option.begin(), event->option.end());
+  }
+  const auto noScoreIn = [](const engine::List<int>& triples) {
+    for (int i = 1; i < triples.Count(); i += 3) {
+      if (triples[i] == kStreetScore) return false;
+    }
+    return true;
+  };
+  constexpr const char* kScoreOfAVisit =
+      "holds the street score in a visit to the restaurant, which only the board pays";
+  const auto questions = check.Table<EventQuestionConfig>().Where(
+      [&](const EventQuestionConfig& question) { return visitQuestions.contains(question.id); });
+  questions.Expect("reward", kScoreOfAVisit, [&](const EventQuestionConfig& q) { return noScoreIn(q.reward); });
+  questions.Expect("punishment", kScoreOfAVisit, [&](const EventQuestionConfig& q) { return noScoreIn(q.punishment); });
+  check.Table<HappyConfig>().Expect("reward", kScoreOfAVisit,
+                                    [&](const HappyConfig& tier) { return noScoreIn(tier.reward); });
 
   // A lottery may hold it only where the board draws: its chests, gift squares and traps, and after an event.
   std::set<int> boardGroups;

@@ -16,7 +16,8 @@ void MonopolyTaskData::Describe(engine::Type<MonopolyTaskData>& type) {
       .Field("EndTime", &MonopolyTaskData::EndTime)
       .Field("_getRewardTime", &MonopolyTaskData::_getRewardTime)
       .Field("cfgId", &MonopolyTaskData::cfgId)
-      .Field("taskLevel", &MonopolyTaskData::taskLevel);
+      .Field("taskLevel", &MonopolyTaskData::taskLevel)
+      .Field("_contestDue", &MonopolyTaskData::_contestDue);
 }
 
 void StreetBuffData::Describe(engine::Type<StreetBuffData>& type) {

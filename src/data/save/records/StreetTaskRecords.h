@@ -25,6 +25,9 @@ struct MonopolyTaskData {
   int64_t _getRewardTime = 0;
   int cfgId = 0;
   int taskLevel = 0;
+  // The contest of the window that ended is still to be decided: its result waits its turn on the screen, and its
+  // counts stay as they ended until then.
+  bool _contestDue = false;
 };
 
 // A buff that the street has granted.

@@ -12,6 +12,7 @@
 #include "engine/services/Format.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
@@ -25,6 +26,7 @@
 #include "online/analytics/Analytics.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/items/ItemDetailPanel.h"
+#include "ui/rewards/CountersOnHold.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
@@ -349,9 +351,13 @@ void PropsManager::GetEverythingItemDatas(const Ints& itemIds, const Ints& itemN
 
 void PropsManager::ShowGetEverythingPanel(const Pairs& pairs, bool isShowPanel, bool isAddReward) {
   Rewards lines;
+  // The counters leave the gold and diamonds of the pop-up out until it is collected, though the balance has them.
+  const bool holds = isAddReward && isShowPanel && Korvel::UIManager::Find();
   ForEachPair(pairs, [&](int id, int num) {
+    auto line = GetEverythingItemData(id, num);
+    if (holds && line.isShow) CountersOnHold::Hold(id, num);
     if (isAddReward) GetReward(id, num);
-    if (auto line = GetEverythingItemData(id, num); line.isShow) lines.push_back(std::move(line));
+    if (line.isShow) lines.push_back(std::move(line));
   });
   if (!isShowPanel) return;
   if (lines.empty()) {
@@ -387,13 +393,13 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
 
 void PropsManager::ShowItemPanel(const Rewards& items) {
   // A dish was researched where it was won, and its result already waits for the research notice; a staff member
-  // has the staff notice. Either way what waits among the results of used items shows as before.
-  const Rewards lines =
-      items.empty() || items[0].type == LotteryItemType::Recipe
-          ? Rewards{}
-          : items.Where([](const RewardItemData& line) {
-              return line.isShow && line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
-            });
+  // has the staff notice. Either way what waits among the results of used items shows as before. Every other line is
+  // listed, as the results of used items always are, so that none waits for a second pop-up.
+  const Rewards lines = items.empty() || items[0].type == LotteryItemType::Recipe
+                            ? Rewards{}
+                            : items.Where([](const RewardItemData& line) {
+                                return line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
+                              });
   if (lines.empty()) return ShowItemListPanel();
   // Lines shown here that also wait among the results of used items are not shown again when the pop-up closes
   // and shows what waits.

@@ -148,7 +148,9 @@ class PropsManager : public Korvel::Singleton<PropsManager> {
   void ShowGetEverythingPanel(int itemId, int itemNum);
   // Shows and empties ItemLists. With `checkOther`, new staff and dishes get their notices too.
   void ShowItemListPanel(bool checkOther = true, int layer = kPanelLayer);
-  // Shows what ItemUse returned, which is already waiting in ItemLists.
+  // Lists a caller's rewards in the reward pop-up, all but its staff and dishes, which have notices of their own; a
+  // list that starts with a dish shows only those notices. What ItemLists holds of the lines is not shown again after;
+  // with no line to list, ItemLists shows as ShowItemListPanel does.
   void ShowItemPanel(const Rewards& items);
   // Opens the details of an item or of the staff member that it stands for.
   void OnOpenTipsPanel(int itemId, int itemNum, ItemSource type, bool isShowWay = true, int uiLayer = kPanelLayer);

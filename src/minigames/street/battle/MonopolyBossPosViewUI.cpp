@@ -24,6 +24,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "ui/widgets/PropItemUI.h"
 
@@ -219,7 +220,9 @@ void MonopolyBossPosViewUI::OnMonopolyItemChange(int itemId, int amount) {
     return;
   }
   engine::Vec3 from = GetNode().Position();
-  if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) {
+  if (const auto square = PayingSquareFor(GetNode())) {
+    from = *square;
+  } else if (const auto camera = MonopolyManager::Instance().MonopolyCamera()) {
     if (const auto view = engine::Camera::Main()) {
       from = UtilTool::ConvertUI(*view, GetNode(), camera->GetNode().Position());
     }

@@ -12,11 +12,22 @@
 #include "game/world/effects/NameFollowObject.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyCardMgr.h"
+#include "minigames/street/board/MonopolyItem.h"
 #include "ui/rewards/FlyCell.h"
 #include "ui/widgets/CheckList.h"
 
+std::optional<engine::Vec3> PayingSquareFor(const engine::Node& widget) {
+  const auto square = MonopolyItem::PayingFrom();
+  const auto board = square ? MonopolyManager::Instance().MonopolyCamera() : nullptr;
+  if (!board || !board->MapCamera()) return std::nullopt;
+  return UtilTool::ConvertUI(*board->MapCamera(), widget, *square);
+}
+
 engine::Vec3 BoardFlyStart(const engine::Node& widget) {
+  if (const auto square = PayingSquareFor(widget)) return *square;
   const auto board = MonopolyManager::Instance().MonopolyCamera();
   const auto view = engine::Camera::Main();
   if (!board || !view) return widget.Position();
@@ -43,6 +54,7 @@ void MonopolyBoxHudItem::OnEnable() {
   BaseHudItem::OnEnable();
   game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyBoxHudItem::OnItemChange});
   game::event().Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyBoxHudItem::Refresh});
+  game::event().Add(this, MsgType::ItemNumChange, {this, &MonopolyBoxHudItem::OnHeldChange});
   Refresh();
 }
 
@@ -63,6 +75,12 @@ void MonopolyBoxHudItem::SetCam(engine::Ref<engine::Camera> camera) {
     follower->SetMain(camera);
     follower->UpdatePos();
   }
+}
+
+void MonopolyBoxHudItem::OnHeldChange(int itemId) {
+  // Only what is played on the board leaves the tally; the gold that the restaurant earns meanwhile does not.
+  const auto item = GameDataHelp::Instance().GetItemConfigById(itemId);
+  if (itemId == StreetItem::ControlDice || (item && item->itemType == MonopolyCardMgr::kStreetCardType)) Refresh();
 }
 
 void MonopolyBoxHudItem::OnItemChange(int itemId, int amount) {

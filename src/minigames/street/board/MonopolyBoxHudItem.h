@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "ui/hud/BaseHudItem.h"
 
@@ -9,12 +11,15 @@ class Camera;
 class CheckList;
 class FlyCell;
 
-// Where a reward that the board pays sets off towards `widget`: the middle of the board's view, in the interface's
-// space; the widget's own place while the board has no camera.
+// Where a reward that the board pays sets off towards `widget`, in the interface's space: the square that pays it,
+// else the middle of the board's view; the widget's own place while the board has no camera.
 engine::Vec3 BoardFlyStart(const engine::Node& widget);
+// The square that is paying now, as a point of `widget`'s interface; none outside a square's payment.
+std::optional<engine::Vec3> PayingSquareFor(const engine::Node& widget);
 
-// The street map's reward box: everything the open map's squares have paid, less what its potholes took, with each new
-// reward flying in from the middle of the board. The task items are counted by their own icons, not here.
+// The street map's reward box: everything the open map's squares have paid, less what its potholes took and the cards
+// and lucky dice played since, with each new reward flying in from the middle of the board. The task items are counted
+// by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);
@@ -31,6 +36,8 @@ class MonopolyBoxHudItem : public BaseHudItem {
 
  private:
   void OnItemChange(int itemId, int amount);
+  // A held count changed, such as a card's when it is played.
+  void OnHeldChange(int itemId);
 
   engine::Ref<engine::Node> frame;  // hidden while the tally is empty
   engine::Ref<CheckList> checkList;

@@ -2,9 +2,11 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/services/Random.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 
 namespace {
 
@@ -53,4 +55,9 @@ float MonopolyCardMgr::GetCardRewardAddition() {
   if (!row || row->id != kDoubleCardId) return 0;
   SetUseCardItemId(kNoCard);
   return static_cast<float>(row->value2) / 10000.0f;
+}
+
+void MonopolyCardMgr::SpendOne(int itemId) {
+  if (const auto map = MonopolyMapMgr::Instance().OpenMapData()) map->TakeReward(itemId, 1);
+  PropsManager::Instance().AddProps(itemId, -1);
 }

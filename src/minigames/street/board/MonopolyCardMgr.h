@@ -23,6 +23,9 @@ class MonopolyCardMgr : public Korvel::Singleton<MonopolyCardMgr> {
   float GetCardRewardAddition();
   int UseCardItemId() const;
   void SetUseCardItemId(int itemId);
+  // Spends one held card or lucky die. The reward box of the open board counts one fewer of it, so that it never
+  // counts what has been played since the squares paid it.
+  static void SpendOne(int itemId);
 
  private:
   engine::List<engine::Shared<PropsData>> _cardList;

@@ -158,7 +158,7 @@ void MonopolyCardPanel::OnUseCard() {
 void MonopolyCardPanel::OnOkAction() {
   if (!_selectedCardData) return;
   const int itemId = _selectedCardData->id;
-  PropsManager::Instance().AddProps(itemId, -1);
+  MonopolyCardMgr::SpendOne(itemId);
   MonopolyCardMgr::Instance().SetUseCardItemId(itemId);
   Hide();
 }

@@ -14,6 +14,7 @@
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyPlayer.h"
+#include "minigames/street/board/StreetBoardTips.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void MonopolyGrid::Describe(engine::Type<MonopolyGrid>& type) {
       .Field("enemyNode", &MonopolyGrid::enemyNode)
       .Field("otherNode", &MonopolyGrid::otherNode)
       .Field("animation", &MonopolyGrid::animation)
-      .Field("iconAnimation", &MonopolyGrid::iconAnimation);
+      .Field("iconAnimation", &MonopolyGrid::iconAnimation)
+      .Field("targetNode", &MonopolyGrid::targetNode)
+      .Field("targetText", &MonopolyGrid::targetText)
+      .Field("duelNode", &MonopolyGrid::duelNode);
 }
 
 void MonopolyGrid::OnEnable() {
@@ -77,6 +81,18 @@ void MonopolyGrid::RefshGridCfg() {
   if (levelText) levelText->GetNode().SetActive(false);
   SetBelongType();
   if (icon && !_cfg->icon.empty()) EngineEx::SetSprite(icon, _cfg->icon);
+  // A rival's square says that it is a battle: one comes when the token stops right on it.
+  if (duelNode) {
+    duelNode->SetActive(_gridData->Type() == static_cast<int>(GridType::OpponentGrid) &&
+                        _gridData->BelongType() == MonopolyBelongType::Opponent && _gridData->BattleId() > 0);
+  }
+}
+
+void MonopolyGrid::ShowAsDestination(bool on) {
+  if (!targetNode) return;
+  targetNode->SetActive(on);
+  if (on && targetText && _gridData)
+    targetText->text = StreetBoardTips::SquareName(_gridData->GridId(), _gridData->Type());
 }
 
 void MonopolyGrid::SetBelongType() {

@@ -56,6 +56,8 @@ class MonopolyGrid : public engine::Component {
   void SetGridItemIconShow(bool show);
   // The token passes over the square.
   void PlayAnim();
+  // From the roll until the token stops here, the square is ringed and names its kind above it.
+  void ShowAsDestination(bool on);
   // Fixed rewards and score at rate 1, as paid when the token passes the start or a chest pays this square.
   void GetBoxReward();
   // The token stopped here: pays the square's rewards, then tells the board the move is over.
@@ -91,6 +93,9 @@ class MonopolyGrid : public engine::Component {
   engine::Ref<engine::WorldText> levelText;
   engine::Ref<engine::Node> myNode, enemyNode, otherNode;
   engine::Ref<engine::ClipPlayer> animation, iconAnimation;
+  engine::Ref<engine::Node> targetNode;  // the ring and the name of a destination
+  engine::Ref<engine::WorldText> targetText;
+  engine::Ref<engine::Node> duelNode;  // the VS of a rival's square whose battle waits
   engine::Ptr<const Korvel::StreetConfig> _cfg;
   int _sortLayer = 0;
   engine::Ref<MonopolyItemBuilder> _itemBuilder;

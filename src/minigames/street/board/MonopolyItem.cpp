@@ -5,6 +5,7 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
@@ -33,6 +34,10 @@ constexpr int kChanceScale = 10000;
 constexpr int kCardGameChance = 2000;  // of kChanceScale: the memory game, else a question
 constexpr int kItemPanelLayer = 11;
 constexpr char kEventPanel[] = "EventPanel";
+
+struct Paying {
+  std::optional<engine::Vec3> from;
+};
 
 // The street event row of the open map: the last row of the table that names it.
 engine::Ptr<const Korvel::EventStreetConfig> RollStreetEvent() {
@@ -127,8 +132,15 @@ void MonopolyItem::GetEvent() {
   game::event().Send(MsgType::MonopolyEventShow);
 }
 
+std::optional<engine::Vec3> MonopolyItem::PayingFrom() {
+  const Paying* paying = engine::FindPerRun<Paying>();
+  return paying ? paying->from : std::nullopt;
+}
+
 void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem, int extraAmount) {
   if (amount == 0) return;
+  // What this pays flies to its counters from the square, where its amount rises.
+  engine::PerRun<Paying>().from = _grid ? _grid->GetNode().Position() : GetNode().Position();
   if (scaled) amount = MonopolyManager::Instance().AddReward(itemId, amount);
   PropsManager& props = PropsManager::Instance();
   GameData& save = GameData::Instance();
@@ -149,6 +161,7 @@ void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem,
   }
   props.ShowItemListPanel(true, kItemPanelLayer);
   game::event().Send(MsgType::MonopolyItemChange, itemId, amount);
+  engine::PerRun<Paying>().from.reset();
 }
 
 bool MonopolyItem::GetEventItem() {

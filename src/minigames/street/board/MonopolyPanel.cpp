@@ -42,6 +42,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/battle/MonopolyBossPosViewUI.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyRole.h"
@@ -54,6 +55,7 @@
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/guide/GuiPanel.h"
+#include "ui/rewards/CountersOnHold.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -237,7 +239,7 @@ void MonopolyPanel::OnEnable() {
 void MonopolyPanel::CatchUpCounters() {
   // A battle puts this screen away while it pays, and nothing is heard meanwhile: what it paid shows on return.
   PropsManager& props = PropsManager::Instance();
-  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (goldRoll) goldRoll->Set(CountersOnHold::Shown(kGoldItem));
   if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
   if (refreshText) RefreshDiceText();
@@ -276,7 +278,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   diceSpain->GetNode().SetActive(false);
   _rolling = false;
   maps.OnOpenStartStoryPanel();
-  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (goldRoll) goldRoll->Set(CountersOnHold::Shown(kGoldItem));
   if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(PropsManager::Instance().GetPropsCount(kPrestigeItem));
   if (bagRoll) bagRoll->Set(0);
@@ -557,14 +559,15 @@ void MonopolyPanel::OnItemChange(int itemId, int amount) {
   if (itemId == kDiceItem) RefreshDiceText();
 }
 
-void MonopolyPanel::OnGoldChange(engine::Vec3 /*position*/, int flag) {
+void MonopolyPanel::OnGoldChange(engine::Vec3 position, int flag) {
   if (!goldRoll) return;
-  const int gold = GameData::Instance().GetGold();
+  const int gold = CountersOnHold::Shown(kGoldItem);
   if (flag > 0 && GetNode().IsActiveInHierarchy()) {
     goldRoll->Set(gold);
     return;
   }
-  goldRoll->Fly(gold, FlightStart(), ItemIcon(kGoldItem));
+  // Gold that a pop-up hands over flies from its button; the board's gold from the square that paid it.
+  goldRoll->Fly(gold, UtilTool::IsScenePos(position) ? FlightStart() : position, ItemIcon(kGoldItem));
 }
 
 void MonopolyPanel::OnRewardGet() {
@@ -582,6 +585,7 @@ void MonopolyPanel::SetDiceButtons(bool enabled) {
 }
 
 engine::Vec3 MonopolyPanel::FlightStart() const {
+  if (const auto square = PayingSquareFor(GetNode())) return *square;
   const auto camera = MonopolyManager::Instance().MonopolyCamera();
   const auto token = Token();
   if (!camera || !camera->MapCamera() || !token) return GetNode().Position();

@@ -79,8 +79,15 @@ void MonopolyRole::Init(const engine::Shared<MonopolyMapData>& data) {
   grid = nullptr;
   roleDir = DestinationDir::LeftF45;
   _isEnemyMove = false;
+  MarkDestination(nullptr);
   if (skeletonAnim) skeletonAnim->mirrored = MonopolyFacing::IsMirrored(roleDir);
   PlayAnimation("idle");
+}
+
+void MonopolyRole::MarkDestination(engine::Ref<MonopolyGrid> square) {
+  if (_destination && _destination != square) _destination->ShowAsDestination(false);
+  _destination = square;
+  if (_destination) _destination->ShowAsDestination(true);
 }
 
 void MonopolyRole::ResetToMap(engine::Ref<MonopolyMap> newMap) {
@@ -109,6 +116,11 @@ void MonopolyRole::SetMoveStep(int step, bool forward) {
   if (grid && grid->GridData()) grid->GridData()->OnRestBattleWinState();
   if (grid) SetOrderLayer(grid->SortLayer() + kFigureLayer);
   MonopolyMapMgr::Instance().OnSave();
+  // Where the walk ends shows before the token gets there.
+  if (map && map->MoveableGridsCount() > 0 && step > 0) {
+    const int count = map->MoveableGridsCount();
+    MarkDestination(map->GetMoveableGrid(forward ? (gridIdx + step) % count : std::max(gridIdx - step, 0)));
+  }
 }
 
 void MonopolyRole::SetStartMoveState(bool moving) {
@@ -121,6 +133,7 @@ void MonopolyRole::Halt() {
   engine::Tweens::Kill(GetNode());
   stepCount = 0;
   isMoving = false;
+  MarkDestination(nullptr);
 }
 
 void MonopolyRole::Update() {
@@ -169,6 +182,7 @@ void MonopolyRole::RoleMoveEnd() {
     grid->PlayAnim();
     return;
   }
+  MarkDestination(nullptr);
   if (grid->IsStayTrigger()) {
     grid->Interactive();
     grid->SetGridItemIconShow(false);

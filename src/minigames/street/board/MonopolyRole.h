@@ -72,5 +72,7 @@ class MonopolyRole : public engine::Component {
   DestinationDir roleDir = DestinationDir::LeftF45;
   bool _isEnemyMove = false;
   engine::Ref<MonopolyGridEvent> _gridEvent;
+  engine::Ref<MonopolyGrid> _destination;  // ringed until the token stops on it
+  void MarkDestination(engine::Ref<MonopolyGrid> square);
   engine::Shared<MonopolyMapData> _mapData;
 };

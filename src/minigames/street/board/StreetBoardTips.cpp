@@ -142,6 +142,11 @@ std::string StreetBoardTips::TipAt(engine::Vec2 point) {
   return {};
 }
 
+std::string StreetBoardTips::SquareName(int gridId, int type) {
+  const int nameId = KindName(gridId, type);
+  return nameId > 0 ? Text(nameId) : std::string();
+}
+
 bool StreetBoardTips::OnTap(engine::Vec2 point, bool frontOnly) {
   const std::string tip = frontOnly ? FrontTipAt(point) : TipAt(point);
   if (tip.empty()) return false;

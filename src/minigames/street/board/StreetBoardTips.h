@@ -16,4 +16,6 @@ class StreetBoardTips {
   static std::string FrontTipAt(engine::Vec2 point);
   // Shows the tip of a tap at `point`, or only of what stands in front; false when it met nothing.
   static bool OnTap(engine::Vec2 point, bool frontOnly = false);
+  // The name of a square's kind ("Tip jar"), empty for a square without one.
+  static std::string SquareName(int gridId, int type);
 };

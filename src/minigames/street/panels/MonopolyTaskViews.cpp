@@ -24,6 +24,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/panels/StreetBuffViews.h"
 #include "ui/widgets/PropItemUI.h"
@@ -78,6 +79,7 @@ void SetSlider(engine::Slider& slider, int target, int held) {
 
 // Where the board's rewards fly from: the middle of what the board camera sees, as a point of `panel`.
 engine::Vec3 BoardCentre(const engine::Node& panel) {
+  if (const auto square = PayingSquareFor(panel)) return *square;
   const auto camera = MonopolyManager::Instance().MonopolyCamera();
   const auto view = camera ? camera->MapCamera() : nullptr;
   if (!view) return panel.Position();

@@ -236,17 +236,20 @@ void MonopolyPVPResultPanel::OnShow(const std::any& param) {
   const auto row = OpponentRow(*_data);
   const engine::List<int> tips = row ? (_isWin ? row->win_tips : row->lose_tips) : engine::List<int>{};
   PropsManager& props = PropsManager::Instance();
-  if (_isWin) {
-    for (const auto& [itemId, amount] : _listDatas) {
-      props.AddProps(itemId, amount);
-      RewardItemData line = props.GetEverythingItemData(itemId, amount);
-      if (line.isShow) _dataList.push_back(line);
+  // A contest is decided once: a panel shown again for it shows what it was and pays nothing.
+  if (_data->_contestDue) {
+    if (_isWin) {
+      for (const auto& [itemId, amount] : _listDatas) {
+        props.AddProps(itemId, amount);
+        RewardItemData line = props.GetEverythingItemData(itemId, amount);
+        if (line.isShow) _dataList.push_back(line);
+      }
+      MonopolyTaskMgr::SetEnemyId(*_data, MonopolyTaskMgr::EnemyId(*_data) + 1);
+    } else {
+      MonopolyTaskMgr::RestTaskData(*_data);
     }
-    MonopolyTaskMgr::SetEnemyId(*_data, MonopolyTaskMgr::EnemyId(*_data) + 1);
-  } else {
-    MonopolyTaskMgr::RestTaskData(*_data);
   }
-  MonopolyTaskMgr::Instance().SaveTaskData();
+  MonopolyTaskMgr::Instance().OnContestDecided(*_data);
   if (tips.Count() >= 2) {
     titleText->SetText(LocalizationManager::GetString(tips[0]));
     desText->SetText(LocalizationManager::GetString(tips[1]));

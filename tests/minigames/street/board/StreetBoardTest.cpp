@@ -36,6 +36,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/board/MonopolyGrid.h"
@@ -153,9 +154,16 @@ TEST_F(StreetBoardTest, ADiceCardFixesOneRollAndTheDoubleCardOneStop) {
   EXPECT_EQ(cards.GetCardDicePoint(), 0);
 }
 
+// The reward box under the board counts one card fewer the moment one is played, as the cards panel does, and a
+// lucky die that is rolled leaves it too.
 TEST_F(StreetBoardTest, PlayingACardFromThePanelTakesOneAndMakesItTheActiveCard) {
   PropsManager::Instance().AddProps(kDoubleCard, 2);
   EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  map->AddReward(kDoubleCard, 2);  // as if the squares here had paid both
+  game::event().Send(MsgType::MonopolyRewardGet);
+  Step();
+  EXPECT_EQ(ShownText("rewardBox/items/item/count"), "2");
   Tap("MonopolyPanel/cardsButton");
   EXPECT_EQ(ShownText("MonopolyCardPanel/cell0/count"), "2");  // how many are held
   EXPECT_EQ(ShownText("MonopolyCardPanel/cell1/count"), "");   // a kind not held shows none
@@ -165,6 +173,20 @@ TEST_F(StreetBoardTest, PlayingACardFromThePanelTakesOneAndMakesItTheActiveCard)
   EXPECT_EQ(Owned(kDoubleCard), 1);
   EXPECT_EQ(GameData::MonopolyData()->GetUseCardItemId(), kDoubleCard);
   EXPECT_TRUE(play::FindShown("MonopolyCardPanel").empty());
+  EXPECT_EQ(ShownText("rewardBox/items/item/count"), "1") << "the box follows the card played";
+
+  // A lucky die that the squares paid and that is rolled leaves the box, and the box is hidden once it is empty.
+  map->TakeReward(kDoubleCard, 1);
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, 1);
+  map->AddReward(StreetItem::ControlDice, 1);
+  game::event().Send(MsgType::MonopolyRewardGet);
+  Step();
+  EXPECT_EQ(ShownText("rewardBox/items/item/count"), "1");
+  ASSERT_GT(MonopolyManager::Instance().GameController()->GetControlPoint(1), 0);
+  Step();
+  EXPECT_EQ(Owned(StreetItem::ControlDice), 0);
+  EXPECT_TRUE(map->GetRewardList().empty());
+  EXPECT_TRUE(play::FindShown("rewardBox/box").empty());
 }
 
 TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
@@ -361,6 +383,38 @@ TEST_F(StreetBoardTest, ANewsLineShowsWhatItsEventPaid) {
   cell->SetData({.cfgId = 999, .time = "12:10", .rewards = {1, 500}});
   Step();
   EXPECT_EQ(shownItems(), 0);
+}
+
+// Where a roll ends shows before the token gets there: the square is ringed and names its kind, until the token
+// stops on it. A rival's square says VS all the while, and only those do.
+TEST_F(StreetBoardTest, ARollNamesTheSquareItEndsOnAndRivalsSquaresSayVS) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  data->SetRoleIndex(3);  // three steps before the first rival's square (grid id 6)
+  PropsManager::Instance().AddProps(kDice, 3);
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = controller->CurrentMap();
+  const auto shows = [](const MonopolyGrid& square, const char* part) {
+    const auto node = square.GetNode().Find(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+    const auto square = map->GetMoveableGrid(i);
+    const bool rival = square->GridData()->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid);
+    EXPECT_EQ(shows(*square, "duel"), rival) << "square " << i + 1;
+    EXPECT_FALSE(shows(*square, "target")) << "square " << i + 1;
+  }
+
+  const auto destination = map->GetMoveableGrid(5);
+  ASSERT_EQ(controller->GetPoint(2), 2);
+  Step();
+  EXPECT_TRUE(shows(*destination, "target")) << "named from the roll on";
+  EXPECT_EQ(destination->GetNode().Find("target/name")->GetComponent<engine::WorldText>()->text,
+            Korvel::LocalizationManager::GetString(471107));
+  controller->Role()->SetStartMoveState(false);  // as the die's throw does once it has played
+  RunFor(6);
+  EXPECT_EQ(controller->Role()->GridIdx(), 5);
+  EXPECT_FALSE(shows(*destination, "target")) << "the stop takes the mark away";
 }
 
 TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensTheLineUp) {
