@@ -183,11 +183,7 @@ engine::List<int> TravellingMerchant::AddReward(const engine::List<int>& reward)
     const int kind = reward[i];
     const int id = reward[i + 1];
     int value = RewardValue(id, reward[i + 2]);
-    if (type == EventType::Street && IsRaceItem(id) && kind == kRewardItem && value > 0) {
-      // A balloon won is a balloon held, as a square's is: the board's balloon counter shows it, and the bag's
-      // balloons are what the race counts for the player.
-      PropsManager::Instance().AddProps(id, value);
-    } else if (type == EventType::Street && IsRaceItem(id) && (kind == kRewardItem || kind == kRewardEnemy)) {
+    if (type == EventType::Street && IsRaceItem(id) && (kind == kRewardItem || kind == kRewardEnemy)) {
       // The race task's item goes to the race counts, the player's or, for kind 2, the rival's.
       MonopolyTaskMgr::Instance().AddContestPoints(value, /*forOpponent=*/kind == kRewardEnemy);
     } else if (kind == kRewardItem) {

@@ -210,8 +210,8 @@ TEST_F(StreetShortTaskTest, AWindowOfNoDaysLastsADay) {
 
 namespace {
 
-// An event on a street square pays by the roll's rate, the street score also by the map's event gold; the race item
-// goes into the bag, which the race counts, and the rival's to the rival's count.
+// An event on a street square pays by the roll's rate, the street score also by the map's event gold, and hands the
+// race item to the race counts.
 class StreetEventTest : public StreetTaskTest {
  protected:
   void Prepare() override {
@@ -235,8 +235,8 @@ TEST_F(StreetEventTest, AStreetRunScalesItsRewardsAndFeedsTheRace) {
   const int balloons = Held(kBalloons);
   const int rival = MonopolyTaskMgr::Enemy(Contest())->_enemyRewardNum;
   run.AddReward({1, kBalloons, 3, 2, kBalloons, 4});
-  EXPECT_EQ(Held(kBalloons), balloons + 6) << "a balloon won is held, as the board's balloon counter shows";
-  EXPECT_EQ(Contest()._pvpRewardNum, 6) << "and the race counts it once";
+  EXPECT_EQ(Held(kBalloons), balloons) << "the race item stays out of the bag";
+  EXPECT_EQ(Contest()._pvpRewardNum, 6);
   EXPECT_EQ(MonopolyTaskMgr::Enemy(Contest())->_enemyRewardNum, rival + 8);
   MonopolyManager::Instance().SetRewardRate(1);
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
