@@ -148,9 +148,9 @@ void MonopolyMapEndPanel::OnShow(const std::any&) {
 }
 
 void MonopolyMapEndPanel::OnHide() {
-  // The district's choice comes over its board, which stays behind it: the next district is one tap away, and closing
-  // the choice goes back to the cleared board.
-  Korvel::UIManager::Instance().Show<MonopolyMapPanel>();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  panels.Hide("MonopolyPanel");
+  panels.Show<MonopolyMapPanel>();
   // The map's end paid these already; this only shows them.
   PropsManager::Instance().ShowGetEverythingPanel(rewards, /*isShowPanel=*/true, /*isAddReward=*/false);
 }
