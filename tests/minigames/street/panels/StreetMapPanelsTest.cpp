@@ -4,6 +4,7 @@
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -75,10 +76,14 @@ TEST_F(StreetMapPanelsTest, TheBossLadderEndsMapOneAndTheEndPanelLeadsToMapTwo) 
   CloseStoryAndCard();
   const auto map = Map(1);
   const int gold = GameData::Instance().GetGold();
+  const auto counter = play::FindShown("MonopolyPanel/gold").front()->GetComponent<RollAndFly>();
+  ASSERT_TRUE(counter);
   map->SetScore(map->MaxScore());
   for (int boss = 0; boss < 3; ++boss) map->OnBossBattleWin();
   EXPECT_TRUE(map->IsComplete());
   EXPECT_GT(GameData::Instance().GetGold(), gold) << "the map's reward is paid at its end";
+  RunFor(2);
+  EXPECT_EQ(counter->CurValue(), gold) << "the board's counter waits for the prize to be collected";
 
   // The end story comes first, and its closing brings the end panel.
   ASSERT_TRUE(Panels().FindUI<PlotPanel>());
