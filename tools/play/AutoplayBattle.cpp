@@ -18,6 +18,10 @@ namespace {
 
 bool IsBattleShow(std::string_view panel) { return panel == "BattleVSPanel" || panel == "BattlePanel"; }
 
+// Tapped once a battle: the line-up panel opens on the team saved from the last battle, whose seats may not be this
+// one's.
+constexpr std::string_view kOneTap = "battle/oneTap";
+
 int BattleId() {
   const auto& row = Core::UI::GetModel<BattleSelectRoleModel>().StreetBattleCfg;
   return row ? row->id : 0;
@@ -48,7 +52,7 @@ bool Autoplayer::FightBattle(const Sight& sight) {
   if (panel == "BattleSelectRolePanelNew") {
     battleTold_ = false;
     // The one-tap team first, then the start; a team that cannot start is left.
-    if (tried_.insert("battle/oneTap").second) {
+    if (tried_.insert(std::string(kOneTap)).second) {
       if (const Sight::Spot* fill = sight.Find("oneTap", panel)) return Tap(*fill), true;
     }
     if (const Sight::Spot* start = sight.Find("start", panel)) return Tap(*start), true;
@@ -58,6 +62,9 @@ bool Autoplayer::FightBattle(const Sight& sight) {
   if (IsBattleShow(panel)) return false;
   if ((panel == "BattleWinPanel" || panel == "BattleFailPanel") && !battleTold_) {
     battleTold_ = true;
+    // The next battle of the same visit seats its own team: one that opens a seat this one left shut would otherwise
+    // fight with it empty.
+    tried_.erase(std::string(kOneTap));
     const bool won = panel == "BattleWinPanel";
     output_ << "autoplay " << Clock() << " battle " << BattleId() << (won ? " won" : " lost") << RoundScores() << "\n";
     NoteStreetBattle(BattleId(), won);
