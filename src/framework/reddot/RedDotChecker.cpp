@@ -137,7 +137,7 @@ bool RedDotChecker::IsVerify(RedDotType type, int id, const std::any& parms) {
     case Type::TaskRewardClaimable: return IsTaskClaimable(id, parms);
     case Type::CustomerCodexRewardClaimable: return IsCodexClaimable(id);
     case Type::PraiseRewardClaimable: return PraiseManager::Instance().CanGetReward();
-    case Type::PraiseCanDraw: return PraiseManager::Instance().HasFreeFruitSlots();
+    case Type::PraiseCanDraw: return PraiseManager::Instance().CanFruitSlots();
     case Type::StaffFragmentMergeable: return IsFragmentMergeable(id);
     case Type::SupermarketPowerFull: {
       const MarketGameGlobal& market = MarketGameGlobal::Instance();

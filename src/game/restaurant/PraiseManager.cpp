@@ -70,12 +70,6 @@ bool PraiseManager::CanFruitSlots() const {
   return PropsManager::Instance().GetPropsCount(cost[0]) >= cost[1];
 }
 
-bool PraiseManager::HasFreeFruitSlots() const {
-  const auto& cost = PraiseCfg()->cost;
-  if (cost[0] == PropsManager::ItemId::Diamond && cost[1] > 0) return false;
-  return CanFruitSlots();
-}
-
 // --- Reviews ---
 
 void PraiseManager::CalcPraise(const OrderForm& order) {

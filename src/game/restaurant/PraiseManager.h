@@ -34,9 +34,6 @@ class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
   bool IsMaxGetReward() const;
   bool CanGetReward() const;
   bool CanFruitSlots() const;
-  // A spin that takes nothing the player paid for: free, or paid with an item held. A spin that costs diamonds is a
-  // purchase, which a red dot never points at, as the market's wheel treats it too.
-  bool HasFreeFruitSlots() const;
 
   // --- Reviews ---
   // Has every guest of a paid order leave a review.

@@ -296,8 +296,8 @@ class PraiseDrawCheckTest : public RedDotCheckTest {
   }
 };
 
-// A red dot points at something to take: a spin bought with diamonds is a purchase, however many the player holds.
-TEST_F(PraiseDrawCheckTest, TheSpinsDotShowsOnlyForASpinThatCostsNoDiamonds) {
+// The reviews' spin is lit whenever what it costs is held, whatever it costs: diamonds, a praise item or nothing.
+TEST_F(PraiseDrawCheckTest, TheSpinsDotShowsWhileItsCostIsHeld) {
   FunctionMgr::Instance().OpenAllFunction();
   struct Case {
     const char* name;
@@ -305,7 +305,8 @@ TEST_F(PraiseDrawCheckTest, TheSpinsDotShowsOnlyForASpinThatCostsNoDiamonds) {
     bool lit;
   };
   const Case cases[] = {
-      {"diamonds held", kPaidInDiamonds, PropsManager::ItemId::Diamond, 500, false},
+      {"diamonds held", kPaidInDiamonds, PropsManager::ItemId::Diamond, 500, true},
+      {"one diamond short", kPaidInDiamonds, PropsManager::ItemId::Diamond, 9, false},
       {"praise items held", kPaidInItems, kPraiseItem, 10, true},
       {"one praise item short", kPaidInItems, kPraiseItem, 9, false},
       {"free, nothing held", kFree, PropsManager::ItemId::Diamond, 0, true},
