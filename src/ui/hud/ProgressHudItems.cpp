@@ -124,7 +124,7 @@ void WashHudItem::RefreshCount() {
     numText->SetColor(low ? kLowColor : *_countColor);
     if (whatText) {
       whatText->SetColor(low ? kLowColor : *_countColor);
-      whatText->SetText(engine::Texts::Get(low ? kPlatesLowText : kToWashText));
+      whatText->SetTextId(low ? kPlatesLowText : kToWashText);
     }
   }
 }
@@ -133,7 +133,7 @@ void WashHudItem::RefreshCount() {
 void WashHudItem::ShowLesson(bool teaches) {
   PointFinger(teaches);
   if (const auto role = GetComponent<BubbleRole>()) role->saysAtOnce = teaches;
-  if (whyText) whyText->SetText(engine::Texts::Get(teaches ? kPlatesLessonText : kPlatesOutText));
+  if (whyText) whyText->SetTextId(teaches ? kPlatesLessonText : kPlatesOutText);
 }
 
 void WashHudItem::OnWashing() {
