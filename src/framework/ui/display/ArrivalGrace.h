@@ -19,6 +19,10 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   bool StopsTapAt(engine::Vec2 screen) const override;
   // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
   void Arrive(bool byItself);
+  // A panel that came by itself takes only the taps that are aimed at it: where its dimming, or a part of it that
+  // takes a tap anywhere, lies over a button that shows through, a tap goes to that button, as the player aimed it,
+  // and the panel stays for when they are done there. A tap on the panel's own box, or on nothing below, is its own.
+  bool ShowsButtonBelow(engine::Vec2 screen) const;
 
  protected:
   void OnEnable() override;
@@ -28,11 +32,14 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   // answers a tap that it keeps itself, as a guide's overlay does.
   double seconds = kGraceSeconds;
   double shownAt_ = 0;  // real time
+  bool byItself_ = false;
 };
 
-// The dimming behind a panel: it lets a tap through exactly when the panel that it dims does, so that the grace of a
-// panel that came by itself covers the whole screen.
+// The dimming behind a panel, or a part of a panel that takes a tap anywhere: it lets a tap through exactly when the
+// panel that it belongs to does, so that the grace of a panel that came by itself covers the whole screen, and over a
+// button that shows through it lets the tap go to that button while the panel came by itself.
 class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
  public:
+  static void Describe(engine::Type<ArrivalGraceOfPanel>& type);
   bool StopsTapAt(engine::Vec2 screen) const override;
 };
