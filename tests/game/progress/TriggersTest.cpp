@@ -106,6 +106,18 @@ TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
   EXPECT_FALSE(Triggers().GetPlayingFunc());
 }
 
+// A feature's opening that reaches the triggers twice brings its guide once: the player who puts it off with "Later"
+// does not meet it again as soon as the lessons' pace allows.
+TEST_F(TriggersTest, ATriggerFiredTwiceBringsItsGuideOnce) {
+  Triggers().Trigger(1);
+  Triggers().Trigger(1);
+  ASSERT_TRUE(AwaitGuide());
+  Core::GuideManager::Instance().OnGuideEnd();  // what "Later" does
+  EXPECT_FALSE(Triggers().GetPlayingFunc());
+  EXPECT_FALSE(AwaitGuide());
+  EXPECT_THAT(listener->offered, ElementsAre(1));
+}
+
 TEST_F(TriggersTest, AFinishedGuideAndAWonBattleStartNothing) {
   GameData::GuideGameData()->SaveGuide(1, 11, Core::EGuideStepState::End);
   Triggers().Trigger(1);
