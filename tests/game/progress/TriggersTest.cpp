@@ -163,11 +163,14 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_TRUE(cameByItself("SignPanel"));
   EXPECT_FALSE(shows("MailPanel")) << "not over the one before it";
 
-  {
-    const engine::TapAnswer::Scope tap;
-    panels.Hide("SignPanel");
-  }
-  EXPECT_TRUE(shows("MailPanel"));
+  // A real tap closes it: the next waits for the hand to rest, so that a quick hand's next tap meets the home screen.
+  RunFor(0.5f);  // past its first moment
+  playthrough.Tap(*play::FindTapPoint("SignPanel/close"));
+  EXPECT_FALSE(shows("SignPanel"));
+  EXPECT_FALSE(shows("MailPanel")) << "not under the hand that closed the one before";
+  RunFor(0.5f);
+  EXPECT_FALSE(shows("MailPanel"));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return shows("MailPanel"); }, 2)) << "once the hand has rested";
   EXPECT_TRUE(cameByItself("MailPanel"));
   panels.Hide("MailPanel");
 

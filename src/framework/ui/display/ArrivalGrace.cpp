@@ -83,7 +83,7 @@ bool ArrivalGrace::ShowsButtonBelow(engine::Vec2 screen) const {
 
 void ArrivalGraceOfPanel::Describe(engine::Type<ArrivalGraceOfPanel>& type) { type.Base<engine::Widget>(); }
 
-bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {
+bool ArrivalGraceOfPanel::StopsTapBeside(engine::Vec2 screen, engine::Vec2 beside) const {
   const engine::Node* parent = GetNode().ParentNode();
   if (!parent) return true;
   // The dimming lies beside the panel in its shell, whose grace the UI manager arms; a template may hold its own.
@@ -92,5 +92,5 @@ bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {
     if (grace && grace->IsEnabled()) return grace->StopsTapAt(screen);
   }
   const ArrivalGrace* grace = GraceOf(*parent);
-  return !grace || !grace->ShowsButtonBelow(screen);
+  return !grace || !grace->ShowsButtonBelow(beside);
 }

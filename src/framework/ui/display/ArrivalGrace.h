@@ -41,5 +41,7 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
 class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
  public:
   static void Describe(engine::Type<ArrivalGraceOfPanel>& type);
-  bool StopsTapAt(engine::Vec2 screen) const override;
+  bool StopsTapAt(engine::Vec2 screen) const override { return StopsTapBeside(screen, screen); }
+  // The grace holds at the screen's edge, and a button beside the screen shows through where the tap landed.
+  bool StopsTapBeside(engine::Vec2 edge, engine::Vec2 beside) const override;
 };
