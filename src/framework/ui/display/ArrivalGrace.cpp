@@ -1,6 +1,7 @@
 #include "framework/ui/display/ArrivalGrace.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,7 @@ namespace {
 struct Arrivals {
   double last = -std::numeric_limits<double>::infinity();
   const ArrivalGrace* lookingBelow = nullptr;  // the panel that a hit test looks through, for what lies below it
+  bool asDrawn = false;                        // no panel lets a tap through to a button below it
 };
 
 const engine::Node* ButtonOf(const engine::Node* node) {
@@ -74,11 +76,19 @@ bool ArrivalGrace::StopsTapAt(engine::Vec2 /*screen*/) const {
 
 bool ArrivalGrace::ShowsButtonBelow(engine::Vec2 screen) const {
   Arrivals& arrivals = engine::PerRun<Arrivals>();
-  if (!byItself_ || !IsEnabled() || arrivals.lookingBelow) return false;
+  if (!byItself_ || !IsEnabled() || arrivals.lookingBelow || arrivals.asDrawn) return false;
   arrivals.lookingBelow = this;
   const engine::Ref<engine::Node> below = engine::EventSystem::HitTest(screen);
   arrivals.lookingBelow = nullptr;
   return IsAimedAt(ButtonOf(below.Get()));
+}
+
+engine::Ref<engine::Node> ArrivalGrace::HitAsDrawn(engine::Vec2 screen) {
+  Arrivals& arrivals = engine::PerRun<Arrivals>();
+  const bool was = std::exchange(arrivals.asDrawn, true);
+  engine::Ref<engine::Node> hit = engine::EventSystem::HitTest(screen);
+  arrivals.asDrawn = was;
+  return hit;
 }
 
 void ArrivalGraceOfPanel::Describe(engine::Type<ArrivalGraceOfPanel>& type) { type.Base<engine::Widget>(); }

@@ -23,6 +23,8 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   // takes a tap anywhere, lies over a button that shows through, a tap goes to that button, as the player aimed it,
   // and the panel stays for when they are done there. A tap on the panel's own box, or on nothing below, is its own.
   bool ShowsButtonBelow(engine::Vec2 screen) const;
+  // What a tap there would meet if no panel let one through to a button below it: what is drawn over the point.
+  static engine::Ref<engine::Node> HitAsDrawn(engine::Vec2 screen);
 
  protected:
   void OnEnable() override;

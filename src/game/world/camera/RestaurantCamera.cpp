@@ -1,9 +1,11 @@
 #include "game/world/camera/RestaurantCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
+#include "engine/core/Time.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Screen.h"
@@ -88,18 +90,29 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
   if (auto superseded = std::exchange(held_, std::nullopt)) superseded->onArrived();
   // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
   // her words, starts with it.
-  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayBeat()) {
-    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position()};
+  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayGlide()) {
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), engine::Time::RealNow()};
     return;
   }
   Glide(point, std::move(onArrived), seconds);
 }
 
 void RestaurantCamera::UpdateHeldGlide() {
-  if (!held_ || !HandRest::MayBeat()) return;
+  if (!held_) return;
+  const bool tooLate = engine::Time::RealNow() - held_->askedAt > kHeldGlideSeconds;
+  if (!tooLate && !HandRest::MayGlide()) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
-  if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
+  if (tooLate || glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);
+}
+
+bool RestaurantCamera::ShowsWell(Vec3 point) const {
+  // The middle of the view: the HUD's bars and columns lie round its edges.
+  constexpr float kWell = 0.6f;
+  const float height = ViewHeight();
+  const Vec2 view(height * engine::Screen::Reach().Width() / engine::Screen::kHeight, height);
+  const Vec3 middle = follow->Position();
+  return std::abs(point.x - middle.x) <= view.x * kWell / 2 && std::abs(point.y - middle.y) <= view.y * kWell / 2;
 }
 
 void RestaurantCamera::Glide(Vec3 point, engine::Callback onArrived, float seconds) {
@@ -118,6 +131,8 @@ void RestaurantCamera::OnGlideEnd() {
 void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
   const auto restaurant = Restaurant::Find();
   const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
+  const bool onThisFloor = upstairs == (region == RestaurantRegion::SecondFloor);
+  if (onThisFloor && ShowsWell(point) && !glide_ && !held_) return;
   game::event().Send(MsgType::HomeChangeSwitchRegion, upstairs ? RestaurantRegion::SecondFloor : RestaurantRegion::None,
                      point);
 }
