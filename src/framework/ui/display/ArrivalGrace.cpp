@@ -10,6 +10,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/ui/panels/UIManager.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ bool ArrivalGrace::ShowsButtonBelow(engine::Vec2 screen) const {
   arrivals.lookingBelow = this;
   const engine::Ref<engine::Node> below = engine::EventSystem::HitTest(screen);
   arrivals.lookingBelow = nullptr;
-  return IsAimedAt(ButtonOf(below.Get()));
+  const engine::Node* button = ButtonOf(below.Get());
+  return IsAimedAt(button) && Korvel::UIManager::Find() && Korvel::UIManager::Instance().IsOnGround(*button);
 }
 
 engine::Ref<engine::Node> ArrivalGrace::HitAsDrawn(engine::Vec2 screen) {

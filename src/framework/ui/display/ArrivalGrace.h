@@ -20,8 +20,10 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
   void Arrive(bool byItself);
   // A panel that came by itself takes only the taps that are aimed at it: where its dimming, or a part of it that
-  // takes a tap anywhere, lies over a button that shows through, a tap goes to that button, as the player aimed it,
-  // and the panel stays for when they are done there. A tap on the panel's own box, or on nothing below, is its own.
+  // takes a tap anywhere, lies over a button of the home screen or of a bubble over the world that shows through, a
+  // tap goes to that button, as the player aimed it, and the panel stays for when they are done there. A tap on the
+  // panel's own box, or on nothing below, is its own; so is one over another panel, such as the street's board, whose
+  // next roll must not pass a prize by.
   bool ShowsButtonBelow(engine::Vec2 screen) const;
   // What a tap there would meet if no panel let one through to a button below it: what is drawn over the point.
   static engine::Ref<engine::Node> HitAsDrawn(engine::Vec2 screen);
