@@ -5,7 +5,6 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
-#include "engine/core/Time.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Screen.h"
@@ -90,19 +89,17 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
   if (auto superseded = std::exchange(held_, std::nullopt)) superseded->onArrived();
   // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
   // her words, starts with it.
-  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayGlide()) {
-    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), engine::Time::RealNow()};
+  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayBeat()) {
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position()};
     return;
   }
   Glide(point, std::move(onArrived), seconds);
 }
 
 void RestaurantCamera::UpdateHeldGlide() {
-  if (!held_) return;
-  const bool tooLate = engine::Time::RealNow() - held_->askedAt > kHeldGlideSeconds;
-  if (!tooLate && !HandRest::MayGlide()) return;
+  if (!held_ || !HandRest::MayBeat()) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
-  if (tooLate || glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
+  if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);
 }
 

@@ -39,9 +39,6 @@ class RestaurantCamera : public engine::Component {
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
   // World units: a view that has moved further is no longer where it was.
   static constexpr float kMovedAway = 0.01f;
-  // A glide that has waited this long for the hand to keep still is dropped: one that came so late would move the
-  // view from under a player who has long gone on.
-  static constexpr double kHeldGlideSeconds = 8;
   // Whether the point stands well inside the view, clear of its edges where the HUD lies.
   bool ShowsWell(engine::Vec3 point) const;
   // Starts or drops the glide that waits for the hand; called every frame.
@@ -92,7 +89,6 @@ class RestaurantCamera : public engine::Component {
     engine::Callback onArrived;
     float seconds = 0;
     engine::Vec3 viewWhenAsked;
-    double askedAt = 0;  // real time
   };
   std::optional<HeldGlide> held_;
   engine::Tween glide_{};

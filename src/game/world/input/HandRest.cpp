@@ -48,11 +48,6 @@ bool HandRest::MayBeat() {
          waited >= kRestlessSeconds || Waits();
 }
 
-bool HandRest::MayGlide() {
-  const bool mayBeat = MayBeat();
-  return mayBeat && SecondsStill() >= kGlideStillSeconds;
-}
-
 bool HandRest::IsWaiting() { return engine::Time::FrameCount() - engine::PerRun<Waiting>().waitingFrame <= 1; }
 
 void HandRest::NoteWaiting() { Waits(); }

@@ -17,9 +17,6 @@ class HandRest {
   static constexpr double kStillSeconds = ArrivalGrace::kAnswerSeconds;
   // A beat that has waited this long for a hand that never keeps still comes at the next moment no finger is down.
   static constexpr double kRestlessSeconds = 2 * kLongestWaitSeconds;
-  // The view glides by itself only once the hand has kept still this long, however long the glide has waited: a
-  // player who taps in the world finds things where they aimed.
-  static constexpr double kGlideStillSeconds = 2.0;
 
   // How long the hand has kept still: since the last touch, or since the pointer last moved with nothing pressed.
   static double SecondsStill();
@@ -31,8 +28,6 @@ class HandRest {
   // lets it come. A beat that waits by a rule of its own that also asks for a resting hand, as a lesson does, says so.
   static bool IsWaiting();
   static void NoteWaiting();
-  // As MayBeat, for the view's glides by themselves, which never come to a busy hand.
-  static bool MayGlide();
 
   // Rosa's words that come by themselves leave the player a breather after her last ones: the restaurant's own work
   // goes on meanwhile, and the player may act on it, such as take a bill, before she speaks again.

@@ -11,7 +11,6 @@
 #include "game/world/camera/TalkCamera.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
-#include "game/world/input/HandRest.h"
 #include "game/world/input/TapManager.h"
 #include "support/EngineTest.h"
 
@@ -160,27 +159,11 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
   RunFor(0.2f);
   EXPECT_LT(glm::distance(View().Center(), start), 1e-3f) << "nor just after it lifted";
   RunFor(1.2f);
-  EXPECT_LT(glm::distance(View().Center(), start), 1e-3f) << "nor while the hand may tap again where it aimed";
-  RunFor(static_cast<float>(HandRest::kGlideStillSeconds) - 1.4f + 0.6f);
   EXPECT_LT(glm::distance(View().Center(), Vec2(there)), 1e-3f) << "once the hand has rested";
   EXPECT_EQ(arrived, 1);
-
-  // A player who goes on tapping in the world keeps the view still: the glide waits as long as the hand is busy, and
-  // one that has waited too long is dropped rather than come late.
-  const Vec2 kept = View().Center();
-  for (double t = 0; t < RestaurantCamera::kHeldGlideSeconds + 1; t += 1.5) {
-    engine::Input::Press(beside);
-    Step();
-    engine::Input::Release(beside);
-    if (t == 0) camera->LookMoveAt(engine::Vec3(start, 0), onArrived, 0.2f);
-    RunFor(1.5f);
-    EXPECT_LT(glm::distance(View().Center(), kept), 1e-3f) << t;
-  }
-  EXPECT_EQ(arrived, 2) << "its caller hears that it is over";
-  RunFor(static_cast<float>(HandRest::kGlideStillSeconds) + 0.5f);
-  EXPECT_LT(glm::distance(View().Center(), kept), 1e-3f) << "and it does not come later";
-  EXPECT_TRUE(camera->ShowsWell(engine::Vec3(kept, 0)));
-  EXPECT_FALSE(camera->ShowsWell(engine::Vec3(kept + Vec2(0, camera->ViewHeight() / 2), 0)));
+  // What stands well inside the view needs no glide to be seen; what lies by its edge, under the HUD, does.
+  EXPECT_TRUE(camera->ShowsWell(there + engine::Vec3(0.2f * camera->ViewHeight() / 2, 0, 0)));
+  EXPECT_FALSE(camera->ShowsWell(there + engine::Vec3(0, 0.8f * camera->ViewHeight() / 2, 0)));
 
   // Asked for under a finger that then slides the view: dropped, though its caller still hears that it is over.
   engine::Input::Press(beside);
@@ -191,7 +174,7 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
   const Vec2 slid = View().Center();
   RunFor(1.5f);
   EXPECT_LT(glm::distance(View().Center(), slid), 1e-3f);
-  EXPECT_EQ(arrived, 3);
+  EXPECT_EQ(arrived, 2);
 
   // A talk that gives the view back does not take back a slide made after it.
   TalkCamera& talk = TalkCamera::Instance();
