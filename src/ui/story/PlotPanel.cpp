@@ -22,7 +22,6 @@
 #include "game/world/input/HandRest.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "online/ads/ADMgr.h"
-#include "online/launcher/Launcher.h"
 
 using Korvel::LocalizationManager;
 
@@ -230,8 +229,6 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
 
 void PlotPanel::Update() {
   if (storyConfigs.empty()) return;  // told to its end
-  // Her first words of a start wait for the loading screen to go: they are typed out for the player to see.
-  if (Launcher::Find()) return;
   // The caret comes once a tap turns the page, a moment after the words.
   if (IsWrittenOut()) return PageReading::ShowCaret(caret, TurnsOnTap(), Page());
   const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
