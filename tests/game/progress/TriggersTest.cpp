@@ -106,6 +106,18 @@ TEST_F(TriggersTest, NoWaitingTriggerIsLostWhenThereAreNoWindows) {
   EXPECT_FALSE(Triggers().GetPlayingFunc());
 }
 
+// A feature's opening that reaches the triggers twice brings its guide once: the player who puts it off with "Later"
+// does not meet it again as soon as the lessons' pace allows.
+TEST_F(TriggersTest, ATriggerFiredTwiceBringsItsGuideOnce) {
+  Triggers().Trigger(1);
+  Triggers().Trigger(1);
+  ASSERT_TRUE(AwaitGuide());
+  Core::GuideManager::Instance().OnGuideEnd();  // what "Later" does
+  EXPECT_FALSE(Triggers().GetPlayingFunc());
+  EXPECT_FALSE(AwaitGuide());
+  EXPECT_THAT(listener->offered, ElementsAre(1));
+}
+
 TEST_F(TriggersTest, AFinishedGuideAndAWonBattleStartNothing) {
   GameData::GuideGameData()->SaveGuide(1, 11, Core::EGuideStepState::End);
   Triggers().Trigger(1);
@@ -151,11 +163,14 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_TRUE(cameByItself("SignPanel"));
   EXPECT_FALSE(shows("MailPanel")) << "not over the one before it";
 
-  {
-    const engine::TapAnswer::Scope tap;
-    panels.Hide("SignPanel");
-  }
-  EXPECT_TRUE(shows("MailPanel"));
+  // A real tap closes it: the next waits for the hand to rest, so that a quick hand's next tap meets the home screen.
+  RunFor(0.5f);  // past its first moment
+  playthrough.Tap(*play::FindTapPoint("SignPanel/close"));
+  EXPECT_FALSE(shows("SignPanel"));
+  EXPECT_FALSE(shows("MailPanel")) << "not under the hand that closed the one before";
+  RunFor(0.5f);
+  EXPECT_FALSE(shows("MailPanel"));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return shows("MailPanel"); }, 2)) << "once the hand has rested";
   EXPECT_TRUE(cameByItself("MailPanel"));
   panels.Hide("MailPanel");
 

@@ -1,5 +1,7 @@
 #include "game/progress/triggers/FuncTriggerManager.h"
 
+#include <algorithm>
+
 #include "data/config/ConfigTables.h"
 
 namespace Core {
@@ -32,6 +34,9 @@ ITriggerReceiver* FuncTriggerManager::Find(const std::type_info& type) const {
 void FuncTriggerManager::Trigger(int triggerId) {
   const TriggerRow row = game::cfg().FuncTriggerConfig()[triggerId];
   if (!row) return;
+  // A feature that opens is announced by both of its keepers, and would fire its trigger twice: once waiting or
+  // running is enough. Else the guide that the first brings would come again after the player put it off with "Later".
+  if (std::find(triggerQuene.begin(), triggerQuene.end(), triggerId) != triggerQuene.end()) return;
   for (const auto& receiver : Receivers(concurrentItems)) {
     if (receiver->IsCanEnter(row)) receiver->EnterFunc(row);
   }

@@ -12,9 +12,14 @@ class WindowQueue : public Core::TaskQueue::ITaskQueue {
   std::string panelName;
   Korvel::ShowOptions options;
 
+  // Every frame while it waits for the player's hand to rest.
+  void OnUpdate();
+
  private:
   void OnAddEvents() override;
   void OnPlay() override;
+  void OnDestroy() override;
+  void Show();
   void OnClosePanel(std::string closedName);
 };
 

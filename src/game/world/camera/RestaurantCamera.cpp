@@ -1,6 +1,7 @@
 #include "game/world/camera/RestaurantCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
@@ -102,6 +103,15 @@ void RestaurantCamera::UpdateHeldGlide() {
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);
 }
 
+bool RestaurantCamera::ShowsWell(Vec3 point) const {
+  // The middle of the view: the HUD's bars and columns lie round its edges.
+  constexpr float kWell = 0.6f;
+  const float height = ViewHeight();
+  const Vec2 view(height * engine::Screen::Reach().Width() / engine::Screen::kHeight, height);
+  const Vec3 middle = follow->Position();
+  return std::abs(point.x - middle.x) <= view.x * kWell / 2 && std::abs(point.y - middle.y) <= view.y * kWell / 2;
+}
+
 void RestaurantCamera::Glide(Vec3 point, engine::Callback onArrived, float seconds) {
   // The glide under way is over for whoever asked for it.
   if (glide_) glide_.Kill();
@@ -118,6 +128,8 @@ void RestaurantCamera::OnGlideEnd() {
 void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
   const auto restaurant = Restaurant::Find();
   const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
+  const bool onThisFloor = upstairs == (region == RestaurantRegion::SecondFloor);
+  if (onThisFloor && ShowsWell(point) && !glide_ && !held_) return;
   game::event().Send(MsgType::HomeChangeSwitchRegion, upstairs ? RestaurantRegion::SecondFloor : RestaurantRegion::None,
                      point);
 }

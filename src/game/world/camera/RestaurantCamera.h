@@ -39,11 +39,14 @@ class RestaurantCamera : public engine::Component {
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
   // World units: a view that has moved further is no longer where it was.
   static constexpr float kMovedAway = 0.01f;
+  // Whether the point stands well inside the view, clear of its edges where the HUD lies.
+  bool ShowsWell(engine::Vec3 point) const;
   // Starts or drops the glide that waits for the hand; called every frame.
   void UpdateHeldGlide();
   bool HasHeldGlide() const { return held_.has_value(); }
   bool IsGliding() const { return glide_.IsActive(); }
-  // Asks the home screen to show a point, on whichever floor it lies.
+  // Asks the home screen to show a point, on whichever floor it lies. One that the view already shows well on this
+  // floor leaves the view still: a tap on a bubble over what is in sight does not slide the room.
   void LookFloorMoveAt(engine::Vec3 point);
 
   // Panning, by screen positions. The view stops when the finger does.

@@ -161,6 +161,9 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
   RunFor(1.2f);
   EXPECT_LT(glm::distance(View().Center(), Vec2(there)), 1e-3f) << "once the hand has rested";
   EXPECT_EQ(arrived, 1);
+  // What stands well inside the view needs no glide to be seen; what lies by its edge, under the HUD, does.
+  EXPECT_TRUE(camera->ShowsWell(there + engine::Vec3(0.2f * camera->ViewHeight() / 2, 0, 0)));
+  EXPECT_FALSE(camera->ShowsWell(there + engine::Vec3(0, 0.8f * camera->ViewHeight() / 2, 0)));
 
   // Asked for under a finger that then slides the view: dropped, though its caller still hears that it is over.
   engine::Input::Press(beside);
