@@ -216,13 +216,15 @@ bool HomePanel::ShowLevelReachedByExperience() {
 void HomePanel::FollowCutScene() {
   const bool inCutScene = StoryManager::Instance().isOpen();
   if (std::exchange(_isHiddenForCutScene, inCutScene) == inCutScene) return;
-  // The home screen's buttons go, and the scene's Skip comes with its first frame.
+  // The home screen's buttons stay in sight but dim and take no tap while the scene plays, as the scene holds every
+  // tap; its Skip comes with its first frame. Its words cover the home screen as any story does.
   if (inCutScene) StorySkipPanel::Open();
   constexpr float kFadeSeconds = 0.2f;
+  constexpr float kCutSceneAlpha = 0.45f;
   engine::CanvasGroup& group = *GetNode().GetOrAddComponent<engine::CanvasGroup>();
   group.blocksTaps = !inCutScene;
   engine::Tweens::Kill(group);
-  engine::Tweens::Fade(group, inCutScene ? 0.0f : 1.0f, kFadeSeconds);
+  engine::Tweens::Fade(group, inCutScene ? kCutSceneAlpha : 1.0f, kFadeSeconds);
 }
 
 void HomePanel::CheckTaskAddEvent() {

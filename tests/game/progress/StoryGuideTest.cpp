@@ -157,4 +157,28 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
   tasks.curStoryTaskData = nullptr;
 }
 
+// A new restaurant opens on Rosa: she comes out of her door, which the first view does not show, and the view goes
+// with her on her way in until the player takes it.
+class OpeningWalkTest : public GameTest {
+ protected:
+  OpeningWalkTest() { closesGuides = false; }
+};
+
+TEST_F(OpeningWalkTest, TheViewGoesWithRosaOnHerWayInUntilThePlayerTakesIt) {
+  const engine::Node& rosa = StoryTaskManager::Instance().guideRole->GetNode();
+  const auto view = [] { return CameraController::Instance().Main()->ViewRect(); };
+  const auto rosaInView = [&] { return view().Contains(engine::Vec2(rosa.Position())); };
+  ASSERT_TRUE(rosa.IsActiveSelf()) << "she is on her way";
+  EXPECT_FALSE(rosaInView()) << "the first view shows the room, not her door";
+  for (int second = 0; second < 3; ++second) {
+    RunFor(1);
+    ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("PlotPanel") == nullptr) << "still walking";
+    EXPECT_TRUE(rosaInView()) << "after " << second + 1 << " s";
+  }
+  playthrough.Drag({540, 600}, {540, 1400});
+  const engine::Vec2 held = view().Center();
+  RunFor(1);
+  EXPECT_LT(glm::distance(view().Center(), held), 0.05f) << "the view stays where the player put it";
+}
+
 }  // namespace

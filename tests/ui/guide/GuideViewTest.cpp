@@ -30,28 +30,31 @@ using Core::EGuideStepState;
 // waits for a target that is no button and says by itself when it was acted on. Guide 12 tells the guide's dish-star
 // story, then waits for a tap anywhere. Guide 13 has Rosa speak from high on the screen, then from her usual place.
 // Guide 14 comes by itself, as after a level-up: Rosa's two lines, the first a second after the guide starts. Guide 15
-// is her longest tip. Guide 16 points from above at a target with Rosa's box at the foot of the screen.
+// is her longest tip. Guide 16 points from above at a target with Rosa's box at the foot of the screen. Guide 17 tells
+// the dish-star story and has Rosa speak once its words are over, while she walks back.
 constexpr std::string_view kGuides =
-    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401\n15,1501\n16,1601";
+    "id,stepId\n7,701\n8,801\n9,901\n10,1001\n11,1101\n12,1201\n13,1301\n14,1401\n15,1501\n16,1601\n17,1701";
 constexpr std::string_view kSteps =
     "id,nextId,force,save,finger,fingerRotation,maskType,target,guiderDialogueId,actionType,endType,actions,storyId,"
-    "delayTime\n"
-    "701,702,1,0,1,2,0,Guide_Target,701,0,2,,,\n"
-    "702,703,1,0,1,0,1,Guide_Late,,0,2,,,\n"
-    "703,0,0,1,0,0,-1,,,1,2,,,\n"
-    "801,0,1,1,0,0,0,Guide_Target,,0,2,,,\n"
-    "802,0,1,1,0,0,1,Guide_Target,,0,2,,,\n"
-    "901,902,1,0,0,0,-1,,,2,2,,,\n"
-    "902,0,0,1,0,0,-1,,,1,2,,,\n"
-    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,,\n"
-    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,,\n"
-    "1201,0,0,1,0,0,-1,,,1,2,,2601,\n"
-    "1301,1302,0,0,0,0,-1,,1301,1,2,,,\n"
-    "1302,0,0,1,0,0,-1,,701,1,2,,,\n"
-    "1401,1402,0,0,0,0,-1,,701,1,2,,,1\n"
-    "1402,0,0,1,0,0,-1,,1301,1,2,,,\n"
-    "1501,0,0,1,0,0,-1,,1501,1,2,,,\n"
-    "1601,0,0,1,1,4,1,Guide_Low,1601,0,2,,,";
+    "delayTime,endParam\n"
+    "701,702,1,0,1,2,0,Guide_Target,701,0,2,,,,\n"
+    "702,703,1,0,1,0,1,Guide_Late,,0,2,,,,\n"
+    "703,0,0,1,0,0,-1,,,1,2,,,,\n"
+    "801,0,1,1,0,0,0,Guide_Target,,0,2,,,,\n"
+    "802,0,1,1,0,0,1,Guide_Target,,0,2,,,,\n"
+    "901,902,1,0,0,0,-1,,,2,2,,,,\n"
+    "902,0,0,1,0,0,-1,,,1,2,,,,\n"
+    "1001,0,1,1,0,0,0,Guide_Late,,0,2,50|1,,,\n"
+    "1101,0,1,1,0,0,0,Guide_Acting,,0,2,,,,\n"
+    "1201,0,0,1,0,0,-1,,,1,2,,2601,,\n"
+    "1301,1302,0,0,0,0,-1,,1301,1,2,,,,\n"
+    "1302,0,0,1,0,0,-1,,701,1,2,,,,\n"
+    "1401,1402,0,0,0,0,-1,,701,1,2,,,1,\n"
+    "1402,0,0,1,0,0,-1,,1301,1,2,,,,\n"
+    "1501,0,0,1,0,0,-1,,1501,1,2,,,,\n"
+    "1601,0,0,1,1,4,1,Guide_Low,1601,0,2,,,,\n"
+    "1701,1702,0,0,0,0,-1,,,2,3,,2601,,5\n"
+    "1702,0,0,1,0,0,-1,,701,1,2,,,,";
 constexpr std::string_view kDialogues =
     "id,type,guider,guiderName,language,offsetX,offsetY\n701,1,guide,440001,470017,0,240\n"
     "1301,1,guide,440001,470017,0,1200\n1501,1,guide,440001,481121,0,240\n"
@@ -286,6 +289,19 @@ TEST_F(GuideViewTest, ACutSceneOffersItsSkipFromItsFirstFrame) {
   const auto& back = *game::cfg().StoryRoleMoveConfig()[2602];
   EXPECT_NEAR(rosa.x, back.endPos[0], 0.01f) << "at the end of her walk back";
   EXPECT_NEAR(rosa.y, back.endPos[1], 0.01f);
+}
+
+// The guide that played a scene speaks again while Rosa walks back at the scene's end: its Skip and Later are the way
+// out then, and the scene's Skip does not stand beside them.
+TEST_F(GuideViewTest, OneSkipShowsWhileTheGuideSpeaksOverTheScenesEnd) {
+  Guide().StartGuide(17, 1701, false);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel/page"); }, 10)) << "the scene's words";
+  for (int taps = 0; taps < 12 && Shows("PlotPanel/page"); ++taps) Tap("PlotPanel/page");
+  ASSERT_TRUE(playthrough.WaitUntil([] { return StepId() == 1702 && Shows("GuidePanel/close"); }, 5));
+  ASSERT_TRUE(StoryManager::Instance().isOpen()) << "Rosa walks back meanwhile";
+  Step(2);
+  EXPECT_TRUE(Shows("GuidePanel/skip"));
+  EXPECT_FALSE(Shows("StorySkipPanel/skip"));
 }
 
 TEST_F(GuideViewTest, LaterAndSkipStandByRosasWordsWhereverHerBoxStands) {

@@ -192,9 +192,9 @@ TEST_F(FirstStartTest, GoldAndTheRestaurantsNameSurviveARestart) {
   EXPECT_EQ(GameData::Instance().GetRestaurantTitle(), "Chez Zoé");
 }
 
-// Rosa's walk to her spot opens a guide's story, and the story holds every tap back: the home screen's buttons leave
-// with its first step, as they do for its words, and come back once it is over.
-TEST_F(FirstStartTest, AGuidesStoryTakesTheHomeButtonsAwayFromItsFirstStep) {
+// Rosa's walk to her spot opens a guide's story, and the story holds every tap back: the home screen's buttons dim and
+// take no tap from its first step, staying in sight, and come back once it is over.
+TEST_F(FirstStartTest, AGuidesStoryDimsTheHomeButtonsFromItsFirstStep) {
   constexpr int kGuidesStory = 2601, kWalkToThePass = 260101;
   const auto shade = [] {
     const auto group = Korvel::UIManager::Instance().FindUI("HomePanel")->GetNode().GetComponent<engine::CanvasGroup>();
@@ -204,7 +204,9 @@ TEST_F(FirstStartTest, AGuidesStoryTakesTheHomeButtonsAwayFromItsFirstStep) {
   StoryManager::Instance().Play(kGuidesStory, kWalkToThePass);
   RunFor(0.5f);
   EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "still walking";
-  EXPECT_EQ(shade(), 0);
+  EXPECT_GT(shade(), 0.3f) << "in sight";
+  EXPECT_LT(shade(), 0.6f) << "dimmed";
+  EXPECT_FALSE(play::FindShown("HomePanel/menu").empty());
   EXPECT_FALSE(play::FindTapPoint("HomePanel/menu"));
 
   StoryManager::Instance().Close();

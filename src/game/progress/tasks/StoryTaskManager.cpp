@@ -1,5 +1,7 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "engine/render/Camera.h"
@@ -13,8 +15,10 @@
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/camera/TalkCamera.h"
 #include "game/world/input/HandRest.h"
+#include "online/launcher/Launcher.h"
 #include "ui/guide/ParallelGuides.h"
 #include "ui/story/PlotPanel.h"
 
@@ -60,8 +64,31 @@ void StoryTaskManager::LoadGuidePerson() {
 }
 
 void StoryTaskManager::OnUpdate(float dt) {
+  FollowOpeningWalk();
   if (guideRole && !GameDebug::Instance().isCloseGuide) CheckAddStoryTask();
   TalkCamera::Instance().Update(dt, static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel")));
+}
+
+bool StoryTaskManager::IsOpening() {
+  return std::ranges::none_of(TaskManager::Instance().GetTaskList(TaskCategory::Story),
+                              [](const auto& task) { return task->GetTaskState() >= TaskState::StoryPlayed; });
+}
+
+void StoryTaskManager::FollowOpeningWalk() {
+  // From the first frame that the title screen has left.
+  if (!openingWalk || Launcher::Find()) return;
+  const engine::Ref<RestaurantCamera> camera = CameraController::Instance().CurrentVirtualCamera();
+  // The view goes with her until she stands at her spot, a panel comes, or the player takes the view.
+  const bool isPlayersView =
+      *openingWalk != engine::Vec3{} &&
+      glm::distance(camera ? camera->LookPoint() : *openingWalk, *openingWalk) > RestaurantCamera::kMovedAway;
+  if (!camera || !guideRole || GameDebug::Instance().isCloseGuide || guideRole->ReachedEndOfPath() || isPlayersView ||
+      Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1) {
+    openingWalk.reset();
+    return;
+  }
+  camera->LookAt(guideRole->GetNode().Position() + engine::Vec3(0, kGuideBelowMiddle * camera->ViewHeight(), 0));
+  openingWalk = camera->LookPoint();
 }
 
 void StoryTaskManager::CheckAddStoryTask() {
@@ -93,6 +120,9 @@ void StoryTaskManager::CheckAddStoryTask() {
 void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
   mPos = {pos[0], pos[1]};
   if (!guideRole) return;
+  // A new restaurant opens on her, on her way in from her door, rather than on a still room while she walks out of
+  // sight.
+  if (!guideRole->GetNode().IsActiveSelf() && IsOpening()) openingWalk = engine::Vec3{};
   guideRole->GetNode().SetActive(true);
   const engine::Vec2 way = glm::abs(engine::Vec2(guideRole->GetNode().Position()) - mPos);
   if (way.x < kSpotTolerance && way.y < kSpotTolerance) return;

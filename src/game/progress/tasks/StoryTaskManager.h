@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/config/rows/StoryRows.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
@@ -32,9 +34,14 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   engine::Vec2 mPos{};                                                // where the character was last sent
   int gliding = 0;                                                    // the story whose glide is under way
   Korvel::StoryConfig doneAlready;                                    // the page that says so, of the story told
+  std::optional<engine::Vec3> openingWalk;  // while the view follows her walk in: where it last looked, once it has
 
  private:
   void LoadGuidePerson();
+  // No story task has been told yet: the restaurant has just opened.
+  static bool IsOpening();
+  // While she walks in at the opening, the view goes with her.
+  void FollowOpeningWalk();
   // The words before a task that the player has already done say so after the task's own words, rather than ask for
   // it as if it were still to do.
   void SayIfDoneAlready(int storyId);

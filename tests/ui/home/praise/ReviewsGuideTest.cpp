@@ -3,6 +3,7 @@
 #include "data/save/GameData.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
@@ -106,6 +107,31 @@ TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   Tap("HomePanel/top/rating");
   Await("PraisePanel/spin");
   Await("GuiPanel/talk/box/words");
+}
+
+// Her turn comes between two story tasks: a player who meanwhile found the reviews by their badge, and tried Claim
+// there, is not held on the badge afterwards to open them again, nor told how to claim. One who did not is shown the
+// way (above).
+TEST_F(ReviewsGuideTest, AfterThePlayerHasOpenedTheReviewsSheDoesNotWalkThemThroughAgain) {
+  GameData::Instance().SetPlayerLevel(4);
+  RunFor(0.5f);
+  ASSERT_FALSE(Shows("GuiPanel/talk")) << "a story task holds her turn back";
+  ASSERT_TRUE(playthrough.WaitUntil([] { return play::FindTapPoint("HomePanel/top/rating").has_value(); }, 10));
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Tap("PraisePanel/claim");
+  RunFor(1);
+  Korvel::UIManager::Instance().Hide("PraisePanel");
+  TaskManager::Instance().RestStoryTask();  // the story task is over: her turn
+  RunFor(LessonPacer::kPlaySeconds + 2);
+
+  EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
+  EXPECT_FALSE(GuideManager::Instance().IsRunning());
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "nothing holds the screen";
+  TaskManager::Instance().RestStoryTask();
+  GuideManager::Instance().OnUpdate();
+  RunFor(LessonPacer::kPlaySeconds + 2);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "nor later";
 }
 
 }  // namespace
