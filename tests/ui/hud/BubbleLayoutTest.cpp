@@ -71,6 +71,22 @@ class BubbleLayoutTest : public GameTest {
     }
     throw engine::Error("the bubble was not laid out");
   }
+
+  // Rosa's first story on the screen: where her portrait and her words stand.
+  struct StoryOnScreen {
+    engine::Rect speaker, words;
+  };
+  StoryOnScreen ShowFirstStory() {
+    constexpr int kFirstStory = 10011;
+    Korvel::RowList<Korvel::StoryConfig> pages;
+    GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
+    EXPECT_FALSE(pages.empty());
+    Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
+    Korvel::UIManager::Instance().Show<PlotPanel>();
+    RunFor(0.5f);
+    return {*BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0)),
+            *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0))};
+  }
 };
 
 TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWithAWayThere) {
@@ -392,16 +408,7 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
 // she stands, as the other bubbles do. Her task bubble is placed over a spot under the portrait and over one just above
 // the words.
 TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
-  constexpr int kFirstStory = 10011;
-  Korvel::RowList<Korvel::StoryConfig> pages;
-  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
-  ASSERT_FALSE(pages.empty());
-  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
-  Korvel::UIManager::Instance().Show<PlotPanel>();
-  RunFor(0.5f);
-  const engine::Node& portrait = *play::FindShown("PlotPanel/roles/role").at(0);
-  const engine::Rect speaker = *BubbleLayout::BoundsOf(portrait);
-  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  const auto [speaker, words] = ShowFirstStory();
   for (const engine::Vec2& spot : {speaker.Center(), engine::Vec2(words.Center().x, words.max.y + 40)}) {
     const auto thing = ThingAt(spot);
     engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
@@ -437,15 +444,7 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
 // the sink's. A table under the portrait is out of sight: its broom stands at the edge of the free area with the arrow
 // that points at it.
 TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
-  constexpr int kFirstStory = 10011;
-  Korvel::RowList<Korvel::StoryConfig> pages;
-  GameDataHelp::Instance().GetStoryConfigsBySubId(kFirstStory, pages);
-  ASSERT_FALSE(pages.empty());
-  Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/false);
-  Korvel::UIManager::Instance().Show<PlotPanel>();
-  RunFor(0.5f);
-  const engine::Rect speaker = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0));
-  const engine::Rect words = *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0));
+  const auto [speaker, words] = ShowFirstStory();
   struct Table {
     engine::Vec2 at;
     bool inSight;
