@@ -1,9 +1,5 @@
 #include "game/world/GameWorld.h"
 
-#include <algorithm>
-#include <charconv>
-#include <numeric>
-
 #include "data/config/GameConstant.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/RegionRows.h"
@@ -102,7 +98,8 @@ void GameWorld::Init() {
   hasBegun_ = true;
   LoginCheck();
   InitGame();
-  LoadIncome();
+  // Until the first minute of this run has been sampled, the rate is the one that the player saw last time.
+  unitIncome = GameData::Any()->GetInt(Core::Data::AnyDataDefine::LastIncome);
   isInit = true;
   CheckGameStart();
   DayTimeCheck();
@@ -214,41 +211,12 @@ void GameWorld::DayTimeCheck() {
 
 void GameWorld::OnSecondEvent() { GameData::NormalData()->SetLastOnlineTime(GameTime::CurrentTimeToSeconds()); }
 
-// The rate slides over the last minutes with income, so that a new minute moves it by its share and no more: a window
-// that started again from one minute made the rate leap, and so did a restart. Minutes without income neither count
-// nor lower it.
 void GameWorld::SampleIncome() {
   if (unitGold < 1) return;
-  incomeMinutes_.push_back(std::exchange(unitGold, 0));
-  while (incomeMinutes_.size() > static_cast<size_t>(kIncomeWindow)) incomeMinutes_.pop_front();
-  const int64_t sum = std::accumulate(incomeMinutes_.begin(), incomeMinutes_.end(), int64_t{0});
-  unitIncome = engine::ClampToInt(sum / static_cast<int64_t>(incomeMinutes_.size()));
-  AnyData& any = *GameData::Any();
-  any.SetInt(Core::Data::AnyDataDefine::LastIncome, unitIncome);
-  std::string minutes;
-  for (const int64_t gold : incomeMinutes_) minutes += (minutes.empty() ? "" : ",") + std::to_string(gold);
-  any.SetString(Core::Data::AnyDataDefine::IncomeMinutes, std::move(minutes));
-}
-
-// The minutes that the rate was last taken over come back with the save; a save from before they were kept has only
-// the rate, which stands for one minute.
-void GameWorld::LoadIncome() {
-  const AnyData& any = *GameData::Any();
-  incomeMinutes_.clear();
-  const std::string kept = any.GetString(Core::Data::AnyDataDefine::IncomeMinutes).value_or("");
-  for (size_t at = 0; at < kept.size();) {
-    const size_t end = std::min(kept.find(',', at), kept.size());
-    int64_t gold = 0;
-    const auto [stop, fault] = std::from_chars(kept.data() + at, kept.data() + end, gold);
-    if (fault == std::errc() && stop == kept.data() + end && gold > 0) incomeMinutes_.push_back(gold);
-    at = end + 1;
-  }
-  while (incomeMinutes_.size() > static_cast<size_t>(kIncomeWindow)) incomeMinutes_.pop_front();
-  if (incomeMinutes_.empty()) {
-    if (const int last = any.GetInt(Core::Data::AnyDataDefine::LastIncome); last > 0) incomeMinutes_.push_back(last);
-  }
-  const int64_t sum = std::accumulate(incomeMinutes_.begin(), incomeMinutes_.end(), int64_t{0});
-  unitIncome = incomeMinutes_.empty() ? 0 : engine::ClampToInt(sum / static_cast<int64_t>(incomeMinutes_.size()));
+  gold += std::exchange(unitGold, 0);
+  unitIncome = engine::ClampToInt(gold / ++goldCount);
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::LastIncome, unitIncome);
+  if (goldCount >= kIncomeWindow) gold = goldCount = 0;
 }
 
 void GameWorld::CheckNextDay() {

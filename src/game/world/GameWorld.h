@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "framework/core/singletons/ComponentSingleton.h"
 
 namespace engine {
@@ -51,7 +49,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   bool HasBegun() const { return hasBegun_; }
   bool CanGM() const { return _canGM; }
   bool IsPlayingPlot() const { return isPlayingPlot; }
-  // Gold a minute, over the last ten minutes in which any came in; the minutes carry over a restart.
+  // Gold a minute, over the last few minutes in which any came in.
   int UnitIncome() const { return unitIncome; }
   // Since the game was started.
   int BillsPaid() const { return billsPaid_; }
@@ -68,7 +66,6 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
  private:
   void Update() override;
   void SampleIncome();
-  void LoadIncome();
   void OnRegionUnlock();
   void OnTaskEvent(TaskType type, std::string param, int value);
   void OnOrderGold(int profit);
@@ -83,7 +80,8 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   bool _canGM = false;
   double goldT = 0;  // when the income is next sampled
   int unitIncome = 0;
-  int64_t unitGold = 0;                // profit since the last sample
-  std::deque<int64_t> incomeMinutes_;  // the profit of each of the last minutes with income, oldest first
+  int64_t unitGold = 0;  // profit since the last sample
+  int64_t gold = 0;      // profit of the window's samples
+  int goldCount = 0;
   int billsPaid_ = 0;
 };

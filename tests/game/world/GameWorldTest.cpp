@@ -248,27 +248,16 @@ TEST_F(GameWorldTest, MinutesWithoutIncomeDoNotLowerTheAverage) {
   }
 }
 
-// The rate slides over the last ten minutes with income: an eleventh minute moves it by its share, as any other
-// does, rather than starting the average again from that minute alone. A restart keeps the minutes, so the first
-// minute of the new run is one minute among them.
-TEST_F(GameWorldTest, TheRateSlidesOverTenMinutesAndCarriesOverARestart) {
-  struct Minute {
-    int profit;
-    int average;
-  };
-  const Minute minutes[] = {{100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100},
-                            {100, 100}, {100, 100}, {100, 100}, {100, 100}, {200, 110}, {0, 110}};
-  for (const Minute& minute : minutes) {
-    if (minute.profit > 0) game::event().Send(MsgType::AddOrderGold, minute.profit);
-    RunFor(60.1f);
-    ASSERT_EQ(GameWorld::Instance().UnitIncome(), minute.average);
-  }
-  Restart();
-  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 110);
-  game::event().Send(MsgType::AddOrderGold, 20);
+// A player who comes back sees the rate they left with until the first minute of the new run has been sampled.
+TEST_F(GameWorldTest, TheLastRateShowsAfterARestartUntilTheNextSample) {
+  game::event().Send(MsgType::AddOrderGold, 120);
   RunFor(60.1f);
-  // The oldest 100 gives way to the 20: (8 x 100 + 200 + 20) / 10.
-  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 102);
+  ASSERT_EQ(GameWorld::Instance().UnitIncome(), 120);
+  Restart();
+  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 120);
+  game::event().Send(MsgType::AddOrderGold, 60);
+  RunFor(60.1f);
+  EXPECT_EQ(GameWorld::Instance().UnitIncome(), 60);
 }
 
 }  // namespace

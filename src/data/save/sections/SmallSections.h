@@ -75,6 +75,5 @@ class AnyData : public Section<AnyData> {
 namespace Core::Data::AnyDataDefine {
 inline constexpr int Test = 1;
 inline constexpr int LastIncome = 101;     // gold a minute when the game last sampled it, shown until the next sample
-inline constexpr int IncomeMinutes = 103;  // text: the gold of each of the last minutes with income, oldest first
 inline constexpr int PlatesTaught = 102;   // 1 once the player has washed up at the sink by a tap
 }  // namespace Core::Data::AnyDataDefine
