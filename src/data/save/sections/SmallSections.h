@@ -74,6 +74,6 @@ class AnyData : public Section<AnyData> {
 
 namespace Core::Data::AnyDataDefine {
 inline constexpr int Test = 1;
-inline constexpr int LastIncome = 101;     // gold a minute when the game last sampled it, shown until the next sample
-inline constexpr int PlatesTaught = 102;   // 1 once the player has washed up at the sink by a tap
+inline constexpr int LastIncome = 101;    // gold a minute when the game last sampled it, shown until the next sample
+inline constexpr int PlatesTaught = 102;  // 1 once the player has washed up at the sink by a tap
 }  // namespace Core::Data::AnyDataDefine
