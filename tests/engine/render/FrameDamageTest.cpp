@@ -6,6 +6,7 @@
 
 #include "engine/backend/Display.h"
 #include "engine/render/ArtTest.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -76,6 +77,10 @@ TEST_F(FrameDamageTest, OnlyWhatDrawsFromNewPixelsIsDrawnAgain) {
     list.DrawSprite(disc, {Vec2(120, 60), Vec2(160, 100)}, kWhite);
     return std::cref(list);
   };
+  // The disc is painted on the atlas's own threads, and its triangles follow its outline once it is painted: both
+  // frames below draw it painted, so that only what the test rewrites is new.
+  listed();
+  Atlas::Instance().Finish();
   damage.Compare(listed());
   // Where the disc lies on its texture, from the corners of its triangles: those right of the square.
   const DrawList::Batch& batch = list.Batches().back();
