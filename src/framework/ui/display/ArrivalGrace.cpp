@@ -40,14 +40,6 @@ bool IsAimedAt(const engine::Node* button) {
   return !(shown.Contains(screen.min) && shown.Contains(screen.max));
 }
 
-// The panel's own grace, which the UI manager arms, else a template's: the nearest one round the node.
-const ArrivalGrace* GraceOf(const engine::Node& node) {
-  for (const engine::Node* at = &node; at; at = at->ParentNode()) {
-    if (const auto grace = at->GetComponent<ArrivalGrace>()) return grace.Get();
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void ArrivalGrace::Describe(engine::Type<ArrivalGrace>& type) {
@@ -103,6 +95,7 @@ bool ArrivalGraceOfPanel::StopsTapBeside(engine::Vec2 screen, engine::Vec2 besid
     const engine::Ref<ArrivalGrace> grace = panel->IsActiveSelf() ? panel->GetComponent<ArrivalGrace>() : nullptr;
     if (grace && grace->IsEnabled()) return grace->StopsTapAt(screen);
   }
-  const ArrivalGrace* grace = GraceOf(*parent);
+  // Else the grace of what holds it: the panel's own, which the UI manager arms, or a template's.
+  const engine::Ref<ArrivalGrace> grace = parent->GetComponentInParent<ArrivalGrace>(/*includeInactive=*/true);
   return !grace || !grace->ShowsButtonBelow(beside);
 }
