@@ -20,7 +20,7 @@ namespace {
 
 using ItemId = PropsManager::ItemId;
 
-constexpr int kStarter = 21;  // once-only: 100 diamonds, 20000 gold, a ticket; 50 diamonds of bonus; 100 VIP points
+constexpr int kStarter = 21;  // once-only: 100 diamonds, 5000 gold, a ticket; 50 diamonds of bonus; 100 VIP points
 constexpr int kMorning = 11;  // 20 diamonds, every time
 
 // Packs of every delivery kind, with two that share a bonus of which one has run out.
