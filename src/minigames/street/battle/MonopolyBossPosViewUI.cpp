@@ -26,6 +26,7 @@
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyMap.h"
 #include "ui/widgets/PropItemUI.h"
 
 using namespace BattleTexts;
@@ -135,6 +136,9 @@ void MonopolyBossPosViewUI::OnRefreshUI() {
   _mapData = map.get();
   _isBattle = IsBattle(map.get(), _bossList);
   battleBtn->SetActive(_isBattle);
+  // The board's boss gate says the same as the button, at the same moment.
+  const auto controller = MonopolyManager::Instance().GameController();
+  if (const auto board = controller ? controller->CurrentMap() : nullptr) board->ShowBossDue(_isBattle);
   OnShow(_bossList.Count() / 2, {this, &MonopolyBossPosViewUI::PlaceMarker});
 }
 
