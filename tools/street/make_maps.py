@@ -287,8 +287,7 @@ def write_map(map_row, rows, branch):
     # The boss gate behind the ring's far side, so that every square, and the token on it, draws over it; and the
     # map's branch store, which a tap opens.
     gx, gy = world(gate_l, -2.4)
-    # While a boss can be fought the gate breathes, under a line that sends the player to the bar's Boss Battle
-    # button (MonopolyMap.ShowBossDue).
+    # While a boss can be fought the gate breathes, as the bar's Boss Battle button does (MonopolyMap.ShowBossDue).
     out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d">' %
                (fmt(gx), fmt(gy), order_of(gy)))
     out.append('    <ClipPlayer clips="BattleBossPulse"/>')

@@ -82,6 +82,7 @@ void MonopolyBossPosViewUI::Describe(engine::Type<MonopolyBossPosViewUI>& type) 
   using Self = MonopolyBossPosViewUI;
   type.Base<ObjectPosViewUI>()
       .Required("battleBtn", &Self::battleBtn)
+      .Field("dueLine", &Self::dueLine)
       .Required("streetNameText", &Self::streetNameText)
       .Required("sliderText", &Self::sliderText)
       .Required("slider", &Self::slider)
@@ -136,6 +137,7 @@ void MonopolyBossPosViewUI::OnRefreshUI() {
   _mapData = map.get();
   _isBattle = IsBattle(map.get(), _bossList);
   battleBtn->SetActive(_isBattle);
+  if (dueLine) dueLine->SetActive(_isBattle);
   // The board's boss gate says the same as the button, at the same moment.
   const auto controller = MonopolyManager::Instance().GameController();
   if (const auto board = controller ? controller->CurrentMap() : nullptr) board->ShowBossDue(_isBattle);

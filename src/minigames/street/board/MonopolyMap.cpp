@@ -3,12 +3,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "minigames/street/MonopolyManager.h"
-#include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyItem.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
-#include "minigames/street/board/StreetBossGateHud.h"
-#include "ui/hud/HudManager.h"
 
 void MonopolyMap::Describe(engine::Type<MonopolyMap>& type) {
   type.Base<Component>()
@@ -76,23 +72,20 @@ const engine::List<engine::Ref<MonopolyGrid>>& MonopolyMap::GridsOfType(Monopoly
   return found == gridMap.end() ? kNone : found->second;
 }
 
-void MonopolyMap::OnDisable() { ShowBossDue(false); }
-
 void MonopolyMap::ShowBossDue(bool due) {
-  if (const auto gate = GetNode().Find("bossGate")) {
-    if (const auto breathing = gate->GetComponent<engine::ClipPlayer>()) {
-      if (due && !breathing->IsPlaying()) breathing->Play();
-      if (!due && breathing->IsPlaying()) {
-        breathing->Stop();
-        breathing->Sample({}, 0);
-      }
-    }
-    if (due && !_bossDue) {
-      if (const auto huds = HudManager::Find()) _bossDue = huds->AddHud<StreetBossGateHud>(gate);
-      const auto street = MonopolyManager::Find();
-      const auto camera = street ? street->MonopolyCamera() : nullptr;
-      if (_bossDue && camera) _bossDue->SetCam(camera->MapCamera());
-    }
+  const auto gate = GetNode().Find("bossGate");
+  const auto breathing = gate ? gate->GetComponent<engine::ClipPlayer>() : nullptr;
+  if (!breathing || due == breathing->IsPlaying()) return;
+  if (due) {
+    breathing->Play();
+  } else {
+    breathing->Stop();
+    breathing->Sample({}, 0);
   }
-  if (!due) HudManager::RemoveAndClear(_bossDue);
+}
+
+bool MonopolyMap::IsBossDueShown() const {
+  const auto gate = GetNode().Find("bossGate");
+  const auto breathing = gate ? gate->GetComponent<engine::ClipPlayer>() : nullptr;
+  return breathing && breathing->IsPlaying();
 }

@@ -9,7 +9,6 @@
 
 class MonopolyItemBuilder;
 struct MonopolyMapData;
-class StreetBossGateHud;
 
 // A street board: the ring of squares the token walks, and lookups of its squares by kind, cell and grid id.
 class MonopolyMap : public engine::Component {
@@ -32,14 +31,13 @@ class MonopolyMap : public engine::Component {
   engine::Ref<engine::Node> GetBranchStoreBtn() const { return branchStoreBtn; }
   engine::Ref<MonopolyItemBuilder> ItemBuilder() const { return itemBuilder; }
   engine::Shared<MonopolyMapData> MapData() const { return _mapData; }
-  // While a boss can be fought, the boss gate breathes and a line over it sends the player to the bar's Boss Battle
-  // button, which is where the boss is taken on; the street screen's boss ladder says when.
+  // While a boss can be fought the boss gate breathes, as the bar's Boss Battle button does, where the boss is taken
+  // on; the street screen's boss ladder says when.
   void ShowBossDue(bool due);
-  engine::Ref<StreetBossGateHud> BossDueLine() const { return _bossDue; }
+  bool IsBossDueShown() const;
 
  protected:
   void Awake() override;
-  void OnDisable() override;
 
  private:
   engine::List<engine::Ref<MonopolyGrid>> originalGrids;
@@ -51,5 +49,4 @@ class MonopolyMap : public engine::Component {
   engine::Ref<MonopolyItemBuilder> itemBuilder;
   engine::Shared<MonopolyMapData> _mapData;
   std::map<int, engine::Ref<MonopolyGrid>> _monopolyGridIdMap;
-  engine::Ref<StreetBossGateHud> _bossDue;
 };

@@ -10,7 +10,6 @@
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
-#include "minigames/street/board/StreetBossGateHud.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/board/StreetPasserby.h"
@@ -36,7 +35,6 @@ void RegisterMinigamesStreetBoard() {
   Register<MonopolyPlayer>("MonopolyPlayer");
   Register<MonopolyRecordCell>("MonopolyRecordCell");
   Register<MonopolyRole>("MonopolyRole");
-  Register<StreetBossGateHud>("StreetBossGateHud");
   Register<StreetDiceView>("StreetDiceView");
   Register<StreetPasserby>("StreetPasserby");
 }

@@ -10,7 +10,6 @@
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
-#include "engine/anim/ClipPlayer.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -48,7 +47,6 @@
 #include "minigames/street/board/MonopolyPlayer.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetBoardTips.h"
-#include "minigames/street/board/StreetBossGateHud.h"
 #include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
 #include "support/GameTest.h"
@@ -806,8 +804,9 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
 }
 
-// Once the score reaches a boss, the bar's Boss Battle button and the board's gate say so together: the gate breathes
-// under a line that sends the player to the button; a beaten boss leaves both quiet until the next one's score.
+// Once the score reaches a boss, the bar's Boss Battle button and the board's gate say so together: both breathe, and
+// a line beside the button says that the gate's boss is taken on there; a beaten boss leaves both quiet until the next
+// one's score.
 TEST_F(StreetBoardTest, TheBossGateAndTheBossButtonSayTogetherThatABossWaits) {
   EnterStreet();
   const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
@@ -815,7 +814,7 @@ TEST_F(StreetBoardTest, TheBossGateAndTheBossButtonSayTogetherThatABossWaits) {
   const auto gate = map->GetNode().Find("bossGate");
   ASSERT_TRUE(gate);
   const auto button = [] { return !play::FindShown("MonopolyPanel/bosses/fight").empty(); };
-  const auto line = [] { return !play::FindShown("StreetBossGateHud/line").empty(); };
+  const auto line = [] { return !play::FindShown("MonopolyPanel/bosses/due").empty(); };
   EXPECT_FALSE(button());
   EXPECT_FALSE(line());
 
@@ -824,9 +823,8 @@ TEST_F(StreetBoardTest, TheBossGateAndTheBossButtonSayTogetherThatABossWaits) {
   Step(2);
   EXPECT_TRUE(button());
   EXPECT_TRUE(line());
-  ASSERT_TRUE(map->BossDueLine());
-  EXPECT_EQ(map->BossDueLine()->Line(), Text(481132));
-  EXPECT_TRUE(gate->GetComponent<engine::ClipPlayer>()->IsPlaying()) << "the gate breathes";
+  EXPECT_EQ(ShownText("bosses/due/text"), Text(481132));
+  EXPECT_TRUE(map->IsBossDueShown()) << "the gate breathes";
   if (const auto hint = Korvel::UIManager::Instance().FindUI("TipsPanel")) hint->Hide();
 
   data->OnBossBattleWin();
@@ -834,7 +832,7 @@ TEST_F(StreetBoardTest, TheBossGateAndTheBossButtonSayTogetherThatABossWaits) {
   Step(2);
   EXPECT_FALSE(button());
   EXPECT_FALSE(line()) << "the next boss waits for its own score";
-  EXPECT_FALSE(gate->GetComponent<engine::ClipPlayer>()->IsPlaying());
+  EXPECT_FALSE(map->IsBossDueShown());
 }
 
 // The board closed while the token is on its way to an event square (a jump elsewhere hides every panel): the walk
