@@ -287,8 +287,11 @@ def write_map(map_row, rows, branch):
     # The boss gate behind the ring's far side, so that every square, and the token on it, draws over it; and the
     # map's branch store, which a tap opens.
     gx, gy = world(gate_l, -2.4)
-    out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d"/>' %
+    # While a boss can be fought the gate breathes, as the bar's Boss Battle button does (MonopolyMap.ShowBossDue).
+    out.append('  <Sprite name="bossGate" sprite="street_boss_gate" pos="%s,%s" scale="0.7" sortingOrder="%d">' %
                (fmt(gx), fmt(gy), order_of(gy)))
+    out.append('    <ClipPlayer clips="BattleBossPulse"/>')
+    out.append('  </Sprite>')
     if branch:
         # The store stands behind the ring and is broad: it draws over the trees beside it but under every square,
         # and under the token on any of them.

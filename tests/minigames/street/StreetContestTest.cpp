@@ -345,8 +345,14 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   EXPECT_EQ(play::FindShown("MonopolyBoxHudItem/box/items/item").size(), 2u);
   const auto flights = box->GetComponentInChildren<FlyCell>();
   ASSERT_TRUE(flights);
+  // Gold flies to the gold counter alone, so that a stop's coins make one flight; dice have no counter of their own
+  // on the street screen, and fly into the box.
   game::event().Send(MsgType::MonopolyItemChange, kGold, 600);
-  EXPECT_GT(flights->Count(), 0) << "a new reward flies into the box";
+  EXPECT_EQ(flights->Count(), 0) << "gold flies to its own counter, not into the box";
+  game::event().Send(MsgType::MonopolyItemChange, kDice, 2);
+  EXPECT_EQ(flights->Count(), 2) << "a new reward without a counter flies into the box, an icon a die";
+  game::event().Send(MsgType::MonopolyItemChange, kDice, 40);
+  EXPECT_EQ(flights->Count(), 7) << "a few icons a reward, however large";
   maps.SetOpenMapData(nullptr);
 }
 

@@ -70,14 +70,19 @@ void BattleVSSlider::Describe(engine::Type<BattleVSSlider>& type) {
       .Required("speSlider", &Self::speSlider)
       .Required("txtName", &Self::txtName)
       .Field("txtScore", &Self::txtScore)
+      .Field("txtShort", &Self::txtShort)
       .Required("objRoleMask", &Self::objRoleMask)
       .Required("imgRole", &Self::imgRole)
       .Field("effectPath", &Self::effectPath);
 }
 
 VSBarPlan BattleVSSlider::Plan(bool win, bool hasSpecial) {
-  if (!hasSpecial) return {.firstTo = win ? 1.0f : 0.8f, .firstShare = 1, .special = false, .secondTo = 0};
-  return {.firstTo = win ? 0.5f : 0.4f, .firstShare = 0.7f, .special = true, .secondTo = win ? 1.0f : 0.9f};
+  const engine::Ease ease = win ? engine::Ease::Linear : engine::Ease::InQuad;
+  if (!hasSpecial) {
+    return {.firstTo = win ? 1.0f : 0.8f, .firstShare = 1, .special = false, .secondTo = 0, .ease = ease};
+  }
+  return {
+      .firstTo = win ? 0.5f : 0.4f, .firstShare = 0.7f, .special = true, .secondTo = win ? 1.0f : 0.9f, .ease = ease};
 }
 
 int BattleVSSlider::ShownScore(float score, float progress) {
@@ -85,14 +90,25 @@ int BattleVSSlider::ShownScore(float score, float progress) {
   return engine::ToInt(score * std::max(progress, 0.0f));
 }
 
-float BattleVSSlider::Progress(const VSBarPlan& plan, float value, bool secondStep, float secondFrom) {
-  if (!secondStep) {
-    const float share = plan.firstTo > 0 ? std::min(value / plan.firstTo, 1.0f) : 1.0f;
-    return share * plan.firstShare;
+float BattleVSSlider::Progress(const VSBarPlan& plan, float ratio, bool secondStep) {
+  ratio = std::clamp(ratio, 0.0f, 1.0f);
+  if (!secondStep) return ratio * plan.firstShare;
+  return plan.firstShare + ratio * (1 - plan.firstShare);
+}
+
+float BattleVSSlider::BarAt(const VSBarPlan& plan, float progress) {
+  progress = std::clamp(progress, 0.0f, 1.0f);
+  if (!plan.special || progress <= plan.firstShare) {
+    const float share = plan.firstShare > 0 ? std::min(progress / plan.firstShare, 1.0f) : 1.0f;
+    return plan.firstTo * engine::Eased(plan.ease, share);
   }
-  const float span = plan.secondTo - secondFrom;
-  const float share = span > 0 ? std::clamp((value - secondFrom) / span, 0.0f, 1.0f) : 1.0f;
-  return plan.firstShare + share * (1 - plan.firstShare);
+  const float share = (progress - plan.firstShare) / (1 - plan.firstShare);
+  return plan.firstTo + (plan.secondTo - plan.firstTo) * engine::Eased(plan.ease, share);
+}
+
+std::string BattleVSSlider::ShortBy(float score, float otherScore) {
+  const int behind = engine::ToInt(otherScore) - engine::ToInt(score);
+  return behind > 0 ? "-" + UtilTool::GetGoldStr(behind) : std::string{};
 }
 
 void BattleVSSlider::ResetSlider() {
@@ -101,12 +117,14 @@ void BattleVSSlider::ResetSlider() {
   speSlider->GetNode().SetActive(false);
   speSlider->SetValueWithoutNotify(0);
   sliderSlider->SetValueWithoutNotify(0);
-  ShowScore(0);
+  ShowScore(0, 0);
 }
 
-void BattleVSSlider::ShowScore(float score) {
+void BattleVSSlider::ShowScore(float score, float otherScore) {
   score_ = score;
+  otherScore_ = otherScore;
   if (txtScore) txtScore->SetText(UtilTool::GetGoldStr(0));
+  if (txtShort) txtShort->GetNode().SetActive(false);
 }
 
 void BattleVSSlider::ShowFill(engine::Slider& bar, float value, float progress) {
@@ -137,9 +155,10 @@ void BattleVSSlider::ShowSlider(bool win, float time, float scale) {
   world->timer
       .Add<float>(this, 0.0f, plan.firstTo, time * plan.firstShare,
                   {this,
-                   [this, plan](float, float value) {
-                     ShowFill(*sliderSlider, value, Progress(plan, value, /*secondStep=*/false, 0));
+                   [this, plan](float ratio, float value) {
+                     ShowFill(*sliderSlider, value, Progress(plan, ratio, /*secondStep=*/false));
                    }})
+      ->SetEase(plan.ease)
       ->SetOnStepEnd({this, [this, win, time] {
                         if (hasSpecial_) DoRemainSlider(win, time);
                       }});
@@ -157,10 +176,13 @@ void BattleVSSlider::DoRemainSlider(bool win, float time) {
   speSlider->GetNode().SetActive(true);
   speSlider->SetValueWithoutNotify(from);
   if (const auto world = ECS::Battle::BattleWorld::Instance()) {
-    world->timer.Add<float>(this, from, plan.secondTo, time * (1 - plan.firstShare),
-                            {this, [this, plan, from](float, float value) {
-                               ShowFill(*speSlider, value, Progress(plan, value, /*secondStep=*/true, from));
-                             }});
+    world->timer
+        .Add<float>(this, from, plan.secondTo, time * (1 - plan.firstShare),
+                    {this,
+                     [this, plan](float ratio, float value) {
+                       ShowFill(*speSlider, value, Progress(plan, ratio, /*secondStep=*/true));
+                     }})
+        ->SetEase(plan.ease);
   }
 }
 
@@ -172,7 +194,12 @@ void BattleVSSlider::FinishSlider() {
     objRoleMask->SetActive(true);
     speSlider->GetNode().SetActive(true);
   }
-  ShowFill(plan.special ? *speSlider : *sliderSlider, plan.special ? plan.secondTo : plan.firstTo, 1);
+  ShowFill(plan.special ? *speSlider : *sliderSlider, plan.End(), 1);
+  // The gap before the finish carries the margin, over the end of the track that the bar left empty.
+  if (!txtShort) return;
+  const std::string shortBy = win_ ? std::string{} : ShortBy(score_, otherScore_);
+  txtShort->SetText(shortBy);
+  txtShort->GetNode().SetActive(!shortBy.empty());
 }
 
 void BattleVSSlider::StopSlider() {
@@ -277,7 +304,7 @@ void BattleVSPanel::StartEnter() {
       name = Text(cfg->name);
     }
     slider.ShowBattleInfo(isMy, style, name, id > 0 ? BattlePortraitOf(id) : std::string{}, special != nullptr);
-    slider.ShowScore(isMy ? round->myScore : round->enemyScore);
+    slider.ShowScore(isMy ? round->myScore : round->enemyScore, isMy ? round->enemyScore : round->myScore);
   };
   header(*my, true);
   header(*enemy, false);

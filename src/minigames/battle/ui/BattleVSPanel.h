@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/UIBind.h"
@@ -29,6 +30,9 @@ struct VSBarPlan {
   float firstShare = 1;  // of the fill time
   bool special = false;  // a second step on the special bar, with the portrait and the effect
   float secondTo = 0;
+  // The loser's bar starts slowly, so that it never stands ahead of the winner's, whichever of the two has a star.
+  engine::Ease ease = engine::Ease::Linear;
+  float End() const { return special ? secondTo : firstTo; }
 };
 
 // The face of a staff row in the VS bar: the owned member's battle portrait, else that of the row's default look.
@@ -46,13 +50,18 @@ class BattleVSSlider : public UIBind {
   // What a bar's number reads when `progress` of the fill's time has passed: both sides count at the same pace, so the
   // side ahead at the end is ahead all the way, and each stands whole once its bar stands at its end.
   static int ShownScore(float score, float progress);
-  // The share of the fill's time passed when the bar of `plan` stands at `value`, in its first step or its second.
-  static float Progress(const VSBarPlan& plan, float value, bool secondStep, float secondFrom);
+  // The share of the fill's time passed at `ratio` of the time of the bar's first step or of its second.
+  static float Progress(const VSBarPlan& plan, float ratio, bool secondStep);
+  // Where the bar of `plan` stands when `progress` of the fill's time has passed.
+  static float BarAt(const VSBarPlan& plan, float progress);
+  // What the gap between the loser's bar and the finish says once the bars stand still: by how much the round was
+  // lost, which the bars' ends, set by the outcome alone, do not tell. Empty for the winner and for a draw.
+  static std::string ShortBy(float score, float otherScore);
 
   void ResetSlider();
   void ShowBattleInfo(bool my, int style, const std::string& name, const std::string& portrait, bool hasSpecial);
   // The side's score in this round, which its number counts up to as the bar fills.
-  void ShowScore(float score);
+  void ShowScore(float score, float otherScore);
   void ShowSlider(bool win, float time, float timeScale);
   // Stands the bar at the end of its fill, its number whole, as the fill's last frame leaves it.
   void FinishSlider();
@@ -67,11 +76,14 @@ class BattleVSSlider : public UIBind {
   engine::Ref<engine::Node> objCooking, objEfficiency, objExperience, objRoleMask;
   engine::Ref<engine::Slider> sliderSlider, speSlider;
   engine::Ref<engine::Label> txtName, txtScore;
+  // At the bar's end: the finish, which the winner's bar reaches, and the loser's margin in the gap before it.
+  engine::Ref<engine::Label> txtShort;
   engine::Ref<engine::Image> imgRole;
   bool isMy = false;
   bool hasSpecial_ = false;
   bool win_ = false;
   float score_ = 0;
+  float otherScore_ = 0;
   float timeScale = 1;
 };
 

@@ -26,6 +26,7 @@
 #include "minigames/street/battle/MonopolyBattleModel.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
+#include "minigames/street/board/MonopolyMap.h"
 #include "ui/widgets/PropItemUI.h"
 
 using namespace BattleTexts;
@@ -81,6 +82,7 @@ void MonopolyBossPosViewUI::Describe(engine::Type<MonopolyBossPosViewUI>& type) 
   using Self = MonopolyBossPosViewUI;
   type.Base<ObjectPosViewUI>()
       .Required("battleBtn", &Self::battleBtn)
+      .Field("dueLine", &Self::dueLine)
       .Required("streetNameText", &Self::streetNameText)
       .Required("sliderText", &Self::sliderText)
       .Required("slider", &Self::slider)
@@ -135,6 +137,10 @@ void MonopolyBossPosViewUI::OnRefreshUI() {
   _mapData = map.get();
   _isBattle = IsBattle(map.get(), _bossList);
   battleBtn->SetActive(_isBattle);
+  if (dueLine) dueLine->SetActive(_isBattle);
+  // The board's boss gate says the same as the button, at the same moment.
+  const auto controller = MonopolyManager::Instance().GameController();
+  if (const auto board = controller ? controller->CurrentMap() : nullptr) board->ShowBossDue(_isBattle);
   OnShow(_bossList.Count() / 2, {this, &MonopolyBossPosViewUI::PlaceMarker});
 }
 

@@ -71,6 +71,8 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   void PlaceMarker(int index, engine::Ref<ObjectPosUIBind> cell);
 
   engine::Ref<engine::Node> battleBtn;
+  // Beside the button while it shows: the boss of the gate is taken on here.
+  engine::Ref<engine::Node> dueLine;
   engine::Ref<engine::Label> streetNameText, sliderText;
   engine::Ref<engine::Slider> slider;
   engine::Ref<PropItemUI> completeRewardCell;

@@ -39,6 +39,7 @@ void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
       .Field("frame", &MonopolyBoxHudItem::frame)
       .Required("checkList", &MonopolyBoxHudItem::checkList)
       .Required("itemFlyCell", &MonopolyBoxHudItem::itemFlyCell)
+      .Field("flyTarget", &MonopolyBoxHudItem::flyTarget)
       .Action("OnTip", &MonopolyBoxHudItem::OnTip);
 }
 
@@ -83,10 +84,25 @@ void MonopolyBoxHudItem::OnHeldChange(int itemId) {
   if (itemId == StreetItem::ControlDice || (item && item->itemType == MonopolyCardMgr::kStreetCardType)) Refresh();
 }
 
+bool MonopolyBoxHudItem::FliesIn(int itemId) {
+  using Id = PropsManager::ItemId;
+  switch (itemId) {
+    case Id::ActivityTaskItem:
+    case Id::MainTaskItem:
+    case Id::Cash:
+    case Id::StreetPoints:
+    case Id::Prestige:
+    case Id::GourmetCookie: return false;
+    default: return true;
+  }
+}
+
 void MonopolyBoxHudItem::OnItemChange(int itemId, int amount) {
   if (itemId == PropsManager::ItemId::ActivityTaskItem || itemId == PropsManager::ItemId::MainTaskItem) return;
-  const engine::Vec3 from = BoardFlyStart(GetNode());
-  const auto item = GameDataHelp::Instance().GetItemConfigById(itemId);
-  if (item && amount > 0) itemFlyCell->Play(itemFlyCell->GetNode(), from, item->res, amount);
+  const auto item = FliesIn(itemId) ? GameDataHelp::Instance().GetItemConfigById(itemId) : nullptr;
+  if (!item || amount <= 0) return Refresh();
+  // The box shows from its first reward on, before the icons head for its chest.
   Refresh();
+  engine::Node& target = flyTarget && frame && frame->IsActiveInHierarchy() ? *flyTarget : itemFlyCell->GetNode();
+  itemFlyCell->Play(target, BoardFlyStart(GetNode()), item->res, amount);
 }

@@ -18,11 +18,15 @@ engine::Vec3 BoardFlyStart(const engine::Node& widget);
 std::optional<engine::Vec3> PayingSquareFor(const engine::Node& widget);
 
 // The street map's reward box: everything the open map's squares have paid, less what its potholes took and the cards
-// and lucky dice played since, with each new reward flying in from the middle of the board. The task items are counted
-// by their own icons, not here.
+// and lucky dice played since. It is the board's bag: a new reward that has no counter of its own on the street screen
+// flies in from its square; gold, street points, prestige and cookies fly to their own counters only, so that each
+// reward of a stop makes one short flight. The task items are counted by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);
+
+  // Whether a reward of `itemId` flies into the box, rather than to a counter of its own.
+  static bool FliesIn(int itemId);
 
   void Refresh();
   // Follows the board under the board's camera.
@@ -42,4 +46,5 @@ class MonopolyBoxHudItem : public BaseHudItem {
   engine::Ref<engine::Node> frame;  // hidden while the tally is empty
   engine::Ref<CheckList> checkList;
   engine::Ref<FlyCell> itemFlyCell;
+  engine::Ref<engine::Node> flyTarget;  // where the icons land: the box's chest; the flights' own place without one
 };

@@ -14,7 +14,16 @@ void MonopolyCamera::Describe(engine::Type<MonopolyCamera>& type) {
       .Field("area", &MonopolyCamera::area)
       .Field("followSpeed", &MonopolyCamera::followSpeed)
       .Field("moveTime", &MonopolyCamera::moveTime)
-      .Field("offset", &MonopolyCamera::offset);
+      .Field("offset", &MonopolyCamera::offset)
+      .Field("walkZoom", &MonopolyCamera::walkZoom);
+}
+
+void MonopolyCamera::OnEnable() {
+  if (area) area->ZoomTo(walkZoom);
+}
+
+void MonopolyCamera::OnDisable() {
+  if (area) area->ZoomTo(1);
 }
 
 void MonopolyCamera::SetToPlayer() {

@@ -24,6 +24,9 @@ class MonopolyCamera : public engine::Component {
 
  protected:
   void Awake() override { SetToPlayer(); }
+  // Following the token, the camera comes in on it; left to the drag, it goes back out to the whole ring.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void Update() override;
@@ -36,4 +39,6 @@ class MonopolyCamera : public engine::Component {
   float moveTime = 1;
   // Where the followed object stands in the view: the camera looks this far above it.
   engine::Vec2 offset{0};
+  // Of the whole ring's zoom, while the token walks.
+  float walkZoom = 1;
 };

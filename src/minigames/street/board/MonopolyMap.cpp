@@ -1,5 +1,6 @@
 #include "minigames/street/board/MonopolyMap.h"
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "minigames/street/board/MonopolyItem.h"
@@ -69,4 +70,22 @@ const engine::List<engine::Ref<MonopolyGrid>>& MonopolyMap::GridsOfType(Monopoly
   static const engine::List<engine::Ref<MonopolyGrid>> kNone;
   const auto found = gridMap.find(type);
   return found == gridMap.end() ? kNone : found->second;
+}
+
+void MonopolyMap::ShowBossDue(bool due) {
+  const auto gate = GetNode().Find("bossGate");
+  const auto breathing = gate ? gate->GetComponent<engine::ClipPlayer>() : nullptr;
+  if (!breathing || due == breathing->IsPlaying()) return;
+  if (due) {
+    breathing->Play();
+  } else {
+    breathing->Stop();
+    breathing->Sample({}, 0);
+  }
+}
+
+bool MonopolyMap::IsBossDueShown() const {
+  const auto gate = GetNode().Find("bossGate");
+  const auto breathing = gate ? gate->GetComponent<engine::ClipPlayer>() : nullptr;
+  return breathing && breathing->IsPlaying();
 }

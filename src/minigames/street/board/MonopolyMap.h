@@ -31,6 +31,10 @@ class MonopolyMap : public engine::Component {
   engine::Ref<engine::Node> GetBranchStoreBtn() const { return branchStoreBtn; }
   engine::Ref<MonopolyItemBuilder> ItemBuilder() const { return itemBuilder; }
   engine::Shared<MonopolyMapData> MapData() const { return _mapData; }
+  // While a boss can be fought the boss gate breathes, as the bar's Boss Battle button does, where the boss is taken
+  // on; the street screen's boss ladder says when.
+  void ShowBossDue(bool due);
+  bool IsBossDueShown() const;
 
  protected:
   void Awake() override;

@@ -145,6 +145,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<engine::ListView> listView, recordListView;
   engine::Ref<engine::Node> recordListOpen, recordListClose;
   engine::Ref<engine::Node> gmBtn, gmGroup;
+  // The street screen leaves the bag counter unset: its bag is the reward box, which takes the flights of what has
+  // no counter of its own (MonopolyBoxHudItem).
   engine::Ref<RollAndFly> bagRoll, goldRoll, staffExpRoll, biscuitsRoll;
   engine::Ref<StreetDiceView> diceSpain;
   float showDelay = 1.6f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "framework/ui/panels/UIManager.h"
@@ -16,7 +17,8 @@ void StreetDragArea::Describe(engine::Type<StreetDragArea>& type) {
   type.Base<engine::Component>()
       .Required("camera", &StreetDragArea::camera)
       .Field("margin", &StreetDragArea::margin)
-      .Field("marginTop", &StreetDragArea::marginTop);
+      .Field("marginTop", &StreetDragArea::marginTop)
+      .Field("zoomRate", &StreetDragArea::zoomRate);
 }
 
 float StreetDragArea::Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax) {
@@ -54,16 +56,32 @@ std::optional<StreetDragArea::Frame> StreetDragArea::Measure() const {
   return Frame{edged, camera->ScreenToWorldPoint(clear->min) - eye, camera->ScreenToWorldPoint(clear->max) - eye, eye};
 }
 
+float StreetDragArea::StepZoom(float now, float to, float rate, float deltaTime) {
+  const float next = now + (to - now) * std::clamp(rate * deltaTime, 0.0f, 1.0f);
+  return std::abs(to - next) < 2e-3f ? to : next;
+}
+
 bool StreetDragArea::FitRing() {
   const std::optional<Frame> frame = Measure();
   if (!frame) return false;
   if (_closest <= 0) _closest = camera->orthographicSize;
   const engine::Vec2 clear(std::abs(frame->high.x - frame->low.x), std::abs(frame->high.y - frame->low.y));
-  const float size = FitSize(frame->ring.max - frame->ring.min, clear, camera->orthographicSize, _closest);
+  // The clear part is measured at the zoom of the moment, which the fit does not depend on.
+  const float fit = FitSize(frame->ring.max - frame->ring.min, clear, camera->orthographicSize, _closest);
   // A hair's change is no change: the same ring on the same screen keeps its zoom.
-  if (std::abs(size - camera->orthographicSize) < 1e-3f * size) return false;
-  camera->orthographicSize = size;
-  return true;
+  const bool refit = std::abs(fit - _fit) >= 1e-3f * fit;
+  if (refit) _fit = fit;
+  const float zoom = StepZoom(_zoom, _zoomTo, zoomRate, engine::Time::DeltaTime());
+  const bool zooming = zoom != _zoom;
+  _zoom = zoom;
+  if (refit || zooming) camera->orthographicSize = _fit * _zoom;
+  // Going back out, the camera, which no longer follows the token, keeps to the bounds as they close in on the
+  // ring's middle, so that it ends where the whole ring stands in the clear part.
+  if (zooming && _zoomTo >= 1) {
+    engine::Node& eye = camera->GetNode();
+    eye.SetPosition(Bound(eye.Position()));
+  }
+  return refit;
 }
 
 engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict) const {

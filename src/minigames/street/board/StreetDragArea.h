@@ -34,6 +34,14 @@ class StreetDragArea : public IDragArea {
   // the half height `now`, no closer than `closest`.
   static float FitSize(engine::Vec2 ring, engine::Vec2 clear, float now, float closest);
 
+  // While the token walks the camera comes in on it, `factor` of the whole ring's zoom, so that the chef reads at a
+  // size a player follows; after the stop it goes back out to the whole ring, and pulls itself into the ring's bounds
+  // on the way. FitRing eases the zoom there, a little every frame.
+  void ZoomTo(float factor) { _zoomTo = factor; }
+  float Zoom() const { return _zoom; }
+  // One frame's step of the zoom `now` toward `to`, at `rate` of the distance left a second; it lands once near.
+  static float StepZoom(float now, float to, float rate, float deltaTime);
+
  private:
   // The ring with its margins in world units, and the clear part's corners as seen from the camera now.
   struct Frame {
@@ -48,4 +56,8 @@ class StreetDragArea : public IDragArea {
   engine::Vec2 margin{0.9f, 0.9f};
   float marginTop = 1.6f;
   float _closest = 0;  // the camera's half height as the scene set it
+  float _fit = 0;      // the half height at which the whole ring stands in the clear part
+  float _zoom = 1;     // of _fit, where the camera stands now
+  float _zoomTo = 1;
+  float zoomRate = 5;  // of the distance left, a second
 };

@@ -210,14 +210,31 @@ TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAndTheTitleWaitsForTheirEnd
                         Case{50, 1.2f, 50}, Case{50, -0.1f, 0}}) {
     EXPECT_EQ(BattleVSSlider::ShownScore(c.score, c.progress), c.shown) << c.score << " at " << c.progress;
   }
-  // A side with a star fills half its bar in 70 % of the time, the other side 70 % of its own: both have counted
-  // 70 % of their scores, so the side that wins the round is never shown behind.
+  // Both numbers count with the fill's time, whatever steps the bars take: a side with a star has counted 70 % of
+  // its score when its first step ends.
   const VSBarPlan star = BattleVSSlider::Plan(true, true), plain = BattleVSSlider::Plan(false, false);
-  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 0.5f, false, 0), 0.7f);
-  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(plain, 0.56f, false, 0), 0.7f);
-  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 0.75f, true, 0.5f), 0.85f);
-  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 1.0f, true, 0.5f), 1.0f);
-  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(BattleVSSlider::Plan(false, true), 0.9f, true, 0.4f), 1.0f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 1.0f, false), 0.7f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(star, 0.5f, true), 0.85f);
+  EXPECT_FLOAT_EQ(BattleVSSlider::Progress(plain, 0.5f, false), 0.5f);
+  // The winner's bar never stands behind the loser's, whichever of the two has a star, and each ends where the
+  // outcome puts it.
+  for (const bool winnerStar : {false, true}) {
+    for (const bool loserStar : {false, true}) {
+      const VSBarPlan winner = BattleVSSlider::Plan(true, winnerStar), loser = BattleVSSlider::Plan(false, loserStar);
+      for (int step = 0; step <= 100; ++step) {
+        const float at = static_cast<float>(step) / 100;
+        EXPECT_GE(BattleVSSlider::BarAt(winner, at), BattleVSSlider::BarAt(loser, at))
+            << "star " << winnerStar << " against star " << loserStar << " at " << at;
+      }
+      EXPECT_FLOAT_EQ(BattleVSSlider::BarAt(winner, 1), 1.0f);
+      EXPECT_FLOAT_EQ(BattleVSSlider::BarAt(loser, 1), loserStar ? 0.9f : 0.8f);
+    }
+  }
+  // The loser's gap before the finish says by how much, in the numbers the bars show.
+  EXPECT_EQ(BattleVSSlider::ShortBy(60, 259), "-199");
+  EXPECT_EQ(BattleVSSlider::ShortBy(59.6f, 60.2f), "-1");
+  EXPECT_EQ(BattleVSSlider::ShortBy(259, 60), "");
+  EXPECT_EQ(BattleVSSlider::ShortBy(59.2f, 59.9f), "") << "a margin the numbers do not show is not written";
 
   StartBattle(kRivalsOf20);
   AwaitFor("BattleVSPanel/block/my/bar", 20);
@@ -240,6 +257,7 @@ TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAndTheTitleWaitsForTheirEnd
   EXPECT_GT(midway, 0);
   EXPECT_LT(midway, static_cast<int>(round()->myScore)) << "the number fills with the bar";
   EXPECT_GT(midway, std::stoi(TextOf("BattleVSPanel/block/enemy/score"))) << "the winner leads all the way";
+  EXPECT_GE(bar("my"), bar("enemy")) << "in its bar too";
   EXPECT_EQ(TextOf("BattleVSPanel/block/title"), roundOne) << "not decided while the numbers still count";
   ASSERT_TRUE(playthrough.WaitUntil([&] { return TextOf("BattleVSPanel/block/title") != roundOne; }, 20));
   EXPECT_EQ(TextOf("BattleVSPanel/block/title"),
@@ -248,6 +266,8 @@ TEST_F(BattleShowTest, EachBarCountsUpToItsSidesScoreAndTheTitleWaitsForTheirEnd
   EXPECT_FLOAT_EQ(bar("enemy"), 0.8f) << "the loser's bar ends short of the winner's";
   EXPECT_EQ(TextOf("BattleVSPanel/block/my/score"), mine) << "the title stands over the round's own scores";
   EXPECT_EQ(TextOf("BattleVSPanel/block/enemy/score"), "20");
+  EXPECT_EQ(TextOf("BattleVSPanel/block/enemy/short"), BattleVSSlider::ShortBy(20, round()->myScore));
+  EXPECT_TRUE(play::FindShown("BattleVSPanel/block/my/short").empty()) << "the winner is short of nothing";
 }
 
 TEST_F(BattleShowTest, BarsEndAtTheOutcomeAndAStarRivalHasAFace) {

@@ -685,10 +685,31 @@ TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
     }
   };
   expectBetweenTheBars("the first view, the token on the start");
+  // While it walks the camera comes in on the chef, who stays in the clear part; after the stop it goes back out to
+  // the whole ring, in the middle again.
+  const float whole = camera->orthographicSize;
+  const auto token = MonopolyManager::Instance().GameController()->Role();
   PropsManager::Instance().AddProps(kDice, 1);
   Tap("MonopolyPanel/roll");
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return token->StepCount() > 0 && !token->IsMove(); }, 5)) << "a walk";
+  RunFor(0.5f);
+  EXPECT_LT(camera->orthographicSize, whole * 0.8f) << "the walk is seen from closer";
+  const engine::Vec3 chef = camera->WorldToScreenPoint(token->GetNode().Position());
+  EXPECT_TRUE(chef.x >= clear->min.x && chef.x <= clear->max.x && chef.y >= clear->min.y && chef.y <= clear->max.y)
+      << "the chef at " << chef.x << "," << chef.y;
   RunFor(6);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, whole) << "back out after the stop";
   expectBetweenTheBars("after a walk");
+}
+
+TEST(StreetDragArea, TheWalksZoomEasesInAndLandsOnItsEnd) {
+  float zoom = 1;
+  for (int frame = 0; frame < 6; ++frame) zoom = StreetDragArea::StepZoom(zoom, 0.7f, 5, 1.0f / 60);
+  EXPECT_LT(zoom, 1);
+  EXPECT_GT(zoom, 0.7f) << "a little every frame";
+  for (int frame = 0; frame < 120; ++frame) zoom = StreetDragArea::StepZoom(zoom, 0.7f, 5, 1.0f / 60);
+  EXPECT_EQ(zoom, 0.7f) << "it lands, rather than creeping for ever";
+  EXPECT_EQ(StreetDragArea::StepZoom(0.7f, 1, 5, 1), 1) << "a long frame goes no further than the end";
 }
 
 TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
@@ -781,6 +802,37 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(engine::Vec3(signTop, 0))));
   Step(2);
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
+}
+
+// Once the score reaches a boss, the bar's Boss Battle button and the board's gate say so together: both breathe, and
+// a line beside the button says that the gate's boss is taken on there; a beaten boss leaves both quiet until the next
+// one's score.
+TEST_F(StreetBoardTest, TheBossGateAndTheBossButtonSayTogetherThatABossWaits) {
+  EnterStreet();
+  const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+  const auto data = map->MapData();
+  const auto gate = map->GetNode().Find("bossGate");
+  ASSERT_TRUE(gate);
+  const auto button = [] { return !play::FindShown("MonopolyPanel/bosses/fight").empty(); };
+  const auto line = [] { return !play::FindShown("MonopolyPanel/bosses/due").empty(); };
+  EXPECT_FALSE(button());
+  EXPECT_FALSE(line());
+
+  data->SetScore(data->MapCfg()->boss_battle[0]);
+  game::event().Send(MsgType::MonopolyCoinChange);
+  Step(2);
+  EXPECT_TRUE(button());
+  EXPECT_TRUE(line());
+  EXPECT_EQ(ShownText("bosses/due/text"), Text(481132));
+  EXPECT_TRUE(map->IsBossDueShown()) << "the gate breathes";
+  if (const auto hint = Korvel::UIManager::Instance().FindUI("TipsPanel")) hint->Hide();
+
+  data->OnBossBattleWin();
+  game::event().Send(MsgType::MonopolyBattleEnd, true, data->MapCfg()->boss_battle[1]);
+  Step(2);
+  EXPECT_FALSE(button());
+  EXPECT_FALSE(line()) << "the next boss waits for its own score";
+  EXPECT_FALSE(map->IsBossDueShown());
 }
 
 // The board closed while the token is on its way to an event square (a jump elsewhere hides every panel): the walk
