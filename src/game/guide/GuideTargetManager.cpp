@@ -7,6 +7,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/guide/GuideManager.h"
+#include "game/progress/features/FeatureNews.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -163,6 +164,8 @@ void GuideTargetManager::OnTaskFinish(int taskId) {
 }
 
 void GuideTargetManager::OnFuncOpen(int featureId) {
+  // The echo of an opening would start its guide again after the player finished it or put it off.
+  if (FeatureNews::IsEcho()) return;
   OnGuideTargetCheck(static_cast<int>(EnumGuideTrigger::Function), featureId);
 }
 

@@ -1,5 +1,6 @@
 #include "game/roles/RoleManager.h"
 
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/PersonRows.h"
@@ -92,6 +93,24 @@ Ref<Role> RoleManager::SpawnPerson(int personId) {
 }
 
 Ref<Customer> RoleManager::SpawnCustomer(int personId) { return SpawnPerson<Customer>(personId); }
+
+int RoleManager::FaceFor(int personId) const {
+  const auto faces = Korvel::ConfigMgr::GetAll<Korvel::PasserbyConfig>();
+  const auto isStreetFace = [&](int person) {
+    return faces.Any([&](const auto& row) { return row->res_id == person; });
+  };
+  if (faces.empty() || isStreetFace(personId)) return personId;
+  engine::OrderedMap<int, int> worn;
+  for (const Ref<RoleBase>& role : roles) {
+    if (const Ref<Customer> guest = role.As<Customer>()) ++worn[guest->Person()];
+  }
+  if (worn.Get(personId) == 0) return personId;
+  int face = faces.front()->res_id;
+  for (const auto& row : faces) {
+    if (worn.Get(row->res_id) < worn.Get(face)) face = row->res_id;
+  }
+  return face;
+}
 
 void RoleManager::CreateCustomer(Customer& customer) { customer.GetNode().SetParent(roleHolder); }
 

@@ -30,6 +30,9 @@ class RoleManager : public Korvel::ComponentSingleton<RoleManager> {
   engine::Ref<CustomerGroup> CreateCustomerGroup(GroupRow config);
   void DestroyCustomerGroup(CustomerGroup& group);
   engine::Ref<Customer> SpawnCustomer(int personId);
+  // The person that a new guest of that person's kind shows as. A guest with a name is one person: while she is about
+  // already, her kind's next guest comes as a face from the street instead, the one that the fewest guests wear.
+  int FaceFor(int personId) const;
   void CreateCustomer(Customer& customer);
   engine::Ref<Staff> SpawnStaff(engine::Shared<StaffData> data);
   engine::Ref<GuideRole> SpawnGuideRole();

@@ -7,6 +7,7 @@
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/features/FeatureNews.h"
 #include "ui/gifts/ConditionUtil.h"
 #include "ui/gifts/FuncBtnManager.h"
 
@@ -36,7 +37,7 @@ void AutoPopupManager::OnDispose() {
 }
 
 void AutoPopupManager::OnFuncOpen(int funcId) {
-  if (items.empty()) return;
+  if (items.empty() || FeatureNews::IsEcho()) return;
   engine::List<IAutoPopup*> asked;
   for (const auto& item : items) asked.push_back(item.get());
   for (IAutoPopup* item : asked) item->CheckOpen(funcId);

@@ -12,6 +12,7 @@
 #include "framework/ui/panels/IViewModel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/progress/features/FeatureNews.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/FunctionOpenId.h"
 #include "game/progress/items/PropsManager.h"
@@ -66,6 +67,7 @@ void FuncGiftManager::OnRecruitChange() {
 }
 
 void FuncGiftManager::OnFuncOpenChange(int funcId) {
+  if (FeatureNews::IsEcho()) return;
   CheckGiftNewbieOpen(funcId);
   CheckPassportOpen(funcId);
 }

@@ -1,11 +1,16 @@
 #include "ui/rewards/GetEverythingPanel.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/motion/UITween.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -22,6 +27,14 @@ constexpr float kLineWidth = 270;
 constexpr float kLineGap = 16;
 constexpr float kFrameSides = 128;
 constexpr float kNarrowestFrame = 620;
+// How far inside its button's edge a finger beside it is brought, and the room the frame keeps from the screen's edges
+// (more above, for the ribbon that stands out of it), in screen pixels.
+constexpr float kFingerInside = 60;
+constexpr float kEdgeRoom = 24;
+constexpr float kRibbonRoom = 90;
+
+// A clamp that leaves a card too big for the room where it is.
+float Within(float value, float low, float high) { return low > high ? 0.0f : std::clamp(value, low, high); }
 
 struct Request {
   std::optional<GetEverythingPanel::Rewards> rewards;
@@ -98,8 +111,13 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _isShowAll = false;
   _isClosePanel = false;
   _wasCovered = false;
+  _coveredUnseen = false;
+  _shownFrame = engine::Time::FrameCount();
   SetContentHeight(kInitialHeight);
   FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
+  // A card that comes at a tap, such as the claim of a reward, has its button ready under the finger.
+  if (frame) frame->SetAnchoredPosition(*(framePlace ? framePlace : (framePlace = frame->AnchoredPosition())));
+  MeetTheFinger();
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
@@ -111,10 +129,15 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
 // closes, so that the player sees a second card rather than take it for the screen behind.
 void GetEverythingPanel::OnFocus() {
   if (!std::exchange(_wasCovered, false) || !frame) return;
+  // The tap that closes a card which came with this one finds the button in the same place for the next.
+  if (std::exchange(_coveredUnseen, false)) MeetTheFinger();
   if (const auto pop = frame->GetNode().GetComponent<UITweenScale>()) pop->Play();
 }
 
-void GetEverythingPanel::OnLostFocus() { _wasCovered = true; }
+void GetEverythingPanel::OnLostFocus() {
+  _wasCovered = true;
+  if (engine::Time::FrameCount() == _shownFrame) _coveredUnseen = true;
+}
 
 // However it goes, collected or swept away with the screen, the counters then count what it listed.
 void GetEverythingPanel::OnHide() {
@@ -173,6 +196,34 @@ void GetEverythingPanel::FitFrame(int count) {
   const int columns = std::clamp(count, 1, kLinesPerRow);
   const float lines = columns * kLineWidth + (columns - 1) * kLineGap + kFrameSides;
   frame->SetLength(0, std::clamp(lines, kNarrowestFrame, *frameWidth));
+}
+
+// Only at the tap itself: a card that comes by itself, or after a key, stays where the template puts it.
+void GetEverythingPanel::MeetTheFinger() {
+  if (!frame || !getBtn || !engine::Input::PointerWentUp()) return;
+  const engine::Node* parent = frame->GetNode().ParentNode();
+  if (!parent) return;
+  // In screen pixels, as laid out, without the pop that may be scaling the frame just now.
+  const engine::Vec2 pivot = engine::UiSpace::ToScreen(engine::Vec2(frame->GetNode().Position()));
+  const float scale = frame->GetNode().LocalScale().x > 0 ? frame->GetNode().LocalScale().x : 1.0f;
+  const auto unscaled = [&](engine::Vec2 point) { return pivot + (point - pivot) / scale; };
+  const engine::Rect shownButton = engine::UiSpace::ToScreen(getBtn->GetRect().WorldRect());
+  const engine::Rect shownFrame = engine::UiSpace::ToScreen(frame->WorldRect());
+  const engine::Rect button{unscaled(shownButton.min), unscaled(shownButton.max)};
+  const engine::Rect card{unscaled(shownFrame.min), unscaled(shownFrame.max)};
+
+  const engine::Vec2 finger = engine::Input::PointerPosition();
+  engine::Vec2 shift{0, finger.y - button.Center().y};
+  const float inLeft = button.min.x + kFingerInside, inRight = button.max.x - kFingerInside;
+  if (inLeft < inRight) shift.x = finger.x - std::clamp(finger.x, inLeft, inRight);
+  const engine::Vec2 screen = engine::Screen::Size();
+  shift.x = Within(shift.x, kEdgeRoom - card.min.x, screen.x - kEdgeRoom - card.max.x);
+  shift.y = Within(shift.y, kEdgeRoom - card.min.y, screen.y - kRibbonRoom - card.max.y);
+
+  const auto local = [&](engine::Vec2 point) {
+    return engine::Vec2(parent->InverseTransformPoint(engine::Vec3(engine::UiSpace::ToWorld(point), 0)));
+  };
+  frame->SetAnchoredPosition(frame->AnchoredPosition() + local(pivot + shift) - local(pivot));
 }
 
 void GetEverythingPanel::SetContentHeight(int height) {

@@ -74,7 +74,33 @@ TEST_F(FeaturesTest, ALevelOpensItsFeaturesOnceInBothRegistries) {
   for (const auto row : rows) {
     EXPECT_TRUE(FunctionMgr::Instance().IsOpen(row->id) && FuncManager::Instance().IsOpen(row->id)) << row->id;
     EXPECT_EQ(std::ranges::count(openedFeatures, row->id), 2) << row->id;
+    EXPECT_EQ(std::ranges::count(firstWords, row->id), 1) << "one of the two is the other's echo: " << row->id;
   }
+}
+
+// A done story task opens the saved entry at the next task that finishes, and the other registry only once its own end
+// story is told: the second word is the echo of the first, so that a guide, a window or a pop-up that follows the
+// opening comes once.
+TEST_F(FeaturesTest, AStoryTasksFeatureIsNewsOnceAlthoughBothRegistriesTellOfIt) {
+  FuncManager::Instance().Init();
+  const auto row = GameDataHelp::Instance().GetAllFunctionConfig().Find(
+      [](auto row) { return row->type == static_cast<int>(FunctionOpenType::TaskId); });
+  ASSERT_TRUE(row);
+  const auto task = Tasks().GetTaskData(row->param);
+  ASSERT_TRUE(task && task->taskCategory == TaskCategory::Story);
+  openedFeatures.clear();
+
+  Tasks().SetTaskComplete(task);
+  game::event().Send(MsgType::TaskFinish, 0);  // some other task
+  EXPECT_TRUE(FuncManager::Instance().IsOpen(row->id));
+  EXPECT_FALSE(FunctionMgr::Instance().IsOpen(row->id)) << "its end story is still to come";
+  EXPECT_THAT(firstWords, testing::Contains(row->id));
+
+  task->SetTaskState(TaskState::RewardClaimed);
+  FunctionMgr::Instance().CheckFunctionOpen();
+  EXPECT_TRUE(FunctionMgr::Instance().IsOpen(row->id));
+  EXPECT_EQ(std::ranges::count(openedFeatures, row->id), 2);
+  EXPECT_EQ(std::ranges::count(firstWords, row->id), 1);
 }
 
 TEST_F(FeaturesTest, ALockedJumpSaysHowManyStoryTasksAreLeft) {

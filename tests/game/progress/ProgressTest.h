@@ -3,6 +3,7 @@
 #include "data/config/rows/AllRows.h"
 #include "data/save/GameData.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/features/FeatureNews.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
@@ -37,11 +38,16 @@ class ProgressTest : public EngineTest, public engine::Object {
 
   engine::List<Report> reports;
   engine::List<int> openedFeatures;
+  // Of those, the announcements that were not the echo of one before.
+  engine::List<int> firstWords;
 
  private:
   void OnReport(TaskType type, std::string param, int value) {
     reports.push_back({type, param, value});
     Tasks().AddTaskData(type, param, value);
   }
-  void OnFuncOpen(int id) { openedFeatures.push_back(id); }
+  void OnFuncOpen(int id) {
+    openedFeatures.push_back(id);
+    if (!FeatureNews::IsEcho()) firstWords.push_back(id);
+  }
 };

@@ -13,6 +13,7 @@
 #include "game/roles/GuideRole.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "online/launcher/Launcher.h"
 #include "support/GameTest.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 
@@ -163,6 +164,32 @@ class OpeningWalkTest : public GameTest {
  protected:
   OpeningWalkTest() { closesGuides = false; }
 };
+
+// A start that keeps the loading screen up longer than her walk: her first words wait for it to go, and then come at
+// once, rather than type unseen beneath it.
+TEST_F(OpeningWalkTest, HerFirstWordsComeAsTheLoadingScreenGoesAndNotBeneathIt) {
+  struct Loading : Launcher::Task {
+    engine::Routine Execute() override {
+      while (!done) co_await engine::NextFrame();
+    }
+    bool done = false;
+  };
+  const engine::Ref<engine::Node> start = engine::Node::Create("Launcher");
+  const engine::Ref<Loading> loading = start->AddComponent<Loading>();
+  start->AddComponent<Launcher>();
+  Step(2);
+  ASSERT_TRUE(Launcher::Find());
+  const auto& rosa = StoryTaskManager::Instance().guideRole;
+  RunFor(20);
+  EXPECT_TRUE(rosa->ReachedEndOfPath()) << "she is at her spot";
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlotPanel"));
+
+  loading->done = true;
+  Step(2);
+  EXPECT_FALSE(Launcher::Find());
+  RunFor(1);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlotPanel"));
+}
 
 TEST_F(OpeningWalkTest, TheViewGoesWithRosaOnHerWayInUntilThePlayerTakesIt) {
   const engine::Node& rosa = StoryTaskManager::Instance().guideRole->GetNode();

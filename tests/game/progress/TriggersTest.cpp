@@ -10,6 +10,7 @@
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/progress/features/FeatureNews.h"
 #include "game/progress/triggers/FuncTriggerManager.h"
 #include "game/progress/triggers/LoginAutoPopUp.h"
 #include "support/GameTest.h"
@@ -116,6 +117,17 @@ TEST_F(TriggersTest, ATriggerFiredTwiceBringsItsGuideOnce) {
   EXPECT_FALSE(Triggers().GetPlayingFunc());
   EXPECT_FALSE(AwaitGuide());
   EXPECT_THAT(listener->offered, ElementsAre(1));
+}
+
+// The echo of a feature's opening, which the second registry sends once a story task's end story is told, does not
+// bring back the guide that the first word brought and the player put off.
+TEST_F(TriggersTest, TheEchoOfAnOpeningBringsItsGuideBackNot) {
+  FeatureNews::Announce(9, /*isEcho=*/false);
+  ASSERT_TRUE(AwaitGuide());
+  Core::GuideManager::Instance().OnGuideEnd();  // what "Later" does
+  FeatureNews::Announce(9, /*isEcho=*/true);
+  EXPECT_FALSE(AwaitGuide());
+  EXPECT_THAT(listener->offered, ElementsAre(2));
 }
 
 TEST_F(TriggersTest, AFinishedGuideAndAWonBattleStartNothing) {

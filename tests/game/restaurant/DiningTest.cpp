@@ -133,6 +133,67 @@ TEST_F(DiningTest, AGroupWithoutMembersEndsAtOnce) {
   EXPECT_FALSE(group);
 }
 
+// Guests who have eaten wait at their table for the bill, however long it stays open, and go only once it is paid.
+TEST_F(DiningTest, GuestsWaitForTheirBillEvenWhileItLiesOpen) {
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+  AwaitOrderState(OrderState::AwaitCheckout);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  TapWhenShown("PayBillHudItem/bubble");
+  RunFor(300);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupWaitBillState);
+  EXPECT_EQ(group->GetTable().Get(), &FirstTable());
+  EXPECT_FALSE(play::FindShown("BillPanel/pay").empty());
+
+  TapWhenShown("BillPanel/pay");
+  Step(2);
+  EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupLeaveState);
+}
+
+// Groups of the same kinds share their members. Each member keeps its kind, but a guest with a name is about only
+// once: a second of her shows a face from the street, and her own face comes back once she has gone.
+TEST_F(DiningTest, ANamedGuestIsOnePersonHoweverManyGroupsOfHerKindCome) {
+  Korvel::CustomerGroupConfig pair;
+  pair.res_ID = {3, 4};
+  RoleManager& roles = RoleManager::Instance();
+  const auto guests = [&] {
+    engine::List<engine::Ref<Customer>> found;
+    for (const auto& role : roles.Roles()) {
+      if (const auto guest = role.As<Customer>()) found.push_back(guest);
+    }
+    return found;
+  };
+  const auto namedFaces = [&] {
+    engine::List<int> faces;
+    for (const auto& guest : guests()) {
+      if (!guest->IsStandIn()) faces.push_back(guest->Person());
+    }
+    return faces;
+  };
+  const engine::Ref<CustomerGroup> first = roles.CreateCustomerGroup(&pair);
+  const engine::Ref<CustomerGroup> second = roles.CreateCustomerGroup(&pair);
+  const engine::Ref<CustomerGroup> third = roles.CreateCustomerGroup(&pair);
+  for (const auto& group : {first, second, third}) {
+    ASSERT_EQ(group->CustomerCount(), 2);
+    EXPECT_EQ(group->Customers()[0]->Config()->id, 3);
+    EXPECT_EQ(group->Customers()[1]->Config()->id, 4);
+  }
+  const engine::List<int> faces = namedFaces();
+  for (const int face : faces) EXPECT_EQ(std::ranges::count(faces, face), 1) << "person " << face;
+  EXPECT_TRUE(first->Customers()[0]->Person() == 3 && !first->Customers()[0]->IsStandIn());
+  const engine::Ref<Customer> standIn = second->Customers()[0];
+  EXPECT_TRUE(standIn->IsStandIn());
+  EXPECT_NE(standIn->Person(), third->Customers()[0]->Person()) << "the stand-ins wear the street's faces in turn";
+
+  roles.DestroyCustomerGroup(*first);
+  const engine::Ref<CustomerGroup> fourth = roles.CreateCustomerGroup(&pair);
+  EXPECT_EQ(fourth->Customers()[0]->Person(), 3);
+  EXPECT_FALSE(fourth->Customers()[0]->IsStandIn());
+}
+
 TEST_F(DiningTest, GuestsWhoWaitedTooLongComplainAndTakeTheirFacesWithThem) {
   FunctionMgr::Instance().OpenAllFunction();
   const engine::Shared<OrderForm> order = CookNextOrder();

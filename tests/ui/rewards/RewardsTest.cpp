@@ -1,5 +1,7 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -26,7 +28,7 @@ TEST_F(RewardsTest, ThePopUpListsItsLinesInTurnAndClosesOnlyAfterAShortPause) {
   const auto panel = Korvel::UIManager::Instance().Show<GetEverythingPanel>({.layer = Korvel::PanelLayer::kTop});
   const auto lineCount = [] { return play::FindShown("GetEverythingPanel/item").size(); };
 
-  RunFor(0.15f);
+  RunFor(0.08f);
   EXPECT_EQ(lineCount(), 1u);
   panel->OnHidePanel();
   EXPECT_EQ(closings, 0);
@@ -74,6 +76,47 @@ TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnc
   Step();
   EXPECT_THAT(play::FindShown("GetEverythingPanel/close"), ::testing::SizeIs(1));
   EXPECT_THAT(play::FindShown("GetEverythingPanel/item"), ::testing::IsEmpty());
+}
+
+// A card that a tap brings, or that comes with the card a tap closes (a recruit's new face), has its button where that
+// tap was: the next tap finds it under the finger. One that comes by itself stands where it always does.
+TEST_F(RewardsTest, TheCardThatATapBringsHasItsButtonUnderTheFinger) {
+  const auto buttonOnScreen = [] {
+    const auto close = play::FindShown("GetEverythingPanel/close");
+    return close.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(close.front()->GetRect()->WorldRect());
+  };
+  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
+  RunFor(1);
+  const engine::Rect standing = buttonOnScreen();
+  ASSERT_FALSE(standing.IsEmpty());
+  EXPECT_NEAR(standing.Center().x, engine::Screen::kWidth / 2, 1);
+  Tap("GetEverythingPanel/close");
+
+  // The praise claim: its Claim stands left of the middle and below the card's own button.
+  Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kTop});
+  RunFor(1);
+  const engine::Vec2 claim = *play::FindTapPoint("GetPraisePanel/claim");
+  ASSERT_GT(std::abs(claim.y - standing.Center().y), 50);
+  playthrough.Tap(claim);
+  RunFor(1);
+  EXPECT_TRUE(buttonOnScreen().Contains(claim)) << "the card's button is not under the finger";
+  Tap("GetEverythingPanel/close");
+
+  // A card that stood under another from the start meets the tap that closes the other; one already seen does not.
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "covered from the start" : "covered once seen");
+    Step();
+    GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
+    if (!atOnce) Step(2);
+    Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kTop});
+    RunFor(1);
+    const engine::Vec2 closing = *play::FindTapPoint("GetPraisePanel/close");
+    playthrough.Tap(closing);
+    RunFor(1);
+    EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("GetPraisePanel"));
+    EXPECT_EQ(std::abs(buttonOnScreen().Center().y - standing.Center().y) > 1, atOnce);
+    Tap("GetEverythingPanel/close");
+  }
 }
 
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {

@@ -4,6 +4,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/FuncData.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/features/FeatureNews.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/tasks/TaskManager.h"
 
@@ -46,7 +47,7 @@ void FuncManager::OpenFunc(int funcId) {
   const auto entry = Get(funcId);
   if (!entry || entry->isOpen()) return;
   entry->SetIsOpen(true);
-  game::event().Send(MsgType::FuncOpen, funcId);
+  FeatureNews::Announce(funcId, FunctionMgr::Instance().HasAnnounced(funcId));
 }
 
 void FuncManager::OpenAllByGm() {

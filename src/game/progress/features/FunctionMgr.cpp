@@ -10,6 +10,8 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
+#include "game/progress/features/FeatureNews.h"
+#include "game/progress/features/FuncManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -103,14 +105,17 @@ void FunctionMgr::CheckFunctionOpen() {
     OpenFlags()[id] = true;
     if (id == FunctionOpenId::SignIn && Korvel::UIManager::Find()) Korvel::UIManager::Instance().Show("SignPanel");
     if (id == FunctionOpenId::Event) TravellingMerchantShop::Instance().AddEvent();
-    game::event().Send(MsgType::FuncOpen, row->id);
+    announced.insert(row->id);
+    // The saved keeper has told of it already when its entry is open, in this run or an earlier one.
+    FeatureNews::Announce(row->id, FuncManager::Instance().IsOpen(row->id));
   }
 }
 
 void FunctionMgr::OpenAllFunction() {
   for (const FunctionOpenId id : openMap.Keys()) {
     OpenFlags()[id] = true;
-    game::event().Send(MsgType::FuncOpen, static_cast<int>(id));
+    announced.insert(static_cast<int>(id));
+    FeatureNews::Announce(static_cast<int>(id), FuncManager::Instance().IsOpen(static_cast<int>(id)));
   }
   game::event().Send(MsgType::RestBtnState);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/OrderedMap.h"
@@ -26,6 +27,8 @@ class FunctionMgr : public Korvel::Singleton<FunctionMgr> {
   bool IsOpenFunction(FunctionOpenId id) const;
   // Opens and announces the features whose conditions have come true.
   void CheckFunctionOpen();
+  // Whether this run has announced the opening of the feature of that row.
+  bool HasAnnounced(int rowId) const { return announced.contains(rowId); }
 
   // For debugging: the first sets every flag, the second makes one condition true.
   void OpenAllFunction();
@@ -44,4 +47,5 @@ class FunctionMgr : public Korvel::Singleton<FunctionMgr> {
 
   engine::OrderedMap<FunctionOpenId, Row> openMap;
   std::optional<Flags> isOpenMap;
+  std::set<int> announced;
 };

@@ -106,8 +106,9 @@ void StoryTaskManager::CheckAddStoryTask() {
 
   guideRole->SetPlayAnimation("idle");
   if (tasks.IsGetStoryTask()) {
-    // Her words wait for the player's hand to rest and leave a breather, and let a lesson that waits go first.
-    if (!LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
+    // Her words wait for the loading screen to go and the player's hand to rest, leave a breather, and let a lesson
+    // that waits go first.
+    if (Launcher::Find() || !LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
@@ -173,9 +174,11 @@ void StoryTaskManager::SayIfDoneAlready(int storyId) {
 void StoryTaskManager::OnLookMoveEnd() {
   const Korvel::UIManager& panels = Korvel::UIManager::Instance();
   // A plot panel that an earlier glide of this story opened is shown again.
-  const bool isCovered = panels.FindUI("PlotPanel")
-                             ? IsPlotPanelTellingAnother()
-                             : panels.GetLayerCount("HomePanel") != 1 || Core::GuideManager::Instance().isOpen();
+  // Her words come once the loading screen has gone, which a slow start may keep up longer than her walk: they do not
+  // type unseen beneath it.
+  const bool isCovered = panels.FindUI("PlotPanel") ? IsPlotPanelTellingAnother()
+                                                    : panels.GetLayerCount("HomePanel") != 1 ||
+                                                          Core::GuideManager::Instance().isOpen() || Launcher::Find();
   if (isCovered) {
     // The start story is asked for again on every tick; the end story once, so it is asked for anew.
     TaskManager::Instance().RetellStoryTaskEnd(gliding);

@@ -5,6 +5,7 @@
 #include "data/save/sections/SideGameSections.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/MsgType.h"
+#include "game/progress/features/FeatureNews.h"
 
 void IFuncTrigger::Init(IFuncTriggerManager& owner) {
   manager = &owner;
@@ -30,7 +31,12 @@ void GameStartTrigger::OnInit() {
 
 void TaskTrigger::OnInit() { game::event().Add(this, MsgType::TaskFinish, {this, &TaskTrigger::Trigger}); }
 
-void FuncOpenTrigger::OnInit() { game::event().Add(this, MsgType::FuncOpen, {this, &FuncOpenTrigger::Trigger}); }
+void FuncOpenTrigger::OnInit() { game::event().Add(this, MsgType::FuncOpen, {this, &FuncOpenTrigger::OnFuncOpen}); }
+
+// A feature's trigger fires on the first word of its opening, not again on the echo.
+void FuncOpenTrigger::OnFuncOpen(int featureId) {
+  if (!FeatureNews::IsEcho()) Trigger(featureId);
+}
 
 void BattleEndTrigger::OnInit() {
   game::event().Add(this, MsgType::MonopolyBattleEnd, {this, &BattleEndTrigger::OnBattleEnd});

@@ -67,6 +67,7 @@ class FuncOpenTrigger : public IFuncTrigger {
 
  private:
   void OnInit() override;
+  void OnFuncOpen(int featureId);
 };
 
 // Fires after a lost street battle, with the number lost so far.

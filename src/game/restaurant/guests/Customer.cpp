@@ -1,5 +1,6 @@
 #include "game/restaurant/guests/Customer.h"
 
+#include "data/config/ConfigMgr.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/Figure.h"
@@ -29,6 +30,14 @@ const engine::List<Korvel::TextId>* LinesFor(const Korvel::CustomerConfig& kind,
     case GroupLeaveState: return &kind.leave;
     default: return nullptr;
   }
+}
+
+// Whether another kind of guest has the line too, so that it tells nothing of who says it.
+bool IsCommonLine(Korvel::TextId line, const Korvel::CustomerConfig& kind, CustomerGroupState state) {
+  return Korvel::ConfigMgr::GetAll<Korvel::CustomerConfig>().Any([&](const auto& other) {
+    const auto* lines = other->id == kind.id ? nullptr : LinesFor(*other, state);
+    return lines && lines->Contains(line);
+  });
 }
 
 }  // namespace
@@ -126,6 +135,8 @@ void Customer::SetSeatFree() {
   seat = nullptr;
 }
 
+bool Customer::IsStandIn() const { return config && person != config->res_id; }
+
 bool Customer::CheckWantTalk() const {
   return talkcd <= 0 && config && engine::Random::Range(0, 101) <= config->talkFlunency;
 }
@@ -139,7 +150,13 @@ bool Customer::Talk(CustomerGroupState groupState, int praiseLeaveId) {
   const auto* lines = LinesFor(*config, groupState);
   if (!lines || (praiseLeaveId <= 0 && lines->empty())) return false;
 
-  const int line = praiseLeaveId > 0 ? praiseLeaveId : int{engine::Random::Pick(*lines)};
+  int line = praiseLeaveId > 0 ? praiseLeaveId : int{engine::Random::Pick(*lines)};
+  // A face from the street standing in for someone says nothing that only that someone would.
+  if (praiseLeaveId <= 0 && IsStandIn() && !IsCommonLine(line, *config, groupState)) {
+    const Korvel::TextId common =
+        lines->Find([&](Korvel::TextId other) { return IsCommonLine(other, *config, groupState); });
+    if (common > 0) line = common;
+  }
   HudManager::Instance()
       .AddHud<ChatHudItem>(chatHudHolder)
       ->SetContent(Korvel::LocalizationManager::GetString(line), kChatSeconds);

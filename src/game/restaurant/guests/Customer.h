@@ -61,6 +61,10 @@ class Customer : public RoleBase {
   void HideEmoteHud();
 
   engine::Ptr<const Korvel::CustomerConfig> Config() const { return config; }
+  // The person it shows as: its kind's own, or a face from the street while someone else shows as that one.
+  void SetPerson(int personId) { person = personId; }
+  int Person() const { return person; }
+  bool IsStandIn() const;
   // The favourites that it asked for and the menu lacked.
   engine::List<int>& UnlockFavoFoodIds() { return _unlockFavoFoodIds; }
 
@@ -77,6 +81,7 @@ class Customer : public RoleBase {
 
  private:
   engine::Ptr<const Korvel::CustomerConfig> config;
+  int person = 0;
   engine::List<DestinationNode> destinationNodeList;
   engine::List<int> _unlockFavoFoodIds;
   engine::Ref<Seat> seat;

@@ -54,8 +54,10 @@ void CustomerGroup::Init(engine::Ptr<const Korvel::CustomerGroupConfig> groupCon
 void CustomerGroup::AddCustomer(int customerId) {
   const auto kind = GameDataHelp::Instance().GetCustomerConfigById(customerId);
   if (!kind) return Korvel::ConfigMgr::LogError<Korvel::CustomerConfig>(customerId);
-  const engine::Ref<Customer> customer = RoleManager::Instance().SpawnCustomer(kind->res_id);
+  const int person = RoleManager::Instance().FaceFor(kind->res_id);
+  const engine::Ref<Customer> customer = RoleManager::Instance().SpawnCustomer(person);
   if (!customer) return;
+  customer->SetPerson(person);
 
   customer->GetNode().SetParent(GetNode());
   customer->SetConfigData(kind);

@@ -10,6 +10,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/util/DateTimeEx.h"
 #include "framework/util/TimeUtil.h"
+#include "game/progress/features/FeatureNews.h"
 #include "ui/gifts/ConditionUtil.h"
 #include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/IFuncButton.h"
@@ -48,7 +49,9 @@ void AdGiftFuncManager::OnDispose() {
 
 void AdGiftFuncManager::OnPlayerLevelChange() { CheckOpenActivities(); }
 
-void AdGiftFuncManager::OnFuncOpen(int funcId) { CheckOpenActivities(funcId); }
+void AdGiftFuncManager::OnFuncOpen(int funcId) {
+  if (!FeatureNews::IsEcho()) CheckOpenActivities(funcId);
+}
 
 void AdGiftFuncManager::Init() {
   // Activities end at midnight, which may have passed while the game was away: their buttons go first, so that a
