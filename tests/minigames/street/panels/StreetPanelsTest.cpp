@@ -301,7 +301,10 @@ TEST_F(StreetPanelsTest, TheBackKeyClosesEveryStreetPanel) {
       {"MonopolyStaffPanel", show("MonopolyStaffPanel")},
       {"MonopolyStaffWorkPanel", show("MonopolyStaffWorkPanel")},
       {"MonopolyPVPPanel", show("MonopolyPVPPanel", pvp)},
-      {"MonopolyPVPResultPanel", show("MonopolyPVPResultPanel", MonopolyPVPResultPanel::Param{pvp, true})},
+      {"MonopolyPVPResultPanel",
+       show("MonopolyPVPResultPanel",
+            MonopolyPVPResultPanel::Param{pvp, engine::MakeShared<StreetContestResult>(StreetContestResult{
+                                                   .won = true, .enemyId = 1, .mine = 12, .theirs = 11})})},
       {"BuffDetailPanel", show("BuffDetailPanel")},
       {"CardGamePanel", show("CardGamePanel")},
       {"MonopolyBuyPanel", show("MonopolyBuyPanel", rivalSquare)},
