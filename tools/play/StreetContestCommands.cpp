@@ -249,7 +249,8 @@ void FindEveryPair(Playthrough& playthrough) {
 }
 
 // Plays out the event that the square under the token opened, whichever it is: the memory game, pair by pair, or the
-// travelling merchant's question, by its first answer and its result's Next; then waits for the board to take a roll.
+// travelling merchant's question, by its first answer and its result's Next; then answers what came after it, as the
+// rolls do, until the board takes a roll.
 void PlayTheEvent(Playthrough& playthrough, const Step&) {
   constexpr std::string_view kQuestion = "EventPanel/options/option0";
   constexpr std::string_view kQuestionNext = "EventPanel/result/next";
@@ -269,8 +270,22 @@ void PlayTheEvent(Playthrough& playthrough, const Step&) {
     if (!playthrough.WaitUntil([] { return FindShown("EventPanel").empty(); }, 10))
       throw engine::Error("the question stays after its result");
   }
-  if (!playthrough.WaitUntil(BoardTakesARoll, kBoardPatience)) {
-    throw engine::Error(fmt::format("the board took no roll after the event; showing: {}", PanelsShown()));
+  // What the event brings after it, such as a story, is answered as the rolls answer it.
+  float waited = 0;
+  for (int answers = 0; !BoardTakesARoll();) {
+    if (AnswerInterruption(playthrough, "")) {
+      if (++answers > kMostAnswers) {
+        throw engine::Error(
+            fmt::format("the board still waits on an answer after the event; showing: {}", PanelsShown()));
+      }
+      waited = 0;
+      continue;
+    }
+    if (waited >= kBoardPatience) {
+      throw engine::Error(fmt::format("the board took no roll after the event; showing: {}", PanelsShown()));
+    }
+    playthrough.Wait(0.25f);
+    waited += 0.25f;
   }
 }
 
