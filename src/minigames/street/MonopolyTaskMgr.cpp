@@ -405,6 +405,8 @@ void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
     const int held = PropsManager::Instance().GetPropsCount(cfg->item);
     if (held != 0) PropsManager::Instance().AddProps(cfg->item, -held);
   }
+  // The views show the new window at once, whenever the ended race's result gets its turn.
+  game::event().Send(MsgType::MonopolyTaskChange);
 }
 
 void MonopolyTaskMgr::DecideContest(MonopolyTaskData& task) {
