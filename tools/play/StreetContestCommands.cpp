@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -220,12 +221,15 @@ engine::Ref<CardGamePanel> CardGame() {
   return panel && !FindShown("CardGamePanel/cards").empty() ? panel : nullptr;
 }
 
-// Taps a card of the memory game, once it takes taps (a missed pair shows a moment before it folds).
+// Taps a card of the memory game, once it takes taps (a missed pair shows a moment before it folds) and a finger
+// can reach it (the panel may still be sliding in).
 void TapCard(Playthrough& playthrough, const CardGamePanel& game, const CardGameItem& card) {
-  if (!playthrough.WaitUntil([&] { return game.CanInteract(); }, 5))
-    throw engine::Error("the memory game takes no taps");
-  const auto point = engine::UiQuery::TapPoint(card.GetNode());
-  if (!point) throw engine::Error("a card of the memory game cannot be reached by a tap");
+  std::optional<engine::Vec2> point;
+  const auto reachable = [&] { return game.CanInteract() && (point = engine::UiQuery::TapPoint(card.GetNode())); };
+  if (!playthrough.WaitUntil(reachable, 5)) {
+    throw engine::Error(game.CanInteract() ? "a card of the memory game cannot be reached by a tap"
+                                           : "the memory game takes no taps");
+  }
   playthrough.Tap(*point);
   playthrough.Wait(0.3f);
 }
