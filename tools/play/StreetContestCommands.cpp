@@ -1,20 +1,26 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
 #include "minigames/battle/ui/BattleTexts.h"
+#include "minigames/cards/CardGamePanel.h"
 #include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -209,6 +215,84 @@ void ShowSquareCard(Playthrough& playthrough, const Step& step) {
   playthrough.Wait(0.5f);
 }
 
+// The memory game that shows, when it takes taps.
+engine::Ref<CardGamePanel> CardGame() {
+  const auto panel = Korvel::UIManager::Instance().FindUI<CardGamePanel>();
+  return panel && !FindShown("CardGamePanel/cards").empty() ? panel : nullptr;
+}
+
+// Taps a card of the memory game, once it takes taps (a missed pair shows a moment before it folds) and a finger
+// can reach it (the panel may still be sliding in).
+void TapCard(Playthrough& playthrough, const CardGamePanel& game, const CardGameItem& card) {
+  std::optional<engine::Vec2> point;
+  const auto reachable = [&] { return game.CanInteract() && (point = engine::UiQuery::TapPoint(card.GetNode())); };
+  if (!playthrough.WaitUntil(reachable, 5)) {
+    throw engine::Error(game.CanInteract() ? "a card of the memory game cannot be reached by a tap"
+                                           : "the memory game takes no taps");
+  }
+  playthrough.Tap(*point);
+  playthrough.Wait(0.3f);
+}
+
+// Turns up every pair of the memory game by taps, as one who remembers every card, and leaves it as its last pair
+// lands: the game then shows how it ended for a moment before it closes.
+void FindEveryPair(Playthrough& playthrough) {
+  const auto game = CardGame();
+  if (!game) throw engine::Error("the memory game is not open");
+  for (;;) {
+    std::map<int, std::vector<engine::Ref<CardGameItem>>> down;
+    for (const auto& card : game->Cards()) {
+      if (card && !card->IsOpen()) down[card->Data().foodId].push_back(card);
+    }
+    const auto pair = std::find_if(down.begin(), down.end(), [](const auto& dish) { return dish.second.size() >= 2; });
+    if (pair == down.end()) break;
+    TapCard(playthrough, *game, *pair->second[0]);
+    TapCard(playthrough, *game, *pair->second[1]);
+  }
+  if (!game->IsFinishing() && !game->IsGameEnd()) throw engine::Error("the memory game did not end on its last pair");
+}
+
+// Plays out the event that the square under the token opened, whichever it is: the memory game, pair by pair, or the
+// travelling merchant's question, by its first answer and its result's Next; then answers what came after it, as the
+// rolls do, until the board takes a roll.
+void PlayTheEvent(Playthrough& playthrough, const Step&) {
+  constexpr std::string_view kQuestion = "EventPanel/options/option0";
+  constexpr std::string_view kQuestionNext = "EventPanel/result/next";
+  if (!playthrough.WaitUntil([&] { return CardGame() || FindTapPoint(kQuestion); }, 10)) {
+    throw engine::Error(
+        fmt::format("the event square opened neither the memory game nor a question; showing: {}", PanelsShown()));
+  }
+  if (CardGame()) {
+    FindEveryPair(playthrough);
+    if (!playthrough.WaitUntil([] { return FindShown("CardGamePanel").empty(); }, 10))
+      throw engine::Error("the memory game stays after its end");
+  } else {
+    playthrough.Tap(*FindTapPoint(kQuestion));
+    if (!playthrough.WaitUntil([&] { return FindTapPoint(kQuestionNext).has_value(); }, 10))
+      throw engine::Error("the question shows no result");
+    playthrough.Tap(*FindTapPoint(kQuestionNext));
+    if (!playthrough.WaitUntil([] { return FindShown("EventPanel").empty(); }, 10))
+      throw engine::Error("the question stays after its result");
+  }
+  // What the event brings after it, such as a story, is answered as the rolls answer it.
+  float waited = 0;
+  for (int answers = 0; !BoardTakesARoll();) {
+    if (AnswerInterruption(playthrough, "")) {
+      if (++answers > kMostAnswers) {
+        throw engine::Error(
+            fmt::format("the board still waits on an answer after the event; showing: {}", PanelsShown()));
+      }
+      waited = 0;
+      continue;
+    }
+    if (waited >= kBoardPatience) {
+      throw engine::Error(fmt::format("the board took no roll after the event; showing: {}", PanelsShown()));
+    }
+    playthrough.Wait(0.25f);
+    waited += 0.25f;
+  }
+}
+
 }  // namespace
 
 void DefineStreetContestCommands(Runner& runner) {
@@ -223,6 +307,8 @@ void DefineStreetContestCommands(Runner& runner) {
   runner.Define("square CARD [GRID]", ShowSquareCard);
   runner.Define("roll until NAME [ROLLS]", RollUntilShown);
   runner.Define("roll until KEY OP VALUE [ROLLS]", RollUntilState);
+  runner.Define("event", PlayTheEvent);
+  runner.Define("cards", [](Playthrough& playthrough, const Step&) { FindEveryPair(playthrough); });
 }
 
 }  // namespace play

@@ -26,6 +26,12 @@ namespace {
 
 // How long taps wait after a missed pair has folded, so that the fold is seen whole.
 constexpr float kFoldSettle = 0.2f;
+// How long a decided game stays on the table: the last pair and the final count are seen before the board moves on.
+constexpr float kEndBeat = 2.0f;
+constexpr int kAllPairsText = 2220097;  // "All pairs found!"
+constexpr int kTimeUpText = 2140004;    // "Time's up!"
+constexpr int kLeaveText = 2220004;     // "Collect and leave"
+constexpr int kCollectText = 2220045;   // "Collect"
 
 }  // namespace
 
@@ -80,6 +86,9 @@ void CardGamePanel::Describe(engine::Type<CardGamePanel>& type) {
       .Required("goldScoreText", &CardGamePanel::goldScoreText)
       .Required("timeText", &CardGamePanel::timeText)
       .Required("timeSlider", &CardGamePanel::timeSlider)
+      .Field("hintLine", &CardGamePanel::hintLine)
+      .Field("endText", &CardGamePanel::endText)
+      .Field("exitText", &CardGamePanel::exitText)
       .Action("OnExit", &CardGamePanel::OnExit)
       .Action("OnHidePanel", &CardGamePanel::OnHidePanel);
 }
@@ -118,8 +127,10 @@ void CardGamePanel::OnShow(const std::any& /*arg*/) {
 
 void CardGamePanel::InitGame() {
   folding.Stop();
+  ending.Stop();
   gameT = gameTime;
   isGameEnd = false;
+  finishing = false;
   isPause = false;
   canInteract = true;
   score = 0;
@@ -132,6 +143,9 @@ void CardGamePanel::InitGame() {
   timeSlider->SetMinValue(0);
   timeSlider->SetMaxValue(gameTime);
   timeSlider->SetValue(gameT);
+  if (hintLine) hintLine->SetActive(true);
+  if (endText) endText->GetNode().SetActive(false);
+  if (exitText) exitText->SetText(Korvel::LocalizationManager::GetString(kLeaveText));
 }
 
 void CardGamePanel::Deal() {
@@ -153,10 +167,7 @@ void CardGamePanel::Deal() {
 void CardGamePanel::OnUpdate() {
   if (!isGameEnd && !isPause) {
     if (gameT > 0) gameT -= engine::Time::DeltaTime();
-    if (gameT <= 0) {
-      GameEnd();
-      return;
-    }
+    if (gameT <= 0) Finish(kTimeUpText);
   }
   timeText->SetText(std::to_string(static_cast<int>(std::max(gameT, 0.0f))));
   timeSlider->SetValue(gameT);
@@ -179,7 +190,7 @@ void CardGamePanel::CheckCard() {
   checkCards.Remove(checkGroup[0]);
   checkCards.Remove(checkGroup[1]);
   RefreshScores();
-  if (checkCards.empty()) GameEnd();
+  if (checkCards.empty()) Finish(kAllPairsText);
 }
 
 engine::Routine CardGamePanel::FoldMismatch() {
@@ -213,13 +224,42 @@ void CardGamePanel::RefreshScores() {
   goldScoreText->SetText(std::to_string(goldScore));
 }
 
+void CardGamePanel::Finish(int textId) {
+  if (isGameEnd || finishing) return;
+  finishing = true;
+  isPause = true;
+  canInteract = false;
+  folding.Stop();
+  if (hintLine) hintLine->SetActive(false);
+  if (endText) {
+    endText->SetText(Korvel::LocalizationManager::GetString(textId));
+    endText->GetNode().SetActive(true);
+  }
+  if (exitText) exitText->SetText(Korvel::LocalizationManager::GetString(kCollectText));
+  ending = engine::StartRoutine(EndAfterBeat(), engine::Ref<CardGamePanel>(this));
+}
+
+engine::Routine CardGamePanel::EndAfterBeat() {
+  co_await engine::WaitSeconds(kEndBeat);
+  GameEnd();
+}
+
 void CardGamePanel::GameEnd() {
   if (isGameEnd) return;
   isGameEnd = true;
+  ending.Stop();
+  Grant();
+  Hide();
+  TellTheBoard();
+}
+
+void CardGamePanel::Grant() {
   // What was earned is granted once: the game is over before the first grant, so nothing can end it again.
   const engine::OrderedMap<int, int> earned = std::exchange(_itemMap, {});
   for (const auto& [itemId, amount] : earned) PropsManager::Instance().AddProps(itemId, amount);
-  Hide();
+}
+
+void CardGamePanel::TellTheBoard() {
   game::event().Send(MsgType::MonopolyEventEnd, true);
   MonopolyMapMgr::Instance().OnEventGridEnd();
 }
@@ -229,16 +269,28 @@ void CardGamePanel::OnExit() {
   GameEnd();
 }
 
-void CardGamePanel::OnHidePanel() { Hide(); }
+void CardGamePanel::OnHidePanel() {
+  // A game already won or out of time has been played: closing it collects, as the exit does.
+  if (finishing) return GameEnd();
+  Hide();
+}
 
 void CardGamePanel::OnHide() {
   // However the game goes before its end (the close control, or the board closing over it), it ends unpaid and the
-  // board hears so, or it would wait on the game for good.
+  // board hears so, or it would wait on the game for good. A game already decided was played out: it pays. A game
+  // already decided has been played: it pays.
   const bool wasPlaying = !isGameEnd;
   isGameEnd = true;
   isPause = true;
   canInteract = false;
   folding.Stop();
+  ending.Stop();
   game::update().Remove(this);
-  if (wasPlaying) game::event().Send(MsgType::MonopolyEventEnd, false);
+  if (!wasPlaying) return;
+  if (finishing) {
+    Grant();
+    TellTheBoard();
+  } else {
+    game::event().Send(MsgType::MonopolyEventEnd, false);
+  }
 }

@@ -73,13 +73,15 @@ class CardGamePanel : public Korvel::BaseUI {
   void GameEnd();
   // The exit control: ends the game and grants what was earned.
   void OnExit();
-  // The close control: leaves without a reward.
+  // The close control: leaves without a reward, unless the game is already won or out of time.
   void OnHidePanel();
 
   float TimeLeft() const { return gameT; }
   int Score() const { return score; }
   int GoldScore() const { return goldScore; }
   bool IsGameEnd() const { return isGameEnd; }
+  // Every pair is found or the clock is out: the table shows how it ended, a moment before the game ends.
+  bool IsFinishing() const { return finishing; }
   const engine::List<engine::Ref<CardGameItem>>& Cards() const { return cards; }
   const engine::OrderedMap<int, int>& Earned() const { return _itemMap; }
 
@@ -93,14 +95,25 @@ class CardGamePanel : public Korvel::BaseUI {
   void Credit(const Korvel::CardConfig& row);
   void RefreshScores();
   engine::Routine FoldMismatch();
+  // The game is decided: the clock stops, the cards stay as they lie and a line says how it ended, over what it
+  // earned; the game ends a moment later, or at once at the exit or close control.
+  void Finish(int textId);
+  engine::Routine EndAfterBeat();
+  // Grants what was earned; the map's ring hears that the event is over.
+  void Grant();
+  void TellTheBoard();
 
   float gameTime = 180;
   float hideWait = 2;
   engine::List<engine::Ref<CardGameItem>> cards;
   engine::Ref<engine::Label> scoreText, goldScoreText, timeText;
+  engine::Ref<engine::Node> hintLine;   // how to play, while playing
+  engine::Ref<engine::Label> endText;   // how the game ended, in the hint's place
+  engine::Ref<engine::Label> exitText;  // the exit control's caption: leave, or collect once the game is decided
   engine::Ref<engine::Slider> timeSlider;
 
   bool isGameEnd = true;
+  bool finishing = false;
   bool isPause = false;
   bool canInteract = false;
   int score = 0;
@@ -110,5 +123,5 @@ class CardGamePanel : public Korvel::BaseUI {
   engine::List<engine::Ref<CardGameItem>> checkCards;
   engine::Ref<CardGameItem> checkGroup[2];
   engine::OrderedMap<int, int> _itemMap;
-  engine::RoutineHandle folding;
+  engine::RoutineHandle folding, ending;
 };

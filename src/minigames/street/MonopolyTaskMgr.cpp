@@ -1,5 +1,7 @@
 #include "minigames/street/MonopolyTaskMgr.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/ItemRows.h"
@@ -74,9 +76,12 @@ MonopolyTaskMgr::TaskTable& MonopolyTaskMgr::TaskMap() {
       for (const TaskPtr& task : *saved) {
         if (!task || !TaskCfg(*task)) continue;
         _taskMap[Type(*task)][task->cfgId] = task;
+        // An older save's race that was due when the game closed: decided on what the save holds, before this start
+        // counts the rival on into the window that followed it.
+        if (std::exchange(task->_contestDue, false) && task->_contestResults.empty()) DecideContest(*task);
         Init(*task);
-        // A contest whose result the last run never showed, because the game closed first, is shown in this one.
-        if (task->_contestDue) QueueContestResult(*task);
+        // Races whose results the last run never showed, because the game closed first, are told in this one.
+        QueueContestResult(*task);
       }
     }
   }
@@ -241,18 +246,36 @@ void MonopolyTaskMgr::AddContestPoints(int amount, bool forOpponent) {
 }
 
 void MonopolyTaskMgr::QueueContestResult(MonopolyTaskData& task) {
-  if (!task._contestDue || std::exchange(_contestQueued, true)) return;
-  const auto enemy = Enemy(task);
-  const bool won = enemy && enemy->_enemyRewardNum < task._pvpRewardNum;
-  // A contest that ended while the game was closed is told at the start, in its turn among the start's windows.
+  if (task._contestResults.empty() || _contestQueued) return;
+  _contestQueued = true;
+  // A race that ended while the game was closed is told at the start, in its turn among the start's windows.
   Core::GameModule::Get<LoginAutoPopUp>()->ShowInTurn(
-      "MonopolyPVPResultPanel", {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Find(task), won}});
+      "MonopolyPVPResultPanel",
+      {.layer = kContestPanelLayer, .param = MonopolyPVPResultPanel::Param{Find(task), task._contestResults[0]}});
 }
 
-void MonopolyTaskMgr::OnContestDecided(MonopolyTaskData& task) {
-  task._contestDue = false;
-  _contestQueued = false;
+engine::List<RewardItemData> MonopolyTaskMgr::PayContestResult(MonopolyTaskData& task,
+                                                               const StreetContestResult& result) {
+  engine::List<RewardItemData> paid;
+  auto& kept = task._contestResults;
+  const auto held = std::find_if(kept.begin(), kept.end(), [&](const auto& one) { return one.get() == &result; });
+  if (held == kept.end()) return paid;
+  kept.erase(held);
+  if (result.won) {
+    PropsManager& props = PropsManager::Instance();
+    for (int i = 0; i + 1 < result.prizes.Count(); i += 2) {
+      props.AddProps(result.prizes[i], result.prizes[i + 1]);
+      RewardItemData line = props.GetEverythingItemData(result.prizes[i], result.prizes[i + 1]);
+      if (line.isShow) paid.push_back(line);
+    }
+  }
   SaveTaskData();
+  return paid;
+}
+
+void MonopolyTaskMgr::OnContestResultClosed(MonopolyTaskData& task) {
+  _contestQueued = false;
+  QueueContestResult(task);
 }
 
 // --- One task ---
@@ -332,8 +355,8 @@ void MonopolyTaskMgr::OnDayOpen(MonopolyTaskData& task) {
     task.StartTime -= back;
     task.EndTime -= back;
   } else if (now >= task.EndTime) {
-    // The next window is laid out before the contest is decided: the result panel starts the next race as it shows,
-    // and the rival's score in it must count from the new window's start, not from the ended one's.
+    // The next window is laid out before the contest is decided, which starts the next race: the rival's score in it
+    // counts from the new window's start, not from the ended one's.
     task.StartTime = task.EndTime + (now - task.EndTime) / period * period;
     task.EndTime = task.StartTime + period;
     RestTask(task);
@@ -366,10 +389,10 @@ void MonopolyTaskMgr::OnWeekOpen(MonopolyTaskData& task) {
 
 void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
   if (Type(task) == MonopolyTaskType::ActivityTask) {
-    // The result panel decides the contest as it shows: it pays a win and starts the next contest. Until then the
-    // contest is due in the save, so that a game closed before the panel's turn shows it at the next start.
     if (task._pvpRewardNum > 0) {
-      task._contestDue = true;
+      // Decided here, on the counts as the window ended: balloons won from now on are the next race's, whenever the
+      // result gets its turn on the screen.
+      DecideContest(task);
       Instance().QueueContestResult(task);
     } else {
       RestTaskData(task);
@@ -381,6 +404,30 @@ void MonopolyTaskMgr::RestTask(MonopolyTaskData& task) {
   if (const auto cfg = TaskCfg(task)) {
     const int held = PropsManager::Instance().GetPropsCount(cfg->item);
     if (held != 0) PropsManager::Instance().AddProps(cfg->item, -held);
+  }
+  // The views show the new window at once, whenever the ended race's result gets its turn.
+  game::event().Send(MsgType::MonopolyTaskChange);
+}
+
+void MonopolyTaskMgr::DecideContest(MonopolyTaskData& task) {
+  const auto enemy = Enemy(task);
+  if (!enemy) return RestTaskData(task);
+  auto result = engine::MakeShared<StreetContestResult>();
+  result->enemyId = EnemyId(task);
+  result->mine = task._pvpRewardNum;
+  result->theirs = enemy->_enemyRewardNum;
+  // A tie is a loss.
+  result->won = result->theirs < result->mine;
+  for (const auto& [itemId, amount] : PvpPrizes(task)) {
+    result->prizes.push_back(itemId);
+    result->prizes.push_back(amount);
+  }
+  result->endTime = task.EndTime;
+  task._contestResults.push_back(result);
+  if (result->won) {
+    SetEnemyId(task, result->enemyId + 1);
+  } else {
+    RestTaskData(task);
   }
 }
 

@@ -14,6 +14,7 @@ struct TaskRewardConfig;
 }  // namespace Korvel
 struct MonopolyTaskData;
 struct RewardItemData;
+struct StreetContestResult;
 struct StreetEnemyData;
 
 // The street's long-running tasks: the main task and the activity task, which is a contest against a computer
@@ -45,10 +46,13 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   RewardItemData GetPraiseReward();
   // Points of the contest for either side: the player's (kind 1) or the opponent's (kind 2).
   void AddContestPoints(int amount, bool forOpponent);
-  // Shows, in its turn among the windows of the screen, the result of a contest that is due, once a run.
+  // Shows, in its turn among the windows of the screen, the oldest kept result of the task's races; one at a time.
   void QueueContestResult(MonopolyTaskData& task);
-  // The result panel has decided the contest: nothing of it is due any more.
-  void OnContestDecided(MonopolyTaskData& task);
+  // The result shows: while it is still kept it is let go and a win is paid, in one frame. The records of what was
+  // paid, to show; none for a result already told.
+  engine::List<RewardItemData> PayContestResult(MonopolyTaskData& task, const StreetContestResult& result);
+  // The result was closed: the next kept one, if any, takes its turn.
+  void OnContestResultClosed(MonopolyTaskData& task);
 
   // --- One task ---
   static engine::Ptr<const Korvel::StreetTaskConfig> TaskCfg(const MonopolyTaskData& task);
@@ -63,6 +67,9 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   static void OnDayOpen(MonopolyTaskData& task);
   static void OnWeekOpen(MonopolyTaskData& task);
   static void RestTask(MonopolyTaskData& task);
+  // The race ends on its counts as they are: the result is kept for its panel, and the next race starts at once, a
+  // win's against the next rival.
+  static void DecideContest(MonopolyTaskData& task);
   static void RestTaskData(MonopolyTaskData& task);
   static void AddEnemyDataVal(MonopolyTaskData& task);
   static void AddPvpRewardNum(MonopolyTaskData& task, int points);
@@ -86,5 +93,5 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   bool _loaded = false;
   TaskTable _taskMap;
   bool _isBuff = false;
-  bool _contestQueued = false;  // this run has the due contest's result on its way
+  bool _contestQueued = false;  // a kept result is on its way to the screen, or shows
 };

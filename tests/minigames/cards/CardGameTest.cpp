@@ -5,6 +5,9 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/EventRows.h"
 #include "data/config/rows/StreetRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -158,12 +161,68 @@ TEST_F(CardGameTest, AMissedPairBlocksTapsWhileItShowsThenFoldsBack) {
   EXPECT_TRUE(panel->CanInteract());
 }
 
+std::string Shown(const std::string& name) {
+  const auto shown = play::FindShown(name);
+  const auto label = shown.empty() ? nullptr : shown[0]->GetComponent<engine::Label>();
+  return label ? label->Text() : "(hidden)";
+}
+
 TEST_F(CardGameTest, TheGameEndsWhenTheClockRunsOut) {
   const auto panel = Open();
   Listen(panel);
-  RunFor(181);
+  RunFor(180.5f);
+  EXPECT_TRUE(panel->IsFinishing());
+  EXPECT_EQ(Shown("CardGamePanel/end"), Korvel::LocalizationManager::GetString(2140004)) << "Time's up!";
+  RunFor(2);
   EXPECT_TRUE(panel->IsGameEnd());
   EXPECT_EQ(completed, 1) << "running out of time still ends the game as played";
+}
+
+// The last pair found: the table stays a moment with both its cards face up, the final count and a line that says the
+// game is won, before the board moves on. The game then ends by itself, or at once by the exit or the close control,
+// and pays once either way.
+TEST_F(CardGameTest, TheLastPairStaysInViewWithWhatTheGameEarnedBeforeItEnds) {
+  int ended = 0;
+  int completed = 0;
+  const auto ear = engine::Node::Create("ear");
+  game::event().Add(ear, MsgType::MonopolyEventEnd, [&](bool done) {
+    ++ended;
+    completed += done ? 1 : 0;
+  });
+  for (const std::string ending : {"", "CardGamePanel/exit", "CardGamePanel/close"}) {
+    SCOPED_TRACE(ending.empty() ? "by itself" : ending);
+    ended = completed = 0;
+    const auto panel = Open();
+    const int points = Held(kStreetPoints);
+    engine::Ref<CardGameItem> last;
+    for (int pair = panel->Cards().Count() / 2; pair > 0; --pair) {
+      const auto [a, b] = Cards(*panel, true);
+      a->OnOpen();
+      b->OnOpen();
+      last = b;
+    }
+    ASSERT_TRUE(panel->IsFinishing());
+    EXPECT_FALSE(panel->IsGameEnd());
+    EXPECT_FALSE(panel->CanInteract());
+    RunFor(1);
+    EXPECT_TRUE(last->IsOpen()) << "the last pair is still in view";
+    EXPECT_EQ(Shown("CardGamePanel/end"), Korvel::LocalizationManager::GetString(2220097));
+    EXPECT_EQ(Shown("CardGamePanel/gold/text"), std::to_string(panel->GoldScore())) << "with the final count";
+    EXPECT_GT(panel->GoldScore(), 0);
+    EXPECT_EQ(Held(kStreetPoints), points) << "paid as the game ends";
+    EXPECT_EQ(ended, 0) << "the board waits for the game";
+    const float left = panel->TimeLeft();
+    if (ending.empty()) {
+      RunFor(1.5f);
+    } else {
+      Tap(ending);
+    }
+    EXPECT_EQ(panel->TimeLeft(), left) << "the clock stopped with the last pair";
+    EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty());
+    EXPECT_EQ(Held(kStreetPoints), points + panel->GoldScore());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(completed, 1);
+  }
 }
 
 TEST_F(CardGameTest, AGameCutShortByAKillPaysNothingAndAFinishedOnePaysOnceForGood) {

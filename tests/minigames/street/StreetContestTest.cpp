@@ -37,6 +37,7 @@ namespace {
 
 constexpr int kGold = 1;
 constexpr int kDice = 6;
+constexpr int kBalloon = 18;
 // Texts of the game that stand in for the rivals' lines.
 constexpr int kWinTalk = 2220010;
 constexpr int kLoseTalk = 2220012;
@@ -82,6 +83,29 @@ class StreetContestTest : public GameTest {
     Rival()._enemyRewardCount = 1000;  // no more intervals to count
     task.EndTime = ClockNow() - 1;
     MonopolyTaskMgr::Init(task);
+  }
+
+  // A window that came first holds the screen, so that a race's result waits its turn behind it.
+  void HoldTheScreen() {
+    WindowQueue* ahead = Core::Entity::Pop<WindowQueue>();
+    ahead->panelName = "MailPanel";
+    Core::GameModule::Get<LoginAutoPopUp>()->Add(ahead);
+    Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->Play();
+    Await("MailPanel");
+  }
+
+  // The race that the result panel tells, as its widget shows it.
+  struct Told {
+    std::string mine, theirs, rival;
+    bool operator==(const Told&) const = default;
+  };
+  static Told RaceTold() {
+    return {TextOf("MonopolyPVPResultPanel/race/mine/points/text"),
+            TextOf("MonopolyPVPResultPanel/race/theirs/points/text"),
+            TextOf("MonopolyPVPResultPanel/race/theirs/name")};
+  }
+  static std::string RivalName(int enemyId) {
+    return Text(GameDataHelp::Instance().GetStreetPVPConfigById(enemyId)->name);
   }
 
   bool ResultShows() { return !play::FindShown("MonopolyPVPResultPanel/ok").empty(); }
@@ -223,33 +247,117 @@ TEST_F(StreetContestTest, AWindowThatEndedWhileTheGameWasClosedIsDecidedAtTheNex
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
 }
 
-// A race that ends while another window holds the screen waits its turn behind it. A game closed before that turn
-// came still has the race to decide at the next start: it is paid once, and its points do not run on into the next
-// race.
-TEST_F(StreetContestTest, ARaceWaitingItsTurnIsStillDecidedWhenTheGameClosesFirst) {
+// A race is decided where its window ends. Its result may wait a long time for its turn on the screen; the balloons
+// won meanwhile are the next race's, and the result tells and pays the race as it ended.
+TEST_F(StreetContestTest, BalloonsWonWhileTheResultWaitsCountForTheNextRace) {
   Tasks().InitTaskData();
-  WindowQueue* ahead = Core::Entity::Pop<WindowQueue>();
-  ahead->panelName = "MailPanel";
-  Core::GameModule::Get<LoginAutoPopUp>()->Add(ahead);
-  Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->Play();
-  Await("MailPanel");
+  HoldTheScreen();
   const int gold = Held(kGold);
   EndWindow(12, 11);
   RunFor(1);
   ASSERT_FALSE(ResultShows()) << "the race's result waits its turn";
-  RunFor(70);  // long enough for the save to be written
-  Restart();
-  RunFor(1);
-  EXPECT_TRUE(ResultShows()) << "the race is decided at this start";
-  EXPECT_EQ(Held(kGold), gold + 100) << "and paid once";
+  EXPECT_EQ(Contest()._enemyId, 2) << "won as the window ended: the next rival runs";
+  EXPECT_EQ(Contest()._pvpRewardNum, 0) << "and the next race starts from nothing";
+  EXPECT_EQ(Held(kGold), gold) << "the prize waits for the result";
+  PropsManager::Instance().AddProps(kBalloon, 3);
+  EXPECT_EQ(Contest()._pvpRewardNum, 3);
+
+  Korvel::UIManager::Instance().Hide("MailPanel");
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(RaceTold(), (Told{"12", "11", RivalName(1)})) << "the race as it ended, against its own rival";
+  EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"), Text(471063));
+  EXPECT_EQ(Held(kGold), gold + 100);
+  EXPECT_EQ(Contest()._pvpRewardNum, 3) << "the new race keeps the balloons won before the result showed";
   EXPECT_EQ(Contest()._enemyId, 2);
-  EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next race starts from nothing";
+  Tap("MonopolyPVPResultPanel/ok");
+  Await("GetEverythingPanel");
+  EXPECT_EQ(Held(kGold), gold + 100);
+}
+
+// The game is closed while a race's result still waits, and balloons came in after the window ended; the next start
+// tells the race as it ended, pays it once, and a lost race stays lost.
+TEST_F(StreetContestTest, AResultThatWaitedOverARestartIsTheRaceAsItEndedPaidOnce) {
+  struct Case {
+    int mine, theirs;
+    bool won;
+  };
+  for (const Case& race : {Case{12, 11, true}, Case{5, 9, false}}) {
+    SCOPED_TRACE(race.mine);
+    Tasks().InitTaskData();
+    HoldTheScreen();
+    const int gold = Held(kGold);
+    const int rival = Contest()._enemyId;
+    EndWindow(race.mine, race.theirs);
+    RunFor(1);
+    ASSERT_FALSE(ResultShows());
+    PropsManager::Instance().AddProps(kBalloon, 10);  // enough to turn the lost race if it still counted
+    RunFor(70);                                       // long enough for the save to be written
+    Restart();
+    Await("MonopolyPVPResultPanel/ok");
+    EXPECT_EQ(RaceTold(), (Told{std::to_string(race.mine), std::to_string(race.theirs), RivalName(rival)}));
+    const auto rivalRow = GameDataHelp::Instance().GetStreetPVPConfigById(rival);
+    EXPECT_EQ(TextOf("MonopolyPVPResultPanel/tipTitle"),
+              Text((race.won ? rivalRow->win_tips : rivalRow->lose_tips)[0]));
+    EXPECT_EQ(Held(kGold), gold + (race.won ? 100 : 0));
+    EXPECT_EQ(Contest()._pvpRewardNum, 10) << "the balloons are the next race's";
+    EXPECT_EQ(Contest()._enemyId, race.won ? rival + 1 : rival);
+    EXPECT_TRUE(Contest()._contestResults.empty());
+    // Killed with the result on screen: it was paid as it showed, and is not told again.
+    RunFor(70);
+    Restart();
+    RunFor(1);
+    EXPECT_FALSE(ResultShows()) << "a told race is not told again";
+    EXPECT_EQ(Held(kGold), gold + (race.won ? 100 : 0));
+  }
+}
+
+// A second window ends while the first race's result still waits: both races are kept and told in turn, the second
+// once what the first paid has been seen, each paid once.
+TEST_F(StreetContestTest, TwoRacesEndedBeforeEitherWasToldAreToldInTurn) {
+  Tasks().InitTaskData();
+  HoldTheScreen();
+  const int gold = Held(kGold);
+  EndWindow(12, 11);  // beats rival 1, who pays 100 gold
+  EndWindow(20, 5);   // beats rival 2, who pays 200
+  EXPECT_EQ(Contest()._contestResults.Count(), 2);
+  EXPECT_EQ(Contest()._enemyId, 1) << "past the last rival, the first comes back";
+
+  Korvel::UIManager::Instance().Hide("MailPanel");
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(RaceTold(), (Told{"12", "11", RivalName(1)}));
+  EXPECT_EQ(Held(kGold), gold + 100);
+  Tap("MonopolyPVPResultPanel/ok");
+  Await("GetEverythingPanel");
+  RunFor(1);
+  EXPECT_FALSE(ResultShows()) << "the next result waits for the prize to be seen";
+  Tap("GetEverythingPanel/close");
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(RaceTold(), (Told{"20", "5", RivalName(2)}));
+  EXPECT_EQ(Held(kGold), gold + 300);
+  EXPECT_TRUE(Contest()._contestResults.empty());
+}
+
+// A save from before races were decided at their end holds a race marked due, and its counts: it is decided on those
+// once, as the game starts.
+TEST_F(StreetContestTest, AnOlderSavesDueRaceIsDecidedOnceAtTheStart) {
+  Tasks().InitTaskData();
+  const int gold = Held(kGold);
+  Contest()._pvpRewardNum = 12;
+  Rival()._enemyRewardNum = 11;
+  Contest()._contestDue = true;
+  Tasks().SaveTaskData();
+  Restart();
+  Await("MonopolyPVPResultPanel/ok");
+  EXPECT_EQ(RaceTold(), (Told{"12", "11", RivalName(1)}));
+  EXPECT_EQ(Held(kGold), gold + 100);
+  EXPECT_EQ(Contest()._enemyId, 2);
+  EXPECT_EQ(Contest()._pvpRewardNum, 0);
   EXPECT_FALSE(Contest()._contestDue);
   Tap("MonopolyPVPResultPanel/ok");
-  RunFor(1);
+  RunFor(70);
   Restart();
   RunFor(1);
-  EXPECT_FALSE(ResultShows()) << "a decided race is not told again";
+  EXPECT_FALSE(ResultShows());
   EXPECT_EQ(Held(kGold), gold + 100);
 }
 

@@ -387,6 +387,9 @@ void CheckStreetScoreStaysOnTheStreet(Checker& check) {
       [&](const EventQuestionConfig& question) { return visitQuestions.contains(question.id); });
   questions.Expect("reward", kScoreOfAVisit, [&](const EventQuestionConfig& q) { return noScoreIn(q.reward); });
   questions.Expect("punishment", kScoreOfAVisit, [&](const EventQuestionConfig& q) { return noScoreIn(q.punishment); });
+  // Every tier, on purpose: the tiers have no mark of the street, a tier is chosen by happiness alone, and only a visit
+  // to the restaurant ends in one (a question on the street ends with its answer, and no tier follows). A tier's street
+  // points would be paid with no map open.
   check.Table<HappyConfig>().Expect("reward", kScoreOfAVisit,
                                     [&](const HappyConfig& tier) { return noScoreIn(tier.reward); });
 

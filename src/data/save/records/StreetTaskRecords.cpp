@@ -6,6 +6,15 @@ void StreetEnemyData::Describe(engine::Type<StreetEnemyData>& type) {
       .Field("_enemyRewardCount", &StreetEnemyData::_enemyRewardCount);
 }
 
+void StreetContestResult::Describe(engine::Type<StreetContestResult>& type) {
+  type.Field("won", &StreetContestResult::won)
+      .Field("enemyId", &StreetContestResult::enemyId)
+      .Field("mine", &StreetContestResult::mine)
+      .Field("theirs", &StreetContestResult::theirs)
+      .Field("prizes", &StreetContestResult::prizes)
+      .Field("endTime", &StreetContestResult::endTime);
+}
+
 void MonopolyTaskData::Describe(engine::Type<MonopolyTaskData>& type) {
   type.Field("getRewardNum", &MonopolyTaskData::getRewardNum)
       .Field("_enemyId", &MonopolyTaskData::_enemyId)
@@ -17,7 +26,8 @@ void MonopolyTaskData::Describe(engine::Type<MonopolyTaskData>& type) {
       .Field("_getRewardTime", &MonopolyTaskData::_getRewardTime)
       .Field("cfgId", &MonopolyTaskData::cfgId)
       .Field("taskLevel", &MonopolyTaskData::taskLevel)
-      .Field("_contestDue", &MonopolyTaskData::_contestDue);
+      .Field("_contestDue", &MonopolyTaskData::_contestDue)
+      .Field("_contestResults", &MonopolyTaskData::_contestResults);
 }
 
 void StreetBuffData::Describe(engine::Type<StreetBuffData>& type) {

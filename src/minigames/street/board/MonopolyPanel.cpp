@@ -7,6 +7,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
@@ -170,6 +171,8 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("goldRoll", &MonopolyPanel::goldRoll)
       .Field("staffExpRoll", &MonopolyPanel::staffExpRoll)
       .Field("biscuitsRoll", &MonopolyPanel::biscuitsRoll)
+      .Field("raceRoll", &MonopolyPanel::raceRoll)
+      .Field("raceCount", &MonopolyPanel::raceCount)
       .Required("diceSpain", &MonopolyPanel::diceSpain)
       .Field("showDelay", &MonopolyPanel::showDelay)
       .Field("recordCell", &MonopolyPanel::recordCell)
@@ -244,6 +247,29 @@ void MonopolyPanel::CatchUpCounters() {
   if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
   if (refreshText) RefreshDiceText();
   if (listView) OnTaskChange();
+  _raceShown = RacePoints();
+  if (raceRoll) raceRoll->Set(std::max(_raceShown, 0));
+  if (raceCount) raceCount->SetActive(_raceShown >= 0);
+}
+
+int MonopolyPanel::RacePoints() {
+  const auto task = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  return task && MonopolyTaskMgr::IsOpen(*task) ? task->_pvpRewardNum : -1;
+}
+
+void MonopolyPanel::FollowRaceCount() {
+  if (!raceRoll) return;
+  const int points = RacePoints();
+  if (points == _raceShown) return;
+  if (raceCount) raceCount->SetActive(points >= 0);
+  if (points > std::max(_raceShown, 0)) {
+    // A balloon that the merchant's question or a square paid flies where it can be seen: after the event's panel.
+    if (Korvel::UIManager::Instance().FindUI("EventPanel")) return;
+    raceRoll->Fly(points, FlightStart(), ItemIcon(kActivityItem));
+  } else {
+    raceRoll->Set(std::max(points, 0));
+  }
+  _raceShown = points;
 }
 
 void MonopolyPanel::OnDisable() { game::event().RemoveAll(this); }
@@ -308,6 +334,7 @@ void MonopolyPanel::Update() {
   PlayQueuedRoll();
   PlaceFirstView();
   TryStartFirstVisitGuide();
+  FollowRaceCount();
 }
 
 void MonopolyPanel::PlaceFirstView() {

@@ -132,6 +132,11 @@ class MonopolyPanel : public Korvel::BaseUI {
   void ShowRollBusy(bool busy);
   engine::Vec3 FlightStart() const;
   void CatchUpCounters();
+  // The balloon race's own count on its button follows the race: balloons it gains fly in, from the square that paid
+  // them, once no event's panel covers the board; a new race sets it at once.
+  void FollowRaceCount();
+  // The player's points in the balloon race that runs, or -1 without one.
+  static int RacePoints();
   // Rosa's words on how the board works, once, at the first calm moment on the board.
   void TryStartFirstVisitGuide();
   void PlaceFirstView();
@@ -148,6 +153,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   // The street screen leaves the bag counter unset: its bag is the reward box, which takes the flights of what has
   // no counter of its own (MonopolyBoxHudItem).
   engine::Ref<RollAndFly> bagRoll, goldRoll, staffExpRoll, biscuitsRoll;
+  engine::Ref<RollAndFly> raceRoll;     // the balloon race's count on its button
+  engine::Ref<engine::Node> raceCount;  // the pill that holds it, shown while a race runs
+  int _raceShown = -1;
   engine::Ref<StreetDiceView> diceSpain;
   float showDelay = 1.6f;
   engine::Ref<MonopolyRecordCell> recordCell, moveRecordCell;

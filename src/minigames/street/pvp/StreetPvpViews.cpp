@@ -8,6 +8,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/core/Delegate.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,6 @@
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/GraphicEx.h"
-#include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
@@ -43,6 +43,12 @@ constexpr int kLostPrizesText = 2220095;  // over a lost race's prizes: they wen
 bool IsChinese() {
   const Korvel::Language language = LocalizationManager::Instance().Current();
   return language == Korvel::Language::ZH_CN || language == Korvel::Language::ZH_TW;
+}
+
+// The row of a rival by id; an id that the table no longer has reads as the first rival.
+engine::Ptr<const Korvel::StreetPVPConfig> RivalRow(int enemyId) {
+  auto row = GameDataHelp::Instance().GetStreetPVPConfigById(enemyId);
+  return row ? row : GameDataHelp::Instance().GetStreetPVPConfigById(1);
 }
 
 engine::Ptr<const Korvel::StreetPVPConfig> OpponentRow(MonopolyTaskData& task) {
@@ -105,6 +111,25 @@ void StreetPvpTaskUI::Init(engine::Shared<MonopolyTaskData> task) {
   }
   ShowPlayerUI();
   _isChinese = IsChinese();
+}
+
+void StreetPvpTaskUI::ShowEnded(const StreetContestResult& result) {
+  _data = nullptr;
+  if (const auto row = RivalRow(result.enemyId)) {
+    EngineEx::SetSprite(enemyIcon, StreetPvpPortrait(*row));
+    if (enemyNameText) enemyNameText->SetText(LocalizationManager::GetString(row->name));
+  }
+  if (playerNameText) playerNameText->SetText(GameData::Instance().GetRestaurantTitle());
+  if (pvp) {
+    pvp->Set(result.mine);
+  } else {
+    playerNumberText->SetText(std::to_string(result.mine));
+  }
+  enemyNumberText->SetText(std::to_string(result.theirs));
+  slider->SetMinValue(0);
+  slider->SetMaxValue(static_cast<float>(result.mine + result.theirs));
+  slider->SetValue(static_cast<float>(result.mine));
+  if (taskTimeText) taskTimeText->SetText(TimeTool::FormatTimeStr2(0, IsChinese()));
 }
 
 void StreetPvpTaskUI::ShowPlayerUI() {
@@ -221,44 +246,38 @@ void MonopolyPVPResultPanel::Describe(engine::Type<MonopolyPVPResultPanel>& type
 }
 
 void MonopolyPVPResultPanel::OnShow(const std::any& param) {
-  const auto& [task, isWin] = std::any_cast<const Param&>(param);
+  const auto& [task, result] = std::any_cast<const Param&>(param);
   _data = task;
-  _isWin = isWin;
   _dataList.clear();
-  if (!_data) return;
-  pvpCell->Init(_data);
-  _listDatas = PvpPrizes(*_data);
+  if (!_data || !result) return;
+  _isWin = result->won;
+  pvpCell->ShowEnded(*result);
+  _listDatas.clear();
+  for (int i = 0; i + 1 < result->prizes.Count(); i += 2) _listDatas[result->prizes[i]] = result->prizes[i + 1];
   ShowPrizes(*listView, _listDatas);
   // A lost race still shows what was at stake, in grey under a line that says the rival took it.
   GraphicEx::SetGrayTree(listView->GetNode(), !_isWin);
   if (prizeTitle) prizeTitle->SetText(LocalizationManager::GetString(_isWin ? kPrizesText : kLostPrizesText));
   if (okText) okText->SetText(LocalizationManager::GetString(_isWin ? kCollectText : kCloseText));
-  const auto row = OpponentRow(*_data);
+  const auto row = RivalRow(result->enemyId);
   const engine::List<int> tips = row ? (_isWin ? row->win_tips : row->lose_tips) : engine::List<int>{};
-  PropsManager& props = PropsManager::Instance();
-  // A contest is decided once: a panel shown again for it shows what it was and pays nothing.
-  if (_data->_contestDue) {
-    if (_isWin) {
-      for (const auto& [itemId, amount] : _listDatas) {
-        props.AddProps(itemId, amount);
-        RewardItemData line = props.GetEverythingItemData(itemId, amount);
-        if (line.isShow) _dataList.push_back(line);
-      }
-      MonopolyTaskMgr::SetEnemyId(*_data, MonopolyTaskMgr::EnemyId(*_data) + 1);
-    } else {
-      MonopolyTaskMgr::RestTaskData(*_data);
-    }
-  }
-  MonopolyTaskMgr::Instance().OnContestDecided(*_data);
   if (tips.Count() >= 2) {
     titleText->SetText(LocalizationManager::GetString(tips[0]));
     desText->SetText(LocalizationManager::GetString(tips[1]));
   }
+  // The race was decided at its end and the next one runs: showing it pays what was kept, once.
+  _dataList = MonopolyTaskMgr::Instance().PayContestResult(*_data, *result);
   game::event().Send(MsgType::MonopolyTaskChange);
 }
 
 void MonopolyPVPResultPanel::OnHidePanel() {
   const engine::List<RewardItemData> paid = std::exchange(_dataList, {});
-  if (!paid.empty()) GetEverythingPanel::ShowPanel(paid, {}, kRewardPanelLayer);
+  // A further race that ended before this one was told comes next, once what this one paid has been seen.
+  const engine::Shared<MonopolyTaskData> task = std::exchange(_data, nullptr);
+  const engine::Callback next = [task] {
+    if (task) MonopolyTaskMgr::Instance().OnContestResultClosed(*task);
+  };
   Hide();
+  if (paid.empty()) return next();
+  GetEverythingPanel::ShowPanel(paid, next, kRewardPanelLayer);
 }

@@ -21,6 +21,7 @@ class CheckList;
 class MonopolyTaskCell;
 class RollAndFly;
 struct MonopolyTaskData;
+struct StreetContestResult;
 
 // The street contest head to head: both names and faces, both points, the share bar and the time left in the window.
 // A widget with `isUpdateReward` also counts the window down and moves the opponent on while it shows.
@@ -29,6 +30,8 @@ class StreetPvpTaskUI : public UIBind {
   static void Describe(engine::Type<StreetPvpTaskUI>& type);
 
   void Init(engine::Shared<MonopolyTaskData> task);
+  // A race that has been decided, as it stood at its end: a still picture that no later change of the task moves.
+  void ShowEnded(const StreetContestResult& result);
   void ShowPlayerUI();
   engine::Shared<MonopolyTaskData> Task() const { return _data; }
 
@@ -77,13 +80,13 @@ class MonopolyPVPPanel : public Korvel::BaseUI {
   engine::Ref<CheckList> listView;
 };
 
-// The end of a contest window: a win pays the prizes and brings the next opponent, a loss starts over against the
-// same one. The contest changes once, when the panel shows; closing it shows what was paid.
+// The end of a contest window, as it was decided then: the final points, the rival of that race and its prizes. A win
+// is paid when the panel first shows it; closing it shows what was paid.
 class MonopolyPVPResultPanel : public Korvel::BaseUI {
  public:
   struct Param {
     engine::Shared<MonopolyTaskData> task;
-    bool isWin = false;
+    engine::Shared<StreetContestResult> result;  // one of the task's kept results
   };
 
   static void Describe(engine::Type<MonopolyPVPResultPanel>& type);

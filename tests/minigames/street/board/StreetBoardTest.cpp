@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -924,6 +925,7 @@ bool BoardTakesARoll() {
 class StreetCardGameTest : public StreetBoardTest {
  protected:
   StreetCardGameTest() { moreLotteries = "90004,21,2,14,0,5,1\n"; }
+  void ExpectKillsPayOnceOrNotAtAll(const std::function<void(KillAtFrames&, const CardGamePanel&)>& play);
 };
 
 // The card game closed before its end, by its close control or by the board closing over it (a jump elsewhere hides
@@ -960,8 +962,9 @@ TEST_F(StreetCardGameTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoar
 
 // A game killed at any frame of a card game, from its opening to its prize, starts again on a save that holds the
 // prize once or not at all, with the token and the dice as they were, and on a board that takes a roll: the event's
-// turn is over either way.
-TEST_F(StreetCardGameTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllAndFreesTheBoard) {
+// turn is over either way. `play` plays the game to its end, copying the data folder at frames on the way.
+void StreetCardGameTest::ExpectKillsPayOnceOrNotAtAll(
+    const std::function<void(KillAtFrames&, const CardGamePanel&)>& play) {
   // Dice above the cap, so that none come back with time while the copies are made and opened.
   PropsManager::Instance().AddProps(kDice, MonopolyGlobal::Instance().DiceMaxNum() + 5);
   EnterStreet();
@@ -984,18 +987,34 @@ TEST_F(StreetCardGameTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllA
 
   KillAtFrames kills;
   const auto panel = OpenCardGameOnTheBoard(playthrough);
-  kills.Copy(playthrough, {0, 1, 2, 5, 20});
-  for (int pair = 0; pair < 2; ++pair) {
-    FindAPair(*panel);
-    kills.Copy(playthrough, {30 + 30 * pair, 31 + 30 * pair, 35 + 30 * pair});
-  }
-  Tap("CardGamePanel/exit");
-  kills.Copy(playthrough, {200, 201, 202, 203, 205, 210, 240, 300, 420, 600, 900});
+  play(kills, *panel);
   const std::vector<int> after = look(playthrough);
   ASSERT_GT(after[3], before[3]) << "the prize raised the map's score";
   ASSERT_EQ(after.back(), 1);
   playthrough.Quit();
   EXPECT_EQ(KillVerdict(kills.Reopen(look), before, after), "");
+}
+
+TEST_F(StreetCardGameTest, AKillAtAnyFrameOfACardGamePaysItsPrizeOnceOrNotAtAllAndFreesTheBoard) {
+  ExpectKillsPayOnceOrNotAtAll([this](KillAtFrames& kills, const CardGamePanel& panel) {
+    kills.Copy(playthrough, {0, 1, 2, 5, 20});
+    for (int pair = 0; pair < 2; ++pair) {
+      FindAPair(panel);
+      kills.Copy(playthrough, {30 + 30 * pair, 31 + 30 * pair, 35 + 30 * pair});
+    }
+    Tap("CardGamePanel/exit");
+    kills.Copy(playthrough, {200, 201, 202, 203, 205, 210, 240, 300, 420, 600, 900});
+  });
+}
+
+// The same for a game won on its last pair, killed while the table shows how it ended, as it closes, or after.
+TEST_F(StreetCardGameTest, AKillWhileAWonCardGameShowsItsEndPaysItsPrizeOnceOrNotAtAll) {
+  ExpectKillsPayOnceOrNotAtAll([this](KillAtFrames& kills, const CardGamePanel& panel) {
+    for (int pair = panel.Cards().Count() / 2; pair > 1; --pair) FindAPair(panel);
+    kills.Copy(playthrough, {10});
+    FindAPair(panel);
+    kills.Copy(playthrough, {11, 12, 15, 40, 80, 120, 128, 129, 130, 131, 132, 135, 150, 200, 400, 700});
+  });
 }
 
 // A story that an event brings waits until what the event still shows is closed.
@@ -1162,8 +1181,10 @@ TEST_F(StreetSquaresTest, AnEventSquareThatDrawsTheMemoryGameHoldsTheBoardUntilT
       break;
     }
   }
+  EXPECT_TRUE(panel->IsFinishing()) << "the last pair shows a moment before the game ends";
+  EXPECT_TRUE(controller->IsPause);
+  RunFor(2.1f);
   EXPECT_TRUE(panel->IsGameEnd());
-  Step(2);
   EXPECT_TRUE(play::FindShown("CardGamePanel").empty());
   EXPECT_GT(Owned(PropsManager::ItemId::StreetPoints), points) << "the pairs paid";
   EXPECT_FALSE(controller->IsPause);

@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
+#include "data/config/rows/EventRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -15,14 +16,18 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "framework/util/TimeTool.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/merchant/TravellingMerchant.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "minigames/battle/BattleWorld.h"
+#include "minigames/cards/EventPanel.h"
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
@@ -40,6 +45,7 @@
 #include "minigames/street/panels/ShownText.h"
 #include "minigames/street/panels/StreetBuffViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
+#include "online/GameTime.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -301,7 +307,10 @@ TEST_F(StreetPanelsTest, TheBackKeyClosesEveryStreetPanel) {
       {"MonopolyStaffPanel", show("MonopolyStaffPanel")},
       {"MonopolyStaffWorkPanel", show("MonopolyStaffWorkPanel")},
       {"MonopolyPVPPanel", show("MonopolyPVPPanel", pvp)},
-      {"MonopolyPVPResultPanel", show("MonopolyPVPResultPanel", MonopolyPVPResultPanel::Param{pvp, true})},
+      {"MonopolyPVPResultPanel",
+       show("MonopolyPVPResultPanel",
+            MonopolyPVPResultPanel::Param{pvp, engine::MakeShared<StreetContestResult>(StreetContestResult{
+                                                   .won = true, .enemyId = 1, .mine = 12, .theirs = 11})})},
       {"BuffDetailPanel", show("BuffDetailPanel")},
       {"CardGamePanel", show("CardGamePanel")},
       {"MonopolyBuyPanel", show("MonopolyBuyPanel", rivalSquare)},
@@ -330,6 +339,56 @@ TEST_F(StreetPanelsTest, TheBackKeyClosesEveryStreetPanel) {
       EXPECT_TRUE(Panels().FindUI("MonopolyPanel")) << "the board went with " << c.panel;
     }
   }
+}
+
+// The travelling merchant on the street, with one question whose answer always pays a balloon.
+class StreetMerchantTest : public StreetPanelsTest {
+ protected:
+  void Prepare() override {
+    ProvideTable<Korvel::EventConfig>("id,name,des,option\n1,2096002,2096002,1\n");
+    ProvideTable<Korvel::EventQuestionConfig>(
+        "id,name,result,reward,punishment,happy,basic_probability,show_probability,extra_probability\n"
+        "1,2096003,2096003|2096003,1|18|1,,0|0,10000,1,\n");
+    ProvideTable<Korvel::EventStreetConfig>("id,level,streetevent\n1,1,1");
+  }
+};
+
+// A balloon that the merchant gives goes to the race's own count, not to the bag: once his panel has closed, it flies
+// into the count on the race's button, which rolls up to it. A new race sets the count back at once.
+TEST_F(StreetMerchantTest, TheMerchantsBalloonFliesIntoTheRacesCountOnTheBoard) {
+  constexpr int kBalloon = 18;
+  EnterStreet();
+  const auto race = MonopolyTaskMgr::Instance().GetPvpTaskData();
+  ASSERT_TRUE(race && MonopolyTaskMgr::IsOpen(*race));
+  const auto countNode = play::FindShown("MonopolyPanel/raceCount/text");
+  const auto rollNode = play::FindShown("MonopolyPanel/raceRoll");
+  ASSERT_FALSE(countNode.empty() || rollNode.empty());
+  const auto count = countNode[0]->GetComponent<engine::Label>();
+  const auto roll = rollNode[0]->GetComponent<RollAndFly>();
+  EXPECT_EQ(count->Text(), "0");
+  const int bag = Owned(kBalloon);
+
+  Panels().Show<EventPanel>(
+      {.layer = 11,
+       .param = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0])});
+  Tap("EventPanel/option0");
+  EXPECT_EQ(race->_pvpRewardNum, 1);
+  EXPECT_EQ(Owned(kBalloon), bag) << "the bag keeps to what the squares brought";
+  RunFor(0.5f);
+  EXPECT_FALSE(roll->IsFlying()) << "nothing flies under the merchant's panel";
+  EXPECT_EQ(count->Text(), "0");
+  Tap("EventPanel/result/next");
+  RunFor(0.2f);
+  EXPECT_TRUE(play::FindShown("EventPanel").empty());
+  EXPECT_TRUE(roll->IsFlying()) << "the balloon flies to the race's count";
+  RunFor(2);
+  EXPECT_FALSE(roll->IsFlying());
+  EXPECT_EQ(count->Text(), "1");
+
+  race->EndTime = TimeTool::GetTimeStamp(GameTime::UtcNow()) - 1;
+  MonopolyTaskMgr::Init(*race);
+  RunFor(0.1f);
+  EXPECT_EQ(count->Text(), "0") << "the next race starts from nothing";
 }
 
 TEST_F(StreetPanelsTest, TheStreetLevelBarCountsTheInvestmentsDone) {
