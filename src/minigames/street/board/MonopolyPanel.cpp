@@ -533,6 +533,11 @@ void MonopolyPanel::GetBranchReward() {
 }
 
 void MonopolyPanel::OnBack() {
+  // The back key puts the lucky dice's picker away first, as a tap beside it does, and leaves the board only after.
+  if (controlDiceUI && controlDiceUI->IsActiveSelf()) {
+    OnCloseControlDice();
+    return;
+  }
   if (!MayRoll() || _rolling) return;
   Hide();
 }

@@ -222,6 +222,7 @@ void BranchPanel::Describe(engine::Type<BranchPanel>& type) {
       .Field("getRewardTrans", &Self::getRewardTrans)
       .Required("adBtn", &Self::adBtn)
       .Required("noAdBtn", &Self::noAdBtn)
+      .Field("emptyHint", &Self::emptyHint)
       .Action("GetBranchReward", &Self::GetBranchReward)
       .Action("OnRewardAd", &Self::OnRewardAd);
 }
@@ -238,7 +239,10 @@ void BranchPanel::OnShow(const std::any&) {
   UpdateRewardInfo();
 }
 
-void BranchPanel::UpdateRewardInfo() { _itemNum = _data.Refresh(itemNumText, getRewardTrans, adBtn, noAdBtn); }
+void BranchPanel::UpdateRewardInfo() {
+  _itemNum = _data.Refresh(itemNumText, getRewardTrans, adBtn, noAdBtn);
+  if (emptyHint) emptyHint->SetActive(_itemNum <= 0);
+}
 
 void BranchPanel::GetBranchReward() {
   BranchRewardControls::Collect(1);

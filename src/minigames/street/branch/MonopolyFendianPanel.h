@@ -124,6 +124,8 @@ class BranchPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> itemNumText;
   engine::Ref<engine::Image> itemIcon;
   engine::Ref<engine::Node> getRewardTrans, adBtn, noAdBtn;
+  // Shown while nothing waits, so that an empty panel still says where its cash comes from.
+  engine::Ref<engine::Node> emptyHint;
   int _itemId = 0;
   int _itemNum = 0;
   BranchRewardControls _data;

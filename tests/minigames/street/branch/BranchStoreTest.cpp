@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
@@ -260,6 +262,23 @@ TEST_F(BranchStoreTest, WithNothingPendingTheOverviewShowsZeroHidesCollectAndGre
   EXPECT_FALSE(ui->adBtn->GetComponentInChildren<engine::Button>(true)->IsInteractable());
   // The slot of level 2 is locked on the store's card.
   Await("MonopolyFendianPanel/slots/cell3/locked");
+}
+
+// The board's earnings panel says where its cash comes from while none waits, and gives way to Collect once some does.
+TEST_F(BranchStoreTest, TheEarningsPanelExplainsItselfOnlyWhileNothingWaits) {
+  StartedStore1();
+  Korvel::UIManager::Instance().Show("BranchPanel");
+  RunFor(0.5f);
+  EXPECT_FALSE(play::FindShown("BranchPanel/empty").empty());
+  EXPECT_TRUE(play::FindShown("BranchPanel/collect").empty());
+
+  playthrough.Away(1);
+  Stores().UpdateReward();
+  ASSERT_GT(Stores().PendingCash(), 0);
+  game::event().Send(MsgType::MonopolyBranchRewardChange);
+  RunFor(0.2f);
+  EXPECT_TRUE(play::FindShown("BranchPanel/empty").empty());
+  EXPECT_FALSE(play::FindShown("BranchPanel/collect").empty());
 }
 
 TEST_F(BranchStoreTest, TheStaffPanelForAClosedStoreStandsOutsideTheListAndTheArrowsGoToAnOpenOne) {
