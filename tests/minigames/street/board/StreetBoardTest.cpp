@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StreetRows.h"
@@ -14,6 +15,7 @@
 #include "data/save/GameData.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
@@ -39,6 +41,7 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "minigames/cards/CardGamePanel.h"
@@ -46,6 +49,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
@@ -298,6 +302,30 @@ TEST_F(StreetBoardTest, RollAndTheLuckyDieAreGreyedAndDeafFromARollUntilTheToken
   Tap("MonopolyPanel/roll");
   RunFor(0.5f);
   EXPECT_EQ(Owned(kDice), dice - 2);
+}
+
+// A game that has never shown the street begins no task; the street's screen begins them. On the board a ribbon gain
+// flies to the main task's icon, and the level that it reaches is claimed as the last icon lands, once.
+TEST_F(StreetBoardTest, TheTasksBeginOnTheBoardWhereAGainIsClaimedAsItsLastIconLands) {
+  LevelManager::Instance().SetPlayerLevel(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->MapCfg()->unlock_level);
+  RunFor(70);  // long enough for the save to be written
+  Restart();
+  ASSERT_TRUE(MonopolyMapMgr::Instance().IsUnlock(1, false));
+  EXPECT_FALSE(MonopolyTaskMgr::Instance().GetMainTaskData()) << "the start began a task";
+  EnterStreet();
+  const auto task = MonopolyTaskMgr::Instance().GetMainTaskData();
+  ASSERT_TRUE(task);
+  ASSERT_EQ(task->taskLevel, 1);
+  const auto first = GameDataHelp::Instance().GetTaskRewardCfg(task->cfgId, 1);
+  ASSERT_TRUE(first);
+  const int gold = GameData::Instance().GetGold();
+  PropsManager::Instance().AddProps(PropsManager::ItemId::MainTaskItem, first->target);
+  Step();
+  EXPECT_EQ(task->taskLevel, 1) << "the icons are on their way";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return task->taskLevel == 2; }, 5));
+  RunFor(2);
+  EXPECT_EQ(task->taskLevel, 2);
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + first->reward[1]) << "paid once";
 }
 
 // A game killed at any frame of a roll, its walk and its stop, has spent the die, walked the token and been paid for
