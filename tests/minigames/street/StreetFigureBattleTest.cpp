@@ -4,7 +4,9 @@
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "data/config/rows/StreetRows.h"
+#include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -161,6 +163,24 @@ struct NoGuestTalks : StreetFigureRaceTalkTest {
 TEST_F(EveryGuestTalks, EachGuestOnThePavementSaysALineBesideTheTwoCheers) { EXPECT_GE(MostLinesUp(), 5); }
 
 TEST_F(NoGuestTalks, OnlyTheTwoCheersAreHeard) { EXPECT_EQ(MostLinesUp(), 2); }
+
+// A team member who has left the roster still cheers, by the staff row that the id names.
+TEST_F(StreetFigureBattleTest, ATeamMemberWhoHasLeftStillCheers) {
+  OpenRace(0, false);
+  int gone = 0;
+  for (const auto& cfg : GameDataHelp::Instance().GetAllStaffConfig()) {
+    if (!StaffManager::Instance().GetStaffData(cfg->id)) {
+      gone = cfg->id;
+      break;
+    }
+  }
+  ASSERT_GT(gone, 0);
+  GameData::MonopolyData()->SetBattleStaffSelect({gone});
+  Tap("MonopolyBattleStartPanel/start");
+  Await("MonopolyBattlePlayPanel/x2");
+  ASSERT_EQ(MonopolyMapMgr::Instance().StaffIds(), IntList{gone});
+  EXPECT_FALSE(play::FindShown("MonopolyBattlePlayPanel/myCheer").empty());
+}
 
 TEST_F(StreetFigureBattleTest, EqualTotalsLoseAndPayNothing) {
   OpenRace(0, true);
