@@ -6,12 +6,14 @@
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/PraiseRows.h"
 #include "data/save/GameData.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
+#include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
 
 namespace play {
@@ -75,6 +77,9 @@ bool Autoplayer::ReadReviews(const Sight& sight) {
     // And then for the handbook.
     const Sight::Spot* handbook = sight.Find("PraisePanel/handbook", sight.panel);
     if (handbook && !FindShown("GuiPanel/guestsTip").empty()) return Tap(*handbook), true;
+    // Another of her walkthroughs, which steps aside while this screen shows, goes on once the reviews are closed.
+    const auto walkthrough = Korvel::UIManager::Instance().FindUI<GuiPanel>();
+    if (walkthrough && walkthrough->IsAside()) return Close(sight);
     return false;
   }
   if (!FindShown("PraisePanel/wheel/mask").empty()) return false;

@@ -253,8 +253,8 @@ void FindEveryPair(Playthrough& playthrough) {
 }
 
 // Plays out the event that the square under the token opened, whichever it is: the memory game, pair by pair, or the
-// travelling merchant's question, by its first answer and its result's Next; then answers what came after it, as the
-// rolls do, until the board takes a roll.
+// travelling merchant's question, by its first answer and its result's Next; then answers what came with it or after
+// it, as the rolls do, until the board takes a roll.
 void PlayTheEvent(Playthrough& playthrough, const Step&) {
   constexpr std::string_view kQuestion = "EventPanel/options/option0";
   constexpr std::string_view kQuestionNext = "EventPanel/result/next";
@@ -268,13 +268,13 @@ void PlayTheEvent(Playthrough& playthrough, const Step&) {
       throw engine::Error("the memory game stays after its end");
   } else {
     playthrough.Tap(*FindTapPoint(kQuestion));
-    if (!playthrough.WaitUntil([&] { return FindTapPoint(kQuestionNext).has_value(); }, 10))
+    // The map's middle story may come with the answer and stand over its result: the loop below reads it, then
+    // takes the result's Next.
+    constexpr std::string_view kStoryPage = "PlotPanel/page";
+    if (!playthrough.WaitUntil([&] { return FindTapPoint(kQuestionNext) || FindTapPoint(kStoryPage); }, 10))
       throw engine::Error("the question shows no result");
-    playthrough.Tap(*FindTapPoint(kQuestionNext));
-    if (!playthrough.WaitUntil([] { return FindShown("EventPanel").empty(); }, 10))
-      throw engine::Error("the question stays after its result");
   }
-  // What the event brings after it, such as a story, is answered as the rolls answer it.
+  // What the event brings with it or after it, such as a story, is answered as the rolls answer it.
   float waited = 0;
   for (int answers = 0; !BoardTakesARoll();) {
     if (AnswerInterruption(playthrough, "")) {

@@ -136,7 +136,9 @@ void GameWorld::InitGame() {
   FuncManager::Instance().Init();
   AdGiftFuncManager::Instance().Init();
   MonopolyDiceMgr::Instance().Init();
-  MonopolyTaskMgr::Instance().InitTaskData();
+  // The saved street tasks are read, so that what comes in for them, and a contest that ended while the game was
+  // closed, are heard from the start; new tasks begin with the street's own screen.
+  MonopolyTaskMgr::Instance().TaskMap();
   RedDotDataManager::Instance().Init();
   StoryTaskManager::Instance().Init();
   InitEx::Init();

@@ -352,7 +352,8 @@ void MonopolyManager::Enter(engine::Shared<MonopolyMapData> mapData) {
   // Nothing can be tapped while the scene loads.
   engine::EventSystem::SetEnabled(false);
   engine::Gestures::SetEnabled(false);
-  if (root) {
+  // The scene is taken over once; a scene that lacks its root is not loaded again, or input would stay off for good.
+  if (root || isLoadedScene) {
     OnSceneLoaded();
     return;
   }
@@ -387,7 +388,7 @@ void MonopolyManager::OnSceneLoaded() {
 }
 
 void MonopolyManager::InitSceneRoot() {
-  if (root) return;
+  if (root || isLoadedScene) return;
   const auto scene = engine::Scenes::Find(kSceneName);
   if (scene) {
     for (const engine::Ref<engine::Node>& node : scene->Roots()) {
@@ -401,6 +402,7 @@ void MonopolyManager::InitSceneRoot() {
       node->SetPosition(node->Position() + loadOffset);
     }
   }
+  if (!root) engine::Log::Error("The street's scene {} has no root named {}", kSceneName, kRootName);
   SetSceneActive(false);
   isLoadingScene = false;
   isLoadedScene = true;
@@ -426,6 +428,7 @@ engine::Routine MonopolyManager::LoadMonopolySence() {
   root = nullptr;
   monopolyCamera = nullptr;
   _dragMove = nullptr;
+  isLoadedScene = false;
   isLoadingScene = true;
   Core::SceneUtil::LoadOptions options;
   options.sceneMode = engine::Scenes::Mode::Additive;

@@ -230,10 +230,7 @@ void MonopolyMapMgr::OnOpenEndStoryPanel() {
   if (cfg && cfg->end_story > 0 && _openMapData->IsComplete()) OnOpenStoryPanel(cfg->end_story);
 }
 
-void MonopolyMapMgr::OnOpenGridStoryPanel() { _gridStoryDue = true; }
-
-void MonopolyMapMgr::PlayDueGridStory() {
-  if (!std::exchange(_gridStoryDue, false)) return;
+void MonopolyMapMgr::OnOpenGridStoryPanel() {
   const auto cfg = _openMapData ? _openMapData->MapCfg() : nullptr;
   if (!cfg) return;
   const int i = _openMapData->StoryIndex();

@@ -51,11 +51,7 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   // Conquered squares over the unlocked maps.
   int GetMonopolyMapDataMapCount();
   MapPtr OpenMapData() const { return _openMapData; }
-  // A story that was due on the map left behind is not told on the next.
-  void SetOpenMapData(MapPtr data) {
-    if (data != _openMapData) _gridStoryDue = false;
-    _openMapData = std::move(data);
-  }
+  void SetOpenMapData(MapPtr data) { _openMapData = std::move(data); }
   int CompleteIndex = 0;
 
   // --- Stories ---
@@ -63,11 +59,8 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   void OnOpenStartStoryPanel();
   void OnOpenStoryPanel(int storyId);
   void OnOpenEndStoryPanel();
-  // The map's next middle story, when enough squares are won, is due: it plays once the board is in front again
-  // (PlayDueGridStory), so that it never covers what an event or a battle is still showing.
+  // The map's next middle story, once enough squares are won: one story a call.
   void OnOpenGridStoryPanel();
-  void PlayDueGridStory();
-  bool IsGridStoryDue() const { return _gridStoryDue; }
   void OnGridOwnershipChange(engine::Shared<MonopolyGridData> grid);
   void OnEventGridEnd();
   // The story that the story panel shows, so that its closing can go on: the end panel after the end story.
@@ -110,7 +103,6 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   MapPtr _openMapData;
   bool _mapTableRead = false;
   int _playingStoryId = 0;
-  bool _gridStoryDue = false;
   engine::OrderedMap<int, int> _jobDic;
   engine::OrderedMap<StaffJobType, IntList> _selectedDic;
 };

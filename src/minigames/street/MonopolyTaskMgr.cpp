@@ -22,6 +22,7 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetBuffMgr.h"
+#include "minigames/street/panels/MonopolyTaskViews.h"
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "online/GameTime.h"
 #include "online/analytics/Analytics.h"
@@ -64,7 +65,9 @@ void MonopolyTaskMgr::OnItemChange(int itemId, int amount) {
   for (const auto& [type, tasks] : TaskMap()) {
     for (const auto& [id, task] : tasks) {
       const auto cfg = TaskCfg(*task);
-      if (cfg && cfg->item == itemId && IsOpen(*task)) return CheckTaskComplete();
+      // On the board the task's icon takes the gain, and its flight's landing claims what it reaches.
+      if (!cfg || cfg->item != itemId || !IsOpen(*task) || MonopolyTaskIconCell::IsShownFor(*task)) continue;
+      return CheckTaskComplete();
     }
   }
 }

@@ -87,7 +87,8 @@ class MonopolyTaskMgr : public Korvel::Singleton<MonopolyTaskMgr> {
   void OnCreate() override;
 
  private:
-  // A task's item came in: the levels it reaches are claimed at once.
+  // A task's item came in where no icon of the task shows (off the board, in a battle): the levels it reaches are
+  // claimed at once, or a window that ends before the next flight on the board would lose them.
   void OnItemChange(int itemId, int amount);
 
   bool _loaded = false;

@@ -3,7 +3,10 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/StreetRows.h"
+#include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/sections/SideGameSections.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -123,20 +126,60 @@ TEST_F(StreetFigureBattleTest, ARaceWonPaysOnceAndItsResultShowsWhatItPaid) {
   EXPECT_EQ(Core::UI::GetModel<MonopolyBattleModel>().BattleType, 0) << "the model is reset";
 }
 
-TEST_F(StreetFigureBattleTest, GuestsTalkOneAtATimeBesideTheTwoCheers) {
+// The race with street global row 22, each guest's chance in 10000 to say a line, set to `chance`.
+class StreetFigureRaceTalkTest : public StreetFigureBattleTest {
+ protected:
+  explicit StreetFigureRaceTalkTest(int chance) : chance(chance) {}
+
+  // The most lines up at once, the two cheering figures' among them, through a whole race.
+  int MostLinesUp() {
+    const auto row = GameDataHelp::Instance().GetStreetGlobalConfigById(22);
+    if (!row) throw engine::Error("street global row 22 is missing");
+    const_cast<Korvel::StreetGlobalConfig&>(*row).param = {chance};
+    OpenRace(0, false);
+    Tap("MonopolyBattleStartPanel/start");
+    Await("MonopolyBattlePlayPanel/x2");
+    int most = 0;
+    const bool ended = playthrough.WaitUntil(
+        [&most] {
+          most = std::max(most, static_cast<int>(play::FindShown("MonopolyBattlePlayPanel/chats/ChatHudItem").size()));
+          return !play::FindShown("MonopolyNpcBattleEndPanel/ok").empty();
+        },
+        60);
+    EXPECT_TRUE(ended);
+    return most;
+  }
+
+  int chance;
+};
+
+struct EveryGuestTalks : StreetFigureRaceTalkTest {
+  EveryGuestTalks() : StreetFigureRaceTalkTest(10000) {}
+};
+struct NoGuestTalks : StreetFigureRaceTalkTest {
+  NoGuestTalks() : StreetFigureRaceTalkTest(-1) {}
+};
+
+TEST_F(EveryGuestTalks, EachGuestOnThePavementSaysALineBesideTheTwoCheers) { EXPECT_GE(MostLinesUp(), 5); }
+
+TEST_F(NoGuestTalks, OnlyTheTwoCheersAreHeard) { EXPECT_EQ(MostLinesUp(), 2); }
+
+// A team member who has left the roster still cheers, by the staff row that the id names.
+TEST_F(StreetFigureBattleTest, ATeamMemberWhoHasLeftStillCheers) {
   OpenRace(0, false);
+  int gone = 0;
+  for (const auto& cfg : GameDataHelp::Instance().GetAllStaffConfig()) {
+    if (!StaffManager::Instance().GetStaffData(cfg->id)) {
+      gone = cfg->id;
+      break;
+    }
+  }
+  ASSERT_GT(gone, 0);
+  GameData::MonopolyData()->SetBattleStaffSelect({gone});
   Tap("MonopolyBattleStartPanel/start");
   Await("MonopolyBattlePlayPanel/x2");
-  // The two cheering figures have a line each; of the guests on the pavement only one speaks at a time.
-  int most = 0;
-  const bool ended = playthrough.WaitUntil(
-      [&most] {
-        most = std::max(most, static_cast<int>(play::FindShown("MonopolyBattlePlayPanel/chats/ChatHudItem").size()));
-        return !play::FindShown("MonopolyNpcBattleEndPanel/ok").empty();
-      },
-      60);
-  ASSERT_TRUE(ended);
-  EXPECT_EQ(most, 3);
+  ASSERT_EQ(MonopolyMapMgr::Instance().StaffIds(), IntList{gone});
+  EXPECT_FALSE(play::FindShown("MonopolyBattlePlayPanel/myCheer").empty());
 }
 
 TEST_F(StreetFigureBattleTest, EqualTotalsLoseAndPayNothing) {

@@ -147,14 +147,9 @@ TEST_F(StreetFiguresTest, MiddleStoriesOpenOneACallAsTheSquaresOwnedAllow) {
   EXPECT_EQ(Maps().GetMyGridCount(), 2);
   EXPECT_EQ(Maps().GetMonopolyMapDataMapCount(), 0) << "squares owned from the start are not conquered";
   Maps().OnOpenGridStoryPanel();
-  EXPECT_EQ(map->StoryIndex(), 0) << "a story waits for the board to be in front";
-  Maps().PlayDueGridStory();
   EXPECT_EQ(map->StoryIndex(), 1);
   Maps().OnOpenGridStoryPanel();
-  Maps().PlayDueGridStory();
   EXPECT_EQ(map->StoryIndex(), 1) << "the second story asks for three squares";
-  Maps().PlayDueGridStory();
-  EXPECT_EQ(map->StoryIndex(), 1) << "nothing more was due";
 }
 
 }  // namespace

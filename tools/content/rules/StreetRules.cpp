@@ -191,14 +191,15 @@ void CheckStreetLevels(Checker& check) {
     return true;
   });
 
-  // The dice still take time to come back with every cell at its top.
+  // The dice still take time to come back with every cell at its top. The game takes the interval in whole seconds
+  // before it takes off what the cells shorten it by, so the rule counts as it does.
   const auto constants = check.Table<StreetGlobalConfig>().Find(1);
   const auto last = levels.Last().All();
   if (constants && !last.empty() && constants->param.Count() > 0) {
-    double interval = constants->param[0];
+    double interval = constants->param[0] / 1000;
     for (const CellLevelConfig* row : cells.All()) {
       if (row->type == 5 && row->level == highest[row->sub_id] && row->param1.Count() > 0) {
-        interval -= row->param1[0] + EntryAt(last.front()->attr, row->sub_id - 1);
+        interval -= (row->param1[0] + EntryAt(last.front()->attr, row->sub_id - 1)) / 1000.0;
       }
     }
     check.Table<StreetGlobalConfig>().Where("id", 1).Expect("param",

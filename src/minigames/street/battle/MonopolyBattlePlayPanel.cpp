@@ -205,8 +205,12 @@ void MonopolyBattlePlayPanel::OnShow(const std::any& /*arg*/) {
   _myStaffList.clear();
   _enemyStaffList.clear();
   for (const int id : MonopolyMapMgr::Instance().StaffIds()) {
+    // A member on the roster by their own row, which a generated one's id does not name; one who has left by the row
+    // that the id names.
     const auto staff = StaffManager::Instance().GetStaffData(id);
-    if (const auto cfg = staff ? staff->StaffConfig() : nullptr) _myStaffList.push_back(cfg);
+    if (const auto cfg = staff ? staff->StaffConfig() : GameDataHelp::Instance().GetStaffConfigById(id)) {
+      _myStaffList.push_back(cfg);
+    }
   }
   if (row) {
     for (const int id : row->monster) {
@@ -291,11 +295,7 @@ void MonopolyBattlePlayPanel::AddCustom() {
   if (chance && !chance->param.empty() && lines && !lines->param.empty() &&
       engine::Random::Range(0, kChanceScale) <= chance->param[0]) {
     const std::string line = LangText(engine::Random::Pick(lines->param));
-    if (_chattingGuest) return;
-    if (const auto chat = node.GetOrAddComponent<MonopolyBattleChat>()) {
-      chat->Show(line, chatParent);
-      _chattingGuest = role;
-    }
+    if (const auto chat = node.GetOrAddComponent<MonopolyBattleChat>()) chat->Show(line, chatParent);
   }
 }
 
@@ -328,7 +328,6 @@ void MonopolyBattlePlayPanel::CheckRoleMove() {
       if (!list[i].left.empty()) continue;
       const engine::Ref<PlotRole> role = list[i].role;
       list.RemoveAt(i);
-      if (role == _chattingGuest) _chattingGuest = nullptr;
       role->GetNode().SetActive(false);
       _plotRolePool.Recycle(role);
       const int points = mine ? _addMyScore : (_model->StreetBattleCfg ? _model->StreetBattleCfg->score : 0);
@@ -441,7 +440,6 @@ void MonopolyBattlePlayPanel::ClearRace() {
     }
     list->clear();
   }
-  _chattingGuest = nullptr;
   for (const auto& text : engine::List(_scoreList)) {
     if (!text) continue;
     game::timer().Cancel(text.Get());

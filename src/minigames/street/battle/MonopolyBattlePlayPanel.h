@@ -145,8 +145,6 @@ class MonopolyBattlePlayPanel : public Korvel::BaseUI {
   bool _isEnd = false, _isWin = false, _isShown = false;
   engine::List<Walk> _myRoleList, _enemyRoleList;
   Korvel::UObjectPool<PlotRole> _plotRolePool;
-  // The guest whose line is up: one at a time, so that a line never covers the guests walking behind it.
-  engine::Ref<PlotRole> _chattingGuest;
   Korvel::UObjectPool<engine::Label> _scorePool;
   engine::List<engine::Ref<engine::Label>> _scoreList;
   engine::Vec3 _playerScoreMoveEndPos{}, _monsterScoreMoveEndPos{};

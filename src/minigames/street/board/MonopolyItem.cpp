@@ -1,5 +1,7 @@
 #include "minigames/street/board/MonopolyItem.h"
 
+#include <span>
+
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
@@ -176,8 +178,11 @@ bool MonopolyItem::GetEventItem() {
     return false;
   }
   record->SetRandomCount(record->RandomCount() + 1);
-  if (_cfg->random_event.Count() < 2) return true;
-  const int eventId = UtilTool::RandomId(_cfg->random_event);
+  // A hit is kept in the news whatever it drew; a square that lists no whole pair of events draws none (id 0), and a
+  // pair left half written is not drawn from.
+  const auto& events = _cfg->random_event;
+  const int wholePairs = events.Count() / 2 * 2;
+  const int eventId = wholePairs > 0 ? UtilTool::RandomId(std::span<const int>(events.data(), wholePairs)) : 0;
   IntList rewards;
   const auto row = GameDataHelp::Instance().GetStreetRandomEventConfigById(eventId);
   if (row && row->param.Count() == 2) {

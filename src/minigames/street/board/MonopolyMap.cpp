@@ -13,7 +13,7 @@ void MonopolyMap::Describe(engine::Type<MonopolyMap>& type) {
 }
 
 void MonopolyMap::Awake() {
-  grids = GetNode().GetComponentsInChildren<MonopolyGrid>(true);
+  grids = GetNode().GetComponentsInChildren<MonopolyGrid>();
   for (const auto& square : grids) {
     gridMap[square->Type()].push_back(square);
     _gridCellMap.try_emplace(square->Cell(), square);

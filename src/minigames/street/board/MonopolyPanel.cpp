@@ -63,7 +63,6 @@ namespace {
 
 constexpr int kStreetPanelLayer = 11;
 constexpr int kStartPanelLayer = 13;
-constexpr float kQueuedPunchSeconds = 0.3f;
 // Rosa's guide to the board, by the street's feature id as every feature's guide is.
 constexpr int kStreetGuide = 5;
 // The same words where the token already stands on a rival's square: they end on its Challenge button, not on Roll,
@@ -275,7 +274,6 @@ void MonopolyPanel::FollowRaceCount() {
 void MonopolyPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void MonopolyPanel::OnShow(const std::any&) {
-  _rollQueued = false;
   SetDiceButtons(true);
   if (controlDiceUI) controlDiceUI->SetActive(false);
   const bool autoAllowed = GameData::Instance().rightsData().GetMonopolyAutoPlay();
@@ -327,11 +325,7 @@ void MonopolyPanel::Update() {
   const MonopolyDiceMgr& dice = MonopolyDiceMgr::Instance();
   if (refreshTimeGroup) refreshTimeGroup->SetActive(dice.IsAddDice());
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
-  // A story that an event or a battle brought waits for their results to be closed, on an idle board.
-  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
-  if (maps.IsGridStoryDue() && !_rolling && MayRoll() && IsOnTop()) maps.PlayDueGridStory();
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
-  PlayQueuedRoll();
   PlaceFirstView();
   TryStartFirstVisitGuide();
   FollowRaceCount();
@@ -397,45 +391,7 @@ void MonopolyPanel::RefreshDiceText() {
 
 void MonopolyPanel::OnDice() {
   if (toggleAutoDice && toggleAutoDice->IsOn()) return;
-  if (!IsBoardCalm()) return QueueRoll();
   RollOrAsk();
-}
-
-bool MonopolyPanel::IsBoardCalm() {
-  if (_rolling || !MayRoll()) return false;
-  return !bossPosViewUI || (!bossPosViewUI->IsScoreFlying() && !bossPosViewUI->IsPromptDue());
-}
-
-void MonopolyPanel::QueueRoll() {
-  // Past the walk, an event's window or a battle takes the board: the roll the player asked for before it is not theirs
-  // any more, and the window is what they see.
-  const auto controller = MonopolyManager::Instance().GameController();
-  if ((controller && controller->IsPause) || !IsOnTop()) return;
-  if (!_rollQueued) {
-    engine::Tweens::Kill(diceBtn->GetNode());
-    diceBtn->GetNode().SetLocalScale({1, 1, 1});
-    engine::Tweens::PunchScale(diceBtn->GetNode(), {0.12f, 0.12f, 0}, kQueuedPunchSeconds);
-  }
-  _rollQueued = true;
-  ShowRollBusy(false);
-}
-
-void MonopolyPanel::PlayQueuedRoll() {
-  if (!_rollQueued) return;
-  const auto controller = MonopolyManager::Instance().GameController();
-  if ((controller && controller->IsPause) || !IsOnTop()) {
-    _rollQueued = false;
-    return ShowRollBusy(_rolling || !MayRoll());
-  }
-  if (!IsBoardCalm()) return;
-  _rollQueued = false;
-  RollOrAsk();
-}
-
-void MonopolyPanel::ShowRollBusy(bool busy) {
-  // The die on the button fades while a roll is under way, and comes back full once the next roll is heard or may
-  // start.
-  if (const auto face = diceSpain ? diceSpain->RestFace() : nullptr) face->SetAlpha(busy && !_rollQueued ? 0.45f : 1);
 }
 
 void MonopolyPanel::RollOrAsk() {
@@ -611,8 +567,8 @@ void MonopolyPanel::OnRoleMoveEnd() {
 }
 
 void MonopolyPanel::SetDiceButtons(bool enabled) {
-  // Roll keeps taking taps while a roll is under way, and queues the next one.
-  ShowRollBusy(!enabled);
+  // Both stay greyed from a roll until the token has stopped.
+  diceBtn->SetInteractable(enabled);
   if (controlDiceBtn) controlDiceBtn->SetInteractable(enabled);
 }
 

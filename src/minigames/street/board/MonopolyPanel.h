@@ -123,13 +123,6 @@ class MonopolyPanel : public Korvel::BaseUI {
   void SetDiceButtons(bool enabled);
   // The roll, or the question before rolling away from a rival's square.
   void RollOrAsk();
-  // A roll asked for while the board is busy: the Roll button shows that it has heard, and the roll comes once the
-  // token has stopped and what the stop brought has landed. A window that comes over the board drops it.
-  void QueueRoll();
-  void PlayQueuedRoll();
-  // Nothing of the last roll is still under way: no die in the air, no walk, no event, no points flying to the bar.
-  bool IsBoardCalm();
-  void ShowRollBusy(bool busy);
   engine::Vec3 FlightStart() const;
   void CatchUpCounters();
   // The balloon race's own count on its button follows the race: balloons it gains fly in, from the square that paid
@@ -173,7 +166,6 @@ class MonopolyPanel : public Korvel::BaseUI {
   int _rate = 1;
   bool _isShowOpen = false;
   bool _rolling = false;
-  bool _rollQueued = false;
   bool _guideDue = false;
   bool _placeCamera = false;  // the first view waits for the screen's clear part to be laid out
 };

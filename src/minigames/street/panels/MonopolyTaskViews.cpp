@@ -1,11 +1,15 @@
 #include "minigames/street/panels/MonopolyTaskViews.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
@@ -100,7 +104,22 @@ void MonopolyTaskIconCell::Describe(engine::Type<MonopolyTaskIconCell>& type) {
       .Action("OnOpenTaskPanel", &MonopolyTaskIconCell::OnOpenTaskPanel);
 }
 
+namespace {
+
+// The task icons that listen, for the manager's claim where none does.
+std::vector<const MonopolyTaskIconCell*>& ListeningIcons() {
+  return engine::PerRun<std::vector<const MonopolyTaskIconCell*>>();
+}
+
+}  // namespace
+
+bool MonopolyTaskIconCell::IsShownFor(const MonopolyTaskData& task) {
+  return std::ranges::any_of(ListeningIcons(),
+                             [&task](const MonopolyTaskIconCell* icon) { return icon->_data.get() == &task; });
+}
+
 void MonopolyTaskIconCell::OnEnable() {
+  ListeningIcons().push_back(this);
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::MonopolyItemChange, {this, &MonopolyTaskIconCell::OnItemChange});
   events.Add(this, MsgType::FlyEffectOver, {this, &MonopolyTaskIconCell::OnFlyEffectOver});
@@ -109,6 +128,7 @@ void MonopolyTaskIconCell::OnEnable() {
 }
 
 void MonopolyTaskIconCell::OnDisable() {
+  std::erase(ListeningIcons(), this);
   game::event().RemoveAll(this);
   engine::Tweens::Kill(*slider);
 }

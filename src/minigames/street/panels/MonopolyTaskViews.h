@@ -23,6 +23,8 @@ class MonopolyTaskIconCell : public engine::Component {
   // The cell's button: the contest's panel for the activity task, the task panel for any other.
   void OnOpenTaskPanel();
   engine::Shared<MonopolyTaskData> Data() const { return _data; }
+  // An icon of the task listens on the board.
+  static bool IsShownFor(const MonopolyTaskData& task);
 
  protected:
   void OnEnable() override;

@@ -1,8 +1,14 @@
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/config/rows/StreetRows.h"
@@ -10,7 +16,11 @@
 #include "data/save/GameData.h"
 #include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
+#include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/core/Content.h"
+#include "engine/core/Log.h"
+#include "engine/input/Gestures.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -20,6 +30,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
 #include "engine/services/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventManager.h"
@@ -30,6 +42,7 @@
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "minigames/cards/CardGamePanel.h"
@@ -37,6 +50,7 @@
 #include "minigames/street/MonopolyGlobal.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/StreetTypes.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
@@ -126,6 +140,32 @@ TEST_F(StreetBoardTest, ChestsPayOnlyItemsAndTrapsTakeOnlyItems) {
   // Each paid or taken reward waits for its floater: item, amount, extra item, extra amount.
   const std::deque<int> queued{kBiscuit, 30, 0, 0, kBiscuit, -30, 0, 0, 1, -100, 0, 0};
   EXPECT_EQ(item->RewardList(), queued);
+}
+
+// The square's own street news: every hit is kept, also one whose square names no event to draw, or whose event pays
+// nothing of its own; a pair left half written is not drawn from.
+TEST_F(StreetBoardTest, EveryHitOfASquaresStreetNewsIsKept) {
+  EnterStreet();
+  const auto square = MonopolyManager::Instance().GameController()->CurrentMap()->GetMoveableGrid(1);
+  ASSERT_TRUE(square && square->Item());
+  const auto item = square->Item();
+  Korvel::StreetConfig cfg = *square->Cfg();
+  cfg.random = {10000};
+  struct Case {
+    engine::List<int> events;
+    int recorded;
+  };
+  for (const Case& each : {Case{{}, 0}, Case{{1, 5, 7}, 1}}) {
+    cfg.random_event = each.events;
+    item->Init(&cfg, square->ItemBuilder(), square);
+    const int kept = GameData::Instance().GetMonopolyEventList().Count();
+    ASSERT_TRUE(item->GetEventItem());
+    const auto& news = GameData::Instance().GetMonopolyEventList();
+    ASSERT_EQ(news.Count(), kept + 1);
+    EXPECT_EQ(news.back().cfgId, each.recorded);
+    EXPECT_TRUE(news.back().rewards.empty()) << "row 1 pays no pair of its own";
+  }
+  item->Init(square->Cfg(), square->ItemBuilder(), square);
 }
 
 TEST_F(StreetBoardTest, ADiceCardFixesOneRollAndTheDoubleCardOneStop) {
@@ -221,26 +261,72 @@ TEST_F(StreetBoardTest, ARollSpendsADieWalksTheTokenAndPaysTheSquareItStopsOn) {
   EXPECT_EQ(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->RoleIndex(), stoppedAt);
 }
 
-// A tap on Roll while the die is in the air or the token walks is heard: the die on the button comes back full, and the
-// roll comes once the token has stopped, one roll however many taps. A tap once the board is calm rolls at once.
-TEST_F(StreetBoardTest, ATapOnRollWhileTheTokenWalksRollsOnceItHasStopped) {
+// Whether every part of a control is drawn greyed.
+bool DrawnGrey(const std::string& name) {
+  const auto shown = play::FindShown(name);
+  if (shown.empty()) return false;
+  int parts = 0;
+  for (const engine::Canvas::Item& item : engine::Canvas::AllItems()) {
+    if (!item.widget || !item.widget->GetNode().IsUnder(*shown[0])) continue;
+    ++parts;
+    if (item.context.effect != engine::DrawEffect::Grey) return false;
+  }
+  return parts > 0;
+}
+
+// From a roll until the token has stopped, Roll and the lucky die are greyed and a tap on them does nothing; then both
+// are back, and a tap rolls again.
+TEST_F(StreetBoardTest, RollAndTheLuckyDieAreGreyedAndDeafFromARollUntilTheTokenStops) {
   PropsManager::Instance().AddProps(kDice, 3);
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, 1);
   const auto token = EnterStreet();
   const int dice = Owned(kDice);
-  const auto face = play::FindShown("MonopolyPanel/roll/die").at(0)->GetComponent<engine::Image>();
+  EXPECT_FALSE(DrawnGrey("MonopolyPanel/roll"));
 
   Tap("MonopolyPanel/roll");
   RunFor(0.5f);
   EXPECT_EQ(Owned(kDice), dice - 1);
-  EXPECT_LT(face->GetColor().a, 1) << "the button shows that a roll is under way";
-  Tap("MonopolyPanel/roll");
-  Tap("MonopolyPanel/roll");
-  EXPECT_EQ(Owned(kDice), dice - 1) << "the walk is not cut short";
-  EXPECT_EQ(face->GetColor().a, 1) << "the button shows that it heard";
-  ASSERT_TRUE(playthrough.WaitUntil([&] { return Owned(kDice) == dice - 2; }, 15)) << "the heard roll came";
+  EXPECT_TRUE(DrawnGrey("MonopolyPanel/roll"));
+  EXPECT_TRUE(DrawnGrey("MonopolyPanel/lucky"));
+  for (const char* control : {"MonopolyPanel/roll", "MonopolyPanel/lucky"}) {
+    const auto point = play::FindTapPoint(control);
+    ASSERT_TRUE(point) << control;
+    playthrough.Tap(*point);
+    Step(2);
+  }
+  EXPECT_TRUE(play::FindShown("MonopolyPanel/luckyChooser").empty());
   ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove() && token->StepCount() == 0; }, 15));
   RunFor(3);
-  EXPECT_EQ(Owned(kDice), dice - 2) << "three taps, two rolls";
+  EXPECT_EQ(Owned(kDice), dice - 1) << "a tap during the roll is no roll";
+  EXPECT_FALSE(DrawnGrey("MonopolyPanel/roll"));
+  EXPECT_FALSE(DrawnGrey("MonopolyPanel/lucky"));
+  Tap("MonopolyPanel/roll");
+  RunFor(0.5f);
+  EXPECT_EQ(Owned(kDice), dice - 2);
+}
+
+// A game that has never shown the street begins no task; the street's screen begins them. On the board a ribbon gain
+// flies to the main task's icon, and the level that it reaches is claimed as the last icon lands, once.
+TEST_F(StreetBoardTest, TheTasksBeginOnTheBoardWhereAGainIsClaimedAsItsLastIconLands) {
+  LevelManager::Instance().SetPlayerLevel(MonopolyMapMgr::Instance().GetMonopolyMapData(1)->MapCfg()->unlock_level);
+  RunFor(70);  // long enough for the save to be written
+  Restart();
+  ASSERT_TRUE(MonopolyMapMgr::Instance().IsUnlock(1, false));
+  EXPECT_FALSE(MonopolyTaskMgr::Instance().GetMainTaskData()) << "the start began a task";
+  EnterStreet();
+  const auto task = MonopolyTaskMgr::Instance().GetMainTaskData();
+  ASSERT_TRUE(task);
+  ASSERT_EQ(task->taskLevel, 1);
+  const auto first = GameDataHelp::Instance().GetTaskRewardCfg(task->cfgId, 1);
+  ASSERT_TRUE(first);
+  const int gold = GameData::Instance().GetGold();
+  PropsManager::Instance().AddProps(PropsManager::ItemId::MainTaskItem, first->target);
+  Step();
+  EXPECT_EQ(task->taskLevel, 1) << "the icons are on their way";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return task->taskLevel == 2; }, 5));
+  RunFor(2);
+  EXPECT_EQ(task->taskLevel, 2);
+  EXPECT_EQ(GameData::Instance().GetGold(), gold + first->reward[1]) << "paid once";
 }
 
 // A game killed at any frame of a roll, its walk and its stop, has spent the die, walked the token and been paid for
@@ -573,6 +659,60 @@ TEST_F(StreetBoardTest, ABoardSceneLoadedAfreshIsEnteredAsTheFirstWas) {
   EXPECT_TRUE(street.Root()->IsActiveSelf());
   EXPECT_TRUE(street.GameController()->CurrentMap());
   EXPECT_TRUE(play::FindTapPoint("MonopolyPanel/roll"));
+}
+
+// A board scene whose root is misnamed is a content error, said in the log; the street is still entered, and takes
+// taps, the first time and every time after.
+class StreetSceneWithoutRootTest : public StreetBoardTest {
+ protected:
+  ~StreetSceneWithoutRootTest() override { std::filesystem::remove_all(folder); }
+
+  void Prepare() override {
+    StreetBoardTest::Prepare();
+    std::string scene = engine::Content::Read(*engine::Content::Find("scenes", "Monopoly"));
+    if (const size_t at = scene.find("\"SceneRoot\""); at != std::string::npos) scene.replace(at, 11, "\"Board\"");
+    std::filesystem::create_directories(folder / "scenes");
+    std::ofstream(folder / "scenes" / "Monopoly.xml") << scene;
+    engine::Content::Mount(folder);
+    engine::Log::OnMessage().Add([this](engine::LogKind kind, std::string_view line) {
+      if (kind == engine::LogKind::Error) errors.emplace_back(line);
+    });
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("bistro-street-scene-" + std::to_string(getpid()));
+  std::vector<std::string> errors;
+};
+
+TEST_F(StreetSceneWithoutRootTest, IsSaidAndTheStreetStillTakesTaps) {
+  EnterStreet();
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("has no root named SceneRoot")));
+  Tap("MonopolyPanel/back");
+  Await("HomePanel");
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  EXPECT_TRUE(engine::EventSystem::IsEnabled());
+  EXPECT_TRUE(engine::Gestures::IsEnabled());
+  Await("MonopolyPanel/roll");
+  EXPECT_TRUE(play::FindTapPoint("MonopolyPanel/roll"));
+}
+
+// A square put away in a map takes no part in it: no item, no place among the grid ids.
+TEST_F(StreetBoardTest, AMapTakesOnlyTheSquaresThatShow) {
+  EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto map = engine::Templates::Parse(R"(<Node name="testMap"><MonopolyMap/>
+      <Node name="shown"><MonopolyGrid gridId="1"/></Node>
+      <Node name="putAway" active="false"><MonopolyGrid gridId="2"/></Node></Node>)")
+                       ->Clone(MonopolyManager::Instance().Root())
+                       ->GetComponent<MonopolyMap>();
+  ASSERT_TRUE(map);
+  map->Init(controller->ItemBuilder(), MonopolyMapMgr::Instance().OpenMapData());
+  ASSERT_EQ(map->Grids().Count(), 1);
+  EXPECT_TRUE(map->GetByIdMonopolyGrid(1));
+  EXPECT_FALSE(map->GetByIdMonopolyGrid(2));
+  EXPECT_FALSE(map->GetNode().Find("putAway")->GetComponent<MonopolyGrid>()->Item());
+  map->RecycleAllGridItems();
+  map->GetNode().Destroy();
 }
 
 // Each visit lays the board out afresh from the pools: one item a square, the start square's included, however often
@@ -1017,16 +1157,24 @@ TEST_F(StreetCardGameTest, AKillWhileAWonCardGameShowsItsEndPaysItsPrizeOnceOrNo
   });
 }
 
-// A story that an event brings waits until what the event still shows is closed.
-TEST_F(StreetBoardTest, TheMiddleStoryWaitsForTheEventsResultToClose) {
+// The story that an event's end brings opens at once, over what the event still shows, and counts as told; once it is
+// read the event is there again, as it was.
+TEST_F(StreetBoardTest, TheMiddleStoryOfAnEventOpensAtOnceAndTheEventShowsAgainAfterIt) {
   EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const int told = map->StoryIndex();
   Korvel::UIManager::Instance().Show("CardGamePanel", {.layer = 11});
   Await("CardGamePanel");
-  MonopolyMapMgr::Instance().OnEventGridEnd();
   RunFor(1);
-  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "the story covers the event's result";
-  Korvel::UIManager::Instance().FindUI("CardGamePanel")->Hide();
-  Await("PlotPanel");
+  ASSERT_TRUE(play::FindTapPoint("CardGamePanel/exit"));
+  MonopolyMapMgr::Instance().OnEventGridEnd();
+  EXPECT_EQ(map->StoryIndex(), told + 1);
+  RunFor(1);
+  EXPECT_FALSE(play::FindShown("PlotPanel").empty());
+  EXPECT_FALSE(play::FindTapPoint("CardGamePanel/exit")) << "the story stands over the game";
+  Korvel::UIManager::Instance().FindUI("PlotPanel")->Hide();
+  RunFor(1);
+  EXPECT_TRUE(play::FindTapPoint("CardGamePanel/exit"));
 }
 
 // The board of map 1 with no figure on it, and the token on that ring index.

@@ -272,6 +272,7 @@ class GiftBlockTest : public OfferPanelsTest {
 
 TEST_F(GiftBlockTest, APackAtItsLimitWaitsForTheNextStreetPeriod) {
   MonopolyTaskMgr& tasks = MonopolyTaskMgr::Instance();
+  tasks.InitTaskData();  // as the street's screen, which the block opens from, does
   ASSERT_TRUE(tasks.GetMainTaskData());
   Panels().Show<GiftBlockPanel>();
   RunFor(0.5f);
