@@ -283,5 +283,3 @@ void MonopolyBossPosViewUI::OnBattleEnd(bool won, int) {
   }
   OnRefreshUI();
 }
-
-bool MonopolyBossPosViewUI::IsScoreFlying() const { return scoreRoll && scoreRoll->IsFlying(); }

@@ -48,8 +48,6 @@ class MonopolyBossPosViewUI : public ObjectPosViewUI {
   void OnShowTipsPanel();
   // The question waits for a battle to give the screen back, or for a walk or an event's panel to end.
   bool IsPromptDue() const { return _tipsPending; }
-  // The street points of a stop are still on their way to the bar, whose landing may bring a boss.
-  bool IsScoreFlying() const;
 
   bool IsBattleNow() const { return _isBattle; }
   float RectWidth() const { return _rectWight; }

@@ -17,7 +17,6 @@ class StreetDiceView : public engine::Component {
   void Roll(int point);
   int Point() const { return _point; }
   bool IsRolling() const { return _left > 0; }
-  const engine::Ref<engine::Image>& RestFace() const { return restFace; }
 
  private:
   void Update() override;
