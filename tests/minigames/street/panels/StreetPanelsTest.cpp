@@ -377,6 +377,10 @@ TEST_F(StreetMerchantTest, TheMerchantsBalloonFliesIntoTheRacesCountOnTheBoard) 
   RunFor(0.5f);
   EXPECT_FALSE(roll->IsFlying()) << "nothing flies under the merchant's panel";
   EXPECT_EQ(count->Text(), "0");
+  // The map's middle story comes with the answer and stands over its result: it is read first.
+  if (const auto story = Panels().FindUI("PlotPanel")) story->Hide();
+  RunFor(0.2f);
+  EXPECT_FALSE(roll->IsFlying());
   Tap("EventPanel/result/next");
   RunFor(0.2f);
   EXPECT_TRUE(play::FindShown("EventPanel").empty());
