@@ -45,7 +45,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   void OnShow(const std::any& arg) override;
   void OnFocus() override;
   void OnLostFocus() override;
-  void OnHide() override;
   void OnShowAllItem() { _isShowAll = true; }
   void OnHidePanel();
 
@@ -78,6 +77,5 @@ class GetEverythingPanel : public Korvel::BaseUI {
   bool _isShowAll = false;
   bool _isClosePanel = false;
   bool _wasCovered = false;         // another panel has stood over it since it showed
-  bool _handedOver = false;         // the counters count its lines
   std::optional<float> frameWidth;  // as the template lays it out, for three lines a row
 };
