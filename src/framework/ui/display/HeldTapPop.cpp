@@ -6,9 +6,9 @@
 #include "engine/ui/UiSpace.h"
 
 void HeldTapPop::OnPointerClick(const engine::PointerEvent& event) {
-  // The blocker lies beside the frame in the window, and the dimming beside the window in its shell.
-  const engine::Node* holder = GetNode().ParentNode();
-  const engine::Ref<engine::Node> frame = holder ? holder->FindDeep("frame") : nullptr;
+  // The blocker holds the frame; the dimming lies beside the window, in the shell that holds both.
+  engine::Ref<engine::Node> frame = GetNode().FindDeep("frame");
+  if (const engine::Node* shell = GetNode().ParentNode(); !frame && shell) frame = shell->FindDeep("frame");
   if (!frame || !frame->IsActiveInHierarchy()) return;
   if (const auto rect = frame->GetRect();
       rect && engine::UiSpace::ToScreen(rect->WorldRect()).Contains(event.position)) {
