@@ -140,7 +140,7 @@ TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
 // The windows that come by themselves at the start wait for the greeting's and for each other, one at a time. Each
 // shows as soon as the one before has closed, also when a real tap closed it, and comes by itself: that tap, or the
 // next one of a quick hand, goes through it in its first moment. After that it holds the whole screen, as every window
-// over its dimming does: a tap where a home button shows through is the window's, which answers it with a small pop.
+// over its dimming does: a tap where a home button shows through is the window's.
 TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThatClosedTheLast) {
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   LoginAutoPopUp& start = *Core::GameModule::Get<LoginAutoPopUp>();
@@ -173,14 +173,10 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_TRUE(shows("MailPanel")) << "at once, as its turn comes";
   EXPECT_TRUE(cameByItself("MailPanel"));
   RunFor(0.5f);
-  const engine::Node& frame = *panels.FindUI("MailPanel")->GetNode().FindDeep("frame");
   playthrough.Tap(*level);
-  playthrough.Step(3);
-  EXPECT_GT(frame.LocalScale().x, 1.001f) << "the window pops, to say that it holds the tap";
   RunFor(0.5f);
   EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past the first moment";
   EXPECT_TRUE(shows("MailPanel"));
-  EXPECT_FLOAT_EQ(frame.LocalScale().x, 1);
   panels.Hide("MailPanel");
 
   // With nothing waiting, a window shows at once, as it always did.

@@ -1,7 +1,6 @@
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/display/CountingTexts.h"
 #include "framework/ui/display/DisplayWidgets.h"
-#include "framework/ui/display/HeldTapPop.h"
 #include "framework/ui/display/InvertedMasks.h"
 #include "framework/ui/display/ListItemCell.h"
 #include "framework/ui/display/MouseTrail.h"
@@ -14,7 +13,6 @@ void RegisterFrameworkUiDisplay() {
   Register<AnyCountListener>("AnyCountListener");
   Register<ArrivalGrace>("ArrivalGrace");
   Register<DynamicFitText>("DynamicFitText");
-  Register<HeldTapPop>("HeldTapPop");
   Register<ItemGroup>("ItemGroup");
   Register<Korvel::MeshRenderLayer>("Korvel.MeshRenderLayer");
   Register<Korvel::StarLevelSlider>("Korvel.StarLevelSlider");

@@ -9,7 +9,6 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/ArrivalGrace.h"
-#include "framework/ui/display/HeldTapPop.h"
 #include "framework/ui/panels/UILayers.h"
 #include "framework/ui/panels/UITool.h"
 
@@ -299,7 +298,6 @@ Node& UIManager::MaskLayer() {
     image->mode = engine::ImageMode::Solid;
     image->SetTapTarget(true);
     image->GetNode().AddComponent<ArrivalGraceOfPanel>();
-    image->GetNode().AddComponent<HeldTapPop>();
     maskLayer = image->GetNode();
     maskLayer->SetActive(false);
   }
