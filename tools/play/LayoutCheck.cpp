@@ -14,7 +14,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
-#include "framework/ui/display/ArrivalGrace.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -61,8 +60,7 @@ std::string Name(const Node& node) { return PathOf(node); }
 
 // Whether a panel over the home screen, such as a dialog or the loading screen, covers the middle of the rectangle.
 bool UnderPanel(const Rect& rect, const Node& item) {
-  // A window that came by itself covers what lies under it, though a tap there may go through it to a button.
-  const Ref<Node> top = ArrivalGrace::HitAsDrawn(rect.Center());
+  const Ref<Node> top = EventSystem::HitTest(rect.Center());
   return top && !IsUnder(*top, item) && OwningPanel(*top) != OwningPanel(item) &&
          !OwningPanel(*top)->Name().starts_with("Home") && !top->GetComponentInParent<BubblePin>();
 }

@@ -88,9 +88,7 @@ bool Stops(const Widget& widget, const Rect& area, const Rect& clip, const TapAt
   const bool shows = clip.Contains(tap.world);
   if (!shows && !(tap.isBeside && StopsAllOfScreen(node, area, clip))) return false;
   const Vec2 at = shows ? tap.screen : tap.edge;
-  const auto letsThrough = [&](const TapFilter& filter) {
-    return !(shows ? filter.StopsTapAt(at) : filter.StopsTapBeside(at, tap.screen));
-  };
+  const auto letsThrough = [at](const TapFilter& filter) { return !filter.StopsTapAt(at); };
   return area.Contains(UiSpace::ToLocal(node, at)) && !Nearest<TapFilter>(&node, letsThrough);
 }
 

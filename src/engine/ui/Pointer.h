@@ -62,9 +62,6 @@ class DragHandler {
 class TapFilter {
  public:
   virtual bool StopsTapAt(Vec2 screen) const = 0;
-  // Beside the screen, in a wide window, a tap meets what stops taps all over the screen at the screen's nearest edge;
-  // `beside` is where it landed.
-  virtual bool StopsTapBeside(Vec2 edge, Vec2 /*beside*/) const { return StopsTapAt(edge); }
 
  protected:
   ~TapFilter() = default;

@@ -34,7 +34,6 @@
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/panels/MonopolyMapViews.h"
 #include "online/analytics/Analytics.h"
-#include "ui/rewards/CountersOnHold.h"
 #include "ui/story/PlotPanel.h"
 
 using Korvel::LocalizationManager;
@@ -137,11 +136,7 @@ void MonopolyMapMgr::CheckMapEnd() {
   } else {
     Korvel::UIManager::Instance().Show<MonopolyMapEndPanel>();
   }
-  if (cfg) {
-    // Paid now, so that no quit can lose it; the counters count it when the player collects it from the end panel.
-    for (int i = 0; i + 1 < cfg->reward.Count(); i += 2) CountersOnHold::Hold(cfg->reward[i], cfg->reward[i + 1]);
-    PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/false, /*isAddReward=*/true);
-  }
+  if (cfg) PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/false, /*isAddReward=*/true);
   TaskUtil::Send(TaskType::CompleteIDMonopoly, std::to_string(open->CfgId()), 1);
   game::event().Send(MsgType::MonopolyMapEnd);
   OnSave();

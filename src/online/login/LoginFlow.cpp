@@ -85,9 +85,7 @@ Routine StartLogic::AwaitStartLogic() {
   GameModule::Get<LoginAutoPopUp>()->Play();
   GuideTargetManager::Instance().CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
-  // After the greeting's windows, not over them.
-  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn))
-    GameModule::Get<LoginAutoPopUp>()->ShowInTurn("SignPanel");
+  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn)) Korvel::UIManager::Instance().Show("SignPanel");
   GameData::Instance().SetHaveLoginInDay();
 }
 

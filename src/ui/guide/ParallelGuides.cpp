@@ -40,7 +40,6 @@ void GuideManager::GuideOption::Describe(engine::Type<GuideOption>& type) {
       .Field("startPoint", &GuideOption::startPoint)
       .Field("endPoint", &GuideOption::endPoint)
       .Field("guideSteps", &GuideOption::guideSteps)
-      .Field("featurePanel", &GuideOption::featurePanel)
       .Field("containsOnlyPanel", &GuideOption::containsOnlyPanel);
 }
 
@@ -109,18 +108,16 @@ void GuideManager::OnUpdate() {
   if (parallelGuidePool.empty()) GetNode().SetActive(false);
 }
 
-bool GuideManager::IsDoneAlready(const GuideOption& option, const engine::List<std::string>& shown) {
-  if (!option.featurePanel.empty() && shown.Contains(option.featurePanel)) return true;
+bool GuideManager::IsDoneAlready(const GuideOption& option) {
   const bool asksForTheName = std::ranges::any_of(
       option.guideSteps, [](const GuideStep& step) { return step.reachType == GuideReachType::ShowEditNamePanel; });
   return asksForTheName && GameData::Instance().GetRestaurantTitle() != GameConstant::InitName();
 }
 
 void GuideManager::PutDownWhatIsDone() {
-  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
   bool recorded = false;
   for (const auto& [id, index] : parallelGuidePool) {
-    if (!IsDoneAlready(parallelGuideOptions[index], shown)) continue;
+    if (!IsDoneAlready(parallelGuideOptions[index])) continue;
     GameData::Instance().RecordParallelGuideId(id);
     recorded = true;
   }

@@ -48,9 +48,6 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
     std::string tips;                               // sent with the analytics
     engine::Vec2 startPoint{0, 0}, endPoint{0, 0};  // both zero: the guide character does not walk for it
     engine::List<GuideStep> guideSteps;
-    // The panel of the feature that it walks through: once the player has opened it on their own, before the
-    // walkthrough's turn, there is nothing left to show them there. Empty: none.
-    std::string featurePanel;
     engine::List<std::string> containsOnlyPanel{"HudPanel", "GuiPanel", "HomePanel"};
     std::set<std::string> panelHashSet;
   };
@@ -100,9 +97,9 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   // Whether an option of the pool has its feature open, so that it waits for its moment.
   bool HasDueOption() const;
   // A walkthrough whose work the player has done another way: the one that asks for the restaurant's name, once the
-  // restaurant has one of the player's own (given in the settings, say), and one whose feature panel shows while it
-  // does not run, opened by the player. Rosa would otherwise hold the screen to have them do again what they did.
-  static bool IsDoneAlready(const GuideOption& option, const engine::List<std::string>& shown);
+  // restaurant has one of the player's own (given in the settings, say). Rosa would otherwise say the door has no name
+  // and offer the default one over the name it carries.
+  static bool IsDoneAlready(const GuideOption& option);
   // Records as finished, without running them, the walkthroughs of the pool that are done already.
   void PutDownWhatIsDone();
 

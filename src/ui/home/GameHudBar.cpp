@@ -25,7 +25,6 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
-#include "ui/rewards/CountersOnHold.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -133,12 +132,12 @@ void GameHudBar::Test() {
   if (testPos) goldText->Fly(kTestGold, testPos->Position(), {});
 }
 
-void GameHudBar::Reset() { goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash)); }
+void GameHudBar::Reset() { goldText->Set(GameData::Instance().GetGold()); }
 
 void GameHudBar::RefreshUI() {
   RefreshPlayerLevel();
-  diamondText->Set(CountersOnHold::Shown(PropsManager::ItemId::Diamond));
-  goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash));
+  diamondText->Set(GameData::Instance().GetDiamond());
+  goldText->Set(GameData::Instance().GetGold());
   RefreshPraise();
 }
 
@@ -212,14 +211,14 @@ void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, i
 
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
   if (Korvel::UIManager::Instance().FindUI("MonopolyPanel")) {
-    goldText->Set(CountersOnHold::Shown(PropsManager::ItemId::Cash));
+    goldText->Set(GameData::Instance().GetGold());
     return;
   }
-  FlyTo(*goldText, CountersOnHold::Shown(PropsManager::ItemId::Cash), position, code);
+  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
-  FlyTo(*diamondText, CountersOnHold::Shown(PropsManager::ItemId::Diamond), position, code);
+  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
 }
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {

@@ -17,7 +17,6 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "game/progress/items/PropsManager.h"
-#include "ui/rewards/CountersOnHold.h"
 
 namespace {
 
@@ -164,8 +163,6 @@ void SignPanel::OnSign(int day) {
   const Row row = signConfigs[index];
   const int itemId = row->item.Count() > 0 ? row->item[0] : 0;
   const int itemNum = row->item.Count() > 1 ? row->item[1] : 0;
-  // The day's gift is stored at once; the counters count it when the player collects it from the pop-up.
-  CountersOnHold::Hold(itemId, itemNum);
   PropsManager::Instance().AddProps(itemId, itemNum);
   GameData& data = GameData::Instance();
   data.SetIsSignDaily();

@@ -15,7 +15,6 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
-#include "ui/rewards/CountersOnHold.h"
 
 namespace {
 
@@ -40,13 +39,6 @@ struct Request {
   std::optional<GetEverythingPanel::Rewards> rewards;
   engine::Callback callback;
 };
-
-// The counters count up to the gold and diamonds of the lines, which they held back until the lines were collected.
-void HandOver(const GetEverythingPanel::Rewards& lines, engine::Vec3 from) {
-  for (const RewardItemData& line : lines) {
-    if (!line.isDish) CountersOnHold::Release(line.itemId, line.num, from);
-  }
-}
 
 }  // namespace
 
@@ -91,8 +83,6 @@ void GetEverythingPanel::Describe(engine::Type<GetEverythingPanel>& type) {
 }
 
 void GetEverythingPanel::ShowPanel(Rewards rewards, engine::Callback callback, int layer) {
-  // A pop-up that is showing takes no second list; what the counters held back for this one is theirs at once.
-  if (Korvel::UIManager::Instance().FindUI<GetEverythingPanel>()) HandOver(rewards, {});
   Korvel::UIManager::Instance().Show<GetEverythingPanel>(
       {.layer = layer, .param = Request{std::move(rewards), std::move(callback)}});
 }
@@ -106,7 +96,6 @@ void GetEverythingPanel::Awake() { itemPool.CreatePool(template_); }
 void GetEverythingPanel::OnShow(const std::any& arg) {
   const Request request = arg.has_value() ? std::any_cast<Request>(arg) : Request();
   _itemDatas = request.rewards;
-  _handedOver = false;
   _callback = request.callback;
   _isShowAll = false;
   _isClosePanel = false;
@@ -137,11 +126,6 @@ void GetEverythingPanel::OnFocus() {
 void GetEverythingPanel::OnLostFocus() {
   _wasCovered = true;
   if (engine::Time::FrameCount() == _shownFrame) _coveredUnseen = true;
-}
-
-// However it goes, collected or swept away with the screen, the counters then count what it listed.
-void GetEverythingPanel::OnHide() {
-  if (_itemDatas && !std::exchange(_handedOver, true)) HandOver(*_itemDatas, getBtn->GetNode().Position());
 }
 
 void GetEverythingPanel::OnHidePanel() {

@@ -46,7 +46,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   void OnShow(const std::any& arg) override;
   void OnFocus() override;
   void OnLostFocus() override;
-  void OnHide() override;
   void OnShowAllItem() { _isShowAll = true; }
   void OnHidePanel();
 
@@ -83,7 +82,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   bool _wasCovered = false;     // another panel has stood over it since it showed
   bool _coveredUnseen = false;  // a card shown with it, such as a recruit's new face, stood over it from the start
   int64_t _shownFrame = -1;
-  bool _handedOver = false;                // the counters count its lines
   std::optional<float> frameWidth;         // as the template lays it out, for three lines a row
   std::optional<engine::Vec2> framePlace;  // where the template puts the frame
 };

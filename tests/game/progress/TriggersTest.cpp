@@ -149,8 +149,10 @@ TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
   EXPECT_EQ(window.state, ETaskState::Doing);
 }
 
-// The windows that come by themselves at the start wait for the greeting's and for each other, one at a time; each
-// comes by itself even when the tap that closed the one before brings it on, so that this tap is not taken for it.
+// The windows that come by themselves at the start wait for the greeting's and for each other, one at a time. Each
+// shows as soon as the one before has closed, also when a real tap closed it, and comes by itself: that tap, or the
+// next one of a quick hand, goes through it in its first moment. After that it holds the whole screen, as every window
+// over its dimming does: a tap where a home button shows through is the window's.
 TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThatClosedTheLast) {
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   LoginAutoPopUp& start = *Core::GameModule::Get<LoginAutoPopUp>();
@@ -159,6 +161,8 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
     const auto grace = panels.FindUI(name)->GetNode().ParentNode()->GetComponent<ArrivalGrace>();
     return grace && grace->IsEnabled();
   };
+  const auto level = play::FindTapPoint("HomePanel/top/level");
+  ASSERT_TRUE(level);
 
   Window& greeting = QueueWindow();
   Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->Play();
@@ -175,15 +179,16 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_TRUE(cameByItself("SignPanel"));
   EXPECT_FALSE(shows("MailPanel")) << "not over the one before it";
 
-  // A real tap closes it: the next waits for the hand to rest, so that a quick hand's next tap meets the home screen.
   RunFor(0.5f);  // past its first moment
   playthrough.Tap(*play::FindTapPoint("SignPanel/close"));
   EXPECT_FALSE(shows("SignPanel"));
-  EXPECT_FALSE(shows("MailPanel")) << "not under the hand that closed the one before";
-  RunFor(0.5f);
-  EXPECT_FALSE(shows("MailPanel"));
-  ASSERT_TRUE(playthrough.WaitUntil([&] { return shows("MailPanel"); }, 2)) << "once the hand has rested";
+  EXPECT_TRUE(shows("MailPanel")) << "at once, as its turn comes";
   EXPECT_TRUE(cameByItself("MailPanel"));
+  RunFor(0.5f);
+  playthrough.Tap(*level);
+  RunFor(0.5f);
+  EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past the first moment";
+  EXPECT_TRUE(shows("MailPanel"));
   panels.Hide("MailPanel");
 
   // With nothing waiting, a window shows at once, as it always did.

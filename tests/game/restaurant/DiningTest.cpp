@@ -258,8 +258,7 @@ TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
 }
 
 // Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in their
-// first moment, takes the bill; so does one that comes down on the bill once they have been there a while, as the
-// bill shows through the words that came by themselves.
+// first moment, takes the bill; one that comes down once they have been there a while is for the words.
 TEST_F(DiningTest, RosasWordsNeverTakeATapThatWasOnItsWayToABill) {
   constexpr int kStory = 10111;  // "A bistro stands on three legs..."
   struct Case {
@@ -271,7 +270,7 @@ TEST_F(DiningTest, RosasWordsNeverTakeATapThatWasOnItsWayToABill) {
   const Case cases[] = {
       {"down before the words, up after them", 0.1f, 0.5f, true},
       {"down and up in their first moment", -0.15f, 0.05f, true},
-      {"down on the bill once they have been read a moment", -0.6f, 0.05f, true},
+      {"down once they have been read a moment", -0.6f, 0.05f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "data/config/rows/ActivityRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -52,7 +55,8 @@ class SignPanelTest : public GameTest {
 
 constexpr auto N = ERewardUIState::NotObtain, C = ERewardUIState::CanObtain, O = ERewardUIState::Obtained;
 
-// The day's gift is stored at the tap, and the top bar's counter counts it once the reward pop-up is collected.
+// The day's gift is stored at the tap, and the top bar's counter keeps in step with it while the reward pop-up lists
+// it; collecting the pop-up pays nothing more.
 TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
   Open();
   EXPECT_TRUE(play::FindShown("SignPanel/later/day1").empty());
@@ -65,8 +69,9 @@ TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
   EXPECT_EQ(Gold(), gold + 3000);
   EXPECT_THAT(States("first"), ::testing::ElementsAre(O, N, N, N, N, N, N));
   EXPECT_EQ(GameData::Instance().GetSignDayCount(), 1);
-  RunFor(1);
-  EXPECT_EQ(counter->CurValue(), gold) << "not before the pop-up is collected";
+  RunFor(2);
+  ASSERT_TRUE(play::FindShown("GetEverythingPanel").size());
+  EXPECT_EQ(counter->CurValue(), gold + 3000) << "the balance, while the pop-up lists the gift";
   Await("GetEverythingPanel/close");
   Tap("GetEverythingPanel/close");
   RunFor(3);
@@ -155,13 +160,19 @@ TEST_F(SignInOpeningTest, TheSignInOpensWithItsFeatureOnADaysFirstLoginAndFromAJ
   engine::Clock::SetUtcNow(engine::Clock::UtcNow() + engine::TimeSpan::FromHours(24));
   Restart();
   RunFor(1);
-  // A day away brings the welcome back first; the day's sign-in takes its turn after it.
-  ASSERT_FALSE(play::FindShown("OfflinePanel").empty());
-  EXPECT_FALSE(shows()) << "one window at a time";
-  Korvel::UIManager::Instance().Hide("OfflinePanel");
-  RunFor(1);
-  EXPECT_TRUE(shows());
+  // A day away brings the welcome back, and the day's sign-in comes at once over it; the welcome back waits beneath
+  // for its Collect.
+  const engine::List<Korvel::UIInfo>& showing = Korvel::UIManager::Instance().ShowingList();
+  const auto at = [&](std::string_view name) {
+    return std::ranges::find_if(showing, [&](const Korvel::UIInfo& info) { return info.ui->PanelName() == name; });
+  };
+  ASSERT_NE(at("OfflinePanel"), showing.end());
+  ASSERT_TRUE(shows());
+  EXPECT_GT(at("SignPanel"), at("OfflinePanel")) << "shown after it, so over it";
   Korvel::UIManager::Instance().Hide("SignPanel");
+  Step();
+  EXPECT_FALSE(play::FindShown("OfflinePanel").empty());
+  Korvel::UIManager::Instance().Hide("OfflinePanel");
   Step();
   EXPECT_FALSE(shows());
   EXPECT_TRUE(SkipMgr::Instance().OpenPanel(SkipEnumId::SignIn));

@@ -4,11 +4,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Loop.h"
-#include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -147,48 +145,26 @@ TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
 }
 
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
-// reaches the button below. Later too, a tap on a button of the home screen that shows through their dimming is aimed
-// at that button, not at them: it opens what the player asked for, and the words wait beneath it. A tap on the box is
-// theirs. Words that answer the player's own tap hold the whole screen.
+// reaches the button below. Once that moment has passed they hold the whole screen, as every window over its dimming
+// does: a tap on the badge under them is theirs and writes out the page, and the badge's panel stays shut.
 TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   const auto level = play::FindTapPoint("HomePanel/top/level");
   ASSERT_TRUE(level) << "the level badge is reachable while the words arrive";
-  const auto closeLevelPanel = [&] {
-    engine::Input::PressKey(engine::Key::Back);
-    RunFor(0.5f);
-    ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
-  };
   Step(2);
   playthrough.Tap(*level);
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
   EXPECT_NE(Text("PlotPanel/words"), whole) << "the words were not hurried";
-  closeLevelPanel();
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(0.5f);
+  ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
 
   RunFor(1);
-  const size_t typed = Text("PlotPanel/words").size();
-  ASSERT_LT(typed, whole.size());
-  playthrough.Tap(*level);
-  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"))
-      << "a tap on the badge, long after the words came";
-  EXPECT_TRUE(Shows("PlotPanel")) << "the words wait";
-  EXPECT_TRUE(whole.starts_with(Text("PlotPanel/words")));
-  closeLevelPanel();
-  const engine::Vec2 box =
-      engine::UiSpace::ToScreen(play::FindShown("PlotPanel/box").at(0)->GetRect()->WorldRect()).Center();
-  playthrough.Tap(box);
-  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a tap on the box finishes its page";
-
-  Korvel::UIManager::Instance().Hide<PlotPanel>();
-  {
-    const engine::TapAnswer::Scope answering;
-    ShowStory();
-  }
-  RunFor(1);
+  ASSERT_LT(Text("PlotPanel/words").size(), whole.size());
   playthrough.Tap(*level);
   Step();
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel")) << "words that answer a tap take the next";
-  EXPECT_EQ(Text("PlotPanel/words"), whole);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel")) << "a tap on the badge, long after they came";
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the tap writes out their page";
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {

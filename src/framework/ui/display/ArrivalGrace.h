@@ -19,14 +19,6 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   bool StopsTapAt(engine::Vec2 screen) const override;
   // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
   void Arrive(bool byItself);
-  // A panel that came by itself takes only the taps that are aimed at it: where its dimming, or a part of it that
-  // takes a tap anywhere, lies over a button of the home screen or of a bubble over the world that shows through, a
-  // tap goes to that button, as the player aimed it, and the panel stays for when they are done there. A tap on the
-  // panel's own box, or on nothing below, is its own; so is one over another panel, such as the street's board, whose
-  // next roll must not pass a prize by.
-  bool ShowsButtonBelow(engine::Vec2 screen) const;
-  // What a tap there would meet if no panel let one through to a button below it: what is drawn over the point.
-  static engine::Ref<engine::Node> HitAsDrawn(engine::Vec2 screen);
 
  protected:
   void OnEnable() override;
@@ -36,16 +28,11 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   // answers a tap that it keeps itself, as a guide's overlay does.
   double seconds = kGraceSeconds;
   double shownAt_ = 0;  // real time
-  bool byItself_ = false;
 };
 
-// The dimming behind a panel, or a part of a panel that takes a tap anywhere: it lets a tap through exactly when the
-// panel that it belongs to does, so that the grace of a panel that came by itself covers the whole screen, and over a
-// button that shows through it lets the tap go to that button while the panel came by itself.
+// The dimming behind a panel: it lets a tap through exactly when the panel that it dims does, so that the grace of a
+// panel that came by itself covers the whole screen.
 class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
  public:
-  static void Describe(engine::Type<ArrivalGraceOfPanel>& type);
-  bool StopsTapAt(engine::Vec2 screen) const override { return StopsTapBeside(screen, screen); }
-  // The grace holds at the screen's edge, and a button beside the screen shows through where the tap landed.
-  bool StopsTapBeside(engine::Vec2 edge, engine::Vec2 beside) const override;
+  bool StopsTapAt(engine::Vec2 screen) const override;
 };

@@ -12,7 +12,6 @@ using engine::Register;
 void RegisterFrameworkUiDisplay() {
   Register<AnyCountListener>("AnyCountListener");
   Register<ArrivalGrace>("ArrivalGrace");
-  Register<ArrivalGraceOfPanel>("ArrivalGraceOfPanel");
   Register<DynamicFitText>("DynamicFitText");
   Register<ItemGroup>("ItemGroup");
   Register<Korvel::MeshRenderLayer>("Korvel.MeshRenderLayer");

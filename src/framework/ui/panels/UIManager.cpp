@@ -36,14 +36,6 @@ bool AnswersTheHand() {
 
 }  // namespace
 
-bool UIManager::IsOnGround(const Node& node) const {
-  for (const UIInfo& info : showingList) {
-    if (info.shell && node.IsUnder(info.shell->GetNode()))
-      return info.layer < PanelLayer::kMain || (info.ui && info.ui->PanelName() == kHomePanel);
-  }
-  return false;
-}
-
 void UIInfo::Active() const {
   ui->GetNode().SetActive(true);
   shell->GetNode().SetActive(true);

@@ -79,9 +79,6 @@ class UIManager : public ComponentSingleton<UIManager> {
   engine::List<UIInfo>& ShowingList() { return showingList; }
   engine::List<std::string> GetCurrentShowPanel() const;
   int FindUILayerInfo(engine::Ref<BaseUI> bi) const;
-  // Whether the node lies on the ground that the other panels come over: the home screen and the bubbles over the
-  // world.
-  bool IsOnGround(const engine::Node& node) const;
   // How many panels show on this panel's layer.
   int GetLayerCount(engine::Ref<BaseUI> bi) const;
   int GetLayerCount(std::string_view uiName) const { return GetLayerCount(FindUI(uiName)); }

@@ -26,7 +26,6 @@
 #include "online/analytics/Analytics.h"
 #include "ui/food/ResearchPanel.h"
 #include "ui/items/ItemDetailPanel.h"
-#include "ui/rewards/CountersOnHold.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
 #include "ui/staff/recruit/StaffNoticePanel.h"
@@ -351,13 +350,9 @@ void PropsManager::GetEverythingItemDatas(const Ints& itemIds, const Ints& itemN
 
 void PropsManager::ShowGetEverythingPanel(const Pairs& pairs, bool isShowPanel, bool isAddReward) {
   Rewards lines;
-  // The counters leave the gold and diamonds of the pop-up out until it is collected, though the balance has them.
-  const bool holds = isAddReward && isShowPanel && Korvel::UIManager::Find();
   ForEachPair(pairs, [&](int id, int num) {
-    auto line = GetEverythingItemData(id, num);
-    if (holds && line.isShow) CountersOnHold::Hold(id, num);
     if (isAddReward) GetReward(id, num);
-    if (line.isShow) lines.push_back(std::move(line));
+    if (auto line = GetEverythingItemData(id, num); line.isShow) lines.push_back(std::move(line));
   });
   if (!isShowPanel) return;
   if (lines.empty()) {

@@ -10,46 +10,25 @@
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
-#include "game/guide/LessonPacer.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
-#include "game/world/input/HandRest.h"
 
 namespace {
 
 Core::TaskQueue::TaskQueueManager& Queue() { return *Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>(); }
-
-// The next window waits for the player's hand to rest after the tap that closed the one before, as the game's own
-// beats do: the tap that a quick hand aims next at what it sees, such as the street's button, goes there. It comes
-// over the home screen alone, not over the screen that tap opened, nor over Rosa's words.
-bool MayShowNext() { return LessonPacer::IsHomeCalm() && HandRest::MayBeat(); }
 
 }  // namespace
 
 void WindowQueue::OnAddEvents() { game::event().Add(this, MsgType::ClosePanel, {this, &WindowQueue::OnClosePanel}); }
 
 void WindowQueue::OnPlay() {
-  if (!MayShowNext()) return game::update().Add(this);
-  Show();
-}
-
-void WindowQueue::OnUpdate() {
-  if (!MayShowNext()) return;
-  game::update().Remove(this);
-  Show();
-}
-
-void WindowQueue::OnDestroy() { game::update().Remove(this); }
-
-void WindowQueue::Show() {
   const engine::Ref<Korvel::BaseUI> shown = Korvel::UIManager::Instance().Show(panelName, options);
   if (!shown) return DoEnd();
   // It comes by itself, also when the tap that closed the one before brings it on: that tap, or the next one of a
-  // quick hand, is not for it, and the grace of a window that came by itself lets it through.
+  // quick hand, is not for it, and the grace of a window that came by itself lets it through in its first moment.
   const engine::Node* shell = shown->GetNode().ParentNode();
   if (const auto grace = shell ? shell->GetComponent<ArrivalGrace>() : nullptr;
       grace && !shown->GetComponent<ArrivalGrace>()) {

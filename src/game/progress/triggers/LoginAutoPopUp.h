@@ -12,14 +12,9 @@ class WindowQueue : public Core::TaskQueue::ITaskQueue {
   std::string panelName;
   Korvel::ShowOptions options;
 
-  // Every frame while it waits for the player's hand to rest.
-  void OnUpdate();
-
  private:
   void OnAddEvents() override;
   void OnPlay() override;
-  void OnDestroy() override;
-  void Show();
   void OnClosePanel(std::string closedName);
 };
 
@@ -48,9 +43,8 @@ class LoginAutoPopUp : public Core::IFrameworkModule {
   // Only queues.
   void OnAddAutoPopUp();
   void Add(engine::Ref<Core::TaskQueue::ITaskQueue> task);
-  // A window that comes by itself, such as the day's sign-in or a contest's end: before the greeting has played, and
-  // while any of its windows waits, it takes its turn behind them, so that no window covers another; else it shows at
-  // once.
+  // A window that comes by itself, such as a contest's end: before the greeting has played, and while any of its
+  // windows waits, it takes its turn behind them, so that no window covers another; else it shows at once.
   void ShowInTurn(const std::string& panelName, Korvel::ShowOptions options = {});
 
  protected:

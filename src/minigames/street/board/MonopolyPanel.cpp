@@ -56,7 +56,6 @@
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/guide/GuiPanel.h"
-#include "ui/rewards/CountersOnHold.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -241,7 +240,7 @@ void MonopolyPanel::OnEnable() {
 void MonopolyPanel::CatchUpCounters() {
   // A battle puts this screen away while it pays, and nothing is heard meanwhile: what it paid shows on return.
   PropsManager& props = PropsManager::Instance();
-  if (goldRoll) goldRoll->Set(CountersOnHold::Shown(kGoldItem));
+  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
   if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
   if (refreshText) RefreshDiceText();
@@ -302,7 +301,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   diceSpain->GetNode().SetActive(false);
   _rolling = false;
   maps.OnOpenStartStoryPanel();
-  if (goldRoll) goldRoll->Set(CountersOnHold::Shown(kGoldItem));
+  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
   if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(PropsManager::Instance().GetPropsCount(kPrestigeItem));
   if (bagRoll) bagRoll->Set(0);
@@ -547,15 +546,14 @@ void MonopolyPanel::OnItemChange(int itemId, int amount) {
   if (itemId == kDiceItem) RefreshDiceText();
 }
 
-void MonopolyPanel::OnGoldChange(engine::Vec3 position, int flag) {
+void MonopolyPanel::OnGoldChange(engine::Vec3 /*position*/, int flag) {
   if (!goldRoll) return;
-  const int gold = CountersOnHold::Shown(kGoldItem);
+  const int gold = GameData::Instance().GetGold();
   if (flag > 0 && GetNode().IsActiveInHierarchy()) {
     goldRoll->Set(gold);
     return;
   }
-  // Gold that a pop-up hands over flies from its button; the board's gold from the square that paid it.
-  goldRoll->Fly(gold, UtilTool::IsScenePos(position) ? FlightStart() : position, ItemIcon(kGoldItem));
+  goldRoll->Fly(gold, FlightStart(), ItemIcon(kGoldItem));
 }
 
 void MonopolyPanel::OnRewardGet() {

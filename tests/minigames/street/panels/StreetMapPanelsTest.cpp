@@ -83,7 +83,7 @@ TEST_F(StreetMapPanelsTest, TheBossLadderEndsMapOneAndTheEndPanelLeadsToMapTwo) 
   EXPECT_TRUE(map->IsComplete());
   EXPECT_GT(GameData::Instance().GetGold(), gold) << "the map's reward is paid at its end";
   RunFor(2);
-  EXPECT_EQ(counter->CurValue(), gold) << "the board's counter waits for the prize to be collected";
+  EXPECT_EQ(counter->CurValue(), GameData::Instance().GetGold()) << "the board's counter keeps in step with the prize";
 
   // The end story comes first, and its closing brings the end panel.
   ASSERT_TRUE(Panels().FindUI<PlotPanel>());

@@ -109,10 +109,9 @@ TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   Await("GuiPanel/talk/box/words");
 }
 
-// Her turn comes between two story tasks: a player who meanwhile found the reviews by their badge, and tried Claim
-// there, is not held on the badge afterwards to open them again, nor told how to claim. One who did not is shown the
-// way (above).
-TEST_F(ReviewsGuideTest, AfterThePlayerHasOpenedTheReviewsSheDoesNotWalkThemThroughAgain) {
+// Her turn comes between two story tasks. A player who meanwhile found the reviews by their badge, and tried Claim
+// there, has not had her walk: it stays in her list, and comes when her turn does.
+TEST_F(ReviewsGuideTest, APlayerWhoOpenedTheReviewsFirstIsStillWalkedThroughThemInHerTurn) {
   GameData::Instance().SetPlayerLevel(4);
   RunFor(0.5f);
   ASSERT_FALSE(Shows("GuiPanel/talk")) << "a story task holds her turn back";
@@ -121,17 +120,15 @@ TEST_F(ReviewsGuideTest, AfterThePlayerHasOpenedTheReviewsSheDoesNotWalkThemThro
   Await("PraisePanel/spin");
   Tap("PraisePanel/claim");
   RunFor(1);
+  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
   Korvel::UIManager::Instance().Hide("PraisePanel");
-  TaskManager::Instance().RestStoryTask();  // the story task is over: her turn
-  RunFor(LessonPacer::kPlaySeconds + 2);
+  RunFor(1);
+  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
 
-  EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
-  EXPECT_FALSE(GuideManager::Instance().IsRunning());
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "nothing holds the screen";
-  TaskManager::Instance().RestStoryTask();
-  GuideManager::Instance().OnUpdate();
-  RunFor(LessonPacer::kPlaySeconds + 2);
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI<GuiPanel>()) << "nor later";
+  TaskManager::Instance().RestStoryTask();  // the story task is over: her turn
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("GuiPanel/talk/box/words"); }, LessonPacer::kPlaySeconds + 5));
+  EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
+  EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide)) << "until it has run";
 }
 
 }  // namespace
