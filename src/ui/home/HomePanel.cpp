@@ -256,7 +256,11 @@ void HomePanel::LevelUp() {
   Panels().Show<PlayerLevelupPanel>();
 }
 
-void HomePanel::OnScoreChange() { _isUpLevel = LevelManager::Instance().IsCheckUpLevel(); }
+// A level that is no longer due, raised from its card wherever that was shown, leaves no level-up owed to the next.
+void HomePanel::OnScoreChange() {
+  _isUpLevel = LevelManager::Instance().IsCheckUpLevel();
+  if (!_isUpLevel) _isAutoOpenLevelPanel = false;
+}
 
 void HomePanel::OnHappyChange(engine::Vec3 position, int amount) {
   happyRoll->Play(amount, UtilTool::GetScreenToUIPos(position, GetNode()), "ui_common_likeability_a");

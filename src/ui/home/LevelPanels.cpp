@@ -138,6 +138,8 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Field("goalText", &Self::goalText)
       .Field("holdText", &Self::holdText)
       .Field("expNoteText", &Self::expNoteText)
+      .Field("levelUpButton", &Self::levelUpButton)
+      .Action("OnLevelUp", &Self::OnLevelUp)
       .Action("OnNext", &Self::OnNext)
       .Action("OnPream", &Self::OnPream)
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
@@ -196,6 +198,10 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
     goalText->SetText(isTop ? engine::Texts::Get(kTopLevelText)
                             : engine::Format(engine::Texts::Get(kNextLevelNeedsText), level + 1));
   }
+  // With all three marks reached the level is due, and this panel leads to its card rather than leaving the player to
+  // find it behind the close button.
+  const bool isDue = !isTop && level == Levels().PlayerLevel() && Levels().IsCheckUpLevel();
+  if (levelUpButton) levelUpButton->SetActive(isDue);
   if (!holdText) return;
   // Only the level in hand can be held back; a level passed long ago asked for what is now had.
   holdText->GetNode().SetActive(!isTop && level == Levels().PlayerLevel());
@@ -206,6 +212,12 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
     lines += engine::Texts::Get(HoldText(type));
   }
   holdText->SetText(lines.empty() ? engine::Texts::Get(kReadyText) : lines);
+}
+
+void PlayerLevelPanel::OnLevelUp() {
+  if (!Levels().IsCheckUpLevel()) return Refresh();
+  Hide();
+  Korvel::UIManager::Instance().Show<PlayerLevelupPanel>();
 }
 
 void PlayerLevelPanel::OnOpenCheckPanel() {
@@ -371,10 +383,10 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
 
 // The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is, or
 // which other scores still hold the level, so that the line never promises a level that another score keeps away.
-// `landing` is the score once the gain in flight has landed. A gain that makes the score enough says so from the
-// start, so that the line never counts a shortfall that the gain has already made up; one that leaves it short counts
-// down with the number on the bar.
-void PlayerLevelDetailPanel::ShowNeed(int shown, int landing) {
+// `landing` is the score once the gain in flight has landed. The number on the bar may be caught mid-roll, but the
+// words speak of the score the player has now, from the gain's first frame: a shortfall counted from the rolling
+// number ("108/140, 32 more" over a staff score of 120) is a sum the player never has.
+void PlayerLevelDetailPanel::ShowNeed(int landing) {
   if (!needText) return;
   constexpr int kEnoughText = 2147014;
   constexpr int kStillNeededText = 2147015;
@@ -384,7 +396,7 @@ void PlayerLevelDetailPanel::ShowNeed(int shown, int landing) {
   const Korvel::PlayerLevelConfig& level = *Levels().PlayerLevelConfig();
   const int most = LevelScoreThreshold(level, scoreType);
   const int next = Levels().PlayerLevel() + 1;
-  if (landing < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - shown));
+  if (landing < most) return needText->SetText(engine::Format(text(kStillNeededText), next, most - landing));
   std::string holders;
   for (const ScoreType other : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
     if (other == scoreType || LevelScoreOf(other) >= LevelScoreThreshold(level, other)) continue;
@@ -403,7 +415,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(closeClip_, 0);
   }
-  ShowNeed(cur, cur + score);
+  ShowNeed(cur + score);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
 
@@ -426,18 +438,17 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
       .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
       .OnComplete({this, [this, target] {
                      curText->SetText(std::to_string(target));
-                     ShowNeed(target, target);
+                     ShowNeed(target);
                    }});
 }
 
-// The number follows the bar and never counts down, and a shortfall under it counts down with the number.
+// The number follows the bar and never counts down; the words under it stay on the landed score.
 void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
   const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
   int shown = 0;
   std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
   const int now = std::max(cur + std::min(score, rolled), shown);
   curText->SetText(std::to_string(now));
-  ShowNeed(now, cur + score);
 }
 
 void PlayerLevelDetailPanel::Update() {

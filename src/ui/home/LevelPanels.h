@@ -53,6 +53,8 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   void OnPream() { Browse(std::max(_playerLevel - 1, 1)); }
   // Looks at the judges' table, when the restaurant has one.
   void OnOpenCheckPanel();
+  // The level in hand is due: its card comes at once, in place of this panel.
+  void OnLevelUp();
 
  protected:
   // While it shows, what it says follows the level, the experience and the scores, also those that a purchase made
@@ -77,7 +79,8 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> limit;    // for a level that is reached
   engine::Ref<engine::Node> preview;  // for one that is not
   engine::Ref<engine::Label> goalText, holdText;
-  engine::Ref<engine::Label> expNoteText;  // what the experience bar does for the next level
+  engine::Ref<engine::Label> expNoteText;   // what the experience bar does for the next level
+  engine::Ref<engine::Node> levelUpButton;  // shows while the level in hand is due
   int _playerLevel = 1;
   int _levelInHand = 1;  // the player's level when the panel last drew
 };
@@ -122,7 +125,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
-  void ShowNeed(int shown, int landing);
+  void ShowNeed(int landing);
   void Update() override;
   void Fill(ScoreType type, int cur, int score);
   void ShowGain(int cur, int score);

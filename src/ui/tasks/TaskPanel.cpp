@@ -13,6 +13,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/controls/TabController.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "ui/tasks/TaskCell.h"
 #include "ui/tasks/TaskWeekView.h"
@@ -40,6 +41,7 @@ void TaskPanel::Describe(engine::Type<TaskPanel>& type) {
       .Required("weekView", &Self::weekView)
       .Required("normalMark", &Self::normalMark)
       .Required("dailyMark", &Self::dailyMark)
+      .Field("dailyTab", &Self::dailyTab)
       .Field("dailyLock", &Self::dailyLock);
 }
 
@@ -79,8 +81,8 @@ bool TaskPanel::FillList(bool keepPlace) {
   if (category == TaskCategory::Normal) {
     tasks.GetTaskListByCategory(TaskCategory::Normal, taskList, /*subFilter=*/true);
     fill(*normalList);
-  } else if (!FunctionMgr::Instance().GetFunctionOpenState(
-                 FunctionOpenId::DailyTask, /*isShowTips=*/!dailyLock || !dailyLock->GetNode().IsActiveSelf())) {
+  } else if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::DailyTask, /*isShowTips=*/true)) {
+    // A tap on the locked tab says what opens it, and the goals stay in view.
     tabs->Selected(0);
     return false;
   } else {
@@ -107,10 +109,15 @@ std::optional<int> DailyLockLevel() {
 }  // namespace
 
 void TaskPanel::RefreshUI() {
+  // While the day's tasks are locked their tab is greyed, and its pill names the level that opens them. The pill goes
+  // whole once they open: its label alone would leave its colour behind as a dot beside the tab's badge.
+  const bool dailyOpen = FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::DailyTask);
+  if (dailyTab) GraphicEx::SetGrayTree(*dailyTab, !dailyOpen);
   if (dailyLock) {
     constexpr int kLevelText = 9042;
     const std::optional<int> level = DailyLockLevel();
-    dailyLock->GetNode().SetActive(level.has_value());
+    const engine::Ref<engine::Node> pill = dailyLock->GetNode().Parent();
+    (pill ? *pill : dailyLock->GetNode()).SetActive(level.has_value());
     if (level) dailyLock->SetText(engine::Format(Korvel::LocalizationManager::GetString(kLevelText), *level));
   }
   normalMark->SetActive(IsClaimable(TaskCategory::Normal));

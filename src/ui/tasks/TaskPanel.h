@@ -42,8 +42,8 @@ class TaskPanel : public Korvel::BaseUI {
   engine::Ref<engine::ListView> normalList, dailyList;
   engine::Ref<TaskWeekView> weekView;
   engine::Ref<engine::Node> normalMark, dailyMark;
-  // While the day's tasks are locked, their tab says the level that opens them, so that a tap needs no toast over the
-  // list.
+  // While the day's tasks are locked, their tab looks so and says the level that opens them on a pill.
+  engine::Ref<engine::Node> dailyTab;
   engine::Ref<engine::Label> dailyLock;
   TaskManager::Tasks taskList;
   bool wasShown_ = false;

@@ -115,9 +115,9 @@ TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
   EXPECT_EQ(TextOf("PlayerLevelDetailPanel/gain/amount"), "+5");
 }
 
-// The words under the bar never count a shortfall that the gain in flight makes up: a gain that brings the score to
-// what the level asks says so from its first frame ("17 /25 +25 ... 8 more" was the card caught in its roll), while one
-// that leaves it short counts down with the number and ends on what is still lacking.
+// The words under the bar speak of the score once the gain has landed, on every frame of the roll: a gain that brings
+// the score to what the level asks says so from its first frame ("17 /25 +25 ... 8 more" was the card caught in its
+// roll), and one that leaves it short names what is still lacking after it ("108/140, 32 more" over a score of 120).
 TEST_F(LevelPanelsTest, TheWordsUnderTheScoreNeverCountAShortfallThatTheGainMakesUp) {
   LevelManager& levels = LevelManager::Instance();
   const int next = levels.PlayerLevel() + 1;
@@ -146,7 +146,7 @@ TEST_F(LevelPanelsTest, TheWordsUnderTheScoreNeverCountAShortfallThatTheGainMake
         EXPECT_EQ(need.find(shortfall), std::string::npos) << need << " at " << shown;
         EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
       } else {
-        EXPECT_EQ(need, lacking(gain.most - shown)) << "at " << shown;
+        EXPECT_EQ(need, lacking(gain.most - gain.cur - gain.score)) << "at " << shown;
       }
       Step();
     }
@@ -322,6 +322,37 @@ TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountA
   Step();
   EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "3");
   EXPECT_EQ(TextOf("HomePanel/top/exp/text"), counts(3));
+}
+
+// With every mark met the level is due: the panel opened from the top bar's "Level 2 ready!" leads to the card by a
+// button of its own, and the card raises the level once. Short of a mark, or browsing another level, there is none.
+TEST_F(LevelPanelsTest, TheLevelPanelOfADueLevelLeadsToItsCard) {
+  PostAWaiter();
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  levels.AddLevelScore(ScoreType::Decor, row.build - 1);
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+  EXPECT_FALSE(IsShown("PlayerLevelPanel/levelUp")) << "decor still holds the level";
+
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  Step();
+  EXPECT_TRUE(IsShown("PlayerLevelPanel/levelUp"));
+  Tap("PlayerLevelPanel/next");
+  EXPECT_FALSE(IsShown("PlayerLevelPanel/levelUp")) << "only for the level in hand";
+  Tap("PlayerLevelPanel/previous");
+  Tap("PlayerLevelPanel/levelUp");
+  Await("PlayerLevelupPanel/confirm");
+  EXPECT_FALSE(IsShown("PlayerLevelPanel")) << "the card takes the panel's place";
+  const int before = levels.PlayerLevel();
+  Tap("PlayerLevelupPanel/confirm");
+  RunFor(1);
+  EXPECT_EQ(levels.PlayerLevel(), before + 1);
+  RunFor(4);
+  EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "the home screen owes no second card";
+  EXPECT_EQ(levels.PlayerLevel(), before + 1);
 }
 
 // Experience raises the level while the level panel is open: the panel goes on with the level reached, and the

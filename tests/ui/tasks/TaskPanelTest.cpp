@@ -215,13 +215,33 @@ TEST_F(TaskPanelTest, AGoIntoALockedFeatureLooksSoAndSaysWhy) {
   EXPECT_FALSE(isGrey());
 }
 
-TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpens) {
+// Until its feature opens, the daily tab looks disabled, names its level on a pill and, tapped, says what opens it and
+// keeps the goals in view. Once open, it looks plain and its pill is gone whole, leaving no coloured dot behind.
+TEST_F(TaskPanelTest, TheDailyTabStaysShutUntilItsFeatureOpensAndSaysWhyWhenTapped) {
   const auto panel = Open();
+  const auto tabIsGrey = [] {
+    return play::FindShown("TaskPanel/daily").at(0)->GetComponentInChildren<engine::Label>()->IsGrey();
+  };
+  const std::string lock = FunctionMgr::Instance().LockText(FunctionOpenId::DailyTask);
+  ASSERT_FALSE(lock.empty());
+  Step();
+  EXPECT_TRUE(tabIsGrey());
+  EXPECT_TRUE(Shows("TaskPanel/dailyLock"));
+  ASSERT_FALSE(Korvel::UIManager::Instance().FindUI<Toast>());
   Tap("TaskPanel/daily");
   const auto tabs = panel->GetNode().GetComponentInChildren<TabController>();
   EXPECT_EQ(tabs->SelectedIndex(), 0);
   EXPECT_TRUE(Shows("TaskPanel/normalPage"));
   EXPECT_FALSE(Shows("TaskPanel/dailyPage"));
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast) << "the tap says why";
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(), lock);
+
+  FunctionMgr::Instance().OpenAllFunction();
+  Tap("TaskPanel/daily");
+  EXPECT_TRUE(Shows("TaskPanel/dailyPage"));
+  EXPECT_FALSE(tabIsGrey());
+  EXPECT_FALSE(Shows("TaskPanel/dailyLock"));
 }
 
 // A task that counts any furnishing takes the player to the store, at the cheapest one on sale while the gold is short.

@@ -28,6 +28,7 @@
 #include "framework/util/TimeTool.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -497,8 +498,14 @@ void MonopolyPanel::OnBack() {
   Hide();
 }
 
+// While the investments are locked their button is greyed under its padlock, as a locked button of the home screen
+// is; a tap on it still says what opens them.
 void MonopolyPanel::RefreshInvestLock() {
-  if (investLock) investLock->SetActive(!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, false));
+  if (!investLock) return;
+  const bool locked = !FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Invest, false);
+  investLock->SetActive(locked);
+  if (const engine::Ref<engine::Node> button = investLock->Parent()) GraphicEx::SetGrayTree(*button, locked);
+  GraphicEx::SetGrayTree(*investLock, false);
 }
 
 void MonopolyPanel::OnInvest() {
