@@ -545,4 +545,20 @@ TEST_F(BubbleLayoutTest, CoinsFromATableFlyUnderTheBubblesAndOverTheBar) {
   HudManager::RemoveAndClear(bill);
 }
 
+// Rosa walks apart from the other people of the restaurant, and her own task bubble over her head is the one that
+// would hide her: she counts among the people that it keeps off, wherever she stands in view.
+TEST_F(BubbleLayoutTest, RosaIsAmongThePeopleThatTheTaskBubbleKeepsOff) {
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  rosa->GetNode().SetActive(true);
+  const engine::Vec3 spot = CameraEx::Scene()->ScreenToWorldPoint(engine::Screen::Size() / 2.0f);
+  rosa->SetPosition(spot);
+  RunFor(0.5f);
+  const engine::Vec2 feet(CameraEx::Scene()->WorldToScreenPoint(rosa->GetNode().Position()));
+  const std::vector<engine::Rect> people = BubbleLayout::PeopleInView();
+  EXPECT_TRUE(std::any_of(people.begin(), people.end(), [&](const engine::Rect& person) {
+    return person.Expanded(4).Contains(feet) && person.Height() > 60;
+  })) << "her figure, from her feet up";
+}
+
 }  // namespace

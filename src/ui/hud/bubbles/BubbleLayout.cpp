@@ -22,6 +22,7 @@
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/guests/Customer.h"
@@ -140,15 +141,17 @@ KeptClear TablesAndPeople() {
       if (table) add(table->GetNode(), clear.tables);
     }
   }
+  // Rosa, whose bubble stands over her head and not on it.
+  if (const auto rosa = StoryTaskManager::Instance().guideRole) add(rosa->GetNode(), clear.people);
   if (const auto roles = RoleManager::Find()) {
     for (const auto& role : roles->Roles()) {
-      // Rosa, whose bubble stands over her head and not on it; the guests at their tables and in the queue, and the
-      // staff at their work. Those on their way somewhere are gone again in a moment, and a bubble that stepped
-      // aside for each would never keep still; the passers-by in the street are no part of the restaurant.
+      // The guests at their tables and in the queue, and the staff at their work. Those on their way somewhere are
+      // gone again in a moment, and a bubble that stepped aside for each would never keep still; the passers-by in
+      // the street are no part of the restaurant.
       const auto* guest = dynamic_cast<const Customer*>(role.Get());
       const bool still = guest ? guest->GetSeat() || role->ReachedEndOfPath()
                                : dynamic_cast<const Staff*>(role.Get()) && role->ReachedEndOfPath();
-      if (still || dynamic_cast<const GuideRole*>(role.Get())) add(role->GetNode(), clear.people);
+      if (still) add(role->GetNode(), clear.people);
     }
   }
   return clear;
