@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -543,6 +544,16 @@ TEST_F(BubbleLayoutTest, CoinsFromATableFlyUnderTheBubblesAndOverTheBar) {
   EXPECT_GT(overTheBar, 0) << "they reach the counter";
   EXPECT_TRUE(play::FindShown("flyer").empty()) << "all have landed";
   HudManager::RemoveAndClear(bill);
+
+  // Should the layer under the bubbles go while coins fly in it, their share of the gold lands at once.
+  GameData::Instance().AddGold(500, table->Position(), /*flag=*/1, /*isFood=*/true);
+  RunFor(0.1f);
+  const RollAndFly& gold = *play::FindShown("HomePanel/top/gold").at(0)->GetComponent<RollAndFly>();
+  ASSERT_TRUE(gold.IsFlying());
+  Korvel::UIManager::Instance().FindUI<HudPanel>()->GetNode().FindDeep("flights")->DestroyNow();
+  RunFor(3);
+  EXPECT_FALSE(gold.IsFlying());
+  EXPECT_EQ(gold.CurValue(), GameData::Instance().GetGold());
 }
 
 // Rosa walks apart from the other people of the restaurant, and her own task bubble over her head is the one that

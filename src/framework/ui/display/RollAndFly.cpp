@@ -115,8 +115,8 @@ void RollAndFly::Launch(int count, engine::Vec3 from, bool fromWorld) {
 
 void RollAndFly::Layer(const FlyData& flight, bool home) {
   const engine::Ref<engine::Node> beside = fly.template_->Parent();
-  if (!flight.fromWorld || !fromWorld_.under || !beside) return;
   const engine::Ref<engine::Node> icon = flight._flyObj;
+  if (!flight.fromWorld || !fromWorld_.under || !beside || !icon) return;
   const bool over = home || !fromWorld_.overWidgets ||
                     fromWorld_.overWidgets(engine::UiSpace::ToScreen(engine::Vec2(icon->Position())));
   const engine::Ref<engine::Node> layer = over ? beside : fromWorld_.under;
@@ -176,6 +176,12 @@ void RollAndFly::StepFlight() {
   const engine::Vec3 end = targetNode ? targetNode->Position() : engine::Vec3{};
   // A listener of an arrival may end the flight.
   for (int i = Count() - 1; i >= 0; i = std::min(i, Count()) - 1) {
+    // An icon that flew under the bubbles goes with their layer, should that go first: its share lands at once.
+    if (!_flyDatas[i]._flyObj) {
+      _flyDatas.RemoveAt(i);
+      OnReach(!IsFlying());
+      continue;
+    }
     if (targetNode) _flyDatas[i]._endPos = end;
     if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) {
       Layer(_flyDatas[i]);
