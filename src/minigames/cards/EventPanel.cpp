@@ -1,5 +1,8 @@
 #include "minigames/cards/EventPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/EventRows.h"
@@ -31,6 +34,9 @@ namespace {
 
 constexpr int kChanceText = 1604;
 constexpr int kBonusText = 2096268;  // "{0} bonus": whose work adds the green chance
+constexpr int kTotalText = 2096270;  // "Your chance: {0}%": the base and the bonus added up
+constexpr int kMerchantKind = 2096002;
+constexpr int kStreetKind = 2096269;
 constexpr int kFavourLevelText = 2096001;
 constexpr int kHappyAll = TravellingMerchant::kMaxHappy;
 constexpr int kSuccess = 0;
@@ -112,6 +118,7 @@ void EventOptionCell::Describe(engine::Type<EventOptionCell>& type) {
       .Required("probIconImage", &EventOptionCell::probIconImage)
       .Required("probText", &EventOptionCell::probText)
       .Field("probNameText", &EventOptionCell::probNameText)
+      .Field("totalText", &EventOptionCell::totalText)
       .Action("OnClick", &EventOptionCell::OnClick);
 }
 
@@ -123,6 +130,15 @@ std::string EventOptionCell::PercentText(int chance) {
                      (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
   if (text.back() == '0') text.pop_back();
   return text;
+}
+
+int EventOptionCell::WholeChance(int base, int extra) {
+  // The draw is one of 0 to 9999 and the answer comes off when the draw does not pass the chance.
+  const int64_t chance = int64_t{base} + extra;
+  const int64_t wins = std::clamp<int64_t>(chance + 1, 0, TravellingMerchant::kChanceScale);
+  const int64_t whole = (wins * 100 + TravellingMerchant::kChanceScale / 2) / TravellingMerchant::kChanceScale;
+  if (wins > 0 && wins < TravellingMerchant::kChanceScale) return static_cast<int>(std::clamp<int64_t>(whole, 1, 99));
+  return static_cast<int>(whole);
 }
 
 void EventOptionCell::UpdateData(EventOption option, int extra, OnChoose callback) {
@@ -140,6 +156,15 @@ void EventOptionCell::RefreshUI() {
                                                             : std::string());
   const bool hasBonus = !optionConfig->extra_probability.empty();
   probNode->SetActive(hasBonus);
+  // Only where both parts are on show: an answer that hides its base chance keeps it hidden.
+  if (totalText) {
+    const bool showTotal = hasBonus && optionConfig->show_probability == 1;
+    totalText->GetNode().SetActive(showTotal);
+    if (showTotal) {
+      totalText->SetText(engine::Format(LocalizationManager::GetString(kTotalText),
+                                        WholeChance(optionConfig->basic_probability, extraProb)));
+    }
+  }
   if (!hasBonus) return;
   probText->SetText("+" + PercentText(extraProb) + "%");
   const auto job = GameDataHelp::Instance().GetJobConfigById(optionConfig->extra_probability[0]);
@@ -255,6 +280,7 @@ void EventResultPanel::OnDone() { onDone(); }
 void EventPanel::Describe(engine::Type<EventPanel>& type) {
   type.Base<BaseUI>()
       .Required("titleText", &EventPanel::titleText)
+      .Field("kindText", &EventPanel::kindText)
       .Required("eventProgressText", &EventPanel::eventProgressText)
       .Required("infoText", &EventPanel::infoText)
       .Required("optionCells", &EventPanel::optionCells)
@@ -289,6 +315,7 @@ void EventPanel::RefreshUI() {
   const bool isStreet = merchant->Type() == TravellingMerchant::EventType::Street;
   mainNode->GetNode().SetActive(!isStreet);
   streetNode->SetActive(isStreet);
+  if (kindText) kindText->SetText(LocalizationManager::GetString(isStreet ? kStreetKind : kMerchantKind));
   if (isStreet) {
     ShowPlayerUI();
   } else {

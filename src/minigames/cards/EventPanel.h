@@ -47,6 +47,9 @@ class EventOptionCell : public engine::Component {
   static void Describe(engine::Type<EventOptionCell>& type);
   // "25" for 2500: a chance in 1/10000 as a percentage, without trailing zeros.
   static std::string PercentText(int chance);
+  // The answer's real chance in whole per cent, base and bonus together. It reads 100 only when the answer cannot
+  // fail and 0 only when it cannot come off.
+  static int WholeChance(int base, int extra);
 
   void UpdateData(EventOption option, int extra, OnChoose callback);
   void RefreshUI();
@@ -59,6 +62,7 @@ class EventOptionCell : public engine::Component {
   engine::Ref<engine::Image> probIconImage;
   engine::Ref<engine::Label> probText;
   engine::Ref<engine::Label> probNameText;  // whose bonus the green chance is
+  engine::Ref<engine::Label> totalText;     // the two added up: the chance the answer really has
   EventOption optionConfig;
   int extraProb = 0;
   OnChoose onClick;
@@ -145,6 +149,7 @@ class EventPanel : public Korvel::BaseUI {
 
  private:
   engine::Ref<engine::Label> titleText;
+  engine::Ref<engine::Label> kindText;  // who brings the question: the merchant, or the street
   engine::Ref<engine::Label> eventProgressText;
   engine::Ref<engine::Label> infoText;
   engine::List<engine::Ref<EventOptionCell>> optionCells;

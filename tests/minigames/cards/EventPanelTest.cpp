@@ -54,6 +54,23 @@ TEST_F(EventPanelTest, ChancesShowAsPercentages) {
   for (const auto& [chance, text] : cases) EXPECT_EQ(EventOptionCell::PercentText(chance), text);
 }
 
+// The draw is one of 0 to 9999, and an answer comes off when it does not pass the chance.
+TEST(EventOptionCell, TheRealChanceIsTheBaseAndTheBonusTogether) {
+  struct Case {
+    int base, extra, whole;
+  };
+  for (const Case& c : {
+           Case{5000, 3378, 84},                                        // 8379 draws of 10000 come off
+           Case{2500, 0, 25}, Case{4500, 2654, 72}, Case{9990, 0, 99},  // 99.91: not sure, so never 100
+           Case{9999, 0, 100},                                          // every draw comes off
+           Case{8000, 5000, 100},                                       // more than sure is sure
+           Case{0, 0, 1},                                               // the one draw of 0 still comes off
+           Case{-1, 0, 0},                                              // none does
+       }) {
+    EXPECT_EQ(EventOptionCell::WholeChance(c.base, c.extra), c.whole) << c.base << " + " << c.extra;
+  }
+}
+
 TEST_F(EventPanelTest, TheFavourBarTakesItsNeedFromTheVisitorsOwnLevel) {
   const auto& levels = GameDataHelp::Instance().GetAllCustomerLevelConfig();
   float fill = 0;
@@ -77,6 +94,10 @@ TEST_F(EventPanelTest, EachQuestionShowsItsPlaceItsAnswersAndWhatTheAnswerBrough
   EXPECT_EQ(TextOf("EventPanel/option0/bonus/name"), cashier + " bonus");
   EXPECT_EQ(TextOf("EventPanel/option0/bonus/line/plus").substr(0, 1), "+");
   EXPECT_EQ(TextOf("EventPanel/option1/bonus/name"), "(hidden)");
+  // Under an answer with both parts on show, the two added up; a sure answer reads 100.
+  EXPECT_EQ(TextOf("EventPanel/option0/total"), "Your chance: 100%");
+  EXPECT_EQ(TextOf("EventPanel/option1/total"), "(hidden)") << "its chance is the one shown";
+  EXPECT_EQ(TextOf("EventPanel/kind"), Korvel::LocalizationManager::GetString(2096002)) << "the merchant asks";
   EXPECT_EQ(TextOf("EventPanel/feel/text"), "50/100");
 
   Tap("EventPanel/option0");
@@ -109,6 +130,7 @@ TEST_F(EventPanelTest, AStreetAnswerThatCostsShowsItsLossUnderADownArrow) {
   const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
   Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
   Await("EventPanel/option0");
+  EXPECT_EQ(TextOf("EventPanel/kind"), Korvel::LocalizationManager::GetString(2096269)) << "no merchant on the street";
   Tap("EventPanel/option0");
   EXPECT_EQ(PropsManager::Instance().GetPropsCount(kItem), 3);
   EXPECT_EQ(TextOf("EventPanel/rewards/EventResultRewardCell/amount"), "-2");
