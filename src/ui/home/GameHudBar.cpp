@@ -1,9 +1,7 @@
 #include "ui/home/GameHudBar.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
@@ -27,8 +25,6 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
-#include "ui/hud/HudPanel.h"
-#include "ui/hud/bubbles/BubbleRole.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -208,28 +204,9 @@ std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int c
   return UtilTool::GetScreenToUIPos(position, GetNode());
 }
 
-namespace {
-
-// Icons that a bill or a dish sends up from the restaurant fly under the bubbles over it, whose words and buttons they
-// would hide on their way in a busy hall, and over the widgets of the screen, such as this bar, again.
-bool FromWorld(RollAndFly& counter, engine::Vec3 position) {
-  if (!UtilTool::IsScenePos(position)) return false;
-  const auto huds = Korvel::UIManager::Instance().FindUI<HudPanel>();
-  const auto overWidgets = [](engine::Vec2 at) {
-    const std::vector<engine::Rect> edges = HudEdges::ShownEdges();
-    return std::any_of(edges.begin(), edges.end(), [&](const engine::Rect& edge) { return edge.Contains(at); });
-  };
-  counter.SetFromWorld({huds ? huds->GetNode().FindDeep("flights") : nullptr, overWidgets});
-  return true;
-}
-
-}  // namespace
-
 void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const {
   const auto start = FlightStart(position, code);
-  if (!start) return counter.Set(amount);
-  const bool fromWorld = FromWorld(counter, position);
-  counter.Fly(amount, *start, {}, fromWorld);
+  start ? counter.Fly(amount, *start, {}) : counter.Set(amount);
 }
 
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
@@ -246,9 +223,7 @@ void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {
   const auto start = FlightStart(position, count);
-  if (!start) return RefreshPraise();
-  const bool fromWorld = FromWorld(*praiseRoll, position);
-  praiseRoll->Play(count, *start, {}, fromWorld);
+  start ? praiseRoll->Play(count, *start, {}) : RefreshPraise();
 }
 
 void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
@@ -259,8 +234,7 @@ void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
   if (start < 0 && level > 1) start += Levels().GetUpLevelNeedExp(--level);
   ShowExp(level, start);
   expRoll->Set(start);
-  const bool fromWorld = FromWorld(*expRoll, position);
-  expRoll->Fly(start + gained, *from, {}, fromWorld);
+  expRoll->Fly(start + gained, *from, {});
 }
 
 // While the icons of a level-up arrive, the bar first fills the old level and then wraps.
