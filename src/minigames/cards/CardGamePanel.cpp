@@ -277,8 +277,7 @@ void CardGamePanel::OnHidePanel() {
 
 void CardGamePanel::OnHide() {
   // However the game goes before its end (the close control, or the board closing over it), it ends unpaid and the
-  // board hears so, or it would wait on the game for good. A game already decided was played out: it pays. A game
-  // already decided has been played: it pays.
+  // board hears so, or it would wait on the game for good. A game already decided was played out: it pays.
   const bool wasPlaying = !isGameEnd;
   isGameEnd = true;
   isPause = true;
