@@ -1,11 +1,14 @@
 #include "minigames/street/board/MonopolyCamera.h"
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/List.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
+#include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDragArea.h"
 
 #include <algorithm>
+#include <optional>
 
 void MonopolyCamera::Describe(engine::Type<MonopolyCamera>& type) {
   type.Base<Component>()
@@ -54,5 +57,12 @@ void MonopolyCamera::Update() {
 engine::Vec3 MonopolyCamera::Target() const {
   const engine::Vec3 at = follow->Position();
   const engine::Vec3 target(at.x + offset.x, at.y + offset.y, at.z);
-  return area ? area->Bound(target) : target;
+  if (!area) return target;
+  // The token walking, the view holds its square and the squares ahead in the clear part, not under the buttons.
+  if (const auto role = follow->GetComponent<MonopolyRole>()) {
+    engine::List<engine::Vec2> squares{engine::Vec2(at)};
+    squares.Append(role->WalkAhead());
+    if (const std::optional<engine::Vec3> view = area->WalkView(squares, at.z)) return *view;
+  }
+  return area->Bound(target);
 }

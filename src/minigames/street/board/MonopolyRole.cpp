@@ -149,6 +149,19 @@ void MonopolyRole::Update() {
   MoveTo(map->GetMoveableGrid(gridIdx));
 }
 
+engine::List<engine::Vec2> MonopolyRole::WalkAhead() const {
+  engine::List<engine::Vec2> squares;
+  if (!map || !grid) return squares;
+  squares.push_back(engine::Vec2(grid->GetNode().Position()));
+  const int count = map->MoveableGridsCount();
+  int index = gridIdx;
+  for (int step = 0; step < stepCount && count > 0; ++step) {
+    index = isFront ? (index + 1 < count ? index + 1 : 0) : std::max(index - 1, 0);
+    if (const auto square = map->GetMoveableGrid(index)) squares.push_back(engine::Vec2(square->GetNode().Position()));
+  }
+  return squares;
+}
+
 void MonopolyRole::MoveTo(engine::Ref<MonopolyGrid> target) {
   if (!target) return;
   isMoving = true;

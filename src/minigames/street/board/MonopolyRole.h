@@ -53,6 +53,8 @@ class MonopolyRole : public engine::Component {
   engine::Ref<MonopolyGrid> Grid() const { return grid; }
   engine::Ref<MonopolyMap> Map() const { return map; }
   DestinationDir RoleDir() const { return roleDir; }
+  // The middles of the square the token stands on or steps to, then of those its walk has still to reach, in order.
+  engine::List<engine::Vec2> WalkAhead() const;
 
  private:
   void Update() override;

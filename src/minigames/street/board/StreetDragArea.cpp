@@ -18,7 +18,8 @@ void StreetDragArea::Describe(engine::Type<StreetDragArea>& type) {
       .Required("camera", &StreetDragArea::camera)
       .Field("margin", &StreetDragArea::margin)
       .Field("marginTop", &StreetDragArea::marginTop)
-      .Field("zoomRate", &StreetDragArea::zoomRate);
+      .Field("zoomRate", &StreetDragArea::zoomRate)
+      .Field("walkFill", &StreetDragArea::walkFill);
 }
 
 float StreetDragArea::Clamp(float at, float now, float ringMin, float ringMax, float clearMin, float clearMax) {
@@ -59,6 +60,34 @@ std::optional<StreetDragArea::Frame> StreetDragArea::Measure() const {
 float StreetDragArea::StepZoom(float now, float to, float rate, float deltaTime) {
   const float next = now + (to - now) * std::clamp(rate * deltaTime, 0.0f, 1.0f);
   return std::abs(to - next) < 2e-3f ? to : next;
+}
+
+engine::Vec2 StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares, engine::Rect clear, engine::Vec2 below,
+                                      engine::Vec2 above, float fill) {
+  if (squares.empty()) return {};
+  const auto reach = [&](engine::Vec2 at) { return engine::Rect{at - below, at + above}; };
+  const engine::Vec2 room = clear.Size() * fill;
+  engine::Rect shown = reach(squares[0]);
+  for (int i = 1; i < squares.Count(); ++i) {
+    const engine::Rect more = shown.Union(reach(squares[i]));
+    if (more.Width() > room.x || more.Height() > room.y) break;
+    shown = more;
+  }
+  return shown.Center() - clear.Center();
+}
+
+std::optional<engine::Vec3> StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares, float z) const {
+  const std::optional<Frame> frame = Measure();
+  if (!frame || squares.empty()) return std::nullopt;
+  engine::Rect clear{glm::min(engine::Vec2(frame->low), engine::Vec2(frame->high)),
+                     glm::max(engine::Vec2(frame->low), engine::Vec2(frame->high))};
+  // The squares are chosen for the view the zoom is heading to, so that the choice holds while it eases in.
+  if (_fit > 0 && camera->orthographicSize > 0) {
+    const float scale = _fit * _zoomTo / camera->orthographicSize;
+    clear = {clear.min * scale, clear.max * scale};
+  }
+  const engine::Vec2 at = WalkView(squares, clear, margin, engine::Vec2(margin.x, marginTop), walkFill);
+  return Bound(engine::Vec3(at.x, at.y, z));
 }
 
 bool StreetDragArea::FitRing() {

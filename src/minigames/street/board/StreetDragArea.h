@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "framework/ui/controls/DragMoveXY.h"
 
@@ -42,6 +43,14 @@ class StreetDragArea : public IDragArea {
   // One frame's step of the zoom `now` toward `to`, at `rate` of the distance left a second; it lands once near.
   static float StepZoom(float now, float to, float rate, float deltaTime);
 
+  // Where the camera stands to show a walk: the first of `squares` (the token) in the middle of the clear part, and
+  // with it as many of the next ones, in order, as `fill` of the clear part holds, each with its margins below and
+  // above; the rest wait for the next step. `clear` is the clear part around the camera, in world units.
+  static engine::Vec2 WalkView(const engine::List<engine::Vec2>& squares, engine::Rect clear, engine::Vec2 below,
+                               engine::Vec2 above, float fill);
+  // The same for this board: the camera's place nearest that view within the bounds, seen at the zoom under way.
+  std::optional<engine::Vec3> WalkView(const engine::List<engine::Vec2>& squares, float z) const;
+
  private:
   // The ring with its margins in world units, and the clear part's corners as seen from the camera now.
   struct Frame {
@@ -60,4 +69,6 @@ class StreetDragArea : public IDragArea {
   float _zoom = 1;     // of _fit, where the camera stands now
   float _zoomTo = 1;
   float zoomRate = 5;  // of the distance left, a second
+  // Of the clear part that the squares ahead of a walk may take: the rest is room for the camera's lag.
+  float walkFill = 0.85f;
 };

@@ -1,11 +1,13 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
@@ -87,6 +89,9 @@ int StaffCount() { return StaffManager::Instance().StaffList().Count(); }
 
 class StreetBoardTest : public GameTest {
  protected:
+  StreetBoardTest() = default;
+  explicit StreetBoardTest(play::Options options) : GameTest(std::move(options)) {}
+
   void Prepare() override {
     // This test's own groups, in place of the game's: a square that draws from another group draws nothing.
     std::string lotteries = "id,subid,type,itemid,staffid,itemnum,weights\n";
@@ -841,6 +846,92 @@ TEST_F(StreetBoardTest, TheTokensViewKeepsTheRingBetweenTheBars) {
   RunFor(6);
   EXPECT_FLOAT_EQ(camera->orthographicSize, whole) << "back out after the stop";
   expectBetweenTheBars("after a walk");
+}
+
+// The board in a desktop's window, wider than the screen and short: the side buttons stand in a row over the ring.
+class StreetWindowTest : public StreetBoardTest {
+ protected:
+  StreetWindowTest() : StreetBoardTest(InWindow()) {}
+  static play::Options InWindow() {
+    play::Options options;
+    options.windowWidth = 1280;
+    options.windowHeight = 1100;
+    return options;
+  }
+};
+
+// Seen from closer, the walk keeps the chef's square and the next three ahead in the clear part, clear of the side
+// buttons, at every frame of walks that go round the whole ring. A camera that only kept the chef in the middle let
+// the squares ahead at the ring's corners pass under the buttons.
+TEST_F(StreetWindowTest, TheWalkKeepsTheChefsSquareAndTheNextAheadClearOfTheButtons) {
+  constexpr int kAhead = 3;
+  const auto token = EnterStreet();
+  MonopolyManager& street = MonopolyManager::Instance();
+  const auto camera = street.MonopolyCamera()->MapCamera();
+  const auto clear = Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->ClearView();
+  ASSERT_TRUE(camera && clear);
+  std::vector<std::pair<std::string, engine::Rect>> buttons;
+  for (const char* name : {"pvpButton", "cardsButton", "invest", "pass", "giftBlock", "map", "branchStaff",
+                           "branchReward", "tasks", "rewardBox/box", "bosses", "roll", "lucky", "top"}) {
+    for (const auto& node : play::FindShown(std::string("MonopolyPanel/") + name)) {
+      buttons.emplace_back(name, engine::UiSpace::ToScreen(node->GetRect()->WorldRect()));
+    }
+  }
+  ASSERT_GE(buttons.size(), 6u);
+  const auto map = street.GameController()->CurrentMap();
+  const int count = map->MoveableGridsCount();
+  const float whole = camera->orthographicSize;
+  int framesSeen = 0;
+  for (int walk = 0; walk < 3; ++walk) {
+    // As a roll of nine does: the camera follows the token, which then walks.
+    street.MonopolyCamera()->SetEnabled(true);
+    token->SetMoveStep(9, true);
+    token->SetStartMoveState(false);
+    RunFor(0.4f);  // the camera comes in
+    while (token->StepCount() > 0) {
+      ASSERT_LT(camera->orthographicSize, whole * 0.9f) << "the walk is seen from closer";
+      const float perUnit = 1920 / (2 * camera->orthographicSize);
+      const int here = token->GridIdx();
+      for (int k = 0; k <= std::min(kAhead, token->StepCount()); ++k) {
+        const int index = (here + k) % count;
+        // A square reaches half a square to its sides, above and below its middle.
+        const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(index)->GetNode().Position()));
+        const engine::Rect reach{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 0.9f) * perUnit};
+        const std::string where = "walk " + std::to_string(walk) + ": square " + std::to_string(index) + " at " +
+                                  std::to_string(at.x) + "," + std::to_string(at.y) + ", the chef on " +
+                                  std::to_string(here);
+        EXPECT_TRUE(clear->Contains(at)) << where;
+        for (const auto& [name, button] : buttons) EXPECT_FALSE(reach.Overlaps(button)) << where << " under " << name;
+      }
+      ++framesSeen;
+      RunFor(1.0f / 20);
+    }
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove(); }, 5)) << "the stop";
+    RunFor(4);
+  }
+  EXPECT_GT(framesSeen, 20);
+}
+
+TEST(StreetDragArea, TheWalksViewTakesTheSquaresAheadInOrderAsFarAsTheClearPartHolds) {
+  struct Case {
+    engine::List<engine::Vec2> squares;
+    engine::Rect clear;
+    float fill;
+    engine::Vec2 expected;
+  };
+  const engine::Rect middle{{-5, -3}, {5, 3}};
+  for (const Case& c : {
+           Case{{{0, 0}}, middle, 1, {0, 0.5f}},                   // the chef alone, with the figure's height
+           Case{{{0, 0}, {4, 0}}, middle, 1, {2, 0.5f}},           // the next square fits beside
+           Case{{{0, 0}, {4, 0}, {12, 0}}, middle, 1, {2, 0.5f}},  // one too far waits
+           Case{{{0, 0}, {12, 0}, {4, 0}}, middle, 1, {0, 0.5f}},  // in order: nothing past one that waits
+           Case{{{0, 0}, {4, 0}}, middle, 0.5f, {0, 0.5f}},        // room left for the camera's lag
+           Case{{{0, 0}}, {{0, 0}, {10, 6}}, 1, {-5, -2.5f}},      // a clear part off the middle of the view
+       }) {
+    const engine::Vec2 at = StreetDragArea::WalkView(c.squares, c.clear, {1, 1}, {1, 2}, c.fill);
+    EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.squares.Count() << " squares, fill " << c.fill;
+    EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.squares.Count() << " squares, fill " << c.fill;
+  }
 }
 
 TEST(StreetDragArea, TheWalksZoomEasesInAndLandsOnItsEnd) {
