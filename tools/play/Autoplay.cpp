@@ -203,7 +203,10 @@ bool Autoplayer::Act() {
   SeeWhatCame();
   const Sight sight = Sight::Look();
   turnsOnPanel_ = sight.panel == lastPanel_ ? turnsOnPanel_ + 1 : 0;
-  if (sight.panel != lastPanel_) heldSince_ = playthrough_.Seconds();
+  if (sight.panel != lastPanel_) {
+    heldSince_ = playthrough_.Seconds();
+    isRosaLeft_ = false;
+  }
   lastPanel_ = sight.panel;
   isRoutineTap_ = false;
   lastTapped_.clear();

@@ -84,6 +84,9 @@ class Autoplayer {
   void TapAndRead(const Sight::Spot& spot);
   // Says in the log where a guide has held it for a while; true when it did.
   bool NoteHeld(std::string_view overlay);
+  // Whether a walkthrough of Rosa's leads through the panel in front, so that nothing is done or closed under her:
+  // her talk or her mask shows, and has not held the panel for a minute with nothing to tap.
+  bool WaitsForRosa();
 
   // The home screen.
   bool FollowTask(const Sight& sight);
@@ -281,7 +284,8 @@ class Autoplayer {
   std::string talentOpened_;
   std::string readWords_;  // the guide's words on the screen, and since when
   double readSince_ = 0;
-  double heldSince_ = 0;  // since when a guide has shown, or last moved on
+  double heldSince_ = 0;     // since when a guide has shown, or last moved on
+  bool isRosaLeft_ = false;  // a walkthrough held the panel in front too long, and is no longer waited on there
   int nextErrand_ = 0;
   double lastReviews_ = 0;  // the first look at the reviews waits a while
   double lastStreet_ = -1e9;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <ostream>
+#include <utility>
 
 #include "data/config/rows/GuideRows.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,7 @@
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 #include "ui/guide/GuideView.h"
+#include "ui/guide/ParallelGuides.h"
 
 namespace play {
 
@@ -34,6 +36,8 @@ constexpr std::array<std::string_view, 3> kGuideShapes = {"GuidePanel/shapes/cir
                                                           "GuidePanel/shapes/none"};
 constexpr std::string_view kWalkthroughHole = "GuiPanel/masks/spot/HollowOut";
 constexpr std::string_view kWalkthroughDim = "GuiPanel/masks/dim";
+constexpr std::string_view kWalkthroughTalk = "GuiPanel/talk";
+constexpr std::string_view kWalkthroughMasks = "GuiPanel/masks";
 
 Rect ScreenRect(const Node& node) { return UiSpace::ToScreen(node.GetRect()->WorldRect()); }
 
@@ -113,6 +117,22 @@ bool Autoplayer::FollowWalkthroughMask(const Sight& sight) {
     playthrough_.Tap(ScreenRect(*dim).Center());
     playthrough_.Step(kFramesAfterTap);
     return true;
+  }
+  return false;
+}
+
+bool Autoplayer::WaitsForRosa() {
+  const auto walkthrough = GuideManager::Find();
+  if (!walkthrough || !walkthrough->IsRunning()) return false;
+  // Her talk and her masks are gone: the walkthrough stands aside behind this panel, which it did not lead to, or has
+  // yet to begin, which it does only beside the home screen. It goes on once the panel is closed, and that is the
+  // player's to do.
+  if (FindShown(kWalkthroughTalk).empty() && FindShown(kWalkthroughMasks).empty()) return false;
+  // Her next step is on its way, but a step that leaves nothing to tap for a minute is not waited on any longer.
+  if (playthrough_.Seconds() - heldSince_ < kHeldSeconds) return true;
+  if (!std::exchange(isRosaLeft_, true)) {
+    output_ << fmt::format("autoplay {} {} holds with nothing to tap on {}, and is left\n", Clock(), kWalkthrough,
+                           lastPanel_);
   }
   return false;
 }

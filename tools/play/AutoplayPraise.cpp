@@ -6,14 +6,12 @@
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/PraiseRows.h"
 #include "data/save/GameData.h"
-#include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/guests/CustomerData.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
-#include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
 
 namespace play {
@@ -28,7 +26,7 @@ constexpr int kSpinsAVisit = 3;
 constexpr int kMostHandbookSlides = 6;
 constexpr Vec2 kListUp{0, 500};  // a finger's slide up the screen, which brings lower cells into view
 
-// Rosa is showing the way: her next mask is awaited, and nothing is closed under it.
+// Rosa is showing the way: a walkthrough of hers is under way.
 bool IsWalkedThrough() {
   const auto walkthrough = GuideManager::Find();
   return walkthrough && walkthrough->IsRunning();
@@ -72,16 +70,9 @@ bool Autoplayer::VisitReviews(const Sight& sight) {
 
 bool Autoplayer::ReadReviews(const Sight& sight) {
   ++errandTurns_;
+  // Her walk through the reviews leads on to the handbook by a hole, which is followed where it shows.
+  if (WaitsForRosa()) return false;
   // The lamps are running: the prize is watched to its end.
-  if (IsWalkedThrough()) {
-    // And then for the handbook.
-    const Sight::Spot* handbook = sight.Find("PraisePanel/handbook", sight.panel);
-    if (handbook && !FindShown("GuiPanel/guestsTip").empty()) return Tap(*handbook), true;
-    // Another of her walkthroughs, which steps aside while this screen shows, goes on once the reviews are closed.
-    const auto walkthrough = Korvel::UIManager::Instance().FindUI<GuiPanel>();
-    if (walkthrough && walkthrough->IsAside()) return Close(sight);
-    return false;
-  }
   if (!FindShown("PraisePanel/wheel/mask").empty()) return false;
   if (PraiseManager::Instance().CanGetReward() && tried_.insert("praise reward").second) {
     if (const Sight::Spot* claim = sight.Find("PraisePanel/claim", sight.panel)) return Tap(*claim), true;
@@ -98,7 +89,7 @@ bool Autoplayer::ReadReviews(const Sight& sight) {
 
 bool Autoplayer::BrowseHandbook(const Sight& sight) {
   ++errandTurns_;
-  if (IsWalkedThrough()) return false;
+  if (WaitsForRosa()) return false;
   const int guest = GuestWithReward();
   if (guest != 0 && handbookSlides_ <= kMostHandbookSlides) {
     const std::string name = "HandbookPanel/guest" + std::to_string(guest);
