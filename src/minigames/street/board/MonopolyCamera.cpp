@@ -1,5 +1,6 @@
 #include "minigames/street/board/MonopolyCamera.h"
 
+#include "engine/anim/Ease.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/List.h"
 #include "engine/render/Camera.h"
@@ -41,7 +42,9 @@ void MonopolyCamera::MoveToPlayer() {
   engine::Node& camera = mapCamera->GetNode();
   const engine::Vec3 target = Target();
   engine::Tweens::Kill(camera);
-  engine::Tweens::Move(camera, engine::Vec3(target.x, target.y, camera.Position().z), moveTime);
+  // It sets off gently and comes to rest where the follow then holds it, so the glide hands over without a jolt.
+  engine::Tweens::Move(camera, engine::Vec3(target.x, target.y, camera.Position().z), moveTime)
+      .SetEase(engine::Ease::InOutSine);
 }
 
 void MonopolyCamera::Update() {
@@ -64,5 +67,5 @@ engine::Vec3 MonopolyCamera::Target() const {
     squares.Append(role->WalkAhead());
     if (const std::optional<engine::Vec3> view = area->WalkView(squares, at.z)) return *view;
   }
-  return area->Bound(target);
+  return area->BoundAhead(target);
 }

@@ -454,8 +454,9 @@ void MonopolyPanel::StartRoll(int point) {
   StartRoutine(StartMove());
   MonopolyManager& street = MonopolyManager::Instance();
   if (const auto camera = street.MonopolyCamera()) {
-    camera->MoveToPlayer();
+    // Following first, so that the glide heads for the view of the walk's zoom.
     camera->SetEnabled(true);
+    camera->MoveToPlayer();
   }
   if (const auto drag = street.dragMove()) drag->SetEnabled(false);
 }

@@ -33,12 +33,14 @@ engine::Vec3 StreetDragArea::ClosestPoint(engine::Vec3 pos) const { return Limit
 
 engine::Vec3 StreetDragArea::Bound(engine::Vec3 pos) const { return Limit(pos, true); }
 
+engine::Vec3 StreetDragArea::BoundAhead(engine::Vec3 pos) const { return Limit(pos, true, true); }
+
 float StreetDragArea::FitSize(engine::Vec2 ring, engine::Vec2 clear, float now, float closest) {
   if (clear.x <= 0 || clear.y <= 0 || now <= 0) return std::max(closest, now);
   return std::max({closest, now * ring.x / clear.x, now * ring.y / clear.y});
 }
 
-std::optional<StreetDragArea::Frame> StreetDragArea::Measure() const {
+std::optional<StreetDragArea::Frame> StreetDragArea::Measure(bool ahead) const {
   const auto controller = MonopolyManager::Instance().GameController();
   const auto map = controller ? controller->CurrentMap() : nullptr;
   const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
@@ -54,12 +56,21 @@ std::optional<StreetDragArea::Frame> StreetDragArea::Measure() const {
   if (!ring || !clear || clear->max.x <= clear->min.x || clear->max.y <= clear->min.y) return std::nullopt;
   const engine::Vec3 eye = camera->GetNode().Position();
   const engine::Rect edged{ring->min - margin, ring->max + engine::Vec2(margin.x, marginTop)};
-  return Frame{edged, camera->ScreenToWorldPoint(clear->min) - eye, camera->ScreenToWorldPoint(clear->max) - eye, eye};
+  const float scale = ahead && _fit > 0 && camera->orthographicSize > 0 ? _fit * _zoomTo / camera->orthographicSize : 1;
+  return Frame{edged, (camera->ScreenToWorldPoint(clear->min) - eye) * scale,
+               (camera->ScreenToWorldPoint(clear->max) - eye) * scale, eye};
 }
 
-float StreetDragArea::StepZoom(float now, float to, float rate, float deltaTime) {
-  const float next = now + (to - now) * std::clamp(rate * deltaTime, 0.0f, 1.0f);
-  return std::abs(to - next) < 2e-3f ? to : next;
+float StreetDragArea::StepZoom(float now, float to, float& speed, float rate, float deltaTime) {
+  // A critically damped spring, stepped by its exact course, so that a long frame cannot throw it past its end.
+  const float left = now - to;
+  const float pull = speed + rate * left;
+  const float fade = std::exp(-rate * std::max(deltaTime, 0.0f));
+  const float next = to + (left + pull * deltaTime) * fade;
+  speed = (pull - rate * (left + pull * deltaTime)) * fade;
+  if (std::abs(to - next) >= 2e-3f) return next;
+  speed = 0;
+  return to;
 }
 
 engine::Vec2 StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares, engine::Rect clear, engine::Vec2 below,
@@ -77,17 +88,14 @@ engine::Vec2 StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares,
 }
 
 std::optional<engine::Vec3> StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares, float z) const {
-  const std::optional<Frame> frame = Measure();
+  // The squares and the bounds are those of the view the zoom is heading to, so that the place holds while it eases
+  // in: a camera sent there at the roll is still where it should be once the zoom is in.
+  const std::optional<Frame> frame = Measure(/*ahead=*/true);
   if (!frame || squares.empty()) return std::nullopt;
-  engine::Rect clear{glm::min(engine::Vec2(frame->low), engine::Vec2(frame->high)),
-                     glm::max(engine::Vec2(frame->low), engine::Vec2(frame->high))};
-  // The squares are chosen for the view the zoom is heading to, so that the choice holds while it eases in.
-  if (_fit > 0 && camera->orthographicSize > 0) {
-    const float scale = _fit * _zoomTo / camera->orthographicSize;
-    clear = {clear.min * scale, clear.max * scale};
-  }
+  const engine::Rect clear{glm::min(engine::Vec2(frame->low), engine::Vec2(frame->high)),
+                           glm::max(engine::Vec2(frame->low), engine::Vec2(frame->high))};
   const engine::Vec2 at = WalkView(squares, clear, margin, engine::Vec2(margin.x, marginTop), walkFill);
-  return Bound(engine::Vec3(at.x, at.y, z));
+  return BoundAhead(engine::Vec3(at.x, at.y, z));
 }
 
 bool StreetDragArea::FitRing() {
@@ -100,21 +108,24 @@ bool StreetDragArea::FitRing() {
   // A hair's change is no change: the same ring on the same screen keeps its zoom.
   const bool refit = std::abs(fit - _fit) >= 1e-3f * fit;
   if (refit) _fit = fit;
-  const float zoom = StepZoom(_zoom, _zoomTo, zoomRate, engine::Time::DeltaTime());
+  const float zoom = StepZoom(_zoom, _zoomTo, _zoomSpeed, zoomRate, engine::Time::DeltaTime());
   const bool zooming = zoom != _zoom;
+  // Going back out, the camera, which no longer follows the token, goes as much of its way to where the whole ring
+  // stands in the clear part as the zoom goes of its own, so that the two glide as one. The bounds close in on the
+  // ring's middle at the same pace, and it ends where the first view stands.
+  const float share = zooming && _zoomTo >= 1 ? (zoom - _zoom) / (_zoomTo - _zoom) : 0;
   _zoom = zoom;
   if (refit || zooming) camera->orthographicSize = _fit * _zoom;
-  // Going back out, the camera, which no longer follows the token, keeps to the bounds as they close in on the
-  // ring's middle, so that it ends where the whole ring stands in the clear part.
-  if (zooming && _zoomTo >= 1) {
+  if (share > 0) {
     engine::Node& eye = camera->GetNode();
-    eye.SetPosition(Bound(eye.Position()));
+    const engine::Vec3 at = eye.Position();
+    eye.SetPosition(Bound(at + (BoundAhead(at) - at) * std::min(share, 1.0f)));
   }
   return refit;
 }
 
-engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict) const {
-  const std::optional<Frame> frame = Measure();
+engine::Vec3 StreetDragArea::Limit(engine::Vec3 pos, bool strict, bool ahead) const {
+  const std::optional<Frame> frame = Measure(ahead);
   if (!frame) return pos;
   const auto& [ring, low, high, eye] = *frame;
   const auto along = [&](float at, float now, float ringMin, float ringMax, float clearMin, float clearMax) {

@@ -22,6 +22,8 @@ class StreetDragArea : public IDragArea {
   engine::Vec3 ClosestPoint(engine::Vec3 pos) const override;
   // The place nearest `pos` inside the bounds, wherever the camera stands now: where the token's camera may go.
   engine::Vec3 Bound(engine::Vec3 pos) const;
+  // The same within the bounds of the zoom under way, once it is reached: where the camera is headed while it zooms.
+  engine::Vec3 BoundAhead(engine::Vec3 pos) const;
 
   // Along one axis: the camera's place nearest `at` from which the ring [ringMin, ringMax] fills the clear part, whose
   // edges lie `clearMin` and `clearMax` from the camera. A camera that stands `now` beyond that, as the token's camera
@@ -40,8 +42,10 @@ class StreetDragArea : public IDragArea {
   // on the way. FitRing eases the zoom there, a little every frame.
   void ZoomTo(float factor) { _zoomTo = factor; }
   float Zoom() const { return _zoom; }
-  // One frame's step of the zoom `now` toward `to`, at `rate` of the distance left a second; it lands once near.
-  static float StepZoom(float now, float to, float rate, float deltaTime);
+  // One frame's step of the zoom `now` toward `to`, moving at `speed` a second, which the step carries on: the zoom
+  // gathers speed from rest and slows into its end, never past it, with no kick at either end; `rate` is how brisk it
+  // is, most of the way there in 3 / `rate` seconds. It lands once near.
+  static float StepZoom(float now, float to, float& speed, float rate, float deltaTime);
 
   // Where the camera stands to show a walk: the first of `squares` (the token) in the middle of the clear part, and
   // with it as many of the next ones, in order, as `fill` of the clear part holds, each with its margins below and
@@ -57,8 +61,9 @@ class StreetDragArea : public IDragArea {
     engine::Rect ring;
     engine::Vec3 low, high, eye;
   };
-  std::optional<Frame> Measure() const;
-  engine::Vec3 Limit(engine::Vec3 pos, bool strict) const;
+  // With `ahead`, the clear part's corners as seen at the zoom under way once it is reached.
+  std::optional<Frame> Measure(bool ahead = false) const;
+  engine::Vec3 Limit(engine::Vec3 pos, bool strict, bool ahead = false) const;
 
   engine::Ref<engine::Camera> camera;
   // Beyond the squares' middles: half a square on the sides and below, and the figures' height above.
@@ -68,7 +73,8 @@ class StreetDragArea : public IDragArea {
   float _fit = 0;      // the half height at which the whole ring stands in the clear part
   float _zoom = 1;     // of _fit, where the camera stands now
   float _zoomTo = 1;
-  float zoomRate = 5;  // of the distance left, a second
+  float _zoomSpeed = 0;  // of _fit, a second
+  float zoomRate = 8;
   // Of the clear part that the squares ahead of a walk may take: the rest is room for the camera's lag.
   float walkFill = 0.85f;
 };

@@ -912,6 +912,72 @@ TEST_F(StreetWindowTest, TheWalkKeepsTheChefsSquareAndTheNextAheadClearOfTheButt
   EXPECT_GT(framesSeen, 20);
 }
 
+// Walks of one to six squares by the lucky die on each map, seen frame by frame from the roll until the view is back
+// out: the chef's square and the two ahead stay in the clear part all the way, also while the zoom comes in; the
+// board never jolts on the screen (its motion from one frame to the next changes by a few pixels at most); and the
+// view ends where it began, with the drag back. The roll's glide used to head for where the camera would stand at the
+// whole ring's zoom, and lurched the other way when the follow took over; the zoom set off at full pace, in at the roll
+// and out at the stop, and pushed squares at the ring's edge out of the clear part.
+void ExpectSmoothWalks(play::Playthrough& playthrough, const std::function<engine::Ref<MonopolyRole>(int)>& enter) {
+  constexpr float kMostJolt = 7;  // pixels a frame, from one frame to the next
+  for (int mapId = 1; mapId <= 3; ++mapId) {
+    SCOPED_TRACE("map " + std::to_string(mapId));
+    const auto token = enter(mapId);
+    MonopolyManager& street = MonopolyManager::Instance();
+    const auto camera = street.MonopolyCamera()->MapCamera();
+    const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
+    const auto clear = panel ? panel->ClearView() : std::nullopt;
+    ASSERT_TRUE(token && camera && clear);
+    const auto map = street.GameController()->CurrentMap();
+    const int count = map->MoveableGridsCount();
+    PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 6);
+    for (int steps = 1; steps <= 6; ++steps) {
+      const engine::Vec3 firstView = camera->GetNode().Position();
+      const engine::Vec3 board = map->GetMoveableGrid(token->GridIdx())->GetNode().Position();
+      panel->OnPlayingDice(steps);
+      ASSERT_TRUE(token->IsMove()) << "a roll of " << steps;
+      std::vector<engine::Vec2> seen;
+      int calm = 0;
+      for (int frame = 0; calm < 150 && frame < 1200; ++frame) {
+        playthrough.Step(1);
+        seen.emplace_back(camera->WorldToScreenPoint(board));
+        if (!token->IsMove() && token->StepCount() == 0) {
+          ++calm;
+          continue;
+        }
+        for (int ahead = 0; ahead <= std::min(2, token->StepCount()); ++ahead) {
+          const int index = (token->GridIdx() + ahead) % count;
+          const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(index)->GetNode().Position()));
+          ASSERT_TRUE(clear->Contains(at))
+              << "a walk of " << steps << ", frame " << frame << ": square " << index << " at " << at.x << "," << at.y;
+        }
+      }
+      for (size_t i = 2; i < seen.size(); ++i) {
+        const float jolt = glm::length((seen[i] - seen[i - 1]) - (seen[i - 1] - seen[i - 2]));
+        ASSERT_LE(jolt, kMostJolt) << "a walk of " << steps << ", frame " << i;
+      }
+      // Whatever the square opened is put away; the view is back where the whole ring stands.
+      for (const std::string& name : Korvel::UIManager::Instance().GetCurrentShowPanel()) {
+        if (name != "MonopolyPanel" && name != "HudPanel" && name != "HudsPanel" && name != "Toast") {
+          if (const auto cover = Korvel::UIManager::Instance().FindUI(name)) cover->Hide();
+        }
+      }
+      playthrough.Wait(1);
+      EXPECT_NEAR(camera->GetNode().Position().x, firstView.x, 1e-3f) << "a walk of " << steps;
+      EXPECT_NEAR(camera->GetNode().Position().y, firstView.y, 1e-3f) << "a walk of " << steps;
+      EXPECT_TRUE(street.dragMove()->IsEnabled()) << "the drag is back";
+    }
+  }
+}
+
+TEST_F(StreetBoardTest, TheWalkCameraGlidesWithoutAJoltAndKeepsTheChefAndTheSquaresAheadClear) {
+  ExpectSmoothWalks(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+TEST_F(StreetWindowTest, TheWalkCameraGlidesWithoutAJoltAndKeepsTheChefAndTheSquaresAheadClear) {
+  ExpectSmoothWalks(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
 TEST(StreetDragArea, TheWalksViewTakesTheSquaresAheadInOrderAsFarAsTheClearPartHolds) {
   struct Case {
     engine::List<engine::Vec2> squares;
@@ -934,14 +1000,35 @@ TEST(StreetDragArea, TheWalksViewTakesTheSquaresAheadInOrderAsFarAsTheClearPartH
   }
 }
 
-TEST(StreetDragArea, TheWalksZoomEasesInAndLandsOnItsEnd) {
-  float zoom = 1;
-  for (int frame = 0; frame < 6; ++frame) zoom = StreetDragArea::StepZoom(zoom, 0.7f, 5, 1.0f / 60);
-  EXPECT_LT(zoom, 1);
-  EXPECT_GT(zoom, 0.7f) << "a little every frame";
-  for (int frame = 0; frame < 120; ++frame) zoom = StreetDragArea::StepZoom(zoom, 0.7f, 5, 1.0f / 60);
+// The zoom sets off from rest and slows into its end: a zoom that left at its full pace gave the view a kick at the
+// roll and at the stop.
+TEST(StreetDragArea, TheWalksZoomGathersSpeedAndSlowsIntoItsEndWithoutOvershooting) {
+  constexpr float kFrame = 1.0f / 60;
+  float zoom = 1, speed = 0;
+  std::vector<float> steps;
+  for (int frame = 0; frame < 120; ++frame) {
+    const float was = zoom;
+    zoom = StreetDragArea::StepZoom(zoom, 0.7f, speed, 8, kFrame);
+    ASSERT_GE(zoom, 0.7f) << "never past its end, frame " << frame;
+    steps.push_back(was - zoom);
+  }
+  const float fastest = *std::max_element(steps.begin(), steps.end());
+  EXPECT_LT(steps[0], fastest / 4) << "no kick as it sets off";
+  for (int frame = 1; frame < 6; ++frame) EXPECT_GT(steps[frame], steps[frame - 1]) << "it gathers speed";
+  EXPECT_LT(steps[40], fastest / 4) << "and slows into its end";
   EXPECT_EQ(zoom, 0.7f) << "it lands, rather than creeping for ever";
-  EXPECT_EQ(StreetDragArea::StepZoom(0.7f, 1, 5, 1), 1) << "a long frame goes no further than the end";
+  EXPECT_EQ(speed, 0);
+
+  float still = 0;
+  EXPECT_EQ(StreetDragArea::StepZoom(0.7f, 1, still, 8, 1), 1) << "a long frame lands, and goes no further";
+
+  // Sent back while under way, as a roll that comes while the view still goes out, it turns without a jolt.
+  zoom = 1;
+  speed = 0;
+  for (int frame = 0; frame < 10; ++frame) zoom = StreetDragArea::StepZoom(zoom, 0.7f, speed, 8, kFrame);
+  const float before = zoom;
+  zoom = StreetDragArea::StepZoom(zoom, 1, speed, 8, kFrame);
+  EXPECT_LT(zoom, before) << "it carries on a moment before it turns";
 }
 
 TEST(StreetDragArea, TheCameraStopsWhereTheRingMeetsTheClearPartWithoutPullingBackAViewThatStandsBeyond) {
