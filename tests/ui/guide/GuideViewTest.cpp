@@ -350,7 +350,8 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
 
 // Rosa's box at the foot of the screen, and Later and Skip over it, would cover a target that stands just above it:
 // there the box is only as tall as her words need, and neither covers the target. A target higher up leaves the box
-// its full height.
+// its full height. One so low that even the shorter box would stand on it, as a panel's bottom button, has the box
+// and its buttons go over it.
 TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
   const auto onScreen = [](const std::string& name) {
     return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
@@ -358,9 +359,9 @@ TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
   const engine::Ref<engine::Button> target = MakeTarget("Guide_Low", {380, 100});
   const struct {
     float y;  // of the target's middle, from the foot of the screen
-    bool shrinks;
-  } cases[] = {{1300, false}, {500, true}};
-  for (const auto& [y, shrinks] : cases) {
+    bool shrinks, moves;
+  } cases[] = {{1300, false, false}, {500, true, false}, {150, true, true}};
+  for (const auto& [y, shrinks, moves] : cases) {
     target->GetNode().GetRect()->SetAnchoredPosition({0, y - engine::Screen::kHeight / 2});
     Guide().StartGuide(16, 1601, false);
     Step(2);
@@ -369,7 +370,12 @@ TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
     EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(aim)) << y;
     EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(aim)) << y;
     EXPECT_EQ(box.Height() < 360, shrinks) << y << ": " << box.Height();
-    EXPECT_NEAR(box.min.y, 24, 1) << "its foot stays where the row puts it";
+    if (moves) {
+      EXPECT_GT(box.min.y, aim.max.y) << "it stands over the target";
+      EXPECT_LE(onScreen("GuidePanel/close").max.y, engine::Screen::kHeight) << "with its buttons on the screen";
+    } else {
+      EXPECT_NEAR(box.min.y, 24, 1) << "its foot stays where the row puts it";
+    }
     const engine::Label& words = *Shown("GuidePanel/guider/words")->GetComponent<engine::Label>();
     EXPECT_LE(words.PreferredHeight(), words.GetRect().Size().y + 1) << "her words fit";
     Guide().OnGuideEnd();

@@ -397,3 +397,74 @@ TEST(BubblePlacementTest, TwoBellsOfOnePassStandSideBySide) {
     EXPECT_LE(std::abs(second.Center().y - first.Center().y), 60);
   }
 }
+
+// The task bubble never hides the people in the restaurant while it finds room elsewhere: Rosa under it, a cook at his
+// stove, the guests at their tables. It keeps off the tables too where it can, but in a hall with no room clear of
+// them it rather covers a table than a face; only where every place would cover someone does it stay by Rosa.
+TEST(BubblePlacementTest, TheTaskBubbleNeverHidesThePeople) {
+  const BubbleBox task = Over({500, 900}, BubbleKind::Guide, {340, 140});
+  const Rect own = task.box;
+  const Rect rosa = Rect::FromCenter({500, 820}, {90, 170});   // below her bubble, which stands over her head
+  const Rect cook = Rect::FromCenter({560, 1110}, {90, 170});  // where the bubble would stand
+  std::vector<Rect> tables, crowd;
+  for (float x = 0; x <= 1080; x += 150) {
+    for (float y = 0; y <= 1920; y += 120) tables.push_back(Rect::FromCenter({x, y}, {140, 110}));
+  }
+  for (float x = 0; x <= 1080; x += 100) {
+    for (float y = 0; y <= 1920; y += 100) crowd.push_back(Rect::FromCenter({x, y}, {90, 90}));
+  }
+  struct Hall {
+    const char* what;
+    std::vector<Rect> tables, people;
+    bool coversSomeone;
+  };
+  const Hall halls[] = {
+      {"Rosa alone", {}, {rosa}, false},
+      {"a cook where it would stand", {}, {rosa, cook}, false},
+      {"a cook and tables all about", tables, {rosa, cook}, false},
+      {"people everywhere", {}, crowd, true},
+  };
+  for (const Hall& hall : halls) {
+    SCOPED_TRACE(hall.what);
+    const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, {}, hall.tables, hall.people)[0];
+    EXPECT_FALSE(spot.hidden);
+    const Rect placed = Placed(task, spot);
+    const bool covers =
+        std::any_of(hall.people.begin(), hall.people.end(), [&](const Rect& p) { return placed.Overlaps(p); });
+    EXPECT_EQ(covers, hall.coversSomeone);
+    if (hall.coversSomeone) {
+      EXPECT_EQ(spot.shift, Vec2(0)) << "with nowhere better it stays by Rosa";
+    } else if (!spot.pinned) {
+      EXPECT_LE(glm::length(spot.shift), 170) << "it stays near her";
+    }
+    // It keeps a place that stays clear.
+    BubbleBox again = task;
+    again.lastShift = spot.shift;
+    if (spot.shift != Vec2(0) && !spot.pinned) {
+      EXPECT_EQ(PlaceBubbles(std::vector{again}, kScreen, {}, hall.tables, hall.people)[0].shift, spot.shift);
+    }
+  }
+  EXPECT_EQ(Placed(task, PlaceBubbles(std::vector{task}, kScreen, {}, {}, std::vector{rosa})[0]).min, own.min)
+      << "over Rosa's head, clear of her, it stands where it always does";
+}
+
+// Talk yields to the labels as it does to what a tap acts on: the count of the next order at the pass keeps its place,
+// and what a guest says stands beside it or waits. Nor does talk stand against a column of the HUD's buttons, where it
+// would read as part of the panel.
+TEST(BubblePlacementTest, TalkYieldsToLabelsAndKeepsClearOfTheHud) {
+  const BubbleBox label = Over({500, 900}, BubbleKind::Note, {230, 50});
+  const BubbleBox talk = Over({500, 880}, BubbleKind::Talk, {300, 70});
+  const auto spots = PlaceBubbles(std::vector{talk, label}, kScreen, {});
+  EXPECT_EQ(spots[1].shift, Vec2(0)) << "the label keeps its place";
+  EXPECT_FALSE(spots[1].hidden);
+  EXPECT_TRUE(spots[0].hidden || !Placed(talk, spots[0]).Overlaps(Placed(label, spots[1])));
+
+  const Rect dock{{900, 700}, {1080, 1500}};
+  const BubbleBox byTheDock = Over({800, 900}, BubbleKind::Talk, {300, 70});
+  const BubbleSpot spot = PlaceBubbles(std::vector{byTheDock}, kScreen, std::vector{dock})[0];
+  ASSERT_FALSE(spot.hidden);
+  EXPECT_LE(Placed(byTheDock, spot).max.x, dock.min.x - 40) << "it stands well clear of the column";
+  // A label may stand close by, as it is read as the thing's own.
+  const BubbleBox note = Over({800, 900}, BubbleKind::Note, {300, 70});
+  EXPECT_GT(Placed(note, PlaceBubbles(std::vector{note}, kScreen, std::vector{dock})[0]).max.x, dock.min.x - 40);
+}

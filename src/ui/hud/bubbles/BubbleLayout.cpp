@@ -22,12 +22,15 @@
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/roles/GuideRole.h"
 #include "game/roles/RoleBase.h"
 #include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "ui/hud/HudManager.h"
@@ -116,34 +119,47 @@ std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camer
   return box;
 }
 
-// The tables and the guests at them on the screen, which a bubble that stays for long keeps off where it can: the
-// player watches them and taps their bubbles.
-std::vector<Rect> TablesAndGuests() {
-  std::vector<Rect> things;
+// What a bubble that stays for long keeps off where it can, as the player watches them and taps their bubbles: the
+// tables on the screen, and the people, whose faces it never hides while it finds room elsewhere.
+struct KeptClear {
+  std::vector<Rect> tables;
+  std::vector<Rect> people;
+};
+
+KeptClear TablesAndPeople() {
+  KeptClear clear;
   const engine::Ref<engine::Camera> camera = CameraEx::Scene();
-  if (!camera) return things;
+  if (!camera) return clear;
   const Rect screen = engine::Screen::Reach();
-  const auto add = [&](const engine::Node& node) {
+  const auto add = [&](const engine::Node& node, std::vector<Rect>& into) {
     if (!node.IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(node)) return;
     if (const std::optional<Rect> shown = ShownOnScreen(node, *camera); shown && shown->Overlaps(screen))
-      things.push_back(*shown);
+      into.push_back(*shown);
   };
   if (const auto facilities = FacilityInstanceManager::Find()) {
     for (const auto& table : facilities->GetAllTables()) {
-      if (table) add(table->GetNode());
+      if (table) add(table->GetNode(), clear.tables);
     }
   }
+  // Rosa, whose bubble stands over her head and not on it.
+  if (const auto rosa = StoryTaskManager::Instance().guideRole) add(rosa->GetNode(), clear.people);
   if (const auto roles = RoleManager::Find()) {
     for (const auto& role : roles->Roles()) {
-      // Those at the tables: the ones on their way in or out are gone again in a moment.
-      if (const auto* guest = dynamic_cast<const Customer*>(role.Get()); guest && guest->GetSeat())
-        add(guest->GetNode());
+      // The guests at their tables and in the queue, and the staff at their work. Those on their way somewhere are
+      // gone again in a moment, and a bubble that stepped aside for each would never keep still; the passers-by in
+      // the street are no part of the restaurant.
+      const auto* guest = dynamic_cast<const Customer*>(role.Get());
+      const bool still = guest ? guest->GetSeat() || role->ReachedEndOfPath()
+                               : dynamic_cast<const Staff*>(role.Get()) && role->ReachedEndOfPath();
+      if (still) add(role->GetNode(), clear.people);
     }
   }
-  return things;
+  return clear;
 }
 
 }  // namespace
+
+std::vector<Rect> BubbleLayout::PeopleInView() { return TablesAndPeople().people; }
 
 bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();
@@ -363,8 +379,8 @@ void BubbleLayout::Place() {
   const Rect screenRect = engine::Screen::Reach();  // the window, beside the screen too
   const bool anyGuide =
       std::any_of(boxes.begin(), boxes.end(), [](const BubbleBox& b) { return b.kind == BubbleKind::Guide; });
-  const std::vector<Rect> keepClear = anyGuide ? TablesAndGuests() : std::vector<Rect>();
-  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges, keepClear);
+  const KeptClear keepClear = anyGuide ? TablesAndPeople() : KeptClear();
+  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges, keepClear.tables, keepClear.people);
 
   std::vector<std::optional<Vec2>> drawnAt(boxes.size());
   for (size_t i = 0; i < boxes.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
@@ -35,6 +36,9 @@ class BubbleLayout : public engine::Component {
   static bool IsOnFloorInView(const engine::Node& target);
   // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
   static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
+  // Where the people in the restaurant that a task bubble keeps off show on the screen: Rosa, the guests at their
+  // tables and in the queue, and the staff at their work.
+  static std::vector<engine::Rect> PeopleInView();
 
  protected:
   void OnEnable() override;

@@ -35,6 +35,9 @@ struct BubbleBox {
   bool fixed = false;
 };
 
+// Kept free around a bubble that stands off or at the edge, for the arrow that points at its thing.
+inline constexpr float kBubblePinRoom = 56;
+
 // Where a bubble goes.
 struct BubbleSpot {
   engine::Vec2 shift{0};    // from where the follower placed it
@@ -54,11 +57,13 @@ struct BubbleSpot {
 // place while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 // One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
 // come, the held one steps aside. A guide, which stays on the screen for long, also keeps off the things of the world
-// that the player watches and taps (`keepClear`: tables and guests) where it finds room near its place, and covers
-// them only where it finds none. A guide with no room near its place stands off where there is, pinned, with the arrow
-// that points at its thing.
+// that the player watches and taps: the people (`people`: guests, staff, Rosa herself) and the tables (`keepClear`).
+// It looks for room near its place clear of both, else clear of the people alone; with none near, it stands off where
+// there is such room, pinned, with the arrow that points at its thing; and it covers them only where there is none.
+// A guide with no room near its place at all stands off where there is, pinned, with the arrow.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
-                                     std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {});
+                                     std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {},
+                                     std::span<const engine::Rect> people = {});
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while
