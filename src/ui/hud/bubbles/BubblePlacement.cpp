@@ -321,6 +321,13 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       }
     } else if (keeps(avoid)) {
       found = {kept, true};
+    } else if (bubble.kind == BubbleKind::Guide && spot.pinned && !people.empty()) {
+      // A guide whose thing is out of sight stands at the edge with its arrow, clear of the people where there is
+      // room, as one that stands off does.
+      std::vector<Rect> ofPeople = taken;
+      ofPeople.insert(ofPeople.end(), people.begin(), people.end());
+      found = StepAside(box, ofPeople, room, std::numeric_limits<float>::infinity());
+      if (!found.free) found = StepAside(box, taken, room, std::numeric_limits<float>::infinity());
     } else {
       found = StepAside(
           box, avoid, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach,
