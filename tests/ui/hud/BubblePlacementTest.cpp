@@ -468,3 +468,24 @@ TEST(BubblePlacementTest, TalkYieldsToLabelsAndKeepsClearOfTheHud) {
   const BubbleBox note = Over({800, 900}, BubbleKind::Note, {300, 70});
   EXPECT_GT(Placed(note, PlaceBubbles(std::vector{note}, kScreen, std::vector{dock})[0]).max.x, dock.min.x - 40);
 }
+
+// The task bubble of a Rosa who stands under the left column of buttons waits at the edge with its arrow. With the
+// hall full of guests and staff, no few moves aside free it of them all, but the screen has room below the tables: it
+// stands there rather than over a guest on a stool. The boxes are those of a level-5 hall on the phone's screen.
+TEST(BubblePlacementTest, ATaskBubbleAtTheEdgeInACrowdFindsTheRoomThatIsLeft) {
+  const std::vector<Rect> edges = {{{0, 1772}, {1080, 1920}}, {{421, 1716}, {580, 1762}}, {{940, 1624}, {1052, 1740}},
+                                   {{28, 854}, {140, 1740}},  {{906, 880}, {1072, 1582}}, {{932, 260}, {1052, 380}},
+                                   {{0, 0}, {1080, 132}},     {{0, 22}, {1080, 192}}};
+  const std::vector<Rect> people = {{{-38, 841}, {184, 1114}},  {{151, 1230}, {373, 1503}}, {{439, 1491}, {661, 1764}},
+                                    {{624, 1397}, {847, 1670}}, {{222, 1525}, {444, 1798}}, {{827, 1297}, {1049, 1570}},
+                                    {{500, 648}, {722, 921}},   {{356, 966}, {579, 1239}},  {{-58, 1007}, {165, 1279}},
+                                    {{91, 924}, {314, 1197}},   {{176, 793}, {398, 1066}},  {{41, 438}, {263, 711}},
+                                    {{-1, 1070}, {221, 1343}}};
+  const BubbleBox task{{{-112, 1048}, {256, 1224}}, {73, 1048}, BubbleKind::Guide};
+  const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, edges, {}, people)[0];
+  ASSERT_FALSE(spot.hidden);
+  EXPECT_TRUE(spot.pinned && spot.outOfSight);
+  const Rect placed = Placed(task, spot);
+  for (const Rect& person : people) EXPECT_FALSE(placed.Overlaps(person)) << person.min.x << "," << person.min.y;
+  for (const Rect& edge : edges) EXPECT_FALSE(placed.Overlaps(edge));
+}

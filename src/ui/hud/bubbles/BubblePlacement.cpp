@@ -323,10 +323,15 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       found = {kept, true};
     } else if (bubble.kind == BubbleKind::Guide && spot.pinned && !people.empty()) {
       // A guide whose thing is out of sight stands at the edge with its arrow, clear of the people where there is
-      // room, as one that stands off does.
+      // room, as one that stands off does. In a full hall a few moves aside seldom free it of everyone: then it takes
+      // the nearest room on the screen that is clear of them, and only with none left the place that hides the least.
       std::vector<Rect> ofPeople = taken;
       ofPeople.insert(ofPeople.end(), people.begin(), people.end());
       found = StepAside(box, ofPeople, room, std::numeric_limits<float>::infinity());
+      if (!found.free) found = NearestFree(box, ofPeople, room);
+      if (!found.free)
+        found = CheapestFree(box, taken, room,
+                             [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); });
       if (!found.free) found = StepAside(box, taken, room, std::numeric_limits<float>::infinity());
     } else {
       found = StepAside(
