@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
@@ -31,6 +32,7 @@
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
+#include "ui/hud/KitchenHudItems.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
@@ -473,6 +475,87 @@ TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
     RunFor(0.2f);
   }
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+}
+
+// Rosa's task bubble stands off over the kitchen while her words cover her. A player who closes the words looks for it
+// there and taps it: it keeps that place, with its arrow, until the hand has rested a moment, and only then goes back
+// to her, where a bubble that went at once would leave the tap on the bare floor. A mouse on its way keeps it there
+// longer, for a few seconds at most.
+TEST_F(BubbleLayoutTest, AsAStoryClosesTheTaskBubbleWaitsForTheHandToRestBeforeItGoesBack) {
+  for (const bool handMoves : {false, true}) {
+    SCOPED_TRACE(handMoves ? "the mouse goes on its way" : "the hand rests");
+    const auto [speaker, words] = ShowFirstStory();
+    const auto thing = ThingAt(speaker.Center());
+    engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    bubble->SetContent("Open the Kitchen");
+    RunFor(0.5f);
+    const engine::Node& face = *bubble->GetNode().Find("bubble");
+    const engine::Rect off = *BubbleLayout::BoundsOf(face);
+    ASSERT_FALSE(off.Overlaps(speaker)) << "it stands off";
+    ASSERT_TRUE(PinOf(thing));
+
+    Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+    const float holds = handMoves ? 2.5f : 0.8f;
+    for (float t = 0; t < holds; t += 0.25f) {
+      if (handMoves) engine::Input::Move({40 + 100 * t, 40});
+      RunFor(0.25f);
+    }
+    EXPECT_EQ(BubbleLayout::BoundsOf(face)->min, off.min) << "it waits where the player saw it";
+    EXPECT_TRUE(PinOf(thing)) << "with its arrow";
+    EXPECT_FALSE(TailShows(*bubble->GetNode().FindDeep("tail")));
+    const engine::Ref<engine::Node> hit = engine::EventSystem::HitTest(off.Center());
+    EXPECT_TRUE(hit && hit->GetComponentInParent<TaskChatHudItem>().Get() == bubble.Get()) << "a tap there lands";
+
+    RunFor(2);
+    EXPECT_TRUE(BubbleLayout::BoundsOf(face)->Overlaps(speaker)) << "rested, it has gone back over its thing";
+    EXPECT_TRUE(TailShows(*bubble->GetNode().FindDeep("tail")));
+    HudManager::RemoveAndClear(bubble);
+    RunFor(0.5f);
+  }
+}
+
+// The bell that a player aims at goes as a waiter takes the dish, and Rosa's next task comes over the same spot: while
+// the hand is at work there (a mouse on its way or at rest over it, a finger just lifted) the task bubble stands
+// beside the spot, near its thing, so that the tap aimed at the bell lands on no newcomer. Nor does it jump there
+// later.
+TEST_F(BubbleLayoutTest, NoBubbleComesToStandWhereTheHandIsAtWork) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto thing = ThingAt(middle);
+  const auto taskBox = [&] {
+    engine::Lease<TaskChatHudItem> task = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    task->SetContent("Buy the Second Stove");
+    RunFor(0.5f);
+    const engine::Rect box = *BubbleLayout::BoundsOf(*task->GetNode().Find("bubble"));
+    return std::pair{std::move(task), box};
+  };
+  auto [alone, own] = taskBox();
+  HudManager::RemoveAndClear(alone);
+  const engine::Vec2 aim = own.Center();
+
+  enum class Hand { Mouse, Finger };
+  for (const Hand hand : {Hand::Mouse, Hand::Finger}) {
+    SCOPED_TRACE(hand == Hand::Mouse ? "a mouse" : "a finger");
+    engine::Lease<FoodHudItem> bell = HudManager::Instance().AddHud<FoodHudItem>(ThingAt(aim + engine::Vec2(0, -190)));
+    RunFor(0.5f);
+    if (hand == Hand::Mouse) {
+      engine::Input::Move(aim);
+    } else {
+      engine::Input::Press(aim);
+      engine::Input::Release(aim);
+    }
+    RunFor(0.1f);
+    HudManager::RemoveAndClear(bell);
+    auto [task, box] = taskBox();
+    EXPECT_FALSE(box.Expanded(40).Contains(aim)) << "it keeps clear of the hand";
+    EXPECT_LE(glm::distance(box.Center(), own.Center()), kReach) << "near its thing";
+    EXPECT_TRUE(TailShows(*task->GetNode().FindDeep("tail")));
+
+    engine::Input::Move({0, 0});
+    RunFor(4);
+    EXPECT_EQ(BubbleLayout::BoundsOf(*task->GetNode().Find("bubble"))->min, box.min) << "and keeps that place";
+    HudManager::RemoveAndClear(task);
+    RunFor(0.5f);
+  }
 }
 
 }  // namespace

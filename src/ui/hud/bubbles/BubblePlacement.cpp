@@ -196,7 +196,7 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
                                      std::span<const Rect> edges, std::span<const Rect> keepClear,
-                                     std::span<const Rect> people) {
+                                     std::span<const Rect> people, const std::optional<Rect>& hand) {
   const Rect room = screen.Expanded(-kScreenMargin);
   std::vector<BubbleSpot> spots(bubbles.size());
   const std::vector<size_t> order = MostNeededFirst(bubbles);
@@ -204,17 +204,28 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
   std::vector<Rect> taken;
   for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
   const std::vector<Rect> hud = taken;
+  // The hand's spot, for each bubble that keeps off it; far off the screen for the others.
+  const Rect nowhere{Vec2(-1e6f), Vec2(-1e6f)};
+  const size_t handAt = taken.size();
+  taken.push_back(nowhere);
   std::vector<Rect> taps;  // where the tap bubbles placed so far stand, which the next ones do not stack on
   for (size_t index : order) {
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
     Rect box = bubble.box;
+    taken[handAt] = hand && !bubble.underHand && !bubble.fixed ? hand->Expanded(kBubbleGap) : nowhere;
     if (bubble.heldShift) {
-      if (IsPinnedKind(bubble.kind)) spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+      if (IsPinnedKind(bubble.kind)) {
+        spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+        spot.pinned = spot.outOfSight || bubble.heldPinned;
+      }
       const Rect held = Moved(spot.pinned ? box.Expanded(kPinRoom) : box, *bubble.heldShift);
-      // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there:
-      // then it steps aside as it would unheld, and never hides that one.
-      if (CoversNothing(held, taken)) {
+      // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there,
+      // or the view has taken its place off the screen: then it is placed as it would be unheld, and never hides that
+      // one. A guide that the hand is not on, held as a window closed, keeps off the people as it would unheld.
+      const bool hidesPeople = bubble.kind == BubbleKind::Guide && !bubble.underHand &&
+                               !CoversNothing(Moved(box, *bubble.heldShift), people);
+      if (Inside(held, room) && CoversNothing(held, taken) && !hidesPeople) {
         spot.shift = *bubble.heldShift;
         taken.push_back(held.Expanded(kBubbleGap));
         continue;

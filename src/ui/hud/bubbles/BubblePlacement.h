@@ -26,9 +26,13 @@ struct BubbleBox {
   // Another bubble already speaks for its thing, such as the idle tip over a table whose order bubble shows: one
   // thing shows one bubble.
   bool givesWay = false;
-  // The pointer rests on it or a press went down on it: it stands where it was drawn, this far from its follower's
-  // place, however its thing moves, and the others keep out from under it.
+  // It holds still: the pointer rests on it or a press went down on it, or a window over it has just closed. It
+  // stands this far from its follower's place, and the others keep out from under it.
   std::optional<engine::Vec2> heldShift;
+  // And it stood there with the arrow that points at its thing, which it keeps while it is held.
+  bool heldPinned = false;
+  // It stood under the player's hand in the last frame (`PlaceBubbles`' `hand`), where no other bubble may come.
+  bool underHand = false;
   // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
   // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
   // stands there.
@@ -61,9 +65,13 @@ struct BubbleSpot {
 // It looks for room near its place clear of both, else clear of the people alone; with none near, it stands off where
 // there is such room, pinned, with the arrow that points at its thing; and it covers them only where there is none.
 // A guide with no room near its place at all stands off where there is, pinned, with the arrow.
+// Where the player's hand is at work (`hand`: under a finger that is down or has just lifted, or a mouse on its way),
+// no bubble comes to stand that was not there already, so that a tap aimed at what was there never lands on a newcomer;
+// one with a place of its own keeps it all the same.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
                                      std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {},
-                                     std::span<const engine::Rect> people = {});
+                                     std::span<const engine::Rect> people = {},
+                                     const std::optional<engine::Rect>& hand = std::nullopt);
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while
