@@ -330,17 +330,13 @@ bool BubbleLayout::Settles(const std::vector<Rect>& edges, bool panelOpen) {
 void BubbleLayout::Place() {
   const int held = HeldBubble();
   // Where the player's hand is at work: a finger down or just lifted, or a mouse on its way or resting a moment, as it
-  // holds a bubble. The bubbles that stood there in the last frame, which the player saw, may stay; no other comes.
+  // holds a bubble. A bubble that stands there by keeping its place by its thing may stay, as the player saw it there
+  // or saw it come with the view under a dragging finger; none comes there by taking a new place, or by coming anew.
   std::optional<Rect> hand;
   const std::optional<double> hovered = engine::Input::SecondsSinceHover();
   if (engine::Input::IsPointerHeld() || engine::Input::SecondsSinceTouch() < HandRest::kRestSeconds ||
       (hovered && *hovered < kHoverSeconds))
     hand = Rect::FromCenter(engine::Input::PointerPosition(), Vec2(kHandSpot));
-  std::set<int> underHand;
-  for (const Placed& placed : placed_) {
-    if (hand && placed.item && !placed.hidden && placed.box.Overlaps(*hand))
-      underHand.insert(placed.item->GetNode().InstanceId());
-  }
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
@@ -421,7 +417,8 @@ void BubbleLayout::Place() {
       placed.heldShift = IsSteadied(*item) ? *shown->drawnAt - at : shown->shift;
       placed.heldPinned = shown->pinned;
     }
-    placed.underHand = underHand.contains(node.InstanceId());
+    placed.underHand =
+        hand && shown && !shown->hidden && Rect(box->min + shown->shift, box->max + shown->shift).Overlaps(*hand);
     boxes.push_back(placed);
     things.push_back(follower ? follower->FollowTarget() : nullptr);
   }

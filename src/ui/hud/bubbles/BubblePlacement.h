@@ -31,7 +31,8 @@ struct BubbleBox {
   std::optional<engine::Vec2> heldShift;
   // And it stood there with the arrow that points at its thing, which it keeps while it is held.
   bool heldPinned = false;
-  // It stood under the player's hand in the last frame (`PlaceBubbles`' `hand`), where no other bubble may come.
+  // By the place that it had in the last frame, it stands under the player's hand (`PlaceBubbles`' `hand`), where no
+  // other bubble may come: it may stay.
   bool underHand = false;
   // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
   // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
