@@ -11,14 +11,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/story/StoryManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TalkHudItems.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -433,3 +438,32 @@ TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
 }
 
 }  // namespace
+
+// A guest speaks beside Rosa while her tip shows. The words stand clear of her box and of her figure, or wait for her
+// to finish, rather than show half hidden behind her.
+TEST_F(GuideViewTest, TalkKeepsClearOfRosasBoxAndFigure) {
+  const auto onScreen = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
+  };
+  Guide().StartGuide(15, 1501, false);
+  Step(2);
+  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
+  const engine::Rect box = onScreen("GuidePanel/guider/box"), figure = onScreen("GuidePanel/guider/figure");
+  for (const engine::Vec2& at : {figure.Center(), engine::Vec2(figure.Center().x, figure.max.y - 40)}) {
+    SCOPED_TRACE(testing::Message() << "a guest at " << at.x << ", " << at.y);
+    const engine::Ref<engine::Node> guest = engine::Node::Create("guest");
+    guest->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(at));
+    engine::Lease<ChatHudItem> talk = HudManager::Instance().AddHud<ChatHudItem>(guest);
+    talk->SetContent("Just a minute, please.", 30);
+    RunFor(0.5f);
+    const auto fade = talk->GetNode().GetComponent<engine::CanvasGroup>();
+    if (!fade || fade->alpha > 0) {
+      const engine::Rect words = *BubbleLayout::BoundsOf(talk->GetNode());
+      EXPECT_FALSE(words.Overlaps(figure));
+      EXPECT_FALSE(words.Overlaps(box));
+    }
+    HudManager::RemoveAndClear(talk);
+    RunFor(0.2f);
+  }
+  Guide().Close();
+}
