@@ -471,7 +471,8 @@ TEST(BubblePlacementTest, TalkYieldsToLabelsAndKeepsClearOfTheHud) {
 
 // The task bubble of a Rosa who stands under the left column of buttons waits at the edge with its arrow. With the
 // hall full of guests and staff, no few moves aside free it of them all, but the screen has room below the tables: it
-// stands there rather than over a guest on a stool. The boxes are those of a level-5 hall on the phone's screen.
+// stands there rather than over a guest on a stool, and so does the bubble of a Rosa just beside the column, which
+// stands off. The boxes are those of a level-5 hall on the phone's screen.
 TEST(BubblePlacementTest, ATaskBubbleAtTheEdgeInACrowdFindsTheRoomThatIsLeft) {
   const std::vector<Rect> edges = {{{0, 1772}, {1080, 1920}}, {{421, 1716}, {580, 1762}}, {{940, 1624}, {1052, 1740}},
                                    {{28, 854}, {140, 1740}},  {{906, 880}, {1072, 1582}}, {{932, 260}, {1052, 380}},
@@ -481,11 +482,25 @@ TEST(BubblePlacementTest, ATaskBubbleAtTheEdgeInACrowdFindsTheRoomThatIsLeft) {
                                     {{500, 648}, {722, 921}},   {{356, 966}, {579, 1239}},  {{-58, 1007}, {165, 1279}},
                                     {{91, 924}, {314, 1197}},   {{176, 793}, {398, 1066}},  {{41, 438}, {263, 711}},
                                     {{-1, 1070}, {221, 1343}}};
-  const BubbleBox task{{{-112, 1048}, {256, 1224}}, {73, 1048}, BubbleKind::Guide};
-  const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, edges, {}, people)[0];
-  ASSERT_FALSE(spot.hidden);
-  EXPECT_TRUE(spot.pinned && spot.outOfSight);
-  const Rect placed = Placed(task, spot);
-  for (const Rect& person : people) EXPECT_FALSE(placed.Overlaps(person)) << person.min.x << "," << person.min.y;
-  for (const Rect& edge : edges) EXPECT_FALSE(placed.Overlaps(edge));
+  // The spot where the player's hand is at work comes after the people: over the room that is left, the bubble still
+  // takes it rather than stand over a guest.
+  const Rect hand = Rect::FromCenter({540, 400}, {1080, 800});
+  BubbleBox near{{{-112, 1048}, {256, 1224}}, {73, 1048}, BubbleKind::Guide};
+  const BubbleBox out = near;
+  near.anchor = {200, 1048};  // in plain sight, just right of the column
+  const struct {
+    const char* what;
+    BubbleBox task;
+  } tasks[] = {{"out of sight", out}, {"in sight", near}};
+  for (const auto& [what, task] : tasks) {
+    for (const std::optional<Rect>& at : {std::optional<Rect>(), std::optional<Rect>(hand)}) {
+      SCOPED_TRACE(testing::Message() << what << (at ? ", the hand below" : ""));
+      const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, edges, {}, people, at)[0];
+      ASSERT_FALSE(spot.hidden);
+      EXPECT_TRUE(spot.pinned);
+      const Rect placed = Placed(task, spot);
+      for (const Rect& person : people) EXPECT_FALSE(placed.Overlaps(person)) << person.min.x << "," << person.min.y;
+      for (const Rect& edge : edges) EXPECT_FALSE(placed.Overlaps(edge));
+    }
+  }
 }

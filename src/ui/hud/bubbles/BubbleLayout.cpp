@@ -416,6 +416,7 @@ void BubbleLayout::Place() {
     if (shown && shown->drawnAt && node.InstanceId() == held) {
       placed.heldShift = IsSteadied(*item) ? *shown->drawnAt - at : shown->shift;
       placed.heldPinned = shown->pinned;
+      placed.heldByPointer = true;
     }
     placed.underHand =
         hand && shown && !shown->hidden && Rect(box->min + shown->shift, box->max + shown->shift).Overlaps(*hand);

@@ -222,8 +222,8 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       const Rect held = Moved(spot.pinned ? box.Expanded(kPinRoom) : box, *bubble.heldShift);
       // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there,
       // or the view has taken its place off the screen: then it is placed as it would be unheld, and never hides that
-      // one. A guide that the hand is not on, held as a window closed, keeps off the people as it would unheld.
-      const bool hidesPeople = bubble.kind == BubbleKind::Guide && !bubble.underHand &&
+      // one. A guide that the pointer does not hold, held as a window closed, keeps off the people as it would unheld.
+      const bool hidesPeople = bubble.kind == BubbleKind::Guide && !bubble.heldByPointer &&
                                !CoversNothing(Moved(box, *bubble.heldShift), people);
       if (Inside(held, room) && CoversNothing(held, taken) && !hidesPeople) {
         spot.shift = *bubble.heldShift;
@@ -310,16 +310,26 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       found = far;
       return true;
     };
+    // The people come before the hand's spot: a guide that finds no room clear of them but where the hand is stands
+    // there rather than over somebody.
+    const auto dropsHand = [&] {
+      if (taken[handAt].min == nowhere.min) return false;
+      taken[handAt] = nowhere;
+      for (std::vector<Rect>& others : clearOf) others[handAt] = nowhere;
+      return true;
+    };
     if (keepsClear) {
       // Near its place, clear of both, or else clear of the people; with no such room near, it stands off where it
       // covers none of them, or else none of the people; and by its place over them only where no room is left.
       bool clear = false;
-      for (const std::vector<Rect>& others : clearOf) {
-        found = keeps(others) ? Found{kept, true} : StepAside(box, others, room, kReach);
-        clear = found.free && glm::length(found.box.min - box.min) <= kReach;
-        if (clear) break;
-      }
-      for (size_t tier = 0; tier < clearOf.size() && !clear; ++tier) clear = standsOff(clearOf[tier]);
+      do {
+        for (const std::vector<Rect>& others : clearOf) {
+          found = keeps(others) ? Found{kept, true} : StepAside(box, others, room, kReach);
+          clear = found.free && glm::length(found.box.min - box.min) <= kReach;
+          if (clear) break;
+        }
+        for (size_t tier = 0; tier < clearOf.size() && !clear; ++tier) clear = standsOff(clearOf[tier]);
+      } while (!clear && dropsHand());
       // In a hall with no such room, it stands by its place where it hides the least of the people, and keeps a
       // place that hides no more than that.
       const auto hides = [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); };
@@ -340,6 +350,10 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       ofPeople.insert(ofPeople.end(), people.begin(), people.end());
       found = StepAside(box, ofPeople, room, std::numeric_limits<float>::infinity());
       if (!found.free) found = NearestFree(box, ofPeople, room);
+      if (!found.free && dropsHand()) {
+        ofPeople[handAt] = nowhere;
+        found = NearestFree(box, ofPeople, room);
+      }
       if (!found.free)
         found = CheapestFree(box, taken, room,
                              [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); });

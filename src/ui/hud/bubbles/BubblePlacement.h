@@ -31,6 +31,8 @@ struct BubbleBox {
   std::optional<engine::Vec2> heldShift;
   // And it stood there with the arrow that points at its thing, which it keeps while it is held.
   bool heldPinned = false;
+  // It is held by the pointer itself, a press on it or a mouse at rest over it, and not only as a window closed.
+  bool heldByPointer = false;
   // By the place that it had in the last frame, it stands under the player's hand (`PlaceBubbles`' `hand`), where no
   // other bubble may come: it may stay.
   bool underHand = false;
