@@ -14,11 +14,13 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "framework/ui/panels/UIManager.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
 #include "ui/hud/BaseHudItem.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/HudPanel.h"
 #include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/hud/bubbles/BubblePin.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -141,6 +143,57 @@ void CheckFinger(const Bubble& bubble, std::vector<std::string>& faults) {
   }
 }
 
+// A task bubble that stands off, with the arrow that points at Rosa, hides nobody where the screen has room for it
+// clear of the people, the HUD and the other bubbles.
+void CheckPeople(const Bubble& bubble, const std::vector<Bubble>& all, const std::vector<Rect>& edges,
+                 const std::vector<Rect>& people, std::vector<std::string>& faults) {
+  const auto role = bubble.item->GetComponent<BubbleRole>();
+  if (!role || role->kind != BubbleKind::Guide || UnderPanel(bubble.box, bubble.item->GetNode())) return;
+  const auto layout = Korvel::UIManager::Instance().FindUI<HudPanel>();
+  if (!layout) return;
+  const auto& placed = layout->GetComponent<BubbleLayout>()->LastPlaced();
+  const auto it = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.item == bubble.item; });
+  if (it == placed.end() || !it->pinned || it->hidden) return;
+  const auto hidden = std::find_if(people.begin(), people.end(), [&](const Rect& person) {
+    return Area(bubble.box.Intersection(person)) > kCoveredShare * Area(person);
+  });
+  if (hidden == people.end()) return;
+  // Room for it elsewhere, with its arrow, looked for on a grid.
+  constexpr float kStep = 24, kGap = 6, kMargin = 12;
+  std::vector<Rect> others = people;
+  for (const Rect& edge : edges) others.push_back(edge.Expanded(kGap));
+  for (const Bubble& other : all) {
+    if (other.item != bubble.item) others.push_back(other.box.Expanded(kGap));
+  }
+  const Vec2 size = bubble.box.Expanded(kBubblePinRoom).Size();
+  const Rect room = Screen::Reach().Expanded(-kMargin);
+  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
+    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
+      const Rect place{{x, y}, Vec2(x, y) + size};
+      if (std::none_of(others.begin(), others.end(), [&](const Rect& o) { return Area(place.Intersection(o)) > 0; })) {
+        faults.push_back(fmt::format("{}: over somebody at {:.0f},{:.0f}, with room clear of everyone at {:.0f},{:.0f}",
+                                     Name(bubble.item->GetNode()), hidden->Center().x,
+                                     Screen::kHeight - hidden->Center().y, place.Center().x,
+                                     Screen::kHeight - place.Center().y));
+        return;
+      }
+    }
+  }
+}
+
+// The line under a bubble that says why it waits is read whole: no other bubble lies over it.
+void CheckCaptions(const Bubble& bubble, const std::vector<Bubble>& all, std::vector<std::string>& faults) {
+  const auto role = bubble.item->GetComponent<BubbleRole>();
+  if (!role || !role->caption || !UiQuery::IsVisible(*role->caption)) return;
+  const auto line = BubbleLayout::BoundsOf(*role->caption);
+  if (!line || UnderPanel(*line, bubble.item->GetNode())) return;
+  for (const Bubble& other : all) {
+    if (other.item != bubble.item && Area(line->Intersection(other.box)) > kCoveredShare * Area(*line)) {
+      faults.push_back(fmt::format("{}: {} covers its line", Name(*role->caption), Name(other.item->GetNode())));
+    }
+  }
+}
+
 void CheckSpills(std::vector<std::string>& faults) {
   for (const auto& [label, shown] : UiQuery::Labels()) {
     if (const Node* chip = ChipSpilledFrom(*label)) {
@@ -181,10 +234,13 @@ std::vector<std::string> LayoutFaults() {
     if (const auto box = BubbleLayout::BoundsOf(item->GetNode())) bubbles.push_back({item, *box});
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
+  const std::vector<Rect> people = BubbleLayout::PeopleInView();
   for (const Bubble& bubble : bubbles) {
     CheckTaps(bubble, bubbles, faults);
     CheckWorldLabels(bubble, edges, faults);
     CheckFinger(bubble, faults);
+    CheckPeople(bubble, bubbles, edges, people, faults);
+    CheckCaptions(bubble, bubbles, faults);
   }
   return faults;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
@@ -345,6 +346,34 @@ void GuideView::FitBox() {
   const engine::Label& words = *guider->Words();
   const float margins = box->GetNode().GetRect()->Size().y - words.GetRect().Size().y;
   SetHeightKeepingBottom(*box, std::min(box->SizeDelta().y, words.PreferredHeight() + margins));
+  PlaceButtons();
+  // Where her words still stand over the very button that they speak of, the box goes with its buttons to the nearer
+  // side of it that has room, so that the player reads the words and sees what to tap at once.
+  const auto coversAny = [&] {
+    engine::Layout::Flush();
+    return covers(box->GetNode()) || covers(*btnCloseGuide) || covers(*btnSkip);
+  };
+  if (!coversAny()) return;
+  const auto shown = [&] {
+    engine::Rect all = onScreen(box->GetNode());
+    for (const engine::Node* button : {btnCloseGuide.Get(), btnSkip.Get()}) {
+      if (button->IsActiveSelf()) all = all.Union(onScreen(*button));
+    }
+    return all;
+  };
+  constexpr float kClear = 24;  // between the words and the button
+  const engine::Rect before = shown();
+  const float perPixel = box->Size().y / std::max(1.0f, onScreen(box->GetNode()).Height());
+  const engine::Vec2 rest = box->AnchoredPosition();
+  std::vector<float> moves = {hole.max.y + kClear - before.min.y, hole.min.y - kClear - before.max.y};
+  std::sort(moves.begin(), moves.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+  const engine::Rect screen{{0, 0}, engine::Vec2(engine::Screen::kWidth, engine::Screen::kHeight)};
+  for (const float move : moves) {
+    box->SetAnchoredPosition(rest + engine::Vec2(0, move * perPixel));
+    PlaceButtons();
+    if (!coversAny() && screen.Contains(shown().min) && screen.Contains(shown().max)) return;
+  }
+  box->SetAnchoredPosition(rest);
   PlaceButtons();
 }
 

@@ -1,7 +1,9 @@
 #include "ui/home/GameHudBar.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
@@ -25,6 +27,8 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/hud/HudPanel.h"
+#include "ui/hud/bubbles/BubbleRole.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -204,9 +208,28 @@ std::optional<engine::Vec3> GameHudBar::FlightStart(engine::Vec3 position, int c
   return UtilTool::GetScreenToUIPos(position, GetNode());
 }
 
+namespace {
+
+// Icons that a bill or a dish sends up from the restaurant fly under the bubbles over it, whose words and buttons they
+// would hide on their way in a busy hall, and over the widgets of the screen, such as this bar, again.
+bool FromWorld(RollAndFly& counter, engine::Vec3 position) {
+  if (!UtilTool::IsScenePos(position)) return false;
+  const auto huds = Korvel::UIManager::Instance().FindUI<HudPanel>();
+  const auto overWidgets = [](engine::Vec2 at) {
+    const std::vector<engine::Rect> edges = HudEdges::ShownEdges();
+    return std::any_of(edges.begin(), edges.end(), [&](const engine::Rect& edge) { return edge.Contains(at); });
+  };
+  counter.SetFromWorld({huds ? huds->GetNode().FindDeep("flights") : nullptr, overWidgets});
+  return true;
+}
+
+}  // namespace
+
 void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const {
   const auto start = FlightStart(position, code);
-  start ? counter.Fly(amount, *start, {}) : counter.Set(amount);
+  if (!start) return counter.Set(amount);
+  const bool fromWorld = FromWorld(counter, position);
+  counter.Fly(amount, *start, {}, fromWorld);
 }
 
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
@@ -223,7 +246,9 @@ void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {
   const auto start = FlightStart(position, count);
-  start ? praiseRoll->Play(count, *start, {}) : RefreshPraise();
+  if (!start) return RefreshPraise();
+  const bool fromWorld = FromWorld(*praiseRoll, position);
+  praiseRoll->Play(count, *start, {}, fromWorld);
 }
 
 void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
@@ -234,7 +259,8 @@ void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
   if (start < 0 && level > 1) start += Levels().GetUpLevelNeedExp(--level);
   ShowExp(level, start);
   expRoll->Set(start);
-  expRoll->Fly(start + gained, *from, {});
+  const bool fromWorld = FromWorld(*expRoll, position);
+  expRoll->Fly(start + gained, *from, {}, fromWorld);
 }
 
 // While the icons of a level-up arrive, the bar first fills the old level and then wraps.

@@ -11,14 +11,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/story/StoryManager.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 #include "ui/guide/GuideView.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TalkHudItems.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -350,7 +355,8 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
 
 // Rosa's box at the foot of the screen, and Later and Skip over it, would cover a target that stands just above it:
 // there the box is only as tall as her words need, and neither covers the target. A target higher up leaves the box
-// its full height.
+// its full height. One so low that even the shorter box would stand on it, as a panel's bottom button, has the box
+// and its buttons go over it.
 TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
   const auto onScreen = [](const std::string& name) {
     return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
@@ -358,9 +364,9 @@ TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
   const engine::Ref<engine::Button> target = MakeTarget("Guide_Low", {380, 100});
   const struct {
     float y;  // of the target's middle, from the foot of the screen
-    bool shrinks;
-  } cases[] = {{1300, false}, {500, true}};
-  for (const auto& [y, shrinks] : cases) {
+    bool shrinks, moves;
+  } cases[] = {{1300, false, false}, {500, true, false}, {150, true, true}};
+  for (const auto& [y, shrinks, moves] : cases) {
     target->GetNode().GetRect()->SetAnchoredPosition({0, y - engine::Screen::kHeight / 2});
     Guide().StartGuide(16, 1601, false);
     Step(2);
@@ -369,7 +375,12 @@ TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
     EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(aim)) << y;
     EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(aim)) << y;
     EXPECT_EQ(box.Height() < 360, shrinks) << y << ": " << box.Height();
-    EXPECT_NEAR(box.min.y, 24, 1) << "its foot stays where the row puts it";
+    if (moves) {
+      EXPECT_GT(box.min.y, aim.max.y) << "it stands over the target";
+      EXPECT_LE(onScreen("GuidePanel/close").max.y, engine::Screen::kHeight) << "with its buttons on the screen";
+    } else {
+      EXPECT_NEAR(box.min.y, 24, 1) << "its foot stays where the row puts it";
+    }
     const engine::Label& words = *Shown("GuidePanel/guider/words")->GetComponent<engine::Label>();
     EXPECT_LE(words.PreferredHeight(), words.GetRect().Size().y + 1) << "her words fit";
     Guide().OnGuideEnd();
@@ -427,3 +438,32 @@ TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
 }
 
 }  // namespace
+
+// A guest speaks beside Rosa while her tip shows. The words stand clear of her box and of her figure, or wait for her
+// to finish, rather than show half hidden behind her.
+TEST_F(GuideViewTest, TalkKeepsClearOfRosasBoxAndFigure) {
+  const auto onScreen = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
+  };
+  Guide().StartGuide(15, 1501, false);
+  Step(2);
+  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
+  const engine::Rect box = onScreen("GuidePanel/guider/box"), figure = onScreen("GuidePanel/guider/figure");
+  for (const engine::Vec2& at : {figure.Center(), engine::Vec2(figure.Center().x, figure.max.y - 40)}) {
+    SCOPED_TRACE(testing::Message() << "a guest at " << at.x << ", " << at.y);
+    const engine::Ref<engine::Node> guest = engine::Node::Create("guest");
+    guest->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(at));
+    engine::Lease<ChatHudItem> talk = HudManager::Instance().AddHud<ChatHudItem>(guest);
+    talk->SetContent("Just a minute, please.", 30);
+    RunFor(0.5f);
+    const auto fade = talk->GetNode().GetComponent<engine::CanvasGroup>();
+    if (!fade || fade->alpha > 0) {
+      const engine::Rect words = *BubbleLayout::BoundsOf(talk->GetNode());
+      EXPECT_FALSE(words.Overlaps(figure));
+      EXPECT_FALSE(words.Overlaps(box));
+    }
+    HudManager::RemoveAndClear(talk);
+    RunFor(0.2f);
+  }
+  Guide().Close();
+}

@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
+#include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -28,6 +32,7 @@
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
+#include "ui/hud/KitchenHudItems.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/TableHudItems.h"
 #include "ui/hud/TalkHudItems.h"
@@ -470,6 +475,184 @@ TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
     RunFor(0.2f);
   }
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+}
+
+// Rosa's task bubble stands off over the kitchen while her words cover her. A player who closes the words looks for it
+// there and taps it: it keeps that place, with its arrow, until the hand has rested a moment, and only then goes back
+// to her, where a bubble that went at once would leave the tap on the bare floor. A mouse on its way keeps it there
+// longer, for a few seconds at most.
+TEST_F(BubbleLayoutTest, AsAStoryClosesTheTaskBubbleWaitsForTheHandToRestBeforeItGoesBack) {
+  for (const bool handMoves : {false, true}) {
+    SCOPED_TRACE(handMoves ? "the mouse goes on its way" : "the hand rests");
+    const auto [speaker, words] = ShowFirstStory();
+    const auto thing = ThingAt(speaker.Center());
+    engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    bubble->SetContent("Open the Kitchen");
+    RunFor(0.5f);
+    const engine::Node& face = *bubble->GetNode().Find("bubble");
+    const engine::Rect off = *BubbleLayout::BoundsOf(face);
+    ASSERT_FALSE(off.Overlaps(speaker)) << "it stands off";
+    ASSERT_TRUE(PinOf(thing));
+
+    Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+    const float holds = handMoves ? 2.5f : 0.8f;
+    for (float t = 0; t < holds; t += 0.25f) {
+      if (handMoves) engine::Input::Move({40 + 100 * t, 40});
+      RunFor(0.25f);
+    }
+    EXPECT_EQ(BubbleLayout::BoundsOf(face)->min, off.min) << "it waits where the player saw it";
+    EXPECT_TRUE(PinOf(thing)) << "with its arrow";
+    EXPECT_FALSE(TailShows(*bubble->GetNode().FindDeep("tail")));
+    const engine::Ref<engine::Node> hit = engine::EventSystem::HitTest(off.Center());
+    EXPECT_TRUE(hit && hit->GetComponentInParent<TaskChatHudItem>().Get() == bubble.Get()) << "a tap there lands";
+
+    RunFor(2);
+    EXPECT_TRUE(BubbleLayout::BoundsOf(face)->Overlaps(speaker)) << "rested, it has gone back over its thing";
+    EXPECT_TRUE(TailShows(*bubble->GetNode().FindDeep("tail")));
+    HudManager::RemoveAndClear(bubble);
+    RunFor(0.5f);
+  }
+}
+
+// The bell that a player aims at goes as a waiter takes the dish, and Rosa's next task comes over the same spot: while
+// the hand is at work there (a mouse on its way or at rest over it, a finger just lifted) the task bubble stands
+// beside the spot, near its thing, so that the tap aimed at the bell lands on no newcomer. Nor does it jump there
+// later.
+TEST_F(BubbleLayoutTest, NoBubbleComesToStandWhereTheHandIsAtWork) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto thing = ThingAt(middle);
+  const auto taskBox = [&] {
+    engine::Lease<TaskChatHudItem> task = HudManager::Instance().AddHud<TaskChatHudItem>(thing);
+    task->SetContent("Buy the Second Stove");
+    RunFor(0.5f);
+    const engine::Rect box = *BubbleLayout::BoundsOf(*task->GetNode().Find("bubble"));
+    return std::pair{std::move(task), box};
+  };
+  auto [alone, own] = taskBox();
+  HudManager::RemoveAndClear(alone);
+  const engine::Vec2 aim = own.Center();
+
+  enum class Hand { Mouse, Finger };
+  for (const Hand hand : {Hand::Mouse, Hand::Finger}) {
+    SCOPED_TRACE(hand == Hand::Mouse ? "a mouse" : "a finger");
+    engine::Lease<FoodHudItem> bell = HudManager::Instance().AddHud<FoodHudItem>(ThingAt(aim + engine::Vec2(0, -190)));
+    RunFor(0.5f);
+    if (hand == Hand::Mouse) {
+      engine::Input::Move(aim);
+    } else {
+      engine::Input::Press(aim);
+      engine::Input::Release(aim);
+    }
+    RunFor(0.1f);
+    HudManager::RemoveAndClear(bell);
+    auto [task, box] = taskBox();
+    EXPECT_FALSE(box.Expanded(40).Contains(aim)) << "it keeps clear of the hand";
+    EXPECT_LE(glm::distance(box.Center(), own.Center()), kReach) << "near its thing";
+    EXPECT_TRUE(TailShows(*task->GetNode().FindDeep("tail")));
+
+    engine::Input::Move({0, 0});
+    RunFor(4);
+    EXPECT_EQ(BubbleLayout::BoundsOf(*task->GetNode().Find("bubble"))->min, box.min) << "and keeps that place";
+    HudManager::RemoveAndClear(task);
+    RunFor(0.5f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A table under a story's speaker is out of sight, but only just: its bill stands beside the speaker on the side
+// nearest the table that has room, with the arrow that points at it, and not off over the kitchen, where it would be
+// read as the sink's. Left of the speaker there is no room.
+TEST_F(BubbleLayoutTest, ABillUnderAStorysSpeakerStandsBesideItNearItsTable) {
+  const auto [speaker, words] = ShowFirstStory();
+  enum class Side { Right, Above };
+  struct Table {
+    const char* what;
+    engine::Vec2 at;
+    Side side;
+  };
+  const Table tables[] = {{"by the right edge", {speaker.max.x - 40, speaker.Center().y + 40}, Side::Right},
+                          {"low by the right edge", {speaker.max.x - 60, speaker.min.y + 60}, Side::Right},
+                          {"by the left edge", {speaker.min.x + 50, speaker.Center().y}, Side::Above},
+                          {"by the top", {speaker.Center().x, speaker.max.y - 50}, Side::Above}};
+  for (const Table& table : tables) {
+    SCOPED_TRACE(table.what);
+    const auto thing = ThingAt(table.at);
+    engine::Lease<PayBillHudItem> bill = HudManager::Instance().AddHud<PayBillHudItem>(thing);
+    RunFor(11);
+    ASSERT_FALSE(play::FindShown("PayBillHudItem/why").empty()) << "it has waited long enough to say why";
+    const engine::Rect box = *BubbleLayout::BoundsOf(bill->GetNode());
+    EXPECT_FALSE(box.Overlaps(speaker));
+    EXPECT_FALSE(box.Overlaps(words));
+    EXPECT_TRUE(PinOf(thing)) << "its arrow points at its table";
+    const engine::Vec2 nearest = glm::clamp(table.at, box.min, box.max);
+    if (table.side == Side::Right) {
+      EXPECT_GE(box.min.x, speaker.max.x);
+      EXPECT_LE(glm::length(nearest - table.at), 200) << "it stands just beyond the speaker";
+    } else {
+      EXPECT_GE(box.min.y, speaker.max.y);
+      EXPECT_LE(box.min.y - speaker.max.y, 120) << "it stands just over the speaker";
+    }
+    HudManager::RemoveAndClear(bill);
+    RunFor(0.2f);
+  }
+  Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
+}
+
+// In a busy hall the bills send coins up to the top bar all the time. They fly under the bubbles over the world,
+// whose words and buttons they would hide on their way, and over the bar again as they reach it.
+TEST_F(BubbleLayoutTest, CoinsFromATableFlyUnderTheBubblesAndOverTheBar) {
+  const auto table = ThingAt(engine::Screen::Size() / 2.0f);
+  engine::Lease<PayBillHudItem> bill = HudManager::Instance().AddHud<PayBillHudItem>(table);
+  RunFor(0.5f);
+  const engine::Node& bubbles = *bill->GetNode().ParentNode();
+  GameData::Instance().AddGold(500, table->Position(), /*flag=*/1, /*isFood=*/true);
+  int underTheBubbles = 0, overTheBar = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    Step();
+    const std::vector<engine::Rect> widgets = HudEdges::ShownEdges();
+    for (const auto& coin : play::FindShown("flyer")) {
+      const engine::Vec2 at = engine::UiSpace::ToScreen(engine::Vec2(coin->Position()));
+      const bool overWidgets =
+          std::any_of(widgets.begin(), widgets.end(), [&](const engine::Rect& edge) { return edge.Contains(at); });
+      const engine::Node* layer = coin->ParentNode();
+      const bool under = layer->ParentNode() == bubbles.ParentNode() && layer->SiblingIndex() < bubbles.SiblingIndex();
+      EXPECT_EQ(under, !overWidgets) << "frame " << frame << " at " << at.x << ", " << at.y;
+      ++(under ? underTheBubbles : overTheBar);
+    }
+  }
+  EXPECT_GT(underTheBubbles, 0);
+  EXPECT_GT(overTheBar, 0) << "they reach the counter";
+  EXPECT_TRUE(play::FindShown("flyer").empty()) << "all have landed";
+  HudManager::RemoveAndClear(bill);
+
+  // Should the layer under the bubbles go while coins fly in it, their share of the gold lands at once.
+  GameData::Instance().AddGold(500, table->Position(), /*flag=*/1, /*isFood=*/true);
+  RunFor(0.1f);
+  const RollAndFly& gold = *play::FindShown("HomePanel/top/gold").at(0)->GetComponent<RollAndFly>();
+  ASSERT_TRUE(gold.IsFlying());
+  Korvel::UIManager::Instance().FindUI<HudPanel>()->GetNode().FindDeep("flights")->DestroyNow();
+  RunFor(3);
+  EXPECT_FALSE(gold.IsFlying());
+  EXPECT_EQ(gold.CurValue(), GameData::Instance().GetGold());
+}
+
+// Rosa walks apart from the other people of the restaurant, and her own task bubble over her head is the one that
+// would hide her: she counts among the people that it keeps off, wherever she stands in view.
+TEST_F(BubbleLayoutTest, RosaIsAmongThePeopleThatTheTaskBubbleKeepsOff) {
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  rosa->GetNode().SetActive(true);
+  const engine::Vec3 spot = CameraEx::Scene()->ScreenToWorldPoint(engine::Screen::Size() / 2.0f);
+  rosa->SetPosition(spot);
+  RunFor(0.5f);
+  const engine::Vec2 feet(CameraEx::Scene()->WorldToScreenPoint(rosa->GetNode().Position()));
+  const std::vector<engine::Rect> people = BubbleLayout::PeopleInView();
+  EXPECT_TRUE(std::any_of(people.begin(), people.end(), [&](const engine::Rect& person) {
+    return person.Expanded(4).Contains(feet) && person.Height() > 60;
+  })) << "her figure, from her feet up";
 }
 
 }  // namespace

@@ -397,3 +397,110 @@ TEST(BubblePlacementTest, TwoBellsOfOnePassStandSideBySide) {
     EXPECT_LE(std::abs(second.Center().y - first.Center().y), 60);
   }
 }
+
+// The task bubble never hides the people in the restaurant while it finds room elsewhere: Rosa under it, a cook at his
+// stove, the guests at their tables. It keeps off the tables too where it can, but in a hall with no room clear of
+// them it rather covers a table than a face; only where every place would cover someone does it stay by Rosa.
+TEST(BubblePlacementTest, TheTaskBubbleNeverHidesThePeople) {
+  const BubbleBox task = Over({500, 900}, BubbleKind::Guide, {340, 140});
+  const Rect own = task.box;
+  const Rect rosa = Rect::FromCenter({500, 820}, {90, 170});   // below her bubble, which stands over her head
+  const Rect cook = Rect::FromCenter({560, 1110}, {90, 170});  // where the bubble would stand
+  std::vector<Rect> tables, crowd;
+  for (float x = 0; x <= 1080; x += 150) {
+    for (float y = 0; y <= 1920; y += 120) tables.push_back(Rect::FromCenter({x, y}, {140, 110}));
+  }
+  for (float x = 0; x <= 1080; x += 100) {
+    for (float y = 0; y <= 1920; y += 100) crowd.push_back(Rect::FromCenter({x, y}, {90, 90}));
+  }
+  struct Hall {
+    const char* what;
+    std::vector<Rect> tables, people;
+    bool coversSomeone;
+  };
+  const Hall halls[] = {
+      {"Rosa alone", {}, {rosa}, false},
+      {"a cook where it would stand", {}, {rosa, cook}, false},
+      {"a cook and tables all about", tables, {rosa, cook}, false},
+      {"people everywhere", {}, crowd, true},
+  };
+  for (const Hall& hall : halls) {
+    SCOPED_TRACE(hall.what);
+    const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, {}, hall.tables, hall.people)[0];
+    EXPECT_FALSE(spot.hidden);
+    const Rect placed = Placed(task, spot);
+    const bool covers =
+        std::any_of(hall.people.begin(), hall.people.end(), [&](const Rect& p) { return placed.Overlaps(p); });
+    EXPECT_EQ(covers, hall.coversSomeone);
+    if (hall.coversSomeone) {
+      EXPECT_EQ(spot.shift, Vec2(0)) << "with nowhere better it stays by Rosa";
+    } else if (!spot.pinned) {
+      EXPECT_LE(glm::length(spot.shift), 170) << "it stays near her";
+    }
+    // It keeps a place that stays clear.
+    BubbleBox again = task;
+    again.lastShift = spot.shift;
+    if (spot.shift != Vec2(0) && !spot.pinned) {
+      EXPECT_EQ(PlaceBubbles(std::vector{again}, kScreen, {}, hall.tables, hall.people)[0].shift, spot.shift);
+    }
+  }
+  EXPECT_EQ(Placed(task, PlaceBubbles(std::vector{task}, kScreen, {}, {}, std::vector{rosa})[0]).min, own.min)
+      << "over Rosa's head, clear of her, it stands where it always does";
+}
+
+// Talk yields to the labels as it does to what a tap acts on: the count of the next order at the pass keeps its place,
+// and what a guest says stands beside it or waits. Nor does talk stand against a column of the HUD's buttons, where it
+// would read as part of the panel.
+TEST(BubblePlacementTest, TalkYieldsToLabelsAndKeepsClearOfTheHud) {
+  const BubbleBox label = Over({500, 900}, BubbleKind::Note, {230, 50});
+  const BubbleBox talk = Over({500, 880}, BubbleKind::Talk, {300, 70});
+  const auto spots = PlaceBubbles(std::vector{talk, label}, kScreen, {});
+  EXPECT_EQ(spots[1].shift, Vec2(0)) << "the label keeps its place";
+  EXPECT_FALSE(spots[1].hidden);
+  EXPECT_TRUE(spots[0].hidden || !Placed(talk, spots[0]).Overlaps(Placed(label, spots[1])));
+
+  const Rect dock{{900, 700}, {1080, 1500}};
+  const BubbleBox byTheDock = Over({800, 900}, BubbleKind::Talk, {300, 70});
+  const BubbleSpot spot = PlaceBubbles(std::vector{byTheDock}, kScreen, std::vector{dock})[0];
+  ASSERT_FALSE(spot.hidden);
+  EXPECT_LE(Placed(byTheDock, spot).max.x, dock.min.x - 40) << "it stands well clear of the column";
+  // A label may stand close by, as it is read as the thing's own.
+  const BubbleBox note = Over({800, 900}, BubbleKind::Note, {300, 70});
+  EXPECT_GT(Placed(note, PlaceBubbles(std::vector{note}, kScreen, std::vector{dock})[0]).max.x, dock.min.x - 40);
+}
+
+// The task bubble of a Rosa who stands under the left column of buttons waits at the edge with its arrow. With the
+// hall full of guests and staff, no few moves aside free it of them all, but the screen has room below the tables: it
+// stands there rather than over a guest on a stool, and so does the bubble of a Rosa just beside the column, which
+// stands off. The boxes are those of a level-5 hall on the phone's screen.
+TEST(BubblePlacementTest, ATaskBubbleAtTheEdgeInACrowdFindsTheRoomThatIsLeft) {
+  const std::vector<Rect> edges = {{{0, 1772}, {1080, 1920}}, {{421, 1716}, {580, 1762}}, {{940, 1624}, {1052, 1740}},
+                                   {{28, 854}, {140, 1740}},  {{906, 880}, {1072, 1582}}, {{932, 260}, {1052, 380}},
+                                   {{0, 0}, {1080, 132}},     {{0, 22}, {1080, 192}}};
+  const std::vector<Rect> people = {{{-38, 841}, {184, 1114}},  {{151, 1230}, {373, 1503}}, {{439, 1491}, {661, 1764}},
+                                    {{624, 1397}, {847, 1670}}, {{222, 1525}, {444, 1798}}, {{827, 1297}, {1049, 1570}},
+                                    {{500, 648}, {722, 921}},   {{356, 966}, {579, 1239}},  {{-58, 1007}, {165, 1279}},
+                                    {{91, 924}, {314, 1197}},   {{176, 793}, {398, 1066}},  {{41, 438}, {263, 711}},
+                                    {{-1, 1070}, {221, 1343}}};
+  // The spot where the player's hand is at work comes after the people: over the room that is left, the bubble still
+  // takes it rather than stand over a guest.
+  const Rect hand = Rect::FromCenter({540, 400}, {1080, 800});
+  BubbleBox near{{{-112, 1048}, {256, 1224}}, {73, 1048}, BubbleKind::Guide};
+  const BubbleBox out = near;
+  near.anchor = {200, 1048};  // in plain sight, just right of the column
+  const struct {
+    const char* what;
+    BubbleBox task;
+  } tasks[] = {{"out of sight", out}, {"in sight", near}};
+  for (const auto& [what, task] : tasks) {
+    for (const std::optional<Rect>& at : {std::optional<Rect>(), std::optional<Rect>(hand)}) {
+      SCOPED_TRACE(testing::Message() << what << (at ? ", the hand below" : ""));
+      const BubbleSpot spot = PlaceBubbles(std::vector{task}, kScreen, edges, {}, people, at)[0];
+      ASSERT_FALSE(spot.hidden);
+      EXPECT_TRUE(spot.pinned);
+      const Rect placed = Placed(task, spot);
+      for (const Rect& person : people) EXPECT_FALSE(placed.Overlaps(person)) << person.min.x << "," << person.min.y;
+      for (const Rect& edge : edges) EXPECT_FALSE(placed.Overlaps(edge));
+    }
+  }
+}

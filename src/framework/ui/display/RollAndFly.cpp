@@ -6,6 +6,7 @@
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -57,6 +58,7 @@ void RollAndFly::Init() {
 }
 
 void RollAndFly::OnDisable() {
+  for (const FlyData& flight : _flyDatas) Layer(flight, /*home=*/true);
   pool.Clear();
   _flyDatas.clear();
   StopAllRoutines();
@@ -77,22 +79,22 @@ void RollAndFly::Roll(int value) {
   isRolling = true;
 }
 
-void RollAndFly::Fly(int value, engine::Vec3 fromPosition, std::string sprite) {
+void RollAndFly::Fly(int value, engine::Vec3 fromPosition, std::string sprite, bool fromWorld) {
   if (!CanFly()) return;
   const int gain = engine::ClampToInt(int64_t{value} - std::exchange(target, value));
-  Play(gain, fromPosition, std::move(sprite));
+  Play(gain, fromPosition, std::move(sprite), fromWorld);
   if (gain > 0 && IsFlying()) minStep = static_cast<double>((int64_t{target} - CurValue()) / Count());
 }
 
-void RollAndFly::Play(int count, engine::Vec3 fromPosition, std::string sprite) {
+void RollAndFly::Play(int count, engine::Vec3 fromPosition, std::string sprite, bool fromWorld) {
   count = std::min({count, maxCount, maxInFlight - Count()});
   if (!isInit || !CanFly() || count <= 0) return;
   flyIcon = std::move(sprite);
-  Launch(count, fromPosition);
+  Launch(count, fromPosition, fromWorld);
   if (!flySound.empty()) Core::PlayUISound(flySound);
 }
 
-void RollAndFly::Launch(int count, engine::Vec3 from) {
+void RollAndFly::Launch(int count, engine::Vec3 from, bool fromWorld) {
   const engine::Vec3 end = targetNode->Position();
   for (int i = 0; i < count; ++i) {
     const engine::Ref<engine::Node> copy = pool.Add();
@@ -101,8 +103,26 @@ void RollAndFly::Launch(int count, engine::Vec3 from) {
     if (!flyIcon.empty()) EngineEx::SetSprite(copy->GetComponent<engine::Image>(), flyIcon);
     const float angle = Draw(fly._randomAngle) + AngleTo(from, end);
     copy->SetLocalRotation(fly.rotate ? angle : 0);
-    _flyDatas.push_back({copy, end, angle, Draw(fly._randomWait), Draw(fly._randomSpeed)});
+    _flyDatas.push_back({._flyObj = copy,
+                         ._endPos = end,
+                         ._randomAngle = angle,
+                         ._randomWait = Draw(fly._randomWait),
+                         ._randomSpeed = Draw(fly._randomSpeed),
+                         .fromWorld = fromWorld});
+    Layer(_flyDatas.back());
   }
+}
+
+void RollAndFly::Layer(const FlyData& flight, bool home) {
+  const engine::Ref<engine::Node> beside = fly.template_->Parent();
+  const engine::Ref<engine::Node> icon = flight._flyObj;
+  if (!flight.fromWorld || !fromWorld_.under || !beside || !icon) return;
+  const bool over = home || !fromWorld_.overWidgets ||
+                    fromWorld_.overWidgets(engine::UiSpace::ToScreen(engine::Vec2(icon->Position())));
+  const engine::Ref<engine::Node> layer = over ? beside : fromWorld_.under;
+  if (icon->Parent() == layer) return;
+  icon->SetParent(layer);
+  if (over) PlaceUnderNumber(*icon);
 }
 
 void RollAndFly::PlaceUnderNumber(engine::Node& copy) const {
@@ -156,8 +176,18 @@ void RollAndFly::StepFlight() {
   const engine::Vec3 end = targetNode ? targetNode->Position() : engine::Vec3{};
   // A listener of an arrival may end the flight.
   for (int i = Count() - 1; i >= 0; i = std::min(i, Count()) - 1) {
+    // An icon that flew under the bubbles goes with their layer, should that go first: its share lands at once.
+    if (!_flyDatas[i]._flyObj) {
+      _flyDatas.RemoveAt(i);
+      OnReach(!IsFlying());
+      continue;
+    }
     if (targetNode) _flyDatas[i]._endPos = end;
-    if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) continue;
+    if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) {
+      Layer(_flyDatas[i]);
+      continue;
+    }
+    Layer(_flyDatas[i], /*home=*/true);
     pool.Remove(_flyDatas[i]._flyObj);
     _flyDatas.RemoveAt(i);
     OnReach(!IsFlying());

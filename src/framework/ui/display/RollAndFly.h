@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/anim/Curve.h"
 #include "engine/scene/RectTransform.h"
 #include "framework/ui/display/ListItemCell.h"
@@ -21,15 +23,25 @@ class RollAndFly : public engine::Component {
     engine::Ref<engine::Node> template_;
   };
 
+  // Where icons that fly in from a point of the world fly: under the bubbles over the world (`under`), which they
+  // would hide on their way, and over the widgets of the screen, such as the bar of the counter, wherever
+  // `overWidgets` says that a point of the screen lies on one.
+  struct FromWorld {
+    engine::Ref<engine::Node> under;
+    std::function<bool(engine::Vec2)> overWidgets;
+  };
+
   static void Describe(engine::Type<RollAndFly>& type);
 
   void Init();
+  void SetFromWorld(FromWorld layers) { fromWorld_ = std::move(layers); }
   void Set(int value);
   void Roll(int value);
   // `fromPosition` is in the world of the interface. Nothing flies for a value that is not above the last.
-  void Fly(int value, engine::Vec3 fromPosition, std::string sprite);
+  // `fromWorld` says that the point lies in the world.
+  void Fly(int value, engine::Vec3 fromPosition, std::string sprite, bool fromWorld = false);
   // Only the icons; the number's goal stays.
-  void Play(int count, engine::Vec3 fromPosition, std::string sprite);
+  void Play(int count, engine::Vec3 fromPosition, std::string sprite, bool fromWorld = false);
 
   int CurValue() const { return engine::ToInt(curValue); }
   int Count() const { return _flyDatas.Count(); }
@@ -55,11 +67,14 @@ class RollAndFly : public engine::Component {
     float _randomSpeed = 0;
     float t = 0;
     float t2 = 0;  // of steering
+    bool fromWorld = false;
   };
 
   void Update() override { OnUpdate(); }
   bool CanFly() const { return fly.template_ && targetNode; }
-  void Launch(int count, engine::Vec3 from);
+  void Launch(int count, engine::Vec3 from, bool fromWorld);
+  // Puts an icon from the world under the bubbles or over the widgets, by where it is; or back beside the counter.
+  void Layer(const FlyData& flight, bool home = false);
   // Icons fly under the number, which they never hide: a copy beside the number stands before it among its siblings.
   void PlaceUnderNumber(engine::Node& copy) const;
   void StepFlight();
@@ -80,6 +95,7 @@ class RollAndFly : public engine::Component {
   float effectTime = 1;
   std::string flySound;
   Flying fly;
+  FromWorld fromWorld_;
 
   ShownCopies<engine::Node> pool;
   engine::List<FlyData> _flyDatas;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -22,14 +24,18 @@
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
+#include "game/progress/tasks/StoryTaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/roles/GuideRole.h"
 #include "game/roles/RoleBase.h"
 #include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/effects/NameFollowObject.h"
+#include "game/world/input/HandRest.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/bubbles/BubblePin.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -47,6 +53,11 @@ constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap w
 // Seconds that a mouse at rest holds the bubble under it: one that the player left there lets the bubble go back to its
 // thing.
 constexpr double kHoverSeconds = 3;
+// The spot around the pointer where a hand at work aims, the least that a finger taps.
+constexpr float kHandSpot = 96;
+// Of a widget of the HUD that covered the bubbles, the share that the widgets of the next frame must cover for it to
+// have stayed: one that moves a little in a frame stays, and one that shrinks or goes has left the bubbles free.
+constexpr float kStayedShare = 0.5f;
 
 Rect Snapped(const Rect& box) { return {glm::floor(box.min / kSnap) * kSnap, glm::ceil(box.max / kSnap) * kSnap}; }
 
@@ -82,11 +93,26 @@ bool GivesUnderFinger(const engine::Node& node) {
                      [](const engine::Node* child) { return child->IsActiveSelf() && GivesUnderFinger(*child); });
 }
 
-// A bubble with a button over someone who walks about, such as Rosa's task: it is the one that holds still under the
-// pointer. The others stand over tables and stations that do not move.
+bool TakesTaps(const BaseHudItem& item) { return item.GetNode().GetComponentInChildren<engine::Button>() != nullptr; }
+
+// A bubble over someone who walks about, such as Rosa's task: held, it stays where it was drawn on the screen while she
+// walks on. The others stand over things that do not walk, and held, they keep their place by their thing as the view
+// moves.
 bool IsSteadied(const BaseHudItem& item) {
   const auto follower = item.GetComponent<NameFollowObject>();
-  return follower && follower->CatchesUp() && item.GetNode().GetComponentInChildren<engine::Button>();
+  return follower && follower->CatchesUp();
+}
+
+// Whether the widgets of the last frame (`before`) have all stayed: each is still mostly covered by this frame's.
+bool AllStayed(const std::vector<Rect>& before, const std::vector<Rect>& now) {
+  return std::all_of(before.begin(), before.end(), [&](const Rect& edge) {
+    if (edge.IsEmpty()) return true;
+    float covered = 0;
+    for (const Rect& other : now) {
+      if (const Rect both = edge.Intersection(other); !both.IsEmpty()) covered += both.Width() * both.Height();
+    }
+    return covered >= kStayedShare * edge.Width() * edge.Height();
+  });
 }
 
 bool IsPointedAt(const BaseHudItem& item) {
@@ -116,34 +142,47 @@ std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camer
   return box;
 }
 
-// The tables and the guests at them on the screen, which a bubble that stays for long keeps off where it can: the
-// player watches them and taps their bubbles.
-std::vector<Rect> TablesAndGuests() {
-  std::vector<Rect> things;
+// What a bubble that stays for long keeps off where it can, as the player watches them and taps their bubbles: the
+// tables on the screen, and the people, whose faces it never hides while it finds room elsewhere.
+struct KeptClear {
+  std::vector<Rect> tables;
+  std::vector<Rect> people;
+};
+
+KeptClear TablesAndPeople() {
+  KeptClear clear;
   const engine::Ref<engine::Camera> camera = CameraEx::Scene();
-  if (!camera) return things;
+  if (!camera) return clear;
   const Rect screen = engine::Screen::Reach();
-  const auto add = [&](const engine::Node& node) {
+  const auto add = [&](const engine::Node& node, std::vector<Rect>& into) {
     if (!node.IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(node)) return;
     if (const std::optional<Rect> shown = ShownOnScreen(node, *camera); shown && shown->Overlaps(screen))
-      things.push_back(*shown);
+      into.push_back(*shown);
   };
   if (const auto facilities = FacilityInstanceManager::Find()) {
     for (const auto& table : facilities->GetAllTables()) {
-      if (table) add(table->GetNode());
+      if (table) add(table->GetNode(), clear.tables);
     }
   }
+  // Rosa, whose bubble stands over her head and not on it.
+  if (const auto rosa = StoryTaskManager::Instance().guideRole) add(rosa->GetNode(), clear.people);
   if (const auto roles = RoleManager::Find()) {
     for (const auto& role : roles->Roles()) {
-      // Those at the tables: the ones on their way in or out are gone again in a moment.
-      if (const auto* guest = dynamic_cast<const Customer*>(role.Get()); guest && guest->GetSeat())
-        add(guest->GetNode());
+      // The guests at their tables and in the queue, and the staff at their work. Those on their way somewhere are
+      // gone again in a moment, and a bubble that stepped aside for each would never keep still; the passers-by in
+      // the street are no part of the restaurant.
+      const auto* guest = dynamic_cast<const Customer*>(role.Get());
+      const bool still = guest ? guest->GetSeat() || role->ReachedEndOfPath()
+                               : dynamic_cast<const Staff*>(role.Get()) && role->ReachedEndOfPath();
+      if (still) add(role->GetNode(), clear.people);
     }
   }
-  return things;
+  return clear;
 }
 
 }  // namespace
+
+std::vector<Rect> BubbleLayout::PeopleInView() { return TablesAndPeople().people; }
 
 bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();
@@ -192,6 +231,9 @@ std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
 
 void BubbleLayout::OnEnable() {
   placedFrame_ = -1;
+  lastEdges_.clear();
+  panelWasOpen_ = false;
+  closedAt_.reset();
   inReachSince_.clear();
   engine::Loop::On(engine::Phase::Arrange).Add({this, &BubbleLayout::Place});
   engine::Loop::On(engine::Phase::Layout).Add({this, &BubbleLayout::NoteReach});
@@ -251,7 +293,7 @@ int BubbleLayout::HeldBubble() {
   const Vec2 pointer = Input::PointerPosition();
   const auto under = [&] {
     for (const Placed& placed : placed_) {
-      if (!placed.hidden && placed.item && placed.box.Contains(pointer) && IsSteadied(*placed.item))
+      if (!placed.hidden && placed.item && placed.box.Contains(pointer) && TakesTaps(*placed.item))
         return placed.item->GetNode().InstanceId();
     }
     return 0;
@@ -270,8 +312,31 @@ int BubbleLayout::HeldBubble() {
   return pressedId_;
 }
 
+bool BubbleLayout::Settles(const std::vector<Rect>& edges, bool panelOpen) {
+  const double now = engine::Time::RealNow();
+  if ((panelWasOpen_ && !panelOpen) || !AllStayed(lastEdges_, edges)) closedAt_ = now;
+  panelWasOpen_ = panelOpen;
+  lastEdges_ = edges;
+  if (!closedAt_) return false;
+  // As the game's own beats do, they wait for the hand to rest: it has kept still a moment, no finger is down, and
+  // that moment has gone by since the window closed; for a hand that never keeps still, a few seconds at most.
+  const double since = now - *closedAt_;
+  const bool rests = !engine::Input::IsPointerHeld() && HandRest::SecondsStill() >= HandRest::kRestSeconds;
+  if (since < HandRest::kRestSeconds || (!rests && since < HandRest::kLongestWaitSeconds)) return true;
+  closedAt_.reset();
+  return false;
+}
+
 void BubbleLayout::Place() {
   const int held = HeldBubble();
+  // Where the player's hand is at work: a finger down or just lifted, or a mouse on its way or resting a moment, as it
+  // holds a bubble. A bubble that stands there by keeping its place by its thing may stay, as the player saw it there
+  // or saw it come with the view under a dragging finger; none comes there by taking a new place, or by coming anew.
+  std::optional<Rect> hand;
+  const std::optional<double> hovered = engine::Input::SecondsSinceHover();
+  if (engine::Input::IsPointerHeld() || engine::Input::SecondsSinceTouch() < HandRest::kRestSeconds ||
+      (hovered && *hovered < kHoverSeconds))
+    hand = Rect::FromCenter(engine::Input::PointerPosition(), Vec2(kHandSpot));
   placed_.clear();
   const auto manager = HudManager::Find();
   if (!manager) return;
@@ -348,7 +413,13 @@ void BubbleLayout::Place() {
     if (const auto role = node.GetComponent<BubbleRole>()) placed.fixed = role->keepsPlace;
     const Shown* shown = shown_.Find(node.InstanceId());
     if (shown && shown->stoodAside) placed.lastShift = shown->aside;
-    if (shown && shown->drawnAt && node.InstanceId() == held) placed.heldShift = *shown->drawnAt - at;
+    if (shown && shown->drawnAt && node.InstanceId() == held) {
+      placed.heldShift = IsSteadied(*item) ? *shown->drawnAt - at : shown->shift;
+      placed.heldPinned = shown->pinned;
+      placed.heldByPointer = true;
+    }
+    placed.underHand =
+        hand && shown && !shown->hidden && Rect(box->min + shown->shift, box->max + shown->shift).Overlaps(*hand);
     boxes.push_back(placed);
     things.push_back(follower ? follower->FollowTarget() : nullptr);
   }
@@ -360,11 +431,24 @@ void BubbleLayout::Place() {
     }
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
+  // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
+  const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
+  // A window over the bubbles has just closed: each that showed keeps its place by its thing, with its arrow if it had
+  // one, while the player finds and taps what they saw; a bubble that has just come is placed about them.
+  if (Settles(edges, panelOpen)) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const Shown* shown = shown_.Find(items_[i]);
+      if (!shown || shown->hidden || boxes[i].heldShift) continue;
+      boxes[i].heldShift = shown->shift;
+      boxes[i].heldPinned = shown->pinned;
+    }
+  }
   const Rect screenRect = engine::Screen::Reach();  // the window, beside the screen too
   const bool anyGuide =
       std::any_of(boxes.begin(), boxes.end(), [](const BubbleBox& b) { return b.kind == BubbleKind::Guide; });
-  const std::vector<Rect> keepClear = anyGuide ? TablesAndGuests() : std::vector<Rect>();
-  const std::vector<BubbleSpot> spots = PlaceBubbles(boxes, screenRect, edges, keepClear);
+  const KeptClear keepClear = anyGuide ? TablesAndPeople() : KeptClear();
+  const std::vector<BubbleSpot> spots =
+      PlaceBubbles(boxes, screenRect, edges, keepClear.tables, keepClear.people, hand);
 
   std::vector<std::optional<Vec2>> drawnAt(boxes.size());
   for (size_t i = 0; i < boxes.size(); ++i) {
@@ -373,8 +457,6 @@ void BubbleLayout::Place() {
   const std::vector<Vec2> glides =
       GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
-  // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
-  const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -392,6 +474,8 @@ void BubbleLayout::Place() {
         joins || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = waited;
     shown.aside = spot.shift;
+    shown.pinned = spot.pinned;
+    shown.hidden = spot.hidden;
     // A guide that stands off in the open, clear of the tables, keeps that place too while it stays clear.
     shown.stoodAside = (!spot.pinned || (boxes[i].kind == BubbleKind::Guide && !spot.outOfSight)) && !spot.hidden &&
                        spot.shift != Vec2(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
@@ -14,8 +15,10 @@ class BubblePin;
 // stands under the widgets of the screen (`HudEdges`). A bubble that waits on a tap for something out of sight stands
 // at the edge of the free part of the screen with an arrow, shows its line, and a tap on it glides the camera there.
 // One that has waited on the player for a few seconds in plain sight shows its line too, so that a hold-up never goes
-// without a word. A bubble over someone who walks about (its follower catches up with them) that a mouse rests on, or
-// that a press went down on, holds still under the pointer until it leaves or lets go: a tap on it lands.
+// without a word. A bubble that a mouse rests on, or that a press went down on, holds still under the pointer until it
+// leaves or lets go, even over someone who walks about: a tap on it lands. As a window over the bubbles closes, such as
+// a panel or a story's words, they keep the places that the player saw them in until the hand has rested a moment, and
+// no bubble comes to stand where the hand is at work: a tap aimed at what the player saw lands there.
 class BubbleLayout : public engine::Component {
  public:
   static void Describe(engine::Type<BubbleLayout>& type);
@@ -35,6 +38,9 @@ class BubbleLayout : public engine::Component {
   static bool IsOnFloorInView(const engine::Node& target);
   // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
   static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
+  // Where the people in the restaurant that a task bubble keeps off show on the screen: Rosa, the guests at their
+  // tables and in the queue, and the staff at their work.
+  static std::vector<engine::Rect> PeopleInView();
 
  protected:
   void OnEnable() override;
@@ -51,12 +57,17 @@ class BubbleLayout : public engine::Component {
     bool seen = false;
     std::optional<engine::Rect> restBox;  // its box when no finger presses it, from where the bubble stands
     std::optional<engine::Vec2> drawnAt;  // where the layout put it, in screen pixels
+    bool pinned = false;                  // it stood with its arrow
+    bool hidden = false;
   };
 
   void Place();
   // The bubble that the pointer holds, by the boxes of the last frame, which are what the player saw and aimed at; or
   // 0.
   int HeldBubble();
+  // Whether the bubbles keep the places that they had as a window over them closed, this frame's widgets of the HUD
+  // (`edges`) against the last frame's telling when one of those went.
+  bool Settles(const std::vector<engine::Rect>& edges, bool panelOpen);
   // In a run that lays the bubbles out only when something looks, notes in every frame since when each bubble has been
   // within the layout's reach, so that it waits and says why as it would with a layout in every frame.
   void NoteReach();
@@ -77,4 +88,8 @@ class BubbleLayout : public engine::Component {
   // The press in hand, for what it holds: when it went down and on which bubble.
   double pressedAt_ = -1;
   int pressedId_ = 0;
+  // What covered the bubbles in the last frame, and when a window over them last closed, in real time.
+  std::vector<engine::Rect> lastEdges_;
+  bool panelWasOpen_ = false;
+  std::optional<double> closedAt_;
 };

@@ -14,12 +14,14 @@ using engine::Vec2;
 
 constexpr float kScreenMargin = 12;  // between a bubble and the screen's edge
 constexpr float kBubbleGap = 6;      // between two bubbles
-constexpr float kPinRoom = 56;       // kept free around a bubble at the edge, for its arrow
-constexpr float kReach = 170;        // how far a bubble may stand from its thing and still be read as its bubble
-constexpr int kSearchDepth = 3;      // moves tried one after another to free a bubble
-constexpr size_t kMostTries = 96;    // places weighed at each depth
-constexpr float kEase = 14;          // how fast a bubble glides to its new place, per second
-constexpr float kFarJump = 400;      // pixels: a jump this long is made at once
+constexpr float kTalkBerth = 40;     // between talk and the HUD's widgets, beside which it would read as their part
+constexpr float kPinRoom = kBubblePinRoom;
+constexpr float kReach = 170;      // how far a bubble may stand from its thing and still be read as its bubble
+constexpr float kNearby = 640;     // how far a tap bubble looks for room by its thing in sight that has none beside it
+constexpr int kSearchDepth = 3;    // moves tried one after another to free a bubble
+constexpr size_t kMostTries = 96;  // places weighed at each depth
+constexpr float kEase = 14;        // how fast a bubble glides to its new place, per second
+constexpr float kFarJump = 400;    // pixels: a jump this long is made at once
 
 Rect Moved(const Rect& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
@@ -123,21 +125,32 @@ Found StepAside(const Rect& start, std::span<const Rect> taken, const Rect& room
   return best;
 }
 
-// The free place nearest to the box anywhere in the room, looked for on a grid: for a bubble that may stand off, where
-// a few moves aside would not get it out of a crowd.
-Found NearestFree(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+// How far a box stands from a point: 0 over it.
+float Apart(const Rect& box, Vec2 point) { return glm::length(glm::clamp(point, box.min, box.max) - point); }
+
+// The cheapest free place of the start's size within the room, looked for on a grid.
+template <class CostOf>
+Found CheapestFree(const Rect& start, std::span<const Rect> taken, const Rect& within, const CostOf& costOf) {
   constexpr float kStep = 24;
   Found best{start, false};
   float bestCost = std::numeric_limits<float>::infinity();
+  // The start itself, which the grid may miss by a few pixels.
+  if (Inside(start, within) && CoversNothing(start, taken)) best = {start, true}, bestCost = costOf(start);
   const Vec2 size = start.Size();
-  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
-    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
+  for (float y = within.min.y; y + size.y <= within.max.y; y += kStep) {
+    for (float x = within.min.x; x + size.x <= within.max.x; x += kStep) {
       const Rect box{{x, y}, Vec2(x, y) + size};
-      const float cost = Cost(box.min - start.min);
+      const float cost = costOf(box);
       if (cost < bestCost && CoversNothing(box, taken)) best = {box, true}, bestCost = cost;
     }
   }
   return best;
+}
+
+// The free place nearest to the box anywhere in the room: for a bubble that may stand off, where a few moves aside
+// would not get it out of a crowd.
+Found NearestFree(const Rect& start, std::span<const Rect> taken, const Rect& room) {
+  return CheapestFree(start, taken, room, [&](const Rect& box) { return Cost(box.min - start.min); });
 }
 
 bool IsFreePoint(Vec2 point, const Rect& room, std::span<const Rect> edges) {
@@ -151,6 +164,19 @@ bool Meet(const Rect& a, const Rect& b) {
   return both.Width() > 1 && both.Height() > 1;
 }
 
+// Of the kinds that a tap does not act on, which is placed first. Talk comes last: it yields to the labels too, such
+// as a dish's name or the count at the pass, which are read where they stand.
+int PlaceOf(BubbleKind kind) {
+  switch (kind) {
+    case BubbleKind::Act: return 0;
+    case BubbleKind::Guide: return 1;
+    case BubbleKind::Work: return 2;
+    case BubbleKind::Note: return 3;
+    case BubbleKind::Talk: return 4;
+  }
+  return 5;
+}
+
 // What a tap acts on, those with a place of their own first, then one that the pointer holds, then the other kinds,
 // the most needed first.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
@@ -161,7 +187,7 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-    return rank(a) != rank(b) ? rank(a) < rank(b) : bubbles[a].kind < bubbles[b].kind;
+    return rank(a) != rank(b) ? rank(a) < rank(b) : PlaceOf(bubbles[a].kind) < PlaceOf(bubbles[b].kind);
   });
   return order;
 }
@@ -169,7 +195,8 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
 }  // namespace
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
-                                     std::span<const Rect> edges, std::span<const Rect> keepClear) {
+                                     std::span<const Rect> edges, std::span<const Rect> keepClear,
+                                     std::span<const Rect> people, const std::optional<Rect>& hand) {
   const Rect room = screen.Expanded(-kScreenMargin);
   std::vector<BubbleSpot> spots(bubbles.size());
   const std::vector<size_t> order = MostNeededFirst(bubbles);
@@ -177,17 +204,28 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
   std::vector<Rect> taken;
   for (const Rect& edge : edges) taken.push_back(edge.Expanded(kBubbleGap));
   const std::vector<Rect> hud = taken;
+  // The hand's spot, for each bubble that keeps off it; far off the screen for the others.
+  const Rect nowhere{Vec2(-1e6f), Vec2(-1e6f)};
+  const size_t handAt = taken.size();
+  taken.push_back(nowhere);
   std::vector<Rect> taps;  // where the tap bubbles placed so far stand, which the next ones do not stack on
   for (size_t index : order) {
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
     Rect box = bubble.box;
+    taken[handAt] = hand && !bubble.underHand && !bubble.fixed ? hand->Expanded(kBubbleGap) : nowhere;
     if (bubble.heldShift) {
-      if (IsPinnedKind(bubble.kind)) spot.pinned = spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+      if (IsPinnedKind(bubble.kind)) {
+        spot.outOfSight = !IsFreePoint(bubble.anchor, room, edges);
+        spot.pinned = spot.outOfSight || bubble.heldPinned;
+      }
       const Rect held = Moved(spot.pinned ? box.Expanded(kPinRoom) : box, *bubble.heldShift);
-      // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there:
-      // then it steps aside as it would unheld, and never hides that one.
-      if (CoversNothing(held, taken)) {
+      // It holds still where it was drawn unless a bubble that a tap acts on, such as a guest's order, has come there,
+      // or the view has taken its place off the screen: then it is placed as it would be unheld, and never hides that
+      // one. A guide that the pointer does not hold, held as a window closed, keeps off the people as it would unheld.
+      const bool hidesPeople = bubble.kind == BubbleKind::Guide && !bubble.heldByPointer &&
+                               !CoversNothing(Moved(box, *bubble.heldShift), people);
+      if (Inside(held, room) && CoversNothing(held, taken) && !hidesPeople) {
         spot.shift = *bubble.heldShift;
         taken.push_back(held.Expanded(kBubbleGap));
         continue;
@@ -224,14 +262,26 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
         continue;
       }
     }
-    // A guide keeps off the tables and guests where it can.
-    std::vector<Rect> clearOf;
-    const bool keepsClear = bubble.kind == BubbleKind::Guide && !spot.pinned && !keepClear.empty();
+    // A guide keeps off the people on the screen, and off the tables too where it can: it looks for room clear of
+    // both first, and then for room clear of the people alone.
+    const bool keepsClear = bubble.kind == BubbleKind::Guide && !spot.pinned && !(keepClear.empty() && people.empty());
+    std::vector<std::vector<Rect>> clearOf;
     if (keepsClear) {
-      clearOf = taken;
-      clearOf.insert(clearOf.end(), keepClear.begin(), keepClear.end());
+      std::vector<Rect> ofPeople = taken;
+      ofPeople.insert(ofPeople.end(), people.begin(), people.end());
+      if (!keepClear.empty()) {
+        clearOf.push_back(ofPeople);
+        clearOf.back().insert(clearOf.back().end(), keepClear.begin(), keepClear.end());
+      }
+      if (!people.empty()) clearOf.push_back(std::move(ofPeople));
     }
-    const std::span<const Rect> mustMiss = keepsClear ? std::span<const Rect>(clearOf) : std::span<const Rect>(taken);
+    // Talk keeps well clear of the HUD's widgets too.
+    std::vector<Rect> berth;
+    if (bubble.kind == BubbleKind::Talk) {
+      berth = taken;
+      for (size_t i = 0; i < edges.size(); ++i) berth[i] = edges[i].Expanded(kTalkBerth);
+    }
+    const std::span<const Rect> avoid = berth.empty() ? std::span<const Rect>(taken) : std::span<const Rect>(berth);
     Found found{box, false};
     // The place it holds need only be uncovered; the gap is kept where a bubble goes anew.
     const Rect kept = Moved(start, bubble.lastShift.value_or(Vec2(0)));
@@ -241,13 +291,16 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     };
     // A guide that stands off stands where it covers none of `others`, with the arrow that points at its own thing, as
     // for a thing out of sight, and keeps that place while it stays clear. False where no such place is left.
-    const auto standsOff = [&](std::span<const Rect> others) {
+    const auto standsOff = [&](std::span<const Rect> others, bool hidingLeast = false) {
       const Rect wideStart = bubble.box.Expanded(kPinRoom);
       const Rect wide = Moved(wideStart, IntoRoom(wideStart, room));
       const Rect wideKept = Moved(wideStart, bubble.lastShift.value_or(Vec2(0)));
       Found far{wide, false};
       if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), others))
         far = {wideKept, true};
+      else if (hidingLeast)
+        far = CheapestFree(wide, others, room,
+                           [&](const Rect& place) { return Covered(place, people) + Cost(place.min - wide.min); });
       else
         far = NearestFree(wide, others, room);
       if (!far.free) return false;
@@ -257,23 +310,65 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       found = far;
       return true;
     };
-    if (keeps(mustMiss)) {
+    // The people come before the hand's spot: a guide that finds no room clear of them but where the hand is stands
+    // there rather than over somebody.
+    const auto dropsHand = [&] {
+      if (taken[handAt].min == nowhere.min) return false;
+      taken[handAt] = nowhere;
+      for (std::vector<Rect>& others : clearOf) others[handAt] = nowhere;
+      return true;
+    };
+    if (keepsClear) {
+      // Near its place, clear of both, or else clear of the people; with no such room near, it stands off where it
+      // covers none of them, or else none of the people; and by its place over them only where no room is left.
+      bool clear = false;
+      do {
+        for (const std::vector<Rect>& others : clearOf) {
+          found = keeps(others) ? Found{kept, true} : StepAside(box, others, room, kReach);
+          clear = found.free && glm::length(found.box.min - box.min) <= kReach;
+          if (clear) break;
+        }
+        for (size_t tier = 0; tier < clearOf.size() && !clear; ++tier) clear = standsOff(clearOf[tier]);
+      } while (!clear && dropsHand());
+      // In a hall with no such room, it stands by its place where it hides the least of the people, and keeps a
+      // place that hides no more than that.
+      const auto hides = [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); };
+      if (!clear) {
+        const Found least = CheapestFree(box, taken, room.Intersection(box.Expanded(kReach)), hides);
+        if (keeps(taken) && (!least.free || hides(kept) <= hides(least.box) * 1.1f))
+          found = {kept, true};
+        else
+          found = least.free ? least : StepAside(box, taken, room, kReach);
+      }
+    } else if (keeps(avoid)) {
       found = {kept, true};
+    } else if (bubble.kind == BubbleKind::Guide && spot.pinned && !people.empty()) {
+      // A guide whose thing is out of sight stands at the edge with its arrow, clear of the people where there is
+      // room, as one that stands off does. In a full hall a few moves aside seldom free it of everyone: then it takes
+      // the nearest room on the screen that is clear of them, and only with none left the place that hides the least.
+      std::vector<Rect> ofPeople = taken;
+      ofPeople.insert(ofPeople.end(), people.begin(), people.end());
+      found = StepAside(box, ofPeople, room, std::numeric_limits<float>::infinity());
+      if (!found.free) found = NearestFree(box, ofPeople, room);
+      if (!found.free && dropsHand()) {
+        ofPeople[handAt] = nowhere;
+        found = NearestFree(box, ofPeople, room);
+      }
+      if (!found.free)
+        found = CheapestFree(box, taken, room,
+                             [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); });
+      if (!found.free) found = StepAside(box, taken, room, std::numeric_limits<float>::infinity());
     } else {
       found = StepAside(
-          box, mustMiss, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach,
+          box, avoid, room, spot.pinned ? std::numeric_limits<float>::infinity() : kReach,
           bubble.kind == BubbleKind::Act && !spot.pinned ? std::span<const Rect>(taps) : std::span<const Rect>());
-      // With no room clear of the tables near its place, it stands off where it covers none; and by its place over
-      // them only where no such room is left.
-      if (keepsClear && (!found.free || glm::length(found.box.min - box.min) > kReach) && !standsOff(clearOf))
-        found = keeps(taken) ? Found{kept, true} : StepAside(box, taken, room, kReach);
     }
     // A guide with no room near its thing, as under a story's words, stands off too, clear of the bubbles and the HUD:
     // where the search found some room far away, its tail would point at whatever stands under it there, and nothing
     // would show whose it is.
     if (bubble.kind == BubbleKind::Guide && !spot.pinned &&
         (!found.free || glm::length(found.box.min - box.min) > kReach))
-      standsOff(taken);
+      standsOff(taken, /*hidingLeast=*/!people.empty());
     bool strays = glm::length(found.box.min - box.min) > kReach;
     // A tap bubble with no room beside its thing would stand over another table, a wall or a passer-by and be taken for
     // theirs: it stands aside as for a thing out of sight, with the arrow that points at its own.
@@ -283,6 +378,22 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       box = Moved(start, IntoRoom(start, room));
       found = StepAside(box, taken, room, std::numeric_limits<float>::infinity(), taps);
       strays = false;
+    }
+    // A tap bubble whose thing is on the screen but under a widget of the HUD, such as a story's speaker, stands as
+    // near it as there is room, beside the widget on the side of its thing: a few moves aside may have found room only
+    // far off, over the kitchen or another table, where it would be read as theirs.
+    if (bubble.kind == BubbleKind::Act && spot.outOfSight && screen.Contains(bubble.anchor)) {
+      // How far the bubble itself, within the room kept for its arrow, stands from its thing, over it or beside it but
+      // never lower, where it would cover the thing; and as before, not on top of another tap bubble.
+      const auto apart = [&](const Rect& place) {
+        const Rect bubbleOnly = place.Expanded(-kPinRoom);
+        if (bubbleOnly.min.y < bubble.anchor.y) return std::numeric_limits<float>::infinity();
+        const bool stacks =
+            std::any_of(taps.begin(), taps.end(), [&](const Rect& other) { return StandsOnTopOf(bubbleOnly, other); });
+        return Apart(bubbleOnly, bubble.anchor) + Cost(place.min - box.min) / 100 + (stacks ? kStackCost : 0);
+      };
+      const Found near = CheapestFree(box, taken, room.Intersection(box.Expanded(kNearby)), apart);
+      if (near.free && (!found.free || apart(near.box) < apart(found.box))) found = near;
     }
     // Talk, notes and work bars with no room near their thing give way rather than lie over another's button.
     const bool givesWay = !found.free || strays;

@@ -26,14 +26,24 @@ struct BubbleBox {
   // Another bubble already speaks for its thing, such as the idle tip over a table whose order bubble shows: one
   // thing shows one bubble.
   bool givesWay = false;
-  // The pointer rests on it or a press went down on it: it stands where it was drawn, this far from its follower's
-  // place, however its thing moves, and the others keep out from under it.
+  // It holds still: the pointer rests on it or a press went down on it, or a window over it has just closed. It
+  // stands this far from its follower's place, and the others keep out from under it.
   std::optional<engine::Vec2> heldShift;
+  // And it stood there with the arrow that points at its thing, which it keeps while it is held.
+  bool heldPinned = false;
+  // It is held by the pointer itself, a press on it or a mouse at rest over it, and not only as a window closed.
+  bool heldByPointer = false;
+  // By the place that it had in the last frame, it stands under the player's hand (`PlaceBubbles`' `hand`), where no
+  // other bubble may come: it may stay.
+  bool underHand = false;
   // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
   // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
   // stands there.
   bool fixed = false;
 };
+
+// Kept free around a bubble that stands off or at the edge, for the arrow that points at its thing.
+inline constexpr float kBubblePinRoom = 56;
 
 // Where a bubble goes.
 struct BubbleSpot {
@@ -54,11 +64,17 @@ struct BubbleSpot {
 // place while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 // One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
 // come, the held one steps aside. A guide, which stays on the screen for long, also keeps off the things of the world
-// that the player watches and taps (`keepClear`: tables and guests) where it finds room near its place, and covers
-// them only where it finds none. A guide with no room near its place stands off where there is, pinned, with the arrow
-// that points at its thing.
+// that the player watches and taps: the people (`people`: guests, staff, Rosa herself) and the tables (`keepClear`).
+// It looks for room near its place clear of both, else clear of the people alone; with none near, it stands off where
+// there is such room, pinned, with the arrow that points at its thing; and it covers them only where there is none.
+// A guide with no room near its place at all stands off where there is, pinned, with the arrow.
+// Where the player's hand is at work (`hand`: under a finger that is down or has just lifted, or a mouse on its way),
+// no bubble comes to stand that was not there already, so that a tap aimed at what was there never lands on a newcomer;
+// one with a place of its own keeps it all the same.
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const engine::Rect& screen,
-                                     std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {});
+                                     std::span<const engine::Rect> edges, std::span<const engine::Rect> keepClear = {},
+                                     std::span<const engine::Rect> people = {},
+                                     const std::optional<engine::Rect>& hand = std::nullopt);
 
 // Where each bubble is drawn this frame, on its way to its place (`spots`) from where it was drawn in the last frame
 // (`from`, none for a bubble that has just come). It glides there, but never past the screen's edge, as it would while
