@@ -5,6 +5,7 @@
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +28,7 @@ constexpr int kPlatesOutText = 2089005;     // "Out of clean plates: wash up!"
 constexpr int kToWashText = 2089011;        // "to wash"
 constexpr int kPlatesLowText = 2089012;     // "to wash: few clean plates left"
 constexpr int kPlatesLessonText = 2089013;  // "Out of clean plates! Tap the sponge to wash up."
+constexpr int kWasherComesText = 2089014;   // "to wash: {0} washes at {1}"
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
 
@@ -117,15 +119,23 @@ void WashHudItem::RefreshCount() {
   if (_isDirtyDishMax) return;
   const int dirty = kitchen.DirtyDishCount(_floorType);
   numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
-  if (const bool low = dirty >= kLowAt; low != _isLow) {
-    _isLow = low;
-    // The count turns red and says why before the kitchen stops, not only once it has.
-    if (!_countColor) _countColor = numText->GetColor();
-    numText->SetColor(low ? kLowColor : *_countColor);
-    if (whatText) {
-      whatText->SetColor(low ? kLowColor : *_countColor);
-      whatText->SetTextId(low ? kPlatesLowText : kToWashText);
-    }
+  // With a dishwasher at work the low count is no alarm: she comes once the sink is full, and the words say so.
+  const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
+  const std::string washer = washers.empty() ? std::string() : washers[0]->Name();
+  const bool low = dirty >= kLowAt;
+  if (low == _isLow && washer == _washer) return;
+  _isLow = low;
+  _washer = washer;
+  // The count turns red and says why before the kitchen stops, not only once it has.
+  if (!_countColor) _countColor = numText->GetColor();
+  const bool alarm = low && washer.empty();
+  numText->SetColor(alarm ? kLowColor : *_countColor);
+  if (!whatText) return;
+  whatText->SetColor(alarm ? kLowColor : *_countColor);
+  if (low && !washer.empty()) {
+    whatText->SetText(engine::Format(engine::Texts::Get(kWasherComesText), washer, KitchenManager::kMaxDirtyDishes));
+  } else {
+    whatText->SetTextId(low ? kPlatesLowText : kToWashText);
   }
 }
 

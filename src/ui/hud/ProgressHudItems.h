@@ -87,6 +87,7 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
   engine::Ref<engine::Label> whatText;  // the words after the count
   engine::Ref<engine::Label> whyText;   // the line of the full sink's bubble
   bool _isLow = false;
+  std::string _washer;                       // the dishwasher at work, whom the low count names
   std::optional<engine::Color> _countColor;  // the count's own colour, for when the plates are no longer low
   bool _isDirtyDishMax = false;
   bool _isWashing = false;
