@@ -18,9 +18,10 @@ void GiftPopButton::OnTap() {
 }
 
 void GiftPopButton::OnUpdateBtn() {
+  if (!ui || popGiftType == 0) return;  // its offer is given to it after its view is built
   const auto gift = GiftConfigHelp::GetGift(static_cast<int>(EGiftType::PopGift), popGiftType);
   const auto info = gift ? GameData::Instance().giftPop().Get(gift->id) : nullptr;
-  if (ui) ui->ShowDone(info && !gift->recharge.empty() && info->obtainIndex >= gift->recharge.Count() - 1);
+  ui->ShowDone(info && !gift->recharge.empty() && info->obtainIndex >= gift->recharge.Count() - 1);
 }
 
 void GiftNewbieButton::OnTap() { GiftNewPanel::Show(GameData::Instance().giftNewbie().level); }
