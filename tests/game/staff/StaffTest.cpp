@@ -1,3 +1,4 @@
+#include "data/save/GameData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
@@ -136,6 +137,11 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   EXPECT_FALSE(sink->Finger());
   Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
   Dismiss(kWasherPost);
+  // Her post open and empty, as her level and the sink open it: the low count says who would wash up.
+  GameData::Instance().UnlockWorkId(kWasherPost);
+  fill(WashHudItem::kLowAt);
+  EXPECT_EQ(text("count/what"), engine::Texts::Get(2089015));
+  EXPECT_NE(colour("count/text"), calm);
 
   fill(KitchenManager::kMaxDirtyDishes);
   ASSERT_TRUE(sink->Finger()) << "the first time, a finger shows where to tap";
