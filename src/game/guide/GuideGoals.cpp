@@ -12,11 +12,15 @@ struct Goal {
   bool (*holds)();
 };
 
-// A post that nobody waits for: every post that somebody could take is taken.
-bool EveryoneHasAPost() { return !StaffManager::Instance().IsHaveNoneWork(); }
+// The walk to a post ends on the waiter's post: it holds once that post is taken, even while somebody else waits for
+// another (the walk would point at a post that has its holder), or once every post that somebody could take is taken.
+bool TheFirstPostIsTaken() {
+  const StaffManager& staff = StaffManager::Instance();
+  return staff.GetStaffByWork(GuideGoals::kFirstPost) != nullptr || !staff.IsHaveNoneWork();
+}
 
 constexpr Goal kGoals[] = {
-    {"StaffWorkPanel_btn_Assign", &EveryoneHasAPost},
+    {"StaffWorkPanel_btn_Assign", &TheFirstPostIsTaken},
 };
 
 const Goal* GoalOf(std::string_view target) {

@@ -8,6 +8,9 @@ struct GuideConfig;
 // has already reached by themselves is passed, rather than having them do it again.
 namespace GuideGoals {
 
+// The post that the walk to a post points at: the dining room's waiter.
+constexpr int kFirstPost = 1;
+
 // True when the guide leads to something that already holds.
 bool IsReached(const Korvel::GuideConfig& guide);
 

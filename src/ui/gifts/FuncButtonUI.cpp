@@ -19,6 +19,7 @@ void FuncButtonUI::Describe(engine::Type<FuncButtonUI>& type) {
       .Required("imgIcon", &FuncButtonUI::imgIcon)
       .Required("txtName", &FuncButtonUI::txtName)
       .Field("objTimeBg", &FuncButtonUI::objTimeBg)
+      .Field("objDone", &FuncButtonUI::objDone)
       .Field("txtTime", &FuncButtonUI::txtTime)
       .Field("time", &FuncButtonUI::time)
       .Field("redDot", &FuncButtonUI::redDot)
@@ -83,7 +84,13 @@ void FuncButtonUI::ShowTime(bool shown) {
   if (objTimeBg) objTimeBg->SetActive(shown);
 }
 
+void FuncButtonUI::ShowDone(bool done) {
+  if (objDone) objDone->SetActive(done);
+  if (done) ShowTime(false);
+}
+
 void FuncButtonUI::ResetData() {
+  if (objDone) objDone->SetActive(false);
   if (time) time->Stop();
   onTimeEnd = {};
   if (redDot) redDot->ResetData();

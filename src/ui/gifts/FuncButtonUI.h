@@ -22,6 +22,8 @@ class FuncButtonUI : public UIBind, public Core::ILocalization {
   // Counts `seconds` down and then calls `callback`; nothing for 0 seconds or less, or without a countdown widget.
   void SetRemainTime(int seconds, engine::Callback callback);
   void ShowTime(bool shown);
+  // An offer with nothing left to take: a tick over its icon in place of its countdown, which still runs to its end.
+  void ShowDone(bool done);
   // Stops the countdown, forgets its callback and takes the badge off the red-dot lists.
   void ResetData();
   void SetRedDotFuncId(const engine::List<int>& ids, bool anyShow);
@@ -32,6 +34,7 @@ class FuncButtonUI : public UIBind, public Core::ILocalization {
   engine::Ref<engine::Image> imgIcon;
   engine::Ref<engine::Label> txtName;
   engine::Ref<engine::Node> objTimeBg;
+  engine::Ref<engine::Node> objDone;
   engine::Ref<engine::Label> txtTime;
   engine::Ref<UITextCountDown> time;
   engine::Ref<Core::RedDotItem> redDot;

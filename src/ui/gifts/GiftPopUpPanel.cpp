@@ -18,6 +18,8 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
+#include "ui/gifts/FuncBtnManager.h"
+#include "ui/gifts/IFuncButton.h"
 #include "ui/shop/ShopTexts.h"
 #include "ui/shop/iap/IAPManagerEx.h"
 
@@ -168,6 +170,8 @@ void GiftPopUpPanel::UpdateView() {
     seconds = left < 0 ? kSecondsOfAnEndedOffer : static_cast<int>(left);
   }
   time->Play(seconds, 0, {}, {this, &GiftPopUpPanel::OnEndTime});
+  // The offer's button on the home screen shows when nothing is left to take.
+  if (const auto button = FuncBtnManager::Instance().Get(cfg.btn)) button->RefreshUI();
 }
 
 void GiftPopUpPanel::OnEndTime() {

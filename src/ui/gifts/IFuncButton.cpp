@@ -28,6 +28,7 @@ void IFuncButton::LoadBtn(engine::Ref<engine::Node> parent) {
   ui = view->GetComponent<FuncButtonUI>();
   if (!ui) throw engine::Error(" " + view->Name() + " 没有脚本：FuncButtonUI");
   SetBtnCommonData();
+  OnUpdateBtn();
 }
 
 void IFuncButton::SetBtnCommonData() {

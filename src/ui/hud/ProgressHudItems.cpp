@@ -1,10 +1,13 @@
 #include "ui/hud/ProgressHudItems.h"
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/FoodRows.h"
+#include "data/config/rows/WorkRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +30,8 @@ constexpr int kPlatesOutText = 2089005;     // "Out of clean plates: wash up!"
 constexpr int kToWashText = 2089011;        // "to wash"
 constexpr int kPlatesLowText = 2089012;     // "to wash: few clean plates left"
 constexpr int kPlatesLessonText = 2089013;  // "Out of clean plates! Tap the sponge to wash up."
+constexpr int kWasherComesText = 2089014;   // "to wash: {0} washes at {1}"
+constexpr int kPostAWasherText = 2089015;   // "to wash: few plates left, post a dishwasher"
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
 
@@ -117,16 +122,36 @@ void WashHudItem::RefreshCount() {
   if (_isDirtyDishMax) return;
   const int dirty = kitchen.DirtyDishCount(_floorType);
   numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
-  if (const bool low = dirty >= kLowAt; low != _isLow) {
-    _isLow = low;
-    // The count turns red and says why before the kitchen stops, not only once it has.
-    if (!_countColor) _countColor = numText->GetColor();
-    numText->SetColor(low ? kLowColor : *_countColor);
-    if (whatText) {
-      whatText->SetColor(low ? kLowColor : *_countColor);
-      whatText->SetTextId(low ? kPlatesLowText : kToWashText);
-    }
+  // With a dishwasher at work the low count is no alarm: she comes once the sink is full, and the words say so. With
+  // the dishwasher's post open and nobody at it, the words say who would wash up.
+  const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
+  const bool low = dirty >= kLowAt;
+  const bool alarm = low && washers.empty();
+  std::string words;
+  if (!low) {
+    words = engine::Texts::Get(kToWashText);
+  } else if (!washers.empty()) {
+    words = engine::Format(engine::Texts::Get(kWasherComesText), washers[0]->Name(), KitchenManager::kMaxDirtyDishes);
+  } else {
+    words = engine::Texts::Get(WasherPostIsOpen() ? kPostAWasherText : kPlatesLowText);
   }
+  if (alarm == _isLow && words == _words) return;
+  _isLow = alarm;
+  _words = words;
+  // The count turns red and says why before the kitchen stops, not only once it has.
+  if (!_countColor) _countColor = numText->GetColor();
+  numText->SetColor(alarm ? kLowColor : *_countColor);
+  if (!whatText) return;
+  whatText->SetColor(alarm ? kLowColor : *_countColor);
+  whatText->SetText(words);
+}
+
+bool WashHudItem::WasherPostIsOpen() {
+  for (const auto& post : GameDataHelp::Instance().GetAllWorkConfig()) {
+    if (post->job == static_cast<int>(StaffJobType::Washer) && GameData::Instance().IsUnlockWorkId(post->id))
+      return true;
+  }
+  return false;
 }
 
 // The finger and the longer line stay until the sponge is tapped, or the sink is washed by someone else.

@@ -80,13 +80,15 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
   void Update() override;
   void RefreshCount();
   void ShowLesson(bool teaches);
+  static bool WasherPostIsOpen();
 
   engine::Ref<engine::Label> numText;
-  engine::Ref<engine::Node> washImg;    // the count
-  engine::Ref<engine::Node> bgImg;      // the bubble of a full sink
-  engine::Ref<engine::Label> whatText;  // the words after the count
-  engine::Ref<engine::Label> whyText;   // the line of the full sink's bubble
-  bool _isLow = false;
+  engine::Ref<engine::Node> washImg;         // the count
+  engine::Ref<engine::Node> bgImg;           // the bubble of a full sink
+  engine::Ref<engine::Label> whatText;       // the words after the count
+  engine::Ref<engine::Label> whyText;        // the line of the full sink's bubble
+  bool _isLow = false;                       // the count is red
+  std::string _words;                        // after the count, as last shown
   std::optional<engine::Color> _countColor;  // the count's own colour, for when the plates are no longer low
   bool _isDirtyDishMax = false;
   bool _isWashing = false;

@@ -16,6 +16,7 @@
 #include "framework/assets/SceneObjectLoader.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 
 namespace {
@@ -74,6 +75,7 @@ void SignPanelItemNew::UpdateData(Row row, bool signed_, int day_, int nextDay) 
   }
   if (cfg && cfg->itemType == static_cast<int>(PropsManager::ItemType::Staff)) {
     ShowFigure();
+    ShowWhatAnOwnedStaffBrings();
   } else {
     RemoveFigure();
     icon->GetNode().SetActive(true);
@@ -89,6 +91,18 @@ void SignPanelItemNew::ShowFigure() {
   const auto person =
       staff && !staff->res_id.empty() ? GameDataHelp::Instance().GetPersonConfigById(staff->res_id[0]) : nullptr;
   if (person && !person->res2.empty()) figure = Assets::Instantiate(person->res2, rolePos);
+}
+
+// A staff member already in the team comes as their badges, as every staff prize does then: the day says so under the
+// figure, with the badges' name and count, rather than promise somebody the player has.
+void SignPanelItemNew::ShowWhatAnOwnedStaffBrings() {
+  const int staffId = cfg->award.empty() ? 0 : cfg->award[0];
+  if (!StaffManager::Instance().IsUnlock(staffId)) return;
+  const auto staff = GameDataHelp::Instance().GetStaffConfigById(staffId);
+  if (!staff || staff->fragment.Count() < 2) return;
+  const int each = cfg->award.Count() > 1 ? cfg->award[1] : 1;
+  ConfigEx::SetItemName(*txtName, staff->fragment[0]);
+  num->SetText(std::to_string(staff->fragment[1] * itemNum * each));
 }
 
 void SignPanelItemNew::RemoveFigure() {

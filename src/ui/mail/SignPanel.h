@@ -38,6 +38,7 @@ class SignPanelItemNew : public UIBind {
 
  private:
   void ShowFigure();
+  void ShowWhatAnOwnedStaffBrings();
   void RemoveFigure();
 
   engine::Ptr<const Korvel::SignConfig> signConfig;

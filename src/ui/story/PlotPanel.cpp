@@ -227,8 +227,17 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
   return at;
 }
 
+bool PlotPanel::StepsAside() const {
+  if (storyConfigs.empty() || awaitsAd || _customerGroup) return false;
+  // A story step waits for this very panel to close, and a guest's talk holds its group: both stay.
+  if (GetModel<PlotPanelModel>().GuideStepId > 0) return false;
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task && task->HasStory(storyConfigs.front()->sub_id);
+}
+
 void PlotPanel::Update() {
   if (storyConfigs.empty()) return;  // told to its end
+  if (std::exchange(stepsAside, false) && !isFocus && StepsAside()) return Hide();
   // The caret comes once a tap turns the page, a moment after the words.
   if (IsWrittenOut()) return PageReading::ShowCaret(caret, TurnsOnTap(), Page());
   const double seconds = engine::Time::DeltaTime() * static_cast<double>(talkSpeedRate[currentSpeedIndex]);
@@ -272,7 +281,9 @@ void PlotPanel::GetReward(int option) {
 }
 
 void PlotPanel::GetAdReward() {
+  awaitsAd = true;
   const auto onEnd = [this](bool watched, ADId) {
+    awaitsAd = false;
     if (watched) Conclude(PlotOptionCell::AdRewards(Page()));
   };
   ADMgr::Instance().OnRewardAd(ADId::TaskReward, "video_story_task", {this, onEnd});
@@ -294,6 +305,7 @@ void PlotPanel::OnClosePanel() {
   GameData::Instance().SetPlotPage(0, 0);
   roleAnimsList->ClearDishess();
   storyConfigs.clear();  // told to its end
+  awaitsAd = stepsAside = false;
   HandRest::NoteTalkOver();
   Hide();
   if (isAwaited) game::event().Send(Core::Event::EventId::WindowClose, PanelName());

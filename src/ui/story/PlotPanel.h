@@ -107,6 +107,9 @@ class PlotPanel : public Korvel::BaseUI {
 
   void OnShow(const std::any&) override;
   void OnHide() override;
+  // A panel that comes over a task's story (one the player opened with a tap that reached the button under the words as
+  // they came) goes first: the story steps aside, keeping its page, and is told again once the home screen is alone.
+  void OnLostFocus() override { stepsAside = StepsAside(); }
   // Finishes the typing, or else turns the page: never both, also for a tap that comes just as the typing ends.
   void OnNext();
   // The page shows all its words.
@@ -130,6 +133,7 @@ class PlotPanel : public Korvel::BaseUI {
   void ShowOpention();
   void SetTalkSpeed(int index);
   void Conclude(const engine::List<int>& rewards);
+  bool StepsAside() const;
 
   engine::Ref<engine::Label> titleText, contentText, speedText, tipsText;
   engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn, caret;
@@ -146,4 +150,6 @@ class PlotPanel : public Korvel::BaseUI {
   PageTyping typing;
   PageReading reading;
   engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
+  bool awaitsAd = false;                      // the ad of the page plays over it
+  bool stepsAside = false;                    // at the next frame, unless it has the focus back by then
 };

@@ -22,6 +22,7 @@ const std::set<int> kLevel4Lessons{4, 8, 15};
 constexpr int kFirstPostLesson = 11;  // comes when the first recruit's task is done
 constexpr int kFirstRecruitTask = 1000009;
 constexpr int kPip = 101, kWaiterPost = 1;
+constexpr int kOtto = 103, kTillPost = 4;  // a cashier and his post
 
 // The game's own lessons and story, as a newcomer meets them; the walkthroughs of level 4 are behind the player.
 class LessonPaceTest : public GameTest {
@@ -117,28 +118,46 @@ TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) 
   }
 }
 
-// Rosa's walk to a post for the first recruit is passed, saved as finished, when the recruit already has one, and led
-// when he waits for one.
-class FirstPostLessonTest : public LessonPaceTest, public ::testing::WithParamInterface<bool> {};
+// Rosa's walk to a post for the first recruit ends on the waiter's post. It is passed, saved as finished, once that
+// post has its holder, even while a new cashier waits for the till: the walk would point at a post that is taken. It is
+// led while Pip waits for it.
+struct FirstPostCase {
+  const char* name;
+  bool pipPosted;
+  bool cashierWaits;
+  bool led;
+};
 
-TEST_P(FirstPostLessonTest, IsPassedWhenNobodyWaitsForAPost) {
-  const bool isPosted = GetParam();
+class FirstPostLessonTest : public LessonPaceTest, public ::testing::WithParamInterface<FirstPostCase> {};
+
+TEST_P(FirstPostLessonTest, IsLedOnlyWhileTheWaitersPostIsFree) {
+  const FirstPostCase& c = GetParam();
   Core::GuideManager& guides = Core::GuideManager::Instance();
   PassLessonsBut({kFirstPostLesson});
   StaffManager& staff = StaffManager::Instance();
   GameData::Instance().UnlockWorkId(kWaiterPost);  // as the first table does
   const auto pip = staff.AddOneStaffData(kPip);
-  if (isPosted) staff.SetStaffToWork(pip, kWaiterPost);
+  if (c.pipPosted) staff.SetStaffToWork(pip, kWaiterPost);
+  if (c.cashierWaits) {
+    GameData::Instance().UnlockWorkId(kTillPost);
+    staff.AddOneStaffData(kOtto);
+    ASSERT_TRUE(staff.IsHaveNoneWork()) << "Otto waits for the till";
+  }
   game::event().Send(MsgType::TaskFinish, kFirstRecruitTask);
   const bool led = playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == kFirstPostLesson; }, 15);
-  EXPECT_EQ(led, !isPosted) << (isPosted ? "Pip has his post" : "Pip waits for his post");
+  EXPECT_EQ(led, c.led);
   int last = game::cfg().GuideConfig()[kFirstPostLesson]->stepId;
   while (game::cfg().GuideStepConfig()[last]->nextId > 0) last = game::cfg().GuideStepConfig()[last]->nextId;
-  EXPECT_EQ(GameData::GuideGameData()->GetStepState(kFirstPostLesson, last) == Core::EGuideStepState::End, isPosted)
+  EXPECT_EQ(GameData::GuideGameData()->GetStepState(kFirstPostLesson, last) == Core::EGuideStepState::End, !c.led)
       << "saved as finished, as a skip would, only when passed";
 }
 
-INSTANTIATE_TEST_SUITE_P(PipPosted, FirstPostLessonTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Posts, FirstPostLessonTest,
+                         ::testing::Values(FirstPostCase{"PipWaits", false, false, true},
+                                           FirstPostCase{"PipWaitsAndSoDoesOtto", false, true, true},
+                                           FirstPostCase{"PipPosted", true, false, false},
+                                           FirstPostCase{"PipPostedOttoWaits", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A player who never leaves the home screen calm for long, a panel opened again and again, still hears a lesson that
 // waits, once it is overdue, and never before; the story behind it is not held for ever.

@@ -1,6 +1,8 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/ui/panels/UIManager.h"
@@ -138,9 +140,11 @@ TEST_F(StoryGuideTest, AStartFindsRosaWhereThePlayerLeftHerAndTellsTheTasksEndTh
   EXPECT_FALSE(CameraController::Instance().Main()->Sees(engine::Vec2(street)));
 }
 
-// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.
+// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it;
+// the next task done ahead hears it in other words.
 TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
-  constexpr int kDoneAlreadyText = 470190;
+  constexpr int kFirstDoneAlreadyText = 470190, kLastDoneAlreadyText = 470193;
+  const auto isDoneAlreadyLine = [](int talk) { return talk >= kFirstDoneAlreadyText && talk <= kLastDoneAlreadyText; };
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
   const auto task = MakeCurrentAssignTask(TaskState::Accepted);
@@ -148,13 +152,26 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());
 
+  int said = 0;
   for (const bool isDone : {false, true}) {
     task->data.task_count = isDone ? task->cfg->num : 0;
     story.OnOpenTaskStory(task->cfg->start_story);
     ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (isDone ? 1 : 0)) << (isDone ? "done" : "to do");
-    EXPECT_EQ(story.storyConfigs.back()->talk == kDoneAlreadyText, isDone);
+    EXPECT_EQ(isDoneAlreadyLine(story.storyConfigs.back()->talk), isDone);
     EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
+    if (isDone) said = story.storyConfigs.back()->talk;
   }
+  EXPECT_FALSE(Korvel::LocalizationManager::GetString(said).empty());
+
+  const auto next = GameDataHelp::Instance().GetTaskConfigById(kAssignTask + 1);
+  ASSERT_TRUE(next && next->start_story > 0) << "the story task after it";
+  task->ID = task->data.id = next->id;
+  task->cfg = next;
+  task->data.task_count = next->num;
+  story.OnOpenTaskStory(next->start_story);
+  ASSERT_FALSE(story.storyConfigs.empty());
+  EXPECT_TRUE(isDoneAlreadyLine(story.storyConfigs.back()->talk));
+  EXPECT_NE(story.storyConfigs.back()->talk, said) << "the same words twice in a row";
   tasks.curStoryTaskData = nullptr;
 }
 
@@ -206,6 +223,38 @@ TEST_F(OpeningWalkTest, TheViewGoesWithRosaOnHerWayInUntilThePlayerTakesIt) {
   const engine::Vec2 held = view().Center();
   RunFor(1);
   EXPECT_LT(glm::distance(view().Center(), held), 0.05f) << "the view stays where the player put it";
+}
+
+// A click on Settings just as Rosa's words come reaches the button under them and opens Settings over her story. The
+// story steps aside rather than wait beneath, its frame showing under the panel, and comes back on the page it had
+// reached once the player is home again.
+TEST_F(OpeningWalkTest, AStoryThatAPanelComesOverStepsAsideAndComesBackOnItsPage) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto plot = [&] { return panels.FindUI("PlotPanel"); };
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(plot()); }, 30)) << "Rosa's first words";
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  ASSERT_TRUE(task);
+  const int story = task->cfg->start_story;
+  Click("HomePanel/settings");
+  ASSERT_TRUE(panels.FindUI("SettingPanel")) << "the click went to the button under the words";
+  Step(2);
+  EXPECT_FALSE(plot()) << "the story waits beneath Settings";
+
+  panels.Hide("SettingPanel");
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(plot()); }, 30)) << "told again once home";
+  EXPECT_EQ(panels.GetLayerCount("HomePanel"), 2) << "over the home screen alone";
+  // Read to its second page, then once more over a panel: it comes back there.
+  RunFor(4);
+  Tap("PlotPanel/page");
+  RunFor(4);
+  const int page = GameData::Instance().GetPlotPage(story);
+  ASSERT_GT(page, 0);
+  panels.Show("SettingPanel");
+  Step(2);
+  EXPECT_FALSE(plot());
+  panels.Hide("SettingPanel");
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(plot()); }, 30));
+  EXPECT_EQ(GameData::Instance().GetPlotPage(story), page) << "on the page it had reached";
 }
 
 }  // namespace

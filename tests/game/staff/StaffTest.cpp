@@ -1,6 +1,8 @@
+#include "data/save/GameData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
@@ -111,12 +113,35 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
     EXPECT_FALSE(sink->Finger()) << dirty << " dirty";
   }
 
-  // With a washer at work the sink empties without the player, who has nothing to learn yet.
+  const auto colour = [](std::string_view name) {
+    return engine::Scenes::FindComponent<WashHudItem>(false)
+        ->GetNode()
+        .Find(name)
+        ->GetComponent<engine::Label>()
+        ->GetColor();
+  };
+  const engine::Color calm = colour("count/text");
+  fill(WashHudItem::kLowAt);
+  EXPECT_NE(colour("count/text"), calm) << "the low count alarms with nobody to wash";
+
+  // With a washer at work the low count is no alarm and names who comes at ten; the sink empties without the player,
+  // who has nothing to learn yet.
   Employ(kWasher, kWasherPost);
+  fill(WashHudItem::kLowAt);
+  EXPECT_EQ(text("count/what"),
+            engine::Format(engine::Texts::Get(2089014), StaffManager::Instance().GetStaffData(kWasher)->Name(),
+                           KitchenManager::kMaxDirtyDishes));
+  EXPECT_EQ(colour("count/text"), calm);
+  EXPECT_EQ(colour("count/what"), calm);
   fill(KitchenManager::kMaxDirtyDishes);
   EXPECT_FALSE(sink->Finger());
   Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
   Dismiss(kWasherPost);
+  // Her post open and empty, as her level and the sink open it: the low count says who would wash up.
+  GameData::Instance().UnlockWorkId(kWasherPost);
+  fill(WashHudItem::kLowAt);
+  EXPECT_EQ(text("count/what"), engine::Texts::Get(2089015));
+  EXPECT_NE(colour("count/text"), calm);
 
   fill(KitchenManager::kMaxDirtyDishes);
   ASSERT_TRUE(sink->Finger()) << "the first time, a finger shows where to tap";

@@ -224,6 +224,36 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
   EXPECT_FALSE(Shows("step2/card/lock"));
 }
 
+// An offer whose every step is taken keeps its button until its time is up, and the button says that nothing is left:
+// a tick over the icon in place of the countdown, also after a restart.
+TEST_F(GiftOffersTest, AnOfferWithEveryStepTakenSaysSoOnItsButton) {
+  OpenAll();
+  SetHeld(kPower, 10);
+  Korvel::UIManager::Instance().Show("BagPanel");  // keeps the offer from popping up
+  SetHeld(kPower, 9);
+  RunFor(1);
+  const auto looksDone = [] {
+    const auto button = Buttons().Get(kPowerOfferButton);
+    if (!button || !button->ui || !button->ui->objDone) throw engine::Error("no offer button");
+    EXPECT_NE(button->ui->objDone->IsActiveSelf(), button->ui->objTimeBg->IsActiveSelf()) << "a tick or the time";
+    return button->ui->objDone->IsActiveSelf();
+  };
+  EXPECT_FALSE(looksDone());
+  ShowGift(kPowerGift);
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_FALSE(looksDone()) << "step " << step << " is still to take";
+    Tap("step" + std::to_string(step) + "/buy");
+    RunFor(2.5f);
+    Tap("GetEverythingPanel/close");
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(Save().giftPop().GetObtainIndex(kPowerGift), 3);
+  EXPECT_TRUE(looksDone());
+  Restart();
+  RunFor(1);
+  EXPECT_TRUE(looksDone()) << "after a restart";
+}
+
 TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
   OpenAll();
   Save().giftPop().SetEndTime(kPowerGift, engine::Clock::UnixMilliseconds() + 3000);

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -141,6 +142,30 @@ TEST_F(SignPanelTest, AStaffGiftShowsTheFigureInPlaceOfTheIcon) {
   const auto day1 = play::FindShown("SignPanel/first/day1").front();
   EXPECT_TRUE(day1->FindDeep("icon")->IsActiveSelf());
   EXPECT_EQ(day1->FindDeep("figure")->ChildCount(), 0);
+}
+
+// Day 7 brings Ginger. Once she is in the team the day says what it really brings, her badges, and taking it pays
+// exactly those; before, it names her.
+TEST_F(SignPanelTest, AStaffGiftOfSomebodyInTheTeamSaysItBringsTheirBadges) {
+  constexpr int kGinger = 107, kGingerBadge = 20107, kBadges = 10;
+  const auto text = [](const std::string& path) {
+    return play::FindShown("SignPanel/first/day7/" + path).front()->GetComponent<engine::Label>()->Text();
+  };
+  Open();
+  EXPECT_EQ(text("name"), Korvel::LocalizationManager::GetString(420054)) << "Ginger, while she is not ours";
+  EXPECT_EQ(text("count/text"), "1");
+  Korvel::UIManager::Instance().Hide("SignPanel");
+
+  StaffManager::Instance().AddOneStaffData(kGinger);
+  GameData::Instance().AddSignDayCount(6);
+  GameData::Instance().AddSignTotalDay(6);
+  const auto panel = Open();
+  EXPECT_EQ(text("name"), Korvel::LocalizationManager::GetString(400099)) << "Ginger's Badge";
+  EXPECT_EQ(text("count/text"), std::to_string(kBadges));
+  EXPECT_GT(play::FindShown("SignPanel/first/day7/figure").front()->ChildCount(), 0) << "still her figure";
+  const int before = PropsManager::Instance().GetPropsCount(kGingerBadge);
+  panel->OnSign(7);
+  EXPECT_EQ(PropsManager::Instance().GetPropsCount(kGingerBadge), before + kBadges) << "what the day said";
 }
 
 using SignInOpeningTest = GameTest;

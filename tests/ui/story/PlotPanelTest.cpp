@@ -145,8 +145,9 @@ TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
 }
 
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
-// reaches the button below. Once that moment has passed they hold the whole screen, as every window over its dimming
-// does: a tap on the badge under them is theirs and writes out the page, and the badge's panel stays shut.
+// reaches the button below, and a task's words step aside for the panel it opens. Once that moment has passed they hold
+// the whole screen, as every window over its dimming does: a tap on the badge under them is theirs and writes out the
+// page, and the badge's panel stays shut.
 TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   const auto level = play::FindTapPoint("HomePanel/top/level");
@@ -154,13 +155,16 @@ TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   Step(2);
   playthrough.Tap(*level);
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
-  EXPECT_NE(Text("PlotPanel/words"), whole) << "the words were not hurried";
+  // The task's words step aside for the panel that the tap opened, rather than wait beneath it.
+  Step();
+  EXPECT_FALSE(Shows("PlotPanel"));
   engine::Input::PressKey(engine::Key::Back);
   RunFor(0.5f);
   ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
 
+  ShowStory();  // as the story's round does once the home screen is alone; here its round is off
   RunFor(1);
-  ASSERT_LT(Text("PlotPanel/words").size(), whole.size());
+  ASSERT_LT(Text("PlotPanel/words").size(), whole.size()) << "the words were not hurried";
   playthrough.Tap(*level);
   Step();
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel")) << "a tap on the badge, long after they came";

@@ -162,11 +162,13 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 void StoryTaskManager::SayIfDoneAlready(int storyId) {
   if (storyConfigs.empty()) return;  // a story without words takes effect at once
   constexpr int kRosa = 900;
-  constexpr int kDoneAlreadyText = 470190;
+  // Four ways of saying it, one for each task in turn, so that a player who is often ahead hears no set phrase.
+  constexpr int kDoneAlreadyText = 470190, kDoneAlreadyWays = 4;
+  const auto task = TaskManager::Instance().curStoryTaskData;
   doneAlready = Korvel::StoryConfig{};
   doneAlready.sub_id = storyId;  // a page of this story, which ends it as the others would
   doneAlready.roleID = {kRosa};
-  doneAlready.talk = kDoneAlreadyText;
+  doneAlready.talk = kDoneAlreadyText + (task ? task->cfg->id % kDoneAlreadyWays : 0);
   doneAlready.role_action = "happy";
   storyConfigs.push_back(&doneAlready);
 }

@@ -7,8 +7,14 @@
 // A pop-up gift of one kind (an EPopGiftType).
 class GiftPopButton : public IFuncButton {
  public:
-  void SetData(int value) override { popGiftType = value; }
+  // The view may be built before its offer is known, as at the start.
+  void SetData(int value) override {
+    popGiftType = value;
+    OnUpdateBtn();
+  }
   void OnTap() override;
+  // Once every step is taken the button says so; it stays until the offer's time is up.
+  void OnUpdateBtn() override;
 
   int popGiftType = 0;
 };

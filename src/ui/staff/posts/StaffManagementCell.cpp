@@ -11,6 +11,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
+#include "game/guide/GuideGoals.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kGuidePost = 1;
 constexpr int kOpenRegionFirstText = 304;
 constexpr int kNotUnlockedText = 9012;
 
@@ -47,7 +47,7 @@ void StaffManagementCell::UpdateData(engine::Ptr<const Korvel::WorkConfig> post)
 }
 
 void StaffManagementCell::SetGuide() {
-  if (post_->id == kGuidePost && detailButton)
+  if (post_->id == GuideGoals::kFirstPost && detailButton)
     UtilTool::AddGuideTargetCollect("StaffPanel_btn_Position", *detailButton);
 }
 
