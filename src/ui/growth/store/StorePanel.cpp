@@ -37,6 +37,7 @@ constexpr int kSkinsTab = 2;
 constexpr int kUpstairs = static_cast<int>(RestaurantRegion::SecondFloor);
 constexpr int kRegionInfoTexts = 330100;  // plus the region
 constexpr std::string_view kCanBuyBadge = "canBuy";
+constexpr float kRowInSight = 120;  // design pixels of a row that show it, at the list's top or its bottom
 
 struct Highlight {
   std::optional<StorePanel::TipsData> tips;
@@ -65,7 +66,10 @@ void StorePanel::Describe(engine::Type<StorePanel>& type) {
       .Required("conditionText", &StorePanel::conditionText)
       .Required("regionPrice", &StorePanel::regionPrice)
       .Field("skinList", &StorePanel::skinList)
-      .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion);
+      .Field("toNext", &StorePanel::toNext)
+      .Field("toNextArrow", &StorePanel::toNextArrow)
+      .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion)
+      .Action("OnToNext", &StorePanel::OnToNext);
 }
 
 void StorePanel::Open(Target target) { Korvel::UIManager::Instance().Show<StorePanel>({.param = target}); }
@@ -90,6 +94,41 @@ void StorePanel::OnEnable() {
 }
 
 void StorePanel::OnDisable() { game::event().RemoveAll(this); }
+
+void StorePanel::Update() {
+  if (!toNext) return;
+  const std::optional<int> pointed = areaList->GetNode().IsActiveSelf() ? PointedArea() : std::nullopt;
+  std::optional<float> depth;
+  if (pointed) depth = DepthOf(areas_[*pointed]->id);
+  // In sight while enough of it shows between the top of the list and its bottom.
+  const float height = areaList->GetRect().LocalRect().Height();
+  const bool inSight = depth && *depth<height - kRowInSight&& * depth> - kRowInSight;
+  toNext->SetActive(pointed && !inSight && !scrolling_.IsRunning());
+  if (!pointed || inSight) return;
+  // Which way: a row above the list's top is shown with its depth negative, one out of sight is below when it comes
+  // later in the list than the rows that show.
+  const auto shown = areaList->ShownCells();
+  const bool isAbove = depth ? *depth <= 0 : !shown.empty() && *pointed < shown.front().index;
+  if (toNextArrow) EngineEx::SetSprite(toNextArrow, isAbove ? "ui_arrow_up" : "ui_arrow_down");
+}
+
+void StorePanel::OnToNext() {
+  if (const auto pointed = PointedArea()) ScrollAreas(*pointed);
+}
+
+std::optional<int> StorePanel::PointedArea() const {
+  const auto& tips = TipsObj();
+  if (!tips) return std::nullopt;
+  engine::Ptr<const AreaConfig> area;
+  if (tips->Type == TaskType::UnlockArea) area = GameDataHelp::Instance().GetAreaConfigById(tips->Id);
+  if (tips->Type == TaskType::UnlockFacility) {
+    if (const auto facility = GameDataHelp::Instance().GetFacilityConfigById(tips->Id)) {
+      area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+    }
+  }
+  const int index = area ? areas_.IndexOf(area) : -1;
+  return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
 
 void StorePanel::OnShow(const std::any& target) {
   // Not before the first show, since the tabs also report when they wake; and only once, as the panel is reused.

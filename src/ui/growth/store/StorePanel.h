@@ -57,10 +57,13 @@ class StorePanel : public Korvel::BaseUI {
   void OnShow(const std::any& target) override;
   void OnHide() override;
   void OnUnlockRegion();
+  // Scrolls the list to the row that the hand points at.
+  void OnToNext();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void GoTo(const Target& target);
@@ -75,6 +78,8 @@ class StorePanel : public Korvel::BaseUI {
   bool IsOnList(const Place& place, int region) const;
   // With the row of that area as the one to come back to, when it shows.
   Place Here(int anchorArea = 0) const;
+  // The index in the list of the area that the hand points at; nothing while it points at none of them.
+  std::optional<int> PointedArea() const;
   // How far the top of a shown row lies below the top of the list; nothing for a row out of sight.
   std::optional<float> DepthOf(int area) const;
   // Scrolls the list of areas to a row, or back to an offset, now and again once the rows on the way are measured.
@@ -96,6 +101,8 @@ class StorePanel : public Korvel::BaseUI {
   engine::Ref<engine::Image> regionPicture;
   engine::Ref<engine::Label> regionName, regionInfo, conditionText;
   engine::Ref<PriceTag> regionPrice;
+  engine::Ref<engine::Node> toNext;
+  engine::Ref<engine::Image> toNextArrow;
 
   int region_ = 0;  // none until the panel shows
   Korvel::RowList<Korvel::AreaConfig> areas_;

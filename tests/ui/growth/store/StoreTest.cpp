@@ -413,6 +413,23 @@ TEST_F(StoreTest, ItStaysWhereThePlayerLeftItWhileTheNextStepIsOnTheSameList) {
   EXPECT_NEAR(AreaList().Offset().y, left, 1);
   EXPECT_TRUE(StorePanel::TipsObj());
 
+  // Left far from the row that the hand points at, it shows the way there, which a tap takes.
+  const auto tips = *StorePanel::TipsObj();
+  const int pointed = tips.Type == TaskType::UnlockArea
+                          ? tips.Id
+                          : Rows().GetFacilityAreaMap(Rows().GetFacilityConfigById(tips.Id)->sub_id)->id;
+  const auto toNext = [] { return play::FindShown("StorePanel/toNext"); };
+  EXPECT_TRUE(toNext().empty()) << "the row shows";
+  AreaList().SetOffset({0, 100000});
+  Step(2);
+  ASSERT_FALSE(Cell(pointed) && InView(pointed));
+  reopen();
+  ASSERT_EQ(toNext().size(), 1u);
+  Tap(toNext()[0]);
+  RunFor(0.3f);
+  EXPECT_TRUE(Cell(pointed) && InView(pointed));
+  EXPECT_TRUE(toNext().empty());
+
   // Left on another list, it goes to the one that holds the next step.
   const int elsewhere = nextRegion == std::to_string(kGarden) ? kKitchen : kGarden;
   select(elsewhere);
