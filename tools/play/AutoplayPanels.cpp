@@ -259,6 +259,12 @@ bool Autoplayer::Shop(const Sight& sight) {
   // What a task asks for, or the next step that the store opens at, before the walk begins: the hand points at it.
   // Only the story's purchase is saved for; the store's own suggestion is bought when the gold is there.
   if (errandTurns_ == 0) {
+    // A store that stands where it was left shows the way to the row that its hand points at, out of sight.
+    if (const Sight::Spot* toNext = sight.Find("toNext", sight.panel)) {
+      Tap(*toNext);
+      WaitUntilStill(playthrough_);
+      return true;
+    }
     for (const Ref<Node>& hand : FindShown("StorePanel/tips")) {
       const Sight::Spot* button = ButtonBeside(sight, *hand);
       if (!button || !tried_.insert(PathOf(*button->node)).second) continue;

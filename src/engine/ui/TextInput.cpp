@@ -1,10 +1,14 @@
 #include "engine/ui/TextInput.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/input/Input.h"
 #include "engine/services/Device.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 
 namespace engine {
 namespace {
@@ -51,9 +55,23 @@ std::string_view TextInput::Selection() const {
   return std::string_view(text_).substr(from, to - from);
 }
 
-void TextInput::OnPointerClick(const PointerEvent&) {
-  caretByte_ = anchorByte_ = text_.size();
+void TextInput::OnPointerClick(const PointerEvent& event) {
+  caretByte_ = anchorByte_ = GapNearest(UiSpace::ToLocal(label_->GetNode(), event.position).x);
   if (IsInteractable()) EventSystem::Focus(this);
+}
+
+size_t TextInput::GapNearest(float x) const {
+  size_t nearest = text_.size();
+  float distance = std::numeric_limits<float>::infinity();
+  for (size_t byte = 0; byte <= text_.size(); ++byte) {
+    if (byte < text_.size() && !StartsCharacter(text_[byte])) continue;
+    const float gap = std::abs(label_->CaretAt(byte).x - x);
+    if (gap < distance) {
+      distance = gap;
+      nearest = byte;
+    }
+  }
+  return nearest;
 }
 
 void TextInput::OnDisable() {

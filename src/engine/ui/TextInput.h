@@ -7,9 +7,10 @@ namespace engine {
 class Label;
 struct InputEvent;
 
-// One line that the player types. A tap gives it the keyboard; Enter, the back key or a tap elsewhere takes it away.
-// It takes the keys of any text field: arrows, Home and End (with Shift to select), Ctrl with them to go a word,
-// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V; what is typed replaces the selection.
+// One line that the player types. A tap gives it the keyboard and puts the caret in the gap between letters nearest to
+// it; Enter, the back key or a tap elsewhere takes it away. It takes the keys of any text field: arrows, Home and End
+// (with Shift to select), Ctrl with them to go a word, Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V; what is typed replaces the
+// selection.
 class TextInput : public Selectable, public ClickHandler {
  public:
   static void Describe(Type<TextInput>& type);
@@ -44,6 +45,8 @@ class TextInput : public Selectable, public ClickHandler {
   // The boundary of the character, or with `word` of the word, before or after the caret.
   size_t Neighbour(int direction, bool word = false) const;
   void PlaceSelection();
+  // The boundary between two characters nearest to a point across the label, in its own space.
+  size_t GapNearest(float x) const;
 
   std::string text_;
   size_t caretByte_ = 0;

@@ -81,6 +81,7 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("researchReadyText", &MarketPanel::researchReadyText)
       .Field("researchHeldText", &MarketPanel::researchHeldText)
       .Field("bagBtn", &MarketPanel::bagBtn)
+      .Field("goldCounter", &MarketPanel::goldCounter)
       .Required("flyCell", &MarketPanel::flyCell)
       .Field("compoundCell", &MarketPanel::compoundCell)
       .Field("compoundMask", &MarketPanel::compoundMask)
@@ -211,6 +212,8 @@ void MarketPanel::Update() {
     researchDirty = false;
     RefreshResearch();
   }
+  // The restaurant goes on paying its bills meanwhile; gold on its way from a shelf lands first.
+  if (goldCounter && !goldCounter->IsFlying()) goldCounter->Set(GameData::Instance().GetGold());
   if (marketUpLevel && marketItemRemoveComplete) {
     game::event().Send(MsgType::MarketUIShowOnMatch);
     marketUpLevel = false;
@@ -526,6 +529,8 @@ void MarketPanel::OnItemFly(int item, int amount, engine::Vec3 from) {
     TipsItemMoveManager::Instance().AddItem(item, amount, from, &GetNode());
   } else if (item == MarketGameGlobal::Instance().ShopItemId) {
     shopItemBtn->Fly(props.GetPropsCount(item), from, {});
+  } else if (item == PropsManager::ItemId::Cash && goldCounter) {
+    goldCounter->Fly(GameData::Instance().GetGold(), from, ItemIcon(item));
   } else if (bagBtn && bagBtn->GetNode().IsActiveInHierarchy()) {
     bagBtn->Play(amount, from, ItemIcon(item));
   }

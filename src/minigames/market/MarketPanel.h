@@ -113,6 +113,8 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> researchReadyText;
   engine::Ref<engine::Label> researchHeldText;
   engine::Ref<RollAndFly> bagBtn;
+  // The player's gold, which the shelves' gold prizes fly into, so that gold won here is seen coming in.
+  engine::Ref<RollAndFly> goldCounter;
   engine::Ref<FlyCell> flyCell;
   engine::Ref<FlyCell> compoundCell;
   engine::Ref<engine::Node> compoundMask;

@@ -1,8 +1,10 @@
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Device.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/StageTest.h"
 #include "play/NodeNames.h"
 
@@ -130,6 +132,37 @@ TEST_F(TextFieldTest, ShiftSelectsCopyAndCutUseTheClipboardAndCtrlGoesAWord) {
   Press(Key::Left, false, /*word=*/true);
   Press(Key::Delete, false, /*word=*/true);
   EXPECT_EQ(input->Text(), "小馆 ");
+}
+
+// The name starts at the field's left edge, and a tap puts the caret in the gap nearest to it: between two letters,
+// or at the end when it lands past the last.
+TEST_F(TextFieldTest, ATapPutsTheCaretWhereItLands) {
+  const engine::Label& label = *input->GetNode().GetComponentInChildren<engine::Label>();
+  const engine::Rect field = input->GetNode().GetRect()->WorldRect();
+  EXPECT_LT(label.GetNode().TransformPoint(engine::Vec3(label.TextBox().min, 0)).x - field.min.x, field.Width() / 4)
+      << "the name does not start at the left";
+  const auto screenAt = [&](float x) {
+    const engine::Vec3 world = label.GetNode().TransformPoint(engine::Vec3(x, label.CaretAt(0).y, 0));
+    return engine::UiSpace::ToScreen(engine::Vec2(world.x, world.y));
+  };
+  const struct {
+    float x;
+    std::string_view before;
+  } taps[] = {
+      {label.CaretAt(6).x + 1, "Little"},                        // just after the space's left edge
+      {(label.CaretAt(1).x + label.CaretAt(2).x) / 2 - 1, "L"},  // nearer the gap after the first letter
+      {label.TextBox().max.x + 200, "Little Bistro"},            // past the end
+      {label.CaretAt(0).x, ""},
+  };
+  for (const auto& tap : taps) {
+    engine::EventSystem::Focus({});
+    playthrough.Tap(screenAt(tap.x));
+    playthrough.Step();
+    EXPECT_EQ(engine::EventSystem::Focused(), input.Get());
+    Type("|");
+    EXPECT_EQ(input->Text().substr(0, input->Text().find('|')), tap.before) << input->Text();
+    input->SetText("Little Bistro");
+  }
 }
 
 // A limit counts what the typing leaves, so typing over a selection of a full field still works.

@@ -551,6 +551,29 @@ TEST_F(MarketScreenTest, TheResearchCountIsOneValueShownAtOnceEverywhere) {
   EXPECT_EQ(barText(), fmt::format("0/{}", need));
 }
 
+// Gold that a shelf pays flies from the shelf to the market's own gold counter, which also follows the bills that the
+// restaurant takes meanwhile: gold won here is seen coming in, rather than found on coming back.
+TEST_F(MarketScreenTest, GoldWonOnTheShelvesFliesToTheGoldCounter) {
+  Open();
+  if (HasFatalFailure()) return;
+  const auto counter = panel->GetNode().FindDeep("gold")->GetComponent<RollAndFly>();
+  ASSERT_TRUE(counter);
+  Step(2);
+  const int before = GameData::Instance().GetGold();
+  EXPECT_EQ(counter->CurValue(), before);
+  const auto cells = board->GetNode().GetComponentsInChildren<MarketUICell>();
+  ASSERT_FALSE(cells.empty());
+  game::event().Send(MsgType::MarketAddReward, static_cast<int>(PropsManager::ItemId::Cash), 40, cells[0]);
+  Step();
+  EXPECT_EQ(GameData::Instance().GetGold(), before + 40);
+  EXPECT_TRUE(counter->IsFlying()) << "the coins fly from the shelf";
+  RunFor(3);
+  EXPECT_EQ(counter->CurValue(), before + 40);
+  GameData::Instance().AddGold(25);
+  Step(2);
+  EXPECT_EQ(counter->CurValue(), before + 65);
+}
+
 }  // namespace
 
 namespace {

@@ -43,19 +43,6 @@ std::optional<Target> TargetOf(const RuntimeTaskData& task) {
   return std::nullopt;
 }
 
-std::optional<Target> TaskTarget() {
-  TaskManager& tasks = TaskManager::Instance();
-  if (const auto story = tasks.curStoryTaskData) {
-    if (auto target = TargetOf(*story)) return target;
-  }
-  TaskManager::Tasks normal;
-  tasks.GetTaskListByCategory(TaskCategory::Normal, normal, /*subFilter=*/true);
-  for (const auto& task : normal) {
-    if (auto target = TargetOf(*task)) return target;
-  }
-  return std::nullopt;
-}
-
 // The first facility of an area comes with the area, so the area is what is offered.
 Target Offer(engine::Ptr<const FacilityConfig> facility) {
   if (facility->preID > 0) return facility;
@@ -106,6 +93,19 @@ std::optional<Target> AffordableRegion() {
 }
 
 }  // namespace
+
+std::optional<Target> TaskTarget() {
+  TaskManager& tasks = TaskManager::Instance();
+  if (const auto story = tasks.curStoryTaskData) {
+    if (auto target = TargetOf(*story)) return target;
+  }
+  TaskManager::Tasks normal;
+  tasks.GetTaskListByCategory(TaskCategory::Normal, normal, /*subFilter=*/true);
+  for (const auto& task : normal) {
+    if (auto target = TargetOf(*task)) return target;
+  }
+  return std::nullopt;
+}
 
 std::optional<Target> NextStep() {
   if (auto target = TaskTarget()) return target;

@@ -11,6 +11,8 @@ namespace StoreGuide {
 // the decor holds the next level back, the cheapest thing that adds to it; else a region that the gold opens.
 // Nothing when the store has nothing of the kind.
 std::optional<StorePanel::Target> NextStep();
+// The row that the task in hand asks for, while there is still something to do about it.
+std::optional<StorePanel::Target> TaskTarget();
 // The next furnishing to buy: of what the gold buys now, the most decor for the gold; else the cheapest on sale.
 std::optional<StorePanel::Target> NextFurnishing();
 // Whether the region offers something that the player can buy at once: itself, an area or a facility.

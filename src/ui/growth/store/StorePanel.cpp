@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
@@ -35,10 +37,12 @@ constexpr int kSkinsTab = 2;
 constexpr int kUpstairs = static_cast<int>(RestaurantRegion::SecondFloor);
 constexpr int kRegionInfoTexts = 330100;  // plus the region
 constexpr std::string_view kCanBuyBadge = "canBuy";
+constexpr float kRowInSight = 120;  // design pixels of a row that show it, at the list's top or its bottom
 
 struct Highlight {
   std::optional<StorePanel::TipsData> tips;
   std::optional<StorePanel::Place> placeLeft;
+  std::optional<StorePanel::Place> lastPlace;
 };
 
 template <class Row>
@@ -62,7 +66,10 @@ void StorePanel::Describe(engine::Type<StorePanel>& type) {
       .Required("conditionText", &StorePanel::conditionText)
       .Required("regionPrice", &StorePanel::regionPrice)
       .Field("skinList", &StorePanel::skinList)
-      .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion);
+      .Field("toNext", &StorePanel::toNext)
+      .Field("toNextArrow", &StorePanel::toNextArrow)
+      .Action("OnUnlockRegion", &StorePanel::OnUnlockRegion)
+      .Action("OnToNext", &StorePanel::OnToNext);
 }
 
 void StorePanel::Open(Target target) { Korvel::UIManager::Instance().Show<StorePanel>({.param = target}); }
@@ -70,6 +77,8 @@ void StorePanel::Open(Target target) { Korvel::UIManager::Instance().Show<StoreP
 std::optional<StorePanel::TipsData>& StorePanel::TipsObj() { return engine::PerRun<Highlight>().tips; }
 
 std::optional<StorePanel::Place>& StorePanel::PlaceLeft() { return engine::PerRun<Highlight>().placeLeft; }
+
+std::optional<StorePanel::Place>& StorePanel::LastPlace() { return engine::PerRun<Highlight>().lastPlace; }
 
 void StorePanel::Reopen() {
   if (const auto place = PlaceLeft()) {
@@ -86,6 +95,41 @@ void StorePanel::OnEnable() {
 
 void StorePanel::OnDisable() { game::event().RemoveAll(this); }
 
+void StorePanel::Update() {
+  if (!toNext) return;
+  const std::optional<int> pointed = areaList->GetNode().IsActiveSelf() ? PointedArea() : std::nullopt;
+  std::optional<float> depth;
+  if (pointed) depth = DepthOf(areas_[*pointed]->id);
+  // In sight while enough of it shows between the top of the list and its bottom.
+  const float height = areaList->GetRect().LocalRect().Height();
+  const bool inSight = depth && *depth<height - kRowInSight&& * depth> - kRowInSight;
+  toNext->SetActive(pointed && !inSight && !scrolling_.IsRunning());
+  if (!pointed || inSight) return;
+  // Which way: a row above the list's top is shown with its depth negative, one out of sight is below when it comes
+  // later in the list than the rows that show.
+  const auto shown = areaList->ShownCells();
+  const bool isAbove = depth ? *depth <= 0 : !shown.empty() && *pointed < shown.front().index;
+  if (toNextArrow) EngineEx::SetSprite(toNextArrow, isAbove ? "ui_arrow_up" : "ui_arrow_down");
+}
+
+void StorePanel::OnToNext() {
+  if (const auto pointed = PointedArea()) ScrollAreas(*pointed);
+}
+
+std::optional<int> StorePanel::PointedArea() const {
+  const auto& tips = TipsObj();
+  if (!tips) return std::nullopt;
+  engine::Ptr<const AreaConfig> area;
+  if (tips->Type == TaskType::UnlockArea) area = GameDataHelp::Instance().GetAreaConfigById(tips->Id);
+  if (tips->Type == TaskType::UnlockFacility) {
+    if (const auto facility = GameDataHelp::Instance().GetFacilityConfigById(tips->Id)) {
+      area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+    }
+  }
+  const int index = area ? areas_.IndexOf(area) : -1;
+  return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
 void StorePanel::OnShow(const std::any& target) {
   // Not before the first show, since the tabs also report when they wake; and only once, as the panel is reused.
   if (!std::exchange(isListening_, true)) {
@@ -95,27 +139,87 @@ void StorePanel::OnShow(const std::any& target) {
   TipsObj().reset();
   PlaceLeft().reset();
   if (const auto* place = std::any_cast<Place>(&target)) return ReturnTo(*place);
-  floorTabs->Selected(kDownstairsTab);
-  // Opened from the home screen, the store opens where the player's next step is, rather than on a list of locks.
   if (target.has_value()) {
-    GoTo(std::any_cast<Target>(target));
-  } else if (const auto next = StoreGuide::NextStep()) {
-    GoTo(*next);
+    floorTabs->Selected(kDownstairsTab);
+    return GoTo(std::any_cast<Target>(target));
   }
+  OpenAtNextStep();
 }
 
-void StorePanel::GoTo(const Target& target) {
-  auto area = RowOf<AreaConfig>(target);
+void StorePanel::OnHide() {
+  // A store put away with its skins in front has no list to come back to.
+  if (region_ != 0 && floorTabs->SelectedIndex() < kSkinsTab) LastPlace() = Here();
+}
+
+StorePanel::Place StorePanel::Here(int anchorArea) const {
+  Place place{floorTabs->SelectedIndex(), regionTabs->SelectedIndex(), areaList->Offset().y};
+  if (const auto depth = DepthOf(anchorArea)) {
+    place.anchorArea = anchorArea;
+    place.anchorDepth = *depth;
+  }
+  return place;
+}
+
+std::optional<float> StorePanel::DepthOf(int area) const {
+  if (area == 0) return std::nullopt;
+  const engine::Node& list = areaList->GetNode();
+  for (const engine::ListCell& cell : areaList->ShownCells()) {
+    if (cell.node->Name() != std::to_string(area) || !cell.node->IsActiveInHierarchy()) continue;
+    const engine::Vec3 top = cell.node->GetRect()->WorldCorners()[1];
+    return list.GetRect()->LocalRect().max.y - list.InverseTransformPoint(top).y;
+  }
+  return std::nullopt;
+}
+
+void StorePanel::OpenAtNextStep() {
+  floorTabs->Selected(kDownstairsTab);
+  // What a task asks for comes first, wherever the list stood.
+  if (const auto asked = StoreGuide::TaskTarget()) return GoTo(*asked);
+  const auto next = StoreGuide::NextStep();
+  // A list that moved between two visits puts another row under the finger that remembers where the last one was: the
+  // store stays where the player left it while the next step lies on the same list, and points at it there.
+  const auto& place = LastPlace();
+  if (place && (!next || IsOnList(*place, RegionOf(*next)))) {
+    if (next) PointAt(*next);
+    return ReturnTo(*place);
+  }
+  // Else where the player's next step is, rather than on a list of locks.
+  if (next) GoTo(*next);
+}
+
+bool StorePanel::IsOnList(const Place& place, int region) const {
+  if (region == kUpstairs) return place.floorTab == kUpstairsTab;
+  const auto& tabs = regionTabs->TabItems();
+  return place.floorTab == kDownstairsTab && tabs.HasIndex(place.regionTab) &&
+         tabs[place.regionTab]->TabTag() == std::to_string(region);
+}
+
+int StorePanel::RegionOf(const Target& target) {
   if (const auto facility = RowOf<FacilityConfig>(target)) {
-    area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+    return GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id)->regionType;
+  }
+  if (const auto area = RowOf<AreaConfig>(target)) return area->regionType;
+  return RowOf<RegionConfig>(target)->number;
+}
+
+void StorePanel::PointAt(const Target& target) {
+  if (const auto facility = RowOf<FacilityConfig>(target)) {
     TipsObj() = {TaskType::UnlockFacility, facility->id};
-  } else if (area) {
+  } else if (const auto area = RowOf<AreaConfig>(target)) {
     TipsObj() = {TaskType::UnlockArea, area->id};
   } else {
     TipsObj() = {TaskType::UnlockRegion, RowOf<RegionConfig>(target)->id};
   }
+}
 
-  const int region = area ? area->regionType : RowOf<RegionConfig>(target)->number;
+void StorePanel::GoTo(const Target& target) {
+  PointAt(target);
+  auto area = RowOf<AreaConfig>(target);
+  if (const auto facility = RowOf<FacilityConfig>(target)) {
+    area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+  }
+
+  const int region = RegionOf(target);
   if (region == kUpstairs) return floorTabs->Selected(kUpstairsTab);
   const auto& tabs = regionTabs->TabItems();
   for (int i = 0; i < tabs.Count(); ++i) {
@@ -129,12 +233,22 @@ void StorePanel::ReturnTo(const Place& place) {
   if (place.floorTab == kDownstairsTab && regionTabs->TabItems().HasIndex(place.regionTab)) {
     regionTabs->Selected(place.regionTab);
   }
-  ScrollAreas(place.offset);
+  scrolling_.Stop();
+  if (GetNode().IsActiveInHierarchy()) scrolling_ = StartRoutine(ScrollTo(place.offset, place));
 }
 
-void StorePanel::OnFacilityUnlock() {
-  PlaceLeft() = Place{floorTabs->SelectedIndex(), regionTabs->SelectedIndex(), areaList->Offset().y};
+void StorePanel::OnFacilityUnlock(engine::Shared<FacilityData> facility) {
+  // The row after the one bought is the next the finger goes to: it comes back to the height it stood at, though the
+  // row above it now lists its facilities and is taller.
+  int next = 0;
+  const auto row = facility ? facility->Config() : nullptr;
+  if (const auto area = row ? GameDataHelp::Instance().GetFacilityAreaMap(row->sub_id) : nullptr) {
+    const int index = areas_.IndexOf(area);
+    if (index >= 0) next = areas_[areas_.HasIndex(index + 1) ? index + 1 : index]->id;
+  }
+  PlaceLeft() = Here(next);
   Hide();
+  LastPlace() = PlaceLeft();
 }
 
 // Rows out of sight are measured as they come into it, and a tall one at the end of the list would be cut: once the
@@ -147,7 +261,7 @@ void StorePanel::ScrollAreas(std::variant<int, float> where) {
   scrolling_ = StartRoutine(ScrollTo(where));
 }
 
-engine::Routine StorePanel::ScrollTo(std::variant<int, float> where) {
+engine::Routine StorePanel::ScrollTo(std::variant<int, float> where, std::optional<Place> anchor) {
   const auto scroll = [&] {
     if (const int* index = std::get_if<int>(&where)) return areaList->ScrollToIndex(*index);
     areaList->SetOffset({0, std::get<float>(where)});
@@ -155,6 +269,14 @@ engine::Routine StorePanel::ScrollTo(std::variant<int, float> where) {
   scroll();
   co_await engine::NextFrame();
   scroll();
+  if (!anchor || anchor->anchorArea == 0) co_return;
+  // Then the row to come back to is moved to its old height, once the rows above it have been measured.
+  for (int pass = 0; pass < 2; ++pass) {
+    co_await engine::NextFrame();
+    if (const auto depth = DepthOf(anchor->anchorArea)) {
+      areaList->SetOffset({0, areaList->Offset().y + *depth - anchor->anchorDepth});
+    }
+  }
 }
 
 void StorePanel::OnTabSelected() {

@@ -8,6 +8,7 @@
 #include "engine/core/Routine.h"
 #include "framework/ui/panels/BaseUI.h"
 
+class FacilityData;
 class PriceTag;
 class TabController;
 enum class TaskType : int;
@@ -32,11 +33,14 @@ class StorePanel : public Korvel::BaseUI {
     int Id;
   };
 
-  // Where the store stood: its tabs and how far down its list of areas.
+  // Where the store stood: its tabs, how far down its list of areas, and the row that should come back to the same
+  // height (0 for none), such as the one after a purchase, whose neighbour above grows when it lists its facilities.
   struct Place {
     int floorTab = 0;
     int regionTab = 0;
     float offset = 0;
+    int anchorArea = 0;
+    float anchorDepth = 0;  // of the row's top below the top of the list
   };
 
   static void Describe(engine::Type<StorePanel>& type);
@@ -47,22 +51,42 @@ class StorePanel : public Korvel::BaseUI {
   static std::optional<Place>& PlaceLeft();
   // Opens the store where a purchase closed it.
   static void Reopen();
+  // Where the store stood when it was last put away, however it was.
+  static std::optional<Place>& LastPlace();
 
   void OnShow(const std::any& target) override;
+  void OnHide() override;
   void OnUnlockRegion();
+  // Scrolls the list to the row that the hand points at.
+  void OnToNext();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void GoTo(const Target& target);
   void ReturnTo(const Place& place);
+  // Opened with no row named: back where the player left it, unless the next step lies in another tab or a task asks
+  // for a row; else at the next step.
+  void OpenAtNextStep();
+  // Points at a row without moving the list.
+  static void PointAt(const Target& target);
+  static int RegionOf(const Target& target);
+  // Whether the list at that place is the region's.
+  bool IsOnList(const Place& place, int region) const;
+  // With the row of that area as the one to come back to, when it shows.
+  Place Here(int anchorArea = 0) const;
+  // The index in the list of the area that the hand points at; nothing while it points at none of them.
+  std::optional<int> PointedArea() const;
+  // How far the top of a shown row lies below the top of the list; nothing for a row out of sight.
+  std::optional<float> DepthOf(int area) const;
   // Scrolls the list of areas to a row, or back to an offset, now and again once the rows on the way are measured.
   void ScrollAreas(std::variant<int, float> where);
-  engine::Routine ScrollTo(std::variant<int, float> where);
+  engine::Routine ScrollTo(std::variant<int, float> where, std::optional<Place> anchor = std::nullopt);
   // A purchase closes the store; it remembers where it stood, so that buying several in a row is one tap each.
-  void OnFacilityUnlock();
+  void OnFacilityUnlock(engine::Shared<FacilityData> facility);
   void OnTabSelected();
   void RefreshAreas();
   void RefreshHeader();
@@ -77,6 +101,8 @@ class StorePanel : public Korvel::BaseUI {
   engine::Ref<engine::Image> regionPicture;
   engine::Ref<engine::Label> regionName, regionInfo, conditionText;
   engine::Ref<PriceTag> regionPrice;
+  engine::Ref<engine::Node> toNext;
+  engine::Ref<engine::Image> toNextArrow;
 
   int region_ = 0;  // none until the panel shows
   Korvel::RowList<Korvel::AreaConfig> areas_;

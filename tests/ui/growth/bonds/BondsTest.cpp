@@ -123,6 +123,20 @@ TEST_F(BondsTest, TheFacilityPageShowsTheRewardOfAnOwnedEntryUntilItIsTapped) {
   EXPECT_FALSE(Shows(reward()));
 }
 
+// A collection's coins are taken by quick taps one after another: no card, flight or pause stands between two.
+TEST_F(BondsTest, OwnedEntriesPayOnQuickTapsOneAfterAnother) {
+  FacilityManager::Instance().UnlockRegion(1);
+  const auto owned = BondsRules::FacilityEntries().Where(
+      [](const auto& row) { return FacilityManager::Instance().IsUnlockFacility(row->id); });
+  ASSERT_GE(owned.Count(), 3);
+  Korvel::UIManager::Instance().Show("BondsPanel");
+  RunFor(0.5f);
+  const int gold = Gold();
+  for (int i = 0; i < 3; ++i) Click("entry" + std::to_string(owned[i]->id));
+  EXPECT_EQ(Gold(), gold + 3 * BondsRules::kEntryRewardAmount);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[i]->id)) << i;
+}
+
 // A level of a staff bond needs every member owned with its stars; until then its button does nothing.
 TEST_F(BondsTest, AStaffBondLevelNeedsEveryMemberWithItsStars) {
   const auto& bond = Bond(kFirstCrew);

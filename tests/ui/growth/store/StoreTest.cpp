@@ -323,17 +323,21 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   OpenStore(Rows().GetRegionConfigById(kDiningRoom));
   Step(2);
   AreaList().SetOffset({0, 250});
-  const float offset = AreaList().Offset().y;
+  Step(2);
+  // The row after the one bought is where the finger goes next: it comes back at the height it stood at, though the
+  // row above it grows to list its tables.
+  const auto topOf = [](int area) { return Cell(area)->GetRect()->WorldCorners()[1].y; };
+  ASSERT_TRUE(Cell(kSecondTableArea) && Cell(kThirdTableArea));
+  const float nextTop = topOf(kThirdTableArea);
 
-  ASSERT_TRUE(Cell(kSecondTableArea));
   Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
   EXPECT_FALSE(Showing<StorePanel>());
   Tap("HomePanel/buyMore");
   RunFor(0.3f);
   ASSERT_TRUE(Showing<StorePanel>());
-  ASSERT_TRUE(Cell(kSecondTableArea));
+  ASSERT_TRUE(Cell(kSecondTableArea) && Cell(kThirdTableArea));
   EXPECT_TRUE(Cell(kSecondTableArea)->FindDeep("facilities")->IsActiveInHierarchy()) << "bought, it lists its tables";
-  EXPECT_NEAR(AreaList().Offset().y, offset, 1);
+  EXPECT_NEAR(topOf(kThirdTableArea), nextTop, 0.01f);
   EXPECT_EQ(Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
             std::to_string(kDiningRoom));
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
@@ -369,6 +373,89 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// Opened from the home screen, the store comes back where the player left it, so that a remembered spot still holds
+// the row it held, while the next step lies on that list; a task's row, or a next step on another list, takes it there.
+TEST_F(StoreTest, ItStaysWhereThePlayerLeftItWhileTheNextStepIsOnTheSameList) {
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  LevelManager::Instance().SetPlayerLevel(10);
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.RestStoryTask();
+  const auto tabs = [] {
+    return Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>();
+  };
+  const auto reopen = [&] {
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+    Korvel::UIManager::Instance().Show<StorePanel>();
+    Step(2);
+  };
+  const auto select = [&](int region) {
+    const auto& items = tabs()->TabItems();
+    for (int i = 0; i < items.Count(); ++i) {
+      if (items[i]->TabTag() == std::to_string(region)) tabs()->Selected(i);
+    }
+    Step(2);
+  };
+  SetGold(Rows().GetAreaConfigById(kTenthArea)->facilityConfig[0]->gold[1]);
+  Korvel::UIManager::Instance().Show<StorePanel>();
+  Step(2);
+  const auto next = StoreGuide::NextStep();
+  ASSERT_TRUE(next && StorePanel::TipsObj());
+  const std::string nextRegion = tabs()->SelectedItemTag();
+
+  // The player scrolls a little and leaves; the list comes back as it was, the hand still on the next step.
+  AreaList().SetOffset({0, AreaList().Offset().y + 40});
+  Step();
+  const float left = AreaList().Offset().y;
+  reopen();
+  EXPECT_EQ(tabs()->SelectedItemTag(), nextRegion);
+  EXPECT_NEAR(AreaList().Offset().y, left, 1);
+  EXPECT_TRUE(StorePanel::TipsObj());
+
+  // Left far from the row that the hand points at, it shows the way there, which a tap takes.
+  const auto tips = *StorePanel::TipsObj();
+  const int pointed = tips.Type == TaskType::UnlockArea
+                          ? tips.Id
+                          : Rows().GetFacilityAreaMap(Rows().GetFacilityConfigById(tips.Id)->sub_id)->id;
+  const auto toNext = [] { return play::FindShown("StorePanel/toNext"); };
+  EXPECT_TRUE(toNext().empty()) << "the row shows";
+  AreaList().SetOffset({0, 100000});
+  Step(2);
+  ASSERT_FALSE(Cell(pointed) && InView(pointed));
+  reopen();
+  ASSERT_EQ(toNext().size(), 1u);
+  Tap(toNext()[0]);
+  RunFor(0.3f);
+  EXPECT_TRUE(Cell(pointed) && InView(pointed));
+  EXPECT_TRUE(toNext().empty());
+
+  // Left on another list, it goes to the one that holds the next step.
+  const int elsewhere = nextRegion == std::to_string(kGarden) ? kKitchen : kGarden;
+  select(elsewhere);
+  reopen();
+  EXPECT_EQ(tabs()->SelectedItemTag(), nextRegion);
+
+  // With nothing to point at, it stays on whatever list the player left.
+  select(elsewhere);
+  SetGold(0);
+  LevelManager::Instance().AddLevelScore(ScoreType::Decor, LevelManager::Instance().PlayerLevelConfig()->build);
+  ASSERT_FALSE(StoreGuide::NextStep());
+  reopen();
+  EXPECT_EQ(tabs()->SelectedItemTag(), std::to_string(elsewhere));
+  EXPECT_FALSE(StorePanel::TipsObj());
+
+  // A task's row comes first, wherever the list stood.
+  constexpr int kAreaTask = 1000008;  // unlock the second table
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAreaTask;
+  task->cfg = Rows().GetTaskConfigById(kAreaTask);
+  tasks.curStoryTaskData = task;
+  reopen();
+  EXPECT_EQ(tabs()->SelectedItemTag(), std::to_string(kDiningRoom));
+  EXPECT_TRUE(InView(kSecondTableArea));
+  EXPECT_EQ(StorePanel::TipsObj(), (StorePanel::TipsData{TaskType::UnlockArea, kSecondTableArea}));
+  tasks.RestStoryTask();
 }
 
 // The wheel over a sideways row of facilities scrolls the list of areas, as it does over the list's margin.
