@@ -374,6 +374,7 @@ void BubbleLayout::Place() {
       GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
   // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
+  // A bubble lent to a panel, such as a street race's guests' words, is that panel's own and goes on.
   const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
   int pinCount = 0;
   std::vector<int> stillPinned;
@@ -384,7 +385,7 @@ void BubbleLayout::Place() {
     const bool joins = !shown_.Contains(node.InstanceId());
     const float waited = waitedAfter(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
-    const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk);
+    const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk && !items[i]->IsLent());
     const float alpha = quiet ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.
