@@ -281,9 +281,13 @@ void MonopolyBattlePlayPanel::AddCustom() {
   role->SetCfgId(guest->id);
   node.SetPosition(plotRole->GetNode().Position());
   role->SetRoleDir(DestinationDir::Right);
-  // Over the street, under what the guests say: a guest who walks past never covers another's words.
-  node.SetSiblingIndex(chatParent && chatParent->Parent() == node.Parent() ? chatParent->SiblingIndex()
-                                                                           : kWalkerSibling);
+  // Over the street, under what the guests say: a guest who walks past never covers another's words. One back from
+  // the pool may stand under them already, and stays there: moved to their place, it would land just over them.
+  if (chatParent && chatParent->Parent() == node.Parent()) {
+    if (node.SiblingIndex() > chatParent->SiblingIndex()) node.SetSiblingIndex(chatParent->SiblingIndex());
+  } else {
+    node.SetSiblingIndex(kWalkerSibling);
+  }
 
   const int side = PickSide(_customerNum, _customerMaxNum, _myCustomerRate, engine::Random::Range(0, kChanceScale));
   Walk walk{.role = role};
