@@ -41,6 +41,8 @@ class BaseHudItem : public UIBind {
 
   void SetOriginParent(engine::Ref<engine::Node> parent) { originParent = parent; }
   void ResetOriginParent();
+  // Lent out of the HUD to stand in a panel, whose own words it then says.
+  bool IsLent() const { return originParent && GetNode().Parent() != originParent; }
 
  protected:
   // Gives this item back to its pool.

@@ -344,7 +344,14 @@ TEST_F(HeadToHeadTest, TheQuickTimeBarNeedsTwentyQuickTapsAndItsWordsFollowItsSt
   const engine::Ref<QTEPanel> panel = QTE();
   ASSERT_TRUE(panel);
   EXPECT_EQ(panel->CurProgressStage(), 0);
+  // The bar says how full it is, from nothing on.
+  const auto barText = [] {
+    const auto shown = play::FindShown("QTEPanel/progress/text");
+    return shown.empty() ? std::string("(hidden)") : shown[0]->GetComponent<engine::Label>()->Text();
+  };
+  EXPECT_EQ(barText(), "0%");
   for (int tap = 0; tap < 7; ++tap) panel->OnTapAddProgress();
+  EXPECT_EQ(barText(), "35%");
   Step();
   EXPECT_EQ(panel->CurProgressStage(), 31);
   // Slipping back to 30.5 % leaves every stretch; the bubble keeps its words.

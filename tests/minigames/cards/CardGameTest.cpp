@@ -6,15 +6,13 @@
 #include "data/config/rows/EventRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
-#include "framework/core/events/EventManager.h"
-#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTables.h"
+#include "support/EventEnds.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
 
@@ -63,15 +61,6 @@ class CardGameTest : public GameTest {
     MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
     GameTest::TearDown();
   }
-
-  int ended = 0;
-  int completed = 0;
-  void Listen(engine::Ref<CardGamePanel> panel) {
-    game::event().Add(panel, MsgType::MonopolyEventEnd, [&](bool done) {
-      ++ended;
-      completed += done ? 1 : 0;
-    });
-  }
 };
 
 TEST_F(CardGameTest, APairEarnsTheFirstRowWhoseTimeTheClockStillBeats) {
@@ -107,7 +96,7 @@ TEST_F(CardGameTest, TheDealTakesEveryDishOnceBeforeAnyTwice) {
 TEST_F(CardGameTest, PairsPayAtTheEndScaledByTheStreetAndTheMap) {
   MonopolyManager::Instance().SetRewardRate(2);
   const auto panel = Open();
-  Listen(panel);
+  const EventEnds ends;
   const int points = Held(kStreetPoints);
   const int ribbons = Held(kRibbons);
   // The first row pays 10 points and a ribbon: 10 x rate 2 x event gold 1 = 20 points, 2 ribbons.
@@ -123,24 +112,24 @@ TEST_F(CardGameTest, PairsPayAtTheEndScaledByTheStreetAndTheMap) {
   Tap("CardGamePanel/exit");
   EXPECT_EQ(Held(kStreetPoints), points + 40);
   EXPECT_EQ(Held(kRibbons), ribbons + 4);
-  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(ends.completed, 1);
   EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty());
   panel->GameEnd();
   EXPECT_EQ(Held(kStreetPoints), points + 40) << "a game pays once";
-  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(ends.ended, 1);
 }
 
 TEST_F(CardGameTest, ClosingLeavesWithoutTheRewardAndTheBoardHearsItFailed) {
   const auto panel = Open();
-  Listen(panel);
+  const EventEnds ends;
   const int points = Held(kStreetPoints);
   const auto [a, b] = Cards(*panel, true);
   a->OnOpen();
   b->OnOpen();
   Tap("CardGamePanel/close");
   EXPECT_EQ(Held(kStreetPoints), points);
-  EXPECT_EQ(ended, 1);
-  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(ends.ended, 1);
+  EXPECT_EQ(ends.completed, 0);
 }
 
 TEST_F(CardGameTest, AMissedPairBlocksTapsWhileItShowsThenFoldsBack) {
@@ -169,29 +158,23 @@ std::string Shown(const std::string& name) {
 
 TEST_F(CardGameTest, TheGameEndsWhenTheClockRunsOut) {
   const auto panel = Open();
-  Listen(panel);
+  const EventEnds ends;
   RunFor(180.5f);
   EXPECT_TRUE(panel->IsFinishing());
   EXPECT_EQ(Shown("CardGamePanel/end"), Korvel::LocalizationManager::GetString(2140004)) << "Time's up!";
   RunFor(2);
   EXPECT_TRUE(panel->IsGameEnd());
-  EXPECT_EQ(completed, 1) << "running out of time still ends the game as played";
+  EXPECT_EQ(ends.completed, 1) << "running out of time still ends the game as played";
 }
 
 // The last pair found: the table stays a moment with both its cards face up, the final count and a line that says the
 // game is won, before the board moves on. The game then ends by itself, or at once by the exit or the close control,
 // and pays once either way.
 TEST_F(CardGameTest, TheLastPairStaysInViewWithWhatTheGameEarnedBeforeItEnds) {
-  int ended = 0;
-  int completed = 0;
-  const auto ear = engine::Node::Create("ear");
-  game::event().Add(ear, MsgType::MonopolyEventEnd, [&](bool done) {
-    ++ended;
-    completed += done ? 1 : 0;
-  });
+  EventEnds ends;
   for (const std::string ending : {"", "CardGamePanel/exit", "CardGamePanel/close"}) {
     SCOPED_TRACE(ending.empty() ? "by itself" : ending);
-    ended = completed = 0;
+    ends.Reset();
     const auto panel = Open();
     const int points = Held(kStreetPoints);
     engine::Ref<CardGameItem> last;
@@ -210,7 +193,7 @@ TEST_F(CardGameTest, TheLastPairStaysInViewWithWhatTheGameEarnedBeforeItEnds) {
     EXPECT_EQ(Shown("CardGamePanel/gold/text"), std::to_string(panel->GoldScore())) << "with the final count";
     EXPECT_GT(panel->GoldScore(), 0);
     EXPECT_EQ(Held(kStreetPoints), points) << "paid as the game ends";
-    EXPECT_EQ(ended, 0) << "the board waits for the game";
+    EXPECT_EQ(ends.ended, 0) << "the board waits for the game";
     const float left = panel->TimeLeft();
     if (ending.empty()) {
       RunFor(1.5f);
@@ -220,8 +203,8 @@ TEST_F(CardGameTest, TheLastPairStaysInViewWithWhatTheGameEarnedBeforeItEnds) {
     EXPECT_EQ(panel->TimeLeft(), left) << "the clock stopped with the last pair";
     EXPECT_TRUE(play::FindShown("CardGamePanel/cards").empty());
     EXPECT_EQ(Held(kStreetPoints), points + panel->GoldScore());
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ends.ended, 1);
+    EXPECT_EQ(ends.completed, 1);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -385,6 +386,31 @@ TEST_F(StreetContestTest, ThePanelListsThePrizesInOrderAndTheRivalTauntsALeader)
   Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
   Await("MonopolyPVPPanel/ok");
   EXPECT_EQ(TextOf("MonopolyPVPPanel/talk/text"), Text(kLoseTalk));
+}
+
+// The race's bar is a tug of the two counts: ours fills from the left, the rival's share stands in red behind it, and
+// with no balloon on either side the bar is empty rather than the rival's.
+TEST_F(StreetContestTest, TheRacesBarShowsBothSharesAndARivalInTheLeadInRed) {
+  Tasks().InitTaskData();
+  struct Case {
+    int mine, theirs;
+    bool rivalShows;
+    float ours;
+  };
+  for (const Case c : {Case{0, 0, false, 0}, Case{0, 2, true, 0}, Case{3, 1, true, 0.75f}, Case{4, 0, false, 1}}) {
+    SCOPED_TRACE(std::to_string(c.mine) + " against " + std::to_string(c.theirs));
+    Contest()._pvpRewardNum = c.mine;
+    Rival()._enemyRewardNum = c.theirs;
+    const auto panel = Korvel::UIManager::Instance().Show<MonopolyPVPPanel>({.param = Tasks().GetPvpTaskData()});
+    Await("MonopolyPVPPanel/ok");
+    EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), std::to_string(c.theirs));
+    EXPECT_EQ(!play::FindShown("MonopolyPVPPanel/race/share/groove/rivalPart").empty(), c.rivalShows);
+    const auto bar = play::FindShown("MonopolyPVPPanel/race/share");
+    ASSERT_FALSE(bar.empty());
+    EXPECT_NEAR(bar[0]->GetComponent<engine::Slider>()->NormalizedValue(), c.ours, 0.01f);
+    panel->Hide();
+    Step();
+  }
 }
 
 // Square 2 of the small street costs its first parameter in the map's coin, which is gold on map 1.

@@ -141,8 +141,12 @@ class StreetFigureRaceTalkTest : public StreetFigureBattleTest {
     Await("MonopolyBattlePlayPanel/x2");
     int most = 0;
     const bool ended = playthrough.WaitUntil(
-        [&most] {
+        [&] {
           most = std::max(most, static_cast<int>(play::FindShown("MonopolyBattlePlayPanel/chats/ChatHudItem").size()));
+          const auto chats = play::FindShown("MonopolyBattlePlayPanel/street/chats");
+          for (const auto& walker : play::FindShown("MonopolyBattlePlayPanel/street/walker")) {
+            if (!chats.empty() && walker->SiblingIndex() > chats[0]->SiblingIndex()) ++walkersOverWords;
+          }
           return !play::FindShown("MonopolyNpcBattleEndPanel/ok").empty();
         },
         60);
@@ -151,6 +155,7 @@ class StreetFigureRaceTalkTest : public StreetFigureBattleTest {
   }
 
   int chance;
+  int walkersOverWords = 0;  // looks at a guest drawn over what the guests say
 };
 
 struct EveryGuestTalks : StreetFigureRaceTalkTest {
@@ -160,7 +165,11 @@ struct NoGuestTalks : StreetFigureRaceTalkTest {
   NoGuestTalks() : StreetFigureRaceTalkTest(-1) {}
 };
 
-TEST_F(EveryGuestTalks, EachGuestOnThePavementSaysALineBesideTheTwoCheers) { EXPECT_GE(MostLinesUp(), 5); }
+// Their words stand over every guest on the pavement, those back from the pool too.
+TEST_F(EveryGuestTalks, EachGuestOnThePavementSaysALineBesideTheTwoCheers) {
+  EXPECT_GE(MostLinesUp(), 5);
+  EXPECT_EQ(walkersOverWords, 0);
+}
 
 TEST_F(NoGuestTalks, OnlyTheTwoCheersAreHeard) { EXPECT_EQ(MostLinesUp(), 2); }
 

@@ -261,21 +261,29 @@ TEST_F(BubbleLayoutTest, ATipAboutWorkWhoseOwnBubbleShowsGivesWayToItSoTheWorkSh
   EXPECT_TRUE(engine::UiQuery::IsVisible(tipBubble)) << "once the work is done by its own bubble, the tip may speak";
 }
 
-// Talk waits while a panel is open over the home screen, and comes back when the player returns to the restaurant.
+// Talk waits while a panel is open over the home screen, and comes back when the player returns to the restaurant. A
+// bubble lent to the open panel, as a street race lends its guests' words to its own street, is the panel's and speaks.
 TEST_F(BubbleLayoutTest, TalkWaitsWhileAPanelCoversTheHomeScreen) {
   const auto speaker = ThingAt(engine::Screen::Size() / 2.0f);
   const auto talk = HudManager::Instance().AddHud<ChatHudItem>(speaker);
   talk->SetContent("Is it time for staff lunch?", 30);
   RunFor(0.5f);
-  const auto shows = [&] { return engine::UiQuery::IsVisible(*talk->GetNode().FindDeep("text")); };
-  ASSERT_TRUE(shows()) << "on the home screen the staff may talk";
+  const auto shows = [](const ChatHudItem& item) {
+    return engine::UiQuery::IsVisible(*item.GetNode().FindDeep("text"));
+  };
+  ASSERT_TRUE(shows(*talk)) << "on the home screen the staff may talk";
 
-  Korvel::UIManager::Instance().Show("StaffPanel");
+  const auto panel = Korvel::UIManager::Instance().Show("StaffPanel");
+  const auto lent = HudManager::Instance().AddHud<ChatHudItem>(ThingAt(engine::Screen::Size() / 3.0f), false);
+  lent->GetNode().SetParent(engine::Ref<engine::Node>(&panel->GetNode()), /*keepWorldPlacement=*/false);
+  lent->SetContent("Go, go, go!", 0);
   RunFor(0.5f);
-  EXPECT_FALSE(shows());
+  EXPECT_FALSE(shows(*talk));
+  EXPECT_TRUE(shows(*lent)) << "the panel's own words";
+  HudManager::Instance().Remove(lent);
   Korvel::UIManager::Instance().Hide("StaffPanel");
   RunFor(0.5f);
-  EXPECT_TRUE(shows());
+  EXPECT_TRUE(shows(*talk));
   HudManager::Instance().Remove(talk);
 }
 

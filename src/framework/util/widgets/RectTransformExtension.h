@@ -14,6 +14,10 @@ inline void SetOffset(RectTransform& rect, Vec2 offsetMin, Vec2 offsetMax) { rec
 void SetAnchor(RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 offsetMin, Vec2 offsetMax);
 inline Vec2 GetSize(const RectTransform& rect) { return rect.Size(); }
 
+// Closes a frame up on what it shows. `room` is a spacer that grows inside the frame: it keeps `breath` of its height,
+// and the frame gives up the rest of it from `full`, the frame's height with nothing closed up.
+void CloseUpOn(RectTransform& frame, const RectTransform& room, float full, float breath);
+
 // The pointer, or a screen point, in the rectangle's own space.
 Vec2 GetTapUIPosition(RectTransform& rect);
 Vec2 GetTapUIPosition(Vec2 screenPoint, RectTransform& rect);

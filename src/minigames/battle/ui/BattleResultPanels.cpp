@@ -8,6 +8,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,6 +18,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/RectTransformExtension.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
@@ -288,6 +290,7 @@ void BattleFailPanel::Describe(engine::Type<BattleFailPanel>& type) {
   using Self = BattleFailPanel;
   type.Base<BattleResultPanelBase>()
       .Required("objFuncJump", &Self::objFuncJump)
+      .Required("room", &Self::room)
       .Action("OnClickConfirm", &Self::OnClickConfirm)
       .Action("OnClickRetry", &Self::OnClickRetry)
       .Action("OnClickUpgrade", &Self::OnClickUpgrade)
@@ -302,6 +305,13 @@ void BattleFailPanel::OnShow(const std::any&) {
   anim->Play();
   FillRows();
   objFuncJump->SetActive(GameData::MonopolyData()->GetBattleLoseCount() > 0);
+  FitFrame();
+}
+
+void BattleFailPanel::FitFrame() {
+  engine::RectTransform& frame = *anim->GetNode().GetRect();
+  if (fullHeight_ <= 0) fullHeight_ = frame.Size().y;
+  RectTransformExtension::CloseUpOn(frame, *room->GetRect(), fullHeight_, kBreath);
 }
 
 void BattleFailPanel::OnHide() {

@@ -118,5 +118,12 @@ class BattleFailPanel : public BattleResultPanelBase {
   void OnClickRecruit();
 
  private:
-  engine::Ref<engine::Node> objFuncJump;
+  // Closes the frame up on what it shows, never past its full height: on a first loss, the rounds without the ways
+  // to grow leave no bare cream below them.
+  void FitFrame();
+
+  static constexpr float kBreath = 40;  // what is kept between the last row and the buttons
+
+  engine::Ref<engine::Node> objFuncJump, room;
+  float fullHeight_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "minigames/battle/ui/QTEPanel.h"
 
+#include <algorithm>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -20,6 +22,7 @@ void QTEPanel::Describe(engine::Type<QTEPanel>& type) {
   using Self = QTEPanel;
   type.Base<BaseUI>()
       .Required("sliderProgress", &Self::sliderProgress)
+      .Field("progressText", &Self::progressText)
       .Required("countDown", &Self::countDown)
       .Required("ChatHudItem", &Self::chat)
       .Required("myName", &Self::myName)
@@ -68,7 +71,12 @@ void QTEPanel::OnShow(const std::any&) {
 
 float QTEPanel::Progress() const { return sliderProgress->Value(); }
 
-void QTEPanel::SetProgress(float value) { sliderProgress->SetValueWithoutNotify(std::clamp(value, 0.0f, 1.0f)); }
+void QTEPanel::SetProgress(float value) {
+  const float shown = std::clamp(value, 0.0f, 1.0f);
+  sliderProgress->SetValueWithoutNotify(shown);
+  // An empty bar still says what it waits for: a count from 0 % up to the full bar that wins.
+  if (progressText) progressText->SetText(engine::Format("{0}%", static_cast<int>(shown * 100 + 0.5f)));
+}
 
 void QTEPanel::Update() {
   if (isOver) return;

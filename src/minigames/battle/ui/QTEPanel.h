@@ -54,6 +54,7 @@ class QTEPanel : public Korvel::BaseUI {
   Korvel::RowList<Korvel::QteTalkConfig> talkList;
 
   engine::Ref<engine::Slider> sliderProgress;
+  engine::Ref<engine::Label> progressText;  // how full the bar is, in per cent
   engine::Ref<UITextCountDown> countDown;
   engine::Ref<ChatHudItem> chat;
   engine::Ref<engine::Label> myName, myScore, enemyName, enemyScore;

@@ -26,6 +26,7 @@
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/RectTransformExtension.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -280,9 +281,13 @@ void MonopolyBattlePlayPanel::AddCustom() {
   role->SetCfgId(guest->id);
   node.SetPosition(plotRole->GetNode().Position());
   role->SetRoleDir(DestinationDir::Right);
-  // Over the street, under what the guests say: a guest who walks past never covers another's words.
-  node.SetSiblingIndex(chatParent && chatParent->Parent() == node.Parent() ? chatParent->SiblingIndex()
-                                                                           : kWalkerSibling);
+  // Over the street, under what the guests say: a guest who walks past never covers another's words. One back from
+  // the pool may stand under them already, and stays there: moved to their place, it would land just over them.
+  if (chatParent && chatParent->Parent() == node.Parent()) {
+    if (node.SiblingIndex() > chatParent->SiblingIndex()) node.SetSiblingIndex(chatParent->SiblingIndex());
+  } else {
+    node.SetSiblingIndex(kWalkerSibling);
+  }
 
   const int side = PickSide(_customerNum, _customerMaxNum, _myCustomerRate, engine::Random::Range(0, kChanceScale));
   Walk walk{.role = role};
@@ -461,6 +466,8 @@ void MonopolyNpcBattleEndPanel::Describe(engine::Type<MonopolyNpcBattleEndPanel>
       .Required("titleText", &MonopolyNpcBattleEndPanel::titleText)
       .Required("winNode", &MonopolyNpcBattleEndPanel::winNode)
       .Required("loseNode", &MonopolyNpcBattleEndPanel::loseNode)
+      .Field("frame", &MonopolyNpcBattleEndPanel::frame)
+      .Field("room", &MonopolyNpcBattleEndPanel::room)
       .Action("OnHidePanel", &MonopolyNpcBattleEndPanel::OnHidePanel);
 }
 
@@ -472,13 +479,18 @@ void MonopolyNpcBattleEndPanel::OnShow(const std::any& /*arg*/) {
   winNode->SetActive(_isWin);
   loseNode->SetActive(!_isWin);
   titleText->SetText(LangText(_isWin ? BattleTexts::kStreetWon : BattleTexts::kStreetLost));
-  if (!_isWin) return;
-  if (const auto controller = MonopolyManager::Instance().GameController()) {
-    controller->RecycleMonopolyPlayerItem(_model->GridId);
+  if (_isWin) {
+    if (const auto controller = MonopolyManager::Instance().GameController()) {
+      controller->RecycleMonopolyPlayerItem(_model->GridId);
+    }
+    if (_model->Call) _model->Call();
+    if (const auto row = _model->StreetBattleCfg) _ui->listView->Show2(row->reward);
+    MonopolyMapMgr::Instance().CheckNpcBattleCount();
   }
-  if (_model->Call) _model->Call();
-  if (const auto row = _model->StreetBattleCfg) _ui->listView->Show2(row->reward);
-  MonopolyMapMgr::Instance().CheckNpcBattleCount();
+  if (frame && room) {
+    if (fullHeight_ <= 0) fullHeight_ = frame->GetRect()->Size().y;
+    RectTransformExtension::CloseUpOn(*frame->GetRect(), *room->GetRect(), fullHeight_, kBreath);
+  }
 }
 
 void MonopolyNpcBattleEndPanel::OnHidePanel() {

@@ -173,8 +173,13 @@ class MonopolyNpcBattleEndPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
+  static constexpr float kBreath = 30;  // what is kept between what the result shows and its button
+
   engine::Ref<engine::Label> titleText;
   engine::Ref<engine::Node> winNode, loseNode;
+  // The dialog's frame closes up on the win or the loss, whichever shows: `room` is what either leaves bare.
+  engine::Ref<engine::Node> frame, room;
+  float fullHeight_ = 0;
   engine::Ref<MonopolyNpcBattleEndBindUI> _ui;
   engine::Ptr<MonopolyBattleModel> _model;
   bool _isWin = false;

@@ -96,6 +96,7 @@ void StreetPvpTaskUI::Describe(engine::Type<StreetPvpTaskUI>& type) {
       .Field("enemyNameText", &StreetPvpTaskUI::enemyNameText)
       .Field("playerNameText", &StreetPvpTaskUI::playerNameText)
       .Required("slider", &StreetPvpTaskUI::slider)
+      .Field("rivalShare", &StreetPvpTaskUI::rivalShare)
       .Required("enemyIcon", &StreetPvpTaskUI::enemyIcon)
       .Field("pvp", &StreetPvpTaskUI::pvp);
 }
@@ -126,6 +127,7 @@ void StreetPvpTaskUI::ShowEnded(const StreetContestResult& result) {
     playerNumberText->SetText(std::to_string(result.mine));
   }
   enemyNumberText->SetText(std::to_string(result.theirs));
+  if (rivalShare) rivalShare->SetActive(result.theirs > 0);
   slider->SetMinValue(0);
   slider->SetMaxValue(static_cast<float>(result.mine + result.theirs));
   slider->SetValue(static_cast<float>(result.mine));
@@ -147,6 +149,7 @@ void StreetPvpTaskUI::ShowPlayerUI() {
 void StreetPvpTaskUI::ShowEnemyUI() {
   const int theirs = EnemyPoints(*_data);
   enemyNumberText->SetText(std::to_string(theirs));
+  if (rivalShare) rivalShare->SetActive(theirs > 0);
   slider->SetMinValue(0);
   slider->SetMaxValue(static_cast<float>(_data->_pvpRewardNum + theirs));
 }

@@ -11,6 +11,7 @@ namespace engine {
 class Image;
 class Label;
 class ListView;
+class Node;
 struct ListCell;
 class Slider;
 }  // namespace engine
@@ -50,6 +51,7 @@ class StreetPvpTaskUI : public UIBind {
   bool isUpdateReward = false;
   engine::Ref<engine::Label> taskTimeText, playerNumberText, enemyNumberText, enemyNameText, playerNameText;
   engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Node> rivalShare;  // the rival's part of the bar, shown once the rival has a balloon
   engine::Ref<engine::Image> enemyIcon;
   engine::Ref<RollAndFly> pvp;
 };

@@ -432,6 +432,7 @@ void BubbleLayout::Place() {
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
   // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
+  // A bubble lent to a panel, such as a street race's guests' words, is that panel's own and goes on.
   const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
   // A window over the bubbles has just closed: each that showed keeps its place by its thing, with its arrow if it had
   // one, while the player finds and taps what they saw; a bubble that has just come is placed about them.
@@ -466,7 +467,7 @@ void BubbleLayout::Place() {
     const bool joins = !shown_.Contains(node.InstanceId());
     const float waited = waitedAfter(node.InstanceId());
     Shown& shown = shown_[node.InstanceId()];
-    const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk);
+    const bool quiet = spot.hidden || (panelOpen && boxes[i].kind == BubbleKind::Talk && !items[i]->IsLent());
     const float alpha = quiet ? 0.0f : 1.0f;
     shown.shift = glides[i];
     // One that gives way to another bubble about its thing goes at once, so that the thing never shows two.

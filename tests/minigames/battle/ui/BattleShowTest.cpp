@@ -4,11 +4,13 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
@@ -77,6 +79,18 @@ class BattleShowTest : public GameTest {
     return label ? label->Text() : "(no label)";
   }
   static bool Showing(const std::string& panel) { return Korvel::UIManager::Instance().FindUI(panel) != nullptr; }
+  // The screen's pixels between the bottom of the last part of the fail panel's body that shows, above its room, and
+  // the top of its buttons, once its frame has opened.
+  static float BareAboveTheButtons() {
+    const auto screenRect = [](const std::string& name) {
+      const auto shown = play::FindShown(name);
+      if (shown.empty()) throw engine::Error(name + " does not show");
+      return engine::UiSpace::ToScreen(shown[0]->GetRect()->WorldRect());
+    };
+    const auto last =
+        play::FindShown("BattleFailPanel/grow").empty() ? "BattleFailPanel/rounds/experience" : "BattleFailPanel/grow";
+    return screenRect(last).min.y - screenRect("BattleFailPanel/confirm").max.y;
+  }
 
   EndListener listener;
   std::vector<std::pair<bool, int>>& ends = listener.ends;
@@ -146,6 +160,9 @@ TEST_F(BattleShowTest, ALostBattleSaysWhatIsMissingCountsEachCloseAndOffersARetr
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleFailPanel/retry", 30);
   EXPECT_TRUE(play::FindShown("BattleFailPanel/grow").empty()) << "no shortcuts before the first loss";
+  RunFor(1);
+  // Without the shortcuts the frame closes up on the rounds: no bare cream stands where they would be.
+  EXPECT_LT(BareAboveTheButtons(), 100);
   EXPECT_FALSE(play::FindShown("BattleFailPanel/rounds/cook/short").empty());
   EXPECT_NE(TextOf("BattleFailPanel/rounds/cook/short/text").find("99"), std::string::npos);
 
@@ -160,6 +177,9 @@ TEST_F(BattleShowTest, ALostBattleSaysWhatIsMissingCountsEachCloseAndOffersARetr
   Tap("BattleSelectRolePanelNew/start");
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleFailPanel/grow", 30);
+  RunFor(1);
+  EXPECT_LT(BareAboveTheButtons(), 100);
+  EXPECT_GT(BareAboveTheButtons(), 0) << "the shortcuts stand above the buttons, clear of them";
   Tap("BattleFailPanel/confirm");
   RunFor(1);
   EXPECT_EQ(GameData::MonopolyData()->GetBattleLoseCount(), 2);

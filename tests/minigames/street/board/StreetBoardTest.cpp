@@ -66,6 +66,7 @@
 #include "minigames/street/board/StreetBoardTips.h"
 #include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
+#include "support/EventEnds.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
 #include "support/Tables.h"
@@ -1250,16 +1251,10 @@ class StreetCardGameTest : public StreetBoardTest {
 // every panel): it pays nothing, and the board hears that it ended and takes a roll again.
 TEST_F(StreetCardGameTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoard) {
   EnterStreet();
-  int ended = 0;
-  int completed = 0;
-  const auto ear = engine::Node::Create("ear");
-  game::event().Add(ear, MsgType::MonopolyEventEnd, [&](bool done) {
-    ++ended;
-    completed += done ? 1 : 0;
-  });
+  EventEnds ends;
   for (const bool byControl : {true, false}) {
     SCOPED_TRACE(byControl ? "the close control" : "every panel hidden");
-    ended = completed = 0;
+    ends.Reset();
     const int points = Owned(PropsManager::ItemId::StreetPoints);
     const auto panel = OpenCardGameOnTheBoard(playthrough);
     EXPECT_FALSE(BoardTakesARoll()) << "the board waits for the game";
@@ -1271,8 +1266,8 @@ TEST_F(StreetCardGameTest, ACardGameClosedBeforeItsEndPaysNothingAndFreesTheBoar
     }
     Step();
     EXPECT_EQ(Owned(PropsManager::ItemId::StreetPoints), points);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(ends.ended, 1);
+    EXPECT_EQ(ends.completed, 0);
     EXPECT_TRUE(BoardTakesARoll());
     if (!byControl) EnterStreet();
   }
