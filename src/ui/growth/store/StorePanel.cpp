@@ -102,7 +102,7 @@ void StorePanel::Update() {
   if (pointed) depth = DepthOf(areas_[*pointed]->id);
   // In sight while enough of it shows between the top of the list and its bottom.
   const float height = areaList->GetRect().LocalRect().Height();
-  const bool inSight = depth && *depth<height - kRowInSight&& * depth> - kRowInSight;
+  const bool inSight = depth && (*depth < height - kRowInSight) && (*depth > -kRowInSight);
   toNext->SetActive(pointed && !inSight && !scrolling_.IsRunning());
   if (!pointed || inSight) return;
   // Which way: a row above the list's top is shown with its depth negative, one out of sight is below when it comes
@@ -196,7 +196,8 @@ bool StorePanel::IsOnList(const Place& place, int region) const {
 
 int StorePanel::RegionOf(const Target& target) {
   if (const auto facility = RowOf<FacilityConfig>(target)) {
-    return GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id)->regionType;
+    const auto area = GameDataHelp::Instance().GetFacilityAreaMap(facility->sub_id);
+    return area ? area->regionType : 0;
   }
   if (const auto area = RowOf<AreaConfig>(target)) return area->regionType;
   return RowOf<RegionConfig>(target)->number;
