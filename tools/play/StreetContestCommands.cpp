@@ -75,7 +75,7 @@ constexpr std::array<std::string_view, 8> kRollOnAnswers = {
     "leaveRival/rollOn",        "CardGamePanel/exit",         "PlotPanel/page",         "GuidePanel/screen",
     "GetEverythingPanel/close", "EventPanel/options/option0", "EventPanel/result/next", "BreakingTaskPanel/close"};
 
-// The boss hint that comes up when the score reaches a boss ("A Challenger!"): one who rolls on closes it, and the
+// The boss hint that comes up when the score reaches a boss ("The Boss Is Here!"): one who rolls on closes it, and the
 // boss waits behind the Boss Battle button on the bar.
 constexpr std::string_view kBossHintClose = "TipsPanel/cancel";
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/Tweens.h"
@@ -12,10 +13,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
+#include "engine/services/Format.h"
 #include "engine/services/Random.h"
 #include "fmt/format.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -36,6 +39,7 @@ constexpr int kChanceScale = 10000;
 constexpr int kCardGameChance = 2000;  // of kChanceScale: the memory game, else a question
 constexpr int kItemPanelLayer = 11;
 constexpr char kEventPanel[] = "EventPanel";
+constexpr int kPotholeText = 481133;  // "A pothole! It took {0} {1}."
 
 struct Paying {
   std::optional<engine::Vec3> from;
@@ -114,7 +118,13 @@ void MonopolyItem::GetTrapRewards(const engine::List<int>& lotteries) {
   for (const int lottery : lotteries) {
     // The trap only takes items away: a drawn staff member or dish is not hired or researched.
     const RewardItemData drawn = LotteryManager::Instance().GetLotteryData(lottery);
-    if (drawn.type == LotteryItemType::Item) GetReward(drawn.itemId, -drawn.num, true);
+    if (drawn.type != LotteryItemType::Item) continue;
+    const int taken = GetReward(drawn.itemId, -drawn.num, true);
+    // Its red amount is gone in a moment, so a line says what the pothole took.
+    if (taken < 0) {
+      Toast::Show(engine::Format(Korvel::LocalizationManager::GetString(kPotholeText), -taken,
+                                 PropsManager::Instance().GetItemName(drawn.itemId)));
+    }
   }
 }
 
@@ -139,8 +149,8 @@ std::optional<engine::Vec3> MonopolyItem::PayingFrom() {
   return paying ? paying->from : std::nullopt;
 }
 
-void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem, int extraAmount) {
-  if (amount == 0) return;
+int MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem, int extraAmount) {
+  if (amount == 0) return 0;
   // What this pays flies to its counters from the square, where its amount rises.
   engine::PerRun<Paying>().from = _grid ? _grid->GetNode().Position() : GetNode().Position();
   if (scaled) amount = MonopolyManager::Instance().AddReward(itemId, amount);
@@ -164,6 +174,7 @@ void MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem,
   props.ShowItemListPanel(true, kItemPanelLayer);
   game::event().Send(MsgType::MonopolyItemChange, itemId, amount);
   engine::PerRun<Paying>().from.reset();
+  return amount;
 }
 
 bool MonopolyItem::GetEventItem() {

@@ -44,7 +44,8 @@ class MonopolyItem : public engine::Component {
   void GetEvent();
   // Pays one reward (scaled by the roll multiple and the map's bonuses when `scaled`), queues its floater and tells
   // the board.
-  void GetReward(int itemId, int amount, bool scaled, int extraItem = 0, int extraAmount = 0);
+  // Returns the amount paid, after the street's scaling when scaled.
+  int GetReward(int itemId, int amount, bool scaled, int extraItem = 0, int extraAmount = 0);
   // While GetReward pays, the world point of its square, where the flights to the counters set off.
   static std::optional<engine::Vec3> PayingFrom();
   // The street random event that no flow starts; true when it hit.

@@ -132,6 +132,9 @@ TEST_F(StreetBoardTest, ChestsPayOnlyItemsAndTrapsTakeOnlyItems) {
   // A trap takes the drawn items away, and does nothing when the draw is a member of staff.
   item->GetTrapRewards({kItemGroup});
   EXPECT_EQ(Owned(kBiscuit), biscuits);
+  // The red amount that rises from the square is soon gone, so a line says what the pothole took.
+  EXPECT_EQ(ShownText("Toast/lines/line/text"), engine::Format(Korvel::LocalizationManager::GetString(481133), 30,
+                                                               PropsManager::Instance().GetItemName(kBiscuit)));
   item->GetTrapRewards({kStaffGroup});
   EXPECT_EQ(StaffCount(), staffBefore + 1);
   EXPECT_EQ(Owned(kHiredStaff), 0);
