@@ -21,6 +21,13 @@ const std::string kMarketLevels = "tables/SupermarketLevel.csv";
 const std::string kMarketLibraries = "tables/RefreshLibrary.csv";
 const std::string kGoods = "tables/CommodityConfig.csv";
 const std::string kGifts = "tables/GiftConfig.csv";
+const std::string kStreetMaps = "tables/MapConfig.csv";
+const std::string kStreetBattles = "tables/StreetBattleConfig.csv";
+const std::string kStreetSquares = "tables/StreetConfig.csv";
+const std::string kJobs = "tables/JobConfig.csv";
+// A square of each of two maps that scores towards their bosses, and the six jobs that a battle's seats name.
+const std::string kScoringSquares = "id,sub_id,map,score\n1,1,1,10|20\n2,1,2,10|20";
+const std::string kJobRows = "id\n1\n2\n3\n4\n5\n6";
 const std::string kMemoryGame = "templates/cards/CardGamePanel.xml";
 
 // The memory game's panel with that many cards, laid out by a repeat on line 5.
@@ -75,6 +82,26 @@ const Case kCases[] = {
      "tables/StreetTaskConfig.csv",
      "type",
      0},
+    // The second boss of the ladder asks less than the first.
+    {"StreetBossThatAsksLessThanTheOneBefore",
+     {{kStreetMaps, "id,unlock_map,boss_battle\n1,0,300|4|700|5\n2,1,500|4|1100|6"},
+      {kStreetSquares, kScoringSquares},
+      {kJobs, kJobRows},
+      {kStreetBattles,
+       "id,new_score,staff\n4,190|140|210,6|1|2|1|1|1\n5,150|140|200,6|1|2|1|1|1\n6,300|200|300,6|2|2|2|1|2"}},
+     kStreetMaps,
+     "boss_battle",
+     2},
+    // Bistro Street's first boss opens a second cooking seat, which a restaurant of the street's level may not fill.
+    {"FirstStreetsFirstBossWithMoreThanThreeSeats",
+     {{kStreetMaps, "id,unlock_map,boss_battle\n1,0,300|4|700|5\n2,1,500|5|1100|6"},
+      {kStreetSquares, kScoringSquares},
+      {kJobs, kJobRows},
+      {kStreetBattles,
+       "id,new_score,staff\n4,190|140|210,6|2|2|1|1|1\n5,340|140|370,6|2|2|1|1|2\n6,400|200|400,6|2|2|2|1|2"}},
+     kStreetBattles,
+     "staff",
+     2},
     {"CharacterRowUnderAnotherId",
      {{"tables/StaffFettersConfig.csv", "id,character_id\n1,1\n2,3"}},
      "tables/StaffFettersConfig.csv",

@@ -18,9 +18,9 @@ namespace {
 
 // Battle 1 opens one seat a round; battle 6 opens all six.
 constexpr int kFewSeats = 1, kAllSeats = 6;
-// Two staff of every job, more than the six seats, trained enough to win battle 1.
+// Two staff of every job, more than the six seats, trained well past what battle 1 asks.
 constexpr int kStaff[] = {101, 109, 103, 104, 105, 106, 107, 108};
-constexpr int kStaffLevel = 20;
+constexpr int kStaffLevel = 30;
 
 bool IsShown(const char* name) { return !FindShown(name).empty(); }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "content/rules/Rules.h"
 #include "data/config/rows/AllRows.h"
@@ -53,6 +54,50 @@ void CheckBattleRows(Checker& check) {
   });
 }
 
+int Total(const engine::List<int>& scores) {
+  int total = 0;
+  for (const int score : scores) total += score;
+  return total;
+}
+
+// The street's ladder asks something of each boss that it did not of the one before, and the first street's way to
+// its first boss, its rivals' squares and that boss, seats one a round: three staff, as a restaurant of the street's
+// level has them.
+void CheckBattleLadder(Checker& check) {
+  const auto battles = check.Table<StreetBattleConfig>();
+  const auto maps = check.Table<MapConfig>();
+  maps.Expect("boss_battle", "should ask more of each boss in all than of the one before", [&](const MapConfig& map) {
+    int before = 0;
+    for (int i = 1; i < map.boss_battle.Count(); i += 2) {
+      const auto boss = battles.Find(map.boss_battle[i]);
+      if (!boss) continue;  // the map's rules name a missing row
+      const int total = Total(boss->new_score);
+      if (total <= before) return false;
+      before = total;
+    }
+    return true;
+  });
+
+  std::set<int> beforeFirstBoss;
+  for (const MapConfig* map : maps.All()) {
+    if (map->unlock_map != 0 || map->boss_battle.Count() < 2) continue;
+    beforeFirstBoss.insert(map->boss_battle[1]);
+    for (const StreetConfig* square : check.Table<StreetConfig>().All()) {
+      if (square->map == map->id && square->belong == 2) {
+        beforeFirstBoss.insert(square->param1.begin(), square->param1.end());
+      }
+    }
+  }
+  battles.Where([&](const StreetBattleConfig& battle) { return beforeFirstBoss.contains(battle.id); })
+      .Expect("staff", "should seat one a round: the first street's rivals and first boss come with three staff",
+              [](const StreetBattleConfig& battle) {
+                for (int i = 1; i < battle.staff.Count(); i += 2) {
+                  if (battle.staff[i] != 1) return false;
+                }
+                return true;
+              });
+}
+
 void CheckBattleStage(Checker& check) {
   for (const char* name :
        {"BattleMain", "CookingArena", "EfficiencyArena", "ExperienceArena", "P_Effect_Buff_battle_win",
@@ -69,6 +114,7 @@ void CheckBattleStage(Checker& check) {
 
 void CheckBattle(Checker& check) {
   CheckBattleRows(check);
+  CheckBattleLadder(check);
   CheckBattleStage(check);
 }
 
