@@ -504,3 +504,41 @@ TEST(BubblePlacementTest, ATaskBubbleAtTheEdgeInACrowdFindsTheRoomThatIsLeft) {
     }
   }
 }
+
+// A level-9 hall, as a restart left it: Rosa among the tables at the left, the kitchen's staff behind the counter, and
+// one strip of room left by the stools. The task bubble stood off over the counter before the dishwasher came to stand
+// under it; a place it keeps from before goes for the one that hides nobody.
+TEST(BubblePlacementTest, ATaskBubbleThatStoodOffLeavesItsPlaceWhenSomebodyComesUnderIt) {
+  const std::vector<Rect> edges = {{{0, 1772}, {1080, 1920}}, {{416, 1716}, {585, 1762}}, {{940, 1624}, {1052, 1740}},
+                                   {{28, 854}, {140, 1740}},  {{906, 408}, {1072, 1582}}, {{932, 260}, {1052, 380}},
+                                   {{0, 0}, {1080, 132}},     {{0, 22}, {1080, 192}}};
+  const std::vector<Rect> people = {
+      {{126, 697}, {348, 970}},    {{156, 781}, {379, 1054}},   {{603, 1347}, {825, 1620}}, {{789, 1253}, {1011, 1526}},
+      {{751, 787}, {974, 1060}},   {{386, 1381}, {608, 1654}},  {{664, 504}, {886, 777}},   {{454, 930}, {676, 1203}},
+      {{991, 1153}, {1213, 1426}}, {{821, 1011}, {1043, 1283}}, {{942, 792}, {1165, 1065}}, {{521, 822}, {743, 1095}},
+      {{-49, 1107}, {174, 1379}},  {{96, 1107}, {319, 1379}},   {{236, 964}, {458, 1237}},  {{381, 964}, {603, 1237}},
+      {{380, 1054}, {602, 1327}},  {{-62, 816}, {161, 1088}},   {{83, 816}, {306, 1088}},   {{343, 488}, {565, 761}},
+      {{405, 491}, {627, 764}}};
+  const std::vector<Rect> tables = {{{428, -146}, {795, 182}}, {{299, 900}, {540, 1096}}, {{583, 758}, {825, 953}},
+                                    {{16, 1042}, {254, 1230}}, {{1, 751}, {243, 947}},    {{-36, 447}, {202, 635}}};
+  const auto bubble = [](Rect box, Vec2 anchor, BubbleKind kind) { return BubbleBox{box, anchor, kind}; };
+  std::vector<BubbleBox> bubbles = {
+      bubble({{328, 1584}, {536, 1640}}, {429, 1566}, BubbleKind::Note),  // the sink's plate count
+      bubble({{40, 904}, {432, 1080}}, {237, 904}, BubbleKind::Guide),
+      bubble({{328, 880}, {512, 984}}, {420, 958}, BubbleKind::Work),
+      bubble({{280, 1216}, {552, 1272}}, {416, 1241}, BubbleKind::Note),
+      bubble({{928, 1304}, {1072, 1408}}, {1002, 1317}, BubbleKind::Work),
+      bubble({{616, 736}, {792, 840}}, {704, 816}, BubbleKind::Work),
+      bubble({{992, 1272}, {1144, 1376}}, {1066, 1285}, BubbleKind::Work),
+      bubble({{32, 728}, {208, 832}}, {122, 810}, BubbleKind::Work),
+      bubble({{128, 1008}, {264, 1112}}, {194, 846}, BubbleKind::Talk)};
+  bubbles[0].fixed = true;
+  BubbleBox& task = bubbles[1];
+  task.lastShift = Vec2(172, 388);  // over the counter, where the dishwasher now stands
+  const auto spots = PlaceBubbles(bubbles, kScreen, edges, tables, people);
+  ASSERT_FALSE(spots[1].hidden);
+  EXPECT_TRUE(spots[1].pinned);
+  const Rect placed = Placed(task, spots[1]);
+  for (const Rect& person : people) EXPECT_FALSE(placed.Overlaps(person)) << person.min.x << "," << person.min.y;
+  for (const Rect& edge : edges) EXPECT_FALSE(placed.Overlaps(edge));
+}

@@ -296,13 +296,19 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       const Rect wide = Moved(wideStart, IntoRoom(wideStart, room));
       const Rect wideKept = Moved(wideStart, bubble.lastShift.value_or(Vec2(0)));
       Found far{wide, false};
-      if (bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), others))
+      const bool mayKeep =
+          bubble.lastShift && Inside(wideKept, room) && CoversNothing(wideKept.Expanded(-kBubbleGap), others);
+      if (mayKeep && (!hidingLeast || CoversNothing(wideKept, people))) {
         far = {wideKept, true};
-      else if (hidingLeast)
-        far = CheapestFree(wide, others, room,
-                           [&](const Rect& place) { return Covered(place, people) + Cost(place.min - wide.min); });
-      else
+      } else if (hidingLeast) {
+        // The place it had, over somebody who has come to stand under it since, keeps it only while no other place
+        // hides fewer of the people.
+        const auto hides = [&](const Rect& place) { return Covered(place, people) + Cost(place.min - wide.min); };
+        far = CheapestFree(wide, others, room, hides);
+        if (mayKeep && (!far.free || hides(wideKept) <= hides(far.box) * 1.1f)) far = {wideKept, true};
+      } else {
         far = NearestFree(wide, others, room);
+      }
       if (!far.free) return false;
       spot.pinned = true;
       start = wideStart;
