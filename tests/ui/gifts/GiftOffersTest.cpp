@@ -59,6 +59,14 @@ class GiftOffersTest : public GameTest {
     RunFor(1);
     HideAll();
   }
+  // The power offer raised by a fall in power, its pop-up held back by a panel over the home screen.
+  void RaisePowerOfferBehindAPanel() {
+    OpenAll();
+    SetHeld(kPower, 10);
+    Korvel::UIManager::Instance().Show("BagPanel");
+    SetHeld(kPower, 9);
+    RunFor(1);
+  }
   engine::Ref<GiftPopUpPanel> ShowGift(int giftId) {
     Core::UI::GetModel<FuncGiftModel>().SetData(Korvel::ConfigMgr::Get<Korvel::GiftConfig>(giftId));
     const auto panel = Korvel::UIManager::Instance().Show<GiftPopUpPanel>();
@@ -127,11 +135,7 @@ TEST_F(GiftOffersTest, AnOfferPopsUpOnlyOnceThePlayersHandRests) {
 // What the button counts down is the end that the save keeps: a raise that restarts the offer's time restarts the
 // button's countdown too, so a close and a start go on from where it stood, less the time in between.
 TEST_F(GiftOffersTest, AButtonCountsDownToTheEndThatTheSaveKeeps) {
-  OpenAll();
-  SetHeld(kPower, 10);
-  Korvel::UIManager::Instance().Show("BagPanel");  // keeps the offer from popping up
-  SetHeld(kPower, 9);
-  RunFor(1);
+  RaisePowerOfferBehindAPanel();
   const auto shown = [] {
     const auto button = Buttons().Get(kPowerOfferButton);
     return button && button->ui && button->ui->time ? button->ui->time->CurValue() : -1;
@@ -227,11 +231,7 @@ TEST_F(GiftOffersTest, StepsAreTakenInOrderAndOnce) {
 // An offer whose every step is taken keeps its button until its time is up, and the button says that nothing is left:
 // a tick over the icon in place of the countdown, also after a restart.
 TEST_F(GiftOffersTest, AnOfferWithEveryStepTakenSaysSoOnItsButton) {
-  OpenAll();
-  SetHeld(kPower, 10);
-  Korvel::UIManager::Instance().Show("BagPanel");  // keeps the offer from popping up
-  SetHeld(kPower, 9);
-  RunFor(1);
+  RaisePowerOfferBehindAPanel();
   const auto looksDone = [] {
     const auto button = Buttons().Get(kPowerOfferButton);
     if (!button || !button->ui || !button->ui->objDone) throw engine::Error("no offer button");
