@@ -147,6 +147,11 @@ Found CheapestFree(const Rect& start, std::span<const Rect> taken, const Rect& w
   return best;
 }
 
+// The cost of a place that hides some of the people: the area it hides of them, and then its distance from `from`.
+auto HidingCost(std::span<const Rect> people, const Rect& from) {
+  return [people, from](const Rect& place) { return Covered(place, people) + Cost(place.min - from.min); };
+}
+
 // The free place nearest to the box anywhere in the room: for a bubble that may stand off, where a few moves aside
 // would not get it out of a crowd.
 Found NearestFree(const Rect& start, std::span<const Rect> taken, const Rect& room) {
@@ -303,7 +308,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       } else if (hidingLeast) {
         // The place it had, over somebody who has come to stand under it since, keeps it only while no other place
         // hides fewer of the people.
-        const auto hides = [&](const Rect& place) { return Covered(place, people) + Cost(place.min - wide.min); };
+        const auto hides = HidingCost(people, wide);
         far = CheapestFree(wide, others, room, hides);
         if (mayKeep && (!far.free || hides(wideKept) <= hides(far.box) * 1.1f)) far = {wideKept, true};
       } else {
@@ -338,7 +343,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       } while (!clear && dropsHand());
       // In a hall with no such room, it stands by its place where it hides the least of the people, and keeps a
       // place that hides no more than that.
-      const auto hides = [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); };
+      const auto hides = HidingCost(people, box);
       if (!clear) {
         const Found least = CheapestFree(box, taken, room.Intersection(box.Expanded(kReach)), hides);
         if (keeps(taken) && (!least.free || hides(kept) <= hides(least.box) * 1.1f))
@@ -360,9 +365,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
         ofPeople[handAt] = nowhere;
         found = NearestFree(box, ofPeople, room);
       }
-      if (!found.free)
-        found = CheapestFree(box, taken, room,
-                             [&](const Rect& place) { return Covered(place, people) + Cost(place.min - box.min); });
+      if (!found.free) found = CheapestFree(box, taken, room, HidingCost(people, box));
       if (!found.free) found = StepAside(box, taken, room, std::numeric_limits<float>::infinity());
     } else {
       found = StepAside(
