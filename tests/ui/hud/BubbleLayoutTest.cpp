@@ -374,12 +374,18 @@ TEST_F(BubbleLayoutTest, ABubbleWithNoRoomBesideAThingInSightActsOnItsTapWhereIt
 // Rosa walks about with her task's bubble over her. A player aims at the bubble, rests the pointer on it for a moment
 // and clicks, or presses it with a finger and lifts the finger a moment later: either way the bubble holds still under
 // the pointer and the tap claims the task, where a bubble that kept to her steps would have left the pointer behind.
+// The mouse rests on the bubble and clicks, jumps onto it and presses, jumps onto it and clicks in the same instant, or
+// comes near it first and then jumps on and clicks: each time she walks away from under the pointer, and the tap lands.
 TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
   constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
-  const struct { float aimSeconds, pressSeconds; } taps[] = {{0.5f, 0.1f}, {0, 0.6f}};
+  const struct {
+    float nearSeconds, aimSeconds, pressSeconds;
+  } taps[] = {{0, 0.5f, 0.1f}, {0, 0, 0.6f}, {0, 0, 0}, {0.6f, 0, 0}};
   const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
   ASSERT_TRUE(rosa);
-  for (const auto& [aimSeconds, pressSeconds] : taps) {
+  for (const auto& [nearSeconds, aimSeconds, pressSeconds] : taps) {
+    SCOPED_TRACE(testing::Message() << "near for " << nearSeconds << " s, aimed for " << aimSeconds
+                                    << " s, pressed for " << pressSeconds << " s");
     auto task = engine::MakeShared<RuntimeTaskData>();
     task->ID = task->data.id = kBuySecondStove;
     task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
@@ -400,15 +406,22 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
     // She sets off to the right, and the pointer goes to the bubble's left end, which walks away from it.
     StoryTaskManager::Instance().GuideRoleMove({from.x + 4, from.y});
     const engine::Vec2 aim{box.min.x + 24, box.Center().y};
+    if (nearSeconds > 0) {
+      // On its way, just short of the bubble's left end.
+      engine::Input::Move({box.min.x - 30, box.Center().y});
+      RunFor(nearSeconds);
+      EXPECT_EQ(corner(), box.min) << "it waits for the hand that nears it";
+    }
     engine::Input::Move(aim);
     RunFor(aimSeconds);
     engine::Input::Press(aim);
-    RunFor(pressSeconds);
-    EXPECT_EQ(corner(), box.min) << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    if (pressSeconds > 0) {
+      RunFor(pressSeconds);
+      EXPECT_EQ(corner(), box.min);
+    }
     engine::Input::Release(aim);
     Step();
-    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed)
-        << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
     ASSERT_FALSE(rosa->ReachedEndOfPath()) << "she was still walking";
     engine::Input::Move({0, 0});
     TaskManager::Instance().curStoryTaskData = nullptr;
