@@ -465,6 +465,52 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   HudManager::RemoveAndClear(bubble);
 }
 
+// A bubble that stands off from its thing in sight leads the eye there: dots run on from its arrow toward the thing, up
+// to it but not onto it, and leave out what they would fall on (here another bubble across the way). One that stands
+// at the edge for a thing out of sight has only its arrow, as a story's portrait over its thing shows.
+TEST_F(BubbleLayoutTest, ABubbleStandingOffFromAThingInSightHasATrailToIt) {
+  RunFor(0.5f);
+  const auto dotsOf = [](const BubblePin& pin) {
+    std::vector<engine::Rect> dots;
+    for (const engine::Node* dot : pin.GetNode().Find("trail")->ChildNodes()) {
+      if (dot->IsActiveInHierarchy()) dots.push_back(*BubbleLayout::BoundsOf(*dot));
+    }
+    return dots;
+  };
+  engine::Node& pins = *Korvel::UIManager::Instance().FindUI<HudPanel>()->GetNode().FindDeep("pins");
+  BubblePin& pin = *pins.ChildNodes().at(0)->GetComponent<BubblePin>();
+  pin.GetNode().SetActive(true);
+  const engine::Rect box = engine::Rect::FromCenter({300, 1400}, {460, 150});
+  const engine::Vec2 thing{700, 700};
+  const engine::Rect across = engine::Rect::FromCenter({500, 1050}, {120, 120});
+  const std::vector<engine::Rect> covers{box, across};
+  pin.Show(box, thing, nullptr, false, /*trails=*/true, covers);
+  const std::vector<engine::Rect> dots = dotsOf(pin);
+  ASSERT_GE(dots.size(), 10u);
+  float nearest = INFINITY;
+  for (const engine::Rect& dot : dots) {
+    EXPECT_FALSE(dot.Overlaps(box) || dot.Overlaps(across)) << dot.min.x << ", " << dot.min.y;
+    nearest = std::min(nearest, glm::distance(dot.Center(), thing));
+    // On the way from the bubble to the thing.
+    const engine::Vec2 way = glm::normalize(thing - box.Center());
+    const engine::Vec2 off = dot.Center() - box.Center();
+    EXPECT_LT(std::abs(off.x * way.y - off.y * way.x), 2) << dot.min.x << ", " << dot.min.y;
+  }
+  EXPECT_LT(nearest, 80) << "it reaches the thing";
+  EXPECT_GT(nearest, 20) << "without covering it";
+  pin.Show(box, thing, nullptr, false, /*trails=*/false, covers);
+  EXPECT_TRUE(dotsOf(pin).empty());
+
+  const auto [speaker, words] = ShowFirstStory();
+  const auto hidden = ThingAt(speaker.Center());
+  engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(hidden);
+  bubble->SetContent("Open the Kitchen");
+  RunFor(0.5f);
+  ASSERT_TRUE(PinOf(hidden));
+  EXPECT_TRUE(dotsOf(*PinOf(hidden)).empty()) << "out of sight, no trail";
+  HudManager::RemoveAndClear(bubble);
+}
+
 // Rosa speaks while a table beside her portrait waits to be cleared, long enough for the broom to say why. The broom
 // stands by its own table, clear of her portrait and words, and not off over the kitchen where it would be read as
 // the sink's. A table under the portrait is out of sight: its broom stands at the edge of the free area with the arrow

@@ -477,6 +477,11 @@ void BubbleLayout::Place() {
   const std::vector<Vec2> glides =
       GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
+  // What a pin's trail of dots leaves out: every bubble as it is drawn this frame, and the widgets of the screen.
+  std::vector<Rect> drawnBoxes = edges;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (!spots[i].hidden) drawnBoxes.push_back(Rect{boxes[i].box.min + glides[i], boxes[i].box.max + glides[i]});
+  }
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -529,8 +534,10 @@ void BubbleLayout::Place() {
       const bool glided = target && glided_.Contains(target->InstanceId());
       const auto role = node.GetComponent<BubbleRole>();
       const bool actsHere = role && role->actsFromTheEdge;
+      // One that stands off from a thing in sight leads the eye to it.
       pin.Show(box, boxes[i].anchor, target,
-               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere);
+               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere, !spot.outOfSight,
+               drawnBoxes);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }
