@@ -343,9 +343,9 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
 void PlayerLevelDetailPanel::PlaceCard() {
   const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
   closeClip_ = overPanel ? overPanelAnim : levelAnim;
-  // On the home screen the card hangs below the top bar; over a panel, whose title ribbon starts right below the bar,
-  // it stands on the foot of the screen, over the feature buttons that the panel has put out of reach meanwhile.
-  // Neither way does it lie over the top bar's counters.
+  // On the home screen the card hangs below the top bar and the pills under it; over a panel, whose title ribbon starts
+  // right below the bar, it stands on the foot of the screen, over the feature buttons that the panel has put out of
+  // reach meanwhile. Neither way does it lie over the top bar's counters.
   if (const auto rect = anim->GetNode().GetRect()) {
     const float edge = overPanel ? 0.0f : 1.0f;
     rect->SetAnchors({0.5f, edge}, {0.5f, edge});
