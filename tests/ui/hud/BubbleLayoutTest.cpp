@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
@@ -30,6 +31,7 @@
 #include "play/FullRestaurant.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "ui/hud/CustomerEventTipsHudItem.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/KitchenHudItems.h"
@@ -137,6 +139,28 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// The travelling merchant's line is wider than his bubble: at either edge of the screen, for a merchant out of sight,
+// it slides in beside the bubble instead of running off the screen.
+TEST_F(BubbleLayoutTest, ALineWiderThanItsBubbleAtTheEdgeStaysOnTheScreen) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const engine::Rect screen = engine::Screen::Reach();
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto thing = ThingAt(middle + engine::Vec2(side * 3000, 0));
+    engine::Lease<CustomerEventTipsHudItem> merchant = HudManager::Instance().AddHud<CustomerEventTipsHudItem>(thing);
+    RunFor(0.5f);
+    ASSERT_TRUE(PlacedOf(merchant).pinned);
+    const auto line = play::FindShown("CustomerEventTipsHudItem/why/text");
+    ASSERT_FALSE(line.empty()) << "a bubble at the edge says why";
+    const engine::Rect text = engine::UiSpace::ToScreen(line[0]->GetRect()->WorldRect());
+    const engine::Rect bubble = PlacedOf(merchant).box;
+    EXPECT_GE(text.min.x, screen.min.x) << "on the " << (side < 0 ? "left" : "right");
+    EXPECT_LE(text.max.x, screen.max.x) << "on the " << (side < 0 ? "left" : "right");
+    EXPECT_LT(text.min.x, bubble.max.x) << "it still stands under its bubble";
+    EXPECT_GT(text.max.x, bubble.min.x);
+    HudManager::RemoveAndClear(merchant);
+  }
 }
 
 // The sink's plate count has nothing to tap and never says why it waits. Measured with the line of its call to wash
