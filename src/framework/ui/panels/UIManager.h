@@ -111,6 +111,7 @@ class UIManager : public ComponentSingleton<UIManager> {
   void RefreshFocusWindow();
   engine::Node& HideGroup();
   engine::Node& MaskLayer();
+  void OnMaskTap();
 
   engine::List<UIInfo> showingList;
   engine::List<engine::Ref<BaseUI>> hidePool;

@@ -34,7 +34,6 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
-#include "game/world/input/HandRest.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -350,7 +349,9 @@ void MonopolyPanel::TryStartFirstVisitGuide() {
   const bool isHeldHere = guides.HeldGuide() && guides.HeldGuide()->guideId == kStreetGuide;
   if (!_guideDue && !isHeldHere) return;
   // The district's title card and story, a prize, a battle and a walk all come first: her words wait for the board.
-  if (guides.isOpen() || _rolling || !IsOnTop() || !HandRest::MayBeat()) return;
+  // Then they come at once, in the frame the board is the player's, so that the board never stands ready to roll
+  // with her words on their way: a tap aimed at Roll would meet them instead.
+  if (guides.isOpen() || _rolling || !IsOnTop()) return;
   const auto street = MonopolyManager::Instance().GameController();
   if (street && !street->IsDice()) return;
   if (isHeldHere) {

@@ -36,11 +36,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -529,6 +531,30 @@ TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensThe
   Tap("MonopolyGridEvent/battle");
   Await("BattleSelectRolePanelNew");
   EXPECT_FALSE(GameData::MonopolyData()->GetIsShowTipsHudItem(rivalIndex + 1));
+}
+
+// At the first visit Rosa's words take up the board in the frame it is the player's, over a dimmed board: it never
+// stands bare and ready to roll while they are on their way, so a tap aimed at Roll meets words that show.
+TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextTap) {
+  GameDebug::Instance().isCloseGuide = false;
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  Await("MonopolyPanel/roll");
+  const int dice = Owned(kDice);
+  const engine::Vec2 roll =
+      engine::UiSpace::ToScreen(play::FindShown("MonopolyPanel/roll").front()->GetRect()->WorldRect()).Center();
+  for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
+    if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
+  }
+  Step(3);
+  const Core::GuideStep& step = Core::GuideManager::Instance().Step();
+  ASSERT_EQ(step.id, 501);
+  EXPECT_FALSE(play::FindShown("GuidePanel/guider/words").empty()) << "her words, not a bare board";
+  EXPECT_FALSE(play::FindShown("GuidePanel/dim").empty()) << "the board under them is dimmed";
+  RunFor(0.5f);
+  playthrough.Tap(roll);
+  Step(2);
+  EXPECT_EQ(step.id, 502) << "the tap goes on to her next words";
+  EXPECT_EQ(Owned(kDice), dice);
 }
 
 TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
