@@ -1,6 +1,7 @@
 #include "minigames/street/board/MonopolyGrid.h"
 
 #include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +20,8 @@
 namespace {
 
 constexpr char kIconMoveClip[] = "A_MonopolyGridIconMove";
-constexpr float kMarkDelay = 1;  // seconds before a square shows its mark again
+constexpr float kMarkDelay = 1;      // seconds before a square shows its mark again
+constexpr int kBeatenText = 481134;  // "Beaten!"
 
 void ShowSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite) {
   if (!renderer) return;
@@ -46,7 +48,9 @@ void MonopolyGrid::Describe(engine::Type<MonopolyGrid>& type) {
       .Field("iconAnimation", &MonopolyGrid::iconAnimation)
       .Field("targetNode", &MonopolyGrid::targetNode)
       .Field("targetText", &MonopolyGrid::targetText)
-      .Field("duelNode", &MonopolyGrid::duelNode);
+      .Field("duelNode", &MonopolyGrid::duelNode)
+      .Field("beatenNode", &MonopolyGrid::beatenNode)
+      .Field("beatenText", &MonopolyGrid::beatenText);
 }
 
 void MonopolyGrid::OnEnable() {
@@ -81,11 +85,18 @@ void MonopolyGrid::RefshGridCfg() {
   if (levelText) levelText->GetNode().SetActive(false);
   SetBelongType();
   if (icon && !_cfg->icon.empty()) EngineEx::SetSprite(icon, _cfg->icon);
-  // A rival's square says that it is a battle: one comes when the token stops right on it.
-  if (duelNode) {
-    duelNode->SetActive(_gridData->Type() == static_cast<int>(GridType::OpponentGrid) &&
-                        _gridData->BelongType() == MonopolyBelongType::Opponent && _gridData->BattleId() > 0);
-  }
+  RefreshDuel();
+}
+
+void MonopolyGrid::RefreshDuel() {
+  // A rival's square says that it is a battle: one comes when the token stops right on it. Once it is won, the chef
+  // who still stands there sees that it is beaten; its next battle waits for the next stop.
+  const bool rival = _gridData && _gridData->Type() == static_cast<int>(GridType::OpponentGrid) &&
+                     _gridData->BelongType() == MonopolyBelongType::Opponent && _gridData->BattleId() > 0;
+  const bool beaten = rival && _gridData->IsBattleWin();
+  if (duelNode) duelNode->SetActive(rival && !beaten);
+  if (beatenNode) beatenNode->SetActive(beaten);
+  if (beaten && beatenText) beatenText->text = Korvel::LocalizationManager::GetString(kBeatenText);
 }
 
 void MonopolyGrid::ShowAsDestination(bool on) {

@@ -58,6 +58,9 @@ class MonopolyGrid : public engine::Component {
   void PlayAnim();
   // From the roll until the token stops here, the square is ringed and names its kind above it.
   void ShowAsDestination(bool on);
+  // A rival's square says VS while its battle waits, and that it is beaten from the win until the token moves on, when
+  // its next battle waits in turn.
+  void RefreshDuel();
   // Fixed rewards and score at rate 1, as paid when the token passes the start or a chest pays this square.
   void GetBoxReward();
   // The token stopped here: pays the square's rewards, then tells the board the move is over.
@@ -95,7 +98,9 @@ class MonopolyGrid : public engine::Component {
   engine::Ref<engine::ClipPlayer> animation, iconAnimation;
   engine::Ref<engine::Node> targetNode;  // the ring and the name of a destination
   engine::Ref<engine::WorldText> targetText;
-  engine::Ref<engine::Node> duelNode;  // the VS of a rival's square whose battle waits
+  engine::Ref<engine::Node> duelNode;    // the VS of a rival's square whose battle waits
+  engine::Ref<engine::Node> beatenNode;  // its mark once the battle is won, until the token moves on
+  engine::Ref<engine::WorldText> beatenText;
   engine::Ptr<const Korvel::StreetConfig> _cfg;
   int _sortLayer = 0;
   engine::Ref<MonopolyItemBuilder> _itemBuilder;

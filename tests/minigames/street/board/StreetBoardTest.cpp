@@ -1127,6 +1127,59 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
 }
 
+// A won battle leaves the chef on its square: the square says it is beaten where its VS was, and a tap on it names
+// the rival beaten and the one that waits for the next stop, until the chef moves on; then its VS is back, for the
+// next battle. A lost battle leaves the VS and the challenge as they were.
+TEST_F(StreetBoardTest, AWonRivalsSquareSaysItIsBeatenUntilTheChefMovesOnToItsNextBattle) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  const int rivalIndex = 5;  // grid id 6, whose battles are 1 and then 3
+  data->SetRoleIndex(rivalIndex);
+  PropsManager::Instance().AddProps(kDice, 3);
+  const auto role = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto square = controller->CurrentMap()->GetMoveableGrid(rivalIndex);
+  const auto record = square->GridData();
+  ASSERT_EQ(record->GridCfg()->param1, (engine::List<int>{1, 3}));
+  const auto shows = [&](const char* part) {
+    const auto node = square->GetNode().Find(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  const engine::Vec2 onSquare(square->GetNode().Position());
+  const auto battleName = [](int id) { return Text(GameDataHelp::Instance().GetStreetBattleConfigById(id)->name); };
+  controller->ItemBuilder()->ClearAllPlayerItemObjs();  // no figure in front of the square
+
+  role->OnBattleEnd(false);
+  EXPECT_TRUE(shows("duel"));
+  EXPECT_FALSE(shows("beaten"));
+  EXPECT_TRUE(role->HasGridEvent()) << "a lost battle is still offered";
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481125), battleName(1)));
+
+  role->OnBattleEnd(true);
+  EXPECT_FALSE(shows("duel"));
+  ASSERT_TRUE(shows("beaten"));
+  EXPECT_EQ(square->GetNode().Find("beaten/caption")->GetComponent<engine::WorldText>()->text, Text(481134));
+  EXPECT_FALSE(role->HasGridEvent());
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481135), battleName(1), battleName(3)));
+
+  // Kept over a new visit, as the save keeps the win.
+  MonopolyManager::Instance().Exit();
+  EnterStreet();
+  const auto again = MonopolyManager::Instance().GameController()->CurrentMap()->GetMoveableGrid(rivalIndex);
+  EXPECT_TRUE(again->GetNode().Find("beaten")->IsActiveInHierarchy());
+  EXPECT_FALSE(MonopolyManager::Instance().GameController()->Role()->HasGridEvent());
+
+  ASSERT_EQ(MonopolyManager::Instance().GameController()->GetPoint(1), 1);
+  Step();
+  EXPECT_FALSE(again->GetNode().Find("beaten")->IsActiveInHierarchy()) << "moving on takes the mark away";
+  EXPECT_TRUE(again->GetNode().Find("duel")->IsActiveInHierarchy());
+  EXPECT_EQ(record->BattleId(), 3);
+
+  // Once every battle of the square is won, its last rival waits again.
+  record->AtkWin();
+  EXPECT_EQ(record->WinCount(), 2);
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481135), battleName(3), battleName(3)));
+}
+
 // Once the score reaches a boss, the bar's Boss Battle button and the board's gate say so together: both breathe, and
 // a line beside the button says that the gate's boss is taken on there; a beaten boss leaves both quiet until the next
 // one's score.
