@@ -760,11 +760,12 @@ TEST_F(StreetBoardTest, EveryRingStandsWholeClearOfTheButtonsAndNoDragMovesIt) {
     ASSERT_TRUE(drag && camera && clear);
     const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
     ASSERT_GE(squares.size(), 24u);
-    // A square reaches half a square to its sides and below its middle, and a figure's height above.
+    // A square reaches half a square to its sides and below its middle, and above as high as the chef's pin stands
+    // when he is on it.
     const float perUnit = 1920 / (2 * camera->orthographicSize);
     const auto reach = [&](const MonopolyGrid& square) {
       const engine::Vec2 at(camera->WorldToScreenPoint(square.GetNode().Position()));
-      return engine::Rect{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 1.6f) * perUnit};
+      return engine::Rect{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 2.6f) * perUnit};
     };
     engine::Rect ring = reach(*squares[0]);
     for (const auto& square : squares) ring = ring.Union(reach(*square));
@@ -980,6 +981,125 @@ TEST_F(StreetBoardTest, TheWalkCameraGlidesWithoutAJoltAndKeepsTheChefAndTheSqua
 
 TEST_F(StreetWindowTest, TheWalkCameraGlidesWithoutAJoltAndKeepsTheChefAndTheSquaresAheadClear) {
   ExpectSmoothWalks(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+// A walk onto the ring's top square, on each map: from the roll until the view is back out, the chef's cap and the pin
+// over it stay in the clear part, under the captions of the buttons above the board. The bounds used to take in only
+// a figure's height above the top squares, and his cap stood just under the captions.
+void ExpectTheChefsHeadClearOnTheTopSquare(play::Playthrough& playthrough,
+                                           const std::function<engine::Ref<MonopolyRole>(int)>& enter) {
+  constexpr float kPinTop = 2.45f;  // from his feet
+  for (int mapId = 1; mapId <= 3; ++mapId) {
+    SCOPED_TRACE("map " + std::to_string(mapId));
+    MonopolyManager& street = MonopolyManager::Instance();
+    enter(mapId);
+    int top = 0;
+    int count = 0;
+    if (const auto map = street.GameController()->CurrentMap()) {
+      count = map->MoveableGridsCount();
+      for (int i = 0; i < count; ++i) {
+        if (map->GetMoveableGrid(i)->GetNode().Position().y > map->GetMoveableGrid(top)->GetNode().Position().y)
+          top = i;
+      }
+    }
+    ASSERT_GT(count, 2);
+    street.Exit();
+    MonopolyMapMgr::Instance().GetMonopolyMapData(mapId)->SetRoleIndex((top + count - 2) % count);
+    const auto token = enter(mapId);
+    const auto camera = street.MonopolyCamera()->MapCamera();
+    const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
+    const auto clear = panel->ClearView();
+    ASSERT_TRUE(clear);
+    PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 1);
+    panel->OnPlayingDice(2);
+    for (int frame = 0; frame < 400; ++frame) {
+      playthrough.Step(1);
+      const engine::Vec3 head = token->GetNode().Position() + engine::Vec3(0, kPinTop, 0);
+      const engine::Vec2 at(camera->WorldToScreenPoint(head));
+      ASSERT_TRUE(clear->Contains(at)) << "frame " << frame << ": the pin's top at " << at.x << "," << at.y
+                                       << ", the clear part from " << clear->min.y;
+    }
+    EXPECT_EQ(token->GridIdx(), top);
+  }
+}
+
+TEST_F(StreetBoardTest, OnTheRingsTopSquareTheChefsHeadStaysClearOfTheButtonsAbove) {
+  ExpectTheChefsHeadClearOnTheTopSquare(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+TEST_F(StreetWindowTest, OnTheRingsTopSquareTheChefsHeadStaysClearOfTheButtonsAbove) {
+  ExpectTheChefsHeadClearOnTheTopSquare(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+// Rewards rising from the chef's square, on the start and on the ring's top square, where the top row of buttons
+// leaves little room above him: at every frame of their rise no floater covers his cap and pin, none passes over the
+// top of the clear part. Those of the square beside his stand in the same straight column (that a column's floaters
+// stand clear of each other is FloatersThatRiseTogetherStandInAColumnNewestAtItsFoot's).
+// A floater used to start at his face and rise over his cap and pin; the top squares' then went under the buttons.
+void ExpectFloatersClearOfTheChef(play::Playthrough& playthrough, const std::function<void(int)>& enterAt) {
+  constexpr int kBiscuit = 14;
+  constexpr float kPinTop = 2.45f, kChin = 0.55f, kPinHalfWidth = 0.45f;  // from his feet
+  int top = 0;
+  {
+    enterAt(0);
+    const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      if (map->GetMoveableGrid(i)->GetNode().Position().y > map->GetMoveableGrid(top)->GetNode().Position().y) top = i;
+    }
+    MonopolyManager::Instance().Exit();
+  }
+  for (const int at : {0, top}) {
+    SCOPED_TRACE("the chef on square " + std::to_string(at));
+    enterAt(at);
+    const auto controller = MonopolyManager::Instance().GameController();
+    const auto map = controller->CurrentMap();
+    const auto chef = controller->Role();
+    const int count = map->MoveableGridsCount();
+    const auto here = map->GetMoveableGrid(at)->Item();
+    const auto beside = map->GetMoveableGrid((at + count - 1) % count)->Item();
+    ASSERT_TRUE(here && beside && chef->GridIdx() == at);
+    here->GetReward(kBiscuit, 600, false);
+    beside->GetReward(kBiscuit, 10, false);
+    here->GetReward(kBiscuit, 16, false, PropsManager::ItemId::Dice, 1);
+    const auto& floaters = controller->ItemBuilder()->MoveItems();
+    int seen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      playthrough.Step(1);
+      const std::optional<engine::Rect> clear = MonopolyMoveItem::ClearPart();
+      ASSERT_TRUE(clear);
+      const engine::Vec3 feet = chef->GetNode().Position();
+      const engine::Rect head{{feet.x - kPinHalfWidth, feet.y + kChin}, {feet.x + kPinHalfWidth, feet.y + kPinTop}};
+      for (int i = 0; i < floaters.Count(); ++i) {
+        const engine::Rect shown = floaters[i]->Shown();
+        ++seen;
+        const engine::Rect covered = shown.Intersection(head);
+        EXPECT_FALSE(covered.Width() > 0.01f && covered.Height() > 0.01f)
+            << "frame " << frame << ": floater " << i << " over the chef's head, from " << shown.min.x << ","
+            << shown.min.y;
+        EXPECT_LE(shown.max.y, clear->max.y + 1e-3f) << "frame " << frame << ": floater " << i << " under the buttons";
+      }
+      if (floaters.Count() == 3 && frame < 60) {
+        EXPECT_FLOAT_EQ(floaters[0]->GetNode().Position().x, floaters[1]->GetNode().Position().x) << "frame " << frame;
+        EXPECT_FLOAT_EQ(floaters[1]->GetNode().Position().x, floaters[2]->GetNode().Position().x) << "frame " << frame;
+      }
+    }
+    EXPECT_GT(seen, 150);
+    MonopolyManager::Instance().Exit();
+  }
+}
+
+TEST_F(StreetBoardTest, FloatersOfTheChefsSquareRiseClearOfHisHeadAndUnderTheButtons) {
+  ExpectFloatersClearOfTheChef(playthrough, [this](int at) {
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(at);
+    EnterStreet();
+  });
+}
+
+TEST_F(StreetWindowTest, FloatersOfTheChefsSquareRiseClearOfHisHeadAndUnderTheButtons) {
+  ExpectFloatersClearOfTheChef(playthrough, [this](int at) {
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(at);
+    EnterStreet();
+  });
 }
 
 TEST(StreetDragArea, TheWalksViewTakesTheSquaresAheadInOrderAsFarAsTheClearPartHolds) {
