@@ -20,8 +20,9 @@
 namespace {
 
 constexpr char kIconMoveClip[] = "A_MonopolyGridIconMove";
-constexpr float kMarkDelay = 1;      // seconds before a square shows its mark again
-constexpr int kBeatenText = 481134;  // "Beaten!"
+constexpr float kMarkDelay = 1;        // seconds before a square shows its mark again
+constexpr int kBeatenText = 481134;    // "Beaten!"
+constexpr float kPaidRingTime = 1.8f;  // seconds: as long as its rewards take to rise
 
 void ShowSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite) {
   if (!renderer) return;
@@ -48,6 +49,7 @@ void MonopolyGrid::Describe(engine::Type<MonopolyGrid>& type) {
       .Field("iconAnimation", &MonopolyGrid::iconAnimation)
       .Field("targetNode", &MonopolyGrid::targetNode)
       .Field("targetText", &MonopolyGrid::targetText)
+      .Field("paidNode", &MonopolyGrid::paidNode)
       .Field("duelNode", &MonopolyGrid::duelNode)
       .Field("beatenNode", &MonopolyGrid::beatenNode)
       .Field("beatenText", &MonopolyGrid::beatenText);
@@ -59,7 +61,12 @@ void MonopolyGrid::OnEnable() {
   events.Add(this, MsgType::MonopolyRandomRole, {this, &MonopolyGrid::OnMonopolyRandomRole});
 }
 
-void MonopolyGrid::OnDisable() { game::event().RemoveAll(this); }
+void MonopolyGrid::OnDisable() {
+  game::event().RemoveAll(this);
+  // A ring whose time was cut short goes with the board.
+  _paidRings = 0;
+  if (paidNode) paidNode->SetActive(false);
+}
 
 void MonopolyGrid::Init(engine::Ref<MonopolyItemBuilder> itemBuilder, const engine::Shared<MonopolyMapData>& data) {
   _itemBuilder = itemBuilder;
@@ -104,6 +111,18 @@ void MonopolyGrid::ShowAsDestination(bool on) {
   targetNode->SetActive(on);
   if (on && targetText && _gridData)
     targetText->text = StreetBoardTips::SquareName(_gridData->GridId(), _gridData->Type());
+}
+
+void MonopolyGrid::ShowAsPaid() {
+  if (!paidNode) return;
+  paidNode->SetActive(true);
+  ++_paidRings;
+  StartRoutine(HidePaidRing());
+}
+
+engine::Routine MonopolyGrid::HidePaidRing() {
+  co_await engine::WaitSeconds(kPaidRingTime);
+  if (--_paidRings <= 0 && paidNode) paidNode->SetActive(false);
 }
 
 void MonopolyGrid::SetBelongType() {

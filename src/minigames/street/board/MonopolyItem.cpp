@@ -341,6 +341,10 @@ void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> gr
     ShowAmount(extraIcon, extraNameText, extraItem, extraAmount);
   }
   _grid = grid;
+  _itemId = itemId;
+  _amount = amount;
+  _extraItemId = std::max(extraItem, 0);
+  _extraAmount = extraItem > 0 ? extraAmount : 0;
   engine::Node& node = GetNode();
   engine::Tweens::Kill(node);
   engine::Tweens::Kill(*this);

@@ -87,6 +87,11 @@ class MonopolyMoveItem : public engine::Component {
 
   void Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem = 0, int extraAmount = 0);
   engine::Ref<MonopolyGrid> Grid() const { return _grid; }
+  // What it shows: the item and the amount, and the extra item and its amount (0 for none).
+  int ItemId() const { return _itemId; }
+  int Amount() const { return _amount; }
+  int ExtraItemId() const { return _extraItemId; }
+  int ExtraAmount() const { return _extraAmount; }
 
   // Floaters that rise from about the same place at about the same time stand in a column, the newest at its foot:
   // whether this one rose near enough to `newer` to make room for it.
@@ -127,6 +132,7 @@ class MonopolyMoveItem : public engine::Component {
   float chefHalfWidth = 0.45f;
   float fadeTime = 0.2f;  // going out where it reaches the top row of buttons
   engine::Ref<MonopolyGrid> _grid;
+  int _itemId = 0, _amount = 0, _extraItemId = 0, _extraAmount = 0;
   engine::Vec3 _from{};  // the square's point where it began
   engine::Vec3 _base{};  // where it began to rise
   float _floor = 0;      // the lowest that its foot may stand, over the chef's pin; 0 for none

@@ -607,6 +607,48 @@ TEST_F(StreetBoardTest, AGiftSquareHasTwoOtherSquaresPayButNoTrap) {
   EXPECT_EQ(paying(), map->Grids().Count() - 1 - map->GridsOfType(MonopolyGrid::GridType::TrapGrid).Count());
 }
 
+// A stop on a gift square pays its own rewards and two other squares', each rising from the square that paid it, which
+// is ringed in the gift's blue meanwhile: every floater shows the item and the amount that it adds, and together they
+// add up to what the bar and the gold counter gained, wherever they rose.
+TEST_F(StreetBoardTest, TheFloatersOfAGiftSquaresStopAddUpToWhatTheCountersGained) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  data->SetRoleIndex(8);  // one step before the gift square, grid id 10
+  PropsManager::Instance().AddProps(kDice, 1);
+  const auto role = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  ASSERT_EQ(controller->CurrentMap()->GetMoveableGrid(9)->GridData()->Type(),
+            static_cast<int>(MonopolyGrid::GridType::ChestGrid));
+  RunFor(3);  // whatever the visit's start paid has risen
+  const int scoreBefore = data->Score();
+  const int goldBefore = GameData::Instance().GetGold();
+  ASSERT_EQ(controller->GetPoint(1), 1);
+  role->SetStartMoveState(false);
+  std::map<int, int> shown;
+  std::vector<const MonopolyMoveItem*> seen;
+  std::vector<engine::Ref<MonopolyGrid>> from;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    for (const auto& floater : controller->ItemBuilder()->MoveItems()) {
+      if (std::find(seen.begin(), seen.end(), floater.Get()) != seen.end()) continue;
+      seen.push_back(floater.Get());
+      shown[floater->ItemId()] += floater->Amount();
+      if (floater->ExtraItemId() > 0) shown[floater->ExtraItemId()] += floater->ExtraAmount();
+      const auto text = floater->GetNode().Find("amount")->GetComponent<engine::WorldText>()->text;
+      EXPECT_EQ(text, engine::Format("+{0}", floater->Amount())) << "item " << floater->ItemId();
+      if (std::find(from.begin(), from.end(), floater->Grid()) == from.end()) from.push_back(floater->Grid());
+      // The two squares that the gift has pay wear a blue ring while theirs rise, so that they are seen to be its.
+      EXPECT_EQ(floater->Grid()->GetNode().Find("paid")->IsActiveSelf(), floater->Grid()->GridId() != 10)
+          << "square " << floater->Grid()->GridId();
+    }
+  }
+  EXPECT_EQ(role->GridIdx(), 9);
+  EXPECT_EQ(from.size(), 3u) << "the gift square and the two that it had pay";
+  for (const auto& square : from) EXPECT_FALSE(square->GetNode().Find("paid")->IsActiveSelf()) << "the rings go";
+  EXPECT_GT(shown[StreetItem::Score], 0);
+  EXPECT_EQ(shown[StreetItem::Score], data->Score() - scoreBefore);
+  EXPECT_EQ(shown[PropsManager::ItemId::Cash], GameData::Instance().GetGold() - goldBefore);
+}
+
 // A walking figure hops up to six squares after the token's walk, but never onto the start, the token's square, a
 // rival's square, an event square or another figure; with none of those left it stays.
 TEST_F(StreetBoardTest, AFigureHopsOnlyOntoAFreeSquare) {
