@@ -150,7 +150,10 @@ void MonopolyGameController::RecycleMonopolyPlayerItem(engine::Ref<MonopolyPlaye
 
 void MonopolyGameController::GiveBoxReward(int gridId) {
   if (!currentMap) return;
-  if (const auto grid = currentMap->GetByIdMonopolyGrid(gridId)) grid->GetBoxReward();
+  if (const auto grid = currentMap->GetByIdMonopolyGrid(gridId)) {
+    grid->ShowAsPaid();
+    grid->GetBoxReward();
+  }
 }
 
 engine::Ref<MonopolyGrid> MonopolyGameController::GetGridByCell(int cell) const {
