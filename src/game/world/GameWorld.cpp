@@ -28,7 +28,6 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/Restaurant.h"
-#include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/world/InitEx.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/OfflineReward.h"
@@ -101,7 +100,6 @@ void GameWorld::Init() {
   InitGame();
   // Until the first minute of this run has been sampled, the rate is the one that the player saw last time.
   unitIncome = GameData::Any()->GetInt(Core::Data::AnyDataDefine::LastIncome);
-  KitchenManager::Instance().RecallDishesLeftAtQuit();
   isInit = true;
   CheckGameStart();
   DayTimeCheck();

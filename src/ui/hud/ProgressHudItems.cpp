@@ -115,7 +115,7 @@ void WashHudItem::Init(FloorType floor) {
 }
 
 void WashHudItem::RefreshCount() {
-  const KitchenManager& kitchen = KitchenManager::Instance();
+  KitchenManager& kitchen = KitchenManager::Instance();
   const bool wasFull = _isDirtyDishMax;
   _isDirtyDishMax = kitchen.IsDirtyDishMax(_floorType);
   washImg->SetActive(!_isDirtyDishMax);

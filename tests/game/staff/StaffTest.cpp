@@ -12,6 +12,7 @@
 #include "game/staff/StaffedRestaurantTest.h"
 #include "game/world/GameScenes.h"
 #include "game/world/GameWorld.h"
+#include "game/world/InteractiveChecker.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -207,6 +208,17 @@ TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
     EXPECT_TRUE(Shows("count"));
     EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011)) << "the wash over, the count reads as before";
   }
+}
+
+// The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays
+// full to the wash's end.
+TEST_F(SinkTest, TheIdleCallToWashUpEndsOnceAWashIsUnderWay) {
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const InteractiveMsg tip{.msgType = InteractiveChecker::InteractiveMsgType::Dishwashing};
+  EXPECT_TRUE(tip.IsAlive());
+  Sink()->OnWashing();
+  EXPECT_TRUE(KitchenManager::Instance().IsDirtyDishMax(FloorType::FirstFloor));
+  EXPECT_FALSE(tip.IsAlive());
 }
 
 // Out of plates with nobody to wash, the line under the sponge names the better sink that the store sells, while the

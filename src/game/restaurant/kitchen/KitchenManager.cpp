@@ -76,22 +76,23 @@ void KitchenManager::AddOrderForm(engine::Shared<OrderForm> order) {
 
 void KitchenManager::AddDirtyDiskCount(FloorType floor) {
   ++_dirtyDishCountMap[floor];
-  washedWhileClosed_.Remove(floor);
+  LeftAtQuit().Remove(floor);
   NoteDirtyDishes(floor);
 }
 
-void KitchenManager::NoteDirtyDishes(FloorType floor) const {
+void KitchenManager::NoteDirtyDishes(FloorType floor) {
+  LeftAtQuit();  // before the note of the last game is written over
   GameData::Any()->SetInt(DirtyDishesKey(floor), DirtyDishCount(floor));
 }
 
-void KitchenManager::RecallDishesLeftAtQuit() {
-  washedWhileClosed_.clear();
+engine::List<FloorType>& KitchenManager::LeftAtQuit() {
+  if (leftAtQuit_) return *leftAtQuit_;
+  leftAtQuit_.emplace();
   for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
-    if (GameData::Any()->GetInt(DirtyDishesKey(floor)) > 0 && DirtyDishCount(floor) == 0) {
-      washedWhileClosed_.push_back(floor);
-    }
-    NoteDirtyDishes(floor);
+    if (GameData::Any()->GetInt(DirtyDishesKey(floor)) > 0) leftAtQuit_->push_back(floor);
+    GameData::Any()->SetInt(DirtyDishesKey(floor), DirtyDishCount(floor));
   }
+  return *leftAtQuit_;
 }
 
 bool KitchenManager::IsDirtyHaveDishMax() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/singletons/ComponentSingleton.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 #include "game/restaurant/kitchen/CookHelper.h"
@@ -44,10 +46,9 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   // The floor's dishes are clean. `stop` also ends the run's own timer.
   void ClearWashing(bool stop, FloorType floor);
   bool IsWashing() const { return isWashing_; }
-  // Once the save is loaded at the start: the floors that had dirty dishes when the game last ended were washed up
-  // while it was closed. Each floor forgets it at its next dirty dish.
-  void RecallDishesLeftAtQuit();
-  bool WashedWhileClosed(FloorType floor) const { return washedWhileClosed_.Contains(floor); }
+  // The floor had dirty dishes when the game last ended, which were washed up while it was closed, and has had none
+  // since.
+  bool WashedWhileClosed(FloorType floor) { return LeftAtQuit().Contains(floor); }
 
   // --- Stations ---
   const engine::OrderedMap<FloorType, engine::Ref<ServingTable>>& ServingTableMap() const { return _servingTableMap; }
@@ -77,7 +78,9 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   void AddTechniques(const engine::Node& model);
   void SetServingTable(FloorType floor, const engine::Node& model);
   engine::Routine DoWashing(float seconds, FloorType floor);
-  void NoteDirtyDishes(FloorType floor) const;
+  void NoteDirtyDishes(FloorType floor);
+  // The floors whose dishes were left dirty at the end of the last game, read from the save at the first look.
+  engine::List<FloorType>& LeftAtQuit();
 
   engine::List<WorkPlace*> cookNodes;
   engine::List<WorkPlace*> choppingNodes;
@@ -90,7 +93,7 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   engine::List<FoodSubType> drinksSubTypes;
   CookHelper::OrderList orderList;
   engine::OrderedMap<FloorType, int> _dirtyDishCountMap;
-  engine::List<FloorType> washedWhileClosed_;
+  std::optional<engine::List<FloorType>> leftAtQuit_;
   bool isWashing_ = false;
   engine::List<engine::Ref<Staff>> prepareFoodStaffs;
   engine::List<engine::Ref<Staff>> cookFoodStaffs;
