@@ -181,7 +181,7 @@ void WashHudItem::ShowLesson(bool teaches) {
   if (!whyText) return;
   if (teaches) return whyText->SetTextId(kPlatesLessonText);
   // Out of plates again, the line names the better sink that the store has for sale, which washes up sooner.
-  const auto sink = BetterSinkOnSale(_floorType);
+  const auto sink = _isDirtyDishMax ? BetterSinkOnSale(_floorType) : nullptr;
   whyText->SetText(sink ? engine::Format(engine::Texts::Get(kOutBetterSinkText), engine::Texts::Get(sink->name))
                         : engine::Texts::Get(kPlatesOutText));
 }
@@ -204,8 +204,8 @@ void WashHudItem::OnWashing() {
 }
 
 void WashHudItem::OnHide() {
-  ShowLesson(false);
   _isDirtyDishMax = false;
+  ShowLesson(false);
   BaseHudItem::OnHide();
 }
 
