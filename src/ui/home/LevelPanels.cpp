@@ -68,6 +68,18 @@ int LevelScoreOf(ScoreType type) {
                                   : LevelManager::Instance().GetLevelScore(type);
 }
 
+std::vector<ScoreType> ScoresHoldingBack(const Korvel::PlayerLevelConfig& level) {
+  std::vector<ScoreType> behind;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    if (LevelScoreOf(type) < LevelScoreThreshold(level, type)) behind.push_back(type);
+  }
+  std::stable_sort(behind.begin(), behind.end(), [&](ScoreType a, ScoreType b) {
+    return Share(LevelScoreOf(a), LevelScoreThreshold(level, a)) <
+           Share(LevelScoreOf(b), LevelScoreThreshold(level, b));
+  });
+  return behind;
+}
+
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
               engine::Ref<Korvel::StarLevelSlider> stars) {
   if (icon) EngineEx::SetSprite(icon, level.icon);
@@ -205,9 +217,9 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   if (!holdText) return;
   // Only the level in hand can be held back; a level passed long ago asked for what is now had.
   holdText->GetNode().SetActive(!isTop && level == Levels().PlayerLevel());
+  // The first line names the score that the top bar names, which is why the bar shows that one.
   std::string lines;
-  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    if (LevelScoreOf(type) >= LevelScoreThreshold(*row, type)) continue;
+  for (const ScoreType type : ScoresHoldingBack(*row)) {
     if (!lines.empty()) lines += "\n";
     lines += engine::Texts::Get(HoldText(type));
   }

@@ -230,6 +230,25 @@ TEST_F(LevelPanelsTest, TheBarsShowWhatTheNextLevelAsksAndWhatHoldsItBack) {
   EXPECT_EQ(holds.find(engine::Texts::Get(2147003)), std::string::npos) << holds;
 }
 
+// The top bar names the score furthest behind its mark, and the panel behind a tap on it says why first: with decor
+// nearly there and nobody at work, it is the staff, as it would be the decor the other way round.
+TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
+  ASSERT_GT(row.staff, 0);
+  levels.AddLevelScore(ScoreType::Decor, row.build - 1);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
+            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), 0, row.staff));
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+  const std::string holds = TextOf("PlayerLevelPanel/hold");
+  EXPECT_EQ(holds.rfind(engine::Texts::Get(2147004), 0), 0u) << holds;
+  EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
+}
+
 // A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at
 // once, and the top bar names what its own numbers count.
 TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindIt) {
