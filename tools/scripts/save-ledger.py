@@ -74,11 +74,11 @@ DIAMOND = 2
 
 MARKET_BOARD = "SerializationGameData_/marketCellDatas/"
 
-# The street's dice, the start of their refill interval (Unix seconds, 0 before the first), and the rolls taken.
+# The street's dice, the start of their refill interval (Unix seconds, 0 before the first), and the counts of rolls.
 DICE = "SerializationGameData_/propsDatas/#6/"
 DICE_HELD = DICE + "num"
 DICE_REFILL_START = "SerializationGameData_/refreshDiceTime"
-ROLLS = "MonopolyGameData_/rollDiceCount"
+ROLLS = re.compile(r"^(MonopolyGameData_/rollDiceCount|SerializationGameData_/monopolyMapDataMap/[^/]+/_rollDiceCount)$")
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables")
 
 
@@ -111,9 +111,9 @@ def dice_explained(before, after, rules):
     interval, per_refill, cap, most_per_roll = rules
     held, now_held = before.get(DICE_HELD) or 0, after.get(DICE_HELD) or 0
     start, now_start = before.get(DICE_REFILL_START) or 0, after.get(DICE_REFILL_START) or 0
-    rolls = (after.get(ROLLS) or 0) - (before.get(ROLLS) or 0)
-    if rolls < 0:
-        return False
+    # The rolls counted, over the game and each map: a start rolls none, so this only widens what a played run spends.
+    rolls = sum(max((after.get(path) or 0) - (before.get(path) or 0), 0)
+                for path in before.keys() | after.keys() if ROLLS.match(path))
     if start == 0:
         # A first look fills the dice; the refill runs from then on.
         most, ceiling = cap + per_refill, held + cap + per_refill
