@@ -210,6 +210,9 @@ def main():
         dice_moved_rightly = dice_explained(before, after, dice_rules())
 
         def explained(path):
+            # A flag that a save from an older game lacks is written with the rest, unset: no books move.
+            if path not in before and after.get(path) is False:
+                return True
             if path.startswith(DICE) and path not in handed:
                 return dice_moved_rightly
             expired = path.startswith(STREET_BUFFS) and after.get(path) is None
