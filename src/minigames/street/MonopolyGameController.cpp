@@ -123,6 +123,7 @@ int MonopolyGameController::GetControlPoint(int dice) {
 }
 
 void MonopolyGameController::ReportRoll(int point) {
+  lastPoint = point;
   const auto data = MonopolyMapMgr::Instance().OpenMapData();
   int stopCfgId = 0;
   if (currentMap && role && currentMap->MoveableGridsCount() > 0) {

@@ -171,6 +171,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("biscuitsRoll", &MonopolyPanel::biscuitsRoll)
       .Field("raceRoll", &MonopolyPanel::raceRoll)
       .Field("raceCount", &MonopolyPanel::raceCount)
+      .Field("luckyCount", &MonopolyPanel::luckyCount)
       .Required("diceSpain", &MonopolyPanel::diceSpain)
       .Field("showDelay", &MonopolyPanel::showDelay)
       .Field("recordCell", &MonopolyPanel::recordCell)
@@ -328,6 +329,15 @@ void MonopolyPanel::Update() {
   PlaceFirstView();
   TryStartFirstVisitGuide();
   FollowRaceCount();
+  FollowLuckyCount();
+}
+
+void MonopolyPanel::FollowLuckyCount() {
+  // Lucky dice come from chests, shops and gifts alike: the button follows what is held, whatever brought it.
+  const int held = PropsManager::Instance().GetPropsCount(kControlDiceItem);
+  if (!luckyCount || held == _luckyShown) return;
+  _luckyShown = held;
+  luckyCount->SetText(std::to_string(held));
 }
 
 void MonopolyPanel::PlaceFirstView() {

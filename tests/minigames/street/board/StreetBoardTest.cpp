@@ -1594,6 +1594,47 @@ TEST_F(StreetBoardTest, TheMiddleStoryOfAnEventOpensAtOnceAndTheEventShowsAgainA
   EXPECT_TRUE(play::FindTapPoint("CardGamePanel/exit"));
 }
 
+// A finished event may pay a prize as it ends, and the map's middle story may be due at the same end: the prize's card
+// comes first and alone, the story (already counted as told) waits for it, and the tap that closes the card is the
+// card's; the story then takes the screen and its own taps, and the board is the player's once it is read.
+TEST_F(StreetCardGameTest, AnEventsPrizeComesBeforeTheMiddleStoryAndEachTakesItsOwnTap) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const int told = map->StoryIndex();
+  const int biscuits = Owned(kBiscuit);
+  // The end of the event as the card game tells it: the board's prize, then the square's turn is over.
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kBiscuit, 5}, /*isShowPanel=*/true,
+                                                  /*isAddReward=*/true);
+  MonopolyMapMgr::Instance().OnEventGridEnd();
+  EXPECT_EQ(map->StoryIndex(), told + 1) << "the story is told, once";
+  RunFor(1);
+  EXPECT_EQ(Owned(kBiscuit), biscuits + 5);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "the story waits behind the prize";
+  Tap("GetEverythingPanel/close");
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty());
+  ASSERT_FALSE(play::FindShown("PlotPanel").empty()) << "the story comes once the prize is gone";
+  for (int i = 0; i < 10 && !play::FindShown("PlotPanel").empty(); ++i) {
+    Tap("PlotPanel/page");
+    RunFor(0.5);
+  }
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "its taps read it to its end";
+  EXPECT_EQ(map->StoryIndex(), told + 1);
+  EXPECT_TRUE(BoardTakesARoll());
+
+  // A prize closed by the board's leaving takes the waiting story with it: nothing opens over the restaurant.
+  MonopolyMapMgr::Instance().OnOpenStoryPanel(map->MapCfg()->start_story);
+  RunFor(1);
+  EXPECT_FALSE(play::FindShown("PlotPanel").empty()) << "no card, no wait";
+  Korvel::UIManager::Instance().FindUI("PlotPanel")->Hide();
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kBiscuit, 5}, true, true);
+  MonopolyMapMgr::Instance().OnOpenStoryPanel(map->MapCfg()->start_story);
+  Korvel::UIManager::Instance().HideAllPanel();
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty());
+  EXPECT_FALSE(MonopolyMapMgr::Instance().StoryWaitsForCard());
+}
+
 // The board of map 1 with no figure on it, and the token on that ring index.
 class StreetSquaresTest : public StreetBoardTest {
  protected:
@@ -1633,6 +1674,24 @@ class StreetSquaresTest : public StreetBoardTest {
     Await("HomePanel");
   }
 };
+
+// The lucky dice button counts the lucky dice held, whatever brings or spends them, down to none.
+TEST_F(StreetSquaresTest, TheLuckyDiceButtonCountsTheLuckyDiceHeld) {
+  const auto token = EnterAt(0);
+  const auto count = [] { return ShownText("MonopolyPanel/lucky/luckyCount"); };
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, -Owned(StreetItem::ControlDice));
+  Step(2);
+  EXPECT_EQ(count(), "0");
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, 2);  // a gift, not a board reward
+  Step(2);
+  EXPECT_EQ(count(), "2");
+  Tap("MonopolyPanel/lucky");
+  Tap("luckyChooser/Row/Pressable[0]");
+  Step(2);
+  EXPECT_EQ(Owned(StreetItem::ControlDice), 1);
+  EXPECT_EQ(count(), "1");
+  AwaitStop(*token);
+}
 
 // What the start pays when passed and when stopped on, and what a fixed-reward, a task and a tax square pay: the
 // square's fixed rewards and its score, each times the card's rate. Passing the start pays at the plain rate, and
