@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "data/config/rows/AllRows.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/GuideGameData.h"
@@ -154,7 +152,7 @@ TEST_F(TriggersTest, AGuideThatDoesNotStartHoldsUpNoWindow) {
 // The windows that come by themselves at the start wait for the greeting's and for each other, one at a time. Each
 // shows as soon as the one before has closed, also when a real tap closed it, and comes by itself: that tap, or the
 // next one of a quick hand, goes through it in its first moment. After that it holds the whole screen, as every window
-// over its dimming does: a tap where a home button shows through is the window's, and it answers with a bump.
+// over its dimming does: a tap where a home button shows through is the window's.
 TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThatClosedTheLast) {
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   LoginAutoPopUp& start = *Core::GameModule::Get<LoginAutoPopUp>();
@@ -188,12 +186,7 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_TRUE(cameByItself("MailPanel"));
   RunFor(0.5f);
   playthrough.Tap(*level);
-  float widest = 0;  // the window's scale: it answers the tap on its dimming with a bump, so that none goes unseen
-  for (int frame = 0; frame < 10; ++frame, Step())
-    widest = std::max(widest, panels.FindUI("MailPanel")->GetNode().LocalScale().x);
-  EXPECT_GT(widest, 1.01f);
   RunFor(0.5f);
-  EXPECT_FLOAT_EQ(panels.FindUI("MailPanel")->GetNode().LocalScale().x, 1) << "and stands as it stood";
   EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past the first moment";
   EXPECT_TRUE(shows("MailPanel"));
   panels.Hide("MailPanel");

@@ -1,7 +1,6 @@
 #include "framework/ui/panels/UIManager.h"
 
 #include "data/localization/LocalizationManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +8,6 @@
 #include "framework/assets/Assets.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/ui/controls/InputWidgets.h"
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UILayers.h"
 #include "framework/ui/panels/UITool.h"
@@ -300,23 +298,10 @@ Node& UIManager::MaskLayer() {
     image->mode = engine::ImageMode::Solid;
     image->SetTapTarget(true);
     image->GetNode().AddComponent<ArrivalGraceOfPanel>();
-    image->GetNode().AddComponent<EventListen>()->SetButtonClick({this, &UIManager::OnMaskTap});
     maskLayer = image->GetNode();
     maskLayer->SetActive(false);
   }
   return *maskLayer;
-}
-
-void UIManager::OnMaskTap() {
-  // A tap on the dimming is not lost without a sign: the window that it dims answers with a small bump, as the one to
-  // answer first.
-  const Ref<Node> shell = maskLayer ? maskLayer->Parent() : nullptr;
-  for (const UIInfo& info : showingList) {
-    if (!info.ui || !info.shell || &info.shell->GetNode() != shell.Get()) continue;
-    Node& panel = info.ui->GetNode();
-    if (!engine::Tweens::IsTweening(panel)) engine::Tweens::PunchScale(panel, {0.04f, 0.04f, 0}, 0.3f, 6, 0.5f);
-    return;
-  }
 }
 
 }  // namespace Korvel

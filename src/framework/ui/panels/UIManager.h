@@ -111,7 +111,6 @@ class UIManager : public ComponentSingleton<UIManager> {
   void RefreshFocusWindow();
   engine::Node& HideGroup();
   engine::Node& MaskLayer();
-  void OnMaskTap();
 
   engine::List<UIInfo> showingList;
   engine::List<engine::Ref<BaseUI>> hidePool;
