@@ -45,9 +45,7 @@ constexpr std::string_view kRewardCard = "GetEverythingPanel";
 
 bool Shown(std::string_view panelName) {
   const auto ui = Korvel::UIManager::Find();
-  if (!ui) return false;
-  const auto shown = ui->GetCurrentShowPanel();
-  return std::ranges::find(shown, panelName) != shown.end();
+  return ui && ui->FindUI(panelName);
 }
 
 bool RewardCardShown() { return Shown(kRewardCard); }
