@@ -1,6 +1,5 @@
 #include "ui/growth/store/StoreBuyMore.h"
 
-#include "data/config/GameDataHelp.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -34,11 +33,6 @@ bool IsHandElsewhere(const engine::Node& button) {
          !engine::UiSpace::ToScreen(rect->WorldRect()).Expanded(kAimMargin).Contains(engine::Input::PointerPosition());
 }
 
-bool AnythingToBuy() {
-  return GameDataHelp::Instance().GetAllRegionConfig().Any(
-      [](const auto& region) { return StoreGuide::HasSomethingToBuy(region->number); });
-}
-
 }  // namespace
 
 void StoreBuyMore::Describe(engine::Type<StoreBuyMore>& type) {
@@ -55,7 +49,7 @@ void StoreBuyMore::Update() {
   // Whatever the purchase brings up first (a level, a reward) has its turn; the time runs on the home screen.
   const auto home = GetComponentInParent<Korvel::BaseUI>();
   const bool isCalm = home && IsInFront(*home);
-  if (isCalm && !std::exchange(isOffered_, true) && !AnythingToBuy()) place.reset();
+  if (isCalm && !std::exchange(isOffered_, true) && !StoreGuide::HasSomethingToBuyAnywhere()) place.reset();
   // Its time runs while the player does something else: one who looks the screen over, or reaches for the button,
   // still finds it there.
   if (isCalm && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();

@@ -21,10 +21,12 @@
 #include "play/Purchases.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/FacilityCells.h"
+#include "ui/growth/store/StoreBadge.h"
 #include "ui/growth/store/StoreBuyMore.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/store/StoreRules.h"
 #include "ui/items/ItemDetailPanel.h"
 
 namespace {
@@ -407,6 +409,49 @@ TEST_F(StoreTest, BuyMoreLandsOnARowThatTheGoldBuys) {
   ASSERT_TRUE(Cell(pointed));
   EXPECT_TRUE(InView(pointed)) << pointed;
   EXPECT_TRUE(play::FindShown("StorePanel/toNext").empty());
+}
+
+// The Store button on the home screen is marked while the store holds something that the player can buy at once: a
+// new level's furnishings light it, gold short of every price or a store bought out to the level leave it dark.
+TEST_F(StoreTest, TheStoreButtonIsMarkedWhileSomethingCanBeBought) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  FacilityManager& facilities = FacilityManager::Instance();
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) facilities.UnlockRegion(region);
+  const auto isMarked = [&](int gold) {
+    SetGold(gold);
+    RunFor(2 * StoreBadge::kCheckSeconds);
+    return !play::FindShown("HomePanel/store/canBuy").empty();
+  };
+  const auto cheapest = facilities.GetMinGoldFacilityConfig();
+  ASSERT_TRUE(cheapest);
+  const int price = StoreRules::GoldIn(cheapest->gold);
+  EXPECT_TRUE(isMarked(price)) << "the cheapest thing on sale";
+  EXPECT_FALSE(isMarked(price - 1)) << "short of every price";
+
+  // Everything that the level offers bought, areas first, then the versions that they open.
+  const auto buyOutTheLevel = [&] {
+    for (int pass = 0; pass < 3; ++pass) {
+      for (const auto& area : Rows().GetAllAreaConfig()) {
+        const auto& first = *area->facilityConfig[0];
+        if (facilities.IsUnlockRegion(area->regionType) && StoreRules::IsMet(first.lv) &&
+            !GameData::Instance().GetAreaUnlock(area->id)) {
+          facilities.UnlockArea(area->id, /*isAuto=*/true);
+        }
+      }
+      for (const auto& facility : Rows().GetAllFacilityConfig()) {
+        if (facility->preID > 0 && !facilities.IsUnlockFacility(facility->id) && StoreRules::IsOnSale(*facility)) {
+          facilities.Buy(facility->id, /*save=*/true);
+        }
+      }
+    }
+  };
+  buyOutTheLevel();
+  RunFor(1);
+  EXPECT_FALSE(isMarked(1'000'000)) << "nothing left at this level, whatever the gold";
+  levels.SetPlayerLevel(5);
+  EXPECT_TRUE(isMarked(1'000'000)) << "the next level's furnishings";
 }
 
 // Opened from the home screen, the store comes back where the player left it, so that a remembered spot still holds
