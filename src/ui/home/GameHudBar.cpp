@@ -29,6 +29,7 @@
 #include "ui/home/LevelPanels.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/bubbles/BubbleRole.h"
+#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -78,6 +79,9 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 }
 
 void GameHudBar::OnEnable() {
+  // What was held while the bar was away shows as it is now.
+  heldGold_.reset();
+  heldDiamonds_.reset();
   RefreshUI();
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
@@ -193,6 +197,8 @@ void GameHudBar::OnScoreChange() {
 // word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
 // While icons fly in, it shows them arrive and catches up with their last.
 void GameHudBar::LateUpdate() {
+  CountWhenShown(*goldText, heldGold_, PropsManager::ItemId::Cash, GameData::Instance().GetGold());
+  CountWhenShown(*diamondText, heldDiamonds_, PropsManager::ItemId::Diamond, GameData::Instance().GetDiamond());
   if (expRoll->IsFlying()) return;
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();
 }
@@ -228,16 +234,28 @@ void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, i
   counter.Fly(amount, *start, {}, fromWorld);
 }
 
+void GameHudBar::CountWhenShown(RollAndFly& counter, std::optional<Held>& held, int itemId, int amount) {
+  if (!held) return;
+  if (const auto card = GetEverythingPanel::Listing(itemId)) {
+    *held = {*card, 0, true};
+    return;
+  }
+  const Held gain = *std::exchange(held, std::nullopt);
+  FlyTo(counter, amount, gain.position, gain.code);
+}
+
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
   if (Korvel::UIManager::Instance().FindUI("MonopolyPanel")) {
+    heldGold_.reset();
     goldText->Set(GameData::Instance().GetGold());
     return;
   }
-  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
+  // A gain that comes while the card of an earlier one waits keeps to that card.
+  if (!heldGold_ || !heldGold_->fromCard) heldGold_ = Held{position, code};
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
-  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
+  if (!heldDiamonds_ || !heldDiamonds_->fromCard) heldDiamonds_ = Held{position, code};
 }
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {

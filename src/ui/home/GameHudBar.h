@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "framework/ui/panels/UIBind.h"
 #include "game/progress/features/FunctionOpenId.h"
@@ -44,6 +46,14 @@ class GameHudBar : public engine::Component {
   // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
   std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;
   void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
+  // A gain that a reward card lists is counted once the card is closed, flying in from its button; any other flies in
+  // at the end of the frame that brought it.
+  struct Held {
+    engine::Vec3 position{0};
+    int code = 0;
+    bool fromCard = false;
+  };
+  void CountWhenShown(RollAndFly& counter, std::optional<Held>& held, int itemId, int amount);
   void OnGoldChange(engine::Vec3 position, int code);
   void OnDiamondChange(engine::Vec3 position, int code);
   void OnPraiseRoll(engine::Vec3 position, int count);
@@ -66,6 +76,7 @@ class GameHudBar : public engine::Component {
   engine::List<int> filter;  // the codes that may fly; empty is all
   engine::Ref<engine::Node> testPos;
   int shownLevel_ = 0, shownExp_ = 0;  // what the bar counts
+  std::optional<Held> heldGold_, heldDiamonds_;
 };
 
 // Shows or hides buttons by whether their features are open.

@@ -312,6 +312,8 @@ void PlayerLevelupPanel::OnUpLevel() {
 namespace {
 
 constexpr float kFlightSeconds = 1.15f;
+// A number that lands late, after its icons' flight, is still read before the card goes.
+constexpr float kLandedSeconds = 0.6f;
 constexpr int kScoreKindText[] = {110, 111, 112};
 
 }  // namespace
@@ -427,6 +429,8 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(closeClip_, 0);
   }
+  _landed = false;
+  _sinceLanded = 0;
   ShowNeed(cur + score);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
@@ -451,6 +455,7 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
       .OnComplete({this, [this, target] {
                      curText->SetText(std::to_string(target));
                      ShowNeed(target);
+                     _landed = true;
                    }});
 }
 
@@ -467,7 +472,11 @@ void PlayerLevelDetailPanel::Update() {
   const float step = engine::Time::DeltaTime();
   _time += step;
   _rollTime += step;
-  if (_time >= closePanelTime && !_isClosing) StartClosing();
+  if (_landed) _sinceLanded += step;
+  // Two seconds after the last gain, and never before its number has landed and been seen: a gain that flies in first
+  // would otherwise fade out on a number short of the score.
+  const bool seen = _landed ? _sinceLanded >= kLandedSeconds : _time >= closePanelTime + kFlightSeconds + sliderTime;
+  if (_time >= closePanelTime && seen && !_isClosing) StartClosing();
 }
 
 void PlayerLevelDetailPanel::StartClosing() {

@@ -161,6 +161,8 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   ScoreType scoreType = ScoreType::Decor;
   float _time = 0;
   float _rollTime = 0;
+  bool _landed = false;    // the number shows the score as it now is
+  float _sinceLanded = 0;  // seconds
   bool _isClosing = false;
   Core::Timer::TimerRef _hideTimer;
 };

@@ -65,6 +65,30 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
 }
 
+// A gain that flies in from where it was made rolls its number once the icons have landed: the card stays until that
+// number is the score and has been seen, rather than fade out on a number short of it.
+TEST_F(LevelPanelsTest, TheScoreCardOfAFlyingGainFadesOnlyOnTheLandedScore) {
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 50, 25, engine::Vec3(2, 1, 0));
+  Await("PlayerLevelDetailPanel/current");
+  const auto card = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(card);
+  float landedFor = 0;
+  int frames = 0;
+  for (; frames < 60 * 6 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frames) {
+    const bool landed = TextOf("PlayerLevelDetailPanel/current") == "75";
+    if (card->alpha < 1) {
+      EXPECT_TRUE(landed) << "fading at " << TextOf("PlayerLevelDetailPanel/current");
+      EXPECT_GE(landedFor, 0.5f) << "the landed score was hardly seen";
+      break;
+    }
+    if (landed) landedFor += 1.0f / 60;
+    Step();
+  }
+  EXPECT_LT(frames, 60 * 4) << "the card stays too long";
+  RunFor(1);
+  EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+}
+
 // The card keeps clear of the top bar's counters from the moment it comes until it has faded: on the home screen it
 // hangs below the bar and the pills under it, and over an open panel, whose title ribbon starts right below the bar, it
 // stands at the foot of the screen, clear of the panel too.

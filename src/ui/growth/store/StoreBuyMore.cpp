@@ -10,17 +10,24 @@
 #include "game/world/input/HandRest.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/home/LevelPanels.h"
 
 namespace {
 
-// Nothing but a passing toast stands over the screen.
+// A passing notice, which takes no tap: a toast, or the card of a score that the purchase raised, which rolls up while
+// the view goes to what was bought. The button comes, and works, under it.
+bool IsPassing(const Korvel::BaseUI& panel) {
+  return dynamic_cast<const Toast*>(&panel) || dynamic_cast<const PlayerLevelDetailPanel*>(&panel);
+}
+
+// Nothing but a passing notice stands over the screen.
 bool IsInFront(const Korvel::BaseUI& screen) {
   if (screen.isFocus) return true;
   const auto& showing = Korvel::UIManager::Instance().ShowingList();
   const auto own = showing.Find([&](const Korvel::UIInfo& info) { return info.ui.Get() == &screen; });
   if (!own.ui) return false;
   return !showing.Any([&](const Korvel::UIInfo& info) {
-    return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !dynamic_cast<const Toast*>(info.ui.Get());
+    return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !IsPassing(*info.ui);
   });
 }
 

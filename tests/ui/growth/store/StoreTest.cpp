@@ -13,6 +13,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -381,6 +382,31 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and
+// takes the tap, from the first moment, under the card as under a toast.
+TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  LevelManager::Instance().SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 25, engine::Vec3(2, 1, 0));
+  Toast::Show(std::string("The table comes once the guests have finished"));  // as a purchase may say
+  Step(2);
+  ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+  ASSERT_FALSE(Showing<StorePanel>());
+  const auto buyMore = play::FindTapPoint("HomePanel/buyMore");
+  ASSERT_TRUE(buyMore) << "it waits for the card to go";
+  playthrough.Tap(*buyMore);
+  RunFor(0.3f);
+  EXPECT_TRUE(Showing<StorePanel>());
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
 }
 
 // The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
