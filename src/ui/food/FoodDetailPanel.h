@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
+#include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/food/FoodDetailModel.h"
 
@@ -38,6 +40,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   // Gold comes and goes while the panel is open: the button follows it.
   void Update() override;
   void TurnTo(int index);
+  void CoverWindowBeneath();
 
   engine::Ref<engine::Image> icon, qualityBg;
   engine::Ref<engine::Label> nameText, infoText, scoreText, priceText, salesText, outTimeText, prepareTimeText;
@@ -55,6 +58,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   std::optional<bool> shownAble_;  // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
-  FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list
+  std::optional<std::pair<engine::Vec2, engine::Vec2>> ownFrame_;  // the frame's size and place as the template has it
+  FoodDetailModel::Dishes dishes_;                                 // the owned ones of the model's list
   int index_ = -1;
 };

@@ -5,18 +5,27 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "framework/core/Game.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
@@ -40,6 +49,10 @@ constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kDueText = 2147033;    // "Level {0} ready!": short enough for the bar at its full size
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
+constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three scores
+constexpr int kDueKind = 4;          // a level that is due, whose words need no icon
+constexpr double kGainSeconds = 4;   // how long the bar names a score that has just grown
+constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
 
 // The score that holds the next level back the most, when one does, and the share of its mark that it has.
 std::optional<std::pair<ScoreType, float>> FurthestBehind() {
@@ -67,6 +80,10 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Required("expRoll", &GameHudBar::expRoll)
       .Field("filter", &GameHudBar::filter)
       .Field("testPos", &GameHudBar::testPos)
+      .Field("kindIcon", &GameHudBar::kindIcon)
+      .Field("gainText", &GameHudBar::gainText)
+      .Field("gainAnim", &GameHudBar::gainAnim)
+      .Field("kindIcons", &GameHudBar::kindIcons)
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
@@ -82,6 +99,9 @@ void GameHudBar::OnEnable() {
   // What was held while the bar was away shows as it is now.
   heldGold_.reset();
   heldDiamonds_.reset();
+  KeepScores();
+  focus_.reset();
+  if (gainAnim) gainAnim->GetNode().SetActive(false);
   RefreshUI();
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
@@ -160,27 +180,84 @@ void GameHudBar::ShowExp(int level, int exp) {
   shownExp_ = exp;
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
+  const bool current = level == Levels().PlayerLevel();
   // Once every score has its mark, the next level is due whatever the experience: the bar says so, full, until the
   // level comes, rather than count experience that no longer matters.
-  if (level == Levels().PlayerLevel() && Levels().IsCheckUpLevel()) {
+  if (current && Levels().IsCheckUpLevel()) {
     levelSlider->SetValue(1);
+    ShowKind(kDueKind);
     if (expText) expText->SetText(engine::Format(engine::Texts::Get(kDueText), level + 1));
     return;
   }
-  levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
-  if (!expText) return;
-  // The next level comes by whichever is reached first: this experience, or every score's mark. The words on the bar
-  // name the one that the level waits for: the score furthest behind while the scores are nearer to their marks than
-  // the experience is to its own, else the experience that the bar shows.
+  // The next level comes by whichever is reached first: this experience, or every score's mark. The bar names, with
+  // its icon and its words, and fills as, the one that it counts: a score that has just grown for a few seconds, so
+  // that a purchase is seen to add to it; otherwise the score furthest behind while the scores are nearer to their
+  // marks than the experience is to its own, else the experience.
   const float expShare = need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0;
-  if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt;
-      behind && behind->second >= expShare) {
-    const ScoreType type = behind->first;
-    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
-    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type),
-                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), type)));
+  std::optional<ScoreType> named;
+  if (current && focus_ && engine::Time::Now() < focusUntil_) {
+    named = focus_;
+  } else if (const auto behind = current ? FurthestBehind() : std::nullopt; behind && behind->second >= expShare) {
+    named = behind->first;
   }
-  expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
+  if (named) {
+    const ScoreType type = *named;
+    const int mark = LevelScoreThreshold(*Levels().PlayerLevelConfig(), type);
+    const int score = LevelScoreOf(type);
+    levelSlider->SetValue(mark > 0 ? std::min(1.0f, static_cast<float>(score) / static_cast<float>(mark)) : 1);
+    ShowKind(static_cast<int>(type) - 1);
+    if (!expText) return;
+    // The icon names the score; without one the words do.
+    if (kindIcon) return expText->SetText(fmt::format("{}/{}", score, mark));
+    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
+    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, score, mark));
+  }
+  levelSlider->SetValue(need > 0 ? expShare : 1);
+  ShowKind(kExpKind);
+  if (!expText) return;
+  if (need <= 0) return expText->SetText(std::to_string(exp));
+  expText->SetText(kindIcon ? fmt::format("{}/{}", exp, need)
+                            : engine::Format(engine::Texts::Get(kExpText), exp, need));
+}
+
+// A level that is due needs the whole bar for its words, which say it.
+void GameHudBar::ShowKind(int kind) {
+  if (!kindIcon) return;
+  const bool shown = kind != kDueKind;
+  kindIcon->GetNode().SetActive(shown);
+  if (shown && kind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kind]);
+  const auto words = expText ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+  if (!words) return;
+  if (!wordsLeft_) wordsLeft_ = words->OffsetMin().x;
+  const float left = shown ? kKindIconRoom : *wordsLeft_;
+  if (words->OffsetMin().x != left) words->SetOffsetMin({left, words->OffsetMin().y});
+}
+
+void GameHudBar::KeepScores() {
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff})
+    scores_[static_cast<int>(type) - 1] = LevelScoreOf(type);
+}
+
+// What was added rises beside the stars, in the colour of gains, and the icon and the star that the level lights next
+// give a little bounce: the adding that Rosa speaks of is seen where she points.
+void GameHudBar::ShowGain(ScoreType type, int gain) {
+  focus_ = type;
+  focusUntil_ = engine::Time::Now() + kGainSeconds;
+  if (gainText && gainAnim) {
+    gainText->SetText(fmt::format("+{}", gain));
+    gainAnim->GetNode().SetActive(true);
+    gainAnim->Restart();
+    game::timer().Cancel(this);
+    game::timer().Once(this, gainAnim->Length(), {this, [this] { gainAnim->GetNode().SetActive(false); }});
+  }
+  const auto bounce = [](engine::Node& node) {
+    engine::Tweens::Kill(node);
+    node.SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(node, {0.3f, 0.3f, 0}, 0.4f);
+  };
+  if (kindIcon) bounce(kindIcon->GetNode());
+  const int next = Levels().PlayerLevelConfig()->star;  // the first star still dark
+  if (star && next >= 0 && next < star->GetNode().ChildCount()) bounce(*star->GetNode().Child(next));
 }
 
 // The praise tier and the name of the score on the bar are words of the language.
@@ -190,6 +267,14 @@ void GameHudBar::OnLanguageChange() {
 }
 
 void GameHudBar::OnScoreChange() {
+  // The score that grew the most is the one to name.
+  std::optional<std::pair<ScoreType, int>> grown;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    const int gain = LevelScoreOf(type) - scores_[static_cast<int>(type) - 1];
+    if (gain > 0 && (!grown || gain > grown->second)) grown = std::pair{type, gain};
+  }
+  KeepScores();
+  if (grown && IsActiveAndEnabled()) ShowGain(grown->first, grown->second);
   if (!expRoll->IsFlying()) ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
 }
 
@@ -200,6 +285,11 @@ void GameHudBar::LateUpdate() {
   CountWhenShown(*goldText, heldGold_, PropsManager::ItemId::Cash, GameData::Instance().GetGold());
   CountWhenShown(*diamondText, heldDiamonds_, PropsManager::ItemId::Diamond, GameData::Instance().GetDiamond());
   if (expRoll->IsFlying()) return;
+  // Once a grown score has been named long enough, the bar goes back to what holds the level back.
+  if (focus_ && engine::Time::Now() >= focusUntil_) {
+    focus_.reset();
+    return ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
+  }
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "framework/ui/panels/UIBind.h"
 #include "game/progress/features/FunctionOpenId.h"
 
 class RollAndFly;
+enum class ScoreType;
+namespace engine {
+class ClipPlayer;
+}
 namespace Korvel {
 class StarLevelSlider;
 }
@@ -59,6 +65,11 @@ class GameHudBar : public engine::Component {
   void OnPraiseRoll(engine::Vec3 position, int count);
   void OnExpChange(engine::Vec3 position, int gained);
   void OnScoreChange();
+  // A score that has just grown: the bar names it for a while, with what was added rising beside the stars.
+  void ShowGain(ScoreType type, int gain);
+  // The scores as the bar last saw them, to tell which grew.
+  void KeepScores();
+  void ShowKind(int kind);
   void OnLanguageChange();
   void OnFlyEffectOver(engine::Ref<RollAndFly> counter);
 
@@ -75,8 +86,16 @@ class GameHudBar : public engine::Component {
   engine::Ref<RollAndFly> expRoll;
   engine::List<int> filter;  // the codes that may fly; empty is all
   engine::Ref<engine::Node> testPos;
-  int shownLevel_ = 0, shownExp_ = 0;  // what the bar counts
+  engine::Ref<engine::Image> kindIcon;  // what the bar counts: a score or experience
+  engine::Ref<engine::Label> gainText;
+  engine::Ref<engine::ClipPlayer> gainAnim;
+  engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
+  int shownLevel_ = 0, shownExp_ = 0;   // what the bar counts
   std::optional<Held> heldGold_, heldDiamonds_;
+  std::array<int, 3> scores_{};     // decor, recipes, staff as last seen
+  std::optional<ScoreType> focus_;  // the score that grew last, which the bar names until `focusUntil_`
+  double focusUntil_ = 0;
+  std::optional<float> wordsLeft_;  // where the bar's words start without its icon
 };
 
 // Shows or hides buttons by whether their features are open.

@@ -40,7 +40,8 @@ float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / s
 constexpr int kNextLevelNeedsText = 2147001;
 constexpr int kReadyText = 2147005;
 constexpr int kTopLevelText = 2147006;
-constexpr int kExpWayText = 2147082;  // "{1} more experience, or all three marks below: ... level {0}"
+constexpr int kExpWayText = 2147082;     // "{1} more experience, or all three marks below: ... level {0}"
+constexpr int kStarsNoteText = 2147083;  // "Each level lights a star: {0} of {1} as {2}. ..."
 
 // What to do about a score that holds the next level back.
 int HoldText(ScoreType type) {
@@ -151,6 +152,7 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Field("holdText", &Self::holdText)
       .Field("expNoteText", &Self::expNoteText)
       .Field("levelUpButton", &Self::levelUpButton)
+      .Field("starsNoteText", &Self::starsNoteText)
       .Action("OnLevelUp", &Self::OnLevelUp)
       .Action("OnNext", &Self::OnNext)
       .Action("OnPream", &Self::OnPream)
@@ -186,6 +188,11 @@ void PlayerLevelPanel::Browse(int level) {
   if (levelBgIcon) EngineEx::SetSprite(levelBgIcon, row->icon_bg);
   descText->SetTextId(row->des);
   levelNameText->SetTextId(row->name);
+  // The stars count the levels of the title: one lights with each level, and a new title starts them again.
+  if (starsNoteText) {
+    starsNoteText->SetText(
+        engine::Format(engine::Texts::Get(kStarsNoteText), row->star, row->max_star, engine::Texts::Get(row->name)));
+  }
 
   const bool isReached = level <= Levels().PlayerLevel();
   limit->SetActive(isReached);

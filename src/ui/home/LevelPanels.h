@@ -83,8 +83,9 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> limit;    // for a level that is reached
   engine::Ref<engine::Node> preview;  // for one that is not
   engine::Ref<engine::Label> goalText, holdText;
-  engine::Ref<engine::Label> expNoteText;   // what the experience bar does for the next level
-  engine::Ref<engine::Node> levelUpButton;  // shows while the level in hand is due
+  engine::Ref<engine::Label> expNoteText;    // what the experience bar does for the next level
+  engine::Ref<engine::Label> starsNoteText;  // what the stars under the title count
+  engine::Ref<engine::Node> levelUpButton;   // shows while the level in hand is due
   int _playerLevel = 1;
   int _levelInHand = 1;  // the player's level when the panel last drew
 };

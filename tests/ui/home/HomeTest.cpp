@@ -5,7 +5,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Clock.h"
-#include "engine/services/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -107,9 +106,9 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   levels.AddLevelScore(ScoreType::Decor, levels.PlayerLevelConfig()->build);
   levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
   EXPECT_EQ(TextAt("top/level/badge/number"), "1");
-  const auto shows = [](int exp, int need) { return engine::Format(engine::Texts::Get(2147031), exp, need); };
+  const auto shows = [](int exp, int need) { return std::to_string(exp) + "/" + std::to_string(need); };
   EXPECT_EQ(TextAt("top/exp/text"), shows(need - 10, need));
-  RunFor(3);
+  RunFor(5);  // the icons arrive, and the bar no longer names the decor that has just grown
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
   ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
   EXPECT_EQ(TextAt("top/exp/text"), shows(levels.PlayerExp(), levels.GetUpLevelNeedExp(2)));

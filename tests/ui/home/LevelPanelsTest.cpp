@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
@@ -30,6 +31,13 @@ std::string TextOf(const std::string& name) {
 }
 
 bool IsShown(const std::string& name) { return !play::FindShown(name).empty(); }
+
+// What the top bar's bar counts: the icon at its left end and the numbers beside it.
+std::string BarKind() {
+  return play::FindShown("HomePanel/top/exp/kind").front()->GetComponent<engine::Image>()->GetSprite().Name();
+}
+std::string Counts(int value, int mark) { return std::to_string(value) + "/" + std::to_string(mark); }
+constexpr float kPastAGain = 5;  // the bar names a score that has just grown for a few seconds
 
 // Pip at the waiter's post: a score that meets the first level's staff mark.
 void PostAWaiter() {
@@ -263,9 +271,9 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   ASSERT_GT(row.staff, 0);
   levels.AddLevelScore(ScoreType::Decor, row.build - 1);
   levels.AddLevelScore(ScoreType::Recipe, row.food);
-  Step();
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
-            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), 0, row.staff));
+  RunFor(kPastAGain);
+  EXPECT_EQ(BarKind(), "score_staff");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), Counts(0, row.staff));
   Panels().Show<PlayerLevelPanel>();
   Await("PlayerLevelPanel/decor");
   const std::string holds = TextOf("PlayerLevelPanel/hold");
@@ -295,8 +303,51 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
   // The top bar says what the level still waits for: with no staff at all, the experience is the nearer way up.
   ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
-            engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+  RunFor(kPastAGain);
+  EXPECT_EQ(BarKind(), "item_exp");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+}
+
+// What a purchase adds to a score shows beside the level: the bar names that score with its icon, fills to it and a
+// "+N" rises under the stars; a few seconds on, the bar goes back to the score that holds the level back the most.
+// The bar's fill is always the share of what its words count, never the experience under a score's numbers.
+TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedOnTheTopBarWithWhatWasAdded) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 2);
+  RunFor(kPastAGain);
+  const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
+  const int stars = row.star;
+
+  constexpr int kAdded = 12;  // as a furnishing bought in the store adds
+  levels.SetLevelScore(ScoreType::Decor, kAdded);
+  Step(2);
+  EXPECT_EQ(BarKind(), "score_decor");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), Counts(kAdded, row.build));
+  EXPECT_FLOAT_EQ(bar(), static_cast<float>(kAdded) / static_cast<float>(row.build));
+  ASSERT_TRUE(IsShown("HomePanel/top/gain/amount"));
+  EXPECT_EQ(TextOf("HomePanel/top/gain/amount/text"), "+" + std::to_string(kAdded));
+  EXPECT_EQ(levels.PlayerLevelConfig()->star, stars) << "the stars count levels: a purchase lights none";
+
+  RunFor(kPastAGain);
+  EXPECT_FALSE(IsShown("HomePanel/top/gain/amount"));
+  // Flavour and staff stand at nothing: the half-filled experience is the nearer way up.
+  EXPECT_EQ(BarKind(), "item_exp");
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+  EXPECT_FLOAT_EQ(bar(), 0.5f);
+}
+
+// The level panel says what the stars under its title count.
+TEST_F(LevelPanelsTest, TheLevelPanelSaysWhatItsStarsCount) {
+  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/starsNote");
+  EXPECT_EQ(TextOf("PlayerLevelPanel/starsNote"),
+            engine::Format(engine::Texts::Get(2147083), row.star, row.max_star, engine::Texts::Get(row.name)));
+  Tap("PlayerLevelPanel/next");
+  const auto& next = *GameDataHelp::Instance().GetPlayerLevelConfigByLevel(2);
+  EXPECT_EQ(TextOf("PlayerLevelPanel/starsNote"),
+            engine::Format(engine::Texts::Get(2147083), next.star, next.max_star, engine::Texts::Get(next.name)));
 }
 
 // The level comes by whichever is reached first, the experience or every score's mark: the top bar names the one that
@@ -310,16 +361,16 @@ TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienc
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   const struct {
     int decor, exp;
-    std::string label;
+    std::string kind, label;
   } cases[] = {
-      {row.build * 3 / 4, need / 4,
-       engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(110), row.build * 3 / 4, row.build)},
-      {row.build / 4, need * 3 / 4, engine::Format(engine::Texts::Get(2147031), need * 3 / 4, need)},
+      {row.build * 3 / 4, need / 4, "score_decor", Counts(row.build * 3 / 4, row.build)},
+      {row.build / 4, need * 3 / 4, "item_exp", Counts(need * 3 / 4, need)},
   };
-  for (const auto& [decor, exp, label] : cases) {
+  for (const auto& [decor, exp, kind, label] : cases) {
     levels.AddLevelScore(ScoreType::Decor, decor);
     levels.AddPlayerExp(exp - levels.PlayerExp());
-    RunFor(2);  // the experience flies to the bar
+    RunFor(kPastAGain);  // the experience flies to the bar
+    EXPECT_EQ(BarKind(), kind) << "decor " << decor << ", experience " << exp;
     EXPECT_EQ(TextOf("HomePanel/top/exp/text"), label) << "decor " << decor << ", experience " << exp;
   }
   Panels().Show<PlayerLevelPanel>();
@@ -338,15 +389,14 @@ TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountA
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
   const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
-  const auto counts = [&](int level) {
-    return engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(level));
-  };
+  const auto counts = [&](int level) { return Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(level)); };
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 3);
   levels.AddLevelScore(ScoreType::Decor, row.build);
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   ASSERT_TRUE(levels.IsCheckUpLevel());
   Step();
   EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147033), 2));
+  EXPECT_TRUE(play::FindShown("HomePanel/top/exp/kind").empty()) << "the words have the whole bar";
   EXPECT_EQ(bar(), 1);
   // It reads at the size of the bar's counts, in every language, rather than shrinking to fit.
   for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
@@ -371,7 +421,7 @@ TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountA
   levels.AddLevelScore(ScoreType::Decor, 0);
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(2) - levels.PlayerExp() + 7, {}, /*isChange=*/false);
   ASSERT_EQ(levels.PlayerLevel(), 3);
-  Step();
+  RunFor(kPastAGain);
   EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "3");
   EXPECT_EQ(TextOf("HomePanel/top/exp/text"), counts(3));
 }

@@ -7,6 +7,7 @@
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -83,9 +84,9 @@ void BondsEntryCell::SetData(int id, const std::string& iconName, int name, bool
   nameText->SetText(Text(name));
   icon->SetGrey(!owned);
   icon->SetColor(owned ? engine::kWhite : inactiveColor);
-  const bool hasReward = owned && !claimed;
-  rewardView->SetActive(hasReward);
-  rewardButton->SetActive(hasReward);
+  hasReward_ = owned && !claimed;
+  rewardView->SetActive(hasReward_);
+  rewardButton->SetActive(hasReward_);
 }
 
 void BondsEntryCell::OnTapReward() {
@@ -115,6 +116,7 @@ void BondsCollectionPage::Show() {
   if (!entryList) return;
   UpdatePropertyData();
   UpdateAttr();
+  guideEntry_ = -1;
   entryList->Refresh();
 }
 
@@ -143,6 +145,14 @@ void BondsCollectionPage::OnItemRender(const engine::ListCell& cell) {
   entry->onTap = {this, &BondsCollectionPage::OnTapReward};
   FillEntry(*entry, cell.index);
   cell.node->SetName("entry" + std::to_string(entry->Id()));
+  // Rosa's word on the coins points at the first picture that has one, so that the tap she asks for is the one that
+  // collects it.
+  const auto button = cell.node->GetComponent<engine::Button>();
+  if (Kind() == BondsRules::Kind::Facility && entry->HasReward() && button &&
+      (guideEntry_ < 0 || cell.index <= guideEntry_)) {
+    guideEntry_ = cell.index;
+    UtilTool::AddGuideTargetCollect(kCoinGuideTarget, *button);
+  }
 }
 
 void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
@@ -154,6 +164,7 @@ void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
 
 void BondsCollectionPage::OnTapReward(BondsEntryCell& cell) {
   BondsRules::ClaimEntry(Kind(), cell.Id(), cell.GetNode().Position());
+  guideEntry_ = -1;
   entryList->Refresh();
 }
 

@@ -41,6 +41,7 @@ class BondsEntryCell : public UIBind {
 
   engine::Delegate<void(BondsEntryCell&)> onTap;
   int Id() const { return id_; }
+  bool HasReward() const { return hasReward_; }
 
  private:
   engine::Ref<engine::Node> rewardButton, rewardView;
@@ -48,6 +49,7 @@ class BondsEntryCell : public UIBind {
   engine::Ref<engine::Label> nameText;
   engine::Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
   int id_ = 0;
+  bool hasReward_ = false;
 };
 
 // A collection page: the entries, how many are owned against the last step, the steps reached and the next one.
@@ -82,6 +84,7 @@ class BondsCollectionPage : public UIBind {
   engine::Ref<engine::Slider> progress;
   engine::Ref<engine::Label> progressText;
   BondsRules::StepProgress progress_;
+  int guideEntry_ = -1;  // the entry whose picture Rosa points at when she speaks of the coins
 };
 
 class BondsFacility : public BondsCollectionPage {

@@ -4,6 +4,7 @@
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffData.h"
@@ -135,6 +136,38 @@ TEST_F(BondsTest, OwnedEntriesPayOnQuickTapsOneAfterAnother) {
   for (int i = 0; i < 3; ++i) Click("entry" + std::to_string(owned[i]->id));
   EXPECT_EQ(Gold(), gold + 3 * BondsRules::kEntryRewardAmount);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[i]->id)) << i;
+}
+
+// Rosa's first word on the bonds asks for a tap on a picture with a coin: she points at one, and that tap collects
+// its coins and takes her on to her next line, rather than only turning her page.
+class BondsGuideTest : public BondsTest {
+ protected:
+  BondsGuideTest() { closesGuides = false; }
+};
+
+TEST_F(BondsGuideTest, TheTapThatRosaAsksForOnAPictureCollectsItsCoins) {
+  FacilityManager::Instance().UnlockRegion(1);
+  const auto owned = BondsRules::FacilityEntries().Where(
+      [](const auto& row) { return FacilityManager::Instance().IsUnlockFacility(row->id); });
+  ASSERT_FALSE(owned.empty());
+  const std::string first = "entry" + std::to_string(owned[0]->id);
+  const int gold = Gold();
+  Korvel::UIManager::Instance().Show("BondsPanel");
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  const auto atStep = [&](int id) {
+    return playthrough.WaitUntil([&] { return guides.isOpen() && guides.Step().id == id && guides.IsGuideViewOpen(); },
+                                 10);
+  };
+  ASSERT_TRUE(atStep(6001));
+  RunFor(2);                 // her words written out
+  Tap("GuidePanel/screen");  // anywhere, to go on
+  ASSERT_TRUE(atStep(6002)) << guides.Step().id << " " << guides.IsGuideViewOpen();
+  EXPECT_FALSE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
+  RunFor(2);
+  Tap(first);
+  EXPECT_TRUE(atStep(6003)) << "her next line follows the tap";
+  EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
+  EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
 }
 
 // A level of a staff bond needs every member owned with its stars; until then its button does nothing.
