@@ -77,7 +77,7 @@ constexpr int kBiscuitItem = 14;
 constexpr int kScoreItem = 15;
 constexpr int kActivityItem = 18;
 // Of the whole ring's zoom, how far the view is back out after a walk when the buttons over the board come back.
-constexpr float kMakeWayBack = 0.9f;
+constexpr float kMakeWayBack = 0.95f;
 constexpr int kMainTaskItem = 19;
 constexpr float kRecordMoveTime = 0.5f;
 constexpr int kNamedLockText = 1118;  // "{0}: {1}"
@@ -347,8 +347,11 @@ void MonopolyPanel::MakeWayForTheWalk() {
   // through, and in time for what the stop pays to fly into them.
   const auto camera = MonopolyManager::Instance().MonopolyCamera();
   const auto area = camera ? camera->Area() : nullptr;
-  const bool walking = camera && camera->IsEnabled();
-  const bool back = !walking && (!area || area->Zoom() >= kMakeWayBack);
+  const auto token = Token();
+  const bool following = camera && camera->IsEnabled();
+  // A walk that a closed board halted leaves the camera following nothing when the board opens again: no way to make.
+  const bool walking = following && token && (token->IsMove() || token->StepCount() > 0);
+  const bool back = !walking && (following || !area || area->Zoom() >= kMakeWayBack);
   const float step = makeWayTime > 0 ? engine::Time::UnscaledDeltaTime() / makeWayTime : 1;
   for (const auto& group : makeWay) {
     if (!group) continue;
