@@ -1,5 +1,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 
+#include <algorithm>
+
 #include "ui/widgets/CheckList.h"
 
 #include "data/config/ConfigTables.h"
@@ -10,6 +12,7 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -72,6 +76,8 @@ constexpr int kPrestigeItem = 11;
 constexpr int kBiscuitItem = 14;
 constexpr int kScoreItem = 15;
 constexpr int kActivityItem = 18;
+// Of the whole ring's zoom, how far the view is back out after a walk when the buttons over the board come back.
+constexpr float kMakeWayBack = 0.95f;
 constexpr int kMainTaskItem = 19;
 constexpr float kRecordMoveTime = 0.5f;
 constexpr int kNamedLockText = 1118;  // "{0}: {1}"
@@ -189,6 +195,8 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
       .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
       .Field("boardView", &MonopolyPanel::boardView)
+      .Field("makeWay", &MonopolyPanel::makeWay)
+      .Field("makeWayTime", &MonopolyPanel::makeWayTime)
       .Action("OnDice", &MonopolyPanel::OnDice)
       .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
@@ -327,9 +335,29 @@ void MonopolyPanel::Update() {
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
   PlaceFirstView();
+  MakeWayForTheWalk();
   TryStartFirstVisitGuide();
   FollowRaceCount();
   FollowLuckyCount();
+}
+
+void MonopolyPanel::MakeWayForTheWalk() {
+  // The board's camera follows the token from the roll until it stops, and comes in on it all that time; after the
+  // stop the buttons come back once the view is most of its way back out, so that no square still under them shows
+  // through, and in time for what the stop pays to fly into them.
+  const auto camera = MonopolyManager::Instance().MonopolyCamera();
+  const auto area = camera ? camera->Area() : nullptr;
+  const auto token = Token();
+  const bool following = camera && camera->IsEnabled();
+  // A walk that a closed board halted leaves the camera following nothing when the board opens again: no way to make.
+  const bool walking = following && token && (token->IsMove() || token->StepCount() > 0);
+  const bool back = !walking && (following || !area || area->Zoom() >= kMakeWayBack);
+  const float step = makeWayTime > 0 ? engine::Time::UnscaledDeltaTime() / makeWayTime : 1;
+  for (const auto& group : makeWay) {
+    if (!group) continue;
+    group->alpha = std::clamp(group->alpha + (back ? step : -step), 0.0f, 1.0f);
+    group->blocksTaps = !walking;
+  }
 }
 
 void MonopolyPanel::FollowLuckyCount() {

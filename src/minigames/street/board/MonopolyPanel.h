@@ -12,6 +12,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 class ListView;
@@ -134,6 +135,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   // Rosa's words on how the board works, once, at the first calm moment on the board.
   void TryStartFirstVisitGuide();
   void PlaceFirstView();
+  // While the token walks, the camera comes in closer than the whole ring and the ring's far squares pass under the
+  // buttons over the board and the reward box: they make way, fading out and taking no tap, and come back as it stops.
+  void MakeWayForTheWalk();
   // No other panel shows over the board.
   bool IsOnTop();
 
@@ -164,6 +168,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
   engine::Ref<engine::Node> boardView;
+  engine::List<engine::Ref<engine::CanvasGroup>> makeWay;  // what stands over the board's far squares during a walk
+  float makeWayTime = 0.25f;                               // seconds to fade out, or back in
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
   engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;

@@ -36,6 +36,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -983,6 +984,98 @@ TEST_F(StreetWindowTest, TheWalkKeepsTheChefsSquareAndTheNextAheadClearOfTheButt
     RunFor(4);
   }
   EXPECT_GT(framesSeen, 20);
+}
+
+// The walk's closer view takes the ring's far squares beyond the clear part: from the roll until the view is back out,
+// every button over the board, and the reward box, that a square passes under has made way (faded at least half out,
+// and taking no tap while the token walks), and once the view is back they are all back. They used to stay, and
+// covered the squares.
+void ExpectTheButtonsMakeWayForTheWalk(play::Playthrough& playthrough,
+                                       const std::function<engine::Ref<MonopolyRole>()>& enter) {
+  struct Over {
+    std::string name;
+    engine::Ref<engine::Node> node;
+    engine::Ref<engine::CanvasGroup> group;
+  };
+  const auto buttonsOver = [] {
+    std::vector<Over> over;
+    for (const char* name : {"pvpButton", "cardsButton", "invest", "pass", "giftBlock", "map", "branchStaff",
+                             "branchReward", "tasks", "rewardBox/box"}) {
+      for (const auto& node : play::FindShown(std::string("MonopolyPanel/") + name)) {
+        engine::Ref<engine::CanvasGroup> group;
+        for (auto up = node; up && !group; up = up->Parent()) group = up->GetComponent<engine::CanvasGroup>();
+        over.push_back({name, node, group});
+      }
+    }
+    return over;
+  };
+  const auto expectAllBack = [&](const char* when) {
+    const std::vector<Over> over = buttonsOver();
+    ASSERT_GE(over.size(), 10u) << when;
+    for (const Over& button : over) {
+      ASSERT_TRUE(button.group) << button.name;
+      EXPECT_FLOAT_EQ(button.group->alpha, 1) << button.name << " " << when;
+      EXPECT_TRUE(button.group->blocksTaps) << button.name << " " << when;
+    }
+  };
+  const auto roll = [](int point) {
+    PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 1);
+    Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->OnPlayingDice(point);
+  };
+  MonopolyManager& street = MonopolyManager::Instance();
+  // The reward box shows once the squares have paid something.
+  const auto showTheBox = [&] {
+    MonopolyMapMgr::Instance().OpenMapData()->AddReward(kBiscuit, 5);
+    game::event().Send(MsgType::MonopolyRewardGet);
+    playthrough.Step(1);
+  };
+
+  // A board closed in the middle of a walk halts it; opened again, once the token stands still its buttons are all
+  // there, though the camera was left following it.
+  auto token = enter();
+  roll(2);
+  playthrough.Step(30);
+  ASSERT_GT(token->StepCount(), 0);
+  street.Exit();
+  token = enter();
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove() && token->StepCount() == 0; }, 10));
+  playthrough.Step(90);
+  showTheBox();
+  expectAllBack("after a walk halted by the board's close");
+
+  const std::vector<Over> over = buttonsOver();
+  const auto camera = street.MonopolyCamera()->MapCamera();
+  const auto map = street.GameController()->CurrentMap();
+  roll(6);
+  int covered = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    playthrough.Step(1);
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      // A square reaches half a square to its sides, above and below its middle.
+      const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(i)->GetNode().Position()));
+      const engine::Rect reach{at - engine::Vec2(0.9f) * perUnit, at + engine::Vec2(0.9f) * perUnit};
+      for (const Over& button : over) {
+        if (!reach.Overlaps(engine::UiSpace::ToScreen(button.node->GetRect()->WorldRect()))) continue;
+        ++covered;
+        EXPECT_LE(button.group->alpha, 0.5f) << "frame " << frame << ": square " << i << " under " << button.name;
+        if (street.MonopolyCamera()->IsEnabled()) {
+          EXPECT_FALSE(button.group->blocksTaps) << "frame " << frame << ": " << button.name << " takes taps";
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(token->IsMove());
+  EXPECT_GT(covered, 0) << "no square went under a button, so nothing was seen";
+  expectAllBack("after the stop");
+}
+
+TEST_F(StreetBoardTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
+  ExpectTheButtonsMakeWayForTheWalk(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetWindowTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
+  ExpectTheButtonsMakeWayForTheWalk(playthrough, [this] { return EnterStreet(); });
 }
 
 // Walks of one to six squares by the lucky die on each map, seen frame by frame from the roll until the view is back
