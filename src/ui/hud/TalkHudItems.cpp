@@ -1,5 +1,7 @@
 #include "ui/hud/TalkHudItems.h"
 
+#include <algorithm>
+
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Math.h"
@@ -183,6 +185,11 @@ void OrderTalkHudItem::Init(int nameId) {
   _nameId = nameId;
   contentText->SetText(Korvel::LocalizationManager::GetString(nameId));
   t = showTime;
+  _saidAt = engine::Time::Now();
+}
+
+void OrderTalkHudItem::OnRestShow() {
+  t = std::min<float>(t, static_cast<float>(_saidAt + showTime - engine::Time::Now()));
 }
 
 void OrderTalkHudItem::Update() {

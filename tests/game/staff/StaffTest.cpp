@@ -1,18 +1,28 @@
+#include <vector>
+
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
 #include "game/world/GameScenes.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -208,6 +218,29 @@ TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
     EXPECT_TRUE(Shows("count"));
     EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011)) << "the wash over, the count reads as before";
   }
+}
+
+// Out of plates with the sink out of sight, the sponge stands at the edge with its arrow, over whatever is in sight
+// there: a tap that only took the camera to the sink read as a tap on the sponge that did nothing. Its first tap
+// washes up and sends the view to the sink, where the wash and its bar show.
+TEST_F(SinkTest, TheSpongeAtTheEdgeWashesUpAtTheFirstTapAndSendsTheViewToTheSink) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const engine::Vec3 sink = kitchen.GetWashSink(FloorType::FirstFloor)->GetNode().Position();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(sink - engine::Vec3(0, 12, 0));
+  RunFor(2);
+  ASSERT_GT(CameraEx::Scene()->WorldToScreenPoint(sink).y, engine::Screen::Reach().max.y) << "the sink is out of sight";
+  ASSERT_FALSE(play::FindShown("BubblePin/catcher").empty()) << "the sponge stands at the edge, pointing the way";
+  std::vector<engine::Vec3> sentTo;
+  game::event().Add(Sink(), MsgType::HomeChangeSwitchRegion,
+                    [&](RestaurantRegion, engine::Vec3 point) { sentTo.push_back(point); });
+  Tap("BubblePin/catcher");
+  EXPECT_TRUE(kitchen.IsWashing());
+  EXPECT_FALSE(Shows("full")) << "the sponge has done its work";
+  ASSERT_EQ(sentTo.size(), 1u);
+  EXPECT_LT(glm::distance(engine::Vec2(sentTo[0]), engine::Vec2(sink)), 3) << "the view is sent to the sink";
+  game::event().RemoveAll(Sink());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
 }
 
 // The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays

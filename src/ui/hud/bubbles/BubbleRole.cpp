@@ -22,6 +22,7 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
       .Field("kind", &BubbleRole::kind)
       .Field("caption", &BubbleRole::caption)
       .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge)
+      .Field("actsAsItGlides", &BubbleRole::actsAsItGlides)
       .Field("keepsPlace", &BubbleRole::keepsPlace)
       .Field("tail", &BubbleRole::tail);
 }

@@ -29,6 +29,10 @@ class BubbleRole : public engine::Component {
   // A tap on it does its work also while it stands at the edge for a thing out of sight, where the tap on another
   // bubble that acts takes the camera there first: the work needs no look at the thing, as a broom's does not.
   bool actsFromTheEdge = false;
+  // A tap on it while it stands at the edge for a thing out of sight does its work as well as taking the camera there,
+  // where the work then shows: the sink's wash, which needs no choice at the sink and whose bar the player may hurry
+  // once it is in sight. The tap that the player meant for the sponge washes up.
+  bool actsAsItGlides = false;
   // Says its line from its first moment in sight, not only once it has waited: set while the bubble teaches its work
   // for the first time.
   bool saysAtOnce = false;
