@@ -193,7 +193,9 @@ void HomePanel::OnUpdate() {
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
+  // Her words at the end of a task that was done before she asked for it go on from her last ones at once.
+  const bool waits = !tasks.isStoryTaskEndAtOnce && (!LessonPacer::MayTellStory() || !HandRest::MayTalk());
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && waits) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 
