@@ -140,6 +140,10 @@ class ProgressAccess {
     if (open != Record().plotPage) Store(Record().plotPage, std::move(open));
   }
 
+  // How many times Rosa has said that a task was done before she asked for it.
+  int GetDoneAlreadySaid() const { return Record().doneAlreadySaid; }
+  void AddDoneAlreadySaid() { Count(Record().doneAlreadySaid, 1); }
+
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }
   void SetPropsDataList(SavedList<engine::Shared<PropsData>> list);

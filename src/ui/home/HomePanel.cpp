@@ -193,7 +193,11 @@ void HomePanel::OnUpdate() {
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
+  // Her words at the end of a task that was done before she asked for it go on from her last ones at once. Only words
+  // that are due ask after the hand, as asking says that a beat waits for it.
+  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !tasks.isStoryTaskEndAtOnce &&
+      (!LessonPacer::MayTellStory() || !HandRest::MayTalk()))
+    return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 

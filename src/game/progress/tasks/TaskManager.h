@@ -81,6 +81,8 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   LiveTask curStoryTaskData;
   bool isGoStoryPos = false;    // the guide character has yet to walk to it
   bool isStoryTaskEnd = false;  // it is done, and its end story is due
+  // It was done before its start story was told: its end story goes on from those words at once, as one talk.
+  bool isStoryTaskEndAtOnce = false;
 
  protected:
   void OnCreate() override;

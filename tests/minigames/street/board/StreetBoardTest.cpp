@@ -1854,6 +1854,41 @@ TEST_F(StreetSquaresTest, EachPlainSquarePaysItsRewardsAndItsScoreAndTheStartPay
   }
 }
 
+// A "?" answered well makes the square the player's, which may bring the map's middle story at that moment: the card
+// shows what the answer paid first, the story (already counted as told) waits for it, and comes once it is closed.
+TEST_F(StreetSquaresTest, TheStoryThatAnEventsAnswerBringsWaitsForTheCardThatShowsWhatItPaid) {
+  const int event = RingIndexOf(MonopolyGrid::GridType::RandomEvent);
+  ASSERT_GT(event, 0);
+  const auto shown = [](const char* panel) { return !play::FindShown(panel).empty(); };
+  const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  // The merchant's question is drawn on most stops, and the first answer is taken well on most draws.
+  bool paid = false;
+  for (int attempt = 1; attempt <= 40 && !paid; ++attempt) {
+    engine::Random::Seed(attempt);
+    map->SetScore(0);
+    map->SetStoryIndex(0);  // its first middle story comes with the first square that becomes the player's
+    EnterAt(event - 1);
+    RollLucky(1);
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return shown("CardGamePanel") || shown("EventPanel"); }, 20));
+    if (shown("EventPanel")) {
+      Tap("EventPanel/options/option0");
+      RunFor(1);
+      paid = map->StoryIndex() == 1;
+    }
+    if (!paid) Leave();
+  }
+  ASSERT_TRUE(paid) << "forty stops brought no answer taken well";
+  ASSERT_TRUE(play::FindTapPoint("EventPanel/result/next")) << "the card shows what the answer paid";
+  EXPECT_FALSE(shown("PlotPanel")) << "the story waits behind the card";
+  RunFor(2);
+  EXPECT_FALSE(shown("PlotPanel"));
+  Tap("EventPanel/result/next");
+  RunFor(1);
+  EXPECT_FALSE(shown("EventPanel"));
+  ASSERT_TRUE(shown("PlotPanel")) << "the story comes once the card is closed";
+  EXPECT_EQ(map->StoryIndex(), 1) << "told once";
+}
+
 // The token stops on an event square whose draw opens the memory game; the game is played to its end, pays, and
 // the board takes rolls again.
 TEST_F(StreetSquaresTest, AnEventSquareThatDrawsTheMemoryGameHoldsTheBoardUntilTheGameIsPlayed) {
