@@ -1,5 +1,7 @@
 #include "ui/hud/ProgressHudItems.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
@@ -107,6 +109,12 @@ void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
       .Action("OnWashing", &WashHudItem::OnWashing);
 }
 
+// The count stops at the sink's ten: there the kitchen stops taking orders, though plates of meals already out still
+// come back to it. "11/10" would read as a sink over its size, and the tap washes them all the same.
+std::string WashHudItem::SinkCountText(int dirty) {
+  return fmt::format("{0}/{1}", std::min(dirty, KitchenManager::kMaxDirtyDishes), KitchenManager::kMaxDirtyDishes);
+}
+
 void WashHudItem::Init(FloorType floor) {
   _floorType = floor;
   _isWashing = false;
@@ -127,7 +135,7 @@ void WashHudItem::RefreshCount() {
   }
   if (_isDirtyDishMax) return;
   const int dirty = kitchen.DirtyDishCount(_floorType);
-  numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
+  numText->SetText(SinkCountText(dirty));
   // With a dishwasher at work the low count is no alarm: she comes once the sink is full, and the words say so. With
   // the dishwasher's post open and nobody at it, the words say who would wash up.
   const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
@@ -199,7 +207,7 @@ void WashHudItem::OnWashing() {
   bgImg->SetActive(false);
   washImg->SetActive(_explainsWash);
   if (!_explainsWash) return;
-  numText->SetText(fmt::format("{0}/{1}", kitchen.DirtyDishCount(_floorType), KitchenManager::kMaxDirtyDishes));
+  numText->SetText(SinkCountText(kitchen.DirtyDishCount(_floorType)));
   ShowWords(engine::Texts::Get(kFirstWashText), /*alarm=*/false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
@@ -73,6 +74,8 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
 
   // From this many dirty dishes the count says that the clean plates run low.
   static constexpr int kLowAt = KitchenManager::kMaxDirtyDishes - 3;
+  // "7/10": the dirty dishes out of the sink's ten, never past them.
+  static std::string SinkCountText(int dirty);
 
   void Init(FloorType floor);
   void OnWashing();

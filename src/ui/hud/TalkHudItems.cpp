@@ -111,7 +111,7 @@ void TaskChatHudItem::SetContent(const std::string& text) {
 void TaskChatHudItem::RefreshProgress() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task) return;
-  slideText->SetText(fmt::format("{0}/{1}", task->TaskCount(), task->cfg->num));
+  slideText->SetText(task->ProgressText());
   completeNode->SetActive(task->CanComplete());
   RefreshNeed();
   RefreshReady();

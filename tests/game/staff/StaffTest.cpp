@@ -201,10 +201,11 @@ class SinkTest : public StaffTest {
 };
 
 // The first wash by a tap keeps the count up and says that the sink finishes by itself, and that taps only hurry it;
-// later washes show the bar alone.
+// later washes show the bar alone. Plates of meals served before the sink filled still come back to it, and the count
+// stops at its ten all the same.
 TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
   for (const bool first : {true, false}) {
-    Fill(KitchenManager::kMaxDirtyDishes);
+    Fill(KitchenManager::kMaxDirtyDishes + 1);
     Sink()->OnWashing();
     Step();
     EXPECT_EQ(Shows("count"), first);
