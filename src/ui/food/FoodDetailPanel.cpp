@@ -86,36 +86,12 @@ void FoodDetailPanel::OnShow(const std::any&) {
   dishes_ = Model().FoodDataList.Where([](const auto& dish) { return dish != nullptr; });
   arrows->SetActive(Model().Type == FoodDetailSource::Menu && !dishes_.empty());
   index_ = dishes_.IndexOf(Model().FoodData);
-  CoverWindowBeneath();
+  cover_.Apply(*this);
   RefreshUI();
 }
 
 // Opened over another window, as over the menu, the dish's frame takes that window's size and place: it covers it
 // whole, and the close button of the window beneath, which no tap reaches now, does not peek out beside its own.
-void FoodDetailPanel::CoverWindowBeneath() {
-  const auto frame = GetNode().Find("frame");
-  const auto own = frame ? frame->GetComponent<engine::RectTransform>() : nullptr;
-  if (!own) return;
-  if (!ownFrame_) ownFrame_ = std::pair{own->SizeDelta(), own->AnchoredPosition()};
-  auto [size, at] = *ownFrame_;
-  Korvel::UIManager& panels = Korvel::UIManager::Instance();
-  const int layer = panels.FindUILayerInfo(this);
-  const engine::List<std::string> shown = panels.GetCurrentShowPanel();
-  for (auto name = shown.rbegin(); name != shown.rend(); ++name) {
-    if (*name == PanelName()) continue;
-    const auto beneath = panels.FindUI(*name);
-    if (!beneath || panels.FindUILayerInfo(beneath) != layer) continue;
-    const auto theirs = beneath->GetNode().Find("frame");
-    const auto rect = theirs ? theirs->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect) continue;
-    size = rect->SizeDelta();
-    at = rect->AnchoredPosition();
-    break;
-  }
-  own->SetSizeDelta(size);
-  own->SetAnchoredPosition(at);
-}
-
 void FoodDetailPanel::RefreshUI() {
   const FoodData& dish = *Model().FoodData;
   const Korvel::FoodConfig& row = *dish.Config();

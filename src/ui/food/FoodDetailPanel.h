@@ -1,11 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
-#include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/food/FoodDetailModel.h"
+#include "ui/widgets/FrameCover.h"
 
 class CheckList;
 namespace Korvel {
@@ -40,7 +39,6 @@ class FoodDetailPanel : public Korvel::BaseUI {
   // Gold comes and goes while the panel is open: the button follows it.
   void Update() override;
   void TurnTo(int index);
-  void CoverWindowBeneath();
 
   engine::Ref<engine::Image> icon, qualityBg;
   engine::Ref<engine::Label> nameText, infoText, scoreText, priceText, salesText, outTimeText, prepareTimeText;
@@ -58,7 +56,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   std::optional<bool> shownAble_;  // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
-  std::optional<std::pair<engine::Vec2, engine::Vec2>> ownFrame_;  // the frame's size and place as the template has it
-  FoodDetailModel::Dishes dishes_;                                 // the owned ones of the model's list
+  FrameCover cover_;
+  FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list
   int index_ = -1;
 };

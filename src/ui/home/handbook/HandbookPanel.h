@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <utility>
-
-#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Label;
@@ -37,17 +34,6 @@ class HandbookComp : public UIBind {
   engine::Ref<engine::Label> totalLvDescText;
   engine::Ref<engine::ListView> contentListView;
   engine::List<engine::Ptr<const Korvel::CustomerConfig>> listDatas;
-};
-
-// Opened over another window of its layer (the handbook over the reviews), a panel's frame takes that window's size
-// and place: it covers it whole, and the close button of the window beneath, which no tap reaches now, does not peek
-// out beside its own. Opened alone, the frame keeps its own size.
-class FrameCover {
- public:
-  void Apply(Korvel::BaseUI& panel);
-
- private:
-  std::optional<std::pair<engine::Vec2, engine::Vec2>> own_;  // size and place
 };
 
 // The guest handbook: every kind of guest, its favour, and the reward of its next favour level.
