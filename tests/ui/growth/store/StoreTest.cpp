@@ -73,6 +73,19 @@ class StoreTest : public GameTest {
     return row[0].y >= view[0].y - 0.01f && row[1].y <= view[1].y + 0.01f;
   }
   static bool IsReady(int area) { return Cell(area)->FindDeep("offer")->FindDeep("ready")->IsActiveInHierarchy(); }
+
+  // At level 4, with the gold for the second table and the tenth area, the second table bought from its row.
+  void BuySecondTableWithGoldForTheTenthArea() {
+    FacilityManager::Instance().UnlockRegion(kDiningRoom);
+    LevelManager::Instance().SetPlayerLevel(4);
+    TaskManager::Instance().RestStoryTask();
+    const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+    SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+    OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+    Step(2);
+    ASSERT_TRUE(Cell(kSecondTableArea));
+    Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  }
 };
 
 TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
@@ -387,15 +400,7 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
 // The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and
 // takes the tap, from the first moment, under the card as under a toast.
 TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
-  FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  LevelManager::Instance().SetPlayerLevel(4);
-  TaskManager::Instance().RestStoryTask();
-  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
-  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
-  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
-  Step(2);
-  ASSERT_TRUE(Cell(kSecondTableArea));
-  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
   LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 25, engine::Vec3(2, 1, 0));
   Toast::Show(std::string("The table comes once the guests have finished"));  // as a purchase may say
   Step(2);
@@ -412,15 +417,7 @@ TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
 // The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
 // into sight, rather than back to the locks.
 TEST_F(StoreTest, BuyMoreLandsOnARowThatTheGoldBuys) {
-  FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  LevelManager::Instance().SetPlayerLevel(4);
-  TaskManager::Instance().RestStoryTask();
-  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
-  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
-  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
-  Step(2);
-  ASSERT_TRUE(Cell(kSecondTableArea));
-  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
   ASSERT_FALSE(Showing<StorePanel>());
   Tap("HomePanel/buyMore");
   RunFor(0.5f);
