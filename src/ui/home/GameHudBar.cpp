@@ -38,7 +38,6 @@
 #include "ui/home/LevelPanels.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/bubbles/BubbleRole.h"
-#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 
 namespace {
@@ -96,9 +95,6 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 }
 
 void GameHudBar::OnEnable() {
-  // What was held while the bar was away shows as it is now.
-  heldGold_.reset();
-  heldDiamonds_.reset();
   KeepScores();
   focus_.reset();
   if (gainAnim) gainAnim->GetNode().SetActive(false);
@@ -282,8 +278,6 @@ void GameHudBar::OnScoreChange() {
 // word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
 // While icons fly in, it shows them arrive and catches up with their last.
 void GameHudBar::LateUpdate() {
-  CountWhenShown(*goldText, heldGold_, PropsManager::ItemId::Cash, GameData::Instance().GetGold());
-  CountWhenShown(*diamondText, heldDiamonds_, PropsManager::ItemId::Diamond, GameData::Instance().GetDiamond());
   if (expRoll->IsFlying()) return;
   // Once a grown score has been named long enough, the bar goes back to what holds the level back.
   if (focus_ && engine::Time::Now() >= focusUntil_) {
@@ -324,28 +318,16 @@ void GameHudBar::FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, i
   counter.Fly(amount, *start, {}, fromWorld);
 }
 
-void GameHudBar::CountWhenShown(RollAndFly& counter, std::optional<Held>& held, int itemId, int amount) {
-  if (!held) return;
-  if (const auto card = GetEverythingPanel::Listing(itemId)) {
-    *held = {*card, 0, true};
-    return;
-  }
-  const Held gain = *std::exchange(held, std::nullopt);
-  FlyTo(counter, amount, gain.position, gain.code);
-}
-
 void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
   if (Korvel::UIManager::Instance().FindUI("MonopolyPanel")) {
-    heldGold_.reset();
     goldText->Set(GameData::Instance().GetGold());
     return;
   }
-  // A gain that comes while the card of an earlier one waits keeps to that card.
-  if (!heldGold_ || !heldGold_->fromCard) heldGold_ = Held{position, code};
+  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
-  if (!heldDiamonds_ || !heldDiamonds_->fromCard) heldDiamonds_ = Held{position, code};
+  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
 }
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {

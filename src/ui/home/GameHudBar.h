@@ -52,14 +52,6 @@ class GameHudBar : public engine::Component {
   // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
   std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;
   void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
-  // A gain that a reward card lists is counted once the card is closed, flying in from its button; any other flies in
-  // at the end of the frame that brought it.
-  struct Held {
-    engine::Vec3 position{0};
-    int code = 0;
-    bool fromCard = false;
-  };
-  void CountWhenShown(RollAndFly& counter, std::optional<Held>& held, int itemId, int amount);
   void OnGoldChange(engine::Vec3 position, int code);
   void OnDiamondChange(engine::Vec3 position, int code);
   void OnPraiseRoll(engine::Vec3 position, int count);
@@ -91,9 +83,8 @@ class GameHudBar : public engine::Component {
   engine::Ref<engine::ClipPlayer> gainAnim;
   engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
   int shownLevel_ = 0, shownExp_ = 0;   // what the bar counts
-  std::optional<Held> heldGold_, heldDiamonds_;
-  std::array<int, 3> scores_{};     // decor, recipes, staff as last seen
-  std::optional<ScoreType> focus_;  // the score that grew last, which the bar names until `focusUntil_`
+  std::array<int, 3> scores_{};         // decor, recipes, staff as last seen
+  std::optional<ScoreType> focus_;      // the score that grew last, which the bar names until `focusUntil_`
   double focusUntil_ = 0;
   std::optional<float> wordsLeft_;  // where the bar's words start without its icon
 };

@@ -157,14 +157,6 @@ void GetEverythingPanel::ShowPanel(const RewardItemData& reward, engine::Callbac
 
 void GetEverythingPanel::Awake() { itemPool.CreatePool(template_); }
 
-std::optional<engine::Vec3> GetEverythingPanel::Listing(int itemId) {
-  const auto card = Korvel::UIManager::Instance().FindUI<GetEverythingPanel>();
-  if (!card || !card->GetNode().IsActiveInHierarchy() || !card->_itemDatas) return {};
-  if (!card->_itemDatas->Any([&](const RewardItemData& line) { return !line.isDish && line.itemId == itemId; }))
-    return {};
-  return card->getBtn->GetNode().Position();
-}
-
 void GetEverythingPanel::OnShow(const std::any& arg) {
   const Request request = arg.has_value() ? std::any_cast<Request>(arg) : Request();
   _itemDatas = request.rewards;

@@ -43,10 +43,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   static void ShowPanel(Rewards rewards, engine::Callback callback, int layer);
   static void ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer);
 
-  // Where the button of a showing card that lists this item stands, in the interface: a counter of the item waits to
-  // count it until the card is closed, and its gain flies in from there. Nothing while no such card shows.
-  static std::optional<engine::Vec3> Listing(int itemId);
-
   void OnShow(const std::any& arg) override;
   void OnFocus() override;
   void OnLostFocus() override;

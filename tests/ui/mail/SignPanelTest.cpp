@@ -55,8 +55,8 @@ class SignPanelTest : public GameTest {
 
 constexpr auto N = ERewardUIState::NotObtain, C = ERewardUIState::CanObtain, O = ERewardUIState::Obtained;
 
-// The day's gift is stored at the tap; the top bar's counter counts it as it flies in from the reward pop-up that lists
-// it, once that is collected, and collecting pays nothing more.
+// The day's gift is stored at the tap, and the top bar's counter keeps in step with it while the reward pop-up lists
+// it; collecting the pop-up pays nothing more.
 TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
   Open();
   EXPECT_TRUE(play::FindShown("SignPanel/later/day1").empty());
@@ -71,7 +71,7 @@ TEST_F(SignPanelTest, ANewPlayerTakesDayOneAndNothingMoreUntilTheNextDay) {
   EXPECT_EQ(GameData::Instance().GetSignDayCount(), 1);
   RunFor(2);
   ASSERT_TRUE(play::FindShown("GetEverythingPanel").size());
-  EXPECT_EQ(counter->CurValue(), gold) << "not before the pop-up is collected";
+  EXPECT_EQ(counter->CurValue(), gold + 3000) << "the balance, while the pop-up lists the gift";
   Await("GetEverythingPanel/close");
   Tap("GetEverythingPanel/close");
   RunFor(3);

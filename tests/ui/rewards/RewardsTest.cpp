@@ -1,8 +1,6 @@
-#include "data/save/GameData.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -193,31 +191,6 @@ TEST_F(RewardsTest, TheCardThatGoesToTheFingerStaysWithinTheWindowUnderItAndClea
   EXPECT_LE(std::max(risen.max.y, ribbon.max.y), bar.min.y);
   EXPECT_LE(risen.max.x, window.max.x + 1);
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("SettingPanel"));
-}
-
-// A gain that a reward card lists is counted as it flies in from the card's button, once the card is collected; one
-// without a card is counted at once.
-TEST_F(RewardsTest, TheCountersWaitForTheCardThatListsTheirGain) {
-  const auto counter = [](const std::string& name) {
-    return play::FindShown(name).front()->GetComponent<engine::Label>()->Text();
-  };
-  const int diamonds = GameData::Instance().GetDiamond();
-  const int gold = GameData::Instance().GetGold();
-  const int inspiration = PropsManager::ItemId::CookingInspiration;  // no counter of the top bar
-  GameData::Instance().AddDiamond(11);
-  GameData::Instance().AddGold(40);
-  PropsManager::Instance().AddItem(inspiration, 5);
-  GetEverythingPanel::ShowPanel({PropsManager::Instance().GetEverythingItemData(PropsManager::ItemId::Diamond, 11),
-                                 PropsManager::Instance().GetEverythingItemData(inspiration, 5)},
-                                {}, Korvel::PanelLayer::kMain);
-  RunFor(2);
-  EXPECT_EQ(counter("top/Row/diamonds/amount"), std::to_string(diamonds)) << "counted under the card";
-  EXPECT_EQ(counter("top/Row/gold/amount"), std::to_string(gold + 40)) << "gold is not on the card";
-  Tap("GetEverythingPanel/close");
-  RunFor(0.05f);
-  EXPECT_EQ(counter("top/Row/diamonds/amount"), std::to_string(diamonds)) << "counted before the gain flew in";
-  RunFor(2);
-  EXPECT_EQ(counter("top/Row/diamonds/amount"), std::to_string(diamonds + 11));
 }
 
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {

@@ -328,24 +328,3 @@ TEST_F(TaskPanelTest, EveryKindOfTaskLeadsWhereItsWorkIsDone) {
 }
 
 }  // namespace
-
-// A count that runs past its target (six dishes on the menu for a task of five) reads as the target reached; below
-// the target it reads as it is.
-TEST_F(TaskPanelTest, ACountPastItsTargetReadsAsTheTargetReached) {
-  FunctionMgr::Instance().OpenAllFunction();
-  const auto task = TaskManager::Instance().GetTaskList(TaskCategory::Daily).at(0);
-  const int target = task->cfg->num;
-  ASSERT_GT(target, 1);
-  const auto reads = [target](int n) { return std::to_string(n) + "/" + std::to_string(target); };
-  for (const auto& [count, shown] :
-       {std::pair{0, 0}, {target - 1, target - 1}, {target, target}, {target + 1, target}, {target * 3, target}}) {
-    task->data.task_count = count;
-    EXPECT_EQ(task->ProgressText(), reads(shown)) << count;
-  }
-  task->data.task_count = target + 1;
-  Open();
-  Tap("TaskPanel/daily");
-  const std::string cell = "dailyList/" + std::to_string(task->ID) + "/progress/text";
-  Await(cell);
-  EXPECT_EQ(play::FindShown(cell).at(0)->GetComponent<engine::Label>()->Text(), reads(target));
-}

@@ -44,9 +44,7 @@ TaskType RuntimeTaskData::GetTaskType() const { return static_cast<TaskType>(cfg
 bool RuntimeTaskData::CanComplete() const { return data.id != 0 && data.task_count >= cfg->num; }
 
 std::string RuntimeTaskData::ProgressText() const {
-  const int target = cfg ? cfg->num : 0;
-  const int shown = target > 0 ? std::min(data.task_count, target) : data.task_count;
-  return engine::Format("{0}/{1}", shown, target);
+  return engine::Format("{0}/{1}", data.task_count, cfg ? cfg->num : 0);
 }
 
 bool RuntimeTaskData::HasStory(int storyId) const { return storyId == cfg->start_story || storyId == cfg->end_story; }

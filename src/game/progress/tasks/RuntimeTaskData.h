@@ -26,8 +26,7 @@ class RuntimeTaskData {
   TaskState GetTaskState() const { return data.taskState; }
   void SetTaskState(TaskState state) { data.taskState = state; }
   int TaskCount() const { return data.task_count; }
-  // "3/5": the count as a bar's words give it, which stops at the target, as the bar does. A count that runs past
-  // it (six dishes on the menu for a task of five) is the same as a target reached.
+  // "3/5": the count and the target, as the task's cells and bubbles give them.
   std::string ProgressText() const;
   bool CanComplete() const;
   bool Complete() const { return data.id != 0 && data.completeNum > 0; }
