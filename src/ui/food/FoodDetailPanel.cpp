@@ -8,7 +8,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -90,8 +89,6 @@ void FoodDetailPanel::OnShow(const std::any&) {
   RefreshUI();
 }
 
-// Opened over another window, as over the menu, the dish's frame takes that window's size and place: it covers it
-// whole, and the close button of the window beneath, which no tap reaches now, does not peek out beside its own.
 void FoodDetailPanel::RefreshUI() {
   const FoodData& dish = *Model().FoodData;
   const Korvel::FoodConfig& row = *dish.Config();
