@@ -2,7 +2,7 @@
 
 #include "engine/core/Ptr.h"
 #include "framework/ui/panels/BaseUI.h"
-#include "ui/home/handbook/HandbookPanel.h"
+#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Image;

@@ -4,12 +4,10 @@
 #include "data/config/rows/CustomerRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
-#include "framework/ui/panels/UIManager.h"
 #include "game/roles/RoleManager.h"
 #include "ui/home/handbook/HandbookCell.h"
 
