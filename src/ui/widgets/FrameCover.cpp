@@ -15,12 +15,10 @@ void FrameCover::Apply(Korvel::BaseUI& panel) {
   auto [size, at] = *own_;
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   const int layer = panels.FindUILayerInfo(&panel);
-  const engine::List<std::string> shown = panels.GetCurrentShowPanel();
-  for (auto name = shown.rbegin(); name != shown.rend(); ++name) {
-    if (*name == panel.PanelName()) continue;
-    const auto beneath = panels.FindUI(*name);
-    if (!beneath || panels.FindUILayerInfo(beneath) != layer) continue;
-    const auto theirs = beneath->GetNode().Find("frame");
+  const engine::List<Korvel::UIInfo>& shown = panels.ShowingList();
+  for (auto beneath = shown.rbegin(); beneath != shown.rend(); ++beneath) {
+    if (!beneath->ui || beneath->layer != layer || beneath->ui->PanelName() == panel.PanelName()) continue;
+    const auto theirs = beneath->ui->GetNode().Find("frame");
     const auto other = theirs ? theirs->GetComponent<engine::RectTransform>() : nullptr;
     if (!other) continue;
     size = other->SizeDelta();
