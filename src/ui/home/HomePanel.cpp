@@ -193,11 +193,8 @@ void HomePanel::OnUpdate() {
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  // Her words at the end of a task that was done before she asked for it go on from her last ones at once. Only words
-  // that are due ask after the hand, as asking says that a beat waits for it.
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && !tasks.isStoryTaskEndAtOnce &&
-      (!LessonPacer::MayTellStory() || !HandRest::MayTalk()))
-    return;
+  // Only words that wait for a calm moment ask after it: asking tells the hand that a beat is due.
+  if (tasks.EndStoryAwaitsCalm() && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 
