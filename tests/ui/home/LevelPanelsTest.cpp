@@ -13,6 +13,7 @@
 #include "engine/ui/Texts.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -317,7 +318,11 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedOnTheTopBarWithWhatWasAdded) {
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 2);
   RunFor(kPastAGain);
   const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
-  const int stars = row.star;
+  // The share of the bar's stars that are lit.
+  const auto lit = [] {
+    return play::FindShown("HomePanel/top/stars").front()->GetComponent<Korvel::StarLevelSlider>()->GetValue();
+  };
+  const float stars = lit();
 
   constexpr int kAdded = 12;  // as a furnishing bought in the store adds
   levels.SetLevelScore(ScoreType::Decor, kAdded);
@@ -327,7 +332,7 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedOnTheTopBarWithWhatWasAdded) {
   EXPECT_FLOAT_EQ(bar(), static_cast<float>(kAdded) / static_cast<float>(row.build));
   ASSERT_TRUE(IsShown("HomePanel/top/gain/amount"));
   EXPECT_EQ(TextOf("HomePanel/top/gain/amount/text"), "+" + std::to_string(kAdded));
-  EXPECT_EQ(levels.PlayerLevelConfig()->star, stars) << "the stars count levels: a purchase lights none";
+  EXPECT_EQ(lit(), stars) << "the stars count levels: a purchase lights none";
 
   RunFor(kPastAGain);
   EXPECT_FALSE(IsShown("HomePanel/top/gain/amount"));
