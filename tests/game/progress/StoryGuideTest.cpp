@@ -178,7 +178,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySoInEachOfHerWaysI
     EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
   }
 
-  // Tasks 3, 7 and 11 of the story are four apart, as the three that once heard the same words were.
+  // Tasks 3, 7 and 11 of the story are four apart: words picked by the task's id would be the same for all three.
   std::vector<int> heard;
   for (const int id : {1000003, 1000007, 1000011, 1000004, 1000008}) {
     const auto ahead = MakeCurrentTaskDoneAlready(id);

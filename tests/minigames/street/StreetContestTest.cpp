@@ -511,7 +511,7 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
 
 // The box lays its rewards out inside its frame: the chest they fly into beside the line over them, up to five
 // rewards in one row, and more shared evenly between the rows, so that none is left alone on a row of its own. Five
-// used to make a row of four and one, and the chest hung at the frame's edge between the rows.
+// is the edge, a full row, and six the first count that the rows share.
 TEST_F(StreetBuyTest, TheRewardBoxLaysItsRewardsOutEvenlyInsideItsFrame) {
   const struct {
     int count;

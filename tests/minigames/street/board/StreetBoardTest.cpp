@@ -988,8 +988,8 @@ TEST_F(StreetWindowTest, TheWalkKeepsTheChefsSquareAndTheNextAheadClearOfTheButt
 
 // The walk's closer view takes the ring's far squares beyond the clear part: from the roll until the view is back out,
 // every button over the board, and the reward box, that a square passes under has made way (faded at least half out,
-// and taking no tap while the token walks), and once the view is back they are all back. They used to stay, and
-// covered the squares.
+// and taking no tap while the token walks), and once the view is back they are all back: a square that the view comes
+// in on is never hidden under them.
 void ExpectTheButtonsMakeWayForTheWalk(play::Playthrough& playthrough,
                                        const std::function<engine::Ref<MonopolyRole>()>& enter) {
   struct Over {
