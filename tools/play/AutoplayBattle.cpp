@@ -280,9 +280,13 @@ bool Autoplayer::SeatLineUp(const Sight& sight) {
   if (!lineUp_) {
     LineUp start{};
     for (int seat = 0; seat < kSeats; ++seat) start[seat] = seatedId(seat);
+    // Rivals not yet met are taken to ask in each round what the one-tap team's groups show, so that the seats are
+    // changed to lift the round that gains least by them.
     const auto known = battleNeeds_.find(model.StreetBattleCfg->id);
-    lineUp_ = PlanLineUp(Choices(), OpenSeats(*model.StreetBattleCfg), start,
-                         known == battleNeeds_.end() ? std::array<int, 3>{} : known->second, ShownSeatScore);
+    const std::vector<LineUpChoice> choices = Choices();
+    const std::array<int, 3> needs =
+        known != battleNeeds_.end() ? known->second : RoundSums(choices, start, ShownSeatScore);
+    lineUp_ = PlanLineUp(choices, OpenSeats(*model.StreetBattleCfg), start, needs, ShownSeatScore);
     lineUpSlides_ = 0;
     if (*lineUp_ != start) {
       output_ << fmt::format("autoplay {} seats {} where the one-tap team was {}\n", Clock(), fmt::join(*lineUp_, " "),
