@@ -372,7 +372,8 @@ bool Autoplayer::BrowseMenu(const Sight& sight) {
 }
 
 bool Autoplayer::Promote(const Sight& sight) {
-  if (CanPayAll(sight.panel)) {
+  // A star is bought once a page: a price that falls short opens its item's details instead, and is not asked again.
+  if (IsShortOfNothing(fmt::format("{}/nowPage/price", sight.panel)) && tried_.insert("star " + detailPage_).second) {
     if (const Sight::Spot* promote = sight.Find("notMax/promote", sight.panel)) return Tap(*promote), true;
   }
   return Close(sight);
