@@ -1,6 +1,7 @@
 // The commands that look at the player's progress, or reach ahead of it.
 
 #include <fmt/core.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
@@ -9,6 +10,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
+#include "data/save/records/PropsData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/core/Time.h"
@@ -22,8 +24,11 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "minigames/street/MonopolyGameController.h"
+#include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/branch/BranchStoreMgr.h"
 #include "play/Commands.h"
 #include "play/FullRestaurant.h"
@@ -60,6 +65,32 @@ int StreetMapBosses() {
     if (map && !map->IsFirst()) last = map->BossIndex() / 2;
   }
   return last;
+}
+
+// The token's square on the open street map, else on the last one visited: its place along the ring.
+int StreetSquare() {
+  if (const auto open = MonopolyMapMgr::Instance().OpenMapData()) return open->RoleIndex();
+  int last = 0;
+  for (const auto& [id, map] : GameData::Instance().GetMonopolyMapDataMap()) {
+    if (map && !map->IsFirst()) last = map->RoleIndex();
+  }
+  return last;
+}
+
+// The street card played for the next roll or stop (its item id, 0 for none), and the cards held.
+int StreetCardInPlay() { return std::max(MonopolyCardMgr::Instance().UseCardItemId(), 0); }
+
+// The point of the last roll on the board that is open; 0 with none open or before its first roll.
+int StreetLastRoll() {
+  const auto street = MonopolyManager::Find();
+  const auto controller = street ? street->GameController() : nullptr;
+  return controller && MonopolyMapMgr::Instance().OpenMapData() ? controller->LastPoint() : 0;
+}
+
+int StreetCardsHeld() {
+  int held = 0;
+  for (const auto& card : MonopolyCardMgr::Instance().GetCardList()) held += card ? card->num : 0;
+  return held;
 }
 
 // Staff posted to the branch stores, over all of them.
@@ -122,6 +153,10 @@ Json ReadState() {
       {"street_map", StreetMapAndScore().first},
       {"map_score", StreetMapAndScore().second},
       {"map_bosses", StreetMapBosses()},
+      {"street_square", StreetSquare()},
+      {"street_roll", StreetLastRoll()},
+      {"street_card", StreetCardInPlay()},
+      {"street_cards", StreetCardsHeld()},
       {"branch_staff", BranchStaffPosted()},
       {"branch_cash", BranchStoreMgr::Instance().PendingCash()},
       {"branch_full", BranchStoreMgr::Instance().IsMaxReward()},

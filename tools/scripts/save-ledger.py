@@ -7,10 +7,13 @@
 
 A start of the game that buys and claims nothing may move the clock-driven values (the bills of a few seconds, the
 dice and power that come back with time, the earnings of the absence, times), reset what a new day resets when it is
-the first start of its day, and deal the market's board when there is none; nothing else: a reward paid again at a start shows here as more diamonds, items or claims, a lost one as fewer. `diff`
-prints the other changes and exits 1 when there are any.
+the first start of its day, and deal the market's board when there is none; nothing else: a reward paid again at a start shows here as more diamonds, items or claims, a lost one as fewer. The street's dice
+may move only as their refill allows: no more than the intervals since the refill's saved start could bring, never
+past the cap but by the last refill, and no fewer than the rolls taken could spend. `diff` prints the other changes and
+exits 1 when there are any.
 """
 
+import csv
 import json
 import os
 import re
@@ -25,7 +28,7 @@ MOVED_BY_TIME = re.compile(
     r"([Tt]ime|[Dd]ate|[Dd]ay|Online|Login|loginCount|seconds|Seconds|"
     r"^SerializationGameData_/(gold|playerExp|playerLevelScore|diningTables|CreateCustomerCount|billNumber|"
     r"offlineReward|merchantVisit/stay)|"
-    r"^SerializationGameData_/(propsDatas/#6/num|refreshDiceTime)$|"  # the dice, which come back with time
+    r"^SerializationGameData_/refreshDiceTime$|"  # the start of the dice's refill interval
     r"^AnyData_/items/101|"  # the market's power, which does too
     r"_enemyRewardNum|_enemyRewardCount|"  # the street's rival scores as time passes
     r"^FrequencyData_|^ADGiftData_/_infos/\d+/(start|end|firstEnd)|"
@@ -70,6 +73,57 @@ SLOTS_PENDING = "SerializationGameData_/fruitSlotsPending/"
 DIAMOND = 2
 
 MARKET_BOARD = "SerializationGameData_/marketCellDatas/"
+
+# The street's dice, the start of their refill interval (Unix seconds, 0 before the first), and the counts of rolls.
+DICE = "SerializationGameData_/propsDatas/#6/"
+DICE_HELD = DICE + "num"
+DICE_REFILL_START = "SerializationGameData_/refreshDiceTime"
+ROLLS = re.compile(r"^(MonopolyGameData_/rollDiceCount|SerializationGameData_/monopolyMapDataMap/[^/]+/_rollDiceCount)$")
+TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "tables")
+
+
+def table(name):
+    with open(os.path.join(TABLES, name), newline="", encoding="utf-8") as rows:
+        return list(csv.DictReader(rows))
+
+
+def ints(text):
+    return [int(part) for part in text.split("|") if part.strip()]
+
+
+def dice_rules():
+    """The refill's rules from the street's tables: the shortest interval that any investment allows (seconds), dice
+    per refill, the cap, and the most dice that one roll spends (its highest multiple)."""
+    street = {int(row["id"]): ints(row["param"]) for row in table("StreetGlobalConfig.csv")}
+    refill, cap, multiples = street[1], street[3][0], street[2]
+    # The dice investment takes its first parameter and the street level's share off the interval, in milliseconds.
+    shortening = [row for row in table("CellLevelConfig.csv") if row["type"] == "5"]
+    cut = max((ints(row["param1"])[0] for row in shortening if row["param1"]), default=0)
+    subs = {int(row["sub_id"]) for row in shortening}
+    levels = [ints(row["attr"]) for row in table("StreetLevelConfig.csv")]
+    share = max((attr[sub - 1] for attr in levels for sub in subs if sub - 1 < len(attr)), default=0)
+    interval = max(1.0, (refill[0] - cut - share) / 1000)
+    return interval, refill[1] if len(refill) > 1 else 1, cap, max(multiples[0::2], default=1)
+
+
+def dice_explained(before, after, rules):
+    """Whether the dice held moved as the refill and the rolls allow."""
+    interval, per_refill, cap, most_per_roll = rules
+    held, now_held = before.get(DICE_HELD) or 0, after.get(DICE_HELD) or 0
+    start, now_start = before.get(DICE_REFILL_START) or 0, after.get(DICE_REFILL_START) or 0
+    # The rolls counted, over the game and each map: a start rolls none, so this only widens what a played run spends.
+    rolls = sum(max((after.get(path) or 0) - (before.get(path) or 0), 0)
+                for path in before.keys() | after.keys() if ROLLS.match(path))
+    if start == 0:
+        # A first look fills the dice; the refill runs from then on.
+        most, ceiling = cap + per_refill, held + cap + per_refill
+    else:
+        # Each refill moves the interval's start on by a whole interval at least; a clock set back starts it afresh, so
+        # only the cap bounds what came.
+        most = per_refill * int((now_start - start + 1) // interval) if now_start >= start else cap + per_refill
+        # A refill comes only below the cap, so the last one passes it by less than one refill.
+        ceiling = max(held, cap - 1 + per_refill)
+    return held - rolls * most_per_roll <= now_held <= min(held + most, ceiling)
 
 # Where each feature keeps its books, by path.
 FEATURES = [
@@ -153,7 +207,14 @@ def main():
             if (after.get(count) or 0) - (before.get(count) or 0) == pending[2]:
                 handed.update({count, f"SerializationGameData_/propsDatas/#{pending[1]}/id"})
 
+        dice_moved_rightly = dice_explained(before, after, dice_rules())
+
         def explained(path):
+            # A flag that a save from an older game lacks is written with the rest, unset: no books move.
+            if path not in before and after.get(path) is False:
+                return True
+            if path.startswith(DICE) and path not in handed:
+                return dice_moved_rightly
             expired = path.startswith(STREET_BUFFS) and after.get(path) is None
             stepped = any(pattern.search(path) and (before.get(path), after.get(path)) == (old, new)
                           for pattern, old, new in TIME_STEPS)

@@ -55,7 +55,9 @@ engine::Shared<InteractiveMsg> TipFor(const Table& table, const TableTip& tip) {
 bool InteractiveMsg::IsAlive() const {
   switch (msgType) {
     case MsgKind::DishMade: return IsAnyOrderReady();
-    case MsgKind::Dishwashing: return KitchenManager::Instance().IsDirtyHaveDishMax();
+    // As when it was given: a wash under way keeps the count full to its end, and the call to wash up is over.
+    case MsgKind::Dishwashing:
+      return KitchenManager::Instance().IsDirtyHaveDishMax() && !KitchenManager::Instance().IsWashing();
     case MsgKind::AwaitOrder: return order->State() == OrderState::AwaitOrder;
     case MsgKind::AwaitCheckout: return order->State() == OrderState::AwaitCheckout;
     case MsgKind::CheckedOut: return order->State() == OrderState::CheckedOut;

@@ -214,15 +214,6 @@ void SubBattleInitAll::Delay() {
 
 void SubBattleInitAll::ShowRoles() {
   if (!round) return Finish();
-  // The last round's cooks leave the stage as this round's come on, in the same puff of smoke, so that the stage is
-  // never empty between two rounds.
-  if (const auto rounds = world()->data.Get<BattleRoundListData>()) {
-    if (const RoundInfo* last = rounds->GetRoundInfo(roundIndex - 1)) {
-      for (const RoleEntity& role : last->Roles) {
-        if (const auto loader = role ? role->Get<RoleLoader>() : nullptr) loader->SetActive(false);
-      }
-    }
-  }
   for (const RoleEntity& role : round->Ours) MoveRoleToTable(role);
   for (const RoleEntity& role : round->Enemies) MoveRoleToTable(role);
   Finish();
@@ -345,8 +336,18 @@ void SubBattleEnd::OnEnter() {
     MoveRoleBack(data.myRole(), DestinationDir::Right);
     MoveRoleBack(data.enemyRole(), DestinationDir::Left);
   }
-  // A round's cooks stay on the stage until the next round's take their places (`SubBattleInitAll::ShowRoles`); the
-  // last round's stay for the result.
+  // A round's cooks leave the stage with their round, before the next round's stations come on, so that nobody stands
+  // at a station of a round they do not cook in; the last round's stay for the result.
+  BattleWorld& owner = *world();
+  const auto index = owner.data.Get<BattleRoundIndexData>();
+  const auto rounds = owner.data.Get<BattleRoundListData>();
+  if (index && rounds && index->roundIndex < index->maxRounds) {
+    if (const RoundInfo* round = rounds->GetRoundInfo(index->roundIndex)) {
+      for (const RoleEntity& role : round->Roles) {
+        if (const auto loader = role ? role->Get<RoleLoader>() : nullptr) loader->SetActive(false);
+      }
+    }
+  }
   Finish();
 }
 

@@ -123,6 +123,7 @@ int MonopolyGameController::GetControlPoint(int dice) {
 }
 
 void MonopolyGameController::ReportRoll(int point) {
+  lastPoint = point;
   const auto data = MonopolyMapMgr::Instance().OpenMapData();
   int stopCfgId = 0;
   if (currentMap && role && currentMap->MoveableGridsCount() > 0) {
@@ -150,7 +151,10 @@ void MonopolyGameController::RecycleMonopolyPlayerItem(engine::Ref<MonopolyPlaye
 
 void MonopolyGameController::GiveBoxReward(int gridId) {
   if (!currentMap) return;
-  if (const auto grid = currentMap->GetByIdMonopolyGrid(gridId)) grid->GetBoxReward();
+  if (const auto grid = currentMap->GetByIdMonopolyGrid(gridId)) {
+    grid->ShowAsPaid();
+    grid->GetBoxReward();
+  }
 }
 
 engine::Ref<MonopolyGrid> MonopolyGameController::GetGridByCell(int cell) const {

@@ -47,6 +47,8 @@ class MonopolyGameController : public engine::Component {
   TravellingMerchant* Merchant() const { return _merchant; }
   void SetMerchant(TravellingMerchant* merchant) { _merchant = merchant; }
   bool MapLoading() const { return mapLoading; }
+  // The point of the last roll on this board, lucky or not; 0 before the first.
+  int LastPoint() const { return lastPoint; }
 
   // The weighted point from pairs (point, weight) and a draw r in [0, sum of weights): the first pair whose weight
   // is at least r, else r less that weight and on; 1 when none is chosen.
@@ -71,5 +73,6 @@ class MonopolyGameController : public engine::Component {
 
   engine::Ref<MonopolyMap> currentMap;
   bool mapLoading = true;
+  int lastPoint = 0;
   TravellingMerchant* _merchant = nullptr;
 };

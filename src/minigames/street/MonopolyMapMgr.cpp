@@ -1,6 +1,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "data/config/GameDataHelp.h"
@@ -39,6 +40,15 @@
 using Korvel::LocalizationManager;
 
 namespace {
+
+constexpr std::string_view kRewardCard = "GetEverythingPanel";
+
+bool Shown(std::string_view panelName) {
+  const auto ui = Korvel::UIManager::Find();
+  return ui && ui->FindUI(panelName);
+}
+
+bool RewardCardShown() { return Shown(kRewardCard); }
 
 constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
@@ -203,6 +213,22 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
   }
   _playingStoryId = storyId;
   Core::UI::GetModel<PlotPanelModel>().SetData(std::move(rows), /*showsSpeed=*/false);
+  // The story's box asks for a tap anywhere: under a reward card the tap would close the card instead, so the story
+  // comes once the card is gone, alone on the screen.
+  _storyWaitsForCard = RewardCardShown();
+  if (!_storyWaitsForCard) Korvel::UIManager::Instance().Show<PlotPanel>();
+}
+
+void MonopolyMapMgr::OnCreate() { game::event().Add(this, MsgType::ClosePanel, {this, &MonopolyMapMgr::OnClosePanel}); }
+
+void MonopolyMapMgr::OnClosePanel(std::string panelName) {
+  if (!_storyWaitsForCard || panelName != kRewardCard || RewardCardShown()) return;
+  _storyWaitsForCard = false;
+  // Every panel hidden at once (the board left) takes the story with it, as it would take a story on the screen.
+  if (!_openMapData || !Shown("MonopolyPanel")) {
+    _playingStoryId = 0;
+    return;
+  }
   Korvel::UIManager::Instance().Show<PlotPanel>();
 }
 

@@ -67,6 +67,8 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   int PlayingStoryId() const { return _playingStoryId; }
   // Called when the story panel closes while a map is open.
   void OnStoryPanelClosed();
+  // A story due while a reward card is up (a finished event's prize) waits for the card to close.
+  bool StoryWaitsForCard() const { return _storyWaitsForCard; }
 
   // --- Figure battles ---
   bool IsNpcBattleMaxCount();
@@ -96,13 +98,18 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   const engine::OrderedMap<int, int>& JobDic() const { return _jobDic; }
   const engine::OrderedMap<StaffJobType, IntList>& SelectedDic() const { return _selectedDic; }
 
+ protected:
+  void OnCreate() override;
+
  private:
   void SetStaffIds(IntList ids);
+  void OnClosePanel(std::string panelName);
 
   int _maxStaffNum = 0;
   MapPtr _openMapData;
   bool _mapTableRead = false;
   int _playingStoryId = 0;
+  bool _storyWaitsForCard = false;
   engine::OrderedMap<int, int> _jobDic;
   engine::OrderedMap<StaffJobType, IntList> _selectedDic;
 };

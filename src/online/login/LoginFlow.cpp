@@ -85,7 +85,10 @@ Routine StartLogic::AwaitStartLogic() {
   GameModule::Get<LoginAutoPopUp>()->Play();
   GuideTargetManager::Instance().CheckGameStartGuide();
   if (!GameData::Instance().IsFirstLoginInDay()) co_return;
-  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn)) Korvel::UIManager::Instance().Show("SignPanel");
+  // The sign-in takes its turn behind the greeting's windows, such as the offline earnings, rather than covering one:
+  // each then comes into sight by itself, and the tap that closes one is not taken by another that was under it.
+  if (FuncManager::Instance().IsOpen(FunctionOpenId::SignIn))
+    GameModule::Get<LoginAutoPopUp>()->ShowInTurn("SignPanel");
   GameData::Instance().SetHaveLoginInDay();
 }
 

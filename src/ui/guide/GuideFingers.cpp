@@ -15,13 +15,16 @@ struct FingerPose {
 };
 
 // Beside the target, its tip at the target's edge; or, for no side, on the target with its tip on the target's middle.
+// On a target more than twice as wide as the hand, such as a card with its picture on the left and its words beside
+// it, the tip stands a hand's width in from the left edge instead: the hand lies over the picture, not the words.
 FingerPose PoseBeside(int fingerRotation, engine::Vec2 target, engine::Vec2 finger, float interval, engine::Vec2 tip) {
+  const float in = target.x > 2 * finger.x ? finger.x - target.x / 2 : 0;
   switch (fingerRotation) {
     case 1: return {{-(target.x + finger.x) / 2 - interval, 0, 0}};
     case 2: return {{(target.x + finger.x) / 2 + interval, 0, 0}, 0, {-1, 1, 1}};
     case 3: return {{0, -(target.y + finger.y) / 2 - interval, 0}, 90};
     case 4: return {{0, (target.y + finger.y) / 2 + interval, 0}, 270, {1, -1, 1}};
-    default: return {{-tip.x, -tip.y, 0}};
+    default: return {{in - tip.x, -tip.y, 0}};
   }
 }
 

@@ -45,6 +45,8 @@ constexpr int kPointsText = 2085006;  // "tap where she points"
 constexpr int kSpeaksText = 2085007;  // "she is speaking"
 constexpr float kHintSeconds = 2.5f;
 constexpr float kHintPunchSeconds = 0.35f;
+// Later and Skip of a step without Rosa's words: at the right, over where her box stands.
+constexpr engine::Vec2 kButtonsAlone{-40, 616};
 
 // The part of a target's node that says by itself when the player has acted on it, or null.
 IGuideHandleAction* HandleActionOn(const engine::Node& node) {
@@ -72,11 +74,6 @@ void SetHeightKeepingBottom(engine::RectTransform& box, float height) {
   const float grows = height - box.SizeDelta().y;
   box.SetSizeDelta({box.SizeDelta().x, height});
   box.SetAnchoredPosition(box.AnchoredPosition() + engine::Vec2(0, grows * box.Pivot().y));
-}
-
-// The bottom of the row of buttons, measured by the buttons themselves: the row sizes itself to them.
-float ButtonsBottom(const engine::RectTransform& row, const engine::RectTransform& button) {
-  return row.AnchoredPosition().y - button.SizeDelta().y * row.Pivot().y;
 }
 
 }  // namespace
@@ -143,6 +140,7 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("compRoot", &Self::compRoot)
       .Required("blockedHint", &Self::blockedHint)
       .Required("blockedText", &Self::blockedText)
+      .Field("dim", &Self::dim)
       .Action("OnTapSkipGuide", &Self::OnTapSkipGuide)
       .Action("OnTapBtnCloseGuide", &Self::OnTapBtnCloseGuide)
       .Action("OnTapBtnScreen", &Self::OnTapBtnScreen)
@@ -164,10 +162,8 @@ void GuideView::OnEnable() {
   guideShapes = GetNode().GetComponentsInChildren<IGuideShape>(true);
   guideBehaviors = GetNode().GetComponentsInChildren<IGuideStepBehavior>(true);
   closeGuideUIPenetrate = btnCloseGuide->GetOrAddComponent<GuideUIPenetrate>();
-  // The template lays the buttons over Rosa's box where it stands first; they keep that gap wherever it goes.
-  if (const auto box = GuiderBox(guideDialogues); box && btnCloseGuide->Parent()->GetRect()) {
-    buttonsGap = ButtonsBottom(*btnCloseGuide->Parent()->GetRect(), *btnCloseGuide->GetRect()) - box->OffsetMax().y;
-  }
+  if (const engine::Ref<engine::Node> row = btnCloseGuide->Parent(); row && row->GetRect())
+    buttonsInBox = row->GetRect()->AnchoredPosition();
   // The blocker and the dimmed screen round the hole hold taps back; each such tap is answered.
   forbidTouch->GetOrAddComponent<Korvel::EventListen>()->SetButtonClick({this, &GuideView::OnBlockedTap});
   for (const engine::Ref<IGuideShape>& shape : guideShapes)
@@ -247,6 +243,7 @@ void GuideView::Reset() {
   blockedHint->SetActive(false);
   btnScreen->SetActive(false);
   if (screenHint) screenHint->SetActive(false);
+  if (dim) dim->SetActive(false);
   forbidTouch->SetActive(true);
   if (fingerManager) fingerManager->Hide();
   for (const engine::Ref<IGuideShape>& shape : guideShapes) shape->GetNode().SetActive(false);
@@ -267,6 +264,9 @@ void GuideView::UpdateView() {
   ShowFinger();
   ShowShape();
   ShowDialogue();
+  PlaceButtons();
+  // Her words that hold the whole screen dim it, so that nothing under them looks as if a tap would reach it.
+  if (dim) dim->SetActive(forbidTouch->IsActiveSelf() && IsShowingWords());
   btnCloseGuide->SetActive(!tellsStory);
   FitBox();
   ShowBehaviour();
@@ -317,22 +317,31 @@ void GuideView::ShowDialogue() {
 }
 
 void GuideView::PlaceButtons() {
-  // "Later" and "Skip" belong to Rosa's words: they stand over her box, or under it where her box stands high, and
-  // never alone where the box was.
-  const engine::Ref<engine::RectTransform> row = btnCloseGuide->Parent()->GetRect();
-  const engine::Ref<engine::RectTransform> button = btnCloseGuide->GetRect();
+  // "Later" and "Skip" belong to Rosa's words, in the top corner of her box wherever it stands. A step that has no
+  // words of hers has them alone at the right, over where her box stands.
   const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
-  if (!row || !button || !box || !box->GetNode().IsActiveSelf()) return;
-  const float height = button->SizeDelta().y;
-  const bool isBoxHigh = box->OffsetMin().y + box->OffsetMax().y > engine::Screen::kHeight;
-  const float bottom = isBoxHigh ? box->OffsetMin().y - buttonsGap - height : box->OffsetMax().y + buttonsGap;
-  row->SetAnchoredPosition(row->AnchoredPosition() + engine::Vec2(0, bottom - ButtonsBottom(*row, *button)));
+  const engine::Ref<engine::Node> row = btnCloseGuide->Parent();
+  const bool inBox = box && box->GetNode().IsActiveSelf();
+  const engine::Ref<engine::Node> home = inBox ? box->GetNode() : engine::Ref<engine::Node>(&GetNode());
+  if (!row || !row->GetRect() || row->Parent() == home) return;
+  row->SetParent(home, /*keepWorldPlacement=*/false);
+  engine::RectTransform& rect = *row->GetRect();
+  const engine::Vec2 corner = inBox ? engine::Vec2(1, 1) : engine::Vec2(1, 0);
+  rect.SetAnchors(corner, corner);
+  rect.SetPivot(corner);
+  rect.SetAnchoredPosition(inBox ? buttonsInBox : kButtonsAlone);
+}
+
+bool GuideView::IsShowingWords() const {
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
+    if (dialogue->GetNode().IsActiveSelf()) return true;
+  }
+  return false;
 }
 
 void GuideView::FitBox() {
   // Rosa's box has just been given the height her words ask for (at least the template's), anew for this step.
   const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
-  PlaceButtons();
   // Measured where they now stand, also the first time they show.
   engine::Layout::Flush();
   const engine::Node* aim = target();
@@ -346,7 +355,6 @@ void GuideView::FitBox() {
   const engine::Label& words = *guider->Words();
   const float margins = box->GetNode().GetRect()->Size().y - words.GetRect().Size().y;
   SetHeightKeepingBottom(*box, std::min(box->SizeDelta().y, words.PreferredHeight() + margins));
-  PlaceButtons();
   // Where her words still stand over the very button that they speak of, the box goes with its buttons to the nearer
   // side of it that has room, so that the player reads the words and sees what to tap at once.
   const auto coversAny = [&] {
@@ -370,11 +378,9 @@ void GuideView::FitBox() {
   const engine::Rect screen{{0, 0}, engine::Vec2(engine::Screen::kWidth, engine::Screen::kHeight)};
   for (const float move : moves) {
     box->SetAnchoredPosition(rest + engine::Vec2(0, move * perPixel));
-    PlaceButtons();
     if (!coversAny() && screen.Contains(shown().min) && screen.Contains(shown().max)) return;
   }
   box->SetAnchoredPosition(rest);
-  PlaceButtons();
 }
 
 void GuideView::ShowBehaviour() {

@@ -295,8 +295,9 @@ class GuideView : public engine::Component {
   void ShowShape();
   void ShowDialogue();
   void PlaceButtons();
+  bool IsShowingWords() const;
   // Rosa's box is as tall as her words ask, at least as the template makes it; where that would bring it or the buttons
-  // over it onto what the step points at, it is only as tall as her words need, its lower edge kept.
+  // in it onto what the step points at, it is only as tall as her words need, its lower edge kept.
   void FitBox();
   void ShowBehaviour();
   void ShowComp();
@@ -312,6 +313,7 @@ class GuideView : public engine::Component {
   engine::Ref<engine::Node> compRoot;
   engine::Ref<engine::Node> blockedHint;  // says why a tap went nowhere
   engine::Ref<engine::Label> blockedText;
+  engine::Ref<engine::Node> dim;  // over the screen while her words hold all of it
   engine::List<engine::Ref<IGuideDialogue>> guideDialogues;
   engine::List<engine::Ref<IGuideShape>> guideShapes;
   engine::List<engine::Ref<IGuideStepBehavior>> guideBehaviors;
@@ -326,7 +328,7 @@ class GuideView : public engine::Component {
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;
-  float buttonsGap = 0;  // between Rosa's box and the buttons over it, as the template lays them
+  engine::Vec2 buttonsInBox;  // where the template puts Later and Skip in Rosa's box, from its top right corner
 };
 
 }  // namespace Core

@@ -44,14 +44,10 @@ constexpr int kScoreKindText[] = {110, 111, 112};
 std::optional<std::pair<ScoreType, float>> FurthestBehind() {
   const auto& level = *Levels().PlayerLevelConfig();
   if (!GameDataHelp::Instance().GetPlayerLevelConfigByLevel(Levels().PlayerLevel() + 1)) return {};
-  std::optional<std::pair<ScoreType, float>> behind;
-  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    const int need = LevelScoreThreshold(level, type);
-    if (need <= 0 || LevelScoreOf(type) >= need) continue;
-    const float share = static_cast<float>(LevelScoreOf(type)) / static_cast<float>(need);
-    if (!behind || share < behind->second) behind = {type, share};
-  }
-  return behind;
+  const std::vector<ScoreType> behind = ScoresHoldingBack(level);
+  if (behind.empty()) return {};
+  const ScoreType type = behind.front();
+  return std::pair{type, static_cast<float>(LevelScoreOf(type)) / static_cast<float>(LevelScoreThreshold(level, type))};
 }
 
 }  // namespace

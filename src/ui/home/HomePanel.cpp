@@ -288,9 +288,14 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
 void HomePanel::OnIncome() {
-  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051;
+  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051, kStaffAloneText = 2147052;
   std::string tip = engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
                                    UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()));
+  // The staff serve as well while the player is on the street as at home, but the player's own taps on bills, dishes
+  // and brooms are missed there: the rate earned with them falls back on the way home, and the tip says why.
+  if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Street)) {
+    tip += "\n" + Korvel::LocalizationManager::GetString(kStaffAloneText);
+  }
   // The welcome back pays at a rate of its own: the tip names both, so that neither looks wrong beside the other.
   const auto away = GameWorld::Instance().GetOfflineReward();
   if (away && FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Offline)) {

@@ -68,6 +68,18 @@ int LevelScoreOf(ScoreType type) {
                                   : LevelManager::Instance().GetLevelScore(type);
 }
 
+std::vector<ScoreType> ScoresHoldingBack(const Korvel::PlayerLevelConfig& level) {
+  std::vector<ScoreType> behind;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    if (LevelScoreOf(type) < LevelScoreThreshold(level, type)) behind.push_back(type);
+  }
+  std::stable_sort(behind.begin(), behind.end(), [&](ScoreType a, ScoreType b) {
+    return Share(LevelScoreOf(a), LevelScoreThreshold(level, a)) <
+           Share(LevelScoreOf(b), LevelScoreThreshold(level, b));
+  });
+  return behind;
+}
+
 void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image> icon,
               engine::Ref<Korvel::StarLevelSlider> stars) {
   if (icon) EngineEx::SetSprite(icon, level.icon);
@@ -205,9 +217,9 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   if (!holdText) return;
   // Only the level in hand can be held back; a level passed long ago asked for what is now had.
   holdText->GetNode().SetActive(!isTop && level == Levels().PlayerLevel());
+  // The first line names the score that the top bar names, which is why the bar shows that one.
   std::string lines;
-  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    if (LevelScoreOf(type) >= LevelScoreThreshold(*row, type)) continue;
+  for (const ScoreType type : ScoresHoldingBack(*row)) {
     if (!lines.empty()) lines += "\n";
     lines += engine::Texts::Get(HoldText(type));
   }
@@ -343,9 +355,9 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
 void PlayerLevelDetailPanel::PlaceCard() {
   const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
   closeClip_ = overPanel ? overPanelAnim : levelAnim;
-  // On the home screen the card hangs below the top bar; over a panel, whose title ribbon starts right below the bar,
-  // it stands on the foot of the screen, over the feature buttons that the panel has put out of reach meanwhile.
-  // Neither way does it lie over the top bar's counters.
+  // On the home screen the card hangs below the top bar and the pills under it; over a panel, whose title ribbon starts
+  // right below the bar, it stands on the foot of the screen, over the feature buttons that the panel has put out of
+  // reach meanwhile. Neither way does it lie over the top bar's counters.
   if (const auto rect = anim->GetNode().GetRect()) {
     const float edge = overPanel ? 0.0f : 1.0f;
     rect->SetAnchors({0.5f, edge}, {0.5f, edge});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/core/timers/Timer.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/BaseUI.h"
@@ -17,6 +19,8 @@ void ShowRank(const Korvel::PlayerLevelConfig& level, engine::Ref<engine::Image>
 // What a level asks of a score, and what the player has of it: the staff score is the live total of those at work.
 int LevelScoreThreshold(const Korvel::PlayerLevelConfig& level, ScoreType type);
 int LevelScoreOf(ScoreType type);
+// The scores that the level's marks still wait for, the furthest behind its mark first: the top bar names the first.
+std::vector<ScoreType> ScoresHoldingBack(const Korvel::PlayerLevelConfig& level);
 
 // The bar of one level score against what a level asks of it.
 class ScoreCell : public engine::Component {

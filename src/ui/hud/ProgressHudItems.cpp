@@ -1,6 +1,7 @@
 #include "ui/hud/ProgressHudItems.h"
 
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/WorkRows.h"
 #include "data/save/GameData.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Texts.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
@@ -26,12 +28,15 @@
 
 namespace {
 
-constexpr int kPlatesOutText = 2089005;     // "Out of clean plates: wash up!"
-constexpr int kToWashText = 2089011;        // "to wash"
-constexpr int kPlatesLowText = 2089012;     // "to wash: few clean plates left"
-constexpr int kPlatesLessonText = 2089013;  // "Out of clean plates! Tap the sponge to wash up."
-constexpr int kWasherComesText = 2089014;   // "to wash: {0} washes at {1}"
-constexpr int kPostAWasherText = 2089015;   // "to wash: few plates left, post a dishwasher"
+constexpr int kPlatesOutText = 2089005;      // "Out of clean plates: wash up!"
+constexpr int kToWashText = 2089011;         // "to wash"
+constexpr int kPlatesLowText = 2089012;      // "to wash: few clean plates left"
+constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sponge to wash up."
+constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
+constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
+constexpr int kWashedClosedText = 2089017;   // "to wash: washed up while we were closed"
+constexpr int kFirstWashText = 2089018;      // "washing up: it finishes by itself, keep tapping to hurry"
+constexpr int kOutBetterSinkText = 2089016;  // "Out of clean plates: wash up! The Store's {0} washes faster."
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
 
@@ -105,11 +110,12 @@ void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
 void WashHudItem::Init(FloorType floor) {
   _floorType = floor;
   _isWashing = false;
+  _explainsWash = false;
   RefreshCount();
 }
 
 void WashHudItem::RefreshCount() {
-  const KitchenManager& kitchen = KitchenManager::Instance();
+  KitchenManager& kitchen = KitchenManager::Instance();
   const bool wasFull = _isDirtyDishMax;
   _isDirtyDishMax = kitchen.IsDirtyDishMax(_floorType);
   washImg->SetActive(!_isDirtyDishMax);
@@ -129,12 +135,16 @@ void WashHudItem::RefreshCount() {
   const bool alarm = low && washers.empty();
   std::string words;
   if (!low) {
-    words = engine::Texts::Get(kToWashText);
+    words = engine::Texts::Get(kitchen.WashedWhileClosed(_floorType) ? kWashedClosedText : kToWashText);
   } else if (!washers.empty()) {
     words = engine::Format(engine::Texts::Get(kWasherComesText), washers[0]->Name(), KitchenManager::kMaxDirtyDishes);
   } else {
     words = engine::Texts::Get(WasherPostIsOpen() ? kPostAWasherText : kPlatesLowText);
   }
+  ShowWords(words, alarm);
+}
+
+void WashHudItem::ShowWords(const std::string& words, bool alarm) {
   if (alarm == _isLow && words == _words) return;
   _isLow = alarm;
   _words = words;
@@ -144,6 +154,16 @@ void WashHudItem::RefreshCount() {
   if (!whatText) return;
   whatText->SetColor(alarm ? kLowColor : *_countColor);
   whatText->SetText(words);
+}
+
+engine::Ptr<const Korvel::FacilityConfig> WashHudItem::BetterSinkOnSale(FloorType floor) {
+  const FacilityManager& facilities = FacilityManager::Instance();
+  for (const auto& row : GameDataHelp::Instance().GetAllFacilityConfig()) {
+    if (row->categoryType == static_cast<int>(FacilityArea::WashSink) &&
+        FloorOf(static_cast<RestaurantRegion>(row->areaType)) == floor && facilities.IsOnSaleForGold(*row))
+      return row;
+  }
+  return nullptr;
 }
 
 bool WashHudItem::WasherPostIsOpen() {
@@ -158,24 +178,34 @@ bool WashHudItem::WasherPostIsOpen() {
 void WashHudItem::ShowLesson(bool teaches) {
   PointFinger(teaches);
   if (const auto role = GetComponent<BubbleRole>()) role->saysAtOnce = teaches;
-  if (whyText) whyText->SetTextId(teaches ? kPlatesLessonText : kPlatesOutText);
+  if (!whyText) return;
+  if (teaches) return whyText->SetTextId(kPlatesLessonText);
+  // Out of plates again, the line names the better sink that the store has for sale, which washes up sooner.
+  const auto sink = _isDirtyDishMax ? BetterSinkOnSale(_floorType) : nullptr;
+  whyText->SetText(sink ? engine::Format(engine::Texts::Get(kOutBetterSinkText), engine::Texts::Get(sink->name))
+                        : engine::Texts::Get(kPlatesOutText));
 }
 
 void WashHudItem::OnWashing() {
   if (!_isDirtyDishMax || _isWashing) return;
   KitchenManager& kitchen = KitchenManager::Instance();
   _isWashing = true;
+  // The first wash by a tap says what the tap did: the sink washes up by itself, and more taps only hurry it.
+  _explainsWash = GameData::Any()->GetInt(kPlatesTaught) == 0;
   GameData::Any()->SetInt(kPlatesTaught, 1);
   ShowLesson(false);
   _t = maxTime = kitchen.Washing(nullptr, _floorType);
   kitchen.GetWashSink(_floorType)->AddOrderSlider(_t, this, ProgressKind::Wash);
   bgImg->SetActive(false);
-  washImg->SetActive(false);
+  washImg->SetActive(_explainsWash);
+  if (!_explainsWash) return;
+  numText->SetText(fmt::format("{0}/{1}", kitchen.DirtyDishCount(_floorType), KitchenManager::kMaxDirtyDishes));
+  ShowWords(engine::Texts::Get(kFirstWashText), /*alarm=*/false);
 }
 
 void WashHudItem::OnHide() {
-  ShowLesson(false);
   _isDirtyDishMax = false;
+  ShowLesson(false);
   BaseHudItem::OnHide();
 }
 

@@ -9,6 +9,9 @@
 #include "ui/hud/BaseHudItem.h"
 
 class CookData;
+namespace Korvel {
+struct FacilityConfig;
+}
 
 // A bar that fills while some timed work runs, and then goes. It only shows the work; its owner times it.
 class SliderHudItem : public BaseHudItem {
@@ -62,8 +65,8 @@ class CookingHudItem : public DishProgressHudItem {
 };
 
 // Over a sink: counts the floor's dirty dishes and, once the sink is full, washes them at a tap. The count warns as
-// the clean plates run low; the first time they run out, a finger points at the sponge and its line says to tap it,
-// until the player has washed up once.
+// the clean plates run low, and names what helps; the first time they run out, a finger points at the sponge and its
+// line says to tap it, until the player has washed up once, and that first wash says that it runs to its end by itself.
 class WashHudItem : public BaseHudItem, public IHudAddProgress {
  public:
   static void Describe(engine::Type<WashHudItem>& type);
@@ -79,6 +82,9 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
  private:
   void Update() override;
   void RefreshCount();
+  void ShowWords(const std::string& words, bool alarm);
+  // A better sink for the floor that the store sells now, or null.
+  static engine::Ptr<const Korvel::FacilityConfig> BetterSinkOnSale(FloorType floor);
   void ShowLesson(bool teaches);
   static bool WasherPostIsOpen();
 
@@ -92,6 +98,7 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
   std::optional<engine::Color> _countColor;  // the count's own colour, for when the plates are no longer low
   bool _isDirtyDishMax = false;
   bool _isWashing = false;
+  bool _explainsWash = false;  // the count stays up through the wash and says what the tap did
   float _t = 0;
   float maxTime = 0;
   FloorType _floorType = FloorType::None;

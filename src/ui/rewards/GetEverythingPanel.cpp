@@ -106,7 +106,7 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
   // A card that comes at a tap, such as the claim of a reward, has its button ready under the finger.
   if (frame) frame->SetAnchoredPosition(*(framePlace ? framePlace : (framePlace = frame->AnchoredPosition())));
-  MeetTheFinger();
+  MeetTheFinger(/*mayRise=*/false);
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
@@ -119,7 +119,7 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
 void GetEverythingPanel::OnFocus() {
   if (!std::exchange(_wasCovered, false) || !frame) return;
   // The tap that closes a card which came with this one finds the button in the same place for the next.
-  if (std::exchange(_coveredUnseen, false)) MeetTheFinger();
+  if (std::exchange(_coveredUnseen, false)) MeetTheFinger(/*mayRise=*/true);
   if (const auto pop = frame->GetNode().GetComponent<UITweenScale>()) pop->Play();
 }
 
@@ -183,7 +183,7 @@ void GetEverythingPanel::FitFrame(int count) {
 }
 
 // Only at the tap itself: a card that comes by itself, or after a key, stays where the template puts it.
-void GetEverythingPanel::MeetTheFinger() {
+void GetEverythingPanel::MeetTheFinger(bool mayRise) {
   if (!frame || !getBtn || !engine::Input::PointerWentUp()) return;
   const engine::Node* parent = frame->GetNode().ParentNode();
   if (!parent) return;
@@ -197,7 +197,12 @@ void GetEverythingPanel::MeetTheFinger() {
   const engine::Rect card{unscaled(shownFrame.min), unscaled(shownFrame.max)};
 
   const engine::Vec2 finger = engine::Input::PointerPosition();
+  // Risen to a tap above its button, the card would stand over the title of the panel that the tap was on and stays
+  // behind it, such as an offer's, and off the middle: it stays where it stands, and only comes down to a tap below.
+  // The tap that closed a card over it was on a card that has gone.
+  if (!mayRise && finger.y > button.max.y) return;
   engine::Vec2 shift{0, finger.y - button.Center().y};
+  if (!mayRise) shift.y = std::min(0.0f, shift.y);
   const float inLeft = button.min.x + kFingerInside, inRight = button.max.x - kFingerInside;
   if (inLeft < inRight) shift.x = finger.x - std::clamp(finger.x, inLeft, inRight);
   const engine::Vec2 screen = engine::Screen::Size();

@@ -59,8 +59,9 @@ class GetEverythingPanel : public Korvel::BaseUI {
   void SetContentHeight(int height);
   // Fits the frame to the rows of lines that the rewards take, up to the full height.
   void FitFrame(int count);
-  // Moves the frame so that its button lies under the finger that has just let go, as far as the screen allows.
-  void MeetTheFinger();
+  // Moves the frame so that its button lies under the finger that has just let go, as far as the screen allows. Unless
+  // it `mayRise`, only down: risen, it would stand over the title of the panel that the finger tapped, behind it.
+  void MeetTheFinger(bool mayRise);
 
   engine::Ref<GetEverythingItem> template_;
   float showDelay = 0;

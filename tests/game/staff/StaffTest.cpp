@@ -1,13 +1,20 @@
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
+#include "game/world/GameScenes.h"
+#include "game/world/GameWorld.h"
+#include "game/world/InteractiveChecker.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -155,6 +162,114 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   EXPECT_FALSE(sink->Finger()) << "taught once";
   EXPECT_FALSE(sink->GetComponent<BubbleRole>()->saysAtOnce);
   EXPECT_EQ(text("why/text"), engine::Texts::Get(2089005));
+}
+
+// The sink's count and lines, with nobody at work unless a test posts someone.
+class SinkTest : public StaffTest {
+ protected:
+  static constexpr int kSteelSink = 3042, kSteelSinkName = 310302;  // the kitchen's second sink, from level 3
+
+  void SetUp() override {
+    StaffTest::SetUp();
+    AwaitSink();
+  }
+
+  void AwaitSink() {
+    Await([] { return engine::Scenes::FindComponent<WashHudItem>(false) != nullptr; });
+  }
+  static engine::Ref<WashHudItem> Sink() { return engine::Scenes::FindComponent<WashHudItem>(false); }
+  static std::string Text(std::string_view name) {
+    return Sink()->GetNode().Find(name)->GetComponent<engine::Label>()->Text();
+  }
+  static bool Shows(std::string_view name) { return Sink()->GetNode().Find(name)->IsActiveInHierarchy(); }
+  void Fill(int dirty) {
+    KitchenManager& kitchen = KitchenManager::Instance();
+    kitchen.ClearWashing(/*stop=*/true, FloorType::FirstFloor);
+    for (int i = 0; i < dirty; ++i) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+    Step();
+  }
+};
+
+// The first wash by a tap keeps the count up and says that the sink finishes by itself, and that taps only hurry it;
+// later washes show the bar alone.
+TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
+  for (const bool first : {true, false}) {
+    Fill(KitchenManager::kMaxDirtyDishes);
+    Sink()->OnWashing();
+    Step();
+    EXPECT_EQ(Shows("count"), first);
+    if (first) {
+      EXPECT_EQ(Text("count/text"),
+                engine::Format("{0}/{1}", KitchenManager::kMaxDirtyDishes, KitchenManager::kMaxDirtyDishes));
+      EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089018));
+    }
+    Await([] { return KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor) == 0; });
+    Step();
+    EXPECT_TRUE(Shows("count"));
+    EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011)) << "the wash over, the count reads as before";
+  }
+}
+
+// The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays
+// full to the wash's end.
+TEST_F(SinkTest, TheIdleCallToWashUpEndsOnceAWashIsUnderWay) {
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const InteractiveMsg tip{.msgType = InteractiveChecker::InteractiveMsgType::Dishwashing};
+  EXPECT_TRUE(tip.IsAlive());
+  Sink()->OnWashing();
+  EXPECT_TRUE(KitchenManager::Instance().IsDirtyDishMax(FloorType::FirstFloor));
+  EXPECT_FALSE(tip.IsAlive());
+}
+
+// Out of plates with nobody to wash, the line under the sponge names the better sink that the store sells, while the
+// count before it names the dishwasher's post; once that sink is bought and the next is levels away, the line is the
+// plain call to wash up again.
+TEST_F(SinkTest, OutOfPlatesTheSinkNamesTheBetterSinkOnSale) {
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::PlatesTaught, 1);
+  LevelManager::Instance().SetPlayerLevel(3);
+  Fill(WashHudItem::kLowAt);
+  EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089015));
+  Fill(KitchenManager::kMaxDirtyDishes);
+  EXPECT_EQ(Text("why/text"), engine::Format(engine::Texts::Get(2089016), engine::Texts::Get(kSteelSinkName)));
+
+  FacilityManager::Instance().Buy(kSteelSink, /*save=*/false);
+  Fill(0);
+  Fill(KitchenManager::kMaxDirtyDishes);
+  EXPECT_EQ(Text("why/text"), engine::Texts::Get(2089005));
+}
+
+// Every start finds the sinks empty. One whose dishes were left dirty when the game ended says they were washed while
+// the restaurant was closed, until its next dirty dish; one left clean says nothing of it.
+TEST_F(SinkTest, DishesLeftDirtyAtTheEndWereWashedWhileClosedAndTheSinkSaysSo) {
+  Fill(4);
+  Restart();
+  AwaitSink();
+  EXPECT_EQ(KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor), 0);
+  EXPECT_EQ(Text("count/text"), engine::Format("0/{0}", KitchenManager::kMaxDirtyDishes));
+  EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089017));
+  KitchenManager::Instance().AddDirtyDiskCount(FloorType::FirstFloor);
+  Step();
+  EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011));
+
+  Fill(0);
+  Restart();
+  AwaitSink();
+  EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011));
+}
+
+// The street's board is shown over the restaurant, which goes on behind it: with the home screen, the bubbles and the
+// restaurant's camera put away, the staff take the orders, serve, bill and clear the one table as they do at home.
+TEST_F(StaffTest, TheStaffServeAndClearTablesWhileThePlayerIsOnTheStreet) {
+  Employ(kWaiter, kWaiterPost);
+  Employ(kCashier, kCashierPost);
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  const auto onStreet = [] { return game::gameScene().curScene() == &game::gameScene().GetScene<MonopolyScene>(); };
+  Await(onStreet);
+  const int bills = GameWorld::Instance().BillsPaid();
+  // The second bill needs the table cleared after the first; then it is cleared again.
+  Await([&] { return GameWorld::Instance().BillsPaid() >= bills + 2; }, 600);
+  Await([] { return FirstTable().State() == FacilityState::Free; }, 60);
+  EXPECT_TRUE(onStreet());
 }
 
 TEST_F(StaffTest, AWaiterReleasesTheOrderThatThePlayerServesFirst) {

@@ -160,19 +160,20 @@ TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
   }
 }
 
-// Between two rounds the stage is never bare: a round's cooks stay on it until the next round's take their places, and
-// never two rounds' cooks at once.
-TEST_F(BattleTest, TheStageIsNeverEmptyBetweenRounds) {
+// Each round's stations show only that round's cooks: from the moment a round's arena is on the stage, nobody of an
+// earlier round stands in it, and the last round's cooks stay for the result. The line-up seats a different cook in
+// every round.
+TEST_F(BattleTest, OnlyTheRoundOnShowHasCooksAtItsStations) {
   Start(1, {kChef, 0, kCashier, 0, kWaiter, 0});
   const auto onStage = [](const RoleEntity& role) {
     const auto loader = role->Get<RoleLoader>();
     return loader && loader->obj() && loader->obj()->IsActiveInHierarchy();
   };
-  bool started = false;
   std::vector<int> stages;  // the round whose cooks stood on the stage, each time that changed
   std::string fault;
   const bool ended = playthrough.WaitUntil(
       [&] {
+        const int onShow = Rounds().curRoundNumber;
         std::vector<int> standing;
         for (int number = 1; number <= 3; ++number) {
           const RoundInfo* round = Rounds().GetRoundInfo(number);
@@ -180,9 +181,11 @@ TEST_F(BattleTest, TheStageIsNeverEmptyBetweenRounds) {
           for (const RoleEntity& role : round ? round->Roles : RoleList{}) any = any || onStage(role);
           if (any) standing.push_back(number);
         }
-        started = started || !standing.empty();
-        if (started && standing.size() != 1 && fault.empty()) {
-          fault = std::to_string(standing.size()) + " rounds on the stage in " + CurrentState();
+        for (const int number : standing) {
+          if (number != onShow && fault.empty()) {
+            fault = "round " + std::to_string(number) + "'s cooks in round " + std::to_string(onShow) + "'s arena in " +
+                    CurrentState();
+          }
         }
         if (standing.size() == 1 && (stages.empty() || stages.back() != standing[0])) stages.push_back(standing[0]);
         return Showing("BattleWinPanel") || Showing("BattleFailPanel");
@@ -191,6 +194,7 @@ TEST_F(BattleTest, TheStageIsNeverEmptyBetweenRounds) {
   ASSERT_TRUE(ended) << CurrentState();
   EXPECT_EQ(fault, "");
   EXPECT_EQ(stages, (std::vector<int>{1, 2, 3}));
+  for (const RoleEntity& role : Rounds().GetRoundInfo(3)->Roles) EXPECT_TRUE(onStage(role));
 }
 
 // The mark of each round's outcome stands clear of the stage: the cooks of both sides stay in sight under it.

@@ -8,11 +8,13 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/records/StreetTaskRecords.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/boot/GameModule.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -110,6 +112,16 @@ class StreetContestTest : public GameTest {
   }
 
   bool ResultShows() { return !play::FindShown("MonopolyPVPResultPanel/ok").empty(); }
+  // The screen's pixels between the foot of the result's prizes and the top of its button, once its frame has opened.
+  float BareUnderThePrizes() {
+    RunFor(0.5f);
+    const auto screenRect = [](const std::string& name) {
+      const auto shown = play::FindShown(name);
+      if (shown.empty()) throw engine::Error(name + " does not show");
+      return engine::UiSpace::ToScreen(shown[0]->GetRect()->WorldRect());
+    };
+    return screenRect("MonopolyPVPResultPanel/prizes").min.y - screenRect("MonopolyPVPResultPanel/ok").max.y;
+  }
   // Every prize's picture of the result panel is drawn in grey; false when it shows none.
   static bool PrizesGrey() {
     const auto shown = play::FindShown("MonopolyPVPResultPanel/prizes");
@@ -132,6 +144,9 @@ TEST_F(StreetContestTest, AWinPaysThePrizesOnceAndBringsTheNextRival) {
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/ok/caption"), Text(2220045)) << "a win is collected";
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/prizeTitle"), Text(2220042));
   EXPECT_FALSE(PrizesGrey()) << "the prizes are the player's";
+  const float bareOnAWin = BareUnderThePrizes();
+  EXPECT_GT(bareOnAWin, 0) << "the button stays under the prizes";
+  EXPECT_LT(bareOnAWin, 130) << "the frame closes up on what it shows";
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/race/mine/points/text"), "12") << "the race as it ended";
   EXPECT_EQ(Contest()._enemyId, 2);
   EXPECT_EQ(Contest()._pvpRewardNum, 0) << "the next contest starts";
@@ -156,6 +171,9 @@ TEST_F(StreetContestTest, ATieLosesAndTheRaceStartsOverAgainstTheSameRival) {
   // The prizes at stake still show, greyed under a line that gives them to the rival, so none reads as paid.
   EXPECT_EQ(TextOf("MonopolyPVPResultPanel/prizeTitle"), Text(2220095));
   EXPECT_TRUE(PrizesGrey());
+  const float bareOnALoss = BareUnderThePrizes();
+  EXPECT_GT(bareOnALoss, 0);
+  EXPECT_LT(bareOnALoss, 130);
   EXPECT_EQ(Contest()._enemyId, 1);
   EXPECT_EQ(Contest()._pvpRewardNum, 0);
   Tap("MonopolyPVPResultPanel/ok");

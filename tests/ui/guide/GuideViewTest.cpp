@@ -309,22 +309,35 @@ TEST_F(GuideViewTest, OneSkipShowsWhileTheGuideSpeaksOverTheScenesEnd) {
   EXPECT_FALSE(Shows("StorySkipPanel/skip"));
 }
 
-TEST_F(GuideViewTest, LaterAndSkipStandByRosasWordsWhereverHerBoxStands) {
+// Later and Skip belong to Rosa's words: they stand inside her box, high or low, and never over what lies beside it.
+// Her words that hold the whole screen dim it; a step that cuts a hole has its own dimming round the hole.
+TEST_F(GuideViewTest, LaterAndSkipStandInRosasBoxAndHerWordsAloneDimTheScreen) {
   const auto onScreen = [](const std::string& name) {
     return engine::UiSpace::ToScreen(Shown(name)->GetRect()->WorldRect());
   };
+  const auto inside = [](const engine::Rect& outer, const engine::Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+  };
   Guide().StartGuide(13, 1301, false);
   Step(2);
-  engine::Rect box = onScreen("GuidePanel/guider"), later = onScreen("GuidePanel/close");
-  EXPECT_LT(later.max.y, box.min.y) << "under a box that stands high";
-  EXPECT_GT(later.max.y, box.min.y - 150) << "and close to it";
+  for (const char* where : {"high", "low"}) {
+    const engine::Rect box = onScreen("GuidePanel/guider/box");
+    EXPECT_TRUE(inside(box, onScreen("GuidePanel/close"))) << where;
+    EXPECT_TRUE(inside(box, onScreen("GuidePanel/skip"))) << where;
+    EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(onScreen("GuidePanel/guider/words"))) << where;
+    EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(onScreen("GuidePanel/guider/hint"))) << where;
+    EXPECT_TRUE(Shows("GuidePanel/dim")) << where << ": her words hold the screen";
+    Tap("GuidePanel/screen");
+    Step(2);
+  }
+  EXPECT_FALSE(Shows("GuidePanel/dim")) << "gone with her words";
 
-  Tap("GuidePanel/screen");
+  MakeTarget("Guide_Target", {120, 80});
+  Guide().StartGuide(7, 701, /*isInterrupt=*/false);
   Step(2);
-  box = onScreen("GuidePanel/guider"), later = onScreen("GuidePanel/close");
-  EXPECT_GT(later.min.y, box.max.y) << "over a box that stands low";
-  EXPECT_LT(later.min.y, box.max.y + 150) << "and close to it";
-  EXPECT_TRUE(onScreen("GuidePanel/skip").Overlaps(later.Expanded(20))) << "the two stand together";
+  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
+  EXPECT_TRUE(Shows("GuidePanel/circle"));
+  EXPECT_FALSE(Shows("GuidePanel/dim")) << "the hole's own dimming is the only one";
 }
 
 // Rosa's box grows upward with her words: her longest tip keeps its size and the box's padding, and the hint to tap on
@@ -353,7 +366,7 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
   EXPECT_GT(heights[1], 360);
 }
 
-// Rosa's box at the foot of the screen, and Later and Skip over it, would cover a target that stands just above it:
+// Rosa's box at the foot of the screen, with Later and Skip in it, would cover a target that stands at its top:
 // there the box is only as tall as her words need, and neither covers the target. A target higher up leaves the box
 // its full height. One so low that even the shorter box would stand on it, as a panel's bottom button, has the box
 // and its buttons go over it.
@@ -365,7 +378,7 @@ TEST_F(GuideViewTest, RosasBoxAndItsButtonsLeaveTheTargetFree) {
   const struct {
     float y;  // of the target's middle, from the foot of the screen
     bool shrinks, moves;
-  } cases[] = {{1300, false, false}, {500, true, false}, {150, true, true}};
+  } cases[] = {{1300, false, false}, {420, true, false}, {150, true, true}};
   for (const auto& [y, shrinks, moves] : cases) {
     target->GetNode().GetRect()->SetAnchoredPosition({0, y - engine::Screen::kHeight / 2});
     Guide().StartGuide(16, 1601, false);

@@ -232,6 +232,24 @@ TEST_F(HomeTest, TimeAwayIsCollectedOnce) {
   EXPECT_TRUE(play::FindShown("OfflineHud").empty());
 }
 
+// The income tip says what the rate counts; once the street is open it also says that the player's own taps are part
+// of it, missed while the player is on the street, where the staff work alone.
+TEST_F(HomeTest, TheIncomeTipSaysTheRateFallsBackWhileTheStaffWorkAlone) {
+  Korvel::UIManager::Instance().Show("HomePanel", {.useMask = false});
+  const auto tip = [this] {
+    Korvel::UIManager::Instance().FindUI<HomePanel>()->OnIncome();
+    Step(2);
+    const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+    return toast ? toast->GetNode().GetComponentInChildren<engine::Label>()->Text() : std::string();
+  };
+  const std::string alone = engine::Texts::Get(2147052);
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Street));
+  EXPECT_EQ(tip().find(alone), std::string::npos);
+  RunFor(4);
+  FunctionMgr::Instance().OpenAllFunction();
+  EXPECT_NE(tip().find(alone), std::string::npos);
+}
+
 // However many offers stand on the right, they make one narrow column that keeps above the floor button, and every
 // one of them shows with its countdown.
 TEST_F(HomeTest, TheOffersStandInOneNarrowColumnAboveTheFloorButton) {

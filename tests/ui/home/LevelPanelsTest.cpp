@@ -16,6 +16,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
+#include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
 
 namespace {
@@ -65,8 +66,8 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
 }
 
 // The card keeps clear of the top bar's counters from the moment it comes until it has faded: on the home screen it
-// hangs below the bar, and over an open panel, whose title ribbon starts right below the bar, it stands at the foot of
-// the screen, clear of the panel too.
+// hangs below the bar and the pills under it, and over an open panel, whose title ribbon starts right below the bar, it
+// stands at the foot of the screen, clear of the panel too.
 TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
   LevelManager& levels = LevelManager::Instance();
   const auto screenRect = [](const std::string& name) {
@@ -85,10 +86,18 @@ TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
     EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card goes by itself";
     return places;
   };
+  // The income pill, and where the tag under it stands when it says what holds the gold up.
+  const engine::Node& tag = *Panels().FindUI<HomePanel>()->GetNode().FindDeep("stalled");
+  const engine::Rect pills =
+      screenRect("HomePanel/income").Union(engine::UiSpace::ToScreen(tag.GetRect()->WorldRect()));
+  ASSERT_GT(pills.Height(), 90) << "the pill and the tag";
   levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
   const std::vector<engine::Rect> onHome = cardPlaces();
   ASSERT_FALSE(onHome.empty());
-  for (const engine::Rect& place : onHome) EXPECT_LE(place.max.y, bar.min.y + 1) << "below the top bar";
+  for (const engine::Rect& place : onHome) {
+    EXPECT_LE(place.max.y, bar.min.y + 1) << "below the top bar";
+    EXPECT_LE(place.max.y, pills.min.y + 1) << "and its pills";
+  }
 
   const auto staff = Panels().Show("StaffPanel");
   ASSERT_TRUE(staff);
@@ -219,6 +228,25 @@ TEST_F(LevelPanelsTest, TheBarsShowWhatTheNextLevelAsksAndWhatHoldsItBack) {
   const std::string holds = TextOf("PlayerLevelPanel/hold");
   EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
   EXPECT_EQ(holds.find(engine::Texts::Get(2147003)), std::string::npos) << holds;
+}
+
+// The top bar names the score furthest behind its mark, and the panel behind a tap on it says why first: with decor
+// nearly there and nobody at work, it is the staff, as it would be the decor the other way round.
+TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
+  ASSERT_GT(row.staff, 0);
+  levels.AddLevelScore(ScoreType::Decor, row.build - 1);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
+            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), 0, row.staff));
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/decor");
+  const std::string holds = TextOf("PlayerLevelPanel/hold");
+  EXPECT_EQ(holds.rfind(engine::Texts::Get(2147004), 0), 0u) << holds;
+  EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
 }
 
 // A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at

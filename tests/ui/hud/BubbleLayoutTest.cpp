@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
@@ -30,6 +31,7 @@
 #include "play/FullRestaurant.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "ui/hud/CustomerEventTipsHudItem.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/KitchenHudItems.h"
@@ -137,6 +139,28 @@ TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWi
   }
   EXPECT_TRUE(engine::UiQuery::TapPoint(*c->GetNode().Find("bubble")).has_value());
   for (auto* item : {&a, &b, &c}) HudManager::RemoveAndClear(*item);
+}
+
+// The travelling merchant's line is wider than his bubble: at either edge of the screen, for a merchant out of sight,
+// it slides in beside the bubble instead of running off the screen.
+TEST_F(BubbleLayoutTest, ALineWiderThanItsBubbleAtTheEdgeStaysOnTheScreen) {
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const engine::Rect screen = engine::Screen::Reach();
+  for (const float side : {-1.0f, 1.0f}) {
+    const auto thing = ThingAt(middle + engine::Vec2(side * 3000, 0));
+    engine::Lease<CustomerEventTipsHudItem> merchant = HudManager::Instance().AddHud<CustomerEventTipsHudItem>(thing);
+    RunFor(0.5f);
+    ASSERT_TRUE(PlacedOf(merchant).pinned);
+    const auto line = play::FindShown("CustomerEventTipsHudItem/why/text");
+    ASSERT_FALSE(line.empty()) << "a bubble at the edge says why";
+    const engine::Rect text = engine::UiSpace::ToScreen(line[0]->GetRect()->WorldRect());
+    const engine::Rect bubble = PlacedOf(merchant).box;
+    EXPECT_GE(text.min.x, screen.min.x) << "on the " << (side < 0 ? "left" : "right");
+    EXPECT_LE(text.max.x, screen.max.x) << "on the " << (side < 0 ? "left" : "right");
+    EXPECT_LT(text.min.x, bubble.max.x) << "it still stands under its bubble";
+    EXPECT_GT(text.max.x, bubble.min.x);
+    HudManager::RemoveAndClear(merchant);
+  }
 }
 
 // The sink's plate count has nothing to tap and never says why it waits. Measured with the line of its call to wash
@@ -374,12 +398,18 @@ TEST_F(BubbleLayoutTest, ABubbleWithNoRoomBesideAThingInSightActsOnItsTapWhereIt
 // Rosa walks about with her task's bubble over her. A player aims at the bubble, rests the pointer on it for a moment
 // and clicks, or presses it with a finger and lifts the finger a moment later: either way the bubble holds still under
 // the pointer and the tap claims the task, where a bubble that kept to her steps would have left the pointer behind.
+// The mouse rests on the bubble and clicks, jumps onto it and presses, jumps onto it and clicks in the same instant, or
+// comes near it first and then jumps on and clicks: each time she walks away from under the pointer, and the tap lands.
 TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
   constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
-  const struct { float aimSeconds, pressSeconds; } taps[] = {{0.5f, 0.1f}, {0, 0.6f}};
+  const struct {
+    float nearSeconds, aimSeconds, pressSeconds;
+  } taps[] = {{0, 0.5f, 0.1f}, {0, 0, 0.6f}, {0, 0, 0}, {0.6f, 0, 0}};
   const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
   ASSERT_TRUE(rosa);
-  for (const auto& [aimSeconds, pressSeconds] : taps) {
+  for (const auto& [nearSeconds, aimSeconds, pressSeconds] : taps) {
+    SCOPED_TRACE(testing::Message() << "near for " << nearSeconds << " s, aimed for " << aimSeconds
+                                    << " s, pressed for " << pressSeconds << " s");
     auto task = engine::MakeShared<RuntimeTaskData>();
     task->ID = task->data.id = kBuySecondStove;
     task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
@@ -400,15 +430,22 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
     // She sets off to the right, and the pointer goes to the bubble's left end, which walks away from it.
     StoryTaskManager::Instance().GuideRoleMove({from.x + 4, from.y});
     const engine::Vec2 aim{box.min.x + 24, box.Center().y};
+    if (nearSeconds > 0) {
+      // On its way, just short of the bubble's left end.
+      engine::Input::Move({box.min.x - 30, box.Center().y});
+      RunFor(nearSeconds);
+      EXPECT_EQ(corner(), box.min) << "it waits for the hand that nears it";
+    }
     engine::Input::Move(aim);
     RunFor(aimSeconds);
     engine::Input::Press(aim);
-    RunFor(pressSeconds);
-    EXPECT_EQ(corner(), box.min) << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    if (pressSeconds > 0) {
+      RunFor(pressSeconds);
+      EXPECT_EQ(corner(), box.min);
+    }
     engine::Input::Release(aim);
     Step();
-    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed)
-        << "aimed for " << aimSeconds << " s, pressed for " << pressSeconds << " s";
+    EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
     ASSERT_FALSE(rosa->ReachedEndOfPath()) << "she was still walking";
     engine::Input::Move({0, 0});
     TaskManager::Instance().curStoryTaskData = nullptr;
@@ -449,6 +486,52 @@ TEST_F(BubbleLayoutTest, BubblesKeepClearOfAStorysWordsAndSpeakers) {
   EXPECT_TRUE(BubbleLayout::BoundsOf(*bubble->GetNode().Find("bubble"))->Overlaps(speaker))
       << "once the words are over, the bubble stands over its thing again";
   EXPECT_TRUE(TailShows(*bubble->GetNode().FindDeep("tail")));
+  HudManager::RemoveAndClear(bubble);
+}
+
+// A bubble that stands off from its thing in sight leads the eye there: dots run on from its arrow toward the thing, up
+// to it but not onto it, and leave out what they would fall on (here another bubble across the way). One that stands
+// at the edge for a thing out of sight has only its arrow, as a story's portrait over its thing shows.
+TEST_F(BubbleLayoutTest, ABubbleStandingOffFromAThingInSightHasATrailToIt) {
+  RunFor(0.5f);
+  const auto dotsOf = [](const BubblePin& pin) {
+    std::vector<engine::Rect> dots;
+    for (const engine::Node* dot : pin.GetNode().Find("trail")->ChildNodes()) {
+      if (dot->IsActiveInHierarchy()) dots.push_back(*BubbleLayout::BoundsOf(*dot));
+    }
+    return dots;
+  };
+  engine::Node& pins = *Korvel::UIManager::Instance().FindUI<HudPanel>()->GetNode().FindDeep("pins");
+  BubblePin& pin = *pins.ChildNodes().at(0)->GetComponent<BubblePin>();
+  pin.GetNode().SetActive(true);
+  const engine::Rect box = engine::Rect::FromCenter({300, 1400}, {460, 150});
+  const engine::Vec2 thing{700, 700};
+  const engine::Rect across = engine::Rect::FromCenter({500, 1050}, {120, 120});
+  const std::vector<engine::Rect> covers{box, across};
+  pin.Show(box, thing, nullptr, false, /*trails=*/true, covers);
+  const std::vector<engine::Rect> dots = dotsOf(pin);
+  ASSERT_GE(dots.size(), 10u);
+  float nearest = INFINITY;
+  for (const engine::Rect& dot : dots) {
+    EXPECT_FALSE(dot.Overlaps(box) || dot.Overlaps(across)) << dot.min.x << ", " << dot.min.y;
+    nearest = std::min(nearest, glm::distance(dot.Center(), thing));
+    // On the way from the bubble to the thing.
+    const engine::Vec2 way = glm::normalize(thing - box.Center());
+    const engine::Vec2 off = dot.Center() - box.Center();
+    EXPECT_LT(std::abs(off.x * way.y - off.y * way.x), 2) << dot.min.x << ", " << dot.min.y;
+  }
+  EXPECT_LT(nearest, 80) << "it reaches the thing";
+  EXPECT_GT(nearest, 20) << "without covering it";
+  pin.Show(box, thing, nullptr, false, /*trails=*/false, covers);
+  EXPECT_TRUE(dotsOf(pin).empty());
+
+  const auto [speaker, words] = ShowFirstStory();
+  const auto hidden = ThingAt(speaker.Center());
+  engine::Lease<TaskChatHudItem> bubble = HudManager::Instance().AddHud<TaskChatHudItem>(hidden);
+  bubble->SetContent("Open the Kitchen");
+  RunFor(0.5f);
+  ASSERT_TRUE(PinOf(hidden));
+  EXPECT_TRUE(dotsOf(*PinOf(hidden)).empty()) << "out of sight, no trail";
   HudManager::RemoveAndClear(bubble);
 }
 

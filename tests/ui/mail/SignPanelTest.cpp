@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <string_view>
 
 #include "data/config/rows/ActivityRows.h"
@@ -185,19 +184,14 @@ TEST_F(SignInOpeningTest, TheSignInOpensWithItsFeatureOnADaysFirstLoginAndFromAJ
   engine::Clock::SetUtcNow(engine::Clock::UtcNow() + engine::TimeSpan::FromHours(24));
   Restart();
   RunFor(1);
-  // A day away brings the welcome back, and the day's sign-in comes at once over it; the welcome back waits beneath
-  // for its Collect.
-  const engine::List<Korvel::UIInfo>& showing = Korvel::UIManager::Instance().ShowingList();
-  const auto at = [&](std::string_view name) {
-    return std::ranges::find_if(showing, [&](const Korvel::UIInfo& info) { return info.ui->PanelName() == name; });
-  };
-  ASSERT_NE(at("OfflinePanel"), showing.end());
-  ASSERT_TRUE(shows());
-  EXPECT_GT(at("SignPanel"), at("OfflinePanel")) << "shown after it, so over it";
-  Korvel::UIManager::Instance().Hide("SignPanel");
-  Step();
+  // A day away brings the welcome back; the day's sign-in waits its turn behind it rather than cover it, and comes by
+  // itself as it closes.
   EXPECT_FALSE(play::FindShown("OfflinePanel").empty());
+  EXPECT_FALSE(shows()) << "not over the welcome back";
   Korvel::UIManager::Instance().Hide("OfflinePanel");
+  Step();
+  ASSERT_TRUE(shows()) << "in its turn";
+  Korvel::UIManager::Instance().Hide("SignPanel");
   Step();
   EXPECT_FALSE(shows());
   EXPECT_TRUE(SkipMgr::Instance().OpenPanel(SkipEnumId::SignIn));

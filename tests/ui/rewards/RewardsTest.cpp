@@ -102,6 +102,30 @@ TEST_F(RewardsTest, TheCardThatATapBringsHasItsButtonUnderTheFinger) {
   EXPECT_TRUE(buttonOnScreen().Contains(claim)) << "the card's button is not under the finger";
   Tap("GetEverythingPanel/close");
 
+  // Brought by a tap above its button, as on an offer's top row, it would rise over that panel's title: it stays in
+  // the middle. Below and aside, it comes to the tap.
+  const struct {
+    engine::Vec2 tap;
+    bool meets;
+  } taps[] = {{standing.Center() + engine::Vec2(-200, 420), false},
+              {standing.Center() + engine::Vec2(200, -300), true}};
+  for (const auto& [tap, meets] : taps) {
+    SCOPED_TRACE(testing::Message() << "a tap at " << tap.x << ", " << tap.y);
+    RunFor(1);
+    engine::Input::Press(tap);
+    Step();
+    engine::Input::Release(tap);
+    Step();
+    GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
+    RunFor(1);
+    EXPECT_EQ(buttonOnScreen().Contains(tap), meets);
+    if (!meets) {
+      EXPECT_NEAR(buttonOnScreen().Center().x, standing.Center().x, 1);
+      EXPECT_NEAR(buttonOnScreen().Center().y, standing.Center().y, 1);
+    }
+    Tap("GetEverythingPanel/close");
+  }
+
   // A card that stood under another from the start meets the tap that closes the other; one already seen does not.
   for (const bool atOnce : {true, false}) {
     SCOPED_TRACE(atOnce ? "covered from the start" : "covered once seen");

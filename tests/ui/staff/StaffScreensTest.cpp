@@ -197,7 +197,7 @@ TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
   EXPECT_FALSE(Shows("postsPage"));
 }
 
-// "This one, the dining room waiter": Rosa's hand points at that post, and lies on no other.
+// "This one, the dining room waiter": Rosa's hand points at that post, and lies on no other, nor on its words.
 TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
   FunctionMgr::Instance().OpenAllFunction();
   StaffPanel::Open(StaffPanelType::Assign);
@@ -219,6 +219,13 @@ TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
     EXPECT_FALSE(hand.Overlaps(rectOf(name))) << name;
   }
   EXPECT_GT(others, 0);
+  int words = 0;
+  for (const auto& label : play::FindShown("StaffPanel/post1").front()->GetComponentsInChildren<engine::Label>()) {
+    if (!label->GetNode().IsActiveInHierarchy() || label->Text().empty()) continue;
+    ++words;
+    EXPECT_FALSE(hand.Overlaps(label->GetNode().GetRect()->WorldRect())) << label->Text();
+  }
+  EXPECT_GE(words, 2) << "its name and Vacant";
 }
 
 TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {

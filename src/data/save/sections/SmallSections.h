@@ -76,4 +76,7 @@ namespace Core::Data::AnyDataDefine {
 inline constexpr int Test = 1;
 inline constexpr int LastIncome = 101;    // gold a minute when the game last sampled it, shown until the next sample
 inline constexpr int PlatesTaught = 102;  // 1 once the player has washed up at the sink by a tap
+// The dirty dishes of a floor as they last stood: those left when the game ended were washed while it was closed.
+inline constexpr int DirtyDishesDownstairs = 103;
+inline constexpr int DirtyDishesUpstairs = 104;
 }  // namespace Core::Data::AnyDataDefine

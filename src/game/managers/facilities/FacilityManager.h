@@ -37,6 +37,8 @@ class FacilityManager : public Korvel::Singleton<FacilityManager> {
   bool IsUnlockRegion(RestaurantRegion region) const { return IsUnlockRegion(static_cast<int>(region)); }
   // The cheapest facility that gold could buy now, or null.
   engine::Ptr<const Korvel::FacilityConfig> GetMinGoldFacilityConfig() const;
+  // The store offers it for gold now: its region is open, its level reached and the tier before it owned.
+  bool IsOnSaleForGold(const Korvel::FacilityConfig& row) const;
 
   // Adds the facility to those owned, without putting it in use. `paidGold` is what the player gave for it, which the
   // save books with it.
@@ -66,7 +68,6 @@ class FacilityManager : public Korvel::Singleton<FacilityManager> {
   void Own(const engine::Shared<FacilityData>& facility);
   void OpenRegion(const Korvel::RegionConfig& region);
   void ShowLockTip(const Korvel::RegionConfig& region);
-  bool IsOnSaleForGold(const Korvel::FacilityConfig& row) const;
 
   engine::OrderedMap<int, Row> cfgMap;
   engine::OrderedMap<std::string, engine::List<Row>> cfgGroup;

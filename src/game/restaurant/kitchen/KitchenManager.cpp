@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/core/Time.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -26,6 +28,12 @@ namespace {
 
 constexpr float kBaseWashTime = 20;
 constexpr const char* kWashEffect = "P_Effect_Washing_01";
+
+// The save's notes of the dishes that each floor has left dirty.
+int DirtyDishesKey(FloorType floor) {
+  return floor == FloorType::SecondFloor ? Core::Data::AnyDataDefine::DirtyDishesUpstairs
+                                         : Core::Data::AnyDataDefine::DirtyDishesDownstairs;
+}
 
 void AddOnce(engine::List<FoodSubType>& types, FoodSubType type) {
   if (!types.Contains(type)) types.push_back(type);
@@ -66,6 +74,27 @@ void KitchenManager::AddOrderForm(engine::Shared<OrderForm> order) {
 
 // --- Washing up ---
 
+void KitchenManager::AddDirtyDiskCount(FloorType floor) {
+  ++_dirtyDishCountMap[floor];
+  LeftAtQuit().Remove(floor);
+  NoteDirtyDishes(floor);
+}
+
+void KitchenManager::NoteDirtyDishes(FloorType floor) {
+  LeftAtQuit();  // before the note of the last game is written over
+  GameData::Any()->SetInt(DirtyDishesKey(floor), DirtyDishCount(floor));
+}
+
+engine::List<FloorType>& KitchenManager::LeftAtQuit() {
+  if (leftAtQuit_) return *leftAtQuit_;
+  leftAtQuit_.emplace();
+  for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
+    if (GameData::Any()->GetInt(DirtyDishesKey(floor)) > 0) leftAtQuit_->push_back(floor);
+    GameData::Any()->SetInt(DirtyDishesKey(floor), DirtyDishCount(floor));
+  }
+  return *leftAtQuit_;
+}
+
 bool KitchenManager::IsDirtyHaveDishMax() const {
   return IsDirtyDishMax(FloorType::FirstFloor) || IsDirtyDishMax(FloorType::SecondFloor);
 }
@@ -92,6 +121,7 @@ void KitchenManager::ClearWashing(bool stop, FloorType floor) {
   if (stop) washRoutine_.Stop();
   if (effect) EffectHelp::Instance().Recycle(std::exchange(effect, nullptr).Get());
   _dirtyDishCountMap[floor] = 0;
+  NoteDirtyDishes(floor);
   isWashing_ = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/singletons/ComponentSingleton.h"
 #include "game/restaurant/facilities/FacilityEnums.h"
 #include "game/restaurant/kitchen/CookHelper.h"
@@ -12,7 +14,8 @@ struct WorkPlace;
 enum class FoodSubType : int;
 
 // The kitchen's books: the orders that were placed, the stations that stand, what they can cook, and each floor's
-// dirty dishes. None of it is saved.
+// dirty dishes. None of it comes back at the next start, when every sink is empty; the save only notes which floors had
+// dishes left dirty, so that their sinks can say they were washed while the restaurant was closed.
 class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
  public:
   // With this many dirty dishes, a floor's orders wait for the washing-up.
@@ -34,7 +37,7 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   CookHelper& GetCookHelper() const { return *cookHelper; }
 
   // --- Washing up ---
-  void AddDirtyDiskCount(FloorType floor) { ++_dirtyDishCountMap[floor]; }
+  void AddDirtyDiskCount(FloorType floor);
   int DirtyDishCount(FloorType floor) const { return _dirtyDishCountMap.Get(floor); }
   bool IsDirtyDishMax(FloorType floor) const { return DirtyDishCount(floor) >= kMaxDirtyDishes; }
   bool IsDirtyHaveDishMax() const;
@@ -43,6 +46,9 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   // The floor's dishes are clean. `stop` also ends the run's own timer.
   void ClearWashing(bool stop, FloorType floor);
   bool IsWashing() const { return isWashing_; }
+  // The floor had dirty dishes when the game last ended, which were washed up while it was closed, and has had none
+  // since.
+  bool WashedWhileClosed(FloorType floor) { return LeftAtQuit().Contains(floor); }
 
   // --- Stations ---
   const engine::OrderedMap<FloorType, engine::Ref<ServingTable>>& ServingTableMap() const { return _servingTableMap; }
@@ -72,6 +78,9 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   void AddTechniques(const engine::Node& model);
   void SetServingTable(FloorType floor, const engine::Node& model);
   engine::Routine DoWashing(float seconds, FloorType floor);
+  void NoteDirtyDishes(FloorType floor);
+  // The floors whose dishes were left dirty at the end of the last game, read from the save at the first look.
+  engine::List<FloorType>& LeftAtQuit();
 
   engine::List<WorkPlace*> cookNodes;
   engine::List<WorkPlace*> choppingNodes;
@@ -84,6 +93,7 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   engine::List<FoodSubType> drinksSubTypes;
   CookHelper::OrderList orderList;
   engine::OrderedMap<FloorType, int> _dirtyDishCountMap;
+  std::optional<engine::List<FloorType>> leftAtQuit_;
   bool isWashing_ = false;
   engine::List<engine::Ref<Staff>> prepareFoodStaffs;
   engine::List<engine::Ref<Staff>> cookFoodStaffs;

@@ -228,6 +228,9 @@ void BattleSelectRolePanelNew::Describe(engine::Type<BattleSelectRolePanelNew>& 
       .Required("EfficiencyGroup", &Self::efficiencyGroup)
       .Required("ExperienceGruop", &Self::experienceGroup)
       .Required("StimulateUI", &Self::StimulateUI)
+      .Field("objBoss", &Self::objBoss)
+      .Field("imgBoss", &Self::imgBoss)
+      .Field("txtBattleName", &Self::txtBattleName)
       .Action("OnClickOneTapSelect", &Self::OnClickOneTapSelect)
       .Action("OnClickStartBattle", &Self::OnClickStartBattle)
       .Action("OnClickClose", &Self::OnClickClose);
@@ -299,6 +302,10 @@ void BattleSelectRolePanelNew::RefreshUI() {
   if (curSelectCell) curSelectCell->SetSelected(false);
   curSelectCell = nullptr;
   const Korvel::StreetBattleConfig& row = *model->StreetBattleCfg;
+  const bool boss = model->BattleType == static_cast<int>(EnumMonopolyBattleType::BossBattle);
+  if (objBoss) objBoss->SetActive(boss);
+  if (boss && txtBattleName) txtBattleName->SetText(Text(row.name));
+  if (boss && imgBoss && !row.picture.empty()) EngineEx::SetSprite(imgBoss, row.picture);
   txtEstimateScore->SetText(UtilTool::GetGoldStr(EstimateScore(row.new_score)));
   for (int style = 0; style < 3; ++style) {
     Group(style)->SetData(EntryOr0(row.staff, style * 2 + 1), EntryOr0(row.new_score, style), style);

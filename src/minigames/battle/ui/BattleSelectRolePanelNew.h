@@ -192,4 +192,8 @@ class BattleSelectRolePanelNew : public Korvel::BaseUI {
   engine::Ref<engine::Node> btnStart, btnCant;
   engine::Ref<engine::Label> txtEstimateScore, txtExamineScore;
   engine::Ref<MonopolyBattleStimulate> StimulateUI;
+  // A boss's line-up names the boss and shows its face; a square's shows neither.
+  engine::Ref<engine::Node> objBoss;
+  engine::Ref<engine::Image> imgBoss;
+  engine::Ref<engine::Label> txtBattleName;
 };

@@ -1,6 +1,7 @@
 #include "minigames/street/board/MonopolyGrid.h"
 
 #include "data/config/GameDataHelp.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +20,9 @@
 namespace {
 
 constexpr char kIconMoveClip[] = "A_MonopolyGridIconMove";
-constexpr float kMarkDelay = 1;  // seconds before a square shows its mark again
+constexpr float kMarkDelay = 1;        // seconds before a square shows its mark again
+constexpr int kBeatenText = 481134;    // "Beaten!"
+constexpr float kPaidRingTime = 1.8f;  // seconds: as long as its rewards take to rise
 
 void ShowSprite(const engine::Ref<engine::SpriteRenderer>& renderer, const std::string& sprite) {
   if (!renderer) return;
@@ -46,7 +49,10 @@ void MonopolyGrid::Describe(engine::Type<MonopolyGrid>& type) {
       .Field("iconAnimation", &MonopolyGrid::iconAnimation)
       .Field("targetNode", &MonopolyGrid::targetNode)
       .Field("targetText", &MonopolyGrid::targetText)
-      .Field("duelNode", &MonopolyGrid::duelNode);
+      .Field("paidNode", &MonopolyGrid::paidNode)
+      .Field("duelNode", &MonopolyGrid::duelNode)
+      .Field("beatenNode", &MonopolyGrid::beatenNode)
+      .Field("beatenText", &MonopolyGrid::beatenText);
 }
 
 void MonopolyGrid::OnEnable() {
@@ -55,7 +61,12 @@ void MonopolyGrid::OnEnable() {
   events.Add(this, MsgType::MonopolyRandomRole, {this, &MonopolyGrid::OnMonopolyRandomRole});
 }
 
-void MonopolyGrid::OnDisable() { game::event().RemoveAll(this); }
+void MonopolyGrid::OnDisable() {
+  game::event().RemoveAll(this);
+  // A ring whose time was cut short goes with the board.
+  _paidRings = 0;
+  if (paidNode) paidNode->SetActive(false);
+}
 
 void MonopolyGrid::Init(engine::Ref<MonopolyItemBuilder> itemBuilder, const engine::Shared<MonopolyMapData>& data) {
   _itemBuilder = itemBuilder;
@@ -81,11 +92,18 @@ void MonopolyGrid::RefshGridCfg() {
   if (levelText) levelText->GetNode().SetActive(false);
   SetBelongType();
   if (icon && !_cfg->icon.empty()) EngineEx::SetSprite(icon, _cfg->icon);
-  // A rival's square says that it is a battle: one comes when the token stops right on it.
-  if (duelNode) {
-    duelNode->SetActive(_gridData->Type() == static_cast<int>(GridType::OpponentGrid) &&
-                        _gridData->BelongType() == MonopolyBelongType::Opponent && _gridData->BattleId() > 0);
-  }
+  RefreshDuel();
+}
+
+void MonopolyGrid::RefreshDuel() {
+  // A rival's square says that it is a battle: one comes when the token stops right on it. Once it is won, the chef
+  // who still stands there sees that it is beaten; its next battle waits for the next stop.
+  const bool rival = _gridData && _gridData->Type() == static_cast<int>(GridType::OpponentGrid) &&
+                     _gridData->BelongType() == MonopolyBelongType::Opponent && _gridData->BattleId() > 0;
+  const bool beaten = rival && _gridData->IsBattleWin();
+  if (duelNode) duelNode->SetActive(rival && !beaten);
+  if (beatenNode) beatenNode->SetActive(beaten);
+  if (beaten && beatenText) beatenText->text = Korvel::LocalizationManager::GetString(kBeatenText);
 }
 
 void MonopolyGrid::ShowAsDestination(bool on) {
@@ -93,6 +111,18 @@ void MonopolyGrid::ShowAsDestination(bool on) {
   targetNode->SetActive(on);
   if (on && targetText && _gridData)
     targetText->text = StreetBoardTips::SquareName(_gridData->GridId(), _gridData->Type());
+}
+
+void MonopolyGrid::ShowAsPaid() {
+  if (!paidNode) return;
+  paidNode->SetActive(true);
+  ++_paidRings;
+  StartRoutine(HidePaidRing());
+}
+
+engine::Routine MonopolyGrid::HidePaidRing() {
+  co_await engine::WaitSeconds(kPaidRingTime);
+  if (--_paidRings <= 0 && paidNode) paidNode->SetActive(false);
 }
 
 void MonopolyGrid::SetBelongType() {

@@ -58,6 +58,12 @@ class MonopolyGrid : public engine::Component {
   void PlayAnim();
   // From the roll until the token stops here, the square is ringed and names its kind above it.
   void ShowAsDestination(bool on);
+  // Paid by another square (a gift square's two): ringed in the gift square's blue while its rewards rise, so that
+  // they are seen to come from the gift.
+  void ShowAsPaid();
+  // A rival's square says VS while its battle waits, and that it is beaten from the win until the token moves on, when
+  // its next battle waits in turn.
+  void RefreshDuel();
   // Fixed rewards and score at rate 1, as paid when the token passes the start or a chest pays this square.
   void GetBoxReward();
   // The token stopped here: pays the square's rewards, then tells the board the move is over.
@@ -82,6 +88,7 @@ class MonopolyGrid : public engine::Component {
 
  private:
   void OnInvestLevel();
+  engine::Routine HidePaidRing();
   void OnMonopolyRandomRole(int mapId, int gridId, engine::Shared<MonopolyEnemyRole> enemy);
 
   bool isStayTrigger = true;
@@ -94,14 +101,18 @@ class MonopolyGrid : public engine::Component {
   engine::Ref<engine::Node> myNode, enemyNode, otherNode;
   engine::Ref<engine::ClipPlayer> animation, iconAnimation;
   engine::Ref<engine::Node> targetNode;  // the ring and the name of a destination
+  engine::Ref<engine::Node> paidNode;    // the ring of a square that a gift square has pay
   engine::Ref<engine::WorldText> targetText;
-  engine::Ref<engine::Node> duelNode;  // the VS of a rival's square whose battle waits
+  engine::Ref<engine::Node> duelNode;    // the VS of a rival's square whose battle waits
+  engine::Ref<engine::Node> beatenNode;  // its mark once the battle is won, until the token moves on
+  engine::Ref<engine::WorldText> beatenText;
   engine::Ptr<const Korvel::StreetConfig> _cfg;
   int _sortLayer = 0;
   engine::Ref<MonopolyItemBuilder> _itemBuilder;
   engine::Shared<MonopolyGridData> _gridData;
   engine::Shared<MonopolyMapData> _mapData;
   engine::Ref<MonopolyItem> item;
+  int _paidRings = 0;  // rings under way; the last to end takes it away
 };
 
 ENGINE_ENUM_NAMES(MonopolyGrid::GridType, Empty, FixedReward, RandomChest, RandomEvent, TaskItem, TaxCash, NeutralGrid,

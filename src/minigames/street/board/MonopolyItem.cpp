@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
@@ -26,12 +27,16 @@
 #include "game/progress/items/LotteryManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/cards/CardGamePanel.h"
+#include "minigames/street/MonopolyGameController.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "minigames/street/StreetTypes.h"
+#include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyCardMgr.h"
 #include "minigames/street/board/MonopolyGrid.h"
 #include "minigames/street/board/MonopolyItemBuilder.h"
+#include "minigames/street/board/MonopolyPanel.h"
+#include "minigames/street/board/MonopolyRole.h"
 
 namespace {
 
@@ -44,6 +49,15 @@ constexpr int kPotholeText = 481133;  // "A pothole! It took {0} {1}."
 struct Paying {
   std::optional<engine::Vec3> from;
 };
+
+// The chef's feet, while the board shows him.
+std::optional<engine::Vec3> ChefAt() {
+  const auto street = MonopolyManager::Find();
+  const auto controller = street ? street->GameController() : nullptr;
+  const auto role = controller ? controller->Role() : nullptr;
+  if (!role || !role->GetNode().IsActiveInHierarchy()) return std::nullopt;
+  return role->GetNode().Position();
+}
 
 // The street event row of the open map: the last row of the table that names it.
 engine::Ptr<const Korvel::EventStreetConfig> RollStreetEvent() {
@@ -151,8 +165,14 @@ std::optional<engine::Vec3> MonopolyItem::PayingFrom() {
 
 int MonopolyItem::GetReward(int itemId, int amount, bool scaled, int extraItem, int extraAmount) {
   if (amount == 0) return 0;
-  // What this pays flies to its counters from the square, where its amount rises.
-  engine::PerRun<Paying>().from = _grid ? _grid->GetNode().Position() : GetNode().Position();
+  // What this pays flies to its counters from the square, where its amount rises: from the chef's square, above his
+  // pin, so that the icons pass over his cap rather than his face.
+  engine::Vec3 from = _grid ? _grid->GetNode().Position() : GetNode().Position();
+  if (const std::optional<engine::Vec3> chef = ChefAt();
+      chef && glm::distance(engine::Vec2(*chef), engine::Vec2(from)) < 0.3f) {
+    from.y += MonopolyMoveItem::kChefTop;
+  }
+  engine::PerRun<Paying>().from = from;
   if (scaled) amount = MonopolyManager::Instance().AddReward(itemId, amount);
   PropsManager& props = PropsManager::Instance();
   GameData& save = GameData::Instance();
@@ -250,8 +270,9 @@ void MonopolyItem::AddMoveItem(int itemId, int amount, int extraItem, int extraA
   if (!floater) return;
   floater->GetNode().SetPosition(GetNode().Position());
   floater->Init(itemId, amount, _grid, extraItem, extraAmount);
-  // From the newest up, each floater stands clear above the newer ones of its column, the new one at its foot.
   const engine::List<engine::Ref<MonopolyMoveItem>>& rising = _itemBuilder->MoveItems();
+  floater->Place(rising);
+  // From the newest up, each floater stands clear above the newer ones of its column, the new one at its foot.
   for (int older = rising.Count() - 2; older >= 0; --older) {
     if (!rising[older]) continue;
     for (int newer = older + 1; newer < rising.Count(); ++newer) {
@@ -276,6 +297,10 @@ constexpr float kColumnWidth = 1.4f;
 constexpr float kColumnDepth = 0.9f;
 constexpr float kLiftSpeed = 14;  // of the distance left, a second
 constexpr engine::Color kLossColor = engine::Color::FromRgb(0xF5333F);
+// The least of its rise that a floater beside the chef still shows below the top row of buttons, and how far below its
+// square it may start for that.
+constexpr float kLeastRise = 0.6f;
+constexpr float kLowestStart = 0.9f;
 
 void ShowAmount(const engine::Ref<engine::SpriteRenderer>& icon, const engine::Ref<engine::WorldText>& text, int item,
                 int amount) {
@@ -300,7 +325,11 @@ void MonopolyMoveItem::Describe(engine::Type<MonopolyMoveItem>& type) {
       .Field("extraNameText", &MonopolyMoveItem::extraNameText)
       .Field("moveLength", &MonopolyMoveItem::moveLength)
       .Field("moveTime", &MonopolyMoveItem::moveTime)
-      .Field("lineHeight", &MonopolyMoveItem::lineHeight);
+      .Field("lineHeight", &MonopolyMoveItem::lineHeight)
+      .Field("halfWidth", &MonopolyMoveItem::halfWidth)
+      .Field("chefHead", &MonopolyMoveItem::chefHead)
+      .Field("chefHalfWidth", &MonopolyMoveItem::chefHalfWidth)
+      .Field("fadeTime", &MonopolyMoveItem::fadeTime);
 }
 
 void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem, int extraAmount) {
@@ -312,40 +341,123 @@ void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> gr
     ShowAmount(extraIcon, extraNameText, extraItem, extraAmount);
   }
   _grid = grid;
+  _itemId = itemId;
+  _amount = amount;
+  _extraItemId = std::max(extraItem, 0);
+  _extraAmount = extraItem > 0 ? extraAmount : 0;
   engine::Node& node = GetNode();
   engine::Tweens::Kill(node);
   engine::Tweens::Kill(*this);
-  _base = node.Position();
+  _from = _base = node.Position();
   _rise = _lift = _liftTo = 0;
+  _floor = 0;
+  _hasFloor = false;
+  _fade = -1;
+  SetAlpha(1);
   engine::Tweens::Value<float>(*this, 0.0f, moveLength, moveTime, {this, &MonopolyMoveItem::SetRise})
       .SetEase(engine::Ease::InQuad)
       .OnComplete({this, &MonopolyMoveItem::OnRiseEnd});
 }
 
 bool MonopolyMoveItem::SharesColumnWith(const MonopolyMoveItem& newer) const {
-  return std::abs(_base.x - newer._base.x) < kColumnWidth && std::abs(_base.y - newer._base.y) < kColumnDepth;
+  return std::abs(_from.x - newer._from.x) < kColumnWidth && std::abs(_from.y - newer._from.y) < kColumnDepth;
 }
 
-float MonopolyMoveItem::Top() const {
-  const float amount = nameText ? nameText->GetNode().LocalPosition().y : 0;
-  return _base.y + _rise + _liftTo + amount + lineHeight / 2;
+std::optional<engine::Rect> MonopolyMoveItem::ClearPart() {
+  const auto street = MonopolyManager::Find();
+  const auto camera = street && street->MonopolyCamera() ? street->MonopolyCamera()->MapCamera() : nullptr;
+  const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
+  const std::optional<engine::Rect> clear =
+      panel && panel->GetNode().IsActiveInHierarchy() ? panel->ClearView() : std::nullopt;
+  if (!camera || !clear || clear->IsEmpty()) return std::nullopt;
+  const engine::Vec2 a(camera->ScreenToWorldPoint(clear->min)), b(camera->ScreenToWorldPoint(clear->max));
+  return engine::Rect{glm::min(a, b), glm::max(a, b)};
 }
 
-float MonopolyMoveItem::Bottom() const {
+void MonopolyMoveItem::Place(const engine::List<engine::Ref<MonopolyMoveItem>>& rising) {
+  // A column stands on the line of its first floater, and keeps as clear of the chef as that one does.
+  for (const auto& older : rising) {
+    if (!older || older.Get() == this || !older->SharesColumnWith(*this)) continue;
+    _base.x = older->_base.x;
+    _floor = older->_floor;
+    _hasFloor = older->_hasFloor;
+    break;
+  }
+  const std::optional<engine::Vec3> chef = ChefAt();
+  const std::optional<engine::Rect> clear = ClearPart();
+  const std::optional<float> top = clear ? std::optional<float>(clear->max.y) : std::nullopt;
+  if (chef && !_hasFloor && std::abs(_base.x - chef->x) < halfWidth + chefHalfWidth &&
+      _base.y + LowestLine() - lineHeight / 2 < chef->y + chefHead.y &&
+      _base.y + AmountLine() + lineHeight / 2 > chef->y + chefHead.x) {
+    const float over = chef->y + chefHead.y;
+    if (!top || over + (AmountLine() - LowestLine()) + lineHeight + kLeastRise <= *top) {
+      // Over his pin, where his cap and face stay in view while it rises.
+      _floor = over;
+      _hasFloor = true;
+    } else {
+      // Under the top row of buttons there is no room above him: it rises beside him, on the side of the screen's
+      // middle, and low enough to show some of its rise.
+      const bool left = !clear || chef->x > clear->Center().x;
+      _base.x = chef->x + (left ? -1.0f : 1.0f) * (chefHalfWidth + halfWidth);
+    }
+  }
+  if (_hasFloor) _base.y = std::max(_base.y, _floor - LowestLine() + lineHeight / 2);
+  if (top) {
+    const float room = *top - (_base.y + AmountLine() + lineHeight / 2);
+    if (room < kLeastRise) _base.y = std::max(_base.y - (kLeastRise - room), _from.y - kLowestStart);
+  }
+  SetRise(_rise);
+}
+
+float MonopolyMoveItem::AmountLine() const { return nameText ? nameText->GetNode().LocalPosition().y : 0; }
+
+float MonopolyMoveItem::LowestLine() const {
   const bool extra = extraNameText && extraNameText->GetNode().IsActiveSelf();
   const auto& lowest = extra ? extraNameText : nameText;
-  const float line = lowest ? lowest->GetNode().LocalPosition().y : 0;
-  return _base.y + _rise + _liftTo + line - lineHeight / 2;
+  return lowest ? lowest->GetNode().LocalPosition().y : 0;
+}
+
+float MonopolyMoveItem::Top() const { return _base.y + _rise + _liftTo + AmountLine() + lineHeight / 2; }
+
+float MonopolyMoveItem::Bottom() const { return _base.y + _rise + _liftTo + LowestLine() - lineHeight / 2; }
+
+engine::Rect MonopolyMoveItem::Shown() const {
+  const engine::Vec3 at = GetNode().Position();
+  return {{at.x - halfWidth, at.y + LowestLine() - lineHeight / 2},
+          {at.x + halfWidth, at.y + AmountLine() + lineHeight / 2}};
 }
 
 void MonopolyMoveItem::MakeRoomFor(const MonopolyMoveItem& newer) { _liftTo += std::max(newer.Top() - Bottom(), 0.0f); }
 
 void MonopolyMoveItem::SetRise(float rise) {
   _rise = rise;
-  GetNode().SetPosition(_base + engine::Vec3(0, _rise + _lift, 0));
+  engine::Vec3 at = _base + engine::Vec3(0, _rise + _lift, 0);
+  // It rises no further than the top row of buttons, and goes out where it meets it.
+  if (const std::optional<engine::Rect> clear = ClearPart();
+      clear && at.y + AmountLine() + lineHeight / 2 > clear->max.y) {
+    at.y = std::max(clear->max.y - AmountLine() - lineHeight / 2, _base.y);
+    if (_fade < 0) _fade = 0;
+  }
+  GetNode().SetPosition(at);
+}
+
+void MonopolyMoveItem::SetAlpha(float alpha) {
+  for (const auto& sprite : {icon, extraIcon}) {
+    if (sprite) sprite->color = sprite->color.WithAlpha(alpha);
+  }
+  for (const auto& text : {nameText, extraNameText}) {
+    if (!text) continue;
+    text->color = text->color.WithAlpha(alpha);
+    text->outlineColor = text->outlineColor.WithAlpha(alpha);
+  }
 }
 
 void MonopolyMoveItem::Update() {
+  if (_fade >= 0) {
+    _fade += engine::Time::DeltaTime();
+    if (_fade >= fadeTime) return OnRiseEnd();
+    SetAlpha(1 - _fade / fadeTime);
+  }
   if (_lift >= _liftTo) return;
   // Room is made quickly but not in one jump, so that the eye follows the column.
   _lift = std::min(_liftTo, _lift + std::max((_liftTo - _lift) * kLiftSpeed * engine::Time::DeltaTime(), 0.001f));
@@ -353,5 +465,6 @@ void MonopolyMoveItem::Update() {
 }
 
 void MonopolyMoveItem::OnRiseEnd() {
+  engine::Tweens::Kill(*this);
   if (_grid && _grid->ItemBuilder()) _grid->ItemBuilder()->RecycleMonopolyMoveItem(this);
 }

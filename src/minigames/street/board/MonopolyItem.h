@@ -80,10 +80,18 @@ class MonopolyItem : public engine::Component {
 // A reward rising from a square: the item's icon and its amount, red for a loss, with an optional extra item.
 class MonopolyMoveItem : public engine::Component {
  public:
+  // From the chef's feet, the top of the pin over his cap.
+  static constexpr float kChefTop = 2.45f;
+
   static void Describe(engine::Type<MonopolyMoveItem>& type);
 
   void Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem = 0, int extraAmount = 0);
   engine::Ref<MonopolyGrid> Grid() const { return _grid; }
+  // What it shows: the item and the amount, and the extra item and its amount (0 for none).
+  int ItemId() const { return _itemId; }
+  int Amount() const { return _amount; }
+  int ExtraItemId() const { return _extraItemId; }
+  int ExtraAmount() const { return _extraAmount; }
 
   // Floaters that rise from about the same place at about the same time stand in a column, the newest at its foot:
   // whether this one rose near enough to `newer` to make room for it.
@@ -91,14 +99,25 @@ class MonopolyMoveItem : public engine::Component {
   // Moves it up the column, on top of its rise, until its lowest line stands clear above `newer`'s highest.
   void MakeRoomFor(const MonopolyMoveItem& newer);
   float Lift() const { return _liftTo; }
+  // Where it rises, as it sets off among those that rise already: over the line of the column it joins, so that a
+  // column stands straight, and clear above the chef's cap and pin, or beside them where the top row of buttons
+  // leaves no room above.
+  void Place(const engine::List<engine::Ref<MonopolyMoveItem>>& rising);
+  // In the world, where it stands now: the top of its amount, the foot of its lowest line, and its sides.
+  engine::Rect Shown() const;
+  // The part of the street screen that no button covers, in the world; none without the street screen.
+  static std::optional<engine::Rect> ClearPart();
 
  private:
   void Update() override;
   void SetRise(float rise);
   void OnRiseEnd();
+  void SetAlpha(float alpha);
   // In the world, where it is headed: the top of its amount and the foot of its lowest line.
   float Top() const;
   float Bottom() const;
+  float AmountLine() const;
+  float LowestLine() const;
 
   engine::Ref<engine::SpriteRenderer> icon;
   engine::Ref<engine::WorldText> nameText;
@@ -107,9 +126,19 @@ class MonopolyMoveItem : public engine::Component {
   float moveLength = 1.2f;
   float moveTime = 1.0f;
   float lineHeight = 0.6f;  // of one line of amounts, with the gap to the next
+  float halfWidth = 0.9f;   // from its middle to the end of its icon or its amount
+  // What of the chef no floater covers, from his feet: from his chin to the top of his pin, and as wide as the pin.
+  engine::Vec2 chefHead{0.55f, kChefTop};
+  float chefHalfWidth = 0.45f;
+  float fadeTime = 0.2f;  // going out where it reaches the top row of buttons
   engine::Ref<MonopolyGrid> _grid;
+  int _itemId = 0, _amount = 0, _extraItemId = 0, _extraAmount = 0;
+  engine::Vec3 _from{};  // the square's point where it began
   engine::Vec3 _base{};  // where it began to rise
+  float _floor = 0;      // the lowest that its foot may stand, over the chef's pin; 0 for none
+  bool _hasFloor = false;
   float _rise = 0;
   float _lift = 0;
   float _liftTo = 0;
+  float _fade = -1;  // seconds since it began to go out, or below 0
 };

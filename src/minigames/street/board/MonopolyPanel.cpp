@@ -34,7 +34,6 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/world/GameScenes.h"
-#include "game/world/input/HandRest.h"
 #include "minigames/battle/BattleWorld.h"
 #include "minigames/street/MonopolyDiceMgr.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -172,6 +171,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("biscuitsRoll", &MonopolyPanel::biscuitsRoll)
       .Field("raceRoll", &MonopolyPanel::raceRoll)
       .Field("raceCount", &MonopolyPanel::raceCount)
+      .Field("luckyCount", &MonopolyPanel::luckyCount)
       .Required("diceSpain", &MonopolyPanel::diceSpain)
       .Field("showDelay", &MonopolyPanel::showDelay)
       .Field("recordCell", &MonopolyPanel::recordCell)
@@ -329,6 +329,15 @@ void MonopolyPanel::Update() {
   PlaceFirstView();
   TryStartFirstVisitGuide();
   FollowRaceCount();
+  FollowLuckyCount();
+}
+
+void MonopolyPanel::FollowLuckyCount() {
+  // Lucky dice come from chests, shops and gifts alike: the button follows what is held, whatever brought it.
+  const int held = PropsManager::Instance().GetPropsCount(kControlDiceItem);
+  if (!luckyCount || held == _luckyShown) return;
+  _luckyShown = held;
+  luckyCount->SetText(std::to_string(held));
 }
 
 void MonopolyPanel::PlaceFirstView() {
@@ -350,7 +359,9 @@ void MonopolyPanel::TryStartFirstVisitGuide() {
   const bool isHeldHere = guides.HeldGuide() && guides.HeldGuide()->guideId == kStreetGuide;
   if (!_guideDue && !isHeldHere) return;
   // The district's title card and story, a prize, a battle and a walk all come first: her words wait for the board.
-  if (guides.isOpen() || _rolling || !IsOnTop() || !HandRest::MayBeat()) return;
+  // Then they come at once, in the frame the board is the player's, so that the board never stands ready to roll
+  // with her words on their way: a tap aimed at Roll would meet them instead.
+  if (guides.isOpen() || _rolling || !IsOnTop()) return;
   const auto street = MonopolyManager::Instance().GameController();
   if (street && !street->IsDice()) return;
   if (isHeldHere) {

@@ -128,6 +128,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   // The balloon race's own count on its button follows the race: balloons it gains fly in, from the square that paid
   // them, once no event's panel covers the board; a new race sets it at once.
   void FollowRaceCount();
+  void FollowLuckyCount();
   // The player's points in the balloon race that runs, or -1 without one.
   static int RacePoints();
   // Rosa's words on how the board works, once, at the first calm moment on the board.
@@ -149,6 +150,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> raceRoll;     // the balloon race's count on its button
   engine::Ref<engine::Node> raceCount;  // the pill that holds it, shown while a race runs
   int _raceShown = -1;
+  engine::Ref<engine::Label> luckyCount;  // the lucky dice held, on their button
+  int _luckyShown = -1;
   engine::Ref<StreetDiceView> diceSpain;
   float showDelay = 1.6f;
   engine::Ref<MonopolyRecordCell> recordCell, moveRecordCell;

@@ -113,7 +113,10 @@ void MonopolyRole::SetMoveStep(int step, bool forward) {
   isFront = forward;
   // The die is spent now, so the walk is written with it; each square reached is written with what it pays.
   if (_mapData) _mapData->SetWalkSteps(step);
-  if (grid && grid->GridData()) grid->GridData()->OnRestBattleWinState();
+  if (grid && grid->GridData()) {
+    grid->GridData()->OnRestBattleWinState();
+    grid->RefreshDuel();
+  }
   if (grid) SetOrderLayer(grid->SortLayer() + kFigureLayer);
   MonopolyMapMgr::Instance().OnSave();
   // Where the walk ends shows before the token gets there.
@@ -239,6 +242,7 @@ void MonopolyRole::OnBattleEnd(bool won) {
   if (won) {
     record->AtkWin();
     RemoveGridEvent();
+    grid->RefreshDuel();
   }
   Analytics::game_monopoly_battle(fmt::format("{},{}", record->MapId(), battleId));
 }

@@ -1,7 +1,9 @@
 #include "minigames/street/board/StreetBoardTips.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
 #include "data/config/rows/StreetRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -28,6 +30,7 @@ constexpr int kBossAtScoreText = 481126;
 constexpr int kBossReadyText = 481127;
 constexpr int kBossesBeatenText = 481128;
 constexpr int kPasserbyText = 481129;
+constexpr int kBeatenSquareText = 481135;  // "You beat {0} here! Roll on, and {1} waits ..."
 constexpr int kStartGridId = 1;
 constexpr std::string_view kBossGate = "bossGate";
 
@@ -87,9 +90,15 @@ std::string SquareTip(const MonopolyGrid& square) {
   const auto cfg = record ? record->GridCfg() : nullptr;
   if (!cfg) return {};
   if (record->Type() == static_cast<int>(MonopolyGrid::GridType::OpponentGrid)) {
-    if (const auto battle = record->StreetBattleConfig()) {
-      return engine::Format(Text(kRivalSquareText), Text(battle->name));
-    }
+    const auto next = record->StreetBattleConfig();
+    // Won since the chef came: the square names whom he beat and whom it holds for his next stop, the last rival
+    // again once all of them are beaten.
+    const int wins = std::clamp(record->WinCount(), 1, std::max(record->MaxWinCount(), 1));
+    const auto beaten = record->IsBattleWin() && cfg->param1.HasIndex(wins - 1)
+                            ? GameDataHelp::Instance().GetStreetBattleConfigById(cfg->param1[wins - 1])
+                            : nullptr;
+    if (beaten && next) return engine::Format(Text(kBeatenSquareText), Text(beaten->name), Text(next->name));
+    if (next) return engine::Format(Text(kRivalSquareText), Text(next->name));
   }
   const int nameId = KindName(record->GridId(), record->Type());
   const std::string desc = cfg->desc > 0 ? Text(cfg->desc) : std::string();

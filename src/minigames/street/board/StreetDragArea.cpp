@@ -18,6 +18,7 @@ void StreetDragArea::Describe(engine::Type<StreetDragArea>& type) {
       .Required("camera", &StreetDragArea::camera)
       .Field("margin", &StreetDragArea::margin)
       .Field("marginTop", &StreetDragArea::marginTop)
+      .Field("aheadTop", &StreetDragArea::aheadTop)
       .Field("zoomRate", &StreetDragArea::zoomRate)
       .Field("walkFill", &StreetDragArea::walkFill);
 }
@@ -74,11 +75,12 @@ float StreetDragArea::StepZoom(float now, float to, float& speed, float rate, fl
 }
 
 engine::Vec2 StreetDragArea::WalkView(const engine::List<engine::Vec2>& squares, engine::Rect clear, engine::Vec2 below,
-                                      engine::Vec2 above, float fill) {
+                                      engine::Vec2 above, float fill, float chefAbove) {
   if (squares.empty()) return {};
   const auto reach = [&](engine::Vec2 at) { return engine::Rect{at - below, at + above}; };
   const engine::Vec2 room = clear.Size() * fill;
   engine::Rect shown = reach(squares[0]);
+  shown.max.y = std::max(shown.max.y, squares[0].y + chefAbove);
   for (int i = 1; i < squares.Count(); ++i) {
     const engine::Rect more = shown.Union(reach(squares[i]));
     if (more.Width() > room.x || more.Height() > room.y) break;
@@ -94,7 +96,7 @@ std::optional<engine::Vec3> StreetDragArea::WalkView(const engine::List<engine::
   if (!frame || squares.empty()) return std::nullopt;
   const engine::Rect clear{glm::min(engine::Vec2(frame->low), engine::Vec2(frame->high)),
                            glm::max(engine::Vec2(frame->low), engine::Vec2(frame->high))};
-  const engine::Vec2 at = WalkView(squares, clear, margin, engine::Vec2(margin.x, marginTop), walkFill);
+  const engine::Vec2 at = WalkView(squares, clear, margin, engine::Vec2(margin.x, aheadTop), walkFill, marginTop);
   return BoundAhead(engine::Vec3(at.x, at.y, z));
 }
 

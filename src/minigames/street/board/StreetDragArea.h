@@ -50,8 +50,9 @@ class StreetDragArea : public IDragArea {
   // Where the camera stands to show a walk: the first of `squares` (the token) in the middle of the clear part, and
   // with it as many of the next ones, in order, as `fill` of the clear part holds, each with its margins below and
   // above; the rest wait for the next step. `clear` is the clear part around the camera, in world units.
+  // The first square reaches `chefAbove` above its middle when that is more: the chef's cap and pin over it.
   static engine::Vec2 WalkView(const engine::List<engine::Vec2>& squares, engine::Rect clear, engine::Vec2 below,
-                               engine::Vec2 above, float fill);
+                               engine::Vec2 above, float fill, float chefAbove = 0);
   // The same for this board: the camera's place nearest that view within the bounds, seen at the zoom under way.
   std::optional<engine::Vec3> WalkView(const engine::List<engine::Vec2>& squares, float z) const;
 
@@ -66,9 +67,12 @@ class StreetDragArea : public IDragArea {
   engine::Vec3 Limit(engine::Vec3 pos, bool strict, bool ahead = false) const;
 
   engine::Ref<engine::Camera> camera;
-  // Beyond the squares' middles: half a square on the sides and below, and the figures' height above.
+  // Beyond the squares' middles: half a square on the sides and below, and above as high as the chef's pin stands over
+  // his cap, so that on the ring's top squares his head keeps clear of the captions of the buttons above the board.
   engine::Vec2 margin{0.9f, 0.9f};
-  float marginTop = 1.6f;
+  float marginTop = 2.6f;
+  // Above the squares ahead of a walk, which the chef has yet to reach: a figure's height.
+  float aheadTop = 1.6f;
   float _closest = 0;  // the camera's half height as the scene set it
   float _fit = 0;      // the half height at which the whole ring stands in the clear part
   float _zoom = 1;     // of _fit, where the camera stands now

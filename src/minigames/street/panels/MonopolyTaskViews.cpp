@@ -41,6 +41,9 @@ constexpr float kSliderTime = 0.5f;
 constexpr int kDaysText = 3004;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr int kPrizeAtText = 2220093;  // "At {0}": the count at which the next prize comes
+constexpr int kCompleteText = 1005;    // "Complete"
+constexpr int kNextPrizeText = 2200024;
+constexpr const char* kDoneMark = "ui_check";
 
 // A task's window runs for days: the days in the player's language, then the clock.
 std::string WindowLeft(int seconds) {
@@ -150,10 +153,17 @@ void MonopolyTaskIconCell::Refresh() {
   if (!_data) return;
   const int held = Held();
   const int target = Target();
-  itemNumText->SetText(engine::Format("/{0}", target));
   engine::Tweens::Kill(*slider);
-  SetSlider(*slider, target, held);
   roll->Set(held);
+  // Every level paid: the count stands alone on a full bar, and a tick takes the prize's place until the next window.
+  if (_data->_isRewardGetOver) {
+    itemNumText->SetText("");
+    SetSlider(*slider, 1, 1);
+    EngineEx::SetSprite(nextRewardIcon, kDoneMark);
+    return;
+  }
+  itemNumText->SetText(engine::Format("/{0}", target));
+  SetSlider(*slider, target, held);
   const int rewardId = MonopolyTaskMgr::RewardId(*_data);
   if (rewardId > 0) {
     EngineEx::SetSprite(nextRewardIcon, ItemIcon(rewardId));
@@ -164,6 +174,7 @@ void MonopolyTaskIconCell::Refresh() {
 
 void MonopolyTaskIconCell::TweenSlider(int to) {
   engine::Tweens::Kill(*slider);
+  if (_data && _data->_isRewardGetOver) return;
   engine::Tweens::Property(*slider, &engine::Slider::Value, &engine::Slider::SetValue, static_cast<float>(to),
                            kSliderTime);
 }
@@ -186,6 +197,7 @@ void MonopolyTaskIconCell::OnItemChange(int itemId, int /*amount*/) {
 void MonopolyTaskIconCell::OnFlyEffectOver(engine::Ref<RollAndFly> fly) {
   if (fly != roll || !_data) return;
   engine::Tweens::Kill(*slider);
+  if (_data->_isRewardGetOver) return;
   slider->SetValue(static_cast<float>(roll->CurValue()));
   if (!roll->IsFlying() && Held() >= Target()) MonopolyTaskMgr::Instance().CheckTaskComplete();
 }
@@ -216,6 +228,8 @@ void MonopolyTaskCell::Describe(engine::Type<MonopolyTaskCell>& type) {
       .Field("bigReward", &MonopolyTaskCell::bigReward)
       .Field("targetText", &MonopolyTaskCell::targetText)
       .Field("targetIcon", &MonopolyTaskCell::targetIcon)
+      .Field("targetRow", &MonopolyTaskCell::targetRow)
+      .Field("nextTitle", &MonopolyTaskCell::nextTitle)
       .Action("OnOpenItemDetailPanel", &MonopolyTaskCell::OnOpenItemDetailPanel);
 }
 
@@ -224,8 +238,16 @@ void MonopolyTaskCell::Init(engine::Shared<MonopolyTaskData> data) {
   const auto cfg = _data ? MonopolyTaskMgr::TaskCfg(*_data) : nullptr;
   if (!cfg) return;
   taskNameText->SetText(LocalizationManager::GetString(cfg->name));
+  const bool done = _data->_isRewardGetOver;
+  if (nextTitle) {
+    nextTitle->SetText(LocalizationManager::GetString(done ? kCompleteText : kNextPrizeText));
+  }
   const int rewardId = MonopolyTaskMgr::RewardId(*_data);
-  if (rewardId > 0) {
+  if (done) {
+    // Every level of this window is paid: a tick in place of a prize that would never come.
+    EngineEx::SetSprite(rewardIcon, kDoneMark);
+    rewardNumText->SetText("");
+  } else if (rewardId > 0) {
     EngineEx::SetSprite(rewardIcon, ItemIcon(rewardId));
     rewardNumText->SetText(engine::Format("{0}", MonopolyTaskMgr::RewardNum(*_data)));
   } else if (const int buff = BuffOf(*_data); buff > 0) {
@@ -241,6 +263,12 @@ void MonopolyTaskCell::Init(engine::Shared<MonopolyTaskData> data) {
   if (targetIcon) EngineEx::SetSprite(targetIcon, ItemIcon(cfg->item));
   const int held = HeldOf(*_data);
   const int target = TargetOf(*_data);
+  if (targetRow) targetRow->SetActive(!done);
+  if (done) {
+    taskItemNumText->SetText(LocalizationManager::GetString(kCompleteText));
+    SetSlider(*slider, 1, 1);
+    return;
+  }
   taskItemNumText->SetText(engine::Format("{0}/{1}", held, target));
   if (targetText) targetText->SetText(engine::Format(LocalizationManager::GetString(kPrizeAtText), target));
   SetSlider(*slider, target, held);
@@ -258,7 +286,7 @@ void MonopolyTaskCell::Update() {
 }
 
 void MonopolyTaskCell::OnOpenItemDetailPanel() {
-  if (!_data) return;
+  if (!_data || _data->_isRewardGetOver) return;
   const int rewardId = MonopolyTaskMgr::RewardId(*_data);
   if (rewardId > 0) {
     PropsManager::Instance().OnOpenTipsPanel(rewardId, MonopolyTaskMgr::RewardNum(*_data), ItemSource::Other,

@@ -6,6 +6,7 @@
 namespace engine {
 class Image;
 class Label;
+class Node;
 class Slider;
 }  // namespace engine
 class PropItemUI;
@@ -63,6 +64,8 @@ class MonopolyTaskCell : public engine::Component {
   engine::Ref<engine::Label> taskNameText, rewardNumText, taskItemNumText, taskTimeText;
   engine::Ref<engine::Label> targetText;  // optional: at what count of the task's item the next prize is won
   engine::Ref<engine::Image> targetIcon;  // optional: that item beside it
+  engine::Ref<engine::Node> targetRow;    // optional: the two above, hidden once every level is paid
+  engine::Ref<engine::Label> nextTitle;   // optional: "Next prize", or "Complete" once every level is paid
   engine::Ref<engine::Image> taskIcon, rewardIcon;
   engine::Ref<engine::Slider> slider;
   engine::Ref<PropItemUI> bigReward;

@@ -10,6 +10,7 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/GraphicEx.h"
+#include "framework/util/widgets/RectTransformExtension.h"
 #include "minigames/street/MonopolyTaskMgr.h"
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/panels/MonopolyTaskViews.h"
@@ -245,6 +247,8 @@ void MonopolyPVPResultPanel::Describe(engine::Type<MonopolyPVPResultPanel>& type
       .Required("desText", &MonopolyPVPResultPanel::desText)
       .Field("okText", &MonopolyPVPResultPanel::okText)
       .Field("prizeTitle", &MonopolyPVPResultPanel::prizeTitle)
+      .Field("frame", &MonopolyPVPResultPanel::frame)
+      .Field("room", &MonopolyPVPResultPanel::room)
       .Action("OnHidePanel", &MonopolyPVPResultPanel::OnHidePanel);
 }
 
@@ -271,6 +275,10 @@ void MonopolyPVPResultPanel::OnShow(const std::any& param) {
   // The race was decided at its end and the next one runs: showing it pays what was kept, once.
   _dataList = MonopolyTaskMgr::Instance().PayContestResult(*_data, *result);
   game::event().Send(MsgType::MonopolyTaskChange);
+  if (frame && room) {
+    if (fullHeight_ <= 0) fullHeight_ = frame->GetRect()->Size().y;
+    RectTransformExtension::CloseUpOn(*frame->GetRect(), *room->GetRect(), fullHeight_, kBreath);
+  }
 }
 
 void MonopolyPVPResultPanel::OnHidePanel() {

@@ -100,9 +100,7 @@ void StorePanel::Update() {
   const std::optional<int> pointed = areaList->GetNode().IsActiveSelf() ? PointedArea() : std::nullopt;
   std::optional<float> depth;
   if (pointed) depth = DepthOf(areas_[*pointed]->id);
-  // In sight while enough of it shows between the top of the list and its bottom.
-  const float height = areaList->GetRect().LocalRect().Height();
-  const bool inSight = depth && (*depth < height - kRowInSight) && (*depth > -kRowInSight);
+  const bool inSight = IsInSight(depth);
   toNext->SetActive(pointed && !inSight && !scrolling_.IsRunning());
   if (!pointed || inSight) return;
   // Which way: a row above the list's top is shown with its depth negative, one out of sight is below when it comes
@@ -110,6 +108,12 @@ void StorePanel::Update() {
   const auto shown = areaList->ShownCells();
   const bool isAbove = depth ? *depth <= 0 : !shown.empty() && *pointed < shown.front().index;
   if (toNextArrow) EngineEx::SetSprite(toNextArrow, isAbove ? "ui_arrow_up" : "ui_arrow_down");
+}
+
+bool StorePanel::IsInSight(std::optional<float> depth) const {
+  // In sight while enough of it shows between the top of the list and its bottom.
+  const float height = areaList->GetRect().LocalRect().Height();
+  return depth && (*depth < height - kRowInSight) && (*depth > -kRowInSight);
 }
 
 void StorePanel::OnToNext() {
@@ -138,7 +142,7 @@ void StorePanel::OnShow(const std::any& target) {
   }
   TipsObj().reset();
   PlaceLeft().reset();
-  if (const auto* place = std::any_cast<Place>(&target)) return ReturnTo(*place);
+  if (const auto* place = std::any_cast<Place>(&target)) return ComeBackForMore(*place);
   if (target.has_value()) {
     floorTabs->Selected(kDownstairsTab);
     return GoTo(std::any_cast<Target>(target));
@@ -187,6 +191,19 @@ void StorePanel::OpenAtNextStep() {
   if (next) GoTo(*next);
 }
 
+void StorePanel::ComeBackForMore(const Place& place) {
+  // The row below the one bought is often locked, as are the bought row's own versions: the player who comes back for
+  // more is taken to the next thing to buy. On the list the purchase closed, that list comes back as it stood and
+  // scrolls on to the row if it is out of sight; on another list, the store goes there.
+  const auto next = StoreGuide::NextStep();
+  if (next && !IsOnList(place, RegionOf(*next))) {
+    floorTabs->Selected(kDownstairsTab);
+    return GoTo(*next);
+  }
+  if (next) PointAt(*next);
+  ReturnTo(place, /*bringPointedIntoSight=*/next.has_value());
+}
+
 bool StorePanel::IsOnList(const Place& place, int region) const {
   if (region == kUpstairs) return place.floorTab == kUpstairsTab;
   const auto& tabs = regionTabs->TabItems();
@@ -229,13 +246,13 @@ void StorePanel::GoTo(const Target& target) {
   if (areas_.Contains(area)) ScrollAreas(areas_.IndexOf(area));
 }
 
-void StorePanel::ReturnTo(const Place& place) {
+void StorePanel::ReturnTo(const Place& place, bool bringPointedIntoSight) {
   floorTabs->Selected(place.floorTab);
   if (place.floorTab == kDownstairsTab && regionTabs->TabItems().HasIndex(place.regionTab)) {
     regionTabs->Selected(place.regionTab);
   }
   scrolling_.Stop();
-  if (GetNode().IsActiveInHierarchy()) scrolling_ = StartRoutine(ScrollTo(place.offset, place));
+  if (GetNode().IsActiveInHierarchy()) scrolling_ = StartRoutine(ScrollTo(place.offset, place, bringPointedIntoSight));
 }
 
 void StorePanel::OnFacilityUnlock(engine::Shared<FacilityData> facility) {
@@ -262,7 +279,8 @@ void StorePanel::ScrollAreas(std::variant<int, float> where) {
   scrolling_ = StartRoutine(ScrollTo(where));
 }
 
-engine::Routine StorePanel::ScrollTo(std::variant<int, float> where, std::optional<Place> anchor) {
+engine::Routine StorePanel::ScrollTo(std::variant<int, float> where, std::optional<Place> anchor,
+                                     bool bringPointedIntoSight) {
   const auto scroll = [&] {
     if (const int* index = std::get_if<int>(&where)) return areaList->ScrollToIndex(*index);
     areaList->SetOffset({0, std::get<float>(where)});
@@ -270,13 +288,22 @@ engine::Routine StorePanel::ScrollTo(std::variant<int, float> where, std::option
   scroll();
   co_await engine::NextFrame();
   scroll();
-  if (!anchor || anchor->anchorArea == 0) co_return;
-  // Then the row to come back to is moved to its old height, once the rows above it have been measured.
-  for (int pass = 0; pass < 2; ++pass) {
-    co_await engine::NextFrame();
-    if (const auto depth = DepthOf(anchor->anchorArea)) {
-      areaList->SetOffset({0, areaList->Offset().y + *depth - anchor->anchorDepth});
+  if (anchor && anchor->anchorArea != 0) {
+    // Then the row to come back to is moved to its old height, once the rows above it have been measured.
+    for (int pass = 0; pass < 2; ++pass) {
+      co_await engine::NextFrame();
+      if (const auto depth = DepthOf(anchor->anchorArea)) {
+        areaList->SetOffset({0, areaList->Offset().y + *depth - anchor->anchorDepth});
+      }
     }
+  }
+  if (!bringPointedIntoSight) co_return;
+  co_await engine::NextFrame();
+  const auto pointed = PointedArea();
+  if (!pointed || IsInSight(DepthOf(areas_[*pointed]->id))) co_return;
+  for (int pass = 0; pass < 2; ++pass) {
+    areaList->ScrollToIndex(*pointed);
+    co_await engine::NextFrame();
   }
 }
 
@@ -362,7 +389,14 @@ void StorePanel::OnUnlockRegion() {
 }
 
 void StorePanel::OnFacilityDataChange() {
-  TipsObj().reset();
+  // The hand leaves a row once it is bought. The facilities' data also changes as a purchase is put to use, after the
+  // player may have come back for more: the hand stays on a row that is still for sale.
+  const auto& tips = TipsObj();
+  const FacilityManager& facilities = FacilityManager::Instance();
+  const bool isBought = tips && ((tips->Type == TaskType::UnlockFacility && facilities.IsUnlockFacility(tips->Id)) ||
+                                 (tips->Type == TaskType::UnlockArea && GameData::Instance().GetAreaUnlock(tips->Id)) ||
+                                 (tips->Type == TaskType::UnlockRegion && facilities.IsUnlockRegion(tips->Id)));
+  if (isBought) TipsObj().reset();
   areaList->Refresh();
   RefreshBadges();
 }

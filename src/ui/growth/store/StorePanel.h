@@ -67,7 +67,12 @@ class StorePanel : public Korvel::BaseUI {
 
  private:
   void GoTo(const Target& target);
-  void ReturnTo(const Place& place);
+  // Back at a place; with the row that the hand points at scrolled into sight, if asked and it is out of it.
+  void ReturnTo(const Place& place, bool bringPointedIntoSight = false);
+  // Reopened after a purchase: at the next thing to buy, on the list as it stood if that lies on it.
+  void ComeBackForMore(const Place& place);
+  // Whether a row whose top lies that deep in the list shows enough of itself.
+  bool IsInSight(std::optional<float> depth) const;
   // Opened with no row named: back where the player left it, unless the next step lies in another tab or a task asks
   // for a row; else at the next step.
   void OpenAtNextStep();
@@ -84,7 +89,8 @@ class StorePanel : public Korvel::BaseUI {
   std::optional<float> DepthOf(int area) const;
   // Scrolls the list of areas to a row, or back to an offset, now and again once the rows on the way are measured.
   void ScrollAreas(std::variant<int, float> where);
-  engine::Routine ScrollTo(std::variant<int, float> where, std::optional<Place> anchor = std::nullopt);
+  engine::Routine ScrollTo(std::variant<int, float> where, std::optional<Place> anchor = std::nullopt,
+                           bool bringPointedIntoSight = false);
   // A purchase closes the store; it remembers where it stood, so that buying several in a row is one tap each.
   void OnFacilityUnlock(engine::Shared<FacilityData> facility);
   void OnTabSelected();

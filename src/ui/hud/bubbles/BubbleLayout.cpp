@@ -55,6 +55,10 @@ constexpr float kSayAfter = 10;  // seconds that a bubble for the player's tap w
 constexpr double kHoverSeconds = 3;
 // The spot around the pointer where a hand at work aims, the least that a finger taps.
 constexpr float kHandSpot = 96;
+// A mouse on its way that has come this near a bubble over someone who walks holds it, for a moment after it last
+// moved: she would otherwise carry the bubble off in the instant between the aim and the click.
+constexpr float kApproach = kHandSpot / 2;
+constexpr double kApproachSeconds = 1;
 // Of a widget of the HUD that covered the bubbles, the share that the widgets of the next frame must cover for it to
 // have stayed: one that moves a little in a frame stays, and one that shrinks or goes has left the bubbles free.
 constexpr float kStayedShare = 0.5f;
@@ -298,10 +302,24 @@ int BubbleLayout::HeldBubble() {
     }
     return 0;
   };
+  heldNear_ = false;
   if (!Input::IsPointerHeld()) {
     pressedId_ = 0;
     const std::optional<double> hovered = Input::SecondsSinceHover();
-    return hovered && *hovered < kHoverSeconds ? under() : 0;
+    if (!hovered || *hovered >= kHoverSeconds) return 0;
+    if (const int id = under()) return id;
+    if (*hovered >= kApproachSeconds) return 0;
+    // Not yet on it: the nearest bubble over a walker within the approach, whose place it took was what the hand
+    // aimed at.
+    int nearest = 0;
+    float best = kApproach;
+    for (const Placed& placed : placed_) {
+      if (placed.hidden || !placed.item || !TakesTaps(*placed.item) || !IsSteadied(*placed.item)) continue;
+      const float apart = glm::length(glm::clamp(pointer, placed.box.min, placed.box.max) - pointer);
+      if (apart <= best) best = apart, nearest = placed.item->GetNode().InstanceId();
+    }
+    heldNear_ = nearest != 0;
+    return nearest;
   }
   // A press that went down on a bubble holds it to the end, wherever the finger goes meanwhile.
   constexpr double kSamePress = 1e-3;
@@ -416,7 +434,8 @@ void BubbleLayout::Place() {
     if (shown && shown->drawnAt && node.InstanceId() == held) {
       placed.heldShift = IsSteadied(*item) ? *shown->drawnAt - at : shown->shift;
       placed.heldPinned = shown->pinned;
-      placed.heldByPointer = true;
+      // One that a mouse only nears still keeps off the people, as it would unheld.
+      placed.heldByPointer = !heldNear_;
     }
     placed.underHand =
         hand && shown && !shown->hidden && Rect(box->min + shown->shift, box->max + shown->shift).Overlaps(*hand);
@@ -458,6 +477,11 @@ void BubbleLayout::Place() {
   const std::vector<Vec2> glides =
       GlideBubbles(boxes, spots, drawnAt, screenRect, edges, frames > 0 ? dt / frames : 0, frames);
   for (auto& [id, shown] : shown_) shown.seen = false;
+  // What a pin's trail of dots leaves out: every bubble as it is drawn this frame, and the widgets of the screen.
+  std::vector<Rect> drawnBoxes = edges;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (!spots[i].hidden) drawnBoxes.push_back(Rect{boxes[i].box.min + glides[i], boxes[i].box.max + glides[i]});
+  }
   int pinCount = 0;
   std::vector<int> stillPinned;
   std::set<std::string_view> captioned;
@@ -494,6 +518,7 @@ void BubbleLayout::Place() {
                          std::find(saysWhy.begin(), saysWhy.end(), node.InstanceId()) != saysWhy.end();
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
+      if (says) role->KeepCaptionWithin(screenRect);
     }
     if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned);
     items[i]->UpdatePos();  // its finger
@@ -510,8 +535,10 @@ void BubbleLayout::Place() {
       const bool glided = target && glided_.Contains(target->InstanceId());
       const auto role = node.GetComponent<BubbleRole>();
       const bool actsHere = role && role->actsFromTheEdge;
+      // One that stands off from a thing in sight leads the eye to it.
       pin.Show(box, boxes[i].anchor, target,
-               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere);
+               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere, !spot.outOfSight,
+               drawnBoxes);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

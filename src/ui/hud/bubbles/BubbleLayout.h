@@ -63,7 +63,7 @@ class BubbleLayout : public engine::Component {
 
   void Place();
   // The bubble that the pointer holds, by the boxes of the last frame, which are what the player saw and aimed at; or
-  // 0.
+  // 0. A mouse on its way holds a bubble over a walker that it has come near, too.
   int HeldBubble();
   // Whether the bubbles keep the places that they had as a window over them closed, this frame's widgets of the HUD
   // (`edges`) against the last frame's telling when one of those went.
@@ -88,6 +88,7 @@ class BubbleLayout : public engine::Component {
   // The press in hand, for what it holds: when it went down and on which bubble.
   double pressedAt_ = -1;
   int pressedId_ = 0;
+  bool heldNear_ = false;  // the bubble held this frame is held by a mouse that nears it, not one over it
   // What covered the bubbles in the last frame, and when a window over them last closed, in real time.
   std::vector<engine::Rect> lastEdges_;
   bool panelWasOpen_ = false;

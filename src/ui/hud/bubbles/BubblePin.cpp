@@ -12,6 +12,13 @@
 namespace {
 
 constexpr float kArrowOut = 28;  // from the bubble's edge to the arrow's middle, in pixels
+// The trail, in pixels along the way: its first dot stands clear of the arrow's tip as it nudges, the dots stand this
+// far apart, and the last stops short of the thing, which it must not cover.
+constexpr float kTrailStart = kArrowOut + 44;
+constexpr float kDotStep = 34;
+constexpr float kTrailShort = 40;
+constexpr float kDotRadius = 11;
+constexpr int kMostDots = 40;
 
 // Where the line from the middle of the box toward `to` leaves the box.
 engine::Vec2 EdgeToward(const engine::Rect& box, engine::Vec2 to) {
@@ -30,10 +37,12 @@ void BubblePin::Describe(engine::Type<BubblePin>& type) {
   type.Base<engine::Component>()
       .Required("arrow", &BubblePin::arrow)
       .Required("catcher", &BubblePin::catcher)
+      .Required("trail", &BubblePin::trail)
       .Action("OnTap", &BubblePin::OnTap);
 }
 
-void BubblePin::Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<engine::Node> target, bool catchesTaps) {
+void BubblePin::Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<engine::Node> target, bool catchesTaps,
+                     bool trails, std::span<const engine::Rect> covers) {
   target_ = target;
   GetNode().SetPosition(engine::UiSpace::ToWorld(box.Center()));
   catcher->SetActive(catchesTaps);
@@ -41,10 +50,28 @@ void BubblePin::Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<e
   const engine::Vec2 way = anchor - box.Center();
   const float length = std::sqrt(way.x * way.x + way.y * way.y);
   arrow->SetActive(length > 1);
-  if (length <= 1) return;
-  const engine::Vec2 edge = EdgeToward(box, anchor) + way / length * kArrowOut;
-  arrow->SetPosition(engine::UiSpace::ToWorld(edge));
-  arrow->SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * 180.0f / 3.14159265f});
+  int shown = 0;
+  if (length > 1) {
+    const engine::Vec2 toward = way / length;
+    const engine::Vec2 edge = EdgeToward(box, anchor);
+    arrow->SetPosition(engine::UiSpace::ToWorld(edge + toward * kArrowOut));
+    arrow->SetLocalEulerAngles({0, 0, std::atan2(way.y, way.x) * 180.0f / 3.14159265f});
+    const float end = glm::length(anchor - edge) - kTrailShort;
+    for (float along = kTrailStart; trails && trail && along <= end && shown < kMostDots; along += kDotStep) {
+      const engine::Vec2 at = edge + toward * along;
+      const engine::Rect dot = engine::Rect::FromCenter(at, engine::Vec2(2 * kDotRadius));
+      if (std::any_of(covers.begin(), covers.end(), [&](const engine::Rect& cover) { return cover.Overlaps(dot); }))
+        continue;
+      while (dots_.Count() <= shown) {
+        const engine::Ref<engine::Node> first = dots_.Count() > 0 ? dots_[0] : trail->Find("dot");
+        dots_.push_back(dots_.Count() > 0 ? first->Clone(trail) : first);
+      }
+      dots_[shown]->SetActive(true);
+      dots_[shown]->SetPosition(engine::UiSpace::ToWorld(at));
+      ++shown;
+    }
+  }
+  for (int i = shown; i < dots_.Count(); ++i) dots_[i]->SetActive(false);
 }
 
 void BubblePin::OnTap() {

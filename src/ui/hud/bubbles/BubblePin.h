@@ -1,17 +1,25 @@
 #pragma once
 
+#include <span>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 
 class BubbleLayout;
 
 // Stands beside a bubble that the layout has brought to the edge of the screen: an arrow toward the thing the bubble
-// is about and, for a bubble whose tap does the work, a catcher over it whose tap glides the camera there instead.
+// is about and, for a bubble whose tap does the work, a catcher over it whose tap glides the camera there instead. A
+// bubble that stands off from a thing in sight has a trail of dots on from the arrow to the thing, so that the arrow
+// is never read as pointing at whatever stands just beyond it.
 class BubblePin : public engine::Component {
  public:
   static void Describe(engine::Type<BubblePin>& type);
 
-  // Over `box` (screen pixels), pointing at `anchor`; `target` is the world node that the camera goes to.
-  void Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<engine::Node> target, bool catchesTaps);
+  // Over `box` (screen pixels), pointing at `anchor`; `target` is the world node that the camera goes to. With
+  // `trails`, the thing is in sight: the dots lead to it, left out where they would fall on one of `covers`, such as
+  // the other bubbles and the widgets of the screen.
+  void Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<engine::Node> target, bool catchesTaps,
+            bool trails = false, std::span<const engine::Rect> covers = {});
   void OnTap();
 
   engine::Ref<engine::Node> target() const { return target_; }
@@ -20,6 +28,8 @@ class BubblePin : public engine::Component {
  private:
   engine::Ref<engine::Node> arrow;
   engine::Ref<engine::Node> catcher;
+  engine::Ref<engine::Node> trail;  // holds one dot, which it copies as the way needs
+  engine::List<engine::Ref<engine::Node>> dots_;
   engine::Ref<engine::Node> target_;
   engine::Ref<BubbleLayout> owner_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
 
@@ -32,6 +33,25 @@ void BubbleRole::ShowCaption(bool shows, bool underFinger) {
   if (!captionRest_) captionRest_ = caption->LocalPosition();
   caption->SetLocalPosition(*captionRest_ - engine::Vec3(0, underFinger ? kHandDepth : 0, 0));
   caption->SetActive(shows);
+}
+
+void BubbleRole::KeepCaptionWithin(const engine::Rect& screen) {
+  // What it keeps from the screen's edge.
+  constexpr float kEdge = 12;
+  if (!caption || !caption->IsActiveSelf()) return;
+  const auto rect = caption->GetRect();
+  if (!rect) return;
+  engine::Layout::Flush();  // a line that has just come is measured as it shows
+  const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+  if (shown.Width() + 2 * kEdge > screen.Width()) return;
+  float slide = 0;
+  if (shown.min.x < screen.min.x + kEdge) {
+    slide = screen.min.x + kEdge - shown.min.x;
+  } else if (shown.max.x > screen.max.x - kEdge) {
+    slide = screen.max.x - kEdge - shown.max.x;
+  }
+  if (slide != 0)
+    caption->SetPosition(caption->Position() + engine::Vec3(slide / engine::UiSpace::kPixelsPerUnit, 0, 0));
 }
 
 void BubbleRole::ShowTail(bool shows) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Math.h"
 #include "engine/core/TextCodec.h"
 #include "engine/scene/Node.h"
 #include "ui/hud/bubbles/BubblePlacement.h"
@@ -17,6 +18,9 @@ class BubbleRole : public engine::Component {
   // Shows or hides the caption. It stands under the bubble, where a finger that points at the bubble would cover it;
   // under a finger it stands lower, below the hand.
   void ShowCaption(bool shows, bool underFinger);
+  // Slides a shown caption sideways into the screen (in screen pixels), as under a bubble that stands at its edge: the
+  // line is wider than the bubble.
+  void KeepCaptionWithin(const engine::Rect& screen);
   // Shows or fades out the tail, which keeps its room, so that the bubble's size stays the same either way.
   void ShowTail(bool shows);
 

@@ -326,12 +326,31 @@ TEST_F(BattleShowTest, LeavingMidBattleClosesItsPanelsAndPaysNothing) {
 TEST_F(BattleShowTest, ASideWithAStarFillsInTwoStepsWithItsFace) {
   StartBattle(kStarRivals);
   AwaitFor("BattleVSPanel/block/enemy/bar", 20);
+  const auto screenRect = [](const std::string& name) {
+    const auto shown = play::FindShown("BattleVSPanel/block/" + name);
+    if (shown.empty()) throw engine::Error(name + " does not show");
+    return engine::UiSpace::ToScreen(shown[0]->GetRect()->WorldRect());
+  };
+  // Once the block has come in and the bars fill.
+  ASSERT_TRUE(playthrough.WaitUntil(
+      [] { return play::FindShown("BattleVSPanel/block/enemy/bar")[0]->GetComponent<engine::Slider>()->Value() > 0; },
+      20));
+  const auto barBefore = screenRect("enemy/bar");
   // Both bars fill; the rivals' star shows up on theirs for the second step.
   const bool starShown =
       playthrough.WaitUntil([] { return !play::FindShown("BattleVSPanel/block/enemy/star").empty(); }, 20);
   EXPECT_TRUE(starShown);
   EXPECT_FALSE(play::FindShown("BattleVSPanel/block/enemy/special").empty());
   EXPECT_TRUE(play::FindShown("BattleVSPanel/block/my/star").empty()) << "none of ours is of the top quality";
+  // The face lands in a seat kept for it: the rivals' bar and number stay where they were, clear of it, and both
+  // tracks are as long as each other, star or none.
+  RunFor(0.5f);
+  const auto star = screenRect("enemy/star"), bar = screenRect("enemy/bar"), score = screenRect("enemy/score");
+  EXPECT_FLOAT_EQ(bar.min.x, barBefore.min.x);
+  EXPECT_FLOAT_EQ(bar.max.x, barBefore.max.x) << "the bar does not shorten when the face comes";
+  EXPECT_LE(bar.max.x, star.min.x);
+  EXPECT_LE(score.max.x, star.min.x) << "the number stands clear of the face";
+  EXPECT_FLOAT_EQ(screenRect("my/bar").Width(), bar.Width());
   Tap("BattleVSPanel/skip");
   AwaitFor("BattleWinPanel/confirm", 30);
   EXPECT_TRUE(play::FindShown("BattleWinPanel/rewardWell").empty()) << "a battle without a reward lists none";
@@ -405,6 +424,29 @@ TEST_F(BattleShowTest, TheBossPromptWaitsForTheBattleToGiveTheScreenBack) {
   node->SetActive(true);  // and comes back with the street
   RunFor(1);
   EXPECT_TRUE(Showing("TipsPanel")) << "the held-back prompt was lost";
+}
+
+}  // namespace
+
+namespace {
+
+// A boss's line-up says whom it is for, by the boss's face and name under a crown; a square's rival is met on its own
+// card before, so its line-up shows no such card.
+TEST_F(BattleShowTest, ABossesLineUpNamesTheBossAndASquaresDoesNot) {
+  const auto lineUp = [&](EnumMonopolyBattleType type) {
+    Battle::OpenBattle(kStarRivals, static_cast<int>(type), type == EnumMonopolyBattleType::BossBattle ? 0 : 5);
+    AwaitFor("BattleSelectRolePanelNew/oneTap", 5);
+    const bool shown = !play::FindShown("BattleSelectRolePanelNew/boss").empty();
+    const std::string name = TextOf("BattleSelectRolePanelNew/boss/name");
+    Tap("BattleSelectRolePanelNew/close");
+    RunFor(0.5f);
+    return std::pair{shown, name};
+  };
+  const auto [bossShown, bossName] = lineUp(EnumMonopolyBattleType::BossBattle);
+  EXPECT_TRUE(bossShown);
+  EXPECT_EQ(bossName, Korvel::LocalizationManager::GetString(1135)) << "the battle row's own name";
+  EXPECT_FALSE(lineUp(EnumMonopolyBattleType::GridBattle).first)
+      << "the same panel, opened again for a square, puts the boss's card away";
 }
 
 }  // namespace

@@ -36,11 +36,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -531,6 +533,30 @@ TEST_F(StreetBoardTest, TheTokenOnARivalsSquareOffersItsBattleAndTheHintOpensThe
   EXPECT_FALSE(GameData::MonopolyData()->GetIsShowTipsHudItem(rivalIndex + 1));
 }
 
+// At the first visit Rosa's words take up the board in the frame it is the player's, over a dimmed board: it never
+// stands bare and ready to roll while they are on their way, so a tap aimed at Roll meets words that show.
+TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextTap) {
+  GameDebug::Instance().isCloseGuide = false;
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  Await("MonopolyPanel/roll");
+  const int dice = Owned(kDice);
+  const engine::Vec2 roll =
+      engine::UiSpace::ToScreen(play::FindShown("MonopolyPanel/roll").front()->GetRect()->WorldRect()).Center();
+  for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
+    if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
+  }
+  Step(3);
+  const Core::GuideStep& step = Core::GuideManager::Instance().Step();
+  ASSERT_EQ(step.id, 501);
+  EXPECT_FALSE(play::FindShown("GuidePanel/guider/words").empty()) << "her words, not a bare board";
+  EXPECT_FALSE(play::FindShown("GuidePanel/dim").empty()) << "the board under them is dimmed";
+  RunFor(0.5f);
+  playthrough.Tap(roll);
+  Step(2);
+  EXPECT_EQ(step.id, 502) << "the tap goes on to her next words";
+  EXPECT_EQ(Owned(kDice), dice);
+}
+
 TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   EnterStreet();
   Tap("MonopolyPanel/back");
@@ -605,6 +631,48 @@ TEST_F(StreetBoardTest, AGiftSquareHasTwoOtherSquaresPayButNoTrap) {
   RunFor(4);
   data->OnGetBoxRewards(gift->GridId(), 99);
   EXPECT_EQ(paying(), map->Grids().Count() - 1 - map->GridsOfType(MonopolyGrid::GridType::TrapGrid).Count());
+}
+
+// A stop on a gift square pays its own rewards and two other squares', each rising from the square that paid it, which
+// is ringed in the gift's blue meanwhile: every floater shows the item and the amount that it adds, and together they
+// add up to what the bar and the gold counter gained, wherever they rose.
+TEST_F(StreetBoardTest, TheFloatersOfAGiftSquaresStopAddUpToWhatTheCountersGained) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  data->SetRoleIndex(8);  // one step before the gift square, grid id 10
+  PropsManager::Instance().AddProps(kDice, 1);
+  const auto role = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  ASSERT_EQ(controller->CurrentMap()->GetMoveableGrid(9)->GridData()->Type(),
+            static_cast<int>(MonopolyGrid::GridType::ChestGrid));
+  RunFor(3);  // whatever the visit's start paid has risen
+  const int scoreBefore = data->Score();
+  const int goldBefore = GameData::Instance().GetGold();
+  ASSERT_EQ(controller->GetPoint(1), 1);
+  role->SetStartMoveState(false);
+  std::map<int, int> shown;
+  std::vector<const MonopolyMoveItem*> seen;
+  std::vector<engine::Ref<MonopolyGrid>> from;
+  for (int frame = 0; frame < 150; ++frame) {
+    Step();
+    for (const auto& floater : controller->ItemBuilder()->MoveItems()) {
+      if (std::find(seen.begin(), seen.end(), floater.Get()) != seen.end()) continue;
+      seen.push_back(floater.Get());
+      shown[floater->ItemId()] += floater->Amount();
+      if (floater->ExtraItemId() > 0) shown[floater->ExtraItemId()] += floater->ExtraAmount();
+      const auto text = floater->GetNode().Find("amount")->GetComponent<engine::WorldText>()->text;
+      EXPECT_EQ(text, engine::Format("+{0}", floater->Amount())) << "item " << floater->ItemId();
+      if (std::find(from.begin(), from.end(), floater->Grid()) == from.end()) from.push_back(floater->Grid());
+      // The two squares that the gift has pay wear a blue ring while theirs rise, so that they are seen to be its.
+      EXPECT_EQ(floater->Grid()->GetNode().Find("paid")->IsActiveSelf(), floater->Grid()->GridId() != 10)
+          << "square " << floater->Grid()->GridId();
+    }
+  }
+  EXPECT_EQ(role->GridIdx(), 9);
+  EXPECT_EQ(from.size(), 3u) << "the gift square and the two that it had pay";
+  for (const auto& square : from) EXPECT_FALSE(square->GetNode().Find("paid")->IsActiveSelf()) << "the rings go";
+  EXPECT_GT(shown[StreetItem::Score], 0);
+  EXPECT_EQ(shown[StreetItem::Score], data->Score() - scoreBefore);
+  EXPECT_EQ(shown[PropsManager::ItemId::Cash], GameData::Instance().GetGold() - goldBefore);
 }
 
 // A walking figure hops up to six squares after the token's walk, but never onto the start, the token's square, a
@@ -760,11 +828,12 @@ TEST_F(StreetBoardTest, EveryRingStandsWholeClearOfTheButtonsAndNoDragMovesIt) {
     ASSERT_TRUE(drag && camera && clear);
     const auto& squares = MonopolyManager::Instance().GameController()->CurrentMap()->Grids();
     ASSERT_GE(squares.size(), 24u);
-    // A square reaches half a square to its sides and below its middle, and a figure's height above.
+    // A square reaches half a square to its sides and below its middle, and above as high as the chef's pin stands
+    // when he is on it.
     const float perUnit = 1920 / (2 * camera->orthographicSize);
     const auto reach = [&](const MonopolyGrid& square) {
       const engine::Vec2 at(camera->WorldToScreenPoint(square.GetNode().Position()));
-      return engine::Rect{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 1.6f) * perUnit};
+      return engine::Rect{at - engine::Vec2(0.9f, 0.9f) * perUnit, at + engine::Vec2(0.9f, 2.6f) * perUnit};
     };
     engine::Rect ring = reach(*squares[0]);
     for (const auto& square : squares) ring = ring.Union(reach(*square));
@@ -982,6 +1051,125 @@ TEST_F(StreetWindowTest, TheWalkCameraGlidesWithoutAJoltAndKeepsTheChefAndTheSqu
   ExpectSmoothWalks(playthrough, [this](int mapId) { return EnterStreet(mapId); });
 }
 
+// A walk onto the ring's top square, on each map: from the roll until the view is back out, the chef's cap and the pin
+// over it stay in the clear part, under the captions of the buttons above the board. The bounds used to take in only
+// a figure's height above the top squares, and his cap stood just under the captions.
+void ExpectTheChefsHeadClearOnTheTopSquare(play::Playthrough& playthrough,
+                                           const std::function<engine::Ref<MonopolyRole>(int)>& enter) {
+  constexpr float kPinTop = 2.45f;  // from his feet
+  for (int mapId = 1; mapId <= 3; ++mapId) {
+    SCOPED_TRACE("map " + std::to_string(mapId));
+    MonopolyManager& street = MonopolyManager::Instance();
+    enter(mapId);
+    int top = 0;
+    int count = 0;
+    if (const auto map = street.GameController()->CurrentMap()) {
+      count = map->MoveableGridsCount();
+      for (int i = 0; i < count; ++i) {
+        if (map->GetMoveableGrid(i)->GetNode().Position().y > map->GetMoveableGrid(top)->GetNode().Position().y)
+          top = i;
+      }
+    }
+    ASSERT_GT(count, 2);
+    street.Exit();
+    MonopolyMapMgr::Instance().GetMonopolyMapData(mapId)->SetRoleIndex((top + count - 2) % count);
+    const auto token = enter(mapId);
+    const auto camera = street.MonopolyCamera()->MapCamera();
+    const auto panel = Korvel::UIManager::Instance().FindUI<MonopolyPanel>();
+    const auto clear = panel->ClearView();
+    ASSERT_TRUE(clear);
+    PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 1);
+    panel->OnPlayingDice(2);
+    for (int frame = 0; frame < 400; ++frame) {
+      playthrough.Step(1);
+      const engine::Vec3 head = token->GetNode().Position() + engine::Vec3(0, kPinTop, 0);
+      const engine::Vec2 at(camera->WorldToScreenPoint(head));
+      ASSERT_TRUE(clear->Contains(at)) << "frame " << frame << ": the pin's top at " << at.x << "," << at.y
+                                       << ", the clear part from " << clear->min.y;
+    }
+    EXPECT_EQ(token->GridIdx(), top);
+  }
+}
+
+TEST_F(StreetBoardTest, OnTheRingsTopSquareTheChefsHeadStaysClearOfTheButtonsAbove) {
+  ExpectTheChefsHeadClearOnTheTopSquare(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+TEST_F(StreetWindowTest, OnTheRingsTopSquareTheChefsHeadStaysClearOfTheButtonsAbove) {
+  ExpectTheChefsHeadClearOnTheTopSquare(playthrough, [this](int mapId) { return EnterStreet(mapId); });
+}
+
+// Rewards rising from the chef's square, on the start and on the ring's top square, where the top row of buttons
+// leaves little room above him: at every frame of their rise no floater covers his cap and pin, none passes over the
+// top of the clear part. Those of the square beside his stand in the same straight column (that a column's floaters
+// stand clear of each other is FloatersThatRiseTogetherStandInAColumnNewestAtItsFoot's).
+// A floater used to start at his face and rise over his cap and pin; the top squares' then went under the buttons.
+void ExpectFloatersClearOfTheChef(play::Playthrough& playthrough, const std::function<void(int)>& enterAt) {
+  constexpr int kBiscuit = 14;
+  constexpr float kPinTop = 2.45f, kChin = 0.55f, kPinHalfWidth = 0.45f;  // from his feet
+  int top = 0;
+  {
+    enterAt(0);
+    const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      if (map->GetMoveableGrid(i)->GetNode().Position().y > map->GetMoveableGrid(top)->GetNode().Position().y) top = i;
+    }
+    MonopolyManager::Instance().Exit();
+  }
+  for (const int at : {0, top}) {
+    SCOPED_TRACE("the chef on square " + std::to_string(at));
+    enterAt(at);
+    const auto controller = MonopolyManager::Instance().GameController();
+    const auto map = controller->CurrentMap();
+    const auto chef = controller->Role();
+    const int count = map->MoveableGridsCount();
+    const auto here = map->GetMoveableGrid(at)->Item();
+    const auto beside = map->GetMoveableGrid((at + count - 1) % count)->Item();
+    ASSERT_TRUE(here && beside && chef->GridIdx() == at);
+    here->GetReward(kBiscuit, 600, false);
+    beside->GetReward(kBiscuit, 10, false);
+    here->GetReward(kBiscuit, 16, false, PropsManager::ItemId::Dice, 1);
+    const auto& floaters = controller->ItemBuilder()->MoveItems();
+    int seen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      playthrough.Step(1);
+      const std::optional<engine::Rect> clear = MonopolyMoveItem::ClearPart();
+      ASSERT_TRUE(clear);
+      const engine::Vec3 feet = chef->GetNode().Position();
+      const engine::Rect head{{feet.x - kPinHalfWidth, feet.y + kChin}, {feet.x + kPinHalfWidth, feet.y + kPinTop}};
+      for (int i = 0; i < floaters.Count(); ++i) {
+        const engine::Rect shown = floaters[i]->Shown();
+        ++seen;
+        const engine::Rect covered = shown.Intersection(head);
+        EXPECT_FALSE(covered.Width() > 0.01f && covered.Height() > 0.01f)
+            << "frame " << frame << ": floater " << i << " over the chef's head, from " << shown.min.x << ","
+            << shown.min.y;
+        EXPECT_LE(shown.max.y, clear->max.y + 1e-3f) << "frame " << frame << ": floater " << i << " under the buttons";
+      }
+      if (floaters.Count() == 3 && frame < 60) {
+        EXPECT_FLOAT_EQ(floaters[0]->GetNode().Position().x, floaters[1]->GetNode().Position().x) << "frame " << frame;
+        EXPECT_FLOAT_EQ(floaters[1]->GetNode().Position().x, floaters[2]->GetNode().Position().x) << "frame " << frame;
+      }
+    }
+    EXPECT_GT(seen, 150);
+    MonopolyManager::Instance().Exit();
+  }
+}
+
+TEST_F(StreetBoardTest, FloatersOfTheChefsSquareRiseClearOfHisHeadAndUnderTheButtons) {
+  ExpectFloatersClearOfTheChef(playthrough, [this](int at) {
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(at);
+    EnterStreet();
+  });
+}
+
+TEST_F(StreetWindowTest, FloatersOfTheChefsSquareRiseClearOfHisHeadAndUnderTheButtons) {
+  ExpectFloatersClearOfTheChef(playthrough, [this](int at) {
+    MonopolyMapMgr::Instance().GetMonopolyMapData(1)->SetRoleIndex(at);
+    EnterStreet();
+  });
+}
+
 TEST(StreetDragArea, TheWalksViewTakesTheSquaresAheadInOrderAsFarAsTheClearPartHolds) {
   struct Case {
     engine::List<engine::Vec2> squares;
@@ -1125,6 +1313,59 @@ TEST_F(StreetBoardTest, ATapOnTheBoardSaysWhatIsThere) {
   playthrough.Tap(engine::Vec2(camera->WorldToScreenPoint(engine::Vec3(signTop, 0))));
   Step(2);
   EXPECT_EQ(ShownText("Toast/lines/line/text"), Text(471109) + ": " + Text(trap->GridCfg()->desc));
+}
+
+// A won battle leaves the chef on its square: the square says it is beaten where its VS was, and a tap on it names
+// the rival beaten and the one that waits for the next stop, until the chef moves on; then its VS is back, for the
+// next battle. A lost battle leaves the VS and the challenge as they were.
+TEST_F(StreetBoardTest, AWonRivalsSquareSaysItIsBeatenUntilTheChefMovesOnToItsNextBattle) {
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  const int rivalIndex = 5;  // grid id 6, whose battles are 1 and then 3
+  data->SetRoleIndex(rivalIndex);
+  PropsManager::Instance().AddProps(kDice, 3);
+  const auto role = EnterStreet();
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto square = controller->CurrentMap()->GetMoveableGrid(rivalIndex);
+  const auto record = square->GridData();
+  ASSERT_EQ(record->GridCfg()->param1, (engine::List<int>{1, 3}));
+  const auto shows = [&](const char* part) {
+    const auto node = square->GetNode().Find(part);
+    return node && node->IsActiveInHierarchy();
+  };
+  const engine::Vec2 onSquare(square->GetNode().Position());
+  const auto battleName = [](int id) { return Text(GameDataHelp::Instance().GetStreetBattleConfigById(id)->name); };
+  controller->ItemBuilder()->ClearAllPlayerItemObjs();  // no figure in front of the square
+
+  role->OnBattleEnd(false);
+  EXPECT_TRUE(shows("duel"));
+  EXPECT_FALSE(shows("beaten"));
+  EXPECT_TRUE(role->HasGridEvent()) << "a lost battle is still offered";
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481125), battleName(1)));
+
+  role->OnBattleEnd(true);
+  EXPECT_FALSE(shows("duel"));
+  ASSERT_TRUE(shows("beaten"));
+  EXPECT_EQ(square->GetNode().Find("beaten/caption")->GetComponent<engine::WorldText>()->text, Text(481134));
+  EXPECT_FALSE(role->HasGridEvent());
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481135), battleName(1), battleName(3)));
+
+  // Kept over a new visit, as the save keeps the win.
+  MonopolyManager::Instance().Exit();
+  EnterStreet();
+  const auto again = MonopolyManager::Instance().GameController()->CurrentMap()->GetMoveableGrid(rivalIndex);
+  EXPECT_TRUE(again->GetNode().Find("beaten")->IsActiveInHierarchy());
+  EXPECT_FALSE(MonopolyManager::Instance().GameController()->Role()->HasGridEvent());
+
+  ASSERT_EQ(MonopolyManager::Instance().GameController()->GetPoint(1), 1);
+  Step();
+  EXPECT_FALSE(again->GetNode().Find("beaten")->IsActiveInHierarchy()) << "moving on takes the mark away";
+  EXPECT_TRUE(again->GetNode().Find("duel")->IsActiveInHierarchy());
+  EXPECT_EQ(record->BattleId(), 3);
+
+  // Once every battle of the square is won, its last rival waits again.
+  record->AtkWin();
+  EXPECT_EQ(record->WinCount(), 2);
+  EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481135), battleName(3), battleName(3)));
 }
 
 // Once the score reaches a boss, the bar's Boss Battle button and the board's gate say so together: both breathe, and
@@ -1353,6 +1594,47 @@ TEST_F(StreetBoardTest, TheMiddleStoryOfAnEventOpensAtOnceAndTheEventShowsAgainA
   EXPECT_TRUE(play::FindTapPoint("CardGamePanel/exit"));
 }
 
+// A finished event may pay a prize as it ends, and the map's middle story may be due at the same end: the prize's card
+// comes first and alone, the story (already counted as told) waits for it, and the tap that closes the card is the
+// card's; the story then takes the screen and its own taps, and the board is the player's once it is read.
+TEST_F(StreetCardGameTest, AnEventsPrizeComesBeforeTheMiddleStoryAndEachTakesItsOwnTap) {
+  EnterStreet();
+  const auto map = MonopolyMapMgr::Instance().OpenMapData();
+  const int told = map->StoryIndex();
+  const int biscuits = Owned(kBiscuit);
+  // The end of the event as the card game tells it: the board's prize, then the square's turn is over.
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kBiscuit, 5}, /*isShowPanel=*/true,
+                                                  /*isAddReward=*/true);
+  MonopolyMapMgr::Instance().OnEventGridEnd();
+  EXPECT_EQ(map->StoryIndex(), told + 1) << "the story is told, once";
+  RunFor(1);
+  EXPECT_EQ(Owned(kBiscuit), biscuits + 5);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "the story waits behind the prize";
+  Tap("GetEverythingPanel/close");
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty());
+  ASSERT_FALSE(play::FindShown("PlotPanel").empty()) << "the story comes once the prize is gone";
+  for (int i = 0; i < 10 && !play::FindShown("PlotPanel").empty(); ++i) {
+    Tap("PlotPanel/page");
+    RunFor(0.5);
+  }
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty()) << "its taps read it to its end";
+  EXPECT_EQ(map->StoryIndex(), told + 1);
+  EXPECT_TRUE(BoardTakesARoll());
+
+  // A prize closed by the board's leaving takes the waiting story with it: nothing opens over the restaurant.
+  MonopolyMapMgr::Instance().OnOpenStoryPanel(map->MapCfg()->start_story);
+  RunFor(1);
+  EXPECT_FALSE(play::FindShown("PlotPanel").empty()) << "no card, no wait";
+  Korvel::UIManager::Instance().FindUI("PlotPanel")->Hide();
+  PropsManager::Instance().ShowGetEverythingPanel(PropsManager::Pairs{kBiscuit, 5}, true, true);
+  MonopolyMapMgr::Instance().OnOpenStoryPanel(map->MapCfg()->start_story);
+  Korvel::UIManager::Instance().HideAllPanel();
+  RunFor(1);
+  EXPECT_TRUE(play::FindShown("PlotPanel").empty());
+  EXPECT_FALSE(MonopolyMapMgr::Instance().StoryWaitsForCard());
+}
+
 // The board of map 1 with no figure on it, and the token on that ring index.
 class StreetSquaresTest : public StreetBoardTest {
  protected:
@@ -1392,6 +1674,24 @@ class StreetSquaresTest : public StreetBoardTest {
     Await("HomePanel");
   }
 };
+
+// The lucky dice button counts the lucky dice held, whatever brings or spends them, down to none.
+TEST_F(StreetSquaresTest, TheLuckyDiceButtonCountsTheLuckyDiceHeld) {
+  const auto token = EnterAt(0);
+  const auto count = [] { return ShownText("MonopolyPanel/lucky/luckyCount"); };
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, -Owned(StreetItem::ControlDice));
+  Step(2);
+  EXPECT_EQ(count(), "0");
+  PropsManager::Instance().AddProps(StreetItem::ControlDice, 2);  // a gift, not a board reward
+  Step(2);
+  EXPECT_EQ(count(), "2");
+  Tap("MonopolyPanel/lucky");
+  Tap("luckyChooser/Row/Pressable[0]");
+  Step(2);
+  EXPECT_EQ(Owned(StreetItem::ControlDice), 1);
+  EXPECT_EQ(count(), "1");
+  AwaitStop(*token);
+}
 
 // What the start pays when passed and when stopped on, and what a fixed-reward, a task and a tax square pay: the
 // square's fixed rewards and its score, each times the card's rate. Passing the start pays at the plain rate, and

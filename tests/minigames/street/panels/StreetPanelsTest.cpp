@@ -14,6 +14,7 @@
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/RollAndFly.h"
@@ -341,6 +342,47 @@ TEST_F(StreetPanelsTest, TheBackKeyClosesEveryStreetPanel) {
   }
 }
 
+// What the back key does where a street panel does not simply close: a figure's race under way is not left by it (it
+// runs to its result, which the back key closes), and the map's title card, which goes by itself, goes at once and
+// gives the story it covered back, on the board.
+TEST_F(StreetPanelsTest, TheBackKeyLetsARaceRunClosesItsResultAndPutsTheTitleCardAway) {
+  EnterStreet();
+  auto& model = Core::UI::GetModel<MonopolyBattleModel>();
+  model.SetData(GameDataHelp::Instance().GetStreetBattleConfigById(1),
+                static_cast<int>(EnumMonopolyBattleType::RoleBattle), 0, {});
+  MonopolyMapMgr::Instance().ShowBattleStartPanel();
+  Await("MonopolyBattleStartPanel/start");
+  Tap("MonopolyBattleStartPanel/start");
+  Await("MonopolyBattlePlayPanel/x2");
+  Tap("MonopolyBattlePlayPanel/x2");
+  RunFor(1);
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(1);
+  EXPECT_TRUE(Panels().FindUI("MonopolyBattlePlayPanel")) << "the race was left by the back key";
+  ASSERT_TRUE(Panels().FindUI("MonopolyPanel")) << "the board went from under the race";
+  ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("MonopolyNpcBattleEndPanel/ok"); }, 90));
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(0.6f);
+  EXPECT_FALSE(Panels().FindUI("MonopolyNpcBattleEndPanel"));
+  EXPECT_EQ(model.BattleType, 0) << "closing the result ends the battle";
+  if (const auto prize = Panels().FindUI("GetEverythingPanel")) prize->Hide();
+  RunFor(0.6f);
+  EXPECT_TRUE(Shows("MonopolyPanel/roll"));
+
+  // A first visit: the title card over the start story, which it keeps hidden.
+  MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
+  maps.OnOpenStoryPanel(maps.OpenMapData()->MapCfg()->start_story);
+  Panels().Show("MonopolyStartPanel", {.layer = 13, .useMask = false});
+  RunFor(0.5f);
+  ASSERT_TRUE(Shows("MonopolyStartPanel"));
+  EXPECT_FALSE(Shows("PlotPanel"));
+  engine::Input::PressKey(engine::Key::Back);
+  RunFor(0.6f);
+  EXPECT_FALSE(Shows("MonopolyStartPanel")) << "the card stayed after the back key";
+  EXPECT_TRUE(Shows("PlotPanel")) << "the story it covered is back";
+  EXPECT_TRUE(Shows("MonopolyPanel")) << "the board stays";
+}
+
 // The travelling merchant on the street, with one question whose answer always pays a balloon.
 class StreetMerchantTest : public StreetPanelsTest {
  protected:
@@ -479,6 +521,56 @@ TEST_F(StreetPanelsTest, ATaskEntryRollsItsTaskOverWhenTheWindowEnds) {
   EXPECT_EQ(task->taskLevel, 1);
   EXPECT_EQ(Owned(StreetItem::MainTask), 0);
   prizeAtTheBarsTarget();
+}
+
+// A main task with every level of its window paid reads as done, on the board and in its panel: its count alone on a
+// full bar, a tick where the next prize stood, and no count to reach; the next window shows its first prize again.
+TEST_F(StreetPanelsTest, AMainTaskWithEveryLevelPaidReadsAsDoneUntilItsNextWindow) {
+  EnterStreet();
+  const auto task = MonopolyTaskMgr::Instance().GetMainTaskData();
+  ASSERT_TRUE(task);
+  Await("MonopolyPanel/tasks/cell0");
+  for (int level = 1; !task->_isRewardGetOver && level < 100; ++level) MonopolyTaskMgr::SetTaskLevel(*task, level);
+  ASSERT_TRUE(task->_isRewardGetOver);
+  PropsManager::Instance().AddItem(StreetItem::MainTask, MonopolyTaskMgr::TaskRewardCfg(*task)->target + 7);
+  const std::string held = std::to_string(Owned(StreetItem::MainTask));
+  game::event().Send(MsgType::MonopolyTaskLevel);
+  RunFor(1);
+  const auto sprite = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    return shown.empty() ? std::string() : std::string(shown[0]->GetComponent<engine::Image>()->GetSprite().Name());
+  };
+  const auto bar = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    const auto slider = shown.empty() ? nullptr : shown[0]->GetComponent<engine::Slider>();
+    return slider ? slider->Value() / slider->MaxValue() : -1.0f;
+  };
+  EXPECT_EQ(ShownText("MonopolyPanel/tasks/cell0/count/held"), held);
+  EXPECT_EQ(ShownText("MonopolyPanel/tasks/cell0/count/target"), "") << "no target left to count to";
+  EXPECT_EQ(sprite("MonopolyPanel/tasks/cell0/prize/icon"), "ui_check");
+  EXPECT_FLOAT_EQ(bar("MonopolyPanel/tasks/cell0/bar"), 1.0f);
+
+  Tap("MonopolyPanel/tasks/cell0");
+  Await("MonopolyTaskPanel/task");
+  const std::string complete = Korvel::LocalizationManager::GetString(1005);
+  EXPECT_EQ(ShownText("MonopolyTaskPanel/task/progress/bar/text"), complete);
+  EXPECT_EQ(ShownText("MonopolyTaskPanel/task/nextTitle"), complete);
+  EXPECT_EQ(sprite("MonopolyTaskPanel/task/next/icon"), "ui_check");
+  EXPECT_EQ(ShownText("MonopolyTaskPanel/task/next/num"), "");
+  EXPECT_TRUE(play::FindShown("MonopolyTaskPanel/task/target").empty()) << "no count at which a prize comes";
+  Tap("MonopolyTaskPanel/task/next");
+  RunFor(0.5f);
+  EXPECT_FALSE(Panels().FindUI("ItemDetailPanel")) << "no prize to tell of";
+
+  // The window ends: level 1 again, with its prize and its target.
+  task->EndTime = task->StartTime;
+  Step(2);
+  EXPECT_FALSE(task->_isRewardGetOver);
+  EXPECT_EQ(ShownText("MonopolyTaskPanel/task/nextTitle"), Korvel::LocalizationManager::GetString(2200024));
+  EXPECT_NE(sprite("MonopolyTaskPanel/task/next/icon"), "ui_check");
+  EXPECT_FALSE(play::FindShown("MonopolyTaskPanel/task/target").empty());
+  const std::string counted = ShownText("MonopolyTaskPanel/task/progress/bar/text");
+  EXPECT_EQ(counted.substr(0, counted.find('/')), "0");
 }
 
 TEST_F(StreetPanelsTest, ABuffShowsOnTheHomeScreenWithItsTimeAndGoesWhenItEnds) {

@@ -30,7 +30,8 @@
 namespace {
 
 constexpr int kGarden = 1, kDiningRoom = 2, kKitchen = 3, kRoseRoom = 4;
-constexpr int kSecondTableArea = 202, kThirdTableArea = 203, kFarDownArea = 218, kTenthArea = 210;
+constexpr int kSecondTableArea = 202, kThirdTableArea = 203, kFourthTableArea = 204, kFarDownArea = 218,
+              kTenthArea = 210;
 constexpr int kLinenTable = 2012, kMarbleTable = 2013;
 
 class StoreTest : public GameTest {
@@ -316,10 +317,13 @@ TEST_F(StoreTest, ARegionsListOpensAtTheFirstThingTheGoldBuysAndLightsIt) {
 // A purchase closes the store, and "Buy more" on the home screen brings it back where it stood, while the gold still
 // buys something and for a few seconds of the home screen.
 TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
-  for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
   LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
+  TaskManager::Instance().RestStoryTask();
+  // What gives more decor for the gold than the third table is owned, so that it is the next thing to buy.
+  for (const int area : {kTenthArea, kTenthArea + 1}) FacilityManager::Instance().UnlockArea(area, /*isAuto=*/true);
   const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
-  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+  SetGold(priceOf(kSecondTableArea) + priceOf(kThirdTableArea));
   OpenStore(Rows().GetRegionConfigById(kDiningRoom));
   Step(2);
   AreaList().SetOffset({0, 250});
@@ -337,26 +341,28 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   ASSERT_TRUE(Showing<StorePanel>());
   ASSERT_TRUE(Cell(kSecondTableArea) && Cell(kThirdTableArea));
   EXPECT_TRUE(Cell(kSecondTableArea)->FindDeep("facilities")->IsActiveInHierarchy()) << "bought, it lists its tables";
-  EXPECT_NEAR(topOf(kThirdTableArea), nextTop, 0.01f);
+  ASSERT_EQ(StorePanel::TipsObj(), (StorePanel::TipsData{TaskType::UnlockArea, kThirdTableArea}));
+  EXPECT_NEAR(topOf(kThirdTableArea), nextTop, 0.01f) << "the next thing to buy is the row that was next";
   EXPECT_EQ(Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
             std::to_string(kDiningRoom));
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
 
-  // With the gold spent there is nothing to come back for.
+  // With the gold spent there is nothing to come back for, the free regions open too.
   Korvel::UIManager::Instance().Hide<StorePanel>();
-  OpenStore(Rows().GetAreaConfigById(kTenthArea));
-  Step(2);
-  ASSERT_TRUE(Cell(kTenthArea));
-  Tap(Cell(kTenthArea)->FindDeep("unlock"));
-  EXPECT_EQ(Gold(), 0);
-  RunFor(1);
-  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
-
-  SetGold(priceOf(kThirdTableArea) * 2);
+  for (const int region : {kGarden, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
   OpenStore(Rows().GetAreaConfigById(kThirdTableArea));
   Step(2);
   ASSERT_TRUE(Cell(kThirdTableArea));
   Tap(Cell(kThirdTableArea)->FindDeep("unlock"));
+  EXPECT_EQ(Gold(), 0);
+  RunFor(1);
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
+
+  SetGold(priceOf(kFourthTableArea) * 2);
+  OpenStore(Rows().GetAreaConfigById(kFourthTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kFourthTableArea));
+  Tap(Cell(kFourthTableArea)->FindDeep("unlock"));
   Await("HomePanel/buyMore");
   RunFor(2 * StoreBuyMore::kOfferSeconds);
   ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "a player who looked the screen over still finds it";
@@ -373,6 +379,34 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
+// into sight, rather than back to the locks.
+TEST_F(StoreTest, BuyMoreLandsOnARowThatTheGoldBuys) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  LevelManager::Instance().SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  ASSERT_FALSE(Showing<StorePanel>());
+  Tap("HomePanel/buyMore");
+  RunFor(0.5f);
+  ASSERT_TRUE(Showing<StorePanel>());
+  const auto tips = StorePanel::TipsObj();
+  ASSERT_TRUE(tips);
+  const int pointed = tips->Type == TaskType::UnlockArea
+                          ? tips->Id
+                          : Rows().GetFacilityAreaMap(Rows().GetFacilityConfigById(tips->Id)->sub_id)->id;
+  ASSERT_NE(pointed, kThirdTableArea) << "the fixture wants the next thing to buy away from the row bought";
+  EXPECT_TRUE(StoreGuide::AreaHasSomethingToBuy(*Rows().GetAreaConfigById(pointed)));
+  ASSERT_TRUE(Cell(pointed));
+  EXPECT_TRUE(InView(pointed)) << pointed;
+  EXPECT_TRUE(play::FindShown("StorePanel/toNext").empty());
 }
 
 // Opened from the home screen, the store comes back where the player left it, so that a remembered spot still holds
