@@ -1,6 +1,7 @@
 #include "minigames/street/board/MonopolyPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "ui/widgets/CheckList.h"
@@ -88,6 +89,10 @@ constexpr engine::Vec2 kChefAbove{0.6f, 2.4f};
 // While the token walks, a button makes way this much sooner, in the board's units, than a square reaches it: the
 // camera glides, and a square would otherwise be under the button before it has faded.
 constexpr float kMakeWayAhead = 0.6f;
+// The least the reward box shrinks to, to keep its rows under the board.
+constexpr float kSmallestRewardBox = 0.5f;
+// Between its top and the board's clear part above, in the interface's units.
+constexpr float kRewardBoxGap = 0.08f;
 // Below this, a button that makes way is too faint to be seen, and takes no tap.
 constexpr float kTappableAlpha = 0.5f;
 // How long a button that a reward has flown into stays after its last icon lands, for its count to be read.
@@ -235,6 +240,8 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("makeWayTime", &MonopolyPanel::makeWayTime)
       .Field("makeWayOutTime", &MonopolyPanel::makeWayOutTime)
       .Field("mapBtn", &MonopolyPanel::mapBtn)
+      .Field("rewardBox", &MonopolyPanel::rewardBox)
+      .Field("rewardFrame", &MonopolyPanel::rewardFrame)
       .Action("OnDice", &MonopolyPanel::OnDice)
       .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
@@ -373,10 +380,27 @@ void MonopolyPanel::Update() {
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
   PlaceFirstView();
+  FitRewardBox();
   MakeWayForTheWalk();
   TryStartFirstVisitGuide();
   FollowRaceCount();
   FollowLuckyCount();
+}
+
+void MonopolyPanel::FitRewardBox() {
+  // The box grows up from its foot below the board by a row of rewards at a time; past what the room under the board
+  // holds, it shrinks as a whole instead, so that it never stands over the squares above it (the start square first).
+  if (!rewardBox || !rewardFrame || !boardView || !rewardFrame->IsActiveInHierarchy()) return;
+  const auto frame = rewardFrame->GetRect();
+  const auto clear = boardView->GetRect();
+  if (!frame || !clear) return;
+  const float now = rewardBox->LocalScale().x;
+  const float foot = rewardBox->Position().y;
+  const float tall = now > 0 ? (frame->WorldRect().max.y - foot) / now : 0;
+  const float room = clear->WorldRect().min.y - kRewardBoxGap - foot;
+  if (tall <= 0 || room <= 0) return;
+  const float scale = std::clamp(room / tall, kSmallestRewardBox, 1.0f);
+  if (std::abs(scale - now) > 0.001f) rewardBox->SetLocalScale({scale, scale, 1});
 }
 
 bool MonopolyPanel::BoardUnder(const engine::Rect& shown, float room) const {

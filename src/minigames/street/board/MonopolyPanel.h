@@ -140,6 +140,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   // buttons over the board and the reward box: each makes way while the board stands under it, fading out and taking
   // no tap, and comes back once its part of the board is clear.
   void MakeWayForTheWalk();
+  // Keeps the reward box's rows under the board, shrinking it where they would not fit.
+  void FitRewardBox();
   // Whether a square of the board, or the chef, stands under `shown` (screen pixels), with `room` of the board's units
   // to spare round them.
   bool BoardUnder(const engine::Rect& shown, float room) const;
@@ -178,6 +180,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   float makeWayOutTime = 0.1f;                             // seconds to fade out, as a square comes under
   std::vector<float> _makeWayHeld;                         // of each, how long it stays for a reward that has flown in
   engine::Ref<engine::Button> mapBtn;
+  engine::Ref<engine::Node> rewardBox, rewardFrame;  // the reward box's foot below the board, and its card
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
   engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;

@@ -1129,6 +1129,42 @@ TEST_F(StreetBoardTest, AButtonInSightDuringTheWalkOpensItsPanel) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<MonopolyPanel>()) << "the board stays open under " << opened;
 }
 
+// However many rewards the box lists, at rest it stands clear of the squares above it, the start square among them:
+// a second row of rewards used to take it up over the start square.
+void ExpectTheRewardBoxKeepsClearOfTheRing(play::Playthrough& playthrough,
+                                           const std::function<engine::Ref<MonopolyRole>()>& enter) {
+  enter();
+  playthrough.Wait(2);
+  MonopolyManager& street = MonopolyManager::Instance();
+  const auto camera = street.MonopolyCamera()->MapCamera();
+  const auto map = street.GameController()->CurrentMap();
+  const auto record = MonopolyMapMgr::Instance().OpenMapData();
+  const int items[] = {1, 2, 6, 11, 14, 12, 18, 19, 21, 3, 4, 5};
+  for (int count = 1; count <= 12; ++count) {
+    record->AddReward(items[count - 1], 10 + count);
+    game::event().Send(MsgType::MonopolyRewardGet);
+    playthrough.Step(2);
+    const auto frames = play::FindShown("MonopolyPanel/rewardBox/box");
+    ASSERT_EQ(frames.size(), 1u) << count;
+    const engine::Rect box = engine::UiSpace::ToScreen(frames[0]->GetRect()->WorldRect());
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(i)->GetNode().Position()));
+      const engine::Rect reach{at - engine::Vec2(0.9f) * perUnit, at + engine::Vec2(0.9f) * perUnit};
+      EXPECT_FALSE(reach.Overlaps(box)) << count << " rewards: the box reaches up to " << box.max.y << ", square " << i
+                                        << " down to " << reach.min.y;
+    }
+  }
+}
+
+TEST_F(StreetBoardTest, TheRewardBoxKeepsClearOfTheRing) {
+  ExpectTheRewardBoxKeepsClearOfTheRing(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetWindowTest, TheRewardBoxKeepsClearOfTheRing) {
+  ExpectTheRewardBoxKeepsClearOfTheRing(playthrough, [this] { return EnterStreet(); });
+}
+
 TEST_F(StreetBoardTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
   ExpectTheButtonsMakeWayForTheWalk(playthrough, [this] { return EnterStreet(); });
 }
