@@ -517,7 +517,7 @@ TEST_F(StreetBuyTest, TheRewardBoxLaysItsRewardsOutEvenlyInsideItsFrame) {
     int count;
     std::vector<int> rows;  // rewards a row, from the top
   } cases[] = {{1, {1}}, {4, {4}}, {5, {5}}, {6, {3, 3}}, {7, {4, 3}}, {11, {4, 4, 3}}};
-  const int items[] = {1, 2, 6, 11, 14, 15, 18, 19, 21, 3, 4};
+  const int items[] = {1, 2, 6, 11, 14, 12, 18, 19, 21, 3, 4};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.count << " rewards");
     const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
@@ -552,9 +552,10 @@ TEST_F(StreetBuyTest, TheRewardBoxLaysItsRewardsOutEvenlyInsideItsFrame) {
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
-// The box keeps the tally of what the map's squares paid, less a pothole's toll: the points that a battle pays go to
-// the map's score on top, and leave the box's count as it was.
-TEST_F(StreetBuyTest, TheRewardBoxCountsWhatTheSquaresPaidAndNotABattlesPoints) {
+// The box keeps the tally of what the map's squares paid, less a pothole's toll, and its street points read as the
+// map's bar counts them: a won battle's points count there too. The box used to stay at what the squares alone had
+// paid, and read 32 beside a bar of 72 after the first battle.
+TEST_F(StreetBuyTest, TheRewardBoxCountsTheStreetPointsAsTheBarDoes) {
   constexpr int kPoints = PropsManager::ItemId::StreetPoints;
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto map = maps.GetMonopolyMapData(1);
@@ -576,14 +577,19 @@ TEST_F(StreetBuyTest, TheRewardBoxCountsWhatTheSquaresPaidAndNotABattlesPoints) 
   PropsManager::Instance().GetReward(kPoints, 40);
   ASSERT_EQ(map->Score(), 73);
   RunFor(0.2f);
-  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"33", "600"}));
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"73", "600"}));
 
   // A pothole takes 10 back, and the box says so at once.
   PropsManager::Instance().GetReward(kPoints, -10);
   map->TakeReward(kPoints, 10);
   game::event().Send(MsgType::MonopolyItemChange, kPoints, -10);
   RunFor(0.2f);
-  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"23", "600"}));
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"63", "600"}));
+  // Points that a battle pays before any square has paid a point come into the box with the rest.
+  map->TakeReward(kPoints, 23);
+  game::event().Send(MsgType::MonopolyRewardGet);
+  RunFor(0.2f);
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"600", "63"}));
   maps.SetOpenMapData(nullptr);
 }
 
