@@ -552,10 +552,9 @@ TEST_F(StreetBuyTest, TheRewardBoxLaysItsRewardsOutEvenlyInsideItsFrame) {
   MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
-// The box keeps the tally of what the map's squares paid, less a pothole's toll, and its street points read as the
-// map's bar counts them: a won battle's points count there too. The box used to stay at what the squares alone had
-// paid, and read 32 beside a bar of 72 after the first battle.
-TEST_F(StreetBuyTest, TheRewardBoxCountsTheStreetPointsAsTheBarDoes) {
+// The box keeps the tally of what the map's squares paid, less a pothole's toll: the points that a battle pays go to
+// the map's score on top, and leave the box's count as it was.
+TEST_F(StreetBuyTest, TheRewardBoxCountsWhatTheSquaresPaidAndNotABattlesPoints) {
   constexpr int kPoints = PropsManager::ItemId::StreetPoints;
   MonopolyMapMgr& maps = MonopolyMapMgr::Instance();
   const auto map = maps.GetMonopolyMapData(1);
@@ -577,19 +576,14 @@ TEST_F(StreetBuyTest, TheRewardBoxCountsTheStreetPointsAsTheBarDoes) {
   PropsManager::Instance().GetReward(kPoints, 40);
   ASSERT_EQ(map->Score(), 73);
   RunFor(0.2f);
-  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"73", "600"}));
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"33", "600"}));
 
   // A pothole takes 10 back, and the box says so at once.
   PropsManager::Instance().GetReward(kPoints, -10);
   map->TakeReward(kPoints, 10);
   game::event().Send(MsgType::MonopolyItemChange, kPoints, -10);
   RunFor(0.2f);
-  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"63", "600"}));
-  // Points that a battle pays before any square has paid a point come into the box with the rest.
-  map->TakeReward(kPoints, 23);
-  game::event().Send(MsgType::MonopolyRewardGet);
-  RunFor(0.2f);
-  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"600", "63"}));
+  EXPECT_EQ(shownCounts(), (std::vector<std::string>{"23", "600"}));
   maps.SetOpenMapData(nullptr);
 }
 

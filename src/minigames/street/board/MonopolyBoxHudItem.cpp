@@ -66,8 +66,6 @@ void MonopolyBoxHudItem::OnEnable() {
   game::event().Add(this, MsgType::MonopolyItemChange, {this, &MonopolyBoxHudItem::OnItemChange});
   game::event().Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyBoxHudItem::Refresh});
   game::event().Add(this, MsgType::ItemNumChange, {this, &MonopolyBoxHudItem::OnHeldChange});
-  // Street points that a pothole takes.
-  game::event().Add(this, MsgType::MonopolyCoinChange, {this, &MonopolyBoxHudItem::Refresh});
   Refresh();
 }
 
@@ -76,24 +74,9 @@ void MonopolyBoxHudItem::OnDisable() {
   BaseHudItem::OnDisable();
 }
 
-engine::List<int> MonopolyBoxHudItem::Shown(const engine::List<int>& tally, int score) {
-  // The street points read as the bar above the board counts them, battles and events with the squares, so that the
-  // two never disagree; they keep their place among the rewards, or come last.
-  engine::List<int> shown;
-  bool scored = false;
-  for (int i = 0; i + 1 < tally.Count(); i += 2) {
-    const bool points = tally[i] == PropsManager::ItemId::StreetPoints;
-    if (points) scored = true;
-    if (points && score <= 0) continue;
-    shown.Append({tally[i], points ? score : tally[i + 1]});
-  }
-  if (!scored && score > 0) shown.Append({PropsManager::ItemId::StreetPoints, score});
-  return shown;
-}
-
 void MonopolyBoxHudItem::Refresh() {
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
-  const engine::List<int> tally = map ? Shown(map->GetRewardList(), map->Score()) : engine::List<int>{};
+  const engine::List<int> tally = map ? map->GetRewardList() : engine::List<int>{};
   if (const auto grid = checkList->GetComponent<engine::Grid>()) {
     const int columns = ColumnsFor(tally.Count() / 2);
     if (grid->columns != columns) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "ui/hud/BaseHudItem.h"
 
@@ -19,10 +18,9 @@ engine::Vec3 BoardFlyStart(const engine::Node& widget);
 std::optional<engine::Vec3> PayingSquareFor(const engine::Node& widget);
 
 // The street map's reward box: everything the open map's squares have paid, less what its potholes took and the cards
-// and lucky dice played since, with the map's street points as its bar counts them. It is the board's bag: a new reward
-// that has no counter of its own on the street screen flies in from its square; gold, street points, prestige and
-// cookies fly to their own counters only, so that each reward of a stop makes one short flight. The task items are
-// counted by their own icons, not here.
+// and lucky dice played since. It is the board's bag: a new reward that has no counter of its own on the street screen
+// flies in from its square; gold, street points, prestige and cookies fly to their own counters only, so that each
+// reward of a stop makes one short flight. The task items are counted by their own icons, not here.
 class MonopolyBoxHudItem : public BaseHudItem {
  public:
   static void Describe(engine::Type<MonopolyBoxHudItem>& type);
@@ -31,13 +29,11 @@ class MonopolyBoxHudItem : public BaseHudItem {
   static bool FliesIn(int itemId);
   // How many of `count` rewards stand in a row: up to five, and beyond that as evenly as the rows share them.
   static int ColumnsFor(int count);
-  // What the box lists, as (item, amount) pairs: the map's tally, with its street points at the map's `score`.
-  static engine::List<int> Shown(const engine::List<int>& tally, int score);
 
   void Refresh();
   // Follows the board under the board's camera.
   void SetCam(engine::Ref<engine::Camera> camera);
-  // A tap on the box says what it counts: the squares' pay, and the street points of the bar.
+  // A tap on the box says what it counts, which is not the map's score: battles and events pay points of their own.
   void OnTip();
 
  protected:
