@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/nav/Collider.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "game/roles/TravellingMerchantRole.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
@@ -64,6 +65,7 @@ void InputController::SendPoint2Scene(const Gesture& gesture) {
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
     if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
+    if (const auto sink = collider->GetComponent<WashSink>()) sink->OnTap();
   }
 }
 
