@@ -32,7 +32,9 @@ inline std::vector<std::string> CoveredByPointer(const engine::Rect& part, const
     const bool words = own && label && !label->Text().empty();
     const bool other = !own && !target.IsUnder(node) && dynamic_cast<const engine::Selectable*>(widget);
     if (!words && !other) continue;
-    const engine::Rect shown = shownPart(items[i]);
+    // Words by where their letters stand, not by the whole of their box.
+    const engine::Rect shown =
+        label ? node.LocalToWorld().Bounds(label->TextBox()).Intersection(shownPart(items[i])) : shownPart(items[i]);
     if (shown.IsEmpty() || !part.Overlaps(shown)) continue;
     const bool hidden =
         std::any_of(items.begin() + static_cast<std::ptrdiff_t>(i) + 1, items.end(), [&](const auto& above) {

@@ -455,8 +455,10 @@ void GuiPanel::LaySpot(engine::Node& hole, engine::Node& target) {
     const bool inSight = std::ranges::none_of(windows, [&](const auto& window) {
       return !window.first->IsUnder(node) && window.second.Contains(shown.min) && window.second.Contains(shown.max);
     });
-    if (dynamic_cast<engine::Label*>(widget)) {
-      if (inSight) (isOwn ? cover.ownWords : cover.words).push_back(shown);
+    if (const auto* label = dynamic_cast<engine::Label*>(widget)) {
+      // Where its letters stand, not the whole of its box, which may run on far past them.
+      const engine::Rect letters = node.LocalToWorld().Bounds(label->TextBox()).Intersection(shown);
+      if (inSight && !label->Text().empty()) (isOwn ? cover.ownWords : cover.words).push_back(letters);
     } else if (dynamic_cast<engine::Selectable*>(widget) && !isOwn && !target.IsUnder(node)) {
       if (inSight) cover.buttons.push_back(shown);
     } else if (dynamic_cast<engine::Image*>(widget) && Area(shown) < 0.5f * Area(cover.screen)) {

@@ -262,6 +262,11 @@ TEST_F(SinkTest, ATapOnTheSinkWashesUpAndEachTapOnItOrItsBarVisiblyHurriesTheWas
   CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
   RunFor(1.5f);
   const auto onTheSink = [&] { return engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(basin)); };
+  playthrough.Drag(onTheSink(), onTheSink() + engine::Vec2(0, 200));  // the view follows, the sink under the finger
+  Step();
+  EXPECT_FALSE(kitchen.IsWashing()) << "a drag of the view that ends on the sink";
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+  RunFor(1.5f);
   playthrough.Tap(onTheSink());
   ASSERT_TRUE(kitchen.IsWashing()) << "the tap on the sink washes up";
 
