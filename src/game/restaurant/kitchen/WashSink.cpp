@@ -33,8 +33,7 @@ void WashSink::ShowWashHudItem() {
 void WashSink::HideWashHudItem() { HudManager::RemoveAndClear(hud); }
 
 void WashSink::AddOrderSlider(float orderTime, engine::Ref<IHudAddProgress> work, ProgressKind type) {
-  // Over the basin, where the sponge that started it stood and the eye still is.
-  bar = SliderHudItem::ShowOver(hudFollow ? *hudFollow : GetNode(), orderTime, work, type);
+  bar = SliderHudItem::ShowOver(GetNode(), orderTime, work, type);
   barWork = work;
 }
 
