@@ -37,7 +37,7 @@ constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sp
 constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
 constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
 constexpr int kWashedClosedText = 2089017;   // "to wash: washed up while we were closed"
-constexpr int kFirstWashText = 2089018;      // "washing up: it finishes by itself, keep tapping to hurry"
+constexpr int kFirstWashText = 2089018;      // "washing up by itself: tap the bar or the sink to hurry"
 constexpr int kOutBetterSinkText = 2089016;  // "Out of clean plates: wash up! The Store's {0} washes faster."
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
@@ -49,7 +49,10 @@ CookData::ProgressType PhaseAt(bool stove) {
 }  // namespace
 
 void SliderHudItem::Describe(engine::Type<SliderHudItem>& type) {
-  type.Base<BaseHudItem>().Required("slider", &SliderHudItem::slider);
+  type.Base<BaseHudItem>()
+      .Required("slider", &SliderHudItem::slider)
+      .Field("hint", &SliderHudItem::hint)
+      .Field("suds", &SliderHudItem::suds);
 }
 
 engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds,
@@ -57,6 +60,10 @@ engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float s
   const engine::Ref<SliderHudItem> bar = HudManager::Instance().AddHud<SliderHudItem>(target);
   bar->SetAddProgressHud(work, kind);
   bar->Init(seconds);
+  // The wash is the one piece of work that a player starts and then waits on, with nothing else to do at the sink:
+  // its bar says that a tap hurries it.
+  if (bar->hint) bar->hint->SetActive(kind == ProgressKind::Wash);
+  if (bar->suds) bar->suds->SetActive(kind == ProgressKind::Wash);
   return bar;
 }
 

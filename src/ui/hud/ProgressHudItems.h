@@ -31,6 +31,8 @@ class SliderHudItem : public BaseHudItem {
   void Update() override;
 
   engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Node> hint;  // says that a tap hurries the wash
+  engine::Ref<engine::Node> suds;  // thrown off the wash's bar by a tap
   float _cur = 0;
   float _max = 0;
   int _initTime = 0;

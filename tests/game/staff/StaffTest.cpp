@@ -1,11 +1,16 @@
+#include <functional>
 #include <vector>
 
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/services/Format.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -25,6 +30,7 @@
 #include "game/world/camera/RestaurantCamera.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -241,6 +247,51 @@ TEST_F(SinkTest, TheSpongeAtTheEdgeWashesUpAtTheFirstTapAndSendsTheViewToTheSink
   ASSERT_EQ(sentTo.size(), 1u);
   EXPECT_LT(glm::distance(engine::Vec2(sentTo[0]), engine::Vec2(sink)), 3) << "the view is sent to the sink";
   game::event().RemoveAll(Sink());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+}
+
+// A tap on the sink itself does what its bubble and its bar do: out of plates it washes up, and washing up it hurries
+// the wash by a tap's share at once, as a tap on the bar or on the words under it does, and the bar answers each such
+// tap with its splash.
+TEST_F(SinkTest, ATapOnTheSinkWashesUpAndEachTapOnItOrItsBarVisiblyHurriesTheWash) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::PlatesTaught, 1);
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const engine::Ref<WashSink> sink = kitchen.GetWashSink(FloorType::FirstFloor);
+  const engine::Vec3 basin = sink->GetNode().Position() + engine::Vec3(0, 0.5f, 0);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+  RunFor(1.5f);
+  const auto onTheSink = [&] { return engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(basin)); };
+  playthrough.Drag(onTheSink(), onTheSink() + engine::Vec2(0, 200));  // the view follows, the sink under the finger
+  Step();
+  EXPECT_FALSE(kitchen.IsWashing()) << "a drag of the view that ends on the sink";
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+  RunFor(1.5f);
+  playthrough.Tap(onTheSink());
+  ASSERT_TRUE(kitchen.IsWashing()) << "the tap on the sink washes up";
+
+  Await([] { return !play::FindShown("SliderHudItem/hint").empty(); });
+  const engine::Ref<engine::Node> bar = play::FindShown("SliderHudItem/hint").front()->ParentNode();
+  const engine::Ref<engine::Slider> fill = bar->FindDeep("bar")->GetComponentInChildren<engine::Slider>();
+  const engine::Ref<engine::ClipPlayer> splash = bar->Find("splash")->GetComponent<engine::ClipPlayer>();
+  const float share = AddProgressCfg::Instance().Get(ProgressKind::Wash)->percent * fill->MaxValue();
+  const auto hurries = [&](const std::function<void()>& tap, const char* what) {
+    RunFor(0.5f);  // past the cool-down of the tap before
+    const float before = fill->Value();
+    tap();
+    EXPECT_GE(fill->Value() - before, share * 0.99f) << what;
+    EXPECT_TRUE(splash->IsPlaying("HurrySplash")) << what;
+  };
+  const auto clickOn = [&](const char* name) {
+    const std::optional<engine::Vec2> point = engine::UiQuery::TapPoint(*bar->FindDeep(name));
+    ASSERT_TRUE(point) << name;
+    engine::Input::Press(*point);
+    engine::Input::Release(*point);
+    Step();
+  };
+  hurries([&] { playthrough.Tap(onTheSink()); }, "a tap on the sink");
+  hurries([&] { clickOn("hurry"); }, "a tap on the bar");
+  hurries([&] { clickOn("hint"); }, "a tap on the words under it");
   Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
 }
 

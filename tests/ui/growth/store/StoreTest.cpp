@@ -527,6 +527,14 @@ TEST_F(StoreTest, ItStaysWhereThePlayerLeftItWhileTheNextStepIsOnTheSameList) {
   ASSERT_FALSE(Cell(pointed) && InView(pointed));
   reopen();
   ASSERT_EQ(toNext().size(), 1u);
+  // It stands in a strip of its own under the list, clear of every row's price and of the level that opens it.
+  Step();
+  EXPECT_FALSE(toNext()[0]->GetRect()->WorldRect().Overlaps(AreaList().GetRect().WorldRect()));
+  for (const auto& label : engine::UiQuery::Labels()) {
+    if (!label.label->GetNode().IsUnder(AreaList().GetNode())) continue;
+    EXPECT_FALSE(label.rect.Overlaps(engine::UiSpace::ToScreen(toNext()[0]->GetRect()->WorldRect())))
+        << label.label->Text();
+  }
   Tap(toNext()[0]);
   RunFor(0.3f);
   EXPECT_TRUE(Cell(pointed) && InView(pointed));
