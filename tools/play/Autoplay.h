@@ -71,6 +71,8 @@ class Autoplayer {
   // moment. Plays on at nothing else. The street's board that it settles on stays: it is a screen of its own, as the
   // home screen is.
   void Settle();
+  // A boss of the map in play is due, and has not beaten the team as it stands.
+  bool IsBossWorthATry() const;
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down; with
@@ -190,8 +192,6 @@ class Autoplayer {
   bool PlayStreet(const Sight& sight);
   // The street cards' panel: the first card held is played.
   bool PlayStreetCard(const Sight& sight);
-  // A boss of the map in play is due, and has not beaten the team as it stands.
-  bool IsBossWorthATry() const;
   void NoteStreetBattle(int battle, bool won);
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
