@@ -71,6 +71,8 @@ class Autoplayer {
   // moment. Plays on at nothing else. The street's board that it settles on stays: it is a screen of its own, as the
   // home screen is.
   void Settle();
+  // A boss of the map in play is due, and has not beaten the team as it stands.
+  bool IsBossWorthATry() const;
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down; with
@@ -190,8 +192,6 @@ class Autoplayer {
   bool PlayStreet(const Sight& sight);
   // The street cards' panel: the first card held is played.
   bool PlayStreetCard(const Sight& sight);
-  // A boss of the map in play is due, and has not beaten the team as it stands.
-  bool IsBossWorthATry() const;
   void NoteStreetBattle(int battle, bool won);
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
@@ -219,8 +219,14 @@ class Autoplayer {
   void NoteRounds(int battle, bool won);
   // Whether the staff as they stand now would cover every round of that battle whose rival is known.
   bool CanCoverBattle(int battle) const;
+  // The thinnest share of its rivals' scores that the best line-up of the staff as they stand now makes in a battle
+  // whose rivals are known; 0 for one whose rivals are not.
+  double BattleReach(int battle) const;
   // Whether the staff member sat in a round that the last lost battle fell short in, and it is not yet covered.
   bool IsShortOf(int staffId) const;
+  // The same for the rounds of the boss that beat the team and waits, between tries.
+  bool IsShortForBoss(int staffId) const;
+  bool IsBossShortfallLeft() const;
   // The market (AutoplayMarket.cpp): a visit when the power is full or research waits for its item, and moves that
   // clear shelves while the power lasts.
   bool VisitMarket(const Sight& sight);
@@ -360,24 +366,30 @@ class Autoplayer {
   std::set<std::string> watchedTaps_;     // the other widgets tapped since then
   std::string watchedProgress_;           // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
-  // The street battle that was lost last: which, when, and the staff's score then.
-  struct StreetLoss {
-    int battle = 0;
-    double when = -1e9;
-    int staffScore = 0;
-  };
-  StreetLoss streetLoss_;
-  bool isStreetTraining_ = false;                  // this errand trains the staff for a street battle that was lost
-  std::map<int, std::array<int, 3>> battleNeeds_;  // each street battle's rounds, as its result showed the rivals
-  std::optional<LineUp> lineUp_;                   // what the line-up on the screen is being brought to
-  int lineUpSlides_ = 0;                           // down the line-up's list, for the face that a seat waits for
-  // A round that the last lost battle fell short in: its style, its rival's score and who sat there.
+  // A round that a lost battle fell short in: its style, its rival's score and who sat there.
   struct ShortRound {
     int style = 0;
     int need = 0;
     std::vector<int> staff;
   };
-  std::vector<ShortRound> shortRounds_;
+  // The boss that beat the team last: which, when, the thinnest share that the best line-up made of its rounds then,
+  // and the rounds it fell short in.
+  struct StreetLoss {
+    int battle = 0;
+    double when = -1e9;
+    double reach = 0;
+    std::vector<ShortRound> shortRounds;
+  };
+  StreetLoss streetLoss_;
+  // Whether that boss is still the one the street waits on.
+  bool IsBossWaiting() const;
+  // Whether the staff member sat in one of those rounds, and it does not yet count the margin over its rival.
+  static bool IsShortIn(const std::vector<ShortRound>& rounds, int staffId);
+  bool isStreetTraining_ = false;                  // this errand trains the staff for a street battle that was lost
+  std::map<int, std::array<int, 3>> battleNeeds_;  // each street battle's rounds, as its result showed the rivals
+  std::optional<LineUp> lineUp_;                   // what the line-up on the screen is being brought to
+  int lineUpSlides_ = 0;                           // down the line-up's list, for the face that a seat waits for
+  std::vector<ShortRound> shortRounds_;            // those of the battle lost last, a square's or a boss's
 };
 
 }  // namespace play

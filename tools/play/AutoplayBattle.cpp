@@ -338,18 +338,36 @@ void Autoplayer::NoteRounds(int battle, bool won) {
   });
 }
 
-bool Autoplayer::CanCoverBattle(int battle) const {
+double Autoplayer::BattleReach(int battle) const {
   const auto known = battleNeeds_.find(battle);
   const auto row = Korvel::ConfigMgr::Get<Korvel::StreetBattleConfig>(battle);
-  if (known == battleNeeds_.end() || !row) return false;
+  if (known == battleNeeds_.end() || !row) return 0;
   const std::vector<LineUpChoice> choices = Choices();
   const LineUp plan = PlanLineUp(choices, OpenSeats(*row), {}, known->second, ShownSeatScore);
-  return LineUpReach(choices, plan, known->second, ShownSeatScore) >= 1;
+  return LineUpReach(choices, plan, known->second, ShownSeatScore);
 }
 
-bool Autoplayer::IsShortOf(int staffId) const {
+bool Autoplayer::CanCoverBattle(int battle) const { return BattleReach(battle) >= 1; }
+
+bool Autoplayer::IsShortOf(int staffId) const { return IsShortIn(shortRounds_, staffId); }
+
+bool Autoplayer::IsShortForBoss(int staffId) const {
+  return IsBossWaiting() && IsShortIn(streetLoss_.shortRounds, staffId);
+}
+
+bool Autoplayer::IsBossShortfallLeft() const {
+  if (!IsBossWaiting()) return false;
+  for (const ShortRound& round : streetLoss_.shortRounds) {
+    for (const int id : round.staff) {
+      if (IsShortIn(streetLoss_.shortRounds, id)) return true;
+    }
+  }
+  return false;
+}
+
+bool Autoplayer::IsShortIn(const std::vector<ShortRound>& rounds, int staffId) {
   const std::vector<LineUpChoice> choices = Choices();
-  for (const ShortRound& round : shortRounds_) {
+  for (const ShortRound& round : rounds) {
     if (std::find(round.staff.begin(), round.staff.end(), staffId) == round.staff.end()) continue;
     int sum = 0;
     for (const int id : round.staff) sum += ScoreIn(choices, id, round.style);

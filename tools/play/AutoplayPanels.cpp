@@ -398,13 +398,22 @@ bool Autoplayer::LevelUp(const Sight& sight) {
       return Tap(*promote), true;
     }
   }
-  if (!ShouldTrain(sight.panel)) return Close(sight);
+  const bool isStaffPage = sight.panel == "StaffDetailPanel";
+  const bool isTraining = ShouldTrain(sight.panel);
+  // While a boss that beat the team waits, the pair of each round it won is trained towards it whatever else holds
+  // the gold, as a player who means to beat it does, and the other pages are passed by: the fail panel's training
+  // stops when the gold runs out, and the boss would otherwise wait on the staff growing by chance.
+  const bool isForBoss = isStaffPage && !isTraining && !IsSaving() && IsBossShortfallLeft();
+  if (!isTraining && !isForBoss) return Close(sight);
   // A story task that asks for a staff member of some level is met soonest by training one, the first, all the way.
-  int levelUps = sight.panel == "StaffDetailPanel" && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
+  int levelUps = isStaffPage && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
   // After a lost street battle, the pair of each round that fell short is trained until it covers that round's rival,
   // and the others' pages are passed by.
-  if (sight.panel == "StaffDetailPanel" && isStreetTraining_ && !shortRounds_.empty()) {
-    levelUps = IsShortOf(Core::UI::GetModel<StaffDetailModel>().StaffId) ? kMostDetailLooks : 0;
+  const int staffId = isStaffPage ? Core::UI::GetModel<StaffDetailModel>().StaffId : 0;
+  if (isStaffPage && isStreetTraining_ && !shortRounds_.empty()) {
+    levelUps = IsShortOf(staffId) ? kMostDetailLooks : 0;
+  } else if (isForBoss) {
+    levelUps = IsShortForBoss(staffId) ? kMostDetailLooks : 0;
   }
   if (levelUpsHere_ < levelUps && CanPayAll(sight.panel)) {
     if (const Sight::Spot* button = sight.Find("levelUp", sight.panel)) {

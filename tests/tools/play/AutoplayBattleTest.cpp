@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "data/save/GameData.h"
+#include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "framework/ui/panels/IViewModel.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/battle/ui/BattleSelectRoleModel.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
@@ -20,8 +22,8 @@
 namespace play {
 namespace {
 
-// Battle 1 opens one seat a round; battle 6 opens all six.
-constexpr int kFewSeats = 1, kAllSeats = 6;
+// Battle 1 opens one seat a round; battle 6 opens all six. Battle 4 is Bistro Street's first boss.
+constexpr int kFewSeats = 1, kAllSeats = 6, kFirstBoss = 4;
 // Two staff of every job, more than the six seats, trained well past what battle 1 asks.
 constexpr int kStaff[] = {101, 109, 103, 104, 105, 106, 107, 108};
 constexpr int kStaffLevel = 30;
@@ -140,6 +142,47 @@ TEST(AutoplayBattleTest, ALossTrainsThePairOfTheRoundThatFellShort) {
   EXPECT_GT(level(kGreeter), greeterLevel) << output.str();
   EXPECT_EQ(level(kChef), chefLevel);
   EXPECT_EQ(level(kWaiter), waiterLevel);
+}
+
+// A boss that beat the team waits for a team that covers each of its rounds: neither the square's battle fought after
+// it, won or lost, nor the same staff send the team back; a greeter trained for the round that fell short does.
+TEST(AutoplayBattleTest, ALostBossWaitsForATeamThatCoversItsRounds) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  runner.Take(Script::Parse("boss", "gone Launcher 60").steps[0]);
+  constexpr int kChef = 107, kWaiter = 101, kGreeter = 104;
+  for (const int id : {kChef, kWaiter}) StaffManager::Instance().AddOneStaffData(id)->OnUpLevel(kStaffLevel);
+  StaffManager::Instance().AddOneStaffData(kGreeter);
+  // No gold, so that the fail panel trains nobody.
+  PropsManager::Instance().AddProps(PropsManager::ItemId::Cash,
+                                    -PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Cash));
+  // Map 1 open at its first boss's score.
+  const auto map = engine::MakeShared<MonopolyMapData>(1);
+  map->SetScore(300);
+  MonopolyMapMgr::Instance().SetOpenMapData(map);
+  ASSERT_EQ(map->CurBattleBossId(), kFirstBoss);
+  Autoplayer autoplayer(runner.Game(), output);
+  ASSERT_TRUE(autoplayer.IsBossWorthATry());
+
+  const auto fight = [&](int battle) {
+    runner.Take(Script::Parse("boss", "battle " + std::to_string(battle)).steps[0]);
+    bool ended = false;
+    autoplayer.Play(5, [&ended] {
+      ended = ended || IsShown("BattleFailPanel") || IsShown("BattleWinPanel");
+      return ended && !IsShown("BattleFailPanel") && !IsShown("BattleWinPanel") && !IsShown("StaffDetailPanel") &&
+             !IsShown("StaffPanel");
+    });
+  };
+  fight(kFirstBoss);
+  ASSERT_NE(output.str().find("battle 4 lost"), std::string::npos) << output.str();
+  EXPECT_FALSE(autoplayer.IsBossWorthATry()) << output.str();
+  fight(kFewSeats);
+  ASSERT_NE(output.str().find("battle 1 "), std::string::npos) << output.str();
+  EXPECT_FALSE(autoplayer.IsBossWorthATry()) << "a square's result sends the same team back\n" << output.str();
+
+  StaffManager::Instance().GetStaffData(kGreeter)->OnUpLevel(kStaffLevel);
+  EXPECT_TRUE(autoplayer.IsBossWorthATry());
 }
 
 }  // namespace
