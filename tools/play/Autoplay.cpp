@@ -368,6 +368,7 @@ struct Aim {
   int takenUnseen = 0;  // by something that had been there less than a reaction time
   int takenSeen = 0;    // by something that came while the hand was on its way
   int moved = 0;        // the thing aimed at moved from under the point in the last reaction time
+  int movedSeen = 0;    // it moved from under the point earlier while the hand was on its way
   int gone = 0;         // the thing aimed at went meanwhile, leaving the world under the point
 };
 
@@ -432,7 +433,15 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
   ++aim.taps;
   const bool onAimed = under.Get() == aimed.Get() || (spot.node && IsWithin(under.Get(), *spot.node));
   const char* what = nullptr;
-  if (!onAimed && !under) {
+  // Still there to be tapped, but no longer under the point: the view or the thing moved away from the hand.
+  const std::optional<Vec2> nowAt = spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt;
+  const bool movedAway = !onAimed && nowAt && glm::length(*nowAt - spot.point) > kAimSlack;
+  if (movedAway) {
+    const bool justNow = std::ranges::any_of(
+        seen, [&](const Seen& then) { return !then.point || glm::length(*then.point - *nowAt) > kAimSlack; });
+    ++(justNow ? aim.moved : aim.movedSeen);
+    what = justNow ? "aimed at what moved away just now" : "aimed at what moved away while aiming";
+  } else if (!onAimed && !under) {
     ++aim.gone;  // it went by itself, as a bubble that was served meanwhile does: nothing took the tap
   } else if (!onAimed) {
     const std::string panel = PanelOf(*under);
@@ -441,11 +450,6 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
     const bool unseen = playthrough_.Seconds() - came < kReactionSeconds;
     ++(unseen ? aim.takenUnseen : aim.takenSeen);
     what = unseen ? "taken by what came just now" : "taken by what came while aiming";
-  } else if (spot.node && std::ranges::any_of(seen, [&](const Seen& then) {
-               return !then.point || !seen.back().point || glm::length(*then.point - *seen.back().point) > kAimSlack;
-             })) {
-    ++aim.moved;
-    what = "aimed at what moved";
   }
   if (what) {
     output_ << fmt::format("aim {} {}: {} -> {}", Clock(), what, spot.node ? PathOf(*spot.node) : "?",
@@ -513,9 +517,11 @@ void DefineAutoplayCommand(Runner& runner) {
       aim.seconds = step.Number(0);
       return;
     }
-    runner.Output() << fmt::format("aim taps {} taken-unseen {} taken-while-aiming {} moved {} gone {} (aim {} s)",
-                                   aim.taps, aim.takenUnseen, aim.takenSeen, aim.moved, aim.gone, aim.seconds)
-                    << std::endl;
+    runner.Output()
+        << fmt::format(
+               "aim taps {} taken-unseen {} taken-while-aiming {} moved {} moved-while-aiming {} gone {} (aim {} s)",
+               aim.taps, aim.takenUnseen, aim.takenSeen, aim.moved, aim.movedSeen, aim.gone, aim.seconds)
+        << std::endl;
   });
   runner.Define("autoplay MINUTES", [&runner](Playthrough& playthrough, const Step& step) {
     if (step.Number(0) <= 0) throw Error("autoplay needs some minutes to play");
