@@ -24,6 +24,8 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
@@ -404,6 +406,7 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
   struct Seen {
     double at;
     std::optional<Vec2> point;
+    bool viewGlides;
   };
   std::deque<Seen> seen;
   Ref<Node> under = aimed;
@@ -427,7 +430,8 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
       underSince = now;
     }
     notePanels(now);
-    seen.push_back({now, spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt});
+    const Ref<RestaurantCamera> view = CameraController::Instance().CurrentVirtualCamera();
+    seen.push_back({now, spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt, view && view->IsGliding()});
     while (!seen.empty() && now - seen.front().at > kReactionSeconds) seen.pop_front();
   }
   ++aim.taps;
@@ -440,7 +444,10 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
     const bool justNow = std::ranges::any_of(
         seen, [&](const Seen& then) { return !then.point || glm::length(*then.point - *nowAt) > kAimSlack; });
     ++(justNow ? aim.moved : aim.movedSeen);
-    what = justNow ? "aimed at what moved away just now" : "aimed at what moved away while aiming";
+    const bool glided = std::ranges::any_of(seen, [](const Seen& then) { return then.viewGlides; });
+    what = justNow
+               ? (glided ? "aimed at what the view's glide moved away just now" : "aimed at what moved away just now")
+               : "aimed at what moved away while aiming";
   } else if (!onAimed && !under) {
     ++aim.gone;  // it went by itself, as a bubble that was served meanwhile does: nothing took the tap
   } else if (!onAimed) {
