@@ -172,6 +172,7 @@ void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
 
 void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
+  LessonPacer::Watch();
   FollowCutScene();
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));

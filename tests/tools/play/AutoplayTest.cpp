@@ -68,10 +68,10 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   std::ostringstream output;
   Runner runner({.seed = 1}, output);
   runner.Game().Start();
-  for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 10").steps) runner.Take(step);
+  for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 8").steps) runner.Take(step);
   PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 1'000'000);
   PropsManager::Instance().AddProps(PropsManager::ItemId::GourmetCookie, 10'000);
-  // Level 3 opens the first dishes' next stars, however far the ten minutes took the restaurant.
+  // Level 3 opens the first dishes' next stars, however far the eight minutes took the restaurant.
   if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
   const int level = GameData::Instance().GetPlayerLevel();
   std::map<int, int> due;  // the dishes whose next star is open, and their stars now

@@ -57,7 +57,7 @@ class PlotPanelTest : public GameTest {
 };
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
-  RunFor(0.4f);  // past the moment in which a tap still goes to what lay under the words
+  RunFor(0.45f);  // past the moment in which a tap still goes to what lay under the words
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");

@@ -13,6 +13,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
@@ -58,8 +59,9 @@ class StoreTest : public GameTest {
     StorePanel::Open(target);
   }
 
+  // Past the moment in which a panel just shown lets a tap through to what it covers.
   void Tap(engine::Ref<engine::Node> widget) {
-    RunFor(0.3f);
+    RunFor(static_cast<float>(ArrivalGrace::kGraceSeconds));
     playthrough.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
   }
   using GameTest::Tap;
