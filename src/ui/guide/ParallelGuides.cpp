@@ -1,8 +1,6 @@
 #include "ui/guide/ParallelGuides.h"
 
 #include <algorithm>
-#include <string>
-#include <string_view>
 
 #include "data/config/GameConstant.h"
 #include "data/save/GameData.h"
@@ -100,10 +98,7 @@ void GuideManager::OnUpdate() {
       guiPanel->SetGuideOptionData(*option);
     }
   }
-  if (!isRunning) {
-    NoteOpened();
-    PutDownWhatIsDone();
-  }
+  if (!isRunning) PutDownWhatIsDone();
   // A walkthrough's moment comes between two story tasks, once the pace allows.
   const bool isDue = !isRunning && HasDueOption();
   if (!isDue) dueSince.reset();
@@ -113,47 +108,10 @@ void GuideManager::OnUpdate() {
   if (parallelGuidePool.empty()) GetNode().SetActive(false);
 }
 
-namespace {
-
-// The panel that a walkthrough's button opens: the player who opened it by themselves has done that step.
-struct Lead {
-  std::string_view panel, button, opens;
-};
-constexpr Lead kLeads[] = {
-    {"HomePanel", "rating", "PraisePanel"},
-    {"PraisePanel", "handbook", "HandbookPanel"},
-};
-
-const Lead* LeadOf(const GuideManager::GuideStep& step) {
-  for (const Lead& lead : kLeads) {
-    if (lead.panel == step.panelName && lead.button == step.findTrans) return &lead;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-bool GuideManager::IsDoneAlready(const GuideOption& option) const {
+bool GuideManager::IsDoneAlready(const GuideOption& option) {
   const bool asksForTheName = std::ranges::any_of(
       option.guideSteps, [](const GuideStep& step) { return step.reachType == GuideReachType::ShowEditNamePanel; });
-  if (asksForTheName) return GameData::Instance().GetRestaurantTitle() != GameConstant::InitName();
-  // Only a walkthrough made of buttons that lead somewhere known: one that asks for more is shown.
-  bool leads = false;
-  for (const GuideStep& step : option.guideSteps) {
-    if (step.reachType == GuideReachType::JumpNext) continue;
-    const Lead* lead = step.reachType == GuideReachType::ButtonClick ? LeadOf(step) : nullptr;
-    if (!lead || !openedByThemselves.contains(lead->opens)) return false;
-    leads = true;
-  }
-  return leads;
-}
-
-void GuideManager::NoteOpened() {
-  for (const std::string& shown : Korvel::UIManager::Instance().GetCurrentShowPanel()) {
-    for (const Lead& lead : kLeads) {
-      if (lead.opens == shown) openedByThemselves.emplace(shown);
-    }
-  }
+  return asksForTheName && GameData::Instance().GetRestaurantTitle() != GameConstant::InitName();
 }
 
 void GuideManager::PutDownWhatIsDone() {

@@ -98,11 +98,8 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   bool HasDueOption() const;
   // A walkthrough whose work the player has done another way: the one that asks for the restaurant's name, once the
   // restaurant has one of the player's own (given in the settings, say). Rosa would otherwise say the door has no name
-  // and offer the default one over the name it carries. And one whose every button the player has already pressed
-  // by themselves, as a player who found the reviews and the guest handbook before she showed them.
-  bool IsDoneAlready(const GuideOption& option) const;
-  // Notes the panels that the player has opened by themselves, which the walkthroughs' buttons lead to.
-  void NoteOpened();
+  // and offer the default one over the name it carries.
+  static bool IsDoneAlready(const GuideOption& option);
   // Records as finished, without running them, the walkthroughs of the pool that are done already.
   void PutDownWhatIsDone();
 
@@ -114,6 +111,5 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
   engine::Ref<GuiPanel> guiPanel;
   bool isShowGuiPanel = false;
   engine::List<std::string> showPanelList;
-  engine::OrderedMap<int, int> parallelGuidePool;         // index in parallelGuideOptions by option id
-  std::set<std::string, std::less<>> openedByThemselves;  // panels that a walkthrough's button leads to
+  engine::OrderedMap<int, int> parallelGuidePool;  // index in parallelGuideOptions by option id
 };

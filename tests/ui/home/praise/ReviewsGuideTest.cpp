@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReviewsGuideHandTest,
 // wrote them out, whose second click of a double click would not.
 TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
-  RunFor(0.45f);  // past the moment in which her words, just come, take no click
+  RunFor(0.4f);  // past the moment in which her words, just come, take no click
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
@@ -172,26 +172,6 @@ TEST_F(ReviewsGuideTest, APlayerWhoOpenedTheReviewsFirstIsStillWalkedThroughThem
   ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("GuiPanel/talk/box/words"); }, LessonPacer::kPlaySeconds + 5));
   EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
   EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide)) << "until it has run";
-}
-
-// A player who meanwhile found both the reviews and, from there, the guest handbook has been everywhere her walk leads:
-// it is put down as done, and when her turn comes she does not show them what they have used already.
-TEST_F(ReviewsGuideTest, APlayerWhoFoundTheReviewsAndTheHandbookFirstIsNotWalkedThroughThemAgain) {
-  GameData::Instance().SetPlayerLevel(4);
-  RunFor(0.5f);
-  ASSERT_FALSE(Shows("GuiPanel/talk")) << "a story task holds her turn back";
-  ASSERT_TRUE(playthrough.WaitUntil([] { return play::FindTapPoint("HomePanel/top/rating").has_value(); }, 10));
-  Tap("HomePanel/top/rating");
-  Tap("PraisePanel/handbook");
-  Await("HandbookPanel/guests");
-  Korvel::UIManager::Instance().Hide("HandbookPanel");
-  Korvel::UIManager::Instance().Hide("PraisePanel");
-  RunFor(1);
-  EXPECT_TRUE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide));
-
-  TaskManager::Instance().RestStoryTask();
-  RunFor(LessonPacer::kPlaySeconds + 5);
-  EXPECT_NE(GuideManager::Instance().CurrentId(), kReviewsGuide);
 }
 
 }  // namespace
