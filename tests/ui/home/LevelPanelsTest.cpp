@@ -524,6 +524,44 @@ TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
   for (int i = 1; i < rows.Count(); ++i) EXPECT_NE(rows[i]->des, rows[i - 1]->des) << "level " << rows[i]->id;
 }
 
+// However a level comes, it comes with the one card and its one "OK": scores whose marks are met on the home screen
+// (its tap raises the level), marks met while the home screen was away (the level comes as it shows again), and
+// experience (the level has come already).
+TEST_F(LevelPanelsTest, EveryLevelUpComesWithTheSameCard) {
+  PostAWaiter();  // the first level's staff mark
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const auto meetTheMarks = [&] {
+    levels.AddLevelScore(ScoreType::Decor, row.build);
+    levels.AddLevelScore(ScoreType::Recipe, row.food);
+  };
+  enum class Way { OnTheHomeScreen, WhileAway, ByExperience };
+  for (const Way way : {Way::OnTheHomeScreen, Way::WhileAway, Way::ByExperience}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    // From the first level each time, short of its marks.
+    levels.AddLevelScore(ScoreType::Decor, 0);
+    levels.SetPlayerLevel(1);
+    RunFor(1);
+    ASSERT_FALSE(levels.IsCheckUpLevel());
+    if (way == Way::OnTheHomeScreen) meetTheMarks();
+    if (way == Way::WhileAway) {
+      Panels().Hide<HomePanel>();
+      meetTheMarks();
+      Panels().Show<HomePanel>();
+    }
+    if (way == Way::ByExperience) levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) - levels.PlayerExp());
+    Await("PlayerLevelupPanel/confirm");
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/confirm/face/caption"), engine::Texts::Get(700));
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/next/number/text"), engine::Format(engine::Texts::Get(9042), 2));
+    EXPECT_EQ(levels.PlayerLevel(), way == Way::OnTheHomeScreen ? 1 : 2) << "the card's tap raises a due level";
+    Tap("PlayerLevelupPanel/confirm");
+    RunFor(1);
+    EXPECT_EQ(levels.PlayerLevel(), 2);
+    RunFor(4);
+    EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "one card a level";
+  }
+}
+
 // An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.
 TEST_F(LevelPanelsTest, AnUpgradeCardIsAlsoTheMomentOfALevelThatExperienceRaisedBeforeIt) {
   LevelManager& levels = LevelManager::Instance();
