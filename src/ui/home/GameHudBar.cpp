@@ -52,14 +52,13 @@ constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three
 constexpr double kGainSeconds = 4;   // how long the pill names a score that has just grown
 constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
 
-// The score that holds the next level back the most, when one does, and the share of its mark that it has.
-std::optional<std::pair<ScoreType, float>> FurthestBehind() {
+// The score that holds the next level back the most, when one does.
+std::optional<ScoreType> FurthestBehind() {
   const auto& level = *Levels().PlayerLevelConfig();
   if (!GameDataHelp::Instance().GetPlayerLevelConfigByLevel(Levels().PlayerLevel() + 1)) return {};
   const std::vector<ScoreType> behind = ScoresHoldingBack(level);
   if (behind.empty()) return {};
-  const ScoreType type = behind.front();
-  return std::pair{type, static_cast<float>(LevelScoreOf(type)) / static_cast<float>(LevelScoreThreshold(level, type))};
+  return behind.front();
 }
 
 }  // namespace
@@ -97,7 +96,8 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 }
 
 void GameHudBar::OnEnable() {
-  // The bar's numbers start after its icon.
+  // The bar's numbers start after the icon that says it counts experience.
+  if (kindIcon && kExpKind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kExpKind]);
   if (const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr)
     words->SetOffsetMin({kKindIconRoom, words->OffsetMin().y});
   KeepScores();
@@ -184,7 +184,6 @@ void GameHudBar::ShowExp(int level, int exp) {
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
-  if (kindIcon && kExpKind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kExpKind]);
   if (expText) {
     if (need <= 0) {
       expText->SetText(std::to_string(exp));
@@ -202,14 +201,8 @@ void GameHudBar::ShowExp(int level, int exp) {
 void GameHudBar::ShowHolder() {
   if (!holds) return;
   const bool due = Levels().IsCheckUpLevel();
-  std::optional<ScoreType> named;
-  if (due) {
-    named.reset();
-  } else if (focus_ && engine::Time::Now() < focusUntil_) {
-    named = focus_;
-  } else if (const auto behind = FurthestBehind()) {
-    named = behind->first;
-  }
+  const bool grew = focus_ && engine::Time::Now() < focusUntil_;
+  const std::optional<ScoreType> named = due ? std::nullopt : grew ? focus_ : FurthestBehind();
   holds->SetActive(due || named);
   if (holdsIcon) holdsIcon->GetNode().SetActive(!due);
   if (!holdsText) return;
