@@ -258,8 +258,9 @@ void GuiPanel::RefreshUI() {
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   talkStr = Korvel::LocalizationManager::GetString(Page().talk);
+  // Her first letter comes with her box, which never stands empty.
   typing.Restart();
-  TypeUpTo(0);
+  TypeUpTo(typing.Type(talkStr, 0, 0, talkRate));
 }
 
 void GuiPanel::TypeUpTo(size_t length) {

@@ -253,9 +253,17 @@ void HomePanel::CheckIdleTip() {
   }
 }
 
+// A level whose marks were met before the home screen showed comes at once, and its card follows, as for a level that
+// experience raised: no level comes without its card.
 void HomePanel::LevelUp() {
-  if (std::exchange(_isAutoOpenLevelPanel, false)) return LevelManager::Instance().SetPlayerUpLevel(1);
-  Panels().Show<PlayerLevelupPanel>();
+  if (!std::exchange(_isAutoOpenLevelPanel, false)) {
+    Panels().Show<PlayerLevelupPanel>();
+    return;
+  }
+  LevelManager& levels = LevelManager::Instance();
+  const int from = levels.PlayerLevel();
+  levels.SetPlayerUpLevel(1);
+  if (levels.PlayerLevel() > from) Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{from}});
 }
 
 // A level that is no longer due, raised from its card wherever that was shown, leaves no level-up owed to the next.

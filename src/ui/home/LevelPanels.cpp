@@ -281,8 +281,10 @@ void PlayerLevelupPanel::OnShow(const std::any& arg) {
   const std::string levelFormat = Korvel::LocalizationManager::GetString(kLevelText);
   if (numberText) numberText->SetText(engine::Format(levelFormat, from));
   if (numberText2) numberText2->SetText(engine::Format(levelFormat, to));
-  constexpr int kUpgradeText = 15, kOkText = 700;
-  if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(reached ? kOkText : kUpgradeText));
+  // Every level-up has this one card, with one button: for a level that the scores have made due its tap raises the
+  // level, for one that has come already it closes the card, and to the player both are the same "OK" to a level won.
+  constexpr int kOkText = 700;
+  if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(kOkText));
   ShowWhatComes(from, to);
 }
 

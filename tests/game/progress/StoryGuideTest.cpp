@@ -96,7 +96,10 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
 
   const auto& camera = *CameraController::Instance().Main();
   ASSERT_TRUE(camera.Sees(kDiningRoomSpot)) << "the view found her";
-  const std::vector<engine::Rect> buttons = HudEdges::ShownEdges();
+  // The screen's widgets and tags as they are drawn, without the berth that bubbles keep from the tags.
+  std::vector<engine::Rect> buttons;
+  for (const auto& shown : HudEdges::ShownWidgets()) buttons.push_back(shown.rect);
+  for (const auto& shown : HudEdges::ShownPills()) buttons.push_back(shown.rect);
   ASSERT_FALSE(buttons.empty());
   for (const FacilityArea station : {FacilityArea::Cooktop, FacilityArea::WashSink, FacilityArea::ServingTable}) {
     const auto slot = FacilityInstanceManager::Instance().GetFacilityInstance(RestaurantRegion::Kitchen, station);

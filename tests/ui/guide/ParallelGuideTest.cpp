@@ -121,6 +121,7 @@ TEST_F(LiftGuideTest, TheTapThatEndsHerWordsIsNotAlsoTheLiftThatTheMaskWaitsFor)
 TEST_F(LiftGuideTest, OneClickFinishesHerWordsOrTurnsThePageNeverBoth) {
   ReachLevel4();
   Await("GuiPanel/talk");
+  EXPECT_GT(Korvel::UIManager::Instance().FindUI<GuiPanel>()->CharIndex(), 0u) << "her box never stands empty";
   RunFor(0.5f);  // past the moment in which a tap goes to what lay under her words
   const GuiPanel& panel = *Korvel::UIManager::Instance().FindUI<GuiPanel>();
   const std::string first = panel.TalkStr();

@@ -17,6 +17,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "ui/growth/bonds/BondsStaffDetailPanel.h"
@@ -116,8 +117,48 @@ void BondsCollectionPage::Show() {
   if (!entryList) return;
   UpdatePropertyData();
   UpdateAttr();
-  guideEntry_ = -1;
   entryList->Refresh();
+  CountCoins();
+}
+
+void BondsCollectionPage::OnDisable() {
+  if (Kind() == BondsRules::Kind::Facility) Core::GuideTargetManager::Instance().SetAbsent(kCoinGuideTarget, false);
+}
+
+bool BondsCollectionPage::HasReward(int index) const {
+  return IsEntryOwned(index) && !BondsRules::IsEntryClaimed(Kind(), EntryId(index));
+}
+
+// Rosa's word on the coins points at the first picture in view that carries one, so that the tap she asks for is the
+// one that collects it. The list uses its cells again as it scrolls: her word follows the coin, not the cell. While she
+// speaks of the coins and the first one lies further down the list, the list brings it into view; with no coin on the
+// page at all, her word goes on at a tap anywhere.
+void BondsCollectionPage::CountCoins() {
+  firstCoin_ = -1;
+  for (int i = 0; i < EntryCount() && firstCoin_ < 0; ++i) firstCoin_ = HasReward(i) ? i : -1;
+  PointAtCoin();
+}
+
+void BondsCollectionPage::PointAtCoin() {
+  if (Kind() != BondsRules::Kind::Facility || !entryList) return;
+  Core::GuideTargetManager& targets = Core::GuideTargetManager::Instance();
+  const auto coinInView = [&]() -> engine::Ref<engine::Button> {
+    for (const engine::ListCell& cell : entryList->ShownCells()) {
+      const auto entry = cell.Get<BondsEntryCell>();
+      if (entry && entry->HasReward() && cell.node->IsActiveSelf()) return cell.node->GetComponent<engine::Button>();
+    }
+    return nullptr;
+  };
+  const int first = firstCoin_;
+  engine::Ref<engine::Button> coin = coinInView();
+  const Core::GuideStep& step = Core::GuideManager::Instance().Step();
+  if (!coin && first >= 0 && step.IsValid() && step.cfg && step.cfg->target == kCoinGuideTarget) {
+    entryList->BringIntoView(first);
+    coin = coinInView();
+  }
+  if (coin && targets.Get(kCoinGuideTarget) != coin) UtilTool::AddGuideTargetCollect(kCoinGuideTarget, *coin);
+  if (!coin && targets.GetTargetCollect(kCoinGuideTarget)) targets.Remove(kCoinGuideTarget);
+  targets.SetAbsent(kCoinGuideTarget, first < 0);
 }
 
 void BondsCollectionPage::UpdatePropertyData() {
@@ -145,14 +186,6 @@ void BondsCollectionPage::OnItemRender(const engine::ListCell& cell) {
   entry->onTap = {this, &BondsCollectionPage::OnTapReward};
   FillEntry(*entry, cell.index);
   cell.node->SetName("entry" + std::to_string(entry->Id()));
-  // Rosa's word on the coins points at the first picture that has one, so that the tap she asks for is the one that
-  // collects it.
-  const auto button = cell.node->GetComponent<engine::Button>();
-  if (Kind() == BondsRules::Kind::Facility && entry->HasReward() && button &&
-      (guideEntry_ < 0 || cell.index <= guideEntry_)) {
-    guideEntry_ = cell.index;
-    UtilTool::AddGuideTargetCollect(kCoinGuideTarget, *button);
-  }
 }
 
 void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
@@ -164,8 +197,8 @@ void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
 
 void BondsCollectionPage::OnTapReward(BondsEntryCell& cell) {
   BondsRules::ClaimEntry(Kind(), cell.Id(), cell.GetNode().Position());
-  guideEntry_ = -1;
   entryList->Refresh();
+  CountCoins();
 }
 
 void BondsFacility::UpdateData() {
@@ -182,6 +215,8 @@ void BondsFacility::FillEntry(BondsEntryCell& cell, int index) {
 
 bool BondsFacility::IsEntryOwned(int index) const { return BondsRules::IsUnlock(Kind(), entries_[index]->id); }
 
+int BondsFacility::EntryId(int index) const { return entries_[index]->id; }
+
 void BondsFood::UpdateData() {
   entries_ = BondsRules::FoodEntries();
   steps_ = BondsRules::StepsOf(Kind());
@@ -193,6 +228,8 @@ void BondsFood::FillEntry(BondsEntryCell& cell, int index) {
 }
 
 bool BondsFood::IsEntryOwned(int index) const { return BondsRules::IsUnlock(Kind(), entries_[index]->id); }
+
+int BondsFood::EntryId(int index) const { return entries_[index]->id; }
 
 // --- Staff bonds ---
 

@@ -62,12 +62,16 @@ class BondsCollectionPage : public UIBind {
  protected:
   void Awake() override;
   void OnEnable() override { Show(); }
+  void OnDisable() override;
+  // The list uses its cells again as it scrolls; the picture that Rosa's word points at is looked for after each frame.
+  void LateUpdate() override { PointAtCoin(); }
 
   virtual BondsRules::Kind Kind() const = 0;
   virtual void UpdateData() = 0;
   virtual int EntryCount() const = 0;
   virtual void FillEntry(BondsEntryCell& cell, int index) = 0;
   virtual bool IsEntryOwned(int index) const = 0;
+  virtual int EntryId(int index) const = 0;
 
   Korvel::RowList<Korvel::BondsAttrConfig> steps_;
 
@@ -77,6 +81,10 @@ class BondsCollectionPage : public UIBind {
   void OnItemRender(const engine::ListCell& cell);
   void OnAttrItemRender(const engine::ListCell& cell);
   void OnTapReward(BondsEntryCell& cell);
+  bool HasReward(int index) const;
+  // Finds the first entry with a coin, then points at it.
+  void CountCoins();
+  void PointAtCoin();
 
   engine::Ref<engine::ListView> entryList, attrList;
   engine::Ref<AttributeCell> nextCell;
@@ -84,7 +92,7 @@ class BondsCollectionPage : public UIBind {
   engine::Ref<engine::Slider> progress;
   engine::Ref<engine::Label> progressText;
   BondsRules::StepProgress progress_;
-  int guideEntry_ = -1;  // the entry whose picture Rosa points at when she speaks of the coins
+  int firstCoin_ = -1;  // the first entry whose coin waits to be collected
 };
 
 class BondsFacility : public BondsCollectionPage {
@@ -97,6 +105,7 @@ class BondsFacility : public BondsCollectionPage {
   int EntryCount() const override { return entries_.Count(); }
   void FillEntry(BondsEntryCell& cell, int index) override;
   bool IsEntryOwned(int index) const override;
+  int EntryId(int index) const override;
 
  private:
   Korvel::RowList<Korvel::FacilityConfig> entries_;
@@ -112,6 +121,7 @@ class BondsFood : public BondsCollectionPage {
   int EntryCount() const override { return entries_.Count(); }
   void FillEntry(BondsEntryCell& cell, int index) override;
   bool IsEntryOwned(int index) const override;
+  int EntryId(int index) const override;
 
  private:
   Korvel::RowList<Korvel::FoodConfig> entries_;

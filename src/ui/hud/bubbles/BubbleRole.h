@@ -53,13 +53,27 @@ class HudEdges : public engine::Component {
  public:
   static void Describe(engine::Type<HudEdges>& type);
 
-  // The rectangles of the marked widgets that show, in screen pixels, of every screen that has marks.
+  // Between a tag that floats over the world and a bubble, or another tag: closer than this, two read as one strip.
+  static constexpr float kPillBerth = 32;
+
+  // The rectangles of the marked widgets that show, in screen pixels, of every screen that has marks. A tag that floats
+  // over the world counts with its berth around it.
   static std::vector<engine::Rect> ShownEdges();
+  // The tags that float over the world and show, each as it is drawn, and the other widgets as they are drawn.
+  struct Shown {
+    engine::Ref<engine::Node> node;
+    engine::Rect rect;
+  };
+  static std::vector<Shown> ShownPills();
+  static std::vector<Shown> ShownWidgets();
 
   engine::List<engine::Ref<engine::Node>> edges;
   // Rows whose shown children each count as a widget of their own, such as the speakers' portraits that a story puts
   // in a row across the screen: the row's own rectangle would take in the room between them.
   engine::List<engine::Ref<engine::Node>> rows;
+  // Tags that float over the world on their own, such as the income under the top bar and what holds it up: nothing
+  // stands against them, so that no bubble of the restaurant reads as one of them.
+  engine::List<engine::Ref<engine::Node>> pills;
 
  protected:
   void OnEnable() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffData.h"
@@ -14,6 +15,7 @@
 #include "ui/growth/bonds/BondsPanel.h"
 #include "ui/growth/bonds/BondsRules.h"
 #include "ui/growth/bonds/BondsStaffDetailPanel.h"
+#include "ui/growth/bonds/BondsTexts.h"
 
 namespace {
 
@@ -167,6 +169,58 @@ TEST_F(BondsGuideTest, TheTapThatRosaAsksForOnAPictureCollectsItsCoins) {
   Tap(first);
   EXPECT_TRUE(atStep(6003)) << "her next line follows the tap";
   EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
+  EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
+}
+
+// Her word on the coins asks for a tap on a picture that has one: where every coin of the page has been collected, she
+// goes on at a tap anywhere, as her other lines do, rather than wait behind her mask for a picture that never comes;
+// where the first coin lies further down the list than the page shows, the list brings it into view and she points
+// at it there.
+TEST_F(BondsGuideTest, RosasWordOnTheCoinsFindsTheCoinDownTheListOrGoesOnWithoutOne) {
+  FacilityManager& facilities = FacilityManager::Instance();
+  facilities.UnlockRegion(1);
+  const auto owned = [&] {
+    return BondsRules::FacilityEntries().Where([&](const auto& row) { return facilities.IsUnlockFacility(row->id); });
+  };
+  for (const auto& row : owned()) BondsRules::ClaimEntry(Kind::Facility, row->id);
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  const auto atStep = [&](int id) {
+    return playthrough.WaitUntil([&] { return guides.isOpen() && guides.Step().id == id && guides.IsGuideViewOpen(); },
+                                 10);
+  };
+  const auto toTheCoins = [&] {
+    Korvel::UIManager::Instance().Show("BondsPanel");
+    RunFor(0.5f);
+    // Heard once already, her guide is told again from its start.
+    if (!guides.isOpen()) guides.StartGuide(BondsTexts::kBondsGuide, 6001, /*isInterrupt=*/false);
+    EXPECT_TRUE(atStep(6001));
+    RunFor(2);
+    Tap("GuidePanel/screen");
+    EXPECT_TRUE(atStep(6002));
+    RunFor(2);
+  };
+
+  toTheCoins();
+  EXPECT_FALSE(Core::GuideTargetManager::Instance().Get(BondsTexts::kCoinGuideTarget)) << "no picture has a coin";
+  Tap("GuidePanel/screen");
+  EXPECT_TRUE(atStep(6003)) << "she goes on at a tap anywhere";
+  guides.OnGuideEnd();
+  Korvel::UIManager::Instance().Hide("BondsPanel");
+  RunFor(0.5f);
+
+  // The last entry of the list, far below what the page shows at first, is the one with a coin.
+  const auto last = BondsRules::FacilityEntries().back();
+  facilities.UnlockItemFacility(last->id);
+  for (const auto& row : owned()) {
+    if (row->id != last->id) BondsRules::ClaimEntry(Kind::Facility, row->id);
+  }
+  ASSERT_TRUE(BondsRules::IsUnlock(Kind::Facility, last->id));
+  ASSERT_FALSE(BondsRules::IsEntryClaimed(Kind::Facility, last->id));
+  toTheCoins();
+  const int gold = Gold();
+  Tap("entry" + std::to_string(last->id));
+  EXPECT_TRUE(atStep(6003)) << "her next line follows the tap on the coin";
+  EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, last->id));
   EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
 }
 

@@ -131,14 +131,15 @@ TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
 // hole: she waits behind it, and goes on where she was once it has closed.
 TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   Begin();
-  const std::string words = Words();
+  const auto page = [] { return Korvel::UIManager::Instance().FindUI<GuiPanel>()->TalkStr(); };
+  const std::string words = page();
   Korvel::UIManager::Instance().Show<BagPanel>();
   RunFor(0.5f);
   EXPECT_FALSE(Shows("GuiPanel/talk")) << "her talk would lie over the bag";
   EXPECT_TRUE(GuideManager::Instance().IsRunning());
   Korvel::UIManager::Instance().Hide("BagPanel");
   Await("GuiPanel/talk/box/words");
-  EXPECT_EQ(Words().substr(0, 8), words.substr(0, 8)) << "the same page";
+  EXPECT_EQ(page(), words) << "the same page";
   ReadTalk();
 
   Await("GuiPanel/spot");
