@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReviewsGuideHandTest,
 // wrote them out, whose second click of a double click would not.
 TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
-  RunFor(0.4f);  // past the moment in which her words, just come, take no click
+  RunFor(0.45f);  // past the moment in which her words, just come, take no click
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
