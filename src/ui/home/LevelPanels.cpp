@@ -438,6 +438,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(closeClip_, 0);
   }
+  ++_gain;
   _landed = false;
   _sinceLanded = 0;
   ShowNeed(cur + score);
@@ -448,7 +449,9 @@ void PlayerLevelDetailPanel::FlyScore(int cur, int score) {
   const engine::Vec3 from = UtilTool::GetScreenToUIPos(*flyPos, GetNode());
   scoreFly->Set(cur);
   scoreFly->Fly(cur + score, from, TypeIcon());
-  game::timer().Once(this, kFlightSeconds, {this, [this, cur, score] { FillBar(cur, score); }});
+  game::timer().Once(this, kFlightSeconds, {this, [this, cur, score, gain = _gain] {
+                                              if (gain == _gain) FillBar(cur, score);
+                                            }});
 }
 
 void PlayerLevelDetailPanel::FillBar(int cur, int score) {
@@ -461,7 +464,9 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
   engine::Tweens::Property(*slider, &engine::Slider::Value, &engine::Slider::SetValue, static_cast<float>(target),
                            sliderTime)
       .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
-      .OnComplete({this, [this, target] {
+      .OnComplete({this, [this, target, gain = _gain] {
+                     // A later gain has its own bar to come: this one's end is not the score.
+                     if (gain != _gain) return;
                      curText->SetText(std::to_string(target));
                      ShowNeed(target);
                      _landed = true;

@@ -163,6 +163,7 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   float _time = 0;
   float _rollTime = 0;
   bool _landed = false;    // the number shows the score as it now is
+  int _gain = 0;           // counts the gains shown, so that an earlier gain's flight or bar lands nothing
   float _sinceLanded = 0;  // seconds
   bool _isClosing = false;
   Core::Timer::TimerRef _hideTimer;

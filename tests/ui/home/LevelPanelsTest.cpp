@@ -78,27 +78,35 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
 }
 
 // A gain that flies in from where it was made rolls its number once the icons have landed: the card stays until that
-// number is the score and has been seen, rather than fade out on a number short of it.
+// number is the score and has been seen, rather than fade out on a number short of it. So with a second gain that
+// comes while the first one's bar still fills: the card waits for the second number, not the first.
 TEST_F(LevelPanelsTest, TheScoreCardOfAFlyingGainFadesOnlyOnTheLandedScore) {
-  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 50, 25, engine::Vec3(2, 1, 0));
-  Await("PlayerLevelDetailPanel/current");
-  const auto card = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
-  ASSERT_TRUE(card);
-  float landedFor = 0;
-  int frames = 0;
-  for (; frames < 60 * 6 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frames) {
-    const bool landed = TextOf("PlayerLevelDetailPanel/current") == "75";
-    if (card->alpha < 1) {
-      EXPECT_TRUE(landed) << "fading at " << TextOf("PlayerLevelDetailPanel/current");
-      EXPECT_GE(landedFor, 0.5f) << "the landed score was hardly seen";
-      break;
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "a second gain at 1.5 s" : "one gain");
+    LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 50, 25, engine::Vec3(2, 1, 0));
+    Await("PlayerLevelDetailPanel/current");
+    const auto card = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(card);
+    const std::string score = twice ? "100" : "75";
+    float landedFor = 0;
+    int frames = 0;
+    for (; frames < 60 * 8 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frames) {
+      if (twice && frames == 90) {
+        LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 75, 25, engine::Vec3(2, 1, 0));
+      }
+      const bool landed = TextOf("PlayerLevelDetailPanel/current") == score;
+      if (card->alpha < 1) {
+        EXPECT_TRUE(landed) << "fading at " << TextOf("PlayerLevelDetailPanel/current");
+        EXPECT_GE(landedFor, 0.5f) << "the landed score was hardly seen";
+        break;
+      }
+      if (landed) landedFor += 1.0f / 60;
+      Step();
     }
-    if (landed) landedFor += 1.0f / 60;
-    Step();
+    EXPECT_LT(frames, 60 * (twice ? 6 : 4)) << "the card stays too long";
+    RunFor(1);
+    EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
   }
-  EXPECT_LT(frames, 60 * 4) << "the card stays too long";
-  RunFor(1);
-  EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
 }
 
 // The card keeps clear of the top bar's counters from the moment it comes until it has faded: on the home screen it
