@@ -72,7 +72,8 @@ void TalkCamera::Update(float dt, bool talkShows) {
   // next thing to tap. Once that moment has passed, it waits for a hand that has rested long, never coming under one
   // that keeps still only while it aims at a bubble.
   const double still = HandRest::SecondsStill();
-  const bool answers = !engine::Input::IsPointerHeld() && still < ArrivalGrace::kAnswerSeconds;
+  const bool answers = !engine::Input::IsPointerHeld() && still < ArrivalGrace::kAnswerSeconds &&
+                       quiet_ < kAnswerQuietSeconds + ArrivalGrace::kAnswerSeconds;
   const bool rested = !engine::Input::IsPointerHeld() && still >= HandRest::kLongestWaitSeconds;
   if (!moved && !(answers && quiet_ >= kAnswerQuietSeconds) && !(rested && quiet_ >= kQuietSeconds)) return;
   // On another floor the view that was held is no longer the player's.

@@ -12,6 +12,7 @@
 #include "game/world/camera/TalkCamera.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "game/world/input/HandRest.h"
 #include "game/world/input/TapManager.h"
 #include "support/EngineTest.h"
 
@@ -179,7 +180,10 @@ TEST_F(ViewTest, AConversationsOwnGlidesNeverComeUnderAHandThatTakesAim) {
   talkFor(0.5, true);  // the last words linger past the tap's moment
   talkFor(2, false);   // the hand keeps still, aiming
   EXPECT_LT(glm::distance(View().Center(), speaker), 1e-3f) << "not under a hand that keeps still a moment";
-  talkFor(1.5, false);
+  tap();  // the tap it aimed
+  talkFor(0.3, false);
+  EXPECT_LT(glm::distance(View().Center(), speaker), 1e-3f) << "not as that hand taps, long after the words";
+  talkFor(HandRest::kLongestWaitSeconds + 1, false);
   EXPECT_LT(glm::distance(View().Center(), players), 1e-3f) << "once the hand has rested long";
 
   const engine::Vec3 opened(players + Vec2(2, 1.5f), 0);
