@@ -128,9 +128,6 @@ TEST_F(PlotPanelTest, AClickAsTheTypingEndsByItselfDoesNotTurnThePage) {
   EXPECT_NE(Text("PlotPanel/words"), whole) << "a click once the words have been out a moment turns the page";
 }
 
-// Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the
-// whole page by the time they tap, and the tap turns it. A busy machine that draws a third as many frames types as
-// many letters a second.
 // The box never stands empty: its page's first letter comes in the very frame that shows it, before any frame has run,
 // and so does the next page's when a tap turns it.
 TEST_F(PlotPanelTest, ThePagesFirstLetterComesWithTheBox) {
@@ -143,6 +140,9 @@ TEST_F(PlotPanelTest, ThePagesFirstLetterComesWithTheBox) {
   EXPECT_EQ(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470002).substr(0, 1));
 }
 
+// Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the
+// whole page by the time they tap, and the tap turns it. A busy machine that draws a third as many frames types as
+// many letters a second.
 TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   const auto letters = [] { return engine::Utf8::Length(Text("PlotPanel/words")); };
