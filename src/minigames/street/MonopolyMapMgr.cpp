@@ -1,6 +1,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -51,9 +52,11 @@ bool Shown(std::string_view panelName) {
 
 // The cards that a story coming due on the board waits for: a reward card, and a "?" event's card while its result
 // shows what the answer paid.
-constexpr std::string_view kEventCard = "EventPanel";
-bool IsAwaitedCard(std::string_view panelName) { return panelName == kRewardCard || panelName == kEventCard; }
-bool CardShown() { return Shown(kRewardCard) || Shown(kEventCard); }
+constexpr std::array<std::string_view, 2> kAwaitedCards{kRewardCard, "EventPanel"};
+bool IsAwaitedCard(std::string_view panelName) {
+  return std::ranges::find(kAwaitedCards, panelName) != kAwaitedCards.end();
+}
+bool CardShown() { return std::ranges::any_of(kAwaitedCards, Shown); }
 // A card that closes may bring the next one in the same moment, as an event's card brings its prize: the story looks
 // again a frame later.
 constexpr float kAfterCardSeconds = 0.01f;
