@@ -232,8 +232,8 @@ void GameHudBar::ShowGain(ScoreType type, int gain) {
     gainText->SetText(fmt::format("+{}", gain));
     gainAnim->GetNode().SetActive(true);
     gainAnim->Restart();
-    game::timer().Cancel(this);
-    game::timer().Once(this, gainAnim->Length(), {this, [this] { gainAnim->GetNode().SetActive(false); }});
+    game::timer().Cancel(gainTimer_);
+    gainTimer_ = game::timer().Once(this, gainAnim->Length(), {this, [this] { gainAnim->GetNode().SetActive(false); }});
   }
   const auto bounce = [](engine::Node& node) {
     engine::Tweens::Kill(node);

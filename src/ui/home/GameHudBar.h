@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "framework/core/timers/Timer.h"
 #include "framework/ui/panels/UIBind.h"
 #include "game/progress/features/FunctionOpenId.h"
 
@@ -90,6 +91,7 @@ class GameHudBar : public engine::Component {
   std::array<int, 3> scores_{};         // decor, recipes, staff as last seen
   std::optional<ScoreType> focus_;      // the score that grew last, which the pill names until `focusUntil_`
   double focusUntil_ = 0;
+  Core::Timer::TimerRef gainTimer_;  // puts the "+N" away once its clip has played
 };
 
 // Shows or hides buttons by whether their features are open.
