@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
