@@ -61,9 +61,10 @@ constexpr std::string_view kWorkBar = "hurry";
 
 // The home screen's buttons that the errands start from, in turn. The floor switch is one once there are two floors.
 constexpr std::string_view kFloorSwitch = "floors/closed";
-constexpr std::array<std::string_view, 7> kErrands = {"features/store",    "features/staff",  "features/recruit",
-                                                      "features/research", "HomePanel/tasks", "features/menu",
-                                                      kFloorSwitch};
+constexpr std::string_view kStore = "features/store";
+constexpr std::array<std::string_view, 7> kErrands = {
+    kStore,          "features/staff", "features/recruit", "features/research", "HomePanel/tasks",
+    "features/menu", kFloorSwitch};
 // The floor switch's list: its arrow shows once upstairs is open, and the floor in view is marked.
 constexpr std::string_view kUpstairsOpen = "floors/closed/more";
 constexpr std::string_view kFloorsFold = "floors/list/fold";
@@ -322,11 +323,15 @@ bool Autoplayer::FollowTask(const Sight& sight) {
 
 bool Autoplayer::GoShopping(const Sight& sight) {
   if (!Due(lastShopping_, kShoppingSeconds)) return false;
+  // While the furnishings hold the next level and the gold may buy one, every other errand is to the store.
+  const bool isStoreNext = !wasStoreErrand_ && IsGoldForStore();
+  wasStoreErrand_ = false;
   for (size_t tries = 0; tries < kErrands.size(); ++tries) {
-    const std::string_view errand = kErrands[nextErrand_++ % kErrands.size()];
+    const std::string_view errand = isStoreNext && tries == 0 ? kStore : kErrands[nextErrand_++ % kErrands.size()];
     if (errand == kFloorSwitch && FindShown(kUpstairsOpen).Count() == 0) continue;
     if (const Sight::Spot* button = sight.Find(errand)) {
       BeginErrand();
+      wasStoreErrand_ = errand == kStore;
       Tap(*button);
       return true;
     }

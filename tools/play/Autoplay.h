@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "play/Playthrough.h"
@@ -32,6 +33,27 @@ struct Sight {
   // The frontmost spot whose path ends in `name`, within `panel` unless that is empty.
   const Spot* Find(std::string_view name, std::string_view panel = {}) const;
 };
+
+// A line-up of a street battle: a staff id a seat, in the seats' order (two a round, the rounds in their styles'
+// order), 0 for an empty seat.
+using LineUp = std::array<int, 6>;
+// A staff member as the line-up's list shows them: their own score in each round's style.
+struct LineUpChoice {
+  int id = 0;
+  std::array<int, 3> scores{};
+};
+// The seats that an attentive player fills, starting from the one-tap fill's team: each open seat goes to whoever
+// counts most there among those who sit nowhere, where they count more than who sits there; and where the rivals'
+// round scores are known (`needs`, 0 for a round not seen), staff change seats, or come off the bench, while that
+// lifts the round that falls furthest short of its rival.
+// A seated staff member's score in a line-up, as the seat shows it: their own, unless the team's skills add to it.
+using SeatScore = std::function<int(const LineUp& lineUp, int seat)>;
+LineUp PlanLineUp(const std::vector<LineUpChoice>& staff, const std::array<bool, 6>& open, LineUp start,
+                  const std::array<int, 3>& needs, const SeatScore& seatScore = {});
+// The least share of its rival's score that a round of the line-up reaches (at 1 or more every round is won); a
+// round whose rival is not known, or that seats nobody, does not count.
+double LineUpReach(const std::vector<LineUpChoice>& staff, const LineUp& lineUp, const std::array<int, 3>& needs,
+                   const SeatScore& seatScore = {});
 
 // Plays as an attentive player would, by taps alone: reads the story, follows the task bubble, serves the tables, and
 // spends in the store and on staff. It reads the screen and the player's progress to choose what to tap, and touches
@@ -191,6 +213,14 @@ class Autoplayer {
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
+  // Brings the line-up on the screen to the planned one, a seat and a face at a time; false once it stands so.
+  bool SeatLineUp(const Sight& sight);
+  // Notes what the battle's result shows: each round's rival, and the rounds that fell short with who sat there.
+  void NoteRounds(int battle, bool won);
+  // Whether the staff as they stand now would cover every round of that battle whose rival is known.
+  bool CanCoverBattle(int battle) const;
+  // Whether the staff member sat in a round that the last lost battle fell short in, and it is not yet covered.
+  bool IsShortOf(int staffId) const;
   // The market (AutoplayMarket.cpp): a visit when the power is full or research waits for its item, and moves that
   // clear shelves while the power lasts.
   bool VisitMarket(const Sight& sight);
@@ -222,8 +252,13 @@ class Autoplayer {
   // of them anyway, or their own score or the story asks for it.
   void SaveFor(double price);
   void NoteOutOfReach(const Sight& sight);
+  void NoteBought();
   bool IsSaving();
   bool ShouldTrain(std::string_view panel);
+  // Whether the gold is spare while the furnishings hold the next level: the store holds nothing more that it buys.
+  bool IsGoldSpare() const;
+  // Whether the furnishings hold the next level and the store may hold one that the gold buys.
+  bool IsGoldForStore() const;
 
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
@@ -265,7 +300,10 @@ class Autoplayer {
   std::set<std::string> promoted_;  // the pages whose star panel this errand has opened
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
-  double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
+  double outOfReach_ = 0;         // the cheapest furnishing that the store's last whole walk showed out of reach
+  double walkOutOfReach_ = 0;     // and that this visit has seen so far
+  bool isStoreWalked_ = false;    // the store has been walked to its end since the last purchase there
+  bool wasStoreErrand_ = false;   // the last errand from the home screen was to the store
   int levelHoldFollowed_ = -1;    // the level at which the level panel's decor bar was last followed to the store
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
@@ -329,7 +367,17 @@ class Autoplayer {
     int staffScore = 0;
   };
   StreetLoss streetLoss_;
-  bool isStreetTraining_ = false;  // this errand trains the staff for a street battle that was lost
+  bool isStreetTraining_ = false;                  // this errand trains the staff for a street battle that was lost
+  std::map<int, std::array<int, 3>> battleNeeds_;  // each street battle's rounds, as its result showed the rivals
+  std::optional<LineUp> lineUp_;                   // what the line-up on the screen is being brought to
+  int lineUpSlides_ = 0;                           // down the line-up's list, for the face that a seat waits for
+  // A round that the last lost battle fell short in: its style, its rival's score and who sat there.
+  struct ShortRound {
+    int style = 0;
+    int need = 0;
+    std::vector<int> staff;
+  };
+  std::vector<ShortRound> shortRounds_;
 };
 
 }  // namespace play

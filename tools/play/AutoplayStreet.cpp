@@ -32,7 +32,8 @@ namespace {
 constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
 // Dice short of a full cup at which the walk is due: the refill stops at the brim, and a look comes every few minutes.
 constexpr int kDiceShortOfFull = 3;
-// A boss that beat the team is taken on again once the staff have grown by this share, or after this long.
+// A boss that beat the team is taken on again once the staff have grown by this share, or after this long, or once
+// they would cover each of its rounds.
 constexpr double kBossGrowth = 0.05;
 constexpr double kBossRetrySeconds = 120 * 60;
 
@@ -96,8 +97,9 @@ bool Autoplayer::IsBossWorthATry() const {
   if (!map || map->IsComplete() || !map->IsBattle()) return false;
   if (streetLoss_.battle != map->CurBattleBossId()) return true;
   const int grown = StaffManager::Instance().GetAllStaffScore();
+  // Or once the staff as they stand would cover each round of it, as its fail panel showed them.
   return grown >= streetLoss_.staffScore * (1 + kBossGrowth) ||
-         playthrough_.Seconds() - streetLoss_.when >= kBossRetrySeconds;
+         playthrough_.Seconds() - streetLoss_.when >= kBossRetrySeconds || CanCoverBattle(streetLoss_.battle);
 }
 
 std::string Autoplayer::StreetProgress() {
