@@ -77,9 +77,9 @@ start() {
   # The game writes down its own process id. The id of the shell that starts it would take the end signal of stop in
   # its place, and the game, still running, would end only as the X screen went: without its save.
   rm -f "$session/game.pid"
-  (cd / && unset SDL_VIDEODRIVER WAYLAND_DISPLAY && export LANG=$locale LC_ALL='' LC_MESSAGES='' &&
-    exec setsid sh -c 'echo $$ >"$1" && shift && exec "$@"' sh "$session/game.pid" "$bin/bistro" --data "$data" \
-      </dev/null >"$session/game.log" 2>&1) &
+  (cd / && unset SDL_VIDEODRIVER WAYLAND_DISPLAY && exec env LANG="$locale" LC_ALL='' LC_MESSAGES='' \
+    setsid sh -c 'echo $$ >"$1" && shift && exec "$@"' sh "$session/game.pid" "$bin/bistro" --data "$data" \
+    </dev/null >"$session/game.log" 2>&1) &
   for _ in $(seq 100); do [[ -s $session/game.pid ]] && break; sleep 0.1; done
   [[ -s $session/game.pid ]] || fail "the game did not start"
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "Bistro Street" | head -1) ||
