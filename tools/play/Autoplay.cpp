@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
+#include <optional>
 #include <ostream>
 
 #include "data/config/rows/LevelRows.h"
@@ -16,10 +19,13 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/core/Game.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
 #include "play/Commands.h"
 #include "play/NodeNames.h"
@@ -61,9 +67,10 @@ constexpr std::string_view kWorkBar = "hurry";
 
 // The home screen's buttons that the errands start from, in turn. The floor switch is one once there are two floors.
 constexpr std::string_view kFloorSwitch = "floors/closed";
-constexpr std::array<std::string_view, 7> kErrands = {"features/store",    "features/staff",  "features/recruit",
-                                                      "features/research", "HomePanel/tasks", "features/menu",
-                                                      kFloorSwitch};
+constexpr std::string_view kStore = "features/store";
+constexpr std::array<std::string_view, 7> kErrands = {
+    kStore,          "features/staff", "features/recruit", "features/research", "HomePanel/tasks",
+    "features/menu", kFloorSwitch};
 // The floor switch's list: its arrow shows once upstairs is open, and the floor in view is marked.
 constexpr std::string_view kUpstairsOpen = "floors/closed/more";
 constexpr std::string_view kFloorsFold = "floors/list/fold";
@@ -322,11 +329,15 @@ bool Autoplayer::FollowTask(const Sight& sight) {
 
 bool Autoplayer::GoShopping(const Sight& sight) {
   if (!Due(lastShopping_, kShoppingSeconds)) return false;
+  // While the furnishings hold the next level and the gold may buy one, every other errand is to the store.
+  const bool isStoreNext = !wasStoreErrand_ && IsGoldForStore();
+  wasStoreErrand_ = false;
   for (size_t tries = 0; tries < kErrands.size(); ++tries) {
-    const std::string_view errand = kErrands[nextErrand_++ % kErrands.size()];
+    const std::string_view errand = isStoreNext && tries == 0 ? kStore : kErrands[nextErrand_++ % kErrands.size()];
     if (errand == kFloorSwitch && FindShown(kUpstairsOpen).Count() == 0) continue;
     if (const Sight::Spot* button = sight.Find(errand)) {
       BeginErrand();
+      wasStoreErrand_ = errand == kStore;
       Tap(*button);
       return true;
     }
@@ -354,10 +365,109 @@ void Autoplayer::BeginDetailWalk() {
   promoted_.clear();
 }
 
+namespace {
+
+// A player at human speed: each tap lands a moment after the look that chose it, where the thing stood then. What
+// took such a tap instead, and how long it had been there, is counted.
+struct Aim {
+  double seconds = 0;  // from the look to the tap; 0 taps at once
+  int taps = 0;
+  int takenUnseen = 0;  // by something that had been there less than a reaction time
+  int takenSeen = 0;    // by something that came while the hand was on its way
+  int moved = 0;        // the thing aimed at moved from under the point in the last reaction time
+  int movedSeen = 0;    // it moved from under the point earlier while the hand was on its way
+  int gone = 0;         // the thing aimed at went meanwhile, leaving the world under the point
+};
+
+Aim& Aiming() {
+  static Aim aim;
+  return aim;
+}
+
+// What a player needs to see a thing before the hand can stop for it.
+constexpr double kReactionSeconds = 0.4;
+// A thing that moves less than this under the point is still where the player aimed.
+constexpr float kAimSlack = 12;
+
+bool IsWithin(const Node* node, const Node& ancestor) {
+  for (; node; node = node->Parent().Get()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Autoplayer::Tap(const Sight::Spot& spot) {
   NoteTap(spot.node ? PathOf(*spot.node) : std::string());
+  if (Aiming().seconds > 0) AimAndTap(spot);
   playthrough_.Tap(spot.point);
   playthrough_.Step(kFramesAfterTap);
+}
+
+void Autoplayer::AimAndTap(const Sight::Spot& spot) {
+  Aim& aim = Aiming();
+  const Ref<Node> aimed = EventSystem::HitTest(spot.point);
+  struct Seen {
+    double at;
+    std::optional<Vec2> point;
+    bool viewGlides;
+  };
+  std::deque<Seen> seen;
+  Ref<Node> under = aimed;
+  double underSince = playthrough_.Seconds();
+  // When each window came: a window lets taps through for a moment after it shows, so what is under the point changes
+  // later than what the player sees there.
+  constexpr double kLongAgo = -1e9;
+  std::map<std::string, double, std::less<>> shownSince;
+  const auto notePanels = [&](double now) {
+    const auto shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
+    std::erase_if(shownSince, [&](const auto& entry) { return !shown.Contains(entry.first); });
+    for (const std::string& panel : shown) shownSince.try_emplace(panel, now);
+  };
+  notePanels(kLongAgo);
+  const double tapAt = playthrough_.Seconds() + aim.seconds;
+  while (playthrough_.Seconds() < tapAt) {
+    playthrough_.Step();
+    const double now = playthrough_.Seconds();
+    if (const Ref<Node> hit = EventSystem::HitTest(spot.point); hit.Get() != under.Get()) {
+      under = hit;
+      underSince = now;
+    }
+    notePanels(now);
+    const Ref<RestaurantCamera> view = CameraController::Instance().CurrentVirtualCamera();
+    seen.push_back({now, spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt, view && view->IsGliding()});
+    while (!seen.empty() && now - seen.front().at > kReactionSeconds) seen.pop_front();
+  }
+  ++aim.taps;
+  const bool onAimed = under.Get() == aimed.Get() || (spot.node && IsWithin(under.Get(), *spot.node));
+  const char* what = nullptr;
+  // Still there to be tapped, but no longer under the point: the view or the thing moved away from the hand.
+  const std::optional<Vec2> nowAt = spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt;
+  const bool movedAway = !onAimed && nowAt && glm::length(*nowAt - spot.point) > kAimSlack;
+  if (movedAway) {
+    const bool justNow = std::ranges::any_of(
+        seen, [&](const Seen& then) { return !then.point || glm::length(*then.point - *nowAt) > kAimSlack; });
+    ++(justNow ? aim.moved : aim.movedSeen);
+    const bool glided = std::ranges::any_of(seen, [](const Seen& then) { return then.viewGlides; });
+    what = justNow
+               ? (glided ? "aimed at what the view's glide moved away just now" : "aimed at what moved away just now")
+               : "aimed at what moved away while aiming";
+  } else if (!onAimed && !under) {
+    ++aim.gone;  // it went by itself, as a bubble that was served meanwhile does: nothing took the tap
+  } else if (!onAimed) {
+    const std::string panel = PanelOf(*under);
+    const auto shown = shownSince.find(panel);
+    const double came = IsHome(panel) || shown == shownSince.end() ? underSince : shown->second;
+    const bool unseen = playthrough_.Seconds() - came < kReactionSeconds;
+    ++(unseen ? aim.takenUnseen : aim.takenSeen);
+    what = unseen ? "taken by what came just now" : "taken by what came while aiming";
+  }
+  if (what) {
+    output_ << fmt::format("aim {} {}: {} -> {}", Clock(), what, spot.node ? PathOf(*spot.node) : "?",
+                           under ? PathOf(*under) : "the world")
+            << std::endl;
+  }
 }
 
 void Autoplayer::Drag(const Sight::Spot& spot, Vec2 by) {
@@ -411,6 +521,20 @@ std::string Autoplayer::Clock() const {
 }
 
 void DefineAutoplayCommand(Runner& runner) {
+  // `aim SECONDS` makes autoplay tap that long after each look, where the thing stood then; `aim` alone prints what
+  // took its taps meanwhile.
+  runner.Define("aim [SECONDS]", [&runner](Playthrough&, const Step& step) {
+    Aim& aim = Aiming();
+    if (!step.arguments.empty()) {
+      aim.seconds = step.Number(0);
+      return;
+    }
+    runner.Output()
+        << fmt::format(
+               "aim taps {} taken-unseen {} taken-while-aiming {} moved {} moved-while-aiming {} gone {} (aim {} s)",
+               aim.taps, aim.takenUnseen, aim.takenSeen, aim.moved, aim.movedSeen, aim.gone, aim.seconds)
+        << std::endl;
+  });
   runner.Define("autoplay MINUTES", [&runner](Playthrough& playthrough, const Step& step) {
     if (step.Number(0) <= 0) throw Error("autoplay needs some minutes to play");
     Autoplayer(playthrough, runner.Output()).Play(step.Number(0));

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "play/Playthrough.h"
@@ -33,6 +34,27 @@ struct Sight {
   const Spot* Find(std::string_view name, std::string_view panel = {}) const;
 };
 
+// A line-up of a street battle: a staff id a seat, in the seats' order (two a round, the rounds in their styles'
+// order), 0 for an empty seat.
+using LineUp = std::array<int, 6>;
+// A staff member as the line-up's list shows them: their own score in each round's style.
+struct LineUpChoice {
+  int id = 0;
+  std::array<int, 3> scores{};
+};
+// The seats that an attentive player fills, starting from the one-tap fill's team: each open seat goes to whoever
+// counts most there among those who sit nowhere, where they count more than who sits there; and where the rivals'
+// round scores are known (`needs`, 0 for a round not seen), staff change seats, or come off the bench, while that
+// lifts the round that falls furthest short of its rival.
+// A seated staff member's score in a line-up, as the seat shows it: their own, unless the team's skills add to it.
+using SeatScore = std::function<int(const LineUp& lineUp, int seat)>;
+LineUp PlanLineUp(const std::vector<LineUpChoice>& staff, const std::array<bool, 6>& open, LineUp start,
+                  const std::array<int, 3>& needs, const SeatScore& seatScore = {});
+// The least share of its rival's score that a round of the line-up reaches (at 1 or more every round is won); a
+// round whose rival is not known, or that seats nobody, does not count.
+double LineUpReach(const std::vector<LineUpChoice>& staff, const LineUp& lineUp, const std::array<int, 3>& needs,
+                   const SeatScore& seatScore = {});
+
 // Plays as an attentive player would, by taps alone: reads the story, follows the task bubble, serves the tables, and
 // spends in the store and on staff. It reads the screen and the player's progress to choose what to tap, and touches
 // nothing else. Its choices depend only on what it sees and on the playthrough's own chance.
@@ -49,6 +71,8 @@ class Autoplayer {
   // moment. Plays on at nothing else. The street's board that it settles on stays: it is a screen of its own, as the
   // home screen is.
   void Settle();
+  // A boss of the map in play is due, and has not beaten the team as it stands.
+  bool IsBossWorthATry() const;
 
  private:
   // Closes the panels that the last errand left open, as a player does before putting the game down; with
@@ -168,8 +192,6 @@ class Autoplayer {
   bool PlayStreet(const Sight& sight);
   // The street cards' panel: the first card held is played.
   bool PlayStreetCard(const Sight& sight);
-  // A boss of the map in play is due, and has not beaten the team as it stands.
-  bool IsBossWorthATry() const;
   void NoteStreetBattle(int battle, bool won);
   // Its branch stores (AutoplayStreetBranch.cpp): the earnings collected and the free slots filled, once a visit.
   bool VisitBranches(const Sight& sight);
@@ -191,6 +213,20 @@ class Autoplayer {
   // The street's cooking battles (AutoplayBattle.cpp): the line-up, the rounds and the result.
   static bool IsBattlePanel(std::string_view panel);
   bool FightBattle(const Sight& sight);
+  // Brings the line-up on the screen to the planned one, a seat and a face at a time; false once it stands so.
+  bool SeatLineUp(const Sight& sight);
+  // Notes what the battle's result shows: each round's rival, and the rounds that fell short with who sat there.
+  void NoteRounds(int battle, bool won);
+  // Whether the staff as they stand now would cover every round of that battle whose rival is known.
+  bool CanCoverBattle(int battle) const;
+  // The thinnest share of its rivals' scores that the best line-up of the staff as they stand now makes in a battle
+  // whose rivals are known; 0 for one whose rivals are not.
+  double BattleReach(int battle) const;
+  // Whether the staff member sat in a round that the last lost battle fell short in, and it is not yet covered.
+  bool IsShortOf(int staffId) const;
+  // The same for the rounds of the boss that beat the team and waits, between tries.
+  bool IsShortForBoss(int staffId) const;
+  bool IsBossShortfallLeft() const;
   // The market (AutoplayMarket.cpp): a visit when the power is full or research waits for its item, and moves that
   // clear shelves while the power lasts.
   bool VisitMarket(const Sight& sight);
@@ -222,14 +258,21 @@ class Autoplayer {
   // of them anyway, or their own score or the story asks for it.
   void SaveFor(double price);
   void NoteOutOfReach(const Sight& sight);
+  void NoteBought();
   bool IsSaving();
   bool ShouldTrain(std::string_view panel);
+  // Whether the gold is spare while the furnishings hold the next level: the store holds nothing more that it buys.
+  bool IsGoldSpare() const;
+  // Whether the furnishings hold the next level and the store may hold one that the gold buys.
+  bool IsGoldForStore() const;
 
   // Forgets what the last errand did: a tap on the home screen starts a new one.
   void BeginErrand();
   // Forgets the pages of details seen, for a walk through them from the first.
   void BeginDetailWalk();
   void Tap(const Sight::Spot& spot);
+  // Lets the aim's time pass before a tap, counting what came under the point or moved from it meanwhile.
+  void AimAndTap(const Sight::Spot& spot);
   // Slides a finger from the spot by so much, in screen points.
   void Drag(const Sight::Spot& spot, engine::Vec2 by);
   void Back();
@@ -265,7 +308,10 @@ class Autoplayer {
   std::set<std::string> promoted_;  // the pages whose star panel this errand has opened
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
-  double outOfReach_ = 0;         // the cheapest furnishing that the store's last walk showed out of reach
+  double outOfReach_ = 0;         // the cheapest furnishing that the store's last whole walk showed out of reach
+  double walkOutOfReach_ = 0;     // and that this visit has seen so far
+  bool isStoreWalked_ = false;    // the store has been walked to its end since the last purchase there
+  bool wasStoreErrand_ = false;   // the last errand from the home screen was to the store
   int levelHoldFollowed_ = -1;    // the level at which the level panel's decor bar was last followed to the store
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
@@ -322,14 +368,30 @@ class Autoplayer {
   std::set<std::string> watchedTaps_;     // the other widgets tapped since then
   std::string watchedProgress_;           // the level, the story task and its state as last seen
   bool isStallLogged_ = false;
-  // The street battle that was lost last: which, when, and the staff's score then.
+  // A round that a lost battle fell short in: its style, its rival's score and who sat there.
+  struct ShortRound {
+    int style = 0;
+    int need = 0;
+    std::vector<int> staff;
+  };
+  // The boss that beat the team last: which, when, the thinnest share that the best line-up made of its rounds then,
+  // and the rounds it fell short in.
   struct StreetLoss {
     int battle = 0;
     double when = -1e9;
-    int staffScore = 0;
+    double reach = 0;
+    std::vector<ShortRound> shortRounds;
   };
   StreetLoss streetLoss_;
-  bool isStreetTraining_ = false;  // this errand trains the staff for a street battle that was lost
+  // Whether that boss is still the one the street waits on.
+  bool IsBossWaiting() const;
+  // Whether the staff member sat in one of those rounds, and it does not yet count the margin over its rival.
+  static bool IsShortIn(const std::vector<ShortRound>& rounds, int staffId);
+  bool isStreetTraining_ = false;                  // this errand trains the staff for a street battle that was lost
+  std::map<int, std::array<int, 3>> battleNeeds_;  // each street battle's rounds, as its result showed the rivals
+  std::optional<LineUp> lineUp_;                   // what the line-up on the screen is being brought to
+  int lineUpSlides_ = 0;                           // down the line-up's list, for the face that a seat waits for
+  std::vector<ShortRound> shortRounds_;            // those of the battle lost last, a square's or a boss's
 };
 
 }  // namespace play

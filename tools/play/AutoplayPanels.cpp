@@ -12,12 +12,14 @@
 #include "data/save/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/panels/IViewModel.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "play/Autoplay.h"
 #include "play/NodeNames.h"
 #include "ui/growth/store/PriceTag.h"
+#include "ui/staff/detail/StaffDetailModel.h"
 
 namespace play {
 
@@ -249,13 +251,10 @@ bool Autoplayer::ReadStory(const Sight& sight) {
 
 bool Autoplayer::Shop(const Sight& sight) {
   const bool isNewVisit = errandTurns_ == 0 && tried_.empty();
-  // What a visit sees out of reach is noted from its first look; but a visit on which the store's own hand buys
-  // something ends before any walk, and what the last walk saw stands.
-  const auto note = [&] {
-    if (isNewVisit) outOfReach_ = 0;
-    NoteOutOfReach(sight);
-  };
-  if (isTaskErrand_) note();
+  // What a visit sees out of reach is noted from its first look, and stands once its walk has been to the end; a
+  // visit on which something is bought ends before that, and the last whole walk's stands.
+  if (isNewVisit) walkOutOfReach_ = 0;
+  NoteOutOfReach(sight);
   // What a task asks for, or the next step that the store opens at, before the walk begins: the hand points at it.
   // Only the story's purchase is saved for; the store's own suggestion is bought when the gold is there.
   if (errandTurns_ == 0) {
@@ -273,20 +272,23 @@ bool Autoplayer::Shop(const Sight& sight) {
         if (!isTaskErrand_) continue;
         SaveFor(PriceOf(*button->node));
       }
+      if (isPrice && CanPay(*button->node)) NoteBought();
       return Tap(*button), true;
     }
   }
-  if (!isTaskErrand_) note();
   if (IsSaving()) return Close(sight);
   // A lit price that still does nothing asks for more than gold, such as a level.
   if (const Sight::Spot* offer = CheapestLit(sight, tried_)) {
     tried_.insert(PathOf(*offer->node));
+    NoteBought();
     return Tap(*offer), true;
   }
   // Else a walk through the regions, from a different one on each visit: the top of each, then down to its end.
   ++errandTurns_;
   if (storeRegion_ >= kRegionTabs.size()) {
     ++storeVisit_;
+    outOfReach_ = walkOutOfReach_;
+    isStoreWalked_ = true;
     return Close(sight);
   }
   if (storeSlides_ == 0) {
@@ -326,7 +328,7 @@ bool Autoplayer::Shop(const Sight& sight) {
 
 bool Autoplayer::BuyInDetail(const Sight& sight) {
   const Sight::Spot* buy = sight.Find("buy", sight.panel);
-  if (buy && CanPay(*buy->node) && turnsOnPanel_ == 0) return Tap(*buy), true;
+  if (buy && CanPay(*buy->node) && turnsOnPanel_ == 0) return NoteBought(), Tap(*buy), true;
   return Close(sight);
 }
 
@@ -370,7 +372,8 @@ bool Autoplayer::BrowseMenu(const Sight& sight) {
 }
 
 bool Autoplayer::Promote(const Sight& sight) {
-  if (CanPayAll(sight.panel)) {
+  // A star is bought once a page: a price that falls short opens its item's details instead, and is not asked again.
+  if (IsShortOfNothing(fmt::format("{}/nowPage/price", sight.panel)) && tried_.insert("star " + detailPage_).second) {
     if (const Sight::Spot* promote = sight.Find("notMax/promote", sight.panel)) return Tap(*promote), true;
   }
   return Close(sight);
@@ -395,9 +398,23 @@ bool Autoplayer::LevelUp(const Sight& sight) {
       return Tap(*promote), true;
     }
   }
-  if (!ShouldTrain(sight.panel)) return Close(sight);
+  const bool isStaffPage = sight.panel == "StaffDetailPanel";
+  const bool isTraining = ShouldTrain(sight.panel);
+  // While a boss that beat the team waits, the pair of each round it won is trained towards it whatever else holds
+  // the gold, as a player who means to beat it does, and the other pages are passed by: the fail panel's training
+  // stops when the gold runs out, and the boss would otherwise wait on the staff growing by chance.
+  const bool isForBoss = isStaffPage && !isTraining && !IsSaving() && IsBossShortfallLeft();
+  if (!isTraining && !isForBoss) return Close(sight);
   // A story task that asks for a staff member of some level is met soonest by training one, the first, all the way.
-  const int levelUps = sight.panel == "StaffDetailPanel" && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
+  int levelUps = isStaffPage && IsStaffLevelAsked() ? kMostDetailLooks : kLevelUpsEach;
+  // After a lost street battle, the pair of each round that fell short is trained until it covers that round's rival,
+  // and the others' pages are passed by.
+  const int staffId = isStaffPage ? Core::UI::GetModel<StaffDetailModel>().StaffId : 0;
+  if (isStaffPage && isStreetTraining_ && !shortRounds_.empty()) {
+    levelUps = IsShortOf(staffId) ? kMostDetailLooks : 0;
+  } else if (isForBoss) {
+    levelUps = IsShortForBoss(staffId) ? kMostDetailLooks : 0;
+  }
   if (levelUpsHere_ < levelUps && CanPayAll(sight.panel)) {
     if (const Sight::Spot* button = sight.Find("levelUp", sight.panel)) {
       ++levelUpsHere_;
@@ -419,11 +436,18 @@ void Autoplayer::SaveFor(double price) {
 }
 
 void Autoplayer::NoteOutOfReach(const Sight& sight) {
+  // A dark price that the purse covers waits on something else, such as a level: the gold does not wait on it.
+  const double gold = GameData::Instance().GetGold();
   for (const Sight::Spot& spot : sight.spots) {
     if (spot.panel != sight.panel || !spot.node || !spot.node->GetComponent<PriceTag>() || CanPay(*spot.node)) continue;
     const double price = PriceOf(*spot.node);
-    if (price > 0 && (outOfReach_ <= 0 || price < outOfReach_)) outOfReach_ = price;
+    if (price > gold && (walkOutOfReach_ <= 0 || price < walkOutOfReach_)) walkOutOfReach_ = price;
   }
+}
+
+void Autoplayer::NoteBought() {
+  // What the store held before a purchase is no longer what it holds: a new area opens its furnishings.
+  isStoreWalked_ = false;
 }
 
 bool Autoplayer::IsSaving() {
@@ -433,14 +457,28 @@ bool Autoplayer::IsSaving() {
   return savingFor_ > 0;
 }
 
+bool Autoplayer::IsGoldSpare() const {
+  // While the furnishings hold the next level, the gold is theirs: it is spare only once a walk through the whole
+  // store since the last purchase has found nothing there that the gold falls short of, so that what is left waits on
+  // something else than gold.
+  return isStoreWalked_ && outOfReach_ <= 0;
+}
+
+bool Autoplayer::IsGoldForStore() const {
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  if (!row || levels.GetLevelScore(ScoreType::Decor) >= row->build || IsGoldSpare()) return false;
+  // What the last whole walk found out of reach is still out of reach.
+  return !isStoreWalked_ || GameData::Instance().GetGold() >= outOfReach_;
+}
+
 bool Autoplayer::ShouldTrain(std::string_view panel) {
   if (IsSaving()) return false;
   // A street battle was lost for want of a stronger team.
   if (isStreetTraining_ && panel == "StaffDetailPanel") return true;
   LevelManager& levels = LevelManager::Instance();
   const auto row = levels.PlayerLevelConfig();
-  const bool isGoldSpare = outOfReach_ <= 0 || GameData::Instance().GetGold() >= outOfReach_;
-  if (!row || isGoldSpare || levels.GetLevelScore(ScoreType::Decor) >= row->build) return true;
+  if (!row || IsGoldSpare() || levels.GetLevelScore(ScoreType::Decor) >= row->build) return true;
   if (panel == "FoodDetailPanel") {
     return levels.GetLevelScore(ScoreType::Recipe) < row->food || StoryAsks() == TaskType::UpgradeFood;
   }

@@ -10,7 +10,6 @@
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/ui/Button.h"
-#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/street/MonopolyGameController.h"
@@ -32,9 +31,10 @@ namespace {
 constexpr double kStreetSeconds = 3 * 60;  // between looks at the dice from the home screen
 // Dice short of a full cup at which the walk is due: the refill stops at the brim, and a look comes every few minutes.
 constexpr int kDiceShortOfFull = 3;
-// A boss that beat the team is taken on again once the staff have grown by this share, or after this long.
-constexpr double kBossGrowth = 0.05;
+// A boss that beat the team is taken on again once the best line-up of the staff as they stand would cover each of
+// its rounds and makes more of them than it did then, or after this long.
 constexpr double kBossRetrySeconds = 120 * 60;
+constexpr double kReachGain = 1e-6;
 
 int DiceHeld() { return PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Dice); }
 
@@ -83,21 +83,32 @@ std::string BoxTally() {
 }  // namespace
 
 void Autoplayer::NoteStreetBattle(int battle, bool won) {
+  // Only the boss's own result tells when to take it on again: a square's rival, won or lost, is met where the token
+  // stops.
   if (won) {
-    streetLoss_ = {};
+    if (battle == streetLoss_.battle) streetLoss_ = {};
     return;
   }
+  const auto map = MapInPlay();
+  if (!map || battle != map->CurBattleBossId()) return;
+  // Taken before the fail panel trains anyone: what that training buys counts towards the next try.
   streetLoss_ = {
-      .battle = battle, .when = playthrough_.Seconds(), .staffScore = StaffManager::Instance().GetAllStaffScore()};
+      .battle = battle, .when = playthrough_.Seconds(), .reach = BattleReach(battle), .shortRounds = shortRounds_};
+}
+
+bool Autoplayer::IsBossWaiting() const {
+  const auto map = MapInPlay();
+  return map && !map->IsComplete() && map->IsBattle() && streetLoss_.battle == map->CurBattleBossId();
 }
 
 bool Autoplayer::IsBossWorthATry() const {
   const auto map = MapInPlay();
   if (!map || map->IsComplete() || !map->IsBattle()) return false;
   if (streetLoss_.battle != map->CurBattleBossId()) return true;
-  const int grown = StaffManager::Instance().GetAllStaffScore();
-  return grown >= streetLoss_.staffScore * (1 + kBossGrowth) ||
-         playthrough_.Seconds() - streetLoss_.when >= kBossRetrySeconds;
+  if (playthrough_.Seconds() - streetLoss_.when >= kBossRetrySeconds) return true;
+  // A team no stronger in the rounds than the one that lost would lose again.
+  const double reach = BattleReach(streetLoss_.battle);
+  return reach >= 1 && reach > streetLoss_.reach + kReachGain;
 }
 
 std::string Autoplayer::StreetProgress() {

@@ -194,6 +194,32 @@ void CheckCaptions(const Bubble& bubble, const std::vector<Bubble>& all, std::ve
   }
 }
 
+// The tags that float over the world, such as the income under the top bar, what holds it up and what holds the level
+// back, stand clear of one another, and every bubble of the restaurant stands off them by their berth: closer, a
+// bubble reads as one more tag, and two tags as one strip.
+void CheckPills(const std::vector<Bubble>& bubbles, std::vector<std::string>& faults) {
+  const std::vector<HudEdges::Shown> pills = HudEdges::ShownPills();
+  for (size_t i = 0; i < pills.size(); ++i) {
+    const HudEdges::Shown& pill = pills[i];
+    if (!UiQuery::IsVisible(*pill.node)) continue;
+    for (size_t j = i + 1; j < pills.size(); ++j) {
+      // What a tag adds to itself, such as the gain that rises into the score it names, is part of it.
+      const Node& other = *pills[j].node;
+      if (IsUnder(other, *pill.node) || IsUnder(*pill.node, other)) continue;
+      if (UiQuery::IsVisible(other) && Area(pill.rect.Intersection(pills[j].rect)) > kSlack * kSlack) {
+        faults.push_back(fmt::format("{} and {} overlap", Name(*pill.node), Name(*pills[j].node)));
+      }
+    }
+    const Rect berth = pill.rect.Expanded(HudEdges::kPillBerth - kSlack);
+    for (const Bubble& bubble : bubbles) {
+      if (UnderPanel(bubble.box, bubble.item->GetNode())) continue;
+      if (Area(bubble.box.Intersection(berth)) > 0) {
+        faults.push_back(fmt::format("{}: stands against {}", Name(bubble.item->GetNode()), Name(*pill.node)));
+      }
+    }
+  }
+}
+
 void CheckSpills(std::vector<std::string>& faults) {
   for (const auto& [label, shown] : UiQuery::Labels()) {
     if (const Node* chip = ChipSpilledFrom(*label)) {
@@ -235,6 +261,7 @@ std::vector<std::string> LayoutFaults() {
   }
   const std::vector<Rect> edges = HudEdges::ShownEdges();
   const std::vector<Rect> people = BubbleLayout::PeopleInView();
+  CheckPills(bubbles, faults);
   for (const Bubble& bubble : bubbles) {
     CheckTaps(bubble, bubbles, faults);
     CheckWorldLabels(bubble, edges, faults);

@@ -36,6 +36,7 @@ class ProgressAccess {
   void AddDiamond(int diamond, std::optional<engine::Vec3> flypos = {}, int flag = 0);
   // An unnamed restaurant gets the default name.
   const std::string& GetRestaurantTitle();
+  // Written within six frames.
   void SetRestaurantTitle(std::string title);
   int GetBgmIndex() const { return Record().currentBgmIndex; }
   void SetBgmIndex(int value) { Store(Record().currentBgmIndex, value); }
@@ -139,6 +140,10 @@ class ProgressAccess {
     IntList open = storyId > 0 ? IntList{storyId, page} : IntList{};
     if (open != Record().plotPage) Store(Record().plotPage, std::move(open));
   }
+
+  // How many times Rosa has said that a task was done before she asked for it.
+  int GetDoneAlreadySaid() const { return Record().doneAlreadySaid; }
+  void AddDoneAlreadySaid() { Count(Record().doneAlreadySaid, 1); }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }

@@ -133,6 +133,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   SavedList<DiningTableRecord> diningTables;          // the tables that guests held
   IntList plotPage;                                   // the conversation open, and the page it had reached
+  int doneAlreadySaid = 0;                            // Rosa's remarks on a task done before she asked
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;

@@ -160,11 +160,17 @@ void GuideManager::SaveGuide(int stepId, EGuideStepState state) {
 
 void GuideManager::DoTargetShow(const std::string& name) {
   if (!step.IsValid()) return;
-  // While the step still waits out its delay, the pending show will find the target itself.
-  if (step.cfg->target == name && !step.target && !step.IsWaiting()) step.ShowUI();
+  // While the step still waits out its delay, the pending show will find the target itself. A target that moves to
+  // another object, as a list's cell is used for another entry, is drawn round where it now is.
+  if (step.cfg->target == name && !step.IsWaiting() && step.target != GuideTargetManager::Instance().Get(name))
+    step.ShowUI();
   if (step.nextCfg && step.cfg->endType == static_cast<int>(EGuideEndType::TargetShow) &&
       step.nextCfg->target == name && step.state == EGuideStepState::Done)
     EndStep(step.id);
+}
+
+void GuideManager::DoTargetAbsent(const std::string& name) {
+  if (step.IsValid() && step.cfg->target == name && !step.IsWaiting()) step.ShowUI();
 }
 
 void GuideManager::PlayStepBehaviour(GuideStepRow row, int type, int id) {

@@ -76,6 +76,8 @@ class GuideManager : public SingletonBase<GuideManager> {
   void EndStep(int stepId);
   // A guide target has registered under `name`.
   void DoTargetShow(const std::string& name);
+  // The screen of the target `name` has said whether it has nothing to point at.
+  void DoTargetAbsent(const std::string& name);
   void PlayStepBehaviour(GuideStepRow step, int type, int id);
   void Register(int type, engine::Shared<IGuideBehavior> behavior) {
     behaviorManager.Register(type, std::move(behavior));

@@ -50,7 +50,12 @@ void GuideStep::ShowNow() {
 }
 
 void GuideStep::ShowUI() {
-  target = GuideTargetManager::Instance().Get(cfg->target);
+  GuideTargetManager& targets = GuideTargetManager::Instance();
+  target = targets.Get(cfg->target);
+  // A step whose target its screen says is not there this time goes on at a tap anywhere.
+  const bool waitsOnTarget = cfg->actionType == static_cast<int>(EGuideClickType::TargetAction);
+  isShowBtnScreen = cfg->actionType == static_cast<int>(EGuideClickType::TapScreen) ||
+                    (waitsOnTarget && !target && targets.IsAbsent(cfg->target));
   if (ui) ui->Show(*this);
 }
 

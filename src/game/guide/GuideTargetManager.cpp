@@ -109,6 +109,16 @@ void GuideTargetManager::Remove(const std::string& name, engine::Ref<GuideTarget
   if (removed) removed->ForgetRuntimeName();
 }
 
+void GuideTargetManager::SetAbsent(const std::string& name, bool isAbsent) {
+  if (IsAbsent(name) == isAbsent) return;
+  if (isAbsent) {
+    absent.push_back(name);
+  } else {
+    absent.Remove(name);
+  }
+  GuideManager::Instance().DoTargetAbsent(name);
+}
+
 engine::Ref<GuideTargetCollect> GuideTargetManager::GetTargetCollect(const std::string& name) const {
   return targets.Get(name);
 }

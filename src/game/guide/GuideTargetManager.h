@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Node.h"
 #include "framework/core/singletons/SingletonBase.h"
@@ -53,6 +54,11 @@ class GuideTargetManager : public SingletonBase<GuideTargetManager> {
   engine::Ref<GuideTargetCollect> GetTargetCollect(const std::string& name) const;
   // What a step named `name` points at; null when no target has that name.
   engine::Ref<engine::Component> Get(const std::string& name) const;
+  // A screen that shows a target's kind of thing says, while it shows, whether it has none to point at this time, as a
+  // list without the entry that a step asks for: a step that points there then goes on at a tap anywhere, as a talk
+  // step does, rather than wait behind its mask for a target that is not coming.
+  void SetAbsent(const std::string& name, bool absent);
+  bool IsAbsent(const std::string& name) const { return absent.Contains(name); }
   template <class T>
   engine::Ref<T> Get(const std::string& name) const {
     const engine::Ref<GuideTargetCollect> collect = GetTargetCollect(name);
@@ -81,6 +87,7 @@ class GuideTargetManager : public SingletonBase<GuideTargetManager> {
   bool TryStartAtLogin(int guideId);
 
   engine::OrderedMap<std::string, engine::Ref<GuideTargetCollect>> targets;
+  engine::List<std::string> absent;  // the names that their screens say have nothing to point at
 };
 
 }  // namespace Core

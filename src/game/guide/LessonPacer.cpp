@@ -23,6 +23,19 @@ namespace {
 constexpr std::array<std::string_view, 5> kCalmPanels{"HomePanel", "HudPanel", "HudsPanel", "Toast",
                                                       "PlayerLevelDetailPanel"};
 
+// The windows that come by themselves to say something, whose place a lesson due meanwhile takes as they close: Rosa's
+// words, the level card, a reward card and the cards of what a story handed over.
+constexpr std::array<std::string_view, 6> kCards{"PlotPanel",           "PlayerLevelupPanel", "GetEverythingPanel",
+                                                 "ResearchNoticePanel", "StaffNoticePanel",   "GiftPopUpPanel"};
+
+bool IsCardUp() {
+  if (StoryManager::Instance().isOpen()) return true;
+  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
+  return std::any_of(shown.begin(), shown.end(), [](const std::string& name) {
+    return std::find(kCards.begin(), kCards.end(), name) != kCards.end();
+  });
+}
+
 struct Pace {
   int64_t checkedFrame = -2;
   bool calm = false;
@@ -31,7 +44,11 @@ struct Pace {
   int64_t begunFrame = -1;
   int64_t restFrame = -2;  // the last frame in which a lesson waited only for the hand to rest
   double restSince = 0;
-  int64_t comingFrame = -2;  // the last frame in which a lesson waited, which the story lets go first
+  int64_t comingFrame = -2;    // the last frame in which a lesson waited, which the story lets go first
+  int64_t watchedFrame = -2;   // the last frame in which the home screen was looked at
+  int64_t coveredFrame = -2;   // the last frame in which something covered it
+  bool coveredByCard = false;  // what covered it then was, or held, a card
+  double uncoveredAt = -std::numeric_limits<double>::infinity();  // real time
 };
 
 // The calm is looked at once a frame, by whichever lesson asks first. A frame in which nobody asked breaks the calm,
@@ -75,6 +92,8 @@ bool LessonPacer::MayBegin(double dueSince) {
   pace.comingFrame = frame;
   // Due together with the last one: it waits for some play after that one.
   if (dueSince <= pace.endedAt && now - pace.endedAt < kPlaySeconds) return false;
+  // In the place of a window that has just closed, it comes at once.
+  if (pace.calm && pace.begunFrame != frame && FollowsAWindow()) return true;
   const bool overdue = now - dueSince >= kOverdueSeconds;
   if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < (overdue ? 0 : kSettleSeconds)) return false;
   // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to have
@@ -90,6 +109,30 @@ bool LessonPacer::MayBegin(double dueSince) {
                          waited >= HandRest::kRestlessSeconds);
   if (!mayBegin) HandRest::NoteWaiting();
   return mayBegin;
+}
+
+void LessonPacer::Watch() {
+  Pace& pace = engine::PerRun<Pace>();
+  const int64_t frame = engine::Time::FrameCount();
+  if (pace.watchedFrame == frame) return;
+  // A frame in which the home screen was not looked at was one in which it was hidden.
+  const bool covered = pace.watchedFrame != frame - 1 || !IsHomeCalm();
+  pace.watchedFrame = frame;
+  if (covered) {
+    pace.coveredFrame = frame;
+    pace.coveredByCard = IsCardUp();
+  } else if (pace.coveredFrame == frame - 1 && pace.coveredByCard) {
+    pace.uncoveredAt = engine::Time::RealNow();
+  }
+}
+
+bool LessonPacer::FollowsAWindow() {
+  Watch();
+  const Pace& pace = engine::PerRun<Pace>();
+  if (pace.coveredFrame == engine::Time::FrameCount() || engine::Input::IsPointerHeld()) return false;
+  const double since = engine::Time::RealNow() - pace.uncoveredAt;
+  // The tap that closed it came before; one that came after is the player's next, aimed at what stood there.
+  return since <= kFollowSeconds && engine::Input::SecondsSincePress() > since;
 }
 
 bool LessonPacer::MayTellStory() {

@@ -20,9 +20,20 @@ class LessonPacer {
   // that waits behind it goes on.
   static constexpr double kOverdueSeconds = 30;
 
+  // A lesson that is due as a window over the home screen closes, such as the level card, a reward card or Rosa's
+  // words, comes in its place within this, before the player has looked for what to tap next: the next look finds
+  // the lesson there, instead of the lesson coming under that look's tap a moment later.
+  static constexpr double kFollowSeconds = 0.1;
+
   // Asked on every frame by a lesson that is due, and has been since `dueSince` (game time): true once it may begin.
   // A lesson that begins says so by `Began`.
   static bool MayBegin(double dueSince);
+  // Whether the lesson that begins now takes the place of a card that has just closed, with nothing touched since:
+  // its first words then show at once. A window that the player opened and closed is no card: the player closing it
+  // goes on with what they meant to do.
+  static bool FollowsAWindow();
+  // The home screen notes on every frame whether anything covers it.
+  static void Watch();
   // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one.
   static bool MayTellStory();
   // A lesson has begun or ended.

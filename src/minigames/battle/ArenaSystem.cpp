@@ -171,15 +171,21 @@ void ArenaSystem::InitAll() {
 
 void ArenaSystem::AssignAllArena() {
   if (!_uiBind) return;
-  for (const auto& slot : _uiBind->ours) {
-    if (slot) AssignArena(*slot);
-  }
-  for (const auto& slot : _uiBind->enemies) {
-    if (slot) AssignArena(*slot);
+  // Every station first takes a cook of its own job, so that a lone washer stands at the sink even where the till
+  // comes first; only then do the stations left over take the cooks left over.
+  for (const bool byJob : {true, false}) {
+    for (const auto* side : {&_uiBind->ours, &_uiBind->enemies}) {
+      for (const auto& slot : *side) {
+        if (slot) AssignArena(*slot, byJob);
+      }
+    }
   }
 }
 
-void ArenaSystem::AssignArena(IArenaUI& slot) {
+void ArenaSystem::AssignArena(IArenaUI& slot, bool byJob) {
+  for (const auto& [id, entry] : roles) {
+    if (entry.second.Get() == &slot) return;
+  }
   std::pair<RoleEntity, engine::Ref<IArenaUI>>* last = nullptr;
   for (auto& [id, entry] : roles) {
     auto& [role, place] = entry;
@@ -192,7 +198,7 @@ void ArenaSystem::AssignArena(IArenaUI& slot) {
     }
     last = &entry;
   }
-  if (last) last->second = &slot;
+  if (last && !byJob) last->second = &slot;
 }
 
 void ArenaSystem::BillArenaInit() {

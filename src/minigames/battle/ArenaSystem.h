@@ -152,7 +152,9 @@ class ArenaSystem : public ISystem {
   void OnArenaLoadDisplay();
   void InitAll();
   void AssignAllArena();
-  void AssignArena(IArenaUI& slot);
+  // Gives `slot` the first role of its side and job that has no place yet; unless `byJob`, a slot that finds none
+  // takes the last role of its side still without a place.
+  void AssignArena(IArenaUI& slot, bool byJob);
   void BillArenaInit();
 
   engine::Ref<ArenaUIBind> _uiBind;

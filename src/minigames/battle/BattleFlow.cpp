@@ -347,6 +347,7 @@ void SubBattleEnd::OnEnter() {
         if (const auto loader = role ? role->Get<RoleLoader>() : nullptr) loader->SetActive(false);
       }
     }
+    BattlePanels::EndVSRound();
   }
   Finish();
 }

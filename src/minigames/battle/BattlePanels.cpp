@@ -44,6 +44,11 @@ void ShowVSPanel(BattleWorld& world) { ShowFor<BattleVSPanelModel>(world, kVSPan
 
 void HideVSPanel() { HidePanel(kVSPanel); }
 
+void EndVSRound() {
+  auto* panels = Panels();
+  if (const auto vs = panels ? panels->FindUI<BattleVSPanel>() : nullptr) vs->OnRoundEnd();
+}
+
 void ShowResult(BattleWorld& world, bool isWin) {
   ShowFor<BattleResultModel>(world, isWin ? kWinPanel : kFailPanel, {.layer = Korvel::PanelLayer::kDetail});
 }

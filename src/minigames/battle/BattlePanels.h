@@ -20,6 +20,8 @@ void HideHud();
 bool IsVSPanelOpen();
 void ShowVSPanel(BattleWorld& world);
 void HideVSPanel();
+// A round's cooks have left the stage: the VS panel takes its mark off with them.
+void EndVSRound();
 void ShowResult(BattleWorld& world, bool isWin);
 void ShowQTE(BattleWorld& world);
 void HideQTE();

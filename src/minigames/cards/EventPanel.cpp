@@ -370,7 +370,8 @@ void EventPanel::OnOption(EventOption option) {
   resultValue = merchant->FinishCurrentEvent(*option) ? kFailure : kSuccess;
   chooseNode->SetActive(false);
   resultPanel->ShowPanel(option, merchant, resultValue, {this, &EventPanel::OnDone});
-  if (option->result.HasIndex(resultValue)) Toast::Show(option->result[resultValue]);
+  // The result's line passes over the question's scene, above the block, whose rewards and Go on it would hide.
+  if (option->result.HasIndex(resultValue)) Toast::ShowAbove(option->result[resultValue], resultPanel->Block());
   if (merchant->Type() == TravellingMerchant::EventType::Street) {
     ShowPlayerUI(option);
   } else {

@@ -105,6 +105,8 @@ class EventResultPanel : public engine::Component {
   void RefreshUI();
   void ClearCells();
   void OnDone();
+  // The block itself, which shows what the answer brought and the button to go on.
+  engine::Ref<engine::Node> Block() const { return panelNode; }
 
  protected:
   void Awake() override;

@@ -1,10 +1,7 @@
 #include "minigames/market/MarketGridBoard.h"
 
 #include <algorithm>
-#include <functional>
-#include <iterator>
-#include <limits>
-#include <set>
+#include <cmath>
 
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -34,7 +31,7 @@ constexpr int kStuckText = 2150013;
 constexpr int kStuckForTheDayText = 2150015;
 constexpr int kStuckShelfOnlyText = 2150019;  // the day's new goods are used up; the extra shelf is not
 constexpr int kShelfClosedText = 2150020;     // the extra shelf has closed with the new goods
-constexpr int kHowToClears = 3;               // clears after which a player knows how the shelves play
+constexpr int kHowToClears = 1;               // a first clear shows that the player knows how the shelves play
 
 }  // namespace
 
@@ -139,6 +136,8 @@ void MarketGridBoard::Update() {
   CheckRefreshShopTime(dt);
   marketItemRemoveComplete = false;
   CheckTips(dt);
+  // The screen lays its rows out after the board is shown, and again for another window's size.
+  if (howToNode && howToNode->IsActiveSelf()) PlaceHowTo();
 }
 
 void MarketGridBoard::OnLevelUp() {
@@ -209,28 +208,22 @@ void MarketGridBoard::ShowHowTo() {
   if (howToNode->IsActiveSelf()) PlaceHowTo();
 }
 
-// The word stands over the locked shelves, a row below the first of them: the open shelves that it speaks of, and
-// the line that says what the next market level opens, stay in sight. A board with a single locked row gives it
-// that row, and one without any leaves it where its layout put it.
+// The word stands just under the shelves, open and locked, over the prize bar that the first clear starts to fill:
+// it hides no shelf and goes with that clear.
 void MarketGridBoard::PlaceHowTo() {
+  constexpr float kGap = 6;
   const auto strip = howToNode->GetComponent<engine::RectTransform>();
-  if (!strip || !gridBuilder) return;
-  const engine::Node& cells = gridBuilder->GetNode();
-  std::set<float, std::greater<>> lockedRows;
-  float lowestOpen = std::numeric_limits<float>::max();
-  for (const auto& shelf : gridBuilder->MarketGridUIGroups()) {
-    if (!shelf || shelf->IsSpecialGrid()) continue;
-    const float row = cells.LocalPosition().y + shelf->GetNode().LocalPosition().y;
-    if (shelf->IsUnlock()) {
-      lowestOpen = std::min(lowestOpen, row);
-    } else {
-      lockedRows.insert(row);
-    }
-  }
-  std::erase_if(lockedRows, [&](float row) { return row >= lowestOpen; });
-  if (lockedRows.empty()) return;
-  const float row = lockedRows.size() > 1 ? *std::next(lockedRows.begin()) : *lockedRows.begin();
-  strip->SetAnchoredPosition({strip->AnchoredPosition().x, row});
+  const auto cells = gridBuilder ? gridBuilder->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+  if (!strip || !cells) return;
+  const engine::Rect own = strip->WorldRect();
+  if (own.Height() <= 0) return;
+  // The rectangles are measured on the screen; the strip moves in its parent's units.
+  const float perUnit = strip->LocalRect().Height() / own.Height();
+  const float shift = (cells->WorldRect().min.y - own.max.y) * perUnit - kGap;
+  if (std::abs(shift) < 0.5f) return;
+  engine::Vec2 at = strip->AnchoredPosition();
+  at.y += shift;
+  strip->SetAnchoredPosition(at);
 }
 
 // The offer of the special shelf stands on a stuck board until the shelf is open: then its goods are what the

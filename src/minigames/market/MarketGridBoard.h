@@ -38,6 +38,9 @@ class MarketGridBoard : public engine::Component {
   static bool CanRefreshByAd();
   float NowShopTime() const { return nowShopTime; }
   const engine::List<int>& TipsIds() const { return gridTipsIds; }
+  // The word on how the shelves play: the screen holds it above everything of its own, and the board shows it and
+  // puts it in place.
+  void SetHowTo(engine::Ref<engine::Node> node) { howToNode = node; }
 
  protected:
   void OnEnable() override;

@@ -82,6 +82,7 @@ void MarketPanel::Describe(engine::Type<MarketPanel>& type) {
       .Field("researchHeldText", &MarketPanel::researchHeldText)
       .Field("bagBtn", &MarketPanel::bagBtn)
       .Field("goldCounter", &MarketPanel::goldCounter)
+      .Field("howToNode", &MarketPanel::howToNode)
       .Required("flyCell", &MarketPanel::flyCell)
       .Field("compoundCell", &MarketPanel::compoundCell)
       .Field("compoundMask", &MarketPanel::compoundMask)
@@ -183,6 +184,7 @@ void MarketPanel::SpawnMap(const std::string& path) {
     boardNode->SetLocalPosition(engine::Vec3());
     boardNode->SetActive(true);
     marketGridBoard = boardNode->GetComponent<MarketGridBoard>();
+    if (marketGridBoard) marketGridBoard->SetHowTo(howToNode);
     if (marketGridBoard) marketGridBoard->OnShow();
   }
   mapLoading = false;

@@ -115,6 +115,7 @@ class MarketPanel : public Korvel::BaseUI {
   engine::Ref<RollAndFly> bagBtn;
   // The player's gold, which the shelves' gold prizes fly into, so that gold won here is seen coming in.
   engine::Ref<RollAndFly> goldCounter;
+  engine::Ref<engine::Node> howToNode;  // how the shelves play, which each board places under its shelves
   engine::Ref<FlyCell> flyCell;
   engine::Ref<FlyCell> compoundCell;
   engine::Ref<engine::Node> compoundMask;

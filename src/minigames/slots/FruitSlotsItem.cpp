@@ -4,6 +4,8 @@
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -15,7 +17,8 @@ void FruitSlotsItem::Describe(engine::Type<FruitSlotsItem>& type) {
       .Required("iconImage", &FruitSlotsItem::iconImage)
       .Field("qualityImage", &FruitSlotsItem::qualityImage)
       .Required("highlightTrans", &FruitSlotsItem::highlightTrans)
-      .Field("imageGrey", &FruitSlotsItem::imageGrey);
+      .Field("imageGrey", &FruitSlotsItem::imageGrey)
+      .Field("litScale", &FruitSlotsItem::litScale);
 }
 
 void FruitSlotsItem::UpdateData(const RewardItemData& itemData, int weight) {
@@ -24,7 +27,11 @@ void FruitSlotsItem::UpdateData(const RewardItemData& itemData, int weight) {
   RefreshUI();
 }
 
-void FruitSlotsItem::SetHighLight(bool isOn) { highlightTrans->SetActive(isOn); }
+void FruitSlotsItem::SetHighLight(bool isOn) {
+  highlightTrans->SetActive(isOn);
+  const float scale = isOn ? litScale : 1;
+  GetNode().SetLocalScale(engine::Vec3(scale, scale, 1));
+}
 
 void FruitSlotsItem::SetGrey(bool isGrey) {
   if (!imageGrey) return;

@@ -30,6 +30,7 @@ class FruitSlotsItem : public UIBind {
   engine::Ref<engine::Image> qualityImage;
   engine::Ref<engine::Node> highlightTrans;
   bool imageGrey = false;  // whether a lamp that has been won is greyed
+  float litScale = 1;      // the size of the lit lamp: larger, it stands out of the ring as the light runs
 
   RewardItemData _itemData;
   int prob = 0;

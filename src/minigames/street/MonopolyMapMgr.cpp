@@ -1,6 +1,7 @@
 #include "minigames/street/MonopolyMapMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "engine/services/Format.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodData.h"
@@ -48,7 +50,16 @@ bool Shown(std::string_view panelName) {
   return ui && ui->FindUI(panelName);
 }
 
-bool RewardCardShown() { return Shown(kRewardCard); }
+// The cards that a story coming due on the board waits for: a reward card, and a "?" event's card while its result
+// shows what the answer paid.
+constexpr std::array<std::string_view, 2> kAwaitedCards{kRewardCard, "EventPanel"};
+bool IsAwaitedCard(std::string_view panelName) {
+  return std::ranges::find(kAwaitedCards, panelName) != kAwaitedCards.end();
+}
+bool CardShown() { return std::ranges::any_of(kAwaitedCards, Shown); }
+// A card that closes may bring the next one in the same moment, as an event's card brings its prize: the story looks
+// again a frame later.
+constexpr float kAfterCardSeconds = 0.01f;
 
 constexpr int kBattleStartLayer = 11;
 constexpr int kMapLockedByMapText = 9030;
@@ -215,14 +226,19 @@ void MonopolyMapMgr::OnOpenStoryPanel(int storyId) {
   Core::UI::GetModel<PlotPanelModel>().SetData(std::move(rows), /*showsSpeed=*/false);
   // The story's box asks for a tap anywhere: under a reward card the tap would close the card instead, so the story
   // comes once the card is gone, alone on the screen.
-  _storyWaitsForCard = RewardCardShown();
+  _storyWaitsForCard = CardShown();
   if (!_storyWaitsForCard) Korvel::UIManager::Instance().Show<PlotPanel>();
 }
 
 void MonopolyMapMgr::OnCreate() { game::event().Add(this, MsgType::ClosePanel, {this, &MonopolyMapMgr::OnClosePanel}); }
 
 void MonopolyMapMgr::OnClosePanel(std::string panelName) {
-  if (!_storyWaitsForCard || panelName != kRewardCard || RewardCardShown()) return;
+  if (!_storyWaitsForCard || !IsAwaitedCard(panelName) || CardShown()) return;
+  game::timer().Once(this, kAfterCardSeconds, {this, &MonopolyMapMgr::ShowStoryAfterCard});
+}
+
+void MonopolyMapMgr::ShowStoryAfterCard() {
+  if (!_storyWaitsForCard || CardShown()) return;
   _storyWaitsForCard = false;
   // Every panel hidden at once (the board left) takes the story with it, as it would take a story on the screen.
   if (!_openMapData || !Shown("MonopolyPanel")) {

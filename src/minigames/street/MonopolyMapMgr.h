@@ -104,6 +104,8 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
  private:
   void SetStaffIds(IntList ids);
   void OnClosePanel(std::string panelName);
+  // Shows the story that waited for the cards on the board, once none is up.
+  void ShowStoryAfterCard();
 
   int _maxStaffNum = 0;
   MapPtr _openMapData;

@@ -7,6 +7,7 @@
 #include "data/localization/LocalizationId.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -84,6 +85,7 @@ void FoodDetailPanel::OnShow(const std::any&) {
   dishes_ = Model().FoodDataList.Where([](const auto& dish) { return dish != nullptr; });
   arrows->SetActive(Model().Type == FoodDetailSource::Menu && !dishes_.empty());
   index_ = dishes_.IndexOf(Model().FoodData);
+  cover_.Apply(*this);
   RefreshUI();
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/food/FoodDetailModel.h"
+#include "ui/widgets/FrameCover.h"
 
 class CheckList;
 namespace Korvel {
@@ -55,6 +56,7 @@ class FoodDetailPanel : public Korvel::BaseUI {
   std::optional<bool> shownAble_;  // whether the level-up button last looked able
   engine::Ref<CheckList> priceList;
 
+  FrameCover cover_;
   FoodDetailModel::Dishes dishes_;  // the owned ones of the model's list
   int index_ = -1;
 };

@@ -1,5 +1,9 @@
 #include "ui/guide/GuiPanel.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "data/config/GameConstant.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
@@ -8,6 +12,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "framework/core/events/EventManager.h"
@@ -27,6 +33,113 @@ namespace {
 
 constexpr std::string_view kHollowOut = "HollowOut";
 constexpr std::string_view kNameInput = "nameInput";  // the name field of the naming panel
+constexpr std::string_view kSpotHand = "hand";
+constexpr std::string_view kSpotWord = "tap";
+constexpr float kSpotRoom = 16;  // canvas units of light around the button
+constexpr float kHandGap = 4;    // between the button's edge and the tip of the finger
+
+// The hand beside the spot's button: where its middle stands, how it is turned (the picture points right) and
+// mirrored, and what it and its word cover.
+struct SpotPose {
+  engine::Vec2 hand;
+  float turn = 0;
+  engine::Vec2 flip{1, 1};
+  engine::Rect handRect, wordRect;
+};
+
+enum class SpotSide { Below, Above, Left, Right };
+
+// Where the word stands by the hand: past its wrist, away from the button, or beside the hand on either side.
+enum class WordPlace { Past, BesideBefore, BesideAfter };
+
+// Beside `target` (world units), for a hand of `hand` as its picture stands and a word of `word`. `along` moves the
+// hand along that side, from its middle (0) to as far as its ends let it (-1, 1), where a button is wider or taller
+// than the hand.
+SpotPose PoseOn(SpotSide side, const engine::Rect& target, engine::Vec2 hand, engine::Vec2 word, float gap, float along,
+                WordPlace place) {
+  const engine::Vec2 upright{hand.y, hand.x};
+  const bool across = side == SpotSide::Below || side == SpotSide::Above;
+  const engine::Vec2 room = glm::max((target.Size() - (across ? upright : hand)) / 2.0f, engine::Vec2(0, 0));
+  const engine::Vec2 middle =
+      target.Center() + (across ? engine::Vec2(along * room.x, 0) : engine::Vec2(0, along * room.y));
+  SpotPose pose;
+  switch (side) {
+    case SpotSide::Below:
+      pose.hand = {middle.x, target.min.y - gap - upright.y / 2};
+      pose.turn = 90;
+      break;
+    case SpotSide::Above:
+      pose.hand = {middle.x, target.max.y + gap + upright.y / 2};
+      pose.turn = 270;
+      pose.flip = {1, -1};
+      break;
+    case SpotSide::Left: pose.hand = {target.min.x - gap - hand.x / 2, middle.y}; break;
+    case SpotSide::Right:
+      pose.hand = {target.max.x + gap + hand.x / 2, middle.y};
+      pose.flip = {-1, 1};
+      break;
+  }
+  const engine::Rect at = pose.handRect = engine::Rect::FromCenter(pose.hand, across ? upright : hand);
+  engine::Vec2 wordAt{0, 0};
+  if (across) {
+    // Past the wrist, below or above it; or beside the hand's far half, on the left or the right.
+    const bool below = side == SpotSide::Below;
+    const float far = below ? at.min.y + at.Height() / 4 : at.max.y - at.Height() / 4;
+    switch (place) {
+      case WordPlace::Past: wordAt = {at.Center().x, below ? at.min.y - word.y / 2 : at.max.y + word.y / 2}; break;
+      case WordPlace::BesideBefore: wordAt = {at.min.x - word.x / 2, far}; break;
+      case WordPlace::BesideAfter: wordAt = {at.max.x + word.x / 2, far}; break;
+    }
+  } else {
+    // Under the hand, over it, or out past its wrist.
+    const bool left = side == SpotSide::Left;
+    switch (place) {
+      case WordPlace::Past: wordAt = {at.Center().x, at.min.y - word.y / 2}; break;
+      case WordPlace::BesideBefore: wordAt = {at.Center().x, at.max.y + word.y / 2}; break;
+      case WordPlace::BesideAfter:
+        wordAt = {left ? at.min.x - word.x / 2 : at.max.x + word.x / 2, at.Center().y};
+        break;
+    }
+  }
+  pose.wordRect = engine::Rect::FromCenter(wordAt, word);
+  return pose;
+}
+
+float Area(const engine::Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+// What the hand would hide there: off the screen worst, then another button or the button's own words, then other
+// words, and last the restaurant itself, where the interface leaves it in sight: a hand over a bar or a frame hides
+// less than one over the kitchen.
+struct SpotCover {
+  engine::Rect screen;
+  std::vector<engine::Rect> buttons, ownWords, words, panes;
+
+  float Of(const SpotPose& pose) const {
+    float cost = 0;
+    for (const engine::Rect& part : {pose.handRect, pose.wordRect}) {
+      cost += 1000 * (Area(part) - Area(part.Intersection(screen)));
+      for (const engine::Rect& button : buttons) cost += 100 * Area(part.Intersection(button));
+      for (const engine::Rect& own : ownWords) cost += 100 * Area(part.Intersection(own));
+      for (const engine::Rect& other : words) cost += 50 * Area(part.Intersection(other));
+      cost += 0.5f * OverTheWorld(part);
+    }
+    return cost;
+  }
+
+  // The share of `part` under which the interface shows nothing, by samples, as an area.
+  float OverTheWorld(const engine::Rect& part) const {
+    constexpr int kSamples = 5;
+    int open = 0;
+    for (int i = 0; i < kSamples; ++i) {
+      for (int j = 0; j < kSamples; ++j) {
+        const engine::Vec2 point = part.min + part.Size() * engine::Vec2((i + 0.5f) / kSamples, (j + 0.5f) / kSamples);
+        const bool covered = std::ranges::any_of(panes, [&](const engine::Rect& pane) { return pane.Contains(point); });
+        open += covered ? 0 : 1;
+      }
+    }
+    return Area(part) * static_cast<float>(open) / (kSamples * kSamples);
+  }
+};
 
 }  // namespace
 
@@ -145,8 +258,9 @@ void GuiPanel::RefreshUI() {
   tipsText->GetNode().SetActive(Page().tips > 0);
   if (Page().tips > 0) tipsText->SetTextId(Page().tips);
   talkStr = Korvel::LocalizationManager::GetString(Page().talk);
+  // Her first letter comes with her box, which never stands empty.
   typing.Restart();
-  TypeUpTo(0);
+  TypeUpTo(typing.Type(talkStr, 0, 0, talkRate));
 }
 
 void GuiPanel::TypeUpTo(size_t length) {
@@ -255,9 +369,7 @@ void GuiPanel::UpdateMask() {
       if (mask) mask->SetActive(isShown);
       if (!isShown) return WaitForTarget(step);
       targetGoneFor = 0;
-      if (const engine::Ref<engine::Node> hole = mask ? mask->Find(kHollowOut) : nullptr) {
-        hole->SetPosition(engine::Vec2(found->GetRect()->WorldRect().Center()));
-      }
+      if (const engine::Ref<engine::Node> hole = mask ? mask->Find(kHollowOut) : nullptr) LaySpot(*hole, *found);
       HookClick(*found);
       break;
     }
@@ -314,6 +426,65 @@ void GuiPanel::HookClick(engine::Node& node, engine::Ref<engine::TextInput> name
   if (node.GetComponent<Korvel::EventListen>()) return;
   hookedListen = node.AddComponent<Korvel::EventListen>();
   hookedListen->SetButtonClick({this, &GuiPanel::OnHookedClick});
+}
+
+void GuiPanel::LaySpot(engine::Node& hole, engine::Node& target) {
+  const engine::Rect button = target.GetRect()->WorldRect();
+  if (hookedNode.Get() == &target && button == spotLaidFor) return;
+  spotLaidFor = button;
+  const float unit = std::max(glm::length(hole.LocalToWorld().x), 1e-6f);  // world units per canvas unit
+  hole.SetPosition(button.Center());
+  hole.GetRect()->SetSizeDelta(button.Size() / unit + 2 * kSpotRoom);
+  const engine::Ref<engine::Node> hand = hole.Find(kSpotHand);
+  const engine::Ref<engine::Node> word = hole.Find(kSpotWord);
+  if (!hand || !word) return;
+
+  SpotCover cover;
+  cover.screen = GetNode().GetRect()->WorldRect();
+  // Back to front: a button or words under a window drawn after them, such as the home screen's under the reviews, are
+  // not in sight and may be covered.
+  const std::vector<engine::Canvas::Item> items = engine::Canvas::AllItems();
+  std::vector<std::pair<const engine::Node*, engine::Rect>> windows;
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    engine::Widget* widget = item->widget;
+    if (!widget || item->context.alpha <= 0) continue;
+    const engine::Node& node = widget->GetNode();
+    if (node.IsUnder(GetNode())) continue;  // the guide's own
+    const engine::Rect shown = widget->GetRect().WorldRect().Intersection(item->context.clip);
+    if (shown.IsEmpty()) continue;
+    const bool isOwn = node.IsUnder(target);
+    const bool inSight = std::ranges::none_of(windows, [&](const auto& window) {
+      return !window.first->IsUnder(node) && window.second.Contains(shown.min) && window.second.Contains(shown.max);
+    });
+    if (const auto* label = dynamic_cast<engine::Label*>(widget)) {
+      // Where its letters stand, not the whole of its box, which may run on far past them.
+      const engine::Rect letters = node.LocalToWorld().Bounds(label->TextBox()).Intersection(shown);
+      if (inSight && !label->Text().empty()) (isOwn ? cover.ownWords : cover.words).push_back(letters);
+    } else if (dynamic_cast<engine::Selectable*>(widget) && !isOwn && !target.IsUnder(node)) {
+      if (inSight) cover.buttons.push_back(shown);
+    } else if (dynamic_cast<engine::Image*>(widget) && Area(shown) < 0.5f * Area(cover.screen)) {
+      cover.panes.push_back(shown);  // a bar, a frame or a picture; not a veil over the whole screen
+      if (item->context.alpha > 0.9f) windows.emplace_back(&node, shown);
+    }
+  }
+  const engine::Vec2 handSize = hand->GetRect()->LocalRect().Size() * unit;
+  const engine::Vec2 wordSize = word->GetRect()->LocalRect().Size() * unit;
+  SpotPose best;
+  float bestCost = -1;
+  for (const SpotSide side : {SpotSide::Below, SpotSide::Above, SpotSide::Left, SpotSide::Right}) {
+    for (const float along : {0.0f, -1.0f, 1.0f}) {
+      for (const WordPlace place : {WordPlace::Past, WordPlace::BesideBefore, WordPlace::BesideAfter}) {
+        const engine::Rect around = button.Expanded(kSpotRoom * unit);
+        const SpotPose pose = PoseOn(side, around, handSize, wordSize, kHandGap * unit, along, place);
+        const float cost = cover.Of(pose);
+        if (bestCost < 0 || cost < bestCost) bestCost = cost, best = pose;
+      }
+    }
+  }
+  hand->SetPosition(best.hand);
+  hand->SetLocalEulerAngles({0, 0, best.turn});
+  hand->SetLocalScale({best.flip.x, best.flip.y, 1});
+  word->SetPosition(best.wordRect.Center());
 }
 
 void GuiPanel::OnHookedClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/config/rows/BaseConfig.h"
+#include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "ui/guide/ParallelGuides.h"
 #include "ui/story/PageReading.h"
@@ -58,6 +59,9 @@ class GuiPanel : public Korvel::BaseUI {
   // Makes a tap on `node` go on to the next step; with `nameInput`, only while that holds a valid name.
   void HookClick(engine::Node& node, engine::Ref<engine::TextInput> nameInput = {});
   void OnHookedClick();
+  // Fits the hole to the button and lays the hand and its word beside it, on the side where they cover neither the
+  // button's own words nor another button and stay on the screen; laid again only when the button moves.
+  void LaySpot(engine::Node& hole, engine::Node& target);
   void Unhook();
   // The step's button is not to be seen; its panel gone for long, the guide is put off.
   void WaitForTarget(const GuideManager::GuideStep& step);
@@ -95,6 +99,7 @@ class GuiPanel : public Korvel::BaseUI {
   engine::Ref<Korvel::EventListen> hookedListen;  // added to a node that has no button, for as long as it is hooked
   engine::Ref<engine::Node> hookedNode;
   engine::Ref<engine::TextInput> hookedInput;
+  engine::Rect spotLaidFor{};  // where the button stood when the spot was last laid
 
   static constexpr float kAllowSeconds = 0.5f;
   static constexpr float kTargetGoneSeconds = 1.0f;

@@ -5,18 +5,27 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "framework/core/Game.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/core/timers/TimerManager.h"
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
@@ -39,15 +48,17 @@ constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kDueText = 2147033;    // "Level {0} ready!": short enough for the bar at its full size
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
 constexpr int kScoreKindText[] = {110, 111, 112};
+constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three scores
+constexpr double kGainSeconds = 4;   // how long the pill names a score that has just grown
+constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
 
-// The score that holds the next level back the most, when one does, and the share of its mark that it has.
-std::optional<std::pair<ScoreType, float>> FurthestBehind() {
+// The score that holds the next level back the most, when one does.
+std::optional<ScoreType> FurthestBehind() {
   const auto& level = *Levels().PlayerLevelConfig();
   if (!GameDataHelp::Instance().GetPlayerLevelConfigByLevel(Levels().PlayerLevel() + 1)) return {};
   const std::vector<ScoreType> behind = ScoresHoldingBack(level);
   if (behind.empty()) return {};
-  const ScoreType type = behind.front();
-  return std::pair{type, static_cast<float>(LevelScoreOf(type)) / static_cast<float>(LevelScoreThreshold(level, type))};
+  return behind.front();
 }
 
 }  // namespace
@@ -66,6 +77,13 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Required("expRoll", &GameHudBar::expRoll)
       .Field("filter", &GameHudBar::filter)
       .Field("testPos", &GameHudBar::testPos)
+      .Field("kindIcon", &GameHudBar::kindIcon)
+      .Field("holds", &GameHudBar::holds)
+      .Field("holdsIcon", &GameHudBar::holdsIcon)
+      .Field("holdsText", &GameHudBar::holdsText)
+      .Field("gainText", &GameHudBar::gainText)
+      .Field("gainAnim", &GameHudBar::gainAnim)
+      .Field("kindIcons", &GameHudBar::kindIcons)
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
@@ -78,6 +96,13 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 }
 
 void GameHudBar::OnEnable() {
+  // The bar's numbers start after the icon that says it counts experience.
+  if (kindIcon && kExpKind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kExpKind]);
+  if (const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr)
+    words->SetOffsetMin({kKindIconRoom, words->OffsetMin().y});
+  KeepScores();
+  focus_.reset();
+  if (gainAnim) gainAnim->GetNode().SetActive(false);
   RefreshUI();
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
@@ -151,48 +176,102 @@ void GameHudBar::RefreshPlayerLevel() {
 
 void GameHudBar::RefreshPraise() { praiseText->SetText(PraiseManager::Instance().GetPraiseRateStr()); }
 
+// The bar is the experience bar: its fill and its numbers are always the experience against what the level asks,
+// also while a flight fills the old level and wraps into the new one.
 void GameHudBar::ShowExp(int level, int exp) {
   shownLevel_ = level;
   shownExp_ = exp;
   const int need = Levels().GetUpLevelNeedExp(level);
   levelText->SetText(std::to_string(level));
-  // Once every score has its mark, the next level is due whatever the experience: the bar says so, full, until the
-  // level comes, rather than count experience that no longer matters.
-  if (level == Levels().PlayerLevel() && Levels().IsCheckUpLevel()) {
-    levelSlider->SetValue(1);
-    if (expText) expText->SetText(engine::Format(engine::Texts::Get(kDueText), level + 1));
-    return;
-  }
   levelSlider->SetValue(need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1);
-  if (!expText) return;
-  // The next level comes by whichever is reached first: this experience, or every score's mark. The words on the bar
-  // name the one that the level waits for: the score furthest behind while the scores are nearer to their marks than
-  // the experience is to its own, else the experience that the bar shows.
-  const float expShare = need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 0;
-  if (const auto behind = level == Levels().PlayerLevel() ? FurthestBehind() : std::nullopt;
-      behind && behind->second >= expShare) {
-    const ScoreType type = behind->first;
-    const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
-    return expText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type),
-                                           LevelScoreThreshold(*Levels().PlayerLevelConfig(), type)));
+  if (expText) {
+    if (need <= 0) {
+      expText->SetText(std::to_string(exp));
+    } else {
+      expText->SetText(kindIcon ? fmt::format("{}/{}", exp, need)
+                                : engine::Format(engine::Texts::Get(kExpText), exp, need));
+    }
   }
-  expText->SetText(need > 0 ? engine::Format(engine::Texts::Get(kExpText), exp, need) : std::to_string(exp));
+  ShowHolder();
 }
 
-// The praise tier and the name of the score on the bar are words of the language.
+// The next level also waits for every score's mark. The pill under the stars names, with its icon and its own numbers,
+// the score that holds it back the most, or a score that has just grown for a few seconds, so that a purchase is seen
+// to add to it; once every mark is met it says that the level is due. At the last level there is nothing to name.
+void GameHudBar::ShowHolder() {
+  if (!holds) return;
+  const bool due = Levels().IsCheckUpLevel();
+  const bool grew = focus_ && engine::Time::Now() < focusUntil_;
+  const std::optional<ScoreType> named = due ? std::nullopt : grew ? focus_ : FurthestBehind();
+  holds->SetActive(due || named);
+  if (holdsIcon) holdsIcon->GetNode().SetActive(!due);
+  if (!holdsText) return;
+  if (due) return holdsText->SetText(engine::Format(engine::Texts::Get(kDueText), Levels().PlayerLevel() + 1));
+  if (!named) return;
+  const ScoreType type = *named;
+  const int mark = LevelScoreThreshold(*Levels().PlayerLevelConfig(), type);
+  if (holdsIcon && static_cast<int>(type) - 1 < kindIcons.Count())
+    EngineEx::SetSprite(holdsIcon, kindIcons[static_cast<int>(type) - 1]);
+  // The icon names the score; without one the words do.
+  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", LevelScoreOf(type), mark));
+  const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
+  holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type), mark));
+}
+
+void GameHudBar::KeepScores() {
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff})
+    scores_[static_cast<int>(type) - 1] = LevelScoreOf(type);
+}
+
+// What was added rises beside the pill that names the score, in the colour of gains, and the score's icon and the star
+// that the level lights next give a little bounce: the adding that Rosa speaks of is seen where she points.
+void GameHudBar::ShowGain(ScoreType type, int gain) {
+  focus_ = type;
+  focusUntil_ = engine::Time::Now() + kGainSeconds;
+  if (gainText && gainAnim) {
+    gainText->SetText(fmt::format("+{}", gain));
+    gainAnim->GetNode().SetActive(true);
+    gainAnim->Restart();
+    game::timer().Cancel(gainTimer_);
+    gainTimer_ = game::timer().Once(this, gainAnim->Length(), {this, [this] { gainAnim->GetNode().SetActive(false); }});
+  }
+  const auto bounce = [](engine::Node& node) {
+    engine::Tweens::Kill(node);
+    node.SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(node, {0.3f, 0.3f, 0}, 0.4f);
+  };
+  if (holdsIcon) bounce(holdsIcon->GetNode());
+  const int next = Levels().PlayerLevelConfig()->star;  // the first star still dark
+  if (star && next >= 0 && next < star->GetNode().ChildCount()) bounce(*star->GetNode().Child(next));
+}
+
+// The praise tier and the name of the score on the pill are words of the language.
 void GameHudBar::OnLanguageChange() {
   RefreshPraise();
   OnScoreChange();
 }
 
 void GameHudBar::OnScoreChange() {
-  if (!expRoll->IsFlying()) ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
+  // The score that grew the most is the one to name.
+  std::optional<std::pair<ScoreType, int>> grown;
+  for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
+    const int gain = LevelScoreOf(type) - scores_[static_cast<int>(type) - 1];
+    if (gain > 0 && (!grown || gain > grown->second)) grown = std::pair{type, gain};
+  }
+  KeepScores();
+  if (grown && IsActiveAndEnabled()) ShowGain(grown->first, grown->second);
+  expRoll->IsFlying() ? ShowHolder() : ShowExp(Levels().PlayerLevel(), Levels().PlayerExp());
 }
 
 // A level that experience raises is stored before the experience left over, and some experience is stored without a
 // word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
 // While icons fly in, it shows them arrive and catches up with their last.
 void GameHudBar::LateUpdate() {
+  // Once a grown score has been named long enough, the pill goes back to what holds the level back.
+  if (focus_ && engine::Time::Now() >= focusUntil_) {
+    focus_.reset();
+    ShowHolder();
+  }
   if (expRoll->IsFlying()) return;
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();
 }

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "engine/core/Math.h"
+#include "framework/core/timers/Timer.h"
 #include "framework/ui/panels/UIBind.h"
 #include "game/progress/features/FunctionOpenId.h"
 
 class RollAndFly;
+enum class ScoreType;
+namespace engine {
+class ClipPlayer;
+}
 namespace Korvel {
 class StarLevelSlider;
 }
@@ -41,6 +50,8 @@ class GameHudBar : public engine::Component {
   void RefreshPraise();
   static void ShowDetails(int item);
   void ShowExp(int level, int exp);
+  // What else the next level waits for, on the pill under the stars.
+  void ShowHolder();
   // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
   std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;
   void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
@@ -49,6 +60,10 @@ class GameHudBar : public engine::Component {
   void OnPraiseRoll(engine::Vec3 position, int count);
   void OnExpChange(engine::Vec3 position, int gained);
   void OnScoreChange();
+  // A score that has just grown: the pill names it for a while, with what was added rising beside it.
+  void ShowGain(ScoreType type, int gain);
+  // The scores as the bar last saw them, to tell which grew.
+  void KeepScores();
   void OnLanguageChange();
   void OnFlyEffectOver(engine::Ref<RollAndFly> counter);
 
@@ -65,7 +80,18 @@ class GameHudBar : public engine::Component {
   engine::Ref<RollAndFly> expRoll;
   engine::List<int> filter;  // the codes that may fly; empty is all
   engine::Ref<engine::Node> testPos;
-  int shownLevel_ = 0, shownExp_ = 0;  // what the bar counts
+  engine::Ref<engine::Image> kindIcon;  // says that the bar counts experience
+  engine::Ref<engine::Node> holds;      // the pill under the stars: the score that holds the next level back
+  engine::Ref<engine::Image> holdsIcon;
+  engine::Ref<engine::Label> holdsText;
+  engine::Ref<engine::Label> gainText;
+  engine::Ref<engine::ClipPlayer> gainAnim;
+  engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
+  int shownLevel_ = 0, shownExp_ = 0;   // the experience that the bar shows
+  std::array<int, 3> scores_{};         // decor, recipes, staff as last seen
+  std::optional<ScoreType> focus_;      // the score that grew last, which the pill names until `focusUntil_`
+  double focusUntil_ = 0;
+  Core::Timer::TimerRef gainTimer_;  // puts the "+N" away once its clip has played
 };
 
 // Shows or hides buttons by whether their features are open.

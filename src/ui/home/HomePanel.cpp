@@ -172,6 +172,7 @@ void HomePanel::OnLostFocus() { game::event().Send(MsgType::HomePanelHide); }
 
 void HomePanel::OnUpdate() {
   if (!GetNode().IsActiveInHierarchy()) return;
+  LessonPacer::Watch();
   FollowCutScene();
   uGoldText->SetText(fmt::format("{}/{}", UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()),
                                  Korvel::LocalizationManager::GetString(kMinuteText)));
@@ -193,7 +194,8 @@ void HomePanel::OnUpdate() {
   if (ResearchNoticePanel::HasHeld() && HandRest::MayBeat() && ResearchNoticePanel::ShowHeld()) return;
   if (!StoryTaskManager::Instance().guideRole) return;
   TaskManager& tasks = TaskManager::Instance();
-  if (tasks.isStoryTaskEnd && tasks.curStoryTaskData && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
+  // Only words that wait for a calm moment ask after it: asking tells the hand that a beat is due.
+  if (tasks.EndStoryAwaitsCalm() && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
   tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 
@@ -251,9 +253,17 @@ void HomePanel::CheckIdleTip() {
   }
 }
 
+// A level whose marks were met before the home screen showed comes at once, and its card follows, as for a level that
+// experience raised: no level comes without its card.
 void HomePanel::LevelUp() {
-  if (std::exchange(_isAutoOpenLevelPanel, false)) return LevelManager::Instance().SetPlayerUpLevel(1);
-  Panels().Show<PlayerLevelupPanel>();
+  if (!std::exchange(_isAutoOpenLevelPanel, false)) {
+    Panels().Show<PlayerLevelupPanel>();
+    return;
+  }
+  LevelManager& levels = LevelManager::Instance();
+  const int from = levels.PlayerLevel();
+  levels.SetPlayerUpLevel(1);
+  if (levels.PlayerLevel() > from) Panels().Show<PlayerLevelupPanel>({.param = PlayerLevelupPanel::Reached{from}});
 }
 
 // A level that is no longer due, raised from its card wherever that was shown, leaves no level-up owed to the next.

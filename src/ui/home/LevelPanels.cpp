@@ -40,7 +40,8 @@ float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / s
 constexpr int kNextLevelNeedsText = 2147001;
 constexpr int kReadyText = 2147005;
 constexpr int kTopLevelText = 2147006;
-constexpr int kExpWayText = 2147082;  // "{1} more experience, or all three marks below: ... level {0}"
+constexpr int kExpWayText = 2147082;     // "{1} more experience, or all three marks below: ... level {0}"
+constexpr int kStarsNoteText = 2147083;  // "Each level lights a star: {0} of {1} as {2}. ..."
 
 // What to do about a score that holds the next level back.
 int HoldText(ScoreType type) {
@@ -151,6 +152,7 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Field("holdText", &Self::holdText)
       .Field("expNoteText", &Self::expNoteText)
       .Field("levelUpButton", &Self::levelUpButton)
+      .Field("starsNoteText", &Self::starsNoteText)
       .Action("OnLevelUp", &Self::OnLevelUp)
       .Action("OnNext", &Self::OnNext)
       .Action("OnPream", &Self::OnPream)
@@ -186,6 +188,11 @@ void PlayerLevelPanel::Browse(int level) {
   if (levelBgIcon) EngineEx::SetSprite(levelBgIcon, row->icon_bg);
   descText->SetTextId(row->des);
   levelNameText->SetTextId(row->name);
+  // The stars count the levels of the title: one lights with each level, and a new title starts them again.
+  if (starsNoteText) {
+    starsNoteText->SetText(
+        engine::Format(engine::Texts::Get(kStarsNoteText), row->star, row->max_star, engine::Texts::Get(row->name)));
+  }
 
   const bool isReached = level <= Levels().PlayerLevel();
   limit->SetActive(isReached);
@@ -274,8 +281,10 @@ void PlayerLevelupPanel::OnShow(const std::any& arg) {
   const std::string levelFormat = Korvel::LocalizationManager::GetString(kLevelText);
   if (numberText) numberText->SetText(engine::Format(levelFormat, from));
   if (numberText2) numberText2->SetText(engine::Format(levelFormat, to));
-  constexpr int kUpgradeText = 15, kOkText = 700;
-  if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(reached ? kOkText : kUpgradeText));
+  // Every level-up has this one card, with one button: for a level that the scores have made due its tap raises the
+  // level, for one that has come already it closes the card, and to the player both are the same "OK" to a level won.
+  constexpr int kOkText = 700;
+  if (confirmText) confirmText->SetText(Korvel::LocalizationManager::GetString(kOkText));
   ShowWhatComes(from, to);
 }
 
@@ -312,6 +321,8 @@ void PlayerLevelupPanel::OnUpLevel() {
 namespace {
 
 constexpr float kFlightSeconds = 1.15f;
+// A number that lands late, after its icons' flight, is still read before the card goes.
+constexpr float kLandedSeconds = 0.6f;
 constexpr int kScoreKindText[] = {110, 111, 112};
 
 }  // namespace
@@ -427,6 +438,9 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Rewind();
     anim->Sample(closeClip_, 0);
   }
+  ++_gain;
+  _landed = false;
+  _sinceLanded = 0;
   ShowNeed(cur + score);
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
@@ -435,7 +449,9 @@ void PlayerLevelDetailPanel::FlyScore(int cur, int score) {
   const engine::Vec3 from = UtilTool::GetScreenToUIPos(*flyPos, GetNode());
   scoreFly->Set(cur);
   scoreFly->Fly(cur + score, from, TypeIcon());
-  game::timer().Once(this, kFlightSeconds, {this, [this, cur, score] { FillBar(cur, score); }});
+  game::timer().Once(this, kFlightSeconds, {this, [this, cur, score, gain = _gain] {
+                                              if (gain == _gain) FillBar(cur, score);
+                                            }});
 }
 
 void PlayerLevelDetailPanel::FillBar(int cur, int score) {
@@ -448,9 +464,12 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
   engine::Tweens::Property(*slider, &engine::Slider::Value, &engine::Slider::SetValue, static_cast<float>(target),
                            sliderTime)
       .OnUpdate({this, [this, cur, score] { RollNumber(cur, score); }})
-      .OnComplete({this, [this, target] {
+      .OnComplete({this, [this, target, gain = _gain] {
+                     // A later gain has its own bar to come: this one's end is not the score.
+                     if (gain != _gain) return;
                      curText->SetText(std::to_string(target));
                      ShowNeed(target);
+                     _landed = true;
                    }});
 }
 
@@ -467,7 +486,11 @@ void PlayerLevelDetailPanel::Update() {
   const float step = engine::Time::DeltaTime();
   _time += step;
   _rollTime += step;
-  if (_time >= closePanelTime && !_isClosing) StartClosing();
+  if (_landed) _sinceLanded += step;
+  // Two seconds after the last gain, and never before its number has landed and been seen: a gain that flies in first
+  // would otherwise fade out on a number short of the score.
+  const bool seen = _landed ? _sinceLanded >= kLandedSeconds : _time >= closePanelTime + kFlightSeconds + sliderTime;
+  if (_time >= closePanelTime && seen && !_isClosing) StartClosing();
 }
 
 void PlayerLevelDetailPanel::StartClosing() {

@@ -83,8 +83,9 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> limit;    // for a level that is reached
   engine::Ref<engine::Node> preview;  // for one that is not
   engine::Ref<engine::Label> goalText, holdText;
-  engine::Ref<engine::Label> expNoteText;   // what the experience bar does for the next level
-  engine::Ref<engine::Node> levelUpButton;  // shows while the level in hand is due
+  engine::Ref<engine::Label> expNoteText;    // what the experience bar does for the next level
+  engine::Ref<engine::Label> starsNoteText;  // what the stars under the title count
+  engine::Ref<engine::Node> levelUpButton;   // shows while the level in hand is due
   int _playerLevel = 1;
   int _levelInHand = 1;  // the player's level when the panel last drew
 };
@@ -161,6 +162,9 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   ScoreType scoreType = ScoreType::Decor;
   float _time = 0;
   float _rollTime = 0;
+  bool _landed = false;    // the number shows the score as it now is
+  int _gain = 0;           // counts the gains shown, so that an earlier gain's flight or bar lands nothing
+  float _sinceLanded = 0;  // seconds
   bool _isClosing = false;
   Core::Timer::TimerRef _hideTimer;
 };

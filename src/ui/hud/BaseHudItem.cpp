@@ -40,6 +40,10 @@ void BaseHudItem::SetAddProgressHud(engine::Ref<IHudAddProgress> work, ProgressK
   if (_hudAddProgressUI) _hudAddProgressUI->SetType(type);
 }
 
+void BaseHudItem::Hurry() {
+  if (_hudAddProgressUI) _hudAddProgressUI->OnClick();
+}
+
 void BaseHudItem::RefreshUI() {
   if (IsStoryTaskAbout(hudItemType)) PointFinger(true);
 }

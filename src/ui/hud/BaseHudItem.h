@@ -30,6 +30,8 @@ class BaseHudItem : public UIBind {
   // Makes taps on this item hurry `work`, which may be null.
   void SetAddProgressHud(engine::Ref<IHudAddProgress> work, ProgressKind type);
   engine::Ref<IHudAddProgress> hudAddProgress() const { return _hudAddProgress; }
+  // As a tap on the item's own button, for a tap on what the item stands over.
+  void Hurry();
   void SetAddHudUI(engine::Ref<HudAddProgressUI> button) { _hudAddProgressUI = button; }
 
   HudItemType GetHudItemType() const { return hudItemType; }

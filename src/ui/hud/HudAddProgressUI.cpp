@@ -2,6 +2,7 @@
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/GlobalRows.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/Log.h"
 #include "framework/core/timers/TimerManager.h"
 #include "ui/hud/BaseHudItem.h"
@@ -29,7 +30,10 @@ void AddProgressCfg::Read() {
 }
 
 void HudAddProgressUI::Describe(engine::Type<HudAddProgressUI>& type) {
-  type.Base<UIBind>().Field("hudItem", &HudAddProgressUI::hudItem).Action("OnClick", &HudAddProgressUI::OnClick);
+  type.Base<UIBind>()
+      .Field("hudItem", &HudAddProgressUI::hudItem)
+      .Field("splash", &HudAddProgressUI::splash)
+      .Action("OnClick", &HudAddProgressUI::OnClick);
 }
 
 void HudAddProgressUI::Awake() {
@@ -49,6 +53,7 @@ void HudAddProgressUI::OnClick() {
   if (interval > kLongestSaneInterval) engine::Log::Error("间隔太大：{0}", interval);
   game::timer().Delay(this, interval, {this, &HudAddProgressUI::EnableClick});
 
+  if (splash) splash->Restart();
   hudItem->AddProgress(addProgress);
   const engine::Ref<IHudAddProgress> work = hudItem->hudAddProgress();
   if (work) work->AddProgress(addProgress);

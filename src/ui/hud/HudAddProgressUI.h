@@ -8,6 +8,9 @@
 #include "game/restaurant/IHudAddProgress.h"
 
 class BaseHudItem;
+namespace engine {
+class ClipPlayer;
+}
 
 // How much a tap hurries each kind of work, and how often it may.
 class AddProgressCfg : public SingletonBase<AddProgressCfg> {
@@ -45,6 +48,7 @@ class HudAddProgressUI : public UIBind {
  private:
   bool forbidClick = false;
   engine::Ref<BaseHudItem> hudItem;
+  engine::Ref<engine::ClipPlayer> splash;  // played on every tap that counts
   float addProgress = 0.1f;
   float interval = 0.1f;
 };

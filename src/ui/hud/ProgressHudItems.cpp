@@ -1,5 +1,7 @@
 #include "ui/hud/ProgressHudItems.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
@@ -35,7 +37,7 @@ constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sp
 constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
 constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
 constexpr int kWashedClosedText = 2089017;   // "to wash: washed up while we were closed"
-constexpr int kFirstWashText = 2089018;      // "washing up: it finishes by itself, keep tapping to hurry"
+constexpr int kFirstWashText = 2089018;      // "washing up by itself: tap the bar or the sink to hurry"
 constexpr int kOutBetterSinkText = 2089016;  // "Out of clean plates: wash up! The Store's {0} washes faster."
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
@@ -47,7 +49,10 @@ CookData::ProgressType PhaseAt(bool stove) {
 }  // namespace
 
 void SliderHudItem::Describe(engine::Type<SliderHudItem>& type) {
-  type.Base<BaseHudItem>().Required("slider", &SliderHudItem::slider);
+  type.Base<BaseHudItem>()
+      .Required("slider", &SliderHudItem::slider)
+      .Field("hint", &SliderHudItem::hint)
+      .Field("suds", &SliderHudItem::suds);
 }
 
 engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds,
@@ -55,6 +60,10 @@ engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float s
   const engine::Ref<SliderHudItem> bar = HudManager::Instance().AddHud<SliderHudItem>(target);
   bar->SetAddProgressHud(work, kind);
   bar->Init(seconds);
+  // The wash is the one piece of work that a player starts and then waits on, with nothing else to do at the sink:
+  // its bar says that a tap hurries it.
+  if (bar->hint) bar->hint->SetActive(kind == ProgressKind::Wash);
+  if (bar->suds) bar->suds->SetActive(kind == ProgressKind::Wash);
   return bar;
 }
 
@@ -107,6 +116,12 @@ void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
       .Action("OnWashing", &WashHudItem::OnWashing);
 }
 
+// The count stops at the sink's ten: there the kitchen stops taking orders, though plates of meals already out still
+// come back to it. "11/10" would read as a sink over its size, and the tap washes them all the same.
+std::string WashHudItem::SinkCountText(int dirty) {
+  return fmt::format("{0}/{1}", std::min(dirty, KitchenManager::kMaxDirtyDishes), KitchenManager::kMaxDirtyDishes);
+}
+
 void WashHudItem::Init(FloorType floor) {
   _floorType = floor;
   _isWashing = false;
@@ -127,7 +142,7 @@ void WashHudItem::RefreshCount() {
   }
   if (_isDirtyDishMax) return;
   const int dirty = kitchen.DirtyDishCount(_floorType);
-  numText->SetText(fmt::format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
+  numText->SetText(SinkCountText(dirty));
   // With a dishwasher at work the low count is no alarm: she comes once the sink is full, and the words say so. With
   // the dishwasher's post open and nobody at it, the words say who would wash up.
   const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
@@ -199,7 +214,7 @@ void WashHudItem::OnWashing() {
   bgImg->SetActive(false);
   washImg->SetActive(_explainsWash);
   if (!_explainsWash) return;
-  numText->SetText(fmt::format("{0}/{1}", kitchen.DirtyDishCount(_floorType), KitchenManager::kMaxDirtyDishes));
+  numText->SetText(SinkCountText(kitchen.DirtyDishCount(_floorType)));
   ShowWords(engine::Texts::Get(kFirstWashText), /*alarm=*/false);
 }
 

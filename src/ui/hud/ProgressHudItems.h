@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
@@ -30,6 +31,8 @@ class SliderHudItem : public BaseHudItem {
   void Update() override;
 
   engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Node> hint;  // says that a tap hurries the wash
+  engine::Ref<engine::Node> suds;  // thrown off the wash's bar by a tap
   float _cur = 0;
   float _max = 0;
   int _initTime = 0;
@@ -73,6 +76,8 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
 
   // From this many dirty dishes the count says that the clean plates run low.
   static constexpr int kLowAt = KitchenManager::kMaxDirtyDishes - 3;
+  // "7/10": the dirty dishes out of the sink's ten, never past them.
+  static std::string SinkCountText(int dirty);
 
   void Init(FloorType floor);
   void OnWashing();

@@ -1,5 +1,7 @@
 #include "ui/hud/TalkHudItems.h"
 
+#include <algorithm>
+
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Math.h"
@@ -109,7 +111,7 @@ void TaskChatHudItem::SetContent(const std::string& text) {
 void TaskChatHudItem::RefreshProgress() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task) return;
-  slideText->SetText(fmt::format("{0}/{1}", task->TaskCount(), task->cfg->num));
+  slideText->SetText(task->ProgressText());
   completeNode->SetActive(task->CanComplete());
   RefreshNeed();
   RefreshReady();
@@ -183,6 +185,11 @@ void OrderTalkHudItem::Init(int nameId) {
   _nameId = nameId;
   contentText->SetText(Korvel::LocalizationManager::GetString(nameId));
   t = showTime;
+  _saidAt = engine::Time::Now();
+}
+
+void OrderTalkHudItem::OnRestShow() {
+  t = std::min<float>(t, static_cast<float>(_saidAt + showTime - engine::Time::Now()));
 }
 
 void OrderTalkHudItem::Update() {

@@ -68,6 +68,9 @@ class OrderTalkHudItem : public BaseHudItem {
   static void Describe(engine::Type<OrderTalkHudItem>& type);
 
   void Init(int nameId);
+  // Its time runs only while it shows, but the guest went on ordering while the player was on the street: the time
+  // spent there counts, so that the dishes asked for meanwhile are not all said at once on the way back.
+  void OnRestShow() override;
 
  protected:
   void Awake() override;
@@ -80,6 +83,7 @@ class OrderTalkHudItem : public BaseHudItem {
   float showTime = 2;
   float t = 0;
   int _nameId = 0;
+  double _saidAt = 0;  // game time
 };
 
 // The face of a guest whose food is late.

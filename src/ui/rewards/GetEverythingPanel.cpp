@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,69 @@ constexpr float kRibbonRoom = 90;
 
 // A clamp that leaves a card too big for the room where it is.
 float Within(float value, float low, float high) { return low > high ? 0.0f : std::clamp(value, low, high); }
+
+// Empty for a node that does not show, such as one of a window that a window of a higher layer hides.
+engine::Rect OnScreen(const engine::Node& node) {
+  const auto rect = node.GetRect();
+  if (!rect || !node.IsActiveInHierarchy()) return {};
+  const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+  return shown.Width() > 0 && shown.Height() > 0 ? shown : engine::Rect{};
+}
+
+// Where a card that goes to the finger may stand, in screen pixels: within the frame of the panel under it, so that it
+// never hangs off that panel's side, and below the top bar's counters and that panel's close button, which it would
+// hide. Its ribbon stands out above the card.
+struct Room {
+  float left = 0, right = 0, top = 0;
+  std::vector<engine::Rect> above;  // what the card keeps below, where it comes over it
+
+  float TopOver(float from, float to) const {
+    float most = top;
+    for (const engine::Rect& keep : above) {
+      if (keep.max.x > from && keep.min.x < to) most = std::min(most, keep.min.y - kEdgeRoom - kRibbonRoom);
+    }
+    return most;
+  }
+};
+
+// The shallowest node of that name: a window's own frame rather than the frame of an item in its lists.
+engine::Node* Shallowest(engine::Node& root, std::string_view name) {
+  std::vector<engine::Node*> level{&root};
+  while (!level.empty()) {
+    std::vector<engine::Node*> next;
+    for (engine::Node* node : level) {
+      for (engine::Node* child : node->ChildNodes()) {
+        if (child->Name() == name) return child;
+        next.push_back(child);
+      }
+    }
+    level = std::move(next);
+  }
+  return nullptr;
+}
+
+Room RoomAround(const Korvel::BaseUI& card, engine::Vec2 screen) {
+  Room room{kEdgeRoom, screen.x - kEdgeRoom, screen.y - kRibbonRoom, {}};
+  for (const Korvel::UIInfo& info : Korvel::UIManager::Instance().ShowingList()) {
+    // The windows, which dim what lies behind them; the home screen and the world's bubbles have no frame of theirs.
+    if (!info.ui || info.ui.Get() == &card || !info.mask || !info.ui->GetNode().IsActiveInHierarchy()) continue;
+    engine::Node* frame = Shallowest(info.ui->GetNode(), "frame");
+    const engine::Rect shown = frame ? OnScreen(*frame) : engine::Rect{};
+    if (shown.IsEmpty()) continue;
+    room.left = std::max(kEdgeRoom, shown.min.x);
+    room.right = std::min(screen.x - kEdgeRoom, shown.max.x);
+    if (const engine::Ref<engine::Node> close = frame->FindDeep("close")) {
+      if (const engine::Rect button = OnScreen(*close); !button.IsEmpty()) room.above.push_back(button);
+    }
+  }
+  if (const auto home = Korvel::UIManager::Instance().FindUI("HomePanel")) {
+    const engine::Ref<engine::Node> bar = home->GetNode().FindDeep("top");
+    if (const engine::Rect counters = bar ? OnScreen(*bar) : engine::Rect{}; !counters.IsEmpty()) {
+      room.above.push_back(counters);
+    }
+  }
+  return room;
+}
 
 struct Request {
   std::optional<GetEverythingPanel::Rewards> rewards;
@@ -206,8 +270,10 @@ void GetEverythingPanel::MeetTheFinger(bool mayRise) {
   const float inLeft = button.min.x + kFingerInside, inRight = button.max.x - kFingerInside;
   if (inLeft < inRight) shift.x = finger.x - std::clamp(finger.x, inLeft, inRight);
   const engine::Vec2 screen = engine::Screen::Size();
-  shift.x = Within(shift.x, kEdgeRoom - card.min.x, screen.x - kEdgeRoom - card.max.x);
-  shift.y = Within(shift.y, kEdgeRoom - card.min.y, screen.y - kRibbonRoom - card.max.y);
+  const Room room = RoomAround(*this, screen);
+  shift.x = Within(shift.x, room.left - card.min.x, room.right - card.max.x);
+  shift.y =
+      Within(shift.y, kEdgeRoom - card.min.y, room.TopOver(card.min.x + shift.x, card.max.x + shift.x) - card.max.y);
 
   const auto local = [&](engine::Vec2 point) {
     return engine::Vec2(parent->InverseTransformPoint(engine::Vec3(engine::UiSpace::ToWorld(point), 0)));

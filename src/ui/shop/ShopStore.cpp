@@ -176,7 +176,9 @@ void ShopStore::Awake() {
 }
 
 void ShopStore::Show() {
-  if (isInitData) return;
+  // The page's clock stops whenever the page is hidden, as when the tabs are laid out as the shop opens: shown again,
+  // it counts on from the time that is left.
+  if (isInitData) return UpdateCountDownTime();
   Build();
   isInitData = true;
 }

@@ -212,8 +212,10 @@ void PlotPanel::RefreshUI() {
   choose->SetActive(false);
   adDoubleBtn->SetActive(false);
   talkStr = LocalizationManager::GetString(Page().talk);
+  // The page's first letter comes with its box, in the frame that shows it: a box never stands empty, as it would for
+  // a frame, or for as long as a slow first frame takes.
   typing.Restart();
-  TypeUpTo(0);
+  TypeUpTo(typing.Type(talkStr, 0, 0, talkRate));
 }
 
 size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {

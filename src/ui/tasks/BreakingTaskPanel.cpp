@@ -69,7 +69,7 @@ void BreakingTaskPanel::RefreshUI() {
   const Korvel::TaskConfig& row = *task->cfg;
   slider->SetMaxValue(static_cast<float>(std::max(row.num, 1)));
   slider->SetValue(static_cast<float>(task->TaskCount()));
-  progressText->SetText(engine::Format("{0}/{1}", task->TaskCount(), row.num));
+  progressText->SetText(task->ProgressText());
   infoText->SetTextId(row.info);
   rewards->Show2(row.reward);
 }

@@ -39,7 +39,7 @@ void TaskCell::RefreshUI() {
   const Korvel::TaskConfig& row = *task_->cfg;
   infoText->SetText(Korvel::LocalizationManager::GetString(row.info));
   slider->SetValue(row.num > 0 ? static_cast<float>(task_->TaskCount()) / static_cast<float>(row.num) : 1.0f);
-  progressText->SetText(fmt::format("{0}/{1}", task_->TaskCount(), row.num));
+  progressText->SetText(task_->ProgressText());
   rewards->Show2(row.reward);
   pointsMark->SetActive(row.active > 0);
   pointsText->SetText(std::to_string(row.active));

@@ -3,11 +3,16 @@
 #include "data/config/rows/RegionRows.h"
 #include "data/save/GameData.h"
 #include "engine/nav/PathGraph.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/facilities/WaitPew.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -127,6 +132,44 @@ TEST_F(FacilitiesTest, AModelReusedInAnotherSlotBlocksTheWayThere) {
 
   ASSERT_EQ(slot->FacilityGo(), model);
   EXPECT_FALSE(engine::PathGraph::Active()->IsWalkable(slot->GetNode().Position()));
+}
+
+// The runner leads in from the door beside the front desk, and the till's counter stands in front of it: the counter
+// may hide none of it, or the runner reads as laid through the counter. With every tier of both, what shows of the
+// runner is the same with the counter there and without it.
+TEST_F(FacilitiesTest, TheRunnerByTheDoorLiesClearOfTheTillsCounter) {
+  constexpr int kTillArea = 209, kRunnerArea = 212;
+  Facilities().UnlockRegion(kDiningRoom);
+  for (int tier = 1; tier <= 3; ++tier) {
+    SCOPED_TRACE(tier);
+    Install(Tier(kTillArea, tier));
+    Install(Tier(kRunnerArea, tier));
+    RunFor(3);  // the puffs of the purchases have gone
+    const Ref<engine::Node> till = SlotOf(Tier(kTillArea, tier))->FacilityGo();
+    const Ref<engine::Node> runner = SlotOf(Tier(kRunnerArea, tier))->FacilityGo();
+    ASSERT_TRUE(till && runner);
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(till->Position());
+    Step();
+    // The pixels that the runner changes, as the scene's camera draws them now.
+    const auto runnerShows = [&] {
+      const auto draw = [] { return CameraEx::Scene()->Capture(540, 960); };
+      const engine::Bitmap with = draw();
+      runner->SetActive(false);
+      const engine::Bitmap without = draw();
+      runner->SetActive(true);
+      int shows = 0;
+      for (int y = 0; y < with.Height(); ++y) {
+        for (int x = 0; x < with.Width(); ++x) shows += with.At(x, y) != without.At(x, y);
+      }
+      return shows;
+    };
+    const int besideTheCounter = runnerShows();
+    till->SetActive(false);
+    const int alone = runnerShows();
+    till->SetActive(true);
+    ASSERT_GT(alone, 1000) << "the runner is in view";
+    EXPECT_GE(besideTheCounter, alone * 0.99) << "the counter hides " << alone - besideTheCounter << " of its pixels";
+  }
 }
 
 TEST_F(FacilitiesTest, EveryFacilityHasASlotAndEveryDestinationStaysInReach) {

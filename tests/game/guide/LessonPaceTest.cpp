@@ -188,4 +188,31 @@ TEST_F(LessonPaceTest, ALessonThatWaitedLongComesBetweenTheBusyHandsPanels) {
   EXPECT_LT(*began - due, LessonPacer::kOverdueSeconds + 2 * (kCalmSeconds + kBusySeconds) + 3);
 }
 
+// A lesson that comes due while the level card shows takes the card's place as the player closes it: her words are on
+// the screen before the player has looked for the next thing to tap, so that tap finds them there, instead of her words
+// (or an empty overlay that holds the screen while they wait) coming a moment later under it.
+TEST_F(LessonPaceTest, ALessonDueUnderTheLevelCardTakesItsPlaceAsTheCardCloses) {
+  PassLessonsBut(kLevel4Lessons);
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(3);
+  Watch(20);
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(3) - levels.PlayerExp());
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("PlayerLevelupPanel/confirm").empty(); }, 15));
+  RunFor(1.5f);
+  ASSERT_FALSE(guides.isOpen()) << "the card comes first";
+  playthrough.Tap(*play::FindTapPoint("PlayerLevelupPanel/confirm"));
+  ASSERT_TRUE(playthrough.WaitUntil([] { return play::FindShown("PlayerLevelupPanel").empty(); }, 5));
+  const double closed = playthrough.Seconds();
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("GuidePanel/guider/words").empty(); }, 10));
+  EXPECT_LE(playthrough.Seconds() - closed, 0.1) << "her words come with the card's going";
+  EXPECT_TRUE(kLevel4Lessons.contains(guides.GuideId()));
+
+  // The player's next tap, half a second after the card went, is one on her words, which goes on past them.
+  const int first = guides.Step().id;
+  Tap("GuidePanel/screen");
+  RunFor(0.1f);
+  EXPECT_NE(guides.isOpen() ? guides.Step().id : 0, first);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
@@ -18,6 +21,7 @@
 #include "online/launcher/Launcher.h"
 #include "support/GameTest.h"
 #include "ui/hud/bubbles/BubbleRole.h"
+#include "ui/story/PlotPanel.h"
 
 namespace {
 
@@ -92,7 +96,10 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
 
   const auto& camera = *CameraController::Instance().Main();
   ASSERT_TRUE(camera.Sees(kDiningRoomSpot)) << "the view found her";
-  const std::vector<engine::Rect> buttons = HudEdges::ShownEdges();
+  // The screen's widgets and tags as they are drawn, without the berth that bubbles keep from the tags.
+  std::vector<engine::Rect> buttons;
+  for (const auto& shown : HudEdges::ShownWidgets()) buttons.push_back(shown.rect);
+  for (const auto& shown : HudEdges::ShownPills()) buttons.push_back(shown.rect);
   ASSERT_FALSE(buttons.empty());
   for (const FacilityArea station : {FacilityArea::Cooktop, FacilityArea::WashSink, FacilityArea::ServingTable}) {
     const auto slot = FacilityInstanceManager::Instance().GetFacilityInstance(RestaurantRegion::Kitchen, station);
@@ -140,38 +147,125 @@ TEST_F(StoryGuideTest, AStartFindsRosaWhereThePlayerLeftHerAndTellsTheTasksEndTh
   EXPECT_FALSE(CameraController::Instance().Main()->Sees(engine::Vec2(street)));
 }
 
-// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it;
-// the next task done ahead hears it in other words.
-TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySo) {
+// Makes a story task of the first level, done before Rosa has told it, her current one.
+TaskManager::LiveTask MakeCurrentTaskDoneAlready(int id) {
+  TaskManager& tasks = TaskManager::Instance();
+  const TaskManager::LiveTask task = tasks.GetTaskData(id);
+  task->SetTaskState(TaskState::Accepted);
+  task->data.task_count = task->cfg->num;
+  tasks.curStoryTaskData = task;
+  tasks.isGoStoryPos = tasks.isStoryTaskEnd = tasks.isStoryTaskEndAtOnce = false;
+  return task;
+}
+
+bool IsDoneAlreadyLine(int talk) {
   constexpr int kFirstDoneAlreadyText = 470190, kLastDoneAlreadyText = 470193;
-  const auto isDoneAlreadyLine = [](int talk) { return talk >= kFirstDoneAlreadyText && talk <= kLastDoneAlreadyText; };
+  return talk >= kFirstDoneAlreadyText && talk <= kLastDoneAlreadyText;
+}
+
+// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.
+// She has four ways of saying it and takes them in turn over the game, told to their end: none comes again before the
+// other three, whichever tasks they were, and a restart goes on with the next.
+TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySoInEachOfHerWaysInTurn) {
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
   const auto task = MakeCurrentAssignTask(TaskState::Accepted);
   Korvel::RowList<Korvel::StoryConfig> own;
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());
-
-  int said = 0;
   for (const bool isDone : {false, true}) {
     task->data.task_count = isDone ? task->cfg->num : 0;
     story.OnOpenTaskStory(task->cfg->start_story);
     ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (isDone ? 1 : 0)) << (isDone ? "done" : "to do");
-    EXPECT_EQ(isDoneAlreadyLine(story.storyConfigs.back()->talk), isDone);
+    EXPECT_EQ(IsDoneAlreadyLine(story.storyConfigs.back()->talk), isDone);
     EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
-    if (isDone) said = story.storyConfigs.back()->talk;
   }
-  EXPECT_FALSE(Korvel::LocalizationManager::GetString(said).empty());
 
-  const auto next = GameDataHelp::Instance().GetTaskConfigById(kAssignTask + 1);
-  ASSERT_TRUE(next && next->start_story > 0) << "the story task after it";
-  task->ID = task->data.id = next->id;
-  task->cfg = next;
-  task->data.task_count = next->num;
-  story.OnOpenTaskStory(next->start_story);
-  ASSERT_FALSE(story.storyConfigs.empty());
-  EXPECT_TRUE(isDoneAlreadyLine(story.storyConfigs.back()->talk));
-  EXPECT_NE(story.storyConfigs.back()->talk, said) << "the same words twice in a row";
+  // Tasks 3, 7 and 11 of the story are four apart: words picked by the task's id would be the same for all three.
+  std::vector<int> heard;
+  for (const int id : {1000003, 1000007, 1000011, 1000004, 1000008}) {
+    const auto ahead = MakeCurrentTaskDoneAlready(id);
+    story.OnOpenTaskStory(ahead->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty()) << id;
+    heard.push_back(story.storyConfigs.back()->talk);
+    ASSERT_TRUE(IsDoneAlreadyLine(heard.back())) << id;
+    EXPECT_FALSE(Korvel::LocalizationManager::GetString(heard.back()).empty());
+    if (id != 1000008) tasks.GetStoryReward(ahead->cfg->start_story);  // the last is left unheard
+  }
+  EXPECT_EQ(std::set<int>(heard.begin(), heard.begin() + 4).size(), 4u) << "four tasks, four ways";
+  EXPECT_EQ(heard[4], heard[0]) << "then the first way again";
+  story.OnOpenTaskStory(tasks.curStoryTaskData->cfg->start_story);
+  EXPECT_EQ(story.storyConfigs.back()->talk, heard[4]) << "words not heard to their end are said again";
+  tasks.curStoryTaskData = nullptr;
+
+  tasks.SaveData(TaskCategory::Story);
+  Restart();
+  const auto after = MakeCurrentTaskDoneAlready(1000003);
+  StoryTaskManager::Instance().OnOpenTaskStory(after->cfg->start_story);
+  ASSERT_FALSE(StoryTaskManager::Instance().storyConfigs.empty());
+  EXPECT_EQ(StoryTaskManager::Instance().storyConfigs.back()->talk, heard[4]) << "after a restart";
+  TaskManager::Instance().curStoryTaskData = nullptr;
+}
+
+// A task that the player did before Rosa asked for it: her words at its end go on from her words before it in the
+// next frame, as one talk, with no moment of a free screen between them for the player's next tap to fall into. Her
+// other end stories keep their breather.
+TEST_F(StoryGuideTest, TheEndOfATaskDoneAlreadyGoesOnFromHerWordsBeforeItAtOnce) {
+  constexpr int kRecruitTask = 1000009;  // recruit someone: Pip has a word at its end
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  const auto told = [&] {
+    const auto& pages = Core::UI::GetModel<PlotPanelModel>().StoryConfigs;
+    return panels.FindUI("PlotPanel") && !pages.empty() ? pages.front()->sub_id : 0;
+  };
+  const auto task = MakeCurrentTaskDoneAlready(kRecruitTask);
+  story.guideRole->GetNode().SetActive(true);
+  story.guideRole->SetPosition(engine::Vec3(CameraController::Instance().Main()->ViewRect().Center(), 0));
+  story.OnOpenTaskStory(task->cfg->start_story);
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return told() == task->cfg->start_story; }, 5));
+
+  int taps = 0;
+  while (told() == task->cfg->start_story && taps++ < 20) {
+    RunFor(0.6f);
+    playthrough.Tap({540, 1200});
+    Step();
+  }
+  ASSERT_NE(told(), task->cfg->start_story) << "told to its end";
+  EXPECT_EQ(task->GetTaskState(), TaskState::Completed);
+  int frames = 0;
+  while (told() != task->cfg->end_story && frames < 60) {
+    Step();
+    ++frames;
+  }
+  EXPECT_LE(frames, 2) << "the end story comes " << frames << " frames after the words before it";
+  EXPECT_EQ(told(), task->cfg->end_story);
+
+  // Told to its end, the task is paid and over.
+  while (told() == task->cfg->end_story && taps++ < 40) {
+    RunFor(0.6f);
+    playthrough.Tap({540, 1200});
+    Step();
+  }
+  EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
+  EXPECT_FALSE(tasks.isStoryTaskEndAtOnce);
+
+  // A task done after her words: its end keeps the breather after them.
+  const auto later = MakeCurrentTaskDoneAlready(kRecruitTask + 1);
+  later->data.task_count = 0;
+  story.OnOpenTaskStory(later->cfg->start_story);
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return told() == later->cfg->start_story; }, 5));
+  while (told() == later->cfg->start_story && taps++ < 60) {
+    RunFor(0.6f);
+    playthrough.Tap({540, 1200});
+    Step();
+  }
+  later->data.task_count = later->cfg->num;
+  tasks.GetTaskReward(later);
+  EXPECT_TRUE(tasks.isStoryTaskEnd);
+  EXPECT_FALSE(tasks.isStoryTaskEndAtOnce);
+  RunFor(1);
+  EXPECT_EQ(told(), 0) << "not yet";
   tasks.curStoryTaskData = nullptr;
 }
 

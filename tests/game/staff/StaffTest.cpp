@@ -1,20 +1,36 @@
+#include <functional>
+#include <vector>
+
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Format.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
+#include "framework/util/scene/CameraEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
 #include "game/world/GameScenes.h"
 #include "game/world/GameWorld.h"
 #include "game/world/InteractiveChecker.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -191,10 +207,11 @@ class SinkTest : public StaffTest {
 };
 
 // The first wash by a tap keeps the count up and says that the sink finishes by itself, and that taps only hurry it;
-// later washes show the bar alone.
+// later washes show the bar alone. Plates of meals served before the sink filled still come back to it, and the count
+// stops at its ten all the same.
 TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
   for (const bool first : {true, false}) {
-    Fill(KitchenManager::kMaxDirtyDishes);
+    Fill(KitchenManager::kMaxDirtyDishes + 1);
     Sink()->OnWashing();
     Step();
     EXPECT_EQ(Shows("count"), first);
@@ -208,6 +225,74 @@ TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
     EXPECT_TRUE(Shows("count"));
     EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011)) << "the wash over, the count reads as before";
   }
+}
+
+// Out of plates with the sink out of sight, the sponge stands at the edge with its arrow, over whatever is in sight
+// there: a tap that only took the camera to the sink read as a tap on the sponge that did nothing. Its first tap
+// washes up and sends the view to the sink, where the wash and its bar show.
+TEST_F(SinkTest, TheSpongeAtTheEdgeWashesUpAtTheFirstTapAndSendsTheViewToTheSink) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const engine::Vec3 sink = kitchen.GetWashSink(FloorType::FirstFloor)->GetNode().Position();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(sink - engine::Vec3(0, 12, 0));
+  RunFor(2);
+  ASSERT_GT(CameraEx::Scene()->WorldToScreenPoint(sink).y, engine::Screen::Reach().max.y) << "the sink is out of sight";
+  ASSERT_FALSE(play::FindShown("BubblePin/catcher").empty()) << "the sponge stands at the edge, pointing the way";
+  std::vector<engine::Vec3> sentTo;
+  game::event().Add(Sink(), MsgType::HomeChangeSwitchRegion,
+                    [&](RestaurantRegion, engine::Vec3 point) { sentTo.push_back(point); });
+  Tap("BubblePin/catcher");
+  EXPECT_TRUE(kitchen.IsWashing());
+  EXPECT_FALSE(Shows("full")) << "the sponge has done its work";
+  ASSERT_EQ(sentTo.size(), 1u);
+  EXPECT_LT(glm::distance(engine::Vec2(sentTo[0]), engine::Vec2(sink)), 3) << "the view is sent to the sink";
+  game::event().RemoveAll(Sink());
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+}
+
+// A tap on the sink itself does what its bubble and its bar do: out of plates it washes up, and washing up it hurries
+// the wash by a tap's share at once, as a tap on the bar or on the words under it does, and the bar answers each such
+// tap with its splash.
+TEST_F(SinkTest, ATapOnTheSinkWashesUpAndEachTapOnItOrItsBarVisiblyHurriesTheWash) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::PlatesTaught, 1);
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const engine::Ref<WashSink> sink = kitchen.GetWashSink(FloorType::FirstFloor);
+  const engine::Vec3 basin = sink->GetNode().Position() + engine::Vec3(0, 0.5f, 0);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+  RunFor(1.5f);
+  const auto onTheSink = [&] { return engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(basin)); };
+  playthrough.Drag(onTheSink(), onTheSink() + engine::Vec2(0, 200));  // the view follows, the sink under the finger
+  Step();
+  EXPECT_FALSE(kitchen.IsWashing()) << "a drag of the view that ends on the sink";
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+  RunFor(1.5f);
+  playthrough.Tap(onTheSink());
+  ASSERT_TRUE(kitchen.IsWashing()) << "the tap on the sink washes up";
+
+  Await([] { return !play::FindShown("SliderHudItem/hint").empty(); });
+  const engine::Ref<engine::Node> bar = play::FindShown("SliderHudItem/hint").front()->ParentNode();
+  const engine::Ref<engine::Slider> fill = bar->FindDeep("bar")->GetComponentInChildren<engine::Slider>();
+  const engine::Ref<engine::ClipPlayer> splash = bar->Find("splash")->GetComponent<engine::ClipPlayer>();
+  const float share = AddProgressCfg::Instance().Get(ProgressKind::Wash)->percent * fill->MaxValue();
+  const auto hurries = [&](const std::function<void()>& tap, const char* what) {
+    RunFor(0.5f);  // past the cool-down of the tap before
+    const float before = fill->Value();
+    tap();
+    EXPECT_GE(fill->Value() - before, share * 0.99f) << what;
+    EXPECT_TRUE(splash->IsPlaying("HurrySplash")) << what;
+  };
+  const auto clickOn = [&](const char* name) {
+    const std::optional<engine::Vec2> point = engine::UiQuery::TapPoint(*bar->FindDeep(name));
+    ASSERT_TRUE(point) << name;
+    engine::Input::Press(*point);
+    engine::Input::Release(*point);
+    Step();
+  };
+  hurries([&] { playthrough.Tap(onTheSink()); }, "a tap on the sink");
+  hurries([&] { clickOn("hurry"); }, "a tap on the bar");
+  hurries([&] { clickOn("hint"); }, "a tap on the words under it");
+  Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
 }
 
 // The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays

@@ -161,8 +161,8 @@ TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
 }
 
 // Each round's stations show only that round's cooks: from the moment a round's arena is on the stage, nobody of an
-// earlier round stands in it, and the last round's cooks stay for the result. The line-up seats a different cook in
-// every round.
+// earlier round stands in it, and the last round's cooks stay for the result. The round's mark leaves with its cooks.
+// The line-up seats a different cook in every round.
 TEST_F(BattleTest, OnlyTheRoundOnShowHasCooksAtItsStations) {
   Start(1, {kChef, 0, kCashier, 0, kWaiter, 0});
   const auto onStage = [](const RoleEntity& role) {
@@ -188,6 +188,10 @@ TEST_F(BattleTest, OnlyTheRoundOnShowHasCooksAtItsStations) {
           }
         }
         if (standing.size() == 1 && (stages.empty() || stages.back() != standing[0])) stages.push_back(standing[0]);
+        // A round's mark goes with its cooks: it never stands over a stage that nobody stands on.
+        if (standing.empty() && !play::FindShown("BattleVSPanel/result").empty() && fault.empty()) {
+          fault = "round " + std::to_string(onShow) + "'s mark over an empty stage in " + CurrentState();
+        }
         return Showing("BattleWinPanel") || Showing("BattleFailPanel");
       },
       90);
@@ -283,6 +287,37 @@ TEST_F(BattleTest, RolesFillTheArenaPlacesByJobFirstThenTheLeftOversInReverse) {
   for (const RoleEntity& role : cooking.Roles) {
     const auto at = arenas->GetRoleArena(role)->nodes()->Get("workPos")->Position();
     EXPECT_NEAR(role->ts->obj->Position().x, at.x, 1e-3);
+  }
+}
+
+// Each station takes a cook of its own job before any station takes a cook of another: in the speed round, whose till
+// comes before its sink, the washer stands at the sink, alone or beside a cook of another job, who takes the till.
+TEST_F(BattleTest, InTheSpeedRoundTheWasherStandsAtTheSinkThoughTheTillComesFirst) {
+  const struct {
+    int first, second;
+    int atTill, atSink;  // staff ids, 0 for nobody
+  } cases[] = {{kWasher, 0, 0, kWasher},
+               {0, kWasher, 0, kWasher},
+               {kHand, kWasher, kHand, kWasher},
+               {kWasher, kCashier, kCashier, kWasher}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seats " << c.first << ", " << c.second);
+    Start(1, {kChef, 0, c.first, c.second, kWaiter, 0});
+    const auto arenas = World().GetSystem<ArenaSystem>();
+    ASSERT_TRUE(playthrough.WaitUntil(
+        [&] { return Rounds().curRoundNumber == 2 && arenas->uiBind() && Showing("BattleVSPanel"); }, 30));
+    const auto& stations = arenas->uiBind()->ours;
+    ASSERT_EQ(stations.Count(), 2);
+    const auto standing = [&](const engine::Ref<IArenaUI>& station) {
+      for (const RoleEntity& role : Rounds().GetRoundInfo(2)->Ours) {
+        if (arenas->GetRoleArena(role) == station) return Role(role).data.id;
+      }
+      return 0;
+    };
+    EXPECT_EQ(standing(stations[0]), c.atTill);
+    EXPECT_EQ(standing(stations[1]), c.atSink);
+    World().Destroy();
+    Step(2);
   }
 }
 

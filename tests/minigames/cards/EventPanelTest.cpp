@@ -9,6 +9,8 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/guests/CustomerData.h"
@@ -157,6 +159,41 @@ TEST_F(EventPanelTest, AStreetAnswerThatTookNothingShowsNoArrow) {
     EXPECT_TRUE(play::FindShown(arrow).empty()) << arrow;
   }
   EXPECT_TRUE(play::FindShown("EventPanel/rewards/EventResultRewardCell").empty()) << "no line of nothing";
+}
+
+// The answer's line passes over the question, above the result, for as long as it shows: it used to stand over the
+// rewards and Go on for two seconds. Once the panel has gone, a line stands at its own place again.
+TEST_F(EventPanelTest, TheAnswersLinePassesAboveTheResultAndItsGoOn) {
+  const auto run = engine::MakeShared<TravellingMerchant>(*GameDataHelp::Instance().GetAllEventStreetConfig()[0]);
+  Korvel::UIManager::Instance().Show<EventPanel>({.param = run});
+  Await("EventPanel/option0");
+  const auto lineOnScreen = [] {
+    const auto lines = play::FindShown("Toast/lines/line");
+    return lines.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(lines.back()->GetRect()->WorldRect());
+  };
+  Tap("EventPanel/option0");
+  int seen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    const engine::Rect line = lineOnScreen();
+    if (line.IsEmpty()) continue;
+    ++seen;
+    for (const char* part : {"EventPanel/outcome", "EventPanel/rewards", "EventPanel/next"}) {
+      const auto shown = play::FindShown(part);
+      ASSERT_FALSE(shown.empty()) << part;
+      EXPECT_FALSE(line.Overlaps(engine::UiSpace::ToScreen(shown[0]->GetRect()->WorldRect())))
+          << "frame " << frame << ": the line over " << part;
+    }
+  }
+  EXPECT_GT(seen, 60) << "the answer's line shows";
+  Tap("EventPanel/next");
+  RunFor(2);
+  ASSERT_TRUE(lineOnScreen().IsEmpty());
+  Toast::Show("a later line");
+  Step(2);
+  const engine::Rect later = lineOnScreen();
+  ASSERT_FALSE(later.IsEmpty());
+  EXPECT_LT(later.max.y, 1920 * 0.35f) << "a later line stands low on the screen again, at its own place";
 }
 
 // A street without a balloon race: the question's card has no race counts for an arrow to stand beside, while the

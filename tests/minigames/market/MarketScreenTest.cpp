@@ -456,26 +456,33 @@ TEST_F(MarketScreenTest, ALockedShelfShowsItsLockAndTheWayToOpenItAndHidesItsGoo
   EXPECT_FALSE(offer->IsActiveSelf());
 }
 
-// The first visits' word on how the shelves play leaves the open shelves in sight, and the first locked row too,
-// whose lock says what the next level opens: it follows the board when more rows are open.
-TEST_F(MarketScreenTest, TheFirstVisitsWordCoversNeitherTheOpenShelvesNorTheNextRowToOpen) {
+// The first visit's word on how the shelves play stands under the shelves, open and locked, and goes with the first
+// clear, which shows that the player knows how they play; a later visit does not bring it back.
+TEST_F(MarketScreenTest, TheFirstVisitsWordCoversNoShelfAndGoesWithTheFirstClear) {
+  SaveShelfOneWaitingForAThird();
   Open();
   if (HasFatalFailure()) return;
-  const auto strip = board->GetNode().FindDeep("howTo");
+  const auto strip = panel->GetNode().FindDeep("howTo");
   ASSERT_TRUE(strip);
-  const auto rowOf = [&](int shelf) { return Builder()->GetMarketGridUIGroup(shelf - 1); };
-  const auto covers = [&](int shelf) {
-    return strip->GetComponent<engine::RectTransform>()->WorldRect().Overlaps(
-        rowOf(shelf)->GetNode().GetComponent<engine::RectTransform>()->WorldRect());
-  };
-  for (const auto& [open, nextRow] : std::initializer_list<std::pair<int, int>>{{3, 4}, {6, 7}}) {
-    // One row open, as a first level of three shelves has; then two, as the game's own first level has.
-    for (int shelf = 4; shelf <= open; ++shelf) rowOf(shelf)->SetUnlockState(true);
-    game::event().Send(MsgType::MarketItemRemove);
-    ASSERT_TRUE(strip->IsActiveInHierarchy()) << open;
-    for (int shelf = 1; shelf <= nextRow + 2; ++shelf) EXPECT_FALSE(covers(shelf)) << open << " open, shelf " << shelf;
-    EXPECT_TRUE(covers(nextRow + 3)) << "over the locked row below the next one, with " << open << " open";
+  Step(2);
+  ASSERT_TRUE(strip->IsActiveInHierarchy());
+  const engine::Rect word = strip->GetComponent<engine::RectTransform>()->WorldRect();
+  for (int shelf = 1; shelf <= 20; ++shelf) {
+    const auto rect = Builder()->GetMarketGridUIGroup(shelf - 1)->GetNode().GetComponent<engine::RectTransform>();
+    EXPECT_FALSE(word.Overlaps(rect->WorldRect())) << "shelf " << shelf;
   }
+
+  ASSERT_TRUE(hand->PickAt({}, Builder()->CellAt(3)));
+  hand->DropOn(MarketGameController::GetCoordinateByIdx(2));
+  for (int frame = 0; frame < 240 && strip->IsActiveInHierarchy(); ++frame) Step();
+  EXPECT_FALSE(strip->IsActiveInHierarchy()) << "the first clear ends the lesson";
+
+  Korvel::UIManager::Instance().Hide<MarketPanel>();
+  Step(2);
+  Open();
+  if (HasFatalFailure()) return;
+  Step(2);
+  EXPECT_FALSE(panel->GetNode().FindDeep("howTo")->IsActiveInHierarchy());
 }
 
 // Half a minute without a touch on a board with a free cell and a good at three fronts: those three pulse, and the

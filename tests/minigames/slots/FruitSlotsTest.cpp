@@ -1,6 +1,10 @@
+#include <set>
+#include <vector>
+
 #include "data/config/rows/PraiseRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/Toast.h"
@@ -167,6 +171,40 @@ TEST_F(EmptyWheelTest, AHostsDrawCountsAsAPlayOnlyWhenItStarts) {
   EXPECT_EQ(wheel->Target(), 2);
   EXPECT_EQ(save.GetShopFruitSlotsPlayCount(), plays + 1);
   EXPECT_EQ(save.GetDailyShopFruitSlotsPlayCount(), today + 1);
+}
+
+// From the tap on, the light is seen to run: one lamp at a time is lit and stands larger than the rest, and within a
+// fraction of a second it has moved on to another lamp, many times before the prize.
+TEST_F(FruitSlotsTest, FromTheTapTheLightRunsRoundTheWheelOneLargerLampAtATime) {
+  GameData::Instance().AddDiamond(kSpinPrice);
+  OpenWheel();
+  const auto lit = [] {
+    std::vector<int> lamps;
+    for (int i = 0; i < 8; ++i) {
+      const auto lamp = play::FindShown("PraisePanel/lamp" + std::to_string(i)).at(0);
+      const bool on = lamp->Find("lit")->IsActiveInHierarchy();
+      EXPECT_EQ(lamp->LocalScale().x > 1.05f, on) << "lamp " << i;
+      if (on) lamps.push_back(i);
+    }
+    return lamps;
+  };
+  Tap("PraisePanel/spin");
+  std::set<int> seen;
+  int moves = 0, last = -1, firstMove = -1;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Step();
+    const std::vector<int> now = lit();
+    ASSERT_LE(now.size(), 1u);
+    if (now.empty() || now[0] == last) continue;
+    if (firstMove < 0) firstMove = frame;
+    last = now[0];
+    seen.insert(last);
+    ++moves;
+  }
+  EXPECT_GE(firstMove, 0);
+  EXPECT_LE(firstMove, 12) << "the light moves within a fifth of a second of the tap";
+  EXPECT_EQ(seen.size(), 8u) << "the light went round the whole wheel";
+  EXPECT_GE(moves, 16);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -506,6 +507,49 @@ TEST_F(StreetBuyTest, TheRewardBoxListsWhatTheMapHasPaid) {
   game::event().Send(MsgType::MonopolyItemChange, kDice, 40);
   EXPECT_EQ(flights->Count(), 7) << "a few icons a reward, however large";
   maps.SetOpenMapData(nullptr);
+}
+
+// The box lays its rewards out inside its frame: the chest they fly into beside the line over them, up to five
+// rewards in one row, and more shared evenly between the rows, so that none is left alone on a row of its own. Five
+// is the edge, a full row, and six the first count that the rows share.
+TEST_F(StreetBuyTest, TheRewardBoxLaysItsRewardsOutEvenlyInsideItsFrame) {
+  const struct {
+    int count;
+    std::vector<int> rows;  // rewards a row, from the top
+  } cases[] = {{1, {1}}, {4, {4}}, {5, {5}}, {6, {3, 3}}, {7, {4, 3}}, {11, {4, 4, 3}}};
+  const int items[] = {1, 2, 6, 11, 14, 12, 18, 19, 21, 3, 4};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " rewards");
+    const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+    const engine::Ref<engine::Node> box = ShowRewardBoxOnMap1();
+    ASSERT_TRUE(box);
+    for (int i = 0; i < c.count; ++i) map->AddReward(items[i], 10 + i);
+    game::event().Send(MsgType::MonopolyRewardGet);
+    RunFor(0.2f);
+    const auto frames = play::FindShown("MonopolyBoxHudItem/box");
+    ASSERT_EQ(frames.size(), 1u);
+    const engine::Rect frame = frames[0]->GetRect()->WorldRect();
+    std::vector<engine::Rect> inside;
+    for (const auto& cell : play::FindShown("MonopolyBoxHudItem/box/items/item"))
+      inside.push_back(cell->GetRect()->WorldRect());
+    ASSERT_EQ(static_cast<int>(inside.size()), c.count);
+    std::map<int, int, std::greater<>> rows;  // by the height of the row's middle, from the top
+    for (const engine::Rect& cell : inside) ++rows[static_cast<int>(std::lround(cell.Center().y))];
+    std::vector<int> counts;
+    for (const auto& [height, cells] : rows) counts.push_back(cells);
+    EXPECT_EQ(counts, c.rows);
+    for (const auto& chest : play::FindShown("MonopolyBoxHudItem/chest"))
+      inside.push_back(chest->GetRect()->WorldRect());
+    ASSERT_EQ(static_cast<int>(inside.size()), c.count + 1) << "the chest";
+    for (const engine::Rect& part : inside) {
+      EXPECT_TRUE(frame.Contains(part.min) && frame.Contains(part.max))
+          << "a part from " << part.min.x << "," << part.min.y << " out of the frame from " << frame.min.x << ","
+          << frame.min.y << " to " << frame.max.x << "," << frame.max.y;
+    }
+    box->DestroyNow();
+    for (int i = 0; i < c.count; ++i) map->TakeReward(items[i], 10 + i);
+  }
+  MonopolyMapMgr::Instance().SetOpenMapData(nullptr);
 }
 
 // The box keeps the tally of what the map's squares paid, less a pothole's toll: the points that a battle pays go to

@@ -184,6 +184,15 @@ const Case kCases[] = {
      kLevels,
      "id",
      3},
+    // The second table's second version opens at level 7, where the first table's waits for level 10; another
+    // room's table and the first versions keep to their own order.
+    {"LaterTablesVersionBeforeAnEarlierOnes",
+     {{kFacilities,
+       "id,sub_id,areaType,categoryType,preID,type,lv\n11,1,2,1,,1,1\n12,1,2,1,11,1,10\n21,2,2,1,,1,2\n"
+       "22,2,2,1,21,1,7\n31,3,4,1,,1,1\n32,3,4,1,31,1,5"}},
+     kFacilities,
+     "lv",
+     5},
     {"OpeningThatCanBeOverspent",
      {{kRegions, "id,gold\n1,0\n2,20\n3,60"},
       {kTasks, "id,task_class,reward\n1,3,1|20\n2,3,1|60\n3,3,"},

@@ -5,11 +5,13 @@
 #include <map>
 #include <sstream>
 
+#include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/world/GameWorld.h"
@@ -67,10 +69,10 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   std::ostringstream output;
   Runner runner({.seed = 1}, output);
   runner.Game().Start();
-  for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 10").steps) runner.Take(step);
+  for (const Step& step : Script::Parse("menu", "gone Launcher 60\nautoplay 8").steps) runner.Take(step);
   PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 1'000'000);
   PropsManager::Instance().AddProps(PropsManager::ItemId::GourmetCookie, 10'000);
-  // Level 3 opens the first dishes' next stars, however far the ten minutes took the restaurant.
+  // Level 3 opens the first dishes' next stars, however far the eight minutes took the restaurant.
   if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
   const int level = GameData::Instance().GetPlayerLevel();
   std::map<int, int> due;  // the dishes whose next star is open, and their stars now
@@ -81,6 +83,44 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   for (const Step& step : Script::Parse("menu", "show MenuPanel\nwait 1\nautoplay 0.5").steps) runner.Take(step);
   for (const auto& [id, stars] : due) {
     EXPECT_GT(FoodManager::Instance().GetFoodData(id)->Level(), stars) << "dish " << id << "\n" << output.str();
+  }
+}
+
+// While the furnishings hold the next level and the staff's score is met, gold that the store has not yet been walked
+// for is the furnishings': the staff's pages are passed by untrained. Staff who fall short of the level are trained.
+TEST(AutoplayTest, GoldGoesToWhatTheNextLevelLacks) {
+  for (const bool isStaffMet : {true, false}) {
+    SCOPED_TRACE(isStaffMet ? "staff met" : "staff short");
+    std::ostringstream output;
+    Runner runner({.seed = 1}, output);
+    runner.Game().Start();
+    for (const Step& step : Script::Parse("lacks", "gone Launcher 60\nautoplay 7").steps) runner.Take(step);
+    // Level 3 asks for more staff than the first minutes hire.
+    if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
+    LevelManager& levels = LevelManager::Instance();
+    const auto row = levels.PlayerLevelConfig();
+    ASSERT_TRUE(row);
+    ASSERT_LT(levels.GetLevelScore(ScoreType::Decor), row->build) << "the fixture wants decor to hold the level";
+    ASSERT_LT(StaffManager::Instance().GetAllStaffScore(), row->staff) << "and the staff to fall short of it";
+    if (isStaffMet) {
+      // One of them grown well past the rest meets the staff's score.
+      StaffManager::Instance().GetStaffList(StaffJobType::None)[0]->OnUpLevel(20);
+      ASSERT_GE(StaffManager::Instance().GetAllStaffScore(), row->staff);
+    }
+    std::map<int, int> before;
+    for (const auto& staff : StaffManager::Instance().GetStaffList(StaffJobType::None)) {
+      before[staff->Id()] = staff->Level();
+    }
+    // Gold from a gift, as the shop's free packs bring it: more than the next furnishing asks.
+    PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 6'000);
+    for (const Step& step : Script::Parse("lacks", "show StaffPanel\nwait 1\nautoplay 0.2").steps) runner.Take(step);
+    int trained = 0;
+    for (const auto& [id, level] : before) trained += StaffManager::Instance().GetStaffData(id)->Level() > level;
+    if (isStaffMet) {
+      EXPECT_EQ(trained, 0) << output.str();
+    } else {
+      EXPECT_GT(trained, 0) << output.str();
+    }
   }
 }
 

@@ -118,7 +118,7 @@ note)";
 // comes once a table has waited on its bill a while; how soon after autoplay that is depends on the bills it paid.
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
-autoplay 3.1
+autoplay 2.4
 until HomePanel/stalled 120
 until PayBillHudItem[1] 60
 settle
@@ -141,7 +141,7 @@ gone BillPanel
 wait 5
 note)";
   const std::string laidOutWhenLooked = PlayNoting(script, false, 1);
-  EXPECT_NE(laidOutWhenLooked.find("\"bills\":7,"), std::string::npos) << laidOutWhenLooked;
+  EXPECT_NE(laidOutWhenLooked.find("\"bills\":5,"), std::string::npos) << laidOutWhenLooked;
   EXPECT_EQ(laidOutWhenLooked, PlayNoting(script, true, 1));
 }
 

@@ -2,6 +2,8 @@
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -207,6 +209,37 @@ TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {
   EXPECT_EQ(Detail().FoodData->Id(), first);
   Tap("FoodDetailPanel/previous");
   EXPECT_NE(Detail().FoodData->Id(), first);
+}
+
+// Opened from the menu, the dish's frame covers the menu whole: the menu's close button, which no tap reaches under it,
+// does not peek out beside the dish's own. Alone, the dish keeps the frame of its own template.
+TEST_F(FoodScreensTest, TheDishCoversTheMenuItOpensOverCloseButtonAndAll) {
+  const auto rectOf = [](engine::Ref<engine::Node> node) {
+    return node->GetComponent<engine::RectTransform>()->WorldRect();
+  };
+  const auto frameOf = [](const Korvel::BaseUI& panel) { return panel.GetNode().Find("frame"); };
+  Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
+  auto detail = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  RunFor(0.5f);
+  const engine::Rect alone = rectOf(frameOf(*detail));
+  Korvel::UIManager::Instance().Hide<FoodDetailPanel>();
+
+  const auto menu = Korvel::UIManager::Instance().Show<MenuPanel>();
+  Tap("MenuPanel/cell0");
+  Await("FoodDetailPanel");
+  RunFor(0.5f);
+  detail = Korvel::UIManager::Instance().FindUI<FoodDetailPanel>();
+  const engine::Rect over = rectOf(frameOf(*detail));
+  const engine::Rect menuClose = rectOf(frameOf(*menu)->Find("close"));
+  EXPECT_EQ(over, rectOf(frameOf(*menu)));
+  EXPECT_EQ(rectOf(frameOf(*detail)->Find("close")), menuClose) << "the dish's close button stands on the menu's";
+
+  Korvel::UIManager::Instance().Hide<FoodDetailPanel>();
+  Korvel::UIManager::Instance().Hide<MenuPanel>();
+  Detail().SetData(Book().GetFoodData(kEggs), FoodDetailSource::None);
+  detail = Korvel::UIManager::Instance().Show<FoodDetailPanel>();
+  RunFor(0.5f);
+  EXPECT_EQ(rectOf(frameOf(*detail)), alone);
 }
 
 // Each starting dish's card says how it is cooked, and a drink's what kind of drink it is: eggs are fried, spaghetti

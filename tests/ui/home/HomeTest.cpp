@@ -5,7 +5,6 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Clock.h"
-#include "engine/services/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -17,7 +16,6 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -102,18 +100,18 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   levels.AddPlayerExp(need - 10);
   levels.AddPlayerExp(30, inView);
   ASSERT_EQ(levels.PlayerLevel(), 2);
-  // Level 2 asks for decor and flavour, which are there, and for staff, who are not: with no staff at all, the
-  // experience that the bar shows once it wraps is the nearer way up, and the bar names it.
+  // The bar is the experience bar: scores that grow meanwhile are named under the stars, never on it.
   levels.AddLevelScore(ScoreType::Decor, levels.PlayerLevelConfig()->build);
   levels.AddLevelScore(ScoreType::Recipe, levels.PlayerLevelConfig()->food);
+  const auto fill = [] { return play::FindShown("top/exp").front()->GetComponent<engine::Slider>()->Value(); };
   EXPECT_EQ(TextAt("top/level/badge/number"), "1");
-  const auto shows = [](int exp, int need) { return engine::Format(engine::Texts::Get(2147031), exp, need); };
+  const auto shows = [](int exp, int need) { return std::to_string(exp) + "/" + std::to_string(need); };
   EXPECT_EQ(TextAt("top/exp/text"), shows(need - 10, need));
-  RunFor(3);
+  EXPECT_FLOAT_EQ(fill(), static_cast<float>(need - 10) / static_cast<float>(need));
+  RunFor(5);  // the icons arrive
   EXPECT_EQ(TextAt("top/level/badge/number"), "2");
-  ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
   EXPECT_EQ(TextAt("top/exp/text"), shows(levels.PlayerExp(), levels.GetUpLevelNeedExp(2)));
-  EXPECT_EQ(TextAt("top/level/badge/number"), "2");
+  EXPECT_FLOAT_EQ(fill(), static_cast<float>(levels.PlayerExp()) / static_cast<float>(levels.GetUpLevelNeedExp(2)));
 
   levels.SetPlayerLevel(99);  // past the last
   RunFor(1);

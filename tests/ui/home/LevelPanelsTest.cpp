@@ -6,12 +6,14 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -30,6 +32,16 @@ std::string TextOf(const std::string& name) {
 }
 
 bool IsShown(const std::string& name) { return !play::FindShown(name).empty(); }
+
+// The score that the pill under the top bar's stars names: its icon, beside its numbers.
+std::string HolderKind() {
+  return play::FindShown("HomePanel/top/holds/icon").front()->GetComponent<engine::Image>()->GetSprite().Name();
+}
+std::string Counts(int value, int mark) { return std::to_string(value) + "/" + std::to_string(mark); }
+// The top bar's experience bar: its numbers and its fill.
+std::string BarText() { return TextOf("HomePanel/top/exp/text"); }
+float BarFill() { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); }
+constexpr float kPastAGain = 5;  // the pill names a score that has just grown for a few seconds
 
 // Pip at the waiter's post: a score that meets the first level's staff mark.
 void PostAWaiter() {
@@ -63,6 +75,38 @@ TEST_F(LevelPanelsTest, TheScorePopUpRollsUpStaysWhileGainsComeAndThenCloses) {
   EXPECT_EQ(Panels().FindUI<PlayerLevelDetailPanel>()->GetComponentInChildren<engine::Slider>()->Value(), 18);
   RunFor(0.2f + 0.4f);
   EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+}
+
+// A gain that flies in from where it was made rolls its number once the icons have landed: the card stays until that
+// number is the score and has been seen, rather than fade out on a number short of it. So with a second gain that
+// comes while the first one's bar still fills: the card waits for the second number, not the first.
+TEST_F(LevelPanelsTest, TheScoreCardOfAFlyingGainFadesOnlyOnTheLandedScore) {
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "a second gain at 1.5 s" : "one gain");
+    LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 50, 25, engine::Vec3(2, 1, 0));
+    Await("PlayerLevelDetailPanel/current");
+    const auto card = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(card);
+    const std::string score = twice ? "100" : "75";
+    float landedFor = 0;
+    int frames = 0;
+    for (; frames < 60 * 8 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frames) {
+      if (twice && frames == 90) {
+        LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Staff, 75, 25, engine::Vec3(2, 1, 0));
+      }
+      const bool landed = TextOf("PlayerLevelDetailPanel/current") == score;
+      if (card->alpha < 1) {
+        EXPECT_TRUE(landed) << "fading at " << TextOf("PlayerLevelDetailPanel/current");
+        EXPECT_GE(landedFor, 0.5f) << "the landed score was hardly seen";
+        break;
+      }
+      if (landed) landedFor += 1.0f / 60;
+      Step();
+    }
+    EXPECT_LT(frames, 60 * (twice ? 6 : 4)) << "the card stays too long";
+    RunFor(1);
+    EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
+  }
 }
 
 // The card keeps clear of the top bar's counters from the moment it comes until it has faded: on the home screen it
@@ -230,8 +274,8 @@ TEST_F(LevelPanelsTest, TheBarsShowWhatTheNextLevelAsksAndWhatHoldsItBack) {
   EXPECT_EQ(holds.find(engine::Texts::Get(2147003)), std::string::npos) << holds;
 }
 
-// The top bar names the score furthest behind its mark, and the panel behind a tap on it says why first: with decor
-// nearly there and nobody at work, it is the staff, as it would be the decor the other way round.
+// The pill under the top bar's stars names the score furthest behind its mark, and the panel behind a tap on it says
+// why first: with decor nearly there and nobody at work, it is the staff, as it would be the decor the other way round.
 TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
@@ -239,10 +283,10 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   ASSERT_GT(row.staff, 0);
   levels.AddLevelScore(ScoreType::Decor, row.build - 1);
   levels.AddLevelScore(ScoreType::Recipe, row.food);
-  Step();
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
-            engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(112), 0, row.staff));
-  Panels().Show<PlayerLevelPanel>();
+  RunFor(kPastAGain);
+  EXPECT_EQ(HolderKind(), "score_staff");
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(0, row.staff));
+  Tap("HomePanel/top/holds");
   Await("PlayerLevelPanel/decor");
   const std::string holds = TextOf("PlayerLevelPanel/hold");
   EXPECT_EQ(holds.rfind(engine::Texts::Get(2147004), 0), 0u) << holds;
@@ -250,7 +294,7 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
 }
 
 // A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at
-// once, and the top bar names what its own numbers count.
+// once, and the top bar counts the experience while the pill under its stars names what still holds the level.
 TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindIt) {
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
@@ -269,34 +313,79 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   EXPECT_EQ(TextOf("PlayerLevelPanel/hold").find(engine::Texts::Get(2147002)), std::string::npos)
       << "decor no longer holds the level back";
   EXPECT_EQ(TextOf("PlayerLevelPanel/decor/bar/text"), std::to_string(row.build));
-  // The top bar says what the level still waits for: with no staff at all, the experience is the nearer way up.
   ASSERT_EQ(StaffManager::Instance().GetAllStaffScore(), 0);
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"),
-            engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+  RunFor(kPastAGain);
+  EXPECT_EQ(BarText(), Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
+  EXPECT_EQ(HolderKind(), "score_staff") << "with no staff at all";
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(0, row.staff));
 }
 
-// The level comes by whichever is reached first, the experience or every score's mark: the top bar names the one that
-// is nearer, and the level panel says what the experience bar does.
-TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienceDoes) {
+// What a purchase adds to a score shows beside the level: the pill under the stars names that score with its icon and
+// its own numbers and a "+N" rises beside it; a few seconds on, the pill goes back to the score that holds the level
+// back the most. The bar is the experience bar all along: its words and its fill are the experience's, never a score's.
+TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExperience) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 2);
+  RunFor(kPastAGain);
+  const std::string experience = Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(1));
+  // The share of the bar's stars that are lit.
+  const auto lit = [] {
+    return play::FindShown("HomePanel/top/stars").front()->GetComponent<Korvel::StarLevelSlider>()->GetValue();
+  };
+  const float stars = lit();
+
+  constexpr int kAdded = 12;  // as a furnishing bought in the store adds
+  levels.SetLevelScore(ScoreType::Decor, kAdded);
+  Step(2);
+  EXPECT_EQ(HolderKind(), "score_decor");
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(kAdded, row.build));
+  ASSERT_TRUE(IsShown("HomePanel/top/gain/amount"));
+  EXPECT_EQ(TextOf("HomePanel/top/gain/amount/text"), "+" + std::to_string(kAdded));
+  EXPECT_EQ(BarText(), experience);
+  EXPECT_FLOAT_EQ(BarFill(), 0.5f);
+  EXPECT_EQ(lit(), stars) << "the stars count levels: a purchase lights none";
+
+  RunFor(kPastAGain);
+  EXPECT_FALSE(IsShown("HomePanel/top/gain/amount"));
+  const ScoreType behind = ScoresHoldingBack(row).front();
+  EXPECT_NE(behind, ScoreType::Decor);
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(LevelScoreOf(behind), LevelScoreThreshold(row, behind)));
+  EXPECT_EQ(BarText(), experience);
+  EXPECT_FLOAT_EQ(BarFill(), 0.5f);
+}
+
+// The level panel says what the stars under its title count.
+TEST_F(LevelPanelsTest, TheLevelPanelSaysWhatItsStarsCount) {
+  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
+  Panels().Show<PlayerLevelPanel>();
+  Await("PlayerLevelPanel/starsNote");
+  EXPECT_EQ(TextOf("PlayerLevelPanel/starsNote"),
+            engine::Format(engine::Texts::Get(2147083), row.star, row.max_star, engine::Texts::Get(row.name)));
+  Tap("PlayerLevelPanel/next");
+  const auto& next = *GameDataHelp::Instance().GetPlayerLevelConfigByLevel(2);
+  EXPECT_EQ(TextOf("PlayerLevelPanel/starsNote"),
+            engine::Format(engine::Texts::Get(2147083), next.star, next.max_star, engine::Texts::Get(next.name)));
+}
+
+// The level comes by whichever is reached first, the experience or every score's mark: the bar counts the one and the
+// pill under the stars the other, each with its own numbers, and the level panel says what the experience bar does.
+TEST_F(LevelPanelsTest, TheBarCountsExperienceAndThePillTheScoreBehindWhicheverIsNearer) {
   PostAWaiter();
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
   const int need = levels.GetUpLevelNeedExp(1);
   ASSERT_GE(StaffManager::Instance().GetAllStaffScore(), row.staff) << "the staff's mark is met";
   levels.AddLevelScore(ScoreType::Recipe, row.food);
-  const struct {
-    int decor, exp;
-    std::string label;
-  } cases[] = {
-      {row.build * 3 / 4, need / 4,
-       engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(110), row.build * 3 / 4, row.build)},
-      {row.build / 4, need * 3 / 4, engine::Format(engine::Texts::Get(2147031), need * 3 / 4, need)},
-  };
-  for (const auto& [decor, exp, label] : cases) {
+  const struct { int decor, exp; } cases[] = {{row.build * 3 / 4, need / 4}, {row.build / 4, need * 3 / 4}};
+  for (const auto& [decor, exp] : cases) {
     levels.AddLevelScore(ScoreType::Decor, decor);
     levels.AddPlayerExp(exp - levels.PlayerExp());
-    RunFor(2);  // the experience flies to the bar
-    EXPECT_EQ(TextOf("HomePanel/top/exp/text"), label) << "decor " << decor << ", experience " << exp;
+    RunFor(kPastAGain);  // the experience flies to the bar
+    EXPECT_EQ(BarText(), Counts(exp, need)) << "decor " << decor << ", experience " << exp;
+    EXPECT_FLOAT_EQ(BarFill(), static_cast<float>(exp) / static_cast<float>(need));
+    EXPECT_EQ(HolderKind(), "score_decor") << "decor " << decor << ", experience " << exp;
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(decor, row.build));
   }
   Panels().Show<PlayerLevelPanel>();
   Await("PlayerLevelPanel/expNote");
@@ -306,31 +395,30 @@ TEST_F(LevelPanelsTest, TheTopBarNamesTheNearerWayUpAndThePanelSaysWhatExperienc
   EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
 
-// The top bar never counts for a level that is no longer the one in hand: once every mark is met it says that the next
-// level is due, full, until it comes; then it counts for the new level at once, and so it does when experience that
-// is stored without a word carries the level up.
+// The top bar never counts for a level that is no longer the one in hand: once every mark is met the pill under the
+// stars says that the next level is due, until it comes, while the bar goes on counting the experience; then both
+// count for the new level at once, and so they do when experience that is stored without a word carries the level up.
 TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountAtOnce) {
   PostAWaiter();
   LevelManager& levels = LevelManager::Instance();
   const auto& row = *levels.PlayerLevelConfig();
-  const auto bar = [] { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); };
-  const auto counts = [&](int level) {
-    return engine::Format(engine::Texts::Get(2147031), levels.PlayerExp(), levels.GetUpLevelNeedExp(level));
-  };
+  const auto counts = [&](int level) { return Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(level)); };
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) / 3);
   levels.AddLevelScore(ScoreType::Decor, row.build);
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   ASSERT_TRUE(levels.IsCheckUpLevel());
   Step();
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147033), 2));
-  EXPECT_EQ(bar(), 1);
-  // It reads at the size of the bar's counts, in every language, rather than shrinking to fit.
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), engine::Format(engine::Texts::Get(2147033), 2));
+  EXPECT_FALSE(IsShown("HomePanel/top/holds/icon")) << "the words say it";
+  EXPECT_EQ(BarText(), counts(1));
+  EXPECT_FLOAT_EQ(BarFill(), static_cast<float>(levels.PlayerExp()) / static_cast<float>(levels.GetUpLevelNeedExp(1)));
+  // It reads whole at its size in every language, rather than shrinking to fit.
   for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
                               Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
     Korvel::LocalizationManager::Instance().SetLanguage(language);
     Step();
     engine::Layout::Flush();
-    const auto label = play::FindShown("HomePanel/top/exp/text").front()->GetComponent<engine::Label>();
+    const auto label = play::FindShown("HomePanel/top/holds/text").front()->GetComponent<engine::Label>();
     EXPECT_GE(label->FitScale(), 0.95f) << label->Text();
   }
   Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
@@ -340,16 +428,17 @@ TEST_F(LevelPanelsTest, TheTopBarShowsTheLevelThatIsDueAndThenTheNewLevelsCountA
   levels.SetPlayerUpLevel(1);  // as the level-up card's button does
   Step();
   EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "2");
-  EXPECT_NE(TextOf("HomePanel/top/exp/text"), engine::Format(engine::Texts::Get(2147033), 2));
-  EXPECT_LT(bar(), 1) << "level 2 asks for more than level 1 left";
+  EXPECT_NE(TextOf("HomePanel/top/holds/text"), engine::Format(engine::Texts::Get(2147033), 2));
+  EXPECT_EQ(BarText(), counts(2));
+  EXPECT_LT(BarFill(), 1) << "level 2 asks for more than level 1 left";
 
   // A new dish's experience is stored without a word; across a level it is stored after the level.
   levels.AddLevelScore(ScoreType::Decor, 0);
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(2) - levels.PlayerExp() + 7, {}, /*isChange=*/false);
   ASSERT_EQ(levels.PlayerLevel(), 3);
-  Step();
+  RunFor(kPastAGain);
   EXPECT_EQ(TextOf("HomePanel/top/level/badge/number"), "3");
-  EXPECT_EQ(TextOf("HomePanel/top/exp/text"), counts(3));
+  EXPECT_EQ(BarText(), counts(3));
 }
 
 // With every mark met the level is due: the panel opened from the top bar's "Level 2 ready!" leads to the card by a
@@ -446,6 +535,44 @@ TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
   EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
   const auto& rows = GameDataHelp::Instance().GetAllPlayerLevelConfig();
   for (int i = 1; i < rows.Count(); ++i) EXPECT_NE(rows[i]->des, rows[i - 1]->des) << "level " << rows[i]->id;
+}
+
+// However a level comes, it comes with the one card and its one "OK": scores whose marks are met on the home screen
+// (its tap raises the level), marks met while the home screen was away (the level comes as it shows again), and
+// experience (the level has come already).
+TEST_F(LevelPanelsTest, EveryLevelUpComesWithTheSameCard) {
+  PostAWaiter();  // the first level's staff mark
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const auto meetTheMarks = [&] {
+    levels.AddLevelScore(ScoreType::Decor, row.build);
+    levels.AddLevelScore(ScoreType::Recipe, row.food);
+  };
+  enum class Way { OnTheHomeScreen, WhileAway, ByExperience };
+  for (const Way way : {Way::OnTheHomeScreen, Way::WhileAway, Way::ByExperience}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    // From the first level each time, short of its marks.
+    levels.AddLevelScore(ScoreType::Decor, 0);
+    levels.SetPlayerLevel(1);
+    RunFor(1);
+    ASSERT_FALSE(levels.IsCheckUpLevel());
+    if (way == Way::OnTheHomeScreen) meetTheMarks();
+    if (way == Way::WhileAway) {
+      Panels().Hide<HomePanel>();
+      meetTheMarks();
+      Panels().Show<HomePanel>();
+    }
+    if (way == Way::ByExperience) levels.AddPlayerExp(levels.GetUpLevelNeedExp(1) - levels.PlayerExp());
+    Await("PlayerLevelupPanel/confirm");
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/confirm/face/caption"), engine::Texts::Get(700));
+    EXPECT_EQ(TextOf("PlayerLevelupPanel/next/number/text"), engine::Format(engine::Texts::Get(9042), 2));
+    EXPECT_EQ(levels.PlayerLevel(), way == Way::OnTheHomeScreen ? 1 : 2) << "the card's tap raises a due level";
+    Tap("PlayerLevelupPanel/confirm");
+    RunFor(1);
+    EXPECT_EQ(levels.PlayerLevel(), 2);
+    RunFor(4);
+    EXPECT_FALSE(IsShown("PlayerLevelupPanel")) << "one card a level";
+  }
 }
 
 // An Upgrade card that raises the level is the moment of a level that experience raised just before it, too.

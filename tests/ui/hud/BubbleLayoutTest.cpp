@@ -191,6 +191,49 @@ TEST_F(BubbleLayoutTest, TheSinksPlateCountShowsBesideABellThatLeavesItClear) {
   HudManager::RemoveAndClear(count);
 }
 
+// The tags that float under the top bar (the income, what holds the level) are no bubbles: the sink's count, whose
+// place is fixed by the sink, stands off them by a berth where its sink lies just beside one, so that the two never
+// read as one strip; and the layout check says so of a count that stands against one.
+TEST_F(BubbleLayoutTest, TheSinksPlateCountStandsOffTheTagsUnderTheTopBar) {
+  RunFor(0.5f);
+  const auto pills = HudEdges::ShownPills();
+  const auto income =
+      std::find_if(pills.begin(), pills.end(), [](const auto& pill) { return pill.node->Name() == "income"; });
+  ASSERT_NE(income, pills.end());
+  // Just right of the income, level with it.
+  const auto sink = ThingAt({income->rect.max.x + 40, income->rect.min.y - 44});
+  engine::Lease<WashHudItem> count = HudManager::Instance().AddHud<WashHudItem>(sink);
+  count->Init(FloorType::FirstFloor);
+  RunFor(0.5f);
+  const engine::Node& number = *count->GetNode().Find("count");
+  ASSERT_TRUE(engine::UiQuery::IsVisible(number));
+  for (const auto& pill : HudEdges::ShownPills()) {
+    EXPECT_FALSE(BubbleLayout::BoundsOf(number)->Overlaps(pill.rect.Expanded(HudEdges::kPillBerth - 2)))
+        << pill.node->Name();
+  }
+  const auto against = [] {
+    const std::vector<std::string> faults = play::LayoutFaults();
+    return std::count_if(faults.begin(), faults.end(), [](const std::string& f) {
+      return f.find("stands against") != std::string::npos || f.find("overlap") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(against(), 0) << [] {
+    std::string all;
+    for (const std::string& fault : play::LayoutFaults()) all += fault + "\n";
+    return all;
+  }();
+
+  // Laid where it would run into the income, it is a fault of the layout.
+  const auto layout = Korvel::UIManager::Instance().FindUI<HudPanel>()->GetComponent<BubbleLayout>();
+  layout->SetEnabled(false);
+  const engine::Rect at = *BubbleLayout::BoundsOf(number);
+  const engine::Vec2 onto(income->rect.max.x + 6 - at.min.x, income->rect.Center().y - at.Center().y);
+  count->GetNode().SetPosition(count->GetNode().Position() + engine::Vec3(onto / engine::UiSpace::kPixelsPerUnit, 0));
+  EXPECT_GT(against(), 0);
+  layout->SetEnabled(true);
+  HudManager::RemoveAndClear(count);
+}
+
 // A broom needs no look at its table: at the edge for a table out of sight, its first tap sweeps, and the view stays.
 TEST_F(BubbleLayoutTest, ABroomAtTheEdgeSweepsAtTheFirstTap) {
   const engine::Vec2 middle = engine::Screen::Size() / 2.0f;

@@ -12,7 +12,10 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/world/GameScenes.h"
 #include "game/world/camera/CameraController.h"
+#include "minigames/street/MonopolyManager.h"
+#include "minigames/street/MonopolyMapMgr.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
@@ -117,6 +120,34 @@ TEST_F(HudTest, AnEntryFollowsItsNodeHidesWithItsLayerAndEndsWithItsTime) {
   EXPECT_FALSE(entry->hud());
   RunFor(2);
   EXPECT_FALSE(entry);
+}
+
+// A guest names the dish she orders for two seconds of the restaurant's time. Guests go on ordering while the player
+// is on the street, where the bubbles do not show: those said long before are over on the way back, and not all said
+// at once over the hall; one said just before the player came back has the rest of its time.
+TEST_F(HudTest, ADishAskedForWhileThePlayerWasOnTheStreetIsOverOnTheWayBack) {
+  const int dish = GameDataHelp::Instance().GetAllFoodConfig().front()->name;
+  struct Row {
+    float away;
+    bool saidOnReturn;
+  };
+  for (const Row& row : {Row{10, false}, Row{2.5f, false}, Row{1, true}}) {
+    SCOPED_TRACE(row.away);
+    const engine::Lease<OrderTalkHudItem> said = HudManager::Instance().AddHud<OrderTalkHudItem>(spot);
+    said->Init(dish);
+    MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+    RunFor(row.away);
+    ASSERT_TRUE(said) << "its time runs only while it shows";
+    game::gameScene().Enter<MainScene>();
+    Step();
+    EXPECT_EQ(static_cast<bool>(said), row.saidOnReturn);
+    if (!said) continue;
+    EXPECT_TRUE(said->GetNode().IsActiveInHierarchy());
+    RunFor(2 - row.away - 0.3f);
+    EXPECT_TRUE(said);
+    RunFor(0.4f);
+    EXPECT_FALSE(said);
+  }
 }
 
 // A bubble over somebody near the screen's edge slides in, and its tail still points at them; one in the middle stays.

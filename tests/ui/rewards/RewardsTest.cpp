@@ -143,6 +143,56 @@ TEST_F(RewardsTest, TheCardThatATapBringsHasItsButtonUnderTheFinger) {
   }
 }
 
+// Going to the finger, the card stays whole over the window under it: within that window's frame, and below the top
+// bar's counters and the window's close button, whose tap it would otherwise take.
+TEST_F(RewardsTest, TheCardThatGoesToTheFingerStaysWithinTheWindowUnderItAndClearOfItsCloseAndTheCounters) {
+  const auto onScreen = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    return shown.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(shown.front()->GetRect()->WorldRect());
+  };
+  const auto card = [&] { return onScreen("GetEverythingPanel/frame"); };
+  Korvel::UIManager::Instance().Show("SettingPanel");
+  RunFor(1);
+  const engine::Rect window = onScreen("settings/frame");
+  const engine::Rect close = onScreen("settings/frame/close");
+  const engine::Rect bar = onScreen("HomePanel/top");
+  ASSERT_FALSE(window.IsEmpty());
+  ASSERT_FALSE(close.IsEmpty());
+  ASSERT_FALSE(bar.IsEmpty());
+
+  // A tap low at the window's right edge: the card comes down, not out over its side.
+  const engine::Vec2 low{window.max.x - 10, window.min.y + 40};
+  engine::Input::Press(low);
+  Step();
+  engine::Input::Release(low);
+  Step();
+  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kMain);
+  RunFor(1);
+  EXPECT_LE(card().max.x, window.max.x + 1);
+  EXPECT_GE(card().min.x, window.min.x - 1);
+  EXPECT_GE(card().min.y, 0);
+  EXPECT_LT(onScreen("GetEverythingPanel/close").Center().y, engine::Screen::kHeight / 2.0f) << "it did not come down";
+  Tap("GetEverythingPanel/close");
+
+  // Under another card from the start, it rises to the tap that closes that card, at the top right: it stops below
+  // the window's close button and the counters, ribbon and all.
+  Step();
+  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kMain);
+  Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kMain});
+  RunFor(1);
+  const engine::Rect middle = card();
+  playthrough.Tap(*play::FindTapPoint("GetPraisePanel/close"));
+  RunFor(1);
+  ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("GetPraisePanel"));
+  const engine::Rect risen = card();
+  const engine::Rect ribbon = onScreen("GetEverythingPanel/frame/ribbon");
+  EXPECT_GT(risen.Center().y, middle.Center().y + 1) << "it did not rise";
+  EXPECT_LE(std::max(risen.max.y, ribbon.max.y), close.min.y);
+  EXPECT_LE(std::max(risen.max.y, ribbon.max.y), bar.min.y);
+  EXPECT_LE(risen.max.x, window.max.x + 1);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("SettingPanel"));
+}
+
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {
   const RewardItemData guide =
       PropsManager::Instance().GetEverythingItemData(PropsManager::ItemId::IntermediateRecipeGuide, 1);

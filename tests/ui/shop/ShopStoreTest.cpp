@@ -174,4 +174,19 @@ TEST_F(ShopStoreTest, TheShopOpensOnTheTabItIsGivenOrTheLastAndEveryTabBuildsAfr
   EXPECT_FALSE(Goods().empty()) << "the store built its view again, and rolled";
 }
 
+// The time to the next roll ticks while the shop is open, also after a turn to another tab and back.
+TEST_F(ShopStoreTest, TheTimeToTheNextRollTicksEverySecond) {
+  Open();
+  const std::string before = Text("ShopPanel/countdown/text");
+  RunFor(2.2f);
+  EXPECT_NE(Text("ShopPanel/countdown/text"), before);
+  Tap("ShopPanel/tabs/cards");
+  RunFor(0.5f);
+  Tap("ShopPanel/tabs/store");
+  RunFor(0.5f);
+  const std::string back = Text("ShopPanel/countdown/text");
+  RunFor(2.2f);
+  EXPECT_NE(Text("ShopPanel/countdown/text"), back);
+}
+
 }  // namespace

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -18,6 +21,7 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "support/GameTest.h"
+#include "support/PointerCover.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailStarPanel.h"
@@ -226,6 +230,39 @@ TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
     EXPECT_FALSE(hand.Overlaps(label->GetNode().GetRect()->WorldRect())) << label->Text();
   }
   EXPECT_GE(words, 2) << "its name and Vacant";
+}
+
+// Each of Rosa's hands through the posts, from the Staff button to Assign, lies beside what she points at: over none of
+// its words and over no other button.
+class StaffGuideHandTest : public StaffScreensTest {
+ protected:
+  StaffGuideHandTest() { closesGuides = false; }
+};
+
+TEST_F(StaffGuideHandTest, EachHandOfThePostsWalkHidesNoWordsOfItsButtonNorAnotherButton) {
+  FunctionMgr::Instance().OpenAllFunction();
+  GameData::Instance().UnlockWorkId(kFirstWaiterPost);
+  Hire(kWaiter);
+  constexpr int kFirstPostGuide = 11;
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  guides.StartGuide(kFirstPostGuide, 1102, /*isInterrupt=*/false);
+  for (const int stepId : {1102, 1103, 1104, 1105, 1106}) {
+    SCOPED_TRACE(stepId);
+    ASSERT_TRUE(playthrough.WaitUntil(
+        [&] {
+          return guides.isOpen() && guides.Step().id == stepId && !play::FindShown("GuidePanel/finger/hand").empty();
+        },
+        10))
+        << guides.Step().id;
+    RunFor(1);
+    const engine::Ref<engine::Component> target = guides.Step().target;
+    ASSERT_TRUE(target);
+    const engine::Node& button = target->GetNode();
+    const engine::Node& guide = *play::FindShown("GuidePanel").front();
+    const engine::Rect hand = play::FindShown("GuidePanel/finger/hand").front()->GetRect()->WorldRect();
+    EXPECT_EQ(play::CoveredByPointer(hand, button, guide), std::vector<std::string>{});
+    Tap(button.Path());
+  }
 }
 
 TEST_F(StaffScreensTest, ATabTappedWhileThePanelOpensIsTaken) {

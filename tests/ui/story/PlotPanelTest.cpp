@@ -57,7 +57,7 @@ class PlotPanelTest : public GameTest {
 };
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
-  RunFor(0.4f);  // past the moment in which a tap still goes to what lay under the words
+  RunFor(0.45f);  // past the moment in which a tap still goes to what lay under the words
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");
@@ -126,6 +126,18 @@ TEST_F(PlotPanelTest, AClickAsTheTypingEndsByItselfDoesNotTurnThePage) {
   EXPECT_TRUE(Shows("PlotPanel/caret"));
   Click("PlotPanel/page");
   EXPECT_NE(Text("PlotPanel/words"), whole) << "a click once the words have been out a moment turns the page";
+}
+
+// The box never stands empty: its page's first letter comes in the very frame that shows it, before any frame has run,
+// and so does the next page's when a tap turns it.
+TEST_F(PlotPanelTest, ThePagesFirstLetterComesWithTheBox) {
+  const std::string first = Korvel::LocalizationManager::GetString(470001);
+  EXPECT_EQ(Text("PlotPanel/words"), first.substr(0, 1));
+  RunFor(0.5f);
+  Panel().OnNext();  // the rest at once
+  RunFor(PageReading::kHoldSeconds + 0.1f);
+  Panel().OnNext();  // the page turns
+  EXPECT_EQ(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470002).substr(0, 1));
 }
 
 // Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the

@@ -51,6 +51,25 @@ void CheckAreas(Checker& check) {
   upgrades["preID"].Row<FacilityConfig>();
   upgrades.Expect("lv", "should not come before the facility that it follows",
                   [&](auto& facility) { return LevelOf(facility.lv) >= LevelOf(facilities.Find(facility.preID)->lv); });
+
+  // The store lists a room's tables one under another, each with its versions side by side: a version of a later
+  // table that opens sooner than the same version of an earlier one reads as the same table at two levels.
+  const auto versionOf = [&](const FacilityConfig& facility) {
+    const auto same = facilities.Where("sub_id", facility.sub_id).All();
+    return std::ranges::find(same, &facility) - same.begin();
+  };
+  const auto isSoldTable = [](const FacilityConfig& facility) {
+    return facility.categoryType == kTable && facility.tag != kJudgesTag && !facility.type.empty() &&
+           facility.type[0] != 0;
+  };
+  facilities.Where(isSoldTable)
+      .Expect("lv", "should not come before the same version of an earlier table of its region", [&](auto& table) {
+        const auto earlier = facilities.Where([&](auto& other) {
+          return isSoldTable(other) && other.areaType == table.areaType && other.sub_id < table.sub_id &&
+                 versionOf(other) == versionOf(table);
+        });
+        return std::ranges::all_of(earlier.All(), [&](auto* other) { return LevelOf(other->lv) <= LevelOf(table.lv); });
+      });
 }
 
 void CheckFurnishings(Checker& check) {

@@ -15,7 +15,8 @@ enum StoryStep { kDialogue = 1, kDelay = 21, kRoleMove = 25, kCameraMove = 26 };
 constexpr int kEndsOnEvent = 3;
 
 // The guide targets that screens register from code; the rest are `targetName`s in templates and scenes.
-const std::set<std::string> kTargetsInCode{"Staff_First", "StaffPanel_btn_Position", "StaffWorkPanel_btn_Cell"};
+const std::set<std::string> kTargetsInCode{"Staff_First", "StaffPanel_btn_Position", "StaffWorkPanel_btn_Cell",
+                                           "BondsPanel_btn_Reward"};
 
 // A step that points at a name nothing registers waits for it, behind a mask that takes every tap.
 void ExpectRegistered(Checker& check, const Cells& names) {

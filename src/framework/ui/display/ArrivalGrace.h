@@ -9,7 +9,8 @@
 // that the game opens by itself has one on its shell (UIManager); a template carries its own only to set it otherwise.
 class ArrivalGrace : public engine::Widget, public engine::TapFilter {
  public:
-  static constexpr double kGraceSeconds = 0.35;
+  // A player's reaction time: a hand on its way to a tap cannot stop for what came less than this before it lands.
+  static constexpr double kGraceSeconds = 0.4;
   // A panel that shows this soon after the finger lifted answers that tap; the game's own beats never come so soon.
   static constexpr double kAnswerSeconds = 0.4;
   // The real time at which the last panel came by itself, as a player sees it come.

@@ -1,6 +1,9 @@
 #include "framework/ui/panels/Toast.h"
 
+#include <algorithm>
+
 #include "engine/anim/ClipPlayer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "framework/ui/panels/UIManager.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr int kMostLines = 3;
 // Of a line's motion: where it has faded in, just before its nudge.
 constexpr float kShownShare = 0.06f;
+// Between the lines and the top of what they keep clear of, in the interface's units.
+constexpr float kKeepClearGap = 0.16f;
 
 engine::Label& TextOf(engine::Node& line) { return *line.GetComponentInChildren<engine::Label>(true); }
 
@@ -51,6 +56,41 @@ void Toast::MakeRoom() {
 }
 
 void Toast::Show(int tipId) { Show(engine::Texts::Get(tipId)); }
+
+void Toast::ShowAbove(int tipId, engine::Ref<engine::Node> keepClear) {
+  Show(tipId);
+  if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+    toast->_keepClear = std::move(keepClear);
+    toast->LateUpdate();
+  }
+}
+
+void Toast::Awake() {
+  tip->SetActive(false);
+  if (const auto lines = tip->Parent() ? tip->Parent()->GetRect() : nullptr) _homeY = lines->AnchoredPosition().y;
+}
+
+void Toast::LateUpdate() {
+  const auto column = tip->Parent();
+  const auto lines = column ? column->GetRect() : nullptr;
+  if (!lines) return;
+  if (_keepClear && !_keepClear->IsActiveInHierarchy()) _keepClear = nullptr;
+  const bool showing = list.Any([](const auto& line) { return line->IsActiveSelf(); });
+  if (!showing) _keepClear = nullptr;
+  const auto clear = _keepClear ? _keepClear->GetRect() : nullptr;
+  float y = _homeY;
+  if (clear && column->Parent()) {
+    // The lines' foot, from their own place, goes up to a gap above the top of what they keep clear of.
+    const engine::Vec2 home = lines->AnchoredPosition();
+    const float bottom = lines->WorldRect().min.y;
+    const float top = clear->WorldRect().max.y;
+    const engine::Node& parent = *column->Parent();
+    const float raise = parent.InverseTransformPoint(engine::Vec3(0, top + kKeepClearGap, 0)).y -
+                        parent.InverseTransformPoint(engine::Vec3(0, bottom, 0)).y;
+    y = std::max(_homeY, home.y + raise);
+  }
+  if (lines->AnchoredPosition().y != y) lines->SetAnchoredPosition({lines->AnchoredPosition().x, y});
+}
 
 engine::Node& Toast::FreeLine() {
   const auto idle = list.Find([](const auto& line) { return !line->IsActiveSelf(); });

@@ -12,11 +12,15 @@ class Toast : public Korvel::BaseUI {
   static void Show(const std::string& tip);
   // The text of a language id.
   static void Show(int tipId);
+  // The same, with the lines standing above `keepClear` while it shows, where they would cover it: a window's part
+  // that the player reads or taps at that moment. They go back to their place once it has gone.
+  static void ShowAbove(int tipId, engine::Ref<engine::Node> keepClear);
 
   bool TakesFocus() const override { return false; }
 
  protected:
-  void Awake() override { tip->SetActive(false); }
+  void Awake() override;
+  void LateUpdate() override;
 
  private:
   engine::Node& FreeLine();
@@ -25,4 +29,6 @@ class Toast : public Korvel::BaseUI {
 
   engine::Ref<engine::Node> tip;
   engine::List<engine::Ref<engine::Node>> list;
+  engine::Ref<engine::Node> _keepClear;  // what the lines stand above while it shows
+  float _homeY = 0;                      // the lines' own height on the screen
 };

@@ -1,7 +1,10 @@
 #include "game/progress/tasks/RuntimeTaskData.h"
 
+#include <algorithm>
+
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "engine/services/Format.h"
 #include "engine/services/Strings.h"
 
 namespace {
@@ -39,6 +42,10 @@ bool Matches(TaskType type, std::optional<int> wanted, std::optional<int> report
 TaskType RuntimeTaskData::GetTaskType() const { return static_cast<TaskType>(cfg->type); }
 
 bool RuntimeTaskData::CanComplete() const { return data.id != 0 && data.task_count >= cfg->num; }
+
+std::string RuntimeTaskData::ProgressText() const {
+  return engine::Format("{0}/{1}", data.task_count, cfg ? cfg->num : 0);
+}
 
 bool RuntimeTaskData::HasStory(int storyId) const { return storyId == cfg->start_story || storyId == cfg->end_story; }
 

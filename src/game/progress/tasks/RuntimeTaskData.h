@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "data/save/records/TaskData.h"
 #include "game/progress/tasks/TaskType.h"
@@ -25,6 +26,8 @@ class RuntimeTaskData {
   TaskState GetTaskState() const { return data.taskState; }
   void SetTaskState(TaskState state) { data.taskState = state; }
   int TaskCount() const { return data.task_count; }
+  // "3/5": the count and the target, as the task's cells and bubbles give them.
+  std::string ProgressText() const;
   bool CanComplete() const;
   bool Complete() const { return data.id != 0 && data.completeNum > 0; }
   // The target is reached, and the task has not been completed for it yet.

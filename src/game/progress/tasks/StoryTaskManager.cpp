@@ -4,6 +4,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
+#include "data/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
@@ -162,15 +163,33 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 void StoryTaskManager::SayIfDoneAlready(int storyId) {
   if (storyConfigs.empty()) return;  // a story without words takes effect at once
   constexpr int kRosa = 900;
-  // Four ways of saying it, one for each task in turn, so that a player who is often ahead hears no set phrase.
+  // Four ways of saying it, taken in turn over the game, so that a player who is often ahead hears each before any
+  // comes again.
   constexpr int kDoneAlreadyText = 470190, kDoneAlreadyWays = 4;
-  const auto task = TaskManager::Instance().curStoryTaskData;
   doneAlready = Korvel::StoryConfig{};
   doneAlready.sub_id = storyId;  // a page of this story, which ends it as the others would
   doneAlready.roleID = {kRosa};
-  doneAlready.talk = kDoneAlreadyText + (task ? task->cfg->id % kDoneAlreadyWays : 0);
+  doneAlready.talk = kDoneAlreadyText + GameData::Instance().GetDoneAlreadySaid() % kDoneAlreadyWays;
   doneAlready.role_action = "happy";
   storyConfigs.push_back(&doneAlready);
+}
+
+void StoryTaskManager::OnDoneAlreadyTold(int storyId) {
+  if (doneAlready.sub_id != storyId || storyConfigs.empty() || storyConfigs.back() != &doneAlready) return;
+  GameData::Instance().AddDoneAlreadySaid();
+}
+
+void StoryTaskManager::TellEndStoryAtOnce() {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task) return;
+  const int storyId = task->cfg->end_story;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
+  // The view is where her words before it brought it, on her as far as the restaurant's edges let it be. Without words
+  // it is told as any end story is.
+  if (storyConfigs.empty() || !guideRole) return OnOpenTaskStory(storyId);
+  gliding = storyId;
+  TalkCamera::Instance().BeginTalk(/*givesViewBack=*/true);
+  OnLookMoveEnd();
 }
 
 void StoryTaskManager::OnLookMoveEnd() {

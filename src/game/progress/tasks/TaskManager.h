@@ -77,10 +77,16 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void RestStoryTask() { curStoryTaskData = nullptr; }
   bool IsNoStoryTask() const;
   void InitStoryTaskEnd();
+  // Its end story is due and waits for the lessons and the player's hand to leave room for it, as her words that come
+  // by themselves do. The end of a task done before she asked for it waits for nothing: it goes on from her words
+  // before it.
+  bool EndStoryAwaitsCalm() const { return isStoryTaskEnd && curStoryTaskData && !isStoryTaskEndAtOnce; }
 
   LiveTask curStoryTaskData;
   bool isGoStoryPos = false;    // the guide character has yet to walk to it
   bool isStoryTaskEnd = false;  // it is done, and its end story is due
+  // It was done before its start story was told: its end story goes on from those words at once, as one talk.
+  bool isStoryTaskEndAtOnce = false;
 
  protected:
   void OnCreate() override;

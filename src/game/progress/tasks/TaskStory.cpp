@@ -51,7 +51,9 @@ void TaskManager::GoGetStoryTask() {
 }
 
 void TaskManager::StoryTaskEnd() {
+  const bool atOnce = std::exchange(isStoryTaskEndAtOnce, false);
   if (!curStoryTaskData || !std::exchange(isStoryTaskEnd, false)) return;
+  if (atOnce) return StoryTaskManager::Instance().TellEndStoryAtOnce();
   StoryTaskManager::Instance().OnOpenTaskStory(curStoryTaskData->cfg->end_story);
 }
 
@@ -66,8 +68,11 @@ void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
     if (const auto guide = StoryTaskManager::Instance().guideRole) guide->OnRoutineHidePlayHappy();
     OnGetStoryTaskReward(storyId);
   } else if (task->IsUntold() && storyId == task->cfg->start_story) {
+    const bool doneAlready = task->CanComplete();
+    if (doneAlready) StoryTaskManager::Instance().OnDoneAlreadyTold(storyId);
     task->SetTaskState(TaskState::StoryPlayed);
     GetTaskReward(task);
+    isStoryTaskEndAtOnce = doneAlready && isStoryTaskEnd;
   }
   OnAddReward(rewards);
   SaveData(TaskCategory::Story);
@@ -81,7 +86,7 @@ void TaskManager::OnGetStoryTaskReward(int storyId) {
   Core::GuideTargetManager::Instance().guideRunning = Core::GuideRunning::None;
   curStoryTaskData = nullptr;
   // A task that ends at the bubble may leave this set, and the next one's end story would be told at once.
-  isStoryTaskEnd = false;
+  isStoryTaskEnd = isStoryTaskEndAtOnce = false;
   SaveData(TaskCategory::Story);
 }
 

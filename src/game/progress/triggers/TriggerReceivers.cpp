@@ -86,10 +86,14 @@ void GuideTriggerReceiver::Begin() {
   if (!IsCanEnter(cfg)) return Close();
   const auto guide = game::cfg().GuideConfig()[cfg->funcCfgId];
   if (GuideGoals::IsReached(*guide)) return GuideManager::Instance().PassGuide(guide->id);
+  const bool inPlaceOfAWindow = LessonPacer::FollowsAWindow();
   LessonPacer::Began();
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
   GuideManager& guides = GuideManager::Instance();
   guides.StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
+  // In the place of the card that has just closed, her first words come at once: a wait with the screen held and
+  // nothing on it would only take the player's next tap.
+  if (inPlaceOfAWindow && guides.Step().IsWaiting()) guides.Step().ShowNow();
   // Held for a screen that is not up, it ends no time soon: the triggers behind it go on.
   if (!guides.isOpen() && guides.HeldGuide() && guides.HeldGuide()->guideId == guide->id) Close();
 }

@@ -33,5 +33,12 @@ void WashSink::ShowWashHudItem() {
 void WashSink::HideWashHudItem() { HudManager::RemoveAndClear(hud); }
 
 void WashSink::AddOrderSlider(float orderTime, engine::Ref<IHudAddProgress> work, ProgressKind type) {
-  SliderHudItem::ShowOver(GetNode(), orderTime, work, type);
+  bar = SliderHudItem::ShowOver(GetNode(), orderTime, work, type);
+  barWork = work;
+}
+
+void WashSink::OnTap() {
+  // A bar goes back to the pool once full, and may be lent to a table after: it is the wash's while it hurries it.
+  if (bar && barWork && bar->GetNode().IsActiveInHierarchy() && bar->hudAddProgress() == barWork) return bar->Hurry();
+  if (hud && hud->GetNode().IsActiveInHierarchy()) hud->OnWashing();
 }

@@ -35,6 +35,8 @@ class TalkCamera {
   std::optional<engine::Vec3> heldView_;
   std::optional<engine::Vec3> subject_;
   double subjectAt_ = 0;
-  std::optional<engine::Vec3> leftView_;  // where the last words left the view
-  float quiet_ = 0;                       // seconds without a conversation since the last one
+  std::optional<engine::Vec3> subjectGlide_;  // where the view goes to show what the words speak of
+  double subjectGlideAt_ = 0;                 // real time
+  std::optional<engine::Vec3> leftView_;      // where the last words left the view
+  float quiet_ = 0;                           // seconds without a conversation since the last one
 };

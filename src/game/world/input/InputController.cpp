@@ -1,7 +1,9 @@
 #include "game/world/input/InputController.h"
 
 #include "engine/core/Application.h"
+#include "engine/input/Gestures.h"
 #include "engine/nav/Collider.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "game/roles/TravellingMerchantRole.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
@@ -64,6 +66,9 @@ void InputController::SendPoint2Scene(const Gesture& gesture) {
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
     if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
+    // A drag of the view that ends on the sink moved the camera, and washes nothing.
+    const bool isTap = glm::distance(gesture.position, gesture.startPosition) <= engine::Gestures::kSwipeDistance;
+    if (const auto sink = collider->GetComponent<WashSink>(); sink && isTap) sink->OnTap();
   }
 }
 

@@ -376,6 +376,8 @@ void BattleVSPanel::OnTapSkip() {
   if (const auto world = World()) world->evt->Send<ECS::BattleSkip>();
 }
 
+void BattleVSPanel::OnRoundEnd() { objResult->SetActive(false); }
+
 void BattleVSPanel::OnHideInfo() {
   CancelTimers();
   objPanel->SetActive(false);

@@ -105,6 +105,8 @@ class BattleVSPanel : public Korvel::BaseUI {
   void OnWaitEnd();
   void OnTapSkip();
   void OnHideInfo();
+  // The round's mark leaves with the round's cooks, so that it never stands over an empty stage.
+  void OnRoundEnd();
 
   float sliderTime = 5;
   float waitTime = 0;

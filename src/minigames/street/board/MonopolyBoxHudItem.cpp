@@ -1,9 +1,12 @@
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ItemRows.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Layout.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
@@ -46,8 +49,15 @@ void MonopolyBoxHudItem::Describe(engine::Type<MonopolyBoxHudItem>& type) {
 namespace {
 
 constexpr int kTallyText = 481130;
+constexpr int kPerRow = 5;
 
 }  // namespace
+
+int MonopolyBoxHudItem::ColumnsFor(int count) {
+  if (count <= kPerRow) return std::max(count, 1);
+  const int rows = (count + kPerRow - 1) / kPerRow;
+  return (count + rows - 1) / rows;
+}
 
 void MonopolyBoxHudItem::OnTip() { Toast::Show(kTallyText); }
 
@@ -67,6 +77,13 @@ void MonopolyBoxHudItem::OnDisable() {
 void MonopolyBoxHudItem::Refresh() {
   const auto map = MonopolyMapMgr::Instance().OpenMapData();
   const engine::List<int> tally = map ? map->GetRewardList() : engine::List<int>{};
+  if (const auto grid = checkList->GetComponent<engine::Grid>()) {
+    const int columns = ColumnsFor(tally.Count() / 2);
+    if (grid->columns != columns) {
+      grid->columns = columns;
+      grid->MarkDirty();
+    }
+  }
   checkList->Show2(tally);
   if (frame) frame->SetActive(!tally.empty());
 }

@@ -27,6 +27,8 @@ class MonopolyBoxHudItem : public BaseHudItem {
 
   // Whether a reward of `itemId` flies into the box, rather than to a counter of its own.
   static bool FliesIn(int itemId);
+  // How many of `count` rewards stand in a row: up to five, and beyond that as evenly as the rows share them.
+  static int ColumnsFor(int count);
 
   void Refresh();
   // Follows the board under the board's camera.

@@ -1,5 +1,9 @@
 #include "minigames/street/board/MonopolyPanel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "ui/widgets/CheckList.h"
 
 #include "data/config/ConfigTables.h"
@@ -10,7 +14,9 @@
 #include "data/save/records/StreetTaskRecords.h"
 #include "data/save/sections/SideGameSections.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
@@ -18,6 +24,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -46,6 +53,7 @@
 #include "minigames/street/board/MonopolyBoxHudItem.h"
 #include "minigames/street/board/MonopolyCamera.h"
 #include "minigames/street/board/MonopolyGrid.h"
+#include "minigames/street/board/MonopolyMap.h"
 #include "minigames/street/board/MonopolyRole.h"
 #include "minigames/street/board/StreetDiceView.h"
 #include "minigames/street/board/StreetDragArea.h"
@@ -56,6 +64,7 @@
 #include "minigames/street/pvp/StreetPvpViews.h"
 #include "ui/gifts/offers/GiftBlockPanel.h"
 #include "ui/guide/GuiPanel.h"
+#include "ui/rewards/FlyCell.h"
 #include "ui/widgets/CheckList.h"
 
 namespace {
@@ -72,6 +81,22 @@ constexpr int kPrestigeItem = 11;
 constexpr int kBiscuitItem = 14;
 constexpr int kScoreItem = 15;
 constexpr int kActivityItem = 18;
+// How far round its middle a square of the board reaches, in the board's units, and the chef from his feet to the
+// top of his pin.
+constexpr engine::Vec2 kSquareReach{0.9f, 0.9f};
+constexpr engine::Vec2 kChefBelow{0.6f, 0.3f};
+constexpr engine::Vec2 kChefAbove{0.6f, 2.4f};
+// While the token walks, a button makes way this much sooner, in the board's units, than a square reaches it: the
+// camera glides, and a square would otherwise be under the button before it has faded.
+constexpr float kMakeWayAhead = 0.6f;
+// The least the reward box shrinks to, to keep its rows under the board.
+constexpr float kSmallestRewardBox = 0.5f;
+// Between its top and the board's clear part above, in the interface's units.
+constexpr float kRewardBoxGap = 0.08f;
+// Below this, a button that makes way is too faint to be seen, and takes no tap.
+constexpr float kTappableAlpha = 0.5f;
+// How long a button that a reward has flown into stays after its last icon lands, for its count to be read.
+constexpr float kArrivalSeen = 0.6f;
 constexpr int kMainTaskItem = 19;
 constexpr float kRecordMoveTime = 0.5f;
 constexpr int kNamedLockText = 1118;  // "{0}: {1}"
@@ -89,6 +114,28 @@ engine::Ref<MonopolyRole> Token() {
 bool MayRoll() {
   const auto controller = MonopolyManager::Instance().GameController();
   return controller && controller->IsDice();
+}
+
+// Where a widget and what it shows stand on the screen, in screen pixels: its own rectangle with those of everything
+// shown inside it, such as a button's caption below it or the reward box's card on its empty root.
+engine::Rect ShownBounds(const engine::Node& node) {
+  engine::Rect bounds;
+  bool any = false;
+  const auto add = [&](const engine::Node& part) {
+    const auto rect = part.GetRect();
+    if (!rect) return;
+    const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+    if (shown.Width() <= 0 || shown.Height() <= 0) return;
+    bounds = any ? engine::Rect{glm::min(bounds.min, shown.min), glm::max(bounds.max, shown.max)} : shown;
+    any = true;
+  };
+  const std::function<void(const engine::Node&)> walk = [&](const engine::Node& part) {
+    if (!part.IsActiveInHierarchy()) return;
+    add(part);
+    for (const engine::Node* child : part.ChildNodes()) walk(*child);
+  };
+  walk(node);
+  return bounds;
 }
 
 std::string ItemIcon(int itemId) {
@@ -189,6 +236,12 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("diceconfirmPanelUI", &MonopolyPanel::diceconfirmPanelUI)
       .Field("bossPosViewUI", &MonopolyPanel::bossPosViewUI)
       .Field("boardView", &MonopolyPanel::boardView)
+      .Field("makeWay", &MonopolyPanel::makeWay)
+      .Field("makeWayTime", &MonopolyPanel::makeWayTime)
+      .Field("makeWayOutTime", &MonopolyPanel::makeWayOutTime)
+      .Field("mapBtn", &MonopolyPanel::mapBtn)
+      .Field("rewardBox", &MonopolyPanel::rewardBox)
+      .Field("rewardFrame", &MonopolyPanel::rewardFrame)
       .Action("OnDice", &MonopolyPanel::OnDice)
       .Action("OnBtnSelected", &MonopolyPanel::OnBtnSelected)
       .Action("OnOpenControlDice", &MonopolyPanel::OnOpenControlDice)
@@ -327,9 +380,81 @@ void MonopolyPanel::Update() {
   if (dice.IsAddDice() && refreshTime) refreshTime->SetText(TimeTool::FormatTimeStr(dice.NowTime()));
   if (toggleAutoDice && toggleAutoDice->IsOn()) Dice();
   PlaceFirstView();
+  FitRewardBox();
+  MakeWayForTheWalk();
   TryStartFirstVisitGuide();
   FollowRaceCount();
   FollowLuckyCount();
+}
+
+void MonopolyPanel::FitRewardBox() {
+  // The box grows up from its foot below the board by a row of rewards at a time; past what the room under the board
+  // holds, it shrinks as a whole instead, so that it never stands over the squares above it (the start square first).
+  if (!rewardBox || !rewardFrame || !boardView || !rewardFrame->IsActiveInHierarchy()) return;
+  const auto frame = rewardFrame->GetRect();
+  const auto clear = boardView->GetRect();
+  if (!frame || !clear) return;
+  const float now = rewardBox->LocalScale().x;
+  const float foot = rewardBox->Position().y;
+  const float tall = now > 0 ? (frame->WorldRect().max.y - foot) / now : 0;
+  const float room = clear->WorldRect().min.y - kRewardBoxGap - foot;
+  if (tall <= 0 || room <= 0) return;
+  const float scale = std::clamp(room / tall, kSmallestRewardBox, 1.0f);
+  if (std::abs(scale - now) > 0.001f) rewardBox->SetLocalScale({scale, scale, 1});
+}
+
+bool MonopolyPanel::BoardUnder(const engine::Rect& shown, float room) const {
+  const MonopolyManager& street = MonopolyManager::Instance();
+  const auto controller = street.GameController();
+  const auto board = street.MonopolyCamera();
+  const auto camera = board ? board->MapCamera() : nullptr;
+  const auto map = controller ? controller->CurrentMap() : nullptr;
+  if (!camera || !map || camera->orthographicSize <= 0 || shown.IsEmpty()) return false;
+  const float perUnit = static_cast<float>(engine::Screen::kHeight) / (2 * camera->orthographicSize);
+  const auto reachOf = [&](engine::Vec3 at, engine::Vec2 below, engine::Vec2 above) {
+    const engine::Vec2 middle(camera->WorldToScreenPoint(at));
+    return engine::Rect{middle - (below + room) * perUnit, middle + (above + room) * perUnit};
+  };
+  for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+    const auto grid = map->GetMoveableGrid(i);
+    if (grid && reachOf(grid->GetNode().Position(), kSquareReach, kSquareReach).Overlaps(shown)) return true;
+  }
+  // The chef, his pin over his cap included.
+  const auto token = Token();
+  return token && reachOf(token->GetNode().Position(), kChefBelow, kChefAbove).Overlaps(shown);
+}
+
+void MonopolyPanel::MakeWayForTheWalk() {
+  // While the token walks, the camera comes in on it and the ring's far squares pass under the buttons over the board
+  // and the reward box. Each of them makes way only while some of the board stands under it, so the rest stay to be
+  // tapped; it fades out quickly, a little before a square comes under it, and back in once its part of the board is
+  // clear again. A button takes taps exactly while it can be seen. One that a reward is flying into stays, so that what
+  // the walk pays on its way (the start square) is seen arriving.
+  const auto camera = MonopolyManager::Instance().MonopolyCamera();
+  const auto token = Token();
+  const bool following = camera && camera->IsEnabled();
+  // A walk that a closed board halted leaves the camera following nothing when the board opens again: no way to make.
+  const bool walking = following && token && (token->IsMove() || token->StepCount() > 0);
+  const float room = walking ? kMakeWayAhead : 0;
+  const float dt = engine::Time::UnscaledDeltaTime();
+  const float out = makeWayOutTime > 0 ? dt / makeWayOutTime : 1;
+  const float in = makeWayTime > 0 ? dt / makeWayTime : 1;
+  _makeWayHeld.resize(makeWay.Count(), 0);
+  for (int i = 0; i < makeWay.Count(); ++i) {
+    const auto& group = makeWay[i];
+    if (!group) continue;
+    float& held = _makeWayHeld[i];
+    bool arriving = false;
+    for (const auto& flights : group->GetNode().GetComponentsInChildren<FlyCell>()) arriving |= flights->Count() > 0;
+    for (const auto& counter : group->GetNode().GetComponentsInChildren<RollAndFly>()) arriving |= counter->IsFlying();
+    held = arriving ? kArrivalSeen : std::max(0.0f, held - dt);
+    const bool under = BoardUnder(ShownBounds(group->GetNode()), room);
+    const bool makesWay = under && held <= 0;
+    group->alpha = std::clamp(group->alpha + (makesWay ? -out : in), 0.0f, 1.0f);
+    group->blocksTaps = group->alpha >= kTappableAlpha;
+  }
+  // The map waits for the token to stop, as the roll does, and says so by greying with it.
+  if (mapBtn) mapBtn->SetInteractable(MayRoll() && !_rolling);
 }
 
 void MonopolyPanel::FollowLuckyCount() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/core/List.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Label;
 class ListView;
@@ -134,6 +136,15 @@ class MonopolyPanel : public Korvel::BaseUI {
   // Rosa's words on how the board works, once, at the first calm moment on the board.
   void TryStartFirstVisitGuide();
   void PlaceFirstView();
+  // While the token walks, the camera comes in closer than the whole ring and the ring's far squares pass under the
+  // buttons over the board and the reward box: each makes way while the board stands under it, fading out and taking
+  // no tap, and comes back once its part of the board is clear.
+  void MakeWayForTheWalk();
+  // Keeps the reward box's rows under the board, shrinking it where they would not fit.
+  void FitRewardBox();
+  // Whether a square of the board, or the chef, stands under `shown` (screen pixels), with `room` of the board's units
+  // to spare round them.
+  bool BoardUnder(const engine::Rect& shown, float room) const;
   // No other panel shows over the board.
   bool IsOnTop();
 
@@ -164,6 +175,12 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<DiceconfirmPanelUI> diceconfirmPanelUI;
   engine::Ref<MonopolyBossPosViewUI> bossPosViewUI;
   engine::Ref<engine::Node> boardView;
+  engine::List<engine::Ref<engine::CanvasGroup>> makeWay;  // what stands over the board's far squares during a walk
+  float makeWayTime = 0.25f;                               // seconds to fade back in
+  float makeWayOutTime = 0.1f;                             // seconds to fade out, as a square comes under
+  std::vector<float> _makeWayHeld;                         // of each, how long it stays for a reward that has flown in
+  engine::Ref<engine::Button> mapBtn;
+  engine::Ref<engine::Node> rewardBox, rewardFrame;  // the reward box's foot below the board, and its card
   engine::List<engine::Shared<MonopolyTaskData>> _listDatas;
   engine::List<MonopolyEventRecord> _recordListDatas;
   int _rate = 1;

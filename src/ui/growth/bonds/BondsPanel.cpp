@@ -7,6 +7,7 @@
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -16,6 +17,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuideStep.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "ui/growth/bonds/BondsStaffDetailPanel.h"
@@ -83,9 +85,9 @@ void BondsEntryCell::SetData(int id, const std::string& iconName, int name, bool
   nameText->SetText(Text(name));
   icon->SetGrey(!owned);
   icon->SetColor(owned ? engine::kWhite : inactiveColor);
-  const bool hasReward = owned && !claimed;
-  rewardView->SetActive(hasReward);
-  rewardButton->SetActive(hasReward);
+  hasReward_ = owned && !claimed;
+  rewardView->SetActive(hasReward_);
+  rewardButton->SetActive(hasReward_);
 }
 
 void BondsEntryCell::OnTapReward() {
@@ -116,6 +118,47 @@ void BondsCollectionPage::Show() {
   UpdatePropertyData();
   UpdateAttr();
   entryList->Refresh();
+  CountCoins();
+}
+
+void BondsCollectionPage::OnDisable() {
+  if (Kind() == BondsRules::Kind::Facility) Core::GuideTargetManager::Instance().SetAbsent(kCoinGuideTarget, false);
+}
+
+bool BondsCollectionPage::HasReward(int index) const {
+  return IsEntryOwned(index) && !BondsRules::IsEntryClaimed(Kind(), EntryId(index));
+}
+
+// Rosa's word on the coins points at the first picture in view that carries one, so that the tap she asks for is the
+// one that collects it. The list uses its cells again as it scrolls: her word follows the coin, not the cell. While she
+// speaks of the coins and the first one lies further down the list, the list brings it into view; with no coin on the
+// page at all, her word goes on at a tap anywhere.
+void BondsCollectionPage::CountCoins() {
+  firstCoin_ = -1;
+  for (int i = 0; i < EntryCount() && firstCoin_ < 0; ++i) firstCoin_ = HasReward(i) ? i : -1;
+  PointAtCoin();
+}
+
+void BondsCollectionPage::PointAtCoin() {
+  if (Kind() != BondsRules::Kind::Facility || !entryList) return;
+  Core::GuideTargetManager& targets = Core::GuideTargetManager::Instance();
+  const auto coinInView = [&]() -> engine::Ref<engine::Button> {
+    for (const engine::ListCell& cell : entryList->ShownCells()) {
+      const auto entry = cell.Get<BondsEntryCell>();
+      if (entry && entry->HasReward() && cell.node->IsActiveSelf()) return cell.node->GetComponent<engine::Button>();
+    }
+    return nullptr;
+  };
+  const int first = firstCoin_;
+  engine::Ref<engine::Button> coin = coinInView();
+  const Core::GuideStep& step = Core::GuideManager::Instance().Step();
+  if (!coin && first >= 0 && step.IsValid() && step.cfg && step.cfg->target == kCoinGuideTarget) {
+    entryList->BringIntoView(first);
+    coin = coinInView();
+  }
+  if (coin && targets.Get(kCoinGuideTarget) != coin) UtilTool::AddGuideTargetCollect(kCoinGuideTarget, *coin);
+  if (!coin && targets.GetTargetCollect(kCoinGuideTarget)) targets.Remove(kCoinGuideTarget);
+  targets.SetAbsent(kCoinGuideTarget, first < 0);
 }
 
 void BondsCollectionPage::UpdatePropertyData() {
@@ -155,6 +198,7 @@ void BondsCollectionPage::OnAttrItemRender(const engine::ListCell& cell) {
 void BondsCollectionPage::OnTapReward(BondsEntryCell& cell) {
   BondsRules::ClaimEntry(Kind(), cell.Id(), cell.GetNode().Position());
   entryList->Refresh();
+  CountCoins();
 }
 
 void BondsFacility::UpdateData() {
@@ -171,6 +215,8 @@ void BondsFacility::FillEntry(BondsEntryCell& cell, int index) {
 
 bool BondsFacility::IsEntryOwned(int index) const { return BondsRules::IsUnlock(Kind(), entries_[index]->id); }
 
+int BondsFacility::EntryId(int index) const { return entries_[index]->id; }
+
 void BondsFood::UpdateData() {
   entries_ = BondsRules::FoodEntries();
   steps_ = BondsRules::StepsOf(Kind());
@@ -182,6 +228,8 @@ void BondsFood::FillEntry(BondsEntryCell& cell, int index) {
 }
 
 bool BondsFood::IsEntryOwned(int index) const { return BondsRules::IsUnlock(Kind(), entries_[index]->id); }
+
+int BondsFood::EntryId(int index) const { return entries_[index]->id; }
 
 // --- Staff bonds ---
 

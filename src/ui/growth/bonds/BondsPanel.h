@@ -41,6 +41,7 @@ class BondsEntryCell : public UIBind {
 
   engine::Delegate<void(BondsEntryCell&)> onTap;
   int Id() const { return id_; }
+  bool HasReward() const { return hasReward_; }
 
  private:
   engine::Ref<engine::Node> rewardButton, rewardView;
@@ -48,6 +49,7 @@ class BondsEntryCell : public UIBind {
   engine::Ref<engine::Label> nameText;
   engine::Color inactiveColor{0.5f, 0.5f, 0.5f, 1};
   int id_ = 0;
+  bool hasReward_ = false;
 };
 
 // A collection page: the entries, how many are owned against the last step, the steps reached and the next one.
@@ -60,12 +62,16 @@ class BondsCollectionPage : public UIBind {
  protected:
   void Awake() override;
   void OnEnable() override { Show(); }
+  void OnDisable() override;
+  // The list uses its cells again as it scrolls; the picture that Rosa's word points at is looked for after each frame.
+  void LateUpdate() override { PointAtCoin(); }
 
   virtual BondsRules::Kind Kind() const = 0;
   virtual void UpdateData() = 0;
   virtual int EntryCount() const = 0;
   virtual void FillEntry(BondsEntryCell& cell, int index) = 0;
   virtual bool IsEntryOwned(int index) const = 0;
+  virtual int EntryId(int index) const = 0;
 
   Korvel::RowList<Korvel::BondsAttrConfig> steps_;
 
@@ -75,6 +81,10 @@ class BondsCollectionPage : public UIBind {
   void OnItemRender(const engine::ListCell& cell);
   void OnAttrItemRender(const engine::ListCell& cell);
   void OnTapReward(BondsEntryCell& cell);
+  bool HasReward(int index) const;
+  // Finds the first entry with a coin, then points at it.
+  void CountCoins();
+  void PointAtCoin();
 
   engine::Ref<engine::ListView> entryList, attrList;
   engine::Ref<AttributeCell> nextCell;
@@ -82,6 +92,7 @@ class BondsCollectionPage : public UIBind {
   engine::Ref<engine::Slider> progress;
   engine::Ref<engine::Label> progressText;
   BondsRules::StepProgress progress_;
+  int firstCoin_ = -1;  // the first entry whose coin waits to be collected
 };
 
 class BondsFacility : public BondsCollectionPage {
@@ -94,6 +105,7 @@ class BondsFacility : public BondsCollectionPage {
   int EntryCount() const override { return entries_.Count(); }
   void FillEntry(BondsEntryCell& cell, int index) override;
   bool IsEntryOwned(int index) const override;
+  int EntryId(int index) const override;
 
  private:
   Korvel::RowList<Korvel::FacilityConfig> entries_;
@@ -109,6 +121,7 @@ class BondsFood : public BondsCollectionPage {
   int EntryCount() const override { return entries_.Count(); }
   void FillEntry(BondsEntryCell& cell, int index) override;
   bool IsEntryOwned(int index) const override;
+  int EntryId(int index) const override;
 
  private:
   Korvel::RowList<Korvel::FoodConfig> entries_;

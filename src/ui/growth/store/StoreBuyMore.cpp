@@ -1,6 +1,5 @@
 #include "ui/growth/store/StoreBuyMore.h"
 
-#include "data/config/GameDataHelp.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -11,17 +10,24 @@
 #include "game/world/input/HandRest.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/home/LevelPanels.h"
 
 namespace {
 
-// Nothing but a passing toast stands over the screen.
+// A passing notice, which takes no tap: a toast, or the card of a score that the purchase raised, which rolls up while
+// the view goes to what was bought. The button comes, and works, under it.
+bool IsPassing(const Korvel::BaseUI& panel) {
+  return dynamic_cast<const Toast*>(&panel) || dynamic_cast<const PlayerLevelDetailPanel*>(&panel);
+}
+
+// Nothing but a passing notice stands over the screen.
 bool IsInFront(const Korvel::BaseUI& screen) {
   if (screen.isFocus) return true;
   const auto& showing = Korvel::UIManager::Instance().ShowingList();
   const auto own = showing.Find([&](const Korvel::UIInfo& info) { return info.ui.Get() == &screen; });
   if (!own.ui) return false;
   return !showing.Any([&](const Korvel::UIInfo& info) {
-    return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !dynamic_cast<const Toast*>(info.ui.Get());
+    return info.ui && info.ui.Get() != &screen && info.layer >= own.layer && !IsPassing(*info.ui);
   });
 }
 
@@ -32,11 +38,6 @@ bool IsHandElsewhere(const engine::Node& button) {
   const auto rect = button.GetRect();
   return !rect ||
          !engine::UiSpace::ToScreen(rect->WorldRect()).Expanded(kAimMargin).Contains(engine::Input::PointerPosition());
-}
-
-bool AnythingToBuy() {
-  return GameDataHelp::Instance().GetAllRegionConfig().Any(
-      [](const auto& region) { return StoreGuide::HasSomethingToBuy(region->number); });
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void StoreBuyMore::Update() {
   // Whatever the purchase brings up first (a level, a reward) has its turn; the time runs on the home screen.
   const auto home = GetComponentInParent<Korvel::BaseUI>();
   const bool isCalm = home && IsInFront(*home);
-  if (isCalm && !std::exchange(isOffered_, true) && !AnythingToBuy()) place.reset();
+  if (isCalm && !std::exchange(isOffered_, true) && !StoreGuide::HasSomethingToBuyAnywhere()) place.reset();
   // Its time runs while the player does something else: one who looks the screen over, or reaches for the button,
   // still finds it there.
   if (isCalm && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();

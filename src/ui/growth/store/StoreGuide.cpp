@@ -145,4 +145,9 @@ bool HasSomethingToBuy(int region) {
   return areas && areas->Any([](const auto& area) { return area->ifShow > 0 && AreaHasSomethingToBuy(*area); });
 }
 
+bool HasSomethingToBuyAnywhere() {
+  return GameDataHelp::Instance().GetAllRegionConfig().Any(
+      [](const auto& region) { return HasSomethingToBuy(region->number); });
+}
+
 }  // namespace StoreGuide

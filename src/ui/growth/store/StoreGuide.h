@@ -17,6 +17,8 @@ std::optional<StorePanel::Target> TaskTarget();
 std::optional<StorePanel::Target> NextFurnishing();
 // Whether the region offers something that the player can buy at once: itself, an area or a facility.
 bool HasSomethingToBuy(int region);
+// Whether any region, upstairs among them, offers something that the player can buy at once.
+bool HasSomethingToBuyAnywhere();
 // Whether the area can be bought at once while it is locked, or offers a facility that can once it is open.
 bool AreaHasSomethingToBuy(const Korvel::AreaConfig& area);
 // On sale, not owned, and paid for by what the player holds.

@@ -44,6 +44,7 @@ void HandbookDetailPanel::OnShow(const std::any& arg) {
   personConfig = customerConfig ? GameDataHelp::Instance().GetPersonConfigById(customerConfig->res_id) : nullptr;
   foodIdListDatas = customerConfig ? customerConfig->favorite : engine::List<int>{};
   foodListView->Init(0, {this, &HandbookDetailPanel::OnFoodRender});
+  cover_.Apply(*this);
   RefreshUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ptr.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Image;
@@ -43,6 +44,7 @@ class HandbookDetailPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> rewardNumText;
   engine::Ref<engine::Node> isRewardNode;
   engine::Ref<engine::Node> redDotNode;
+  FrameCover cover_;
   engine::Ref<engine::Node> favourNode;  // the favour lines, for a kind that has come
   engine::Ref<engine::Node> claimNode;   // the claim button, while a reward is due
   engine::Ptr<const Korvel::CustomerConfig> customerConfig;

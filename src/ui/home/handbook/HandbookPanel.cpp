@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/events/EventManager.h"
@@ -49,4 +50,7 @@ void HandbookPanel::Describe(engine::Type<HandbookPanel>& type) {
 }
 
 // The grid fills itself as the panel opens; a panel shown again while open is filled afresh.
-void HandbookPanel::OnShow(const std::any&) { handbook->Fill(); }
+void HandbookPanel::OnShow(const std::any&) {
+  cover_.Apply(*this);
+  handbook->Fill();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ptr.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Label;
@@ -44,4 +45,5 @@ class HandbookPanel : public Korvel::BaseUI {
 
  private:
   engine::Ref<HandbookComp> handbook;
+  FrameCover cover_;
 };

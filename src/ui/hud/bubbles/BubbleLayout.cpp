@@ -536,9 +536,10 @@ void BubbleLayout::Place() {
       const auto role = node.GetComponent<BubbleRole>();
       const bool actsHere = role && role->actsFromTheEdge;
       // One that stands off from a thing in sight leads the eye to it.
-      pin.Show(box, boxes[i].anchor, target,
-               boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere, !spot.outOfSight,
-               drawnBoxes);
+      const bool catches = boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere;
+      pin.Show(box, boxes[i].anchor, target, catches, !spot.outOfSight, drawnBoxes);
+      pin.AlsoPresses(catches && role && role->actsAsItGlides ? node.GetComponentInChildren<engine::Button>()
+                                                              : nullptr);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

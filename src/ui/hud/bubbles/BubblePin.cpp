@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSpace.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
@@ -79,4 +80,5 @@ void BubblePin::OnTap() {
   if (owner_) owner_->OnGlide(*target_);
   if (const auto camera = CameraController::Instance().CurrentVirtualCamera())
     camera->LookFloorMoveAt(target_->Position());
+  if (work_ && work_->GetNode().IsActiveInHierarchy() && work_->IsInteractable()) work_->onClick.Invoke();
 }

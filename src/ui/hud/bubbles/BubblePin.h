@@ -7,6 +7,10 @@
 
 class BubbleLayout;
 
+namespace engine {
+class Button;
+}
+
 // Stands beside a bubble that the layout has brought to the edge of the screen: an arrow toward the thing the bubble
 // is about and, for a bubble whose tap does the work, a catcher over it whose tap glides the camera there instead. A
 // bubble that stands off from a thing in sight has a trail of dots on from the arrow to the thing, so that the arrow
@@ -20,6 +24,9 @@ class BubblePin : public engine::Component {
   // the other bubbles and the widgets of the screen.
   void Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<engine::Node> target, bool catchesTaps,
             bool trails = false, std::span<const engine::Rect> covers = {});
+  // The bubble's own button, for one whose tap at the edge does its work too (`BubbleRole::actsAsItGlides`): pressed
+  // once the camera is on its way. Nothing for the others.
+  void AlsoPresses(engine::Ref<engine::Button> work) { work_ = work; }
   void OnTap();
 
   engine::Ref<engine::Node> target() const { return target_; }
@@ -31,5 +38,6 @@ class BubblePin : public engine::Component {
   engine::Ref<engine::Node> trail;  // holds one dot, which it copies as the way needs
   engine::List<engine::Ref<engine::Node>> dots_;
   engine::Ref<engine::Node> target_;
+  engine::Ref<engine::Button> work_;
   engine::Ref<BubbleLayout> owner_;
 };

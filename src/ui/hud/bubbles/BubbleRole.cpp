@@ -22,6 +22,7 @@ void BubbleRole::Describe(engine::Type<BubbleRole>& type) {
       .Field("kind", &BubbleRole::kind)
       .Field("caption", &BubbleRole::caption)
       .Field("actsFromTheEdge", &BubbleRole::actsFromTheEdge)
+      .Field("actsAsItGlides", &BubbleRole::actsAsItGlides)
       .Field("keepsPlace", &BubbleRole::keepsPlace)
       .Field("tail", &BubbleRole::tail);
 }
@@ -59,7 +60,10 @@ void BubbleRole::ShowTail(bool shows) {
 }
 
 void HudEdges::Describe(engine::Type<HudEdges>& type) {
-  type.Base<engine::Component>().Required("edges", &HudEdges::edges).Field("rows", &HudEdges::rows);
+  type.Base<engine::Component>()
+      .Required("edges", &HudEdges::edges)
+      .Field("rows", &HudEdges::rows)
+      .Field("pills", &HudEdges::pills);
 }
 
 void HudEdges::OnEnable() { engine::PerRun<ShownHudEdges>().marks.push_back(engine::Ref<HudEdges>(this)); }
@@ -68,30 +72,47 @@ void HudEdges::OnDisable() {
   if (auto* shown = engine::FindPerRun<ShownHudEdges>()) shown->marks.Remove(engine::Ref<HudEdges>(this));
 }
 
-std::vector<engine::Rect> HudEdges::ShownEdges() {
-  std::vector<engine::Rect> rects;
+namespace {
+
+std::vector<HudEdges::Shown> Marked(bool pills) {
+  std::vector<HudEdges::Shown> found;
   const auto* shown = engine::FindPerRun<ShownHudEdges>();
-  if (!shown) return rects;
-  const auto add = [&](const engine::Node& edge) {
-    if (!edge.IsActiveInHierarchy() || !edge.GetRect()) return;
-    engine::Rect rect = engine::UiSpace::ToScreen(edge.GetRect()->WorldRect());
+  if (!shown) return found;
+  const auto add = [&](const engine::Ref<engine::Node>& edge) {
+    if (!edge || !edge->IsActiveInHierarchy() || !edge->GetRect()) return;
+    engine::Rect rect = engine::UiSpace::ToScreen(edge->GetRect()->WorldRect());
     // A bar across the screen runs on to the window's edges in a wide window, as it is drawn.
     const engine::Rect reach = engine::Screen::Reach();
     if (rect.min.x <= 0 && rect.max.x >= engine::Screen::kWidth) {
       rect.min.x = std::min(rect.min.x, reach.min.x);
       rect.max.x = std::max(rect.max.x, reach.max.x);
     }
-    rects.push_back(rect);
+    found.push_back({edge, rect});
   };
   for (const engine::Ref<HudEdges>& mark : shown->marks) {
     if (!mark || !mark->GetNode().IsActiveInHierarchy()) continue;
-    for (const engine::Ref<engine::Node>& edge : mark->edges) {
-      if (edge) add(*edge);
+    if (pills) {
+      for (const engine::Ref<engine::Node>& pill : mark->pills) add(pill);
+      continue;
     }
+    for (const engine::Ref<engine::Node>& edge : mark->edges) add(edge);
     for (const engine::Ref<engine::Node>& row : mark->rows) {
       if (!row || !row->IsActiveInHierarchy()) continue;
-      for (const engine::Node* part : row->ChildNodes()) add(*part);
+      for (engine::Node* part : row->ChildNodes()) add(engine::Ref<engine::Node>(part));
     }
   }
+  return found;
+}
+
+}  // namespace
+
+std::vector<HudEdges::Shown> HudEdges::ShownPills() { return Marked(/*pills=*/true); }
+
+std::vector<HudEdges::Shown> HudEdges::ShownWidgets() { return Marked(/*pills=*/false); }
+
+std::vector<engine::Rect> HudEdges::ShownEdges() {
+  std::vector<engine::Rect> rects;
+  for (const Shown& widget : ShownWidgets()) rects.push_back(widget.rect);
+  for (const Shown& pill : ShownPills()) rects.push_back(pill.rect.Expanded(kPillBerth));
   return rects;
 }

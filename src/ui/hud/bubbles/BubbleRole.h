@@ -29,6 +29,10 @@ class BubbleRole : public engine::Component {
   // A tap on it does its work also while it stands at the edge for a thing out of sight, where the tap on another
   // bubble that acts takes the camera there first: the work needs no look at the thing, as a broom's does not.
   bool actsFromTheEdge = false;
+  // A tap on it while it stands at the edge for a thing out of sight does its work as well as taking the camera there,
+  // where the work then shows: the sink's wash, which needs no choice at the sink and whose bar the player may hurry
+  // once it is in sight. The tap that the player meant for the sponge washes up.
+  bool actsAsItGlides = false;
   // Says its line from its first moment in sight, not only once it has waited: set while the bubble teaches its work
   // for the first time.
   bool saysAtOnce = false;
@@ -49,13 +53,27 @@ class HudEdges : public engine::Component {
  public:
   static void Describe(engine::Type<HudEdges>& type);
 
-  // The rectangles of the marked widgets that show, in screen pixels, of every screen that has marks.
+  // Between a tag that floats over the world and a bubble, or another tag: closer than this, two read as one strip.
+  static constexpr float kPillBerth = 32;
+
+  // The rectangles of the marked widgets that show, in screen pixels, of every screen that has marks. A tag that floats
+  // over the world counts with its berth around it.
   static std::vector<engine::Rect> ShownEdges();
+  // The tags that float over the world and show, each as it is drawn, and the other widgets as they are drawn.
+  struct Shown {
+    engine::Ref<engine::Node> node;
+    engine::Rect rect;
+  };
+  static std::vector<Shown> ShownPills();
+  static std::vector<Shown> ShownWidgets();
 
   engine::List<engine::Ref<engine::Node>> edges;
   // Rows whose shown children each count as a widget of their own, such as the speakers' portraits that a story puts
   // in a row across the screen: the row's own rectangle would take in the room between them.
   engine::List<engine::Ref<engine::Node>> rows;
+  // Tags that float over the world on their own, such as the income under the top bar and what holds it up: nothing
+  // stands against them, so that no bubble of the restaurant reads as one of them.
+  engine::List<engine::Ref<engine::Node>> pills;
 
  protected:
   void OnEnable() override;

@@ -6,11 +6,13 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Layout.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/camera/TalkCamera.h"
 #include "game/world/effects/DepthSorting.h"
 #include "game/world/effects/EffectHelp.h"
+#include "game/world/input/HandRest.h"
 #include "game/world/input/TapManager.h"
 #include "support/EngineTest.h"
 
@@ -135,6 +137,63 @@ TEST_F(ViewTest, AConversationHoldsWhatWasJustOpenedInViewAndGivesThePlayerTheir
   talkFor(1, true);
   talkFor(1.5, false);
   EXPECT_LT(glm::distance(View().Center(), players - Vec2(4, 0)), 1e-3f);
+}
+
+// The view that a conversation gives back goes back as the tap that closed the words lifts, before the player has
+// looked for the next thing to tap. Once that moment has passed it does not come under a hand that keeps still only
+// while it aims at a bubble: it waits for a hand that has rested long. And the glide to what the words speak of waits
+// while the words just come still let a tap through to the restaurant.
+TEST_F(ViewTest, AConversationsOwnGlidesNeverComeUnderAHandThatTakesAim) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  TalkCamera& talk = TalkCamera::Instance();
+  const Vec2 players = View().Center();
+  const Vec2 speaker = players - Vec2(4, 0);
+  const Vec2 beside{-50, -50};  // where a tap meets nothing
+  const auto talkFor = [&](double seconds, bool shows) {
+    for (double t = 0; t < seconds; t += 1 / 60.0) {
+      talk.Update(1 / 60.0f, shows);
+      Step();
+    }
+  };
+  const auto tap = [&] {
+    engine::Input::Press(beside);
+    Step(3);
+    engine::Input::Release(beside);
+  };
+  const auto talkAtTheSpeaker = [&] {
+    talk.BeginTalk(/*givesViewBack=*/true);
+    camera->LookMoveAt(engine::Vec3(speaker, 0), {}, 0.2f);
+    talkFor(1, true);
+    ASSERT_LT(glm::distance(View().Center(), speaker), 1e-3f);
+  };
+
+  talkAtTheSpeaker();
+  tap();  // closes the words
+  talkFor(0.7, false);
+  EXPECT_LT(glm::distance(View().Center(), players), 1e-3f) << "back as the words close";
+
+  RunFor(4);
+  talkAtTheSpeaker();
+  tap();
+  talkFor(0.5, true);  // the last words linger past the tap's moment
+  talkFor(2, false);   // the hand keeps still, aiming
+  EXPECT_LT(glm::distance(View().Center(), speaker), 1e-3f) << "not under a hand that keeps still a moment";
+  tap();  // the tap it aimed
+  talkFor(0.3, false);
+  EXPECT_LT(glm::distance(View().Center(), speaker), 1e-3f) << "not as that hand taps, long after the words";
+  talkFor(HandRest::kLongestWaitSeconds + 1, false);
+  EXPECT_LT(glm::distance(View().Center(), players), 1e-3f) << "once the hand has rested long";
+
+  const engine::Vec3 opened(players + Vec2(2, 1.5f), 0);
+  talk.OnOpened(opened);
+  talk.BeginTalk(/*givesViewBack=*/false);
+  talk.ShowSubject();
+  talkFor(ArrivalGrace::kGraceSeconds - 0.05, true);
+  EXPECT_LT(glm::distance(View().Center(), players), 1e-3f) << "still while a tap goes through the new words";
+  talkFor(1, true);
+  EXPECT_NEAR(View().Center().x, opened.x, 1e-3f) << "then what they speak of comes into view";
 }
 
 // The game's own glides never start under a hand at work: one asked for while a finger is down, or just after a tap,

@@ -36,6 +36,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/Widget.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
@@ -72,6 +73,7 @@
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
 #include "support/Tables.h"
+#include "ui/rewards/FlyCell.h"
 
 namespace {
 
@@ -985,6 +987,192 @@ TEST_F(StreetWindowTest, TheWalkKeepsTheChefsSquareAndTheNextAheadClearOfTheButt
   EXPECT_GT(framesSeen, 20);
 }
 
+// The walk's closer view takes the ring's far squares beyond the clear part. Every button over the board, and the
+// reward box, that a square passes under has made way (faded at least half out); the others stay, and a button takes
+// taps exactly while it can be seen, so a button in sight opens its panel during the walk too. A reward that flies into
+// the box while a square is under it brings the box back for its arrival. Once the view is back, all are back: a
+// square that the view comes in on is never hidden under them.
+void ExpectTheButtonsMakeWayForTheWalk(play::Playthrough& playthrough,
+                                       const std::function<engine::Ref<MonopolyRole>()>& enter) {
+  struct Over {
+    std::string name;
+    engine::Ref<engine::Node> node;
+    engine::Ref<engine::CanvasGroup> group;
+  };
+  const auto buttonsOver = [] {
+    std::vector<Over> over;
+    for (const char* name : {"pvpButton", "cardsButton", "invest", "pass", "giftBlock", "map", "branchStaff",
+                             "branchReward", "tasks", "rewardBox/box"}) {
+      for (const auto& node : play::FindShown(std::string("MonopolyPanel/") + name)) {
+        engine::Ref<engine::CanvasGroup> group;
+        for (auto up = node; up && !group; up = up->Parent()) group = up->GetComponent<engine::CanvasGroup>();
+        over.push_back({name, node, group});
+      }
+    }
+    return over;
+  };
+  const auto expectAllBack = [&](const char* when) {
+    const std::vector<Over> over = buttonsOver();
+    ASSERT_GE(over.size(), 10u) << when;
+    for (const Over& button : over) {
+      ASSERT_TRUE(button.group) << button.name;
+      EXPECT_FLOAT_EQ(button.group->alpha, 1) << button.name << " " << when;
+      EXPECT_TRUE(button.group->blocksTaps) << button.name << " " << when;
+    }
+  };
+  const auto roll = [](int point) {
+    PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 1);
+    Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->OnPlayingDice(point);
+  };
+  MonopolyManager& street = MonopolyManager::Instance();
+  // The reward box shows once the squares have paid something.
+  const auto showTheBox = [&] {
+    MonopolyMapMgr::Instance().OpenMapData()->AddReward(kBiscuit, 5);
+    game::event().Send(MsgType::MonopolyRewardGet);
+    playthrough.Step(1);
+  };
+
+  // A board closed in the middle of a walk halts it; opened again, once the token stands still its buttons are all
+  // there, though the camera was left following it.
+  auto token = enter();
+  roll(2);
+  playthrough.Step(30);
+  ASSERT_GT(token->StepCount(), 0);
+  street.Exit();
+  token = enter();
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove() && token->StepCount() == 0; }, 10));
+  playthrough.Step(90);
+  showTheBox();
+  expectAllBack("after a walk halted by the board's close");
+
+  const std::vector<Over> over = buttonsOver();
+  const auto camera = street.MonopolyCamera()->MapCamera();
+  const auto map = street.GameController()->CurrentMap();
+  const auto box = std::find_if(over.begin(), over.end(), [](const Over& o) { return o.name == "rewardBox/box"; });
+  ASSERT_NE(box, over.end());
+  const auto flights = box->group->GetNode().GetComponentInChildren<FlyCell>(true);
+  ASSERT_TRUE(flights);
+  roll(6);
+  int covered = 0;
+  int framesWithOneInSight = 0;
+  bool flewIn = false, seenArriving = false;
+  for (int frame = 0; frame < 360; ++frame) {
+    playthrough.Step(1);
+    const bool walking = token->IsMove() || token->StepCount() > 0;
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    std::vector<bool> under(over.size(), false);
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      // A square reaches half a square to its sides, above and below its middle.
+      const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(i)->GetNode().Position()));
+      const engine::Rect reach{at - engine::Vec2(0.9f) * perUnit, at + engine::Vec2(0.9f) * perUnit};
+      for (size_t b = 0; b < over.size(); ++b) {
+        if (reach.Overlaps(engine::UiSpace::ToScreen(over[b].node->GetRect()->WorldRect()))) under[b] = true;
+      }
+    }
+    bool oneInSight = false;
+    for (size_t b = 0; b < over.size(); ++b) {
+      const Over& button = over[b];
+      EXPECT_EQ(button.group->blocksTaps, button.group->alpha >= 0.5f)
+          << "frame " << frame << ": " << button.name << " at alpha " << button.group->alpha;
+      if (under[b] && !(&button == &*box && flewIn)) {
+        ++covered;
+        EXPECT_LE(button.group->alpha, 0.5f) << "frame " << frame << ": a square under " << button.name;
+      }
+      if (walking && !under[b] && button.group->alpha == 1 && button.group->blocksTaps) oneInSight = true;
+    }
+    if (walking && oneInSight) ++framesWithOneInSight;
+    // What the walk pays on its way into the box, while a square is under it: the box comes back to take it in.
+    if (walking && !flewIn && under[box - over.begin()] && box->group->alpha == 0) {
+      game::event().Send(MsgType::MonopolyItemChange, MonopolyPanel::kControlDiceItem, 1);
+      ASSERT_GT(flights->Count(), 0) << "the lucky die flies into the box";
+      flewIn = true;
+    }
+    if (flewIn && flights->Count() > 0 && box->group->alpha == 1) seenArriving = true;
+  }
+  EXPECT_FALSE(token->IsMove());
+  EXPECT_GT(covered, 0) << "no square went under a button, so nothing was seen";
+  EXPECT_GT(framesWithOneInSight, 30) << "the buttons clear of the board stay to be tapped during the walk";
+  EXPECT_TRUE(flewIn) << "no square went under the box while the token walked";
+  EXPECT_TRUE(seenArriving) << "the box was not back while the reward flew into it";
+  expectAllBack("after the stop");
+}
+
+// A button in sight during the walk opens its panel, as it does at rest, and the walk goes on under it to its stop.
+TEST_F(StreetBoardTest, AButtonInSightDuringTheWalkOpensItsPanel) {
+  const auto token = EnterStreet();
+  PropsManager::Instance().AddProps(MonopolyPanel::kControlDiceItem, 1);
+  Korvel::UIManager::Instance().FindUI<MonopolyPanel>()->OnPlayingDice(6);
+  const std::vector<std::pair<std::string, std::string>> buttons = {{"cardsButton", "MonopolyCardPanel"},
+                                                                    {"pass", "MonopolyPassPanel"},
+                                                                    {"giftBlock", "GiftBlockPanel"},
+                                                                    {"branchReward", "BranchPanel"}};
+  std::string opened;
+  for (int frame = 0; frame < 600 && opened.empty(); ++frame) {
+    Step();
+    // Once the die has been thrown and the chef is on his way.
+    if (!token->IsMove() || token->StepCount() == 0 || token->StepCount() >= 6) continue;
+    for (const auto& [button, panel] : buttons) {
+      const auto node = play::FindShown("MonopolyPanel/" + button);
+      ASSERT_FALSE(node.empty()) << button;
+      const auto group = node.front()->GetComponent<engine::CanvasGroup>();
+      ASSERT_TRUE(group) << button;
+      if (group->alpha < 1) continue;
+      Click("MonopolyPanel/" + button);
+      Step(2);
+      EXPECT_TRUE(Korvel::UIManager::Instance().FindUI(panel)) << button << " opens " << panel;
+      opened = panel;
+      break;
+    }
+  }
+  ASSERT_FALSE(opened.empty()) << "every button was out of sight for the whole walk";
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return !token->IsMove() && token->StepCount() == 0; }, 10)) << "the stop";
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<MonopolyPanel>()) << "the board stays open under " << opened;
+}
+
+// However many rewards the box lists, at rest it stands clear of the squares above it, the start square among them:
+// a second row of rewards used to take it up over the start square.
+void ExpectTheRewardBoxKeepsClearOfTheRing(play::Playthrough& playthrough,
+                                           const std::function<engine::Ref<MonopolyRole>()>& enter) {
+  enter();
+  playthrough.Wait(2);
+  MonopolyManager& street = MonopolyManager::Instance();
+  const auto camera = street.MonopolyCamera()->MapCamera();
+  const auto map = street.GameController()->CurrentMap();
+  const auto record = MonopolyMapMgr::Instance().OpenMapData();
+  const int items[] = {1, 2, 6, 11, 14, 12, 18, 19, 21, 3, 4, 5};
+  for (int count = 1; count <= 12; ++count) {
+    record->AddReward(items[count - 1], 10 + count);
+    game::event().Send(MsgType::MonopolyRewardGet);
+    playthrough.Step(2);
+    const auto frames = play::FindShown("MonopolyPanel/rewardBox/box");
+    ASSERT_EQ(frames.size(), 1u) << count;
+    const engine::Rect box = engine::UiSpace::ToScreen(frames[0]->GetRect()->WorldRect());
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(i)->GetNode().Position()));
+      const engine::Rect reach{at - engine::Vec2(0.9f) * perUnit, at + engine::Vec2(0.9f) * perUnit};
+      EXPECT_FALSE(reach.Overlaps(box)) << count << " rewards: the box reaches up to " << box.max.y << ", square " << i
+                                        << " down to " << reach.min.y;
+    }
+  }
+}
+
+TEST_F(StreetBoardTest, TheRewardBoxKeepsClearOfTheRing) {
+  ExpectTheRewardBoxKeepsClearOfTheRing(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetWindowTest, TheRewardBoxKeepsClearOfTheRing) {
+  ExpectTheRewardBoxKeepsClearOfTheRing(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetBoardTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
+  ExpectTheButtonsMakeWayForTheWalk(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetWindowTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
+  ExpectTheButtonsMakeWayForTheWalk(playthrough, [this] { return EnterStreet(); });
+}
+
 // Walks of one to six squares by the lucky die on each map, seen frame by frame from the roll until the view is back
 // out: the chef's square and the two ahead stay in the clear part all the way, also while the zoom comes in; the
 // board never jolts on the screen (its motion from one frame to the next changes by a few pixels at most); and the
@@ -1759,6 +1947,41 @@ TEST_F(StreetSquaresTest, EachPlainSquarePaysItsRewardsAndItsScoreAndTheStartPay
     EXPECT_FALSE(MonopolyCardMgr::Instance().IsUseCard()) << "a card lasts one stop";
     Leave();
   }
+}
+
+// A "?" answered well makes the square the player's, which may bring the map's middle story at that moment: the card
+// shows what the answer paid first, the story (already counted as told) waits for it, and comes once it is closed.
+TEST_F(StreetSquaresTest, TheStoryThatAnEventsAnswerBringsWaitsForTheCardThatShowsWhatItPaid) {
+  const int event = RingIndexOf(MonopolyGrid::GridType::RandomEvent);
+  ASSERT_GT(event, 0);
+  const auto shown = [](const char* panel) { return !play::FindShown(panel).empty(); };
+  const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  // The merchant's question is drawn on most stops, and the first answer is taken well on most draws.
+  bool paid = false;
+  for (int attempt = 1; attempt <= 40 && !paid; ++attempt) {
+    engine::Random::Seed(attempt);
+    map->SetScore(0);
+    map->SetStoryIndex(0);  // its first middle story comes with the first square that becomes the player's
+    EnterAt(event - 1);
+    RollLucky(1);
+    ASSERT_TRUE(playthrough.WaitUntil([&] { return shown("CardGamePanel") || shown("EventPanel"); }, 20));
+    if (shown("EventPanel")) {
+      Tap("EventPanel/options/option0");
+      RunFor(1);
+      paid = map->StoryIndex() == 1;
+    }
+    if (!paid) Leave();
+  }
+  ASSERT_TRUE(paid) << "forty stops brought no answer taken well";
+  ASSERT_TRUE(play::FindTapPoint("EventPanel/result/next")) << "the card shows what the answer paid";
+  EXPECT_FALSE(shown("PlotPanel")) << "the story waits behind the card";
+  RunFor(2);
+  EXPECT_FALSE(shown("PlotPanel"));
+  Tap("EventPanel/result/next");
+  RunFor(1);
+  EXPECT_FALSE(shown("EventPanel"));
+  ASSERT_TRUE(shown("PlotPanel")) << "the story comes once the card is closed";
+  EXPECT_EQ(map->StoryIndex(), 1) << "told once";
 }
 
 // The token stops on an event square whose draw opens the memory game; the game is played to its end, pays, and

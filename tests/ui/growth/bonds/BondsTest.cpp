@@ -4,6 +4,8 @@
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffData.h"
@@ -13,6 +15,7 @@
 #include "ui/growth/bonds/BondsPanel.h"
 #include "ui/growth/bonds/BondsRules.h"
 #include "ui/growth/bonds/BondsStaffDetailPanel.h"
+#include "ui/growth/bonds/BondsTexts.h"
 
 namespace {
 
@@ -135,6 +138,90 @@ TEST_F(BondsTest, OwnedEntriesPayOnQuickTapsOneAfterAnother) {
   for (int i = 0; i < 3; ++i) Click("entry" + std::to_string(owned[i]->id));
   EXPECT_EQ(Gold(), gold + 3 * BondsRules::kEntryRewardAmount);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[i]->id)) << i;
+}
+
+// Rosa's first word on the bonds asks for a tap on a picture with a coin: she points at one, and that tap collects
+// its coins and takes her on to her next line, rather than only turning her page.
+class BondsGuideTest : public BondsTest {
+ protected:
+  BondsGuideTest() { closesGuides = false; }
+};
+
+TEST_F(BondsGuideTest, TheTapThatRosaAsksForOnAPictureCollectsItsCoins) {
+  FacilityManager::Instance().UnlockRegion(1);
+  const auto owned = BondsRules::FacilityEntries().Where(
+      [](const auto& row) { return FacilityManager::Instance().IsUnlockFacility(row->id); });
+  ASSERT_FALSE(owned.empty());
+  const std::string first = "entry" + std::to_string(owned[0]->id);
+  const int gold = Gold();
+  Korvel::UIManager::Instance().Show("BondsPanel");
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  const auto atStep = [&](int id) {
+    return playthrough.WaitUntil([&] { return guides.isOpen() && guides.Step().id == id && guides.IsGuideViewOpen(); },
+                                 10);
+  };
+  ASSERT_TRUE(atStep(6001));
+  RunFor(2);                 // her words written out
+  Tap("GuidePanel/screen");  // anywhere, to go on
+  ASSERT_TRUE(atStep(6002)) << guides.Step().id << " " << guides.IsGuideViewOpen();
+  EXPECT_FALSE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
+  RunFor(2);
+  Tap(first);
+  EXPECT_TRUE(atStep(6003)) << "her next line follows the tap";
+  EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
+  EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
+}
+
+// Her word on the coins asks for a tap on a picture that has one: where every coin of the page has been collected, she
+// goes on at a tap anywhere, as her other lines do, rather than wait behind her mask for a picture that never comes;
+// where the first coin lies further down the list than the page shows, the list brings it into view and she points
+// at it there.
+TEST_F(BondsGuideTest, RosasWordOnTheCoinsFindsTheCoinDownTheListOrGoesOnWithoutOne) {
+  FacilityManager& facilities = FacilityManager::Instance();
+  facilities.UnlockRegion(1);
+  const auto owned = [&] {
+    return BondsRules::FacilityEntries().Where([&](const auto& row) { return facilities.IsUnlockFacility(row->id); });
+  };
+  for (const auto& row : owned()) BondsRules::ClaimEntry(Kind::Facility, row->id);
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  const auto atStep = [&](int id) {
+    return playthrough.WaitUntil([&] { return guides.isOpen() && guides.Step().id == id && guides.IsGuideViewOpen(); },
+                                 10);
+  };
+  const auto toTheCoins = [&] {
+    Korvel::UIManager::Instance().Show("BondsPanel");
+    RunFor(0.5f);
+    // Heard once already, her guide is told again from its start.
+    if (!guides.isOpen()) guides.StartGuide(BondsTexts::kBondsGuide, 6001, /*isInterrupt=*/false);
+    EXPECT_TRUE(atStep(6001));
+    RunFor(2);
+    Tap("GuidePanel/screen");
+    EXPECT_TRUE(atStep(6002));
+    RunFor(2);
+  };
+
+  toTheCoins();
+  EXPECT_FALSE(Core::GuideTargetManager::Instance().Get(BondsTexts::kCoinGuideTarget)) << "no picture has a coin";
+  Tap("GuidePanel/screen");
+  EXPECT_TRUE(atStep(6003)) << "she goes on at a tap anywhere";
+  guides.OnGuideEnd();
+  Korvel::UIManager::Instance().Hide("BondsPanel");
+  RunFor(0.5f);
+
+  // The last entry of the list, far below what the page shows at first, is the one with a coin.
+  const auto last = BondsRules::FacilityEntries().back();
+  facilities.UnlockItemFacility(last->id);
+  for (const auto& row : owned()) {
+    if (row->id != last->id) BondsRules::ClaimEntry(Kind::Facility, row->id);
+  }
+  ASSERT_TRUE(BondsRules::IsUnlock(Kind::Facility, last->id));
+  ASSERT_FALSE(BondsRules::IsEntryClaimed(Kind::Facility, last->id));
+  toTheCoins();
+  const int gold = Gold();
+  Tap("entry" + std::to_string(last->id));
+  EXPECT_TRUE(atStep(6003)) << "her next line follows the tap on the coin";
+  EXPECT_TRUE(BondsRules::IsEntryClaimed(Kind::Facility, last->id));
+  EXPECT_EQ(Gold(), gold + BondsRules::kEntryRewardAmount);
 }
 
 // A level of a staff bond needs every member owned with its stars; until then its button does nothing.

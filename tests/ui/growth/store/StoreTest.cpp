@@ -13,6 +13,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -21,10 +23,12 @@
 #include "play/Purchases.h"
 #include "support/GameTest.h"
 #include "ui/growth/store/FacilityCells.h"
+#include "ui/growth/store/StoreBadge.h"
 #include "ui/growth/store/StoreBuyMore.h"
 #include "ui/growth/store/StoreDetailPanel.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/growth/store/StoreRules.h"
 #include "ui/items/ItemDetailPanel.h"
 
 namespace {
@@ -55,8 +59,9 @@ class StoreTest : public GameTest {
     StorePanel::Open(target);
   }
 
+  // Past the moment in which a panel just shown lets a tap through to what it covers.
   void Tap(engine::Ref<engine::Node> widget) {
-    RunFor(0.3f);
+    RunFor(static_cast<float>(ArrivalGrace::kGraceSeconds));
     playthrough.Tap(CameraEx::UIMain()->WorldToScreenPoint(widget->Position()));
   }
   using GameTest::Tap;
@@ -70,6 +75,19 @@ class StoreTest : public GameTest {
     return row[0].y >= view[0].y - 0.01f && row[1].y <= view[1].y + 0.01f;
   }
   static bool IsReady(int area) { return Cell(area)->FindDeep("offer")->FindDeep("ready")->IsActiveInHierarchy(); }
+
+  // At level 4, with the gold for the second table and the tenth area, the second table bought from its row.
+  void BuySecondTableWithGoldForTheTenthArea() {
+    FacilityManager::Instance().UnlockRegion(kDiningRoom);
+    LevelManager::Instance().SetPlayerLevel(4);
+    TaskManager::Instance().RestStoryTask();
+    const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+    SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
+    OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+    Step(2);
+    ASSERT_TRUE(Cell(kSecondTableArea));
+    Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  }
 };
 
 TEST_F(StoreTest, ARegionNeedsItsLevelAndItsPrice) {
@@ -381,18 +399,27 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   EXPECT_FALSE(StorePanel::PlaceLeft());
 }
 
+// The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and
+// takes the tap, from the first moment, under the card as under a toast.
+TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 25, engine::Vec3(2, 1, 0));
+  Toast::Show(std::string("The table comes once the guests have finished"));  // as a purchase may say
+  Step(2);
+  ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+  ASSERT_FALSE(Showing<StorePanel>());
+  const auto buyMore = play::FindTapPoint("HomePanel/buyMore");
+  ASSERT_TRUE(buyMore) << "it waits for the card to go";
+  playthrough.Tap(*buyMore);
+  RunFor(0.3f);
+  EXPECT_TRUE(Showing<StorePanel>());
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+}
+
 // The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
 // into sight, rather than back to the locks.
 TEST_F(StoreTest, BuyMoreLandsOnARowThatTheGoldBuys) {
-  FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  LevelManager::Instance().SetPlayerLevel(4);
-  TaskManager::Instance().RestStoryTask();
-  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
-  SetGold(priceOf(kSecondTableArea) + priceOf(kTenthArea));
-  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
-  Step(2);
-  ASSERT_TRUE(Cell(kSecondTableArea));
-  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
   ASSERT_FALSE(Showing<StorePanel>());
   Tap("HomePanel/buyMore");
   RunFor(0.5f);
@@ -407,6 +434,49 @@ TEST_F(StoreTest, BuyMoreLandsOnARowThatTheGoldBuys) {
   ASSERT_TRUE(Cell(pointed));
   EXPECT_TRUE(InView(pointed)) << pointed;
   EXPECT_TRUE(play::FindShown("StorePanel/toNext").empty());
+}
+
+// The Store button on the home screen is marked while the store holds something that the player can buy at once: a
+// new level's furnishings light it, gold short of every price or a store bought out to the level leave it dark.
+TEST_F(StoreTest, TheStoreButtonIsMarkedWhileSomethingCanBeBought) {
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  FacilityManager& facilities = FacilityManager::Instance();
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) facilities.UnlockRegion(region);
+  const auto isMarked = [&](int gold) {
+    SetGold(gold);
+    RunFor(2 * StoreBadge::kCheckSeconds);
+    return !play::FindShown("HomePanel/store/canBuy").empty();
+  };
+  const auto cheapest = facilities.GetMinGoldFacilityConfig();
+  ASSERT_TRUE(cheapest);
+  const int price = StoreRules::GoldIn(cheapest->gold);
+  EXPECT_TRUE(isMarked(price)) << "the cheapest thing on sale";
+  EXPECT_FALSE(isMarked(price - 1)) << "short of every price";
+
+  // Everything that the level offers bought, areas first, then the versions that they open.
+  const auto buyOutTheLevel = [&] {
+    for (int pass = 0; pass < 3; ++pass) {
+      for (const auto& area : Rows().GetAllAreaConfig()) {
+        const auto& first = *area->facilityConfig[0];
+        if (facilities.IsUnlockRegion(area->regionType) && StoreRules::IsMet(first.lv) &&
+            !GameData::Instance().GetAreaUnlock(area->id)) {
+          facilities.UnlockArea(area->id, /*isAuto=*/true);
+        }
+      }
+      for (const auto& facility : Rows().GetAllFacilityConfig()) {
+        if (facility->preID > 0 && !facilities.IsUnlockFacility(facility->id) && StoreRules::IsOnSale(*facility)) {
+          facilities.Buy(facility->id, /*save=*/true);
+        }
+      }
+    }
+  };
+  buyOutTheLevel();
+  RunFor(1);
+  EXPECT_FALSE(isMarked(1'000'000)) << "nothing left at this level, whatever the gold";
+  levels.SetPlayerLevel(5);
+  EXPECT_TRUE(isMarked(1'000'000)) << "the next level's furnishings";
 }
 
 // Opened from the home screen, the store comes back where the player left it, so that a remembered spot still holds
@@ -459,6 +529,14 @@ TEST_F(StoreTest, ItStaysWhereThePlayerLeftItWhileTheNextStepIsOnTheSameList) {
   ASSERT_FALSE(Cell(pointed) && InView(pointed));
   reopen();
   ASSERT_EQ(toNext().size(), 1u);
+  // It stands in a strip of its own under the list, clear of every row's price and of the level that opens it.
+  Step();
+  EXPECT_FALSE(toNext()[0]->GetRect()->WorldRect().Overlaps(AreaList().GetRect().WorldRect()));
+  for (const auto& label : engine::UiQuery::Labels()) {
+    if (!label.label->GetNode().IsUnder(AreaList().GetNode())) continue;
+    EXPECT_FALSE(label.rect.Overlaps(engine::UiSpace::ToScreen(toNext()[0]->GetRect()->WorldRect())))
+        << label.label->Text();
+  }
   Tap(toNext()[0]);
   RunFor(0.3f);
   EXPECT_TRUE(Cell(pointed) && InView(pointed));

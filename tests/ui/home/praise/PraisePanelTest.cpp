@@ -1,8 +1,13 @@
+#include <cctype>
+#include <string_view>
+
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/PraiseRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +24,7 @@
 
 namespace {
 
-constexpr int kDishReview = 4;   // "I dreamt about the {0} afterwards."
+constexpr int kDishReview = 4;   // "I dreamt about {0} afterwards."
 constexpr int kFirstReview = 8;  // about no dish
 constexpr int kSunnyEggs = 10001;
 
@@ -102,6 +107,52 @@ TEST_F(PraisePanelTest, AReviewNamesItsDishAndItsGuestAndTheGuestOpensTheHandboo
   Tap("PraisePanel/reviews/cell0/guest");
   Await("HandbookDetailPanel/name");
   EXPECT_EQ(TextOf("HandbookDetailPanel/name"), Localized(440013));
+}
+
+// A review names a dish as the menu does, and the names are of every kind: "Sunny Eggs", "Nonna's Spaghetti",
+// "Golden Lobster". No article may stand before one ("The Nonna's Spaghetti") and no "is" after one ("The Sunny Eggs
+// is"), in a review or in a guest's remark.
+TEST_F(PraisePanelTest, EveryDishReviewReadsRightWithAnyDishsName) {
+  int named = 0;
+  for (const auto row : Korvel::ConfigMgr::GetAll<Korvel::PraiseInfoConfig>()) {
+    for (const int id : {row->desc, row->roletalk}) {
+      std::string words = Localized(id);
+      if (words.find("{0}") == std::string::npos) continue;
+      ++named;
+      for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (const std::string_view wrong : {"the {0}", "that {0}", "this {0}", "a {0}", "an {0}", "{0} is", "{0} was"})
+        EXPECT_EQ(words.find(wrong), std::string::npos) << id << ": " << Localized(id);
+    }
+  }
+  EXPECT_GE(named, 8);
+}
+
+// The handbook opened from the reviews covers them whole, so that only its own close button shows; opened alone, as
+// from the home screen, it keeps its own size.
+TEST_F(PraisePanelTest, TheHandbookOverTheReviewsCoversThemCloseButtonAndAll) {
+  const auto frameOf = [](const std::string& panel) {
+    return play::FindShown(panel + "/frame").at(0)->GetComponent<engine::RectTransform>();
+  };
+  Panels().Show("HandbookPanel");
+  Await("HandbookPanel/frame");
+  const engine::Vec2 own = frameOf("HandbookPanel")->SizeDelta();
+  Panels().Hide("HandbookPanel");
+  RunFor(1);
+
+  Open();
+  const auto reviews = frameOf("PraisePanel");
+  ASSERT_NE(reviews->SizeDelta(), own);  // or there would be nothing to cover
+  Tap("PraisePanel/handbook");
+  Await("HandbookPanel/frame");
+  EXPECT_EQ(frameOf("HandbookPanel")->SizeDelta(), reviews->SizeDelta());
+  EXPECT_EQ(frameOf("HandbookPanel")->AnchoredPosition(), reviews->AnchoredPosition());
+  Panels().Hide("HandbookPanel");
+  Panels().Hide("PraisePanel");
+  RunFor(1);
+
+  Panels().Show("HandbookPanel");
+  Await("HandbookPanel/frame");
+  EXPECT_EQ(frameOf("HandbookPanel")->SizeDelta(), own);
 }
 
 }  // namespace

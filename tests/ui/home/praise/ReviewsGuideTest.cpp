@@ -1,11 +1,16 @@
+#include <string>
+#include <vector>
+
 #include "data/config/rows/AllRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/LessonPacer.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "support/GameTest.h"
+#include "support/PointerCover.h"
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
@@ -70,11 +75,49 @@ TEST_F(ReviewsGuideTest, RosaShowsTheReviewsAndThenTheHandbook) {
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("HandbookPanel"));
 }
 
+// What the hand of her spot and its word lie over: the words of the button they point at, and any other button.
+std::vector<std::string> UnderTheHand(const std::string& target) {
+  const engine::Ref<engine::Node> button = play::FindShown(target).front();
+  const engine::Node& guide = Korvel::UIManager::Instance().FindUI("GuiPanel")->GetNode();
+  std::vector<std::string> covered;
+  for (const std::string part : {"hand", "tap"}) {
+    const engine::Rect pointer = play::FindShown("HollowOut/" + part).front()->GetRect()->WorldRect();
+    for (const std::string& path : play::CoveredByPointer(pointer, *button, guide))
+      covered.push_back(part + " over " + path);
+  }
+  return covered;
+}
+
+// Her hand and its word stand beside each button she points at, in English and in Chinese, on a side where they hide
+// neither the button's words nor another button: under the thumbs at the top they lay over the kitchen, and under the
+// handbook's button over a guest's picture in the reviews.
+class ReviewsGuideHandTest : public ReviewsGuideTest, public testing::WithParamInterface<Korvel::Language> {};
+
+TEST_P(ReviewsGuideHandTest, HerHandCoversNeitherTheButtonsWordsNorAnotherButton) {
+  Korvel::LocalizationManager::Instance().SetLanguage(GetParam());
+  Begin();
+  ReadTalk();
+  Await("GuiPanel/spot");
+  RunFor(0.5f);
+  EXPECT_EQ(UnderTheHand("HomePanel/top/rating"), std::vector<std::string>{});
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+  ReadTalk();
+  Await("GuiPanel/spot");
+  RunFor(0.5f);
+  EXPECT_EQ(UnderTheHand("PraisePanel/handbook"), std::vector<std::string>{});
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewsGuideHandTest,
+                         testing::Values(Korvel::Language::EN, Korvel::Language::ZH_CN));
+
 // The caret under her words shows once they are written out and a click turns the page: a moment after the click that
 // wrote them out, whose second click of a double click would not.
 TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
   Begin();
-  RunFor(0.4f);  // past the moment in which her words, just come, take no click
+  RunFor(0.45f);  // past the moment in which her words, just come, take no click
   EXPECT_FALSE(Shows("GuiPanel/talk/box/caret"));
   const std::string typed = Words();
   Click("GuiPanel/talk/page");
@@ -88,14 +131,15 @@ TEST_F(ReviewsGuideTest, HerCaretShowsOnceHerWordsAreWrittenOut) {
 // hole: she waits behind it, and goes on where she was once it has closed.
 TEST_F(ReviewsGuideTest, APanelOverTheGuidePutsHerAsideUntilItCloses) {
   Begin();
-  const std::string words = Words();
+  const auto page = [] { return Korvel::UIManager::Instance().FindUI<GuiPanel>()->TalkStr(); };
+  const std::string words = page();
   Korvel::UIManager::Instance().Show<BagPanel>();
   RunFor(0.5f);
   EXPECT_FALSE(Shows("GuiPanel/talk")) << "her talk would lie over the bag";
   EXPECT_TRUE(GuideManager::Instance().IsRunning());
   Korvel::UIManager::Instance().Hide("BagPanel");
   Await("GuiPanel/talk/box/words");
-  EXPECT_EQ(Words().substr(0, 8), words.substr(0, 8)) << "the same page";
+  EXPECT_EQ(page(), words) << "the same page";
   ReadTalk();
 
   Await("GuiPanel/spot");
