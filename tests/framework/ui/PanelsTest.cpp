@@ -83,9 +83,12 @@ TEST_F(PanelsTest, AWindowThatComesByItselfLetsATapOnItsWayThroughAndOneThatAnsw
   const Ref<BaseUI> byItself = Open(11);
   tapSoon();
   EXPECT_EQ(taps, 1) << "the tap was aimed at the button before the window came";
+  playthrough.Wait(0.7f);
+  playthrough.Tap(middle);
+  EXPECT_EQ(taps, 2) << "a hand that saw the button and not the window was still on its way to it";
   playthrough.Wait(1);
   playthrough.Tap(middle);
-  EXPECT_EQ(taps, 1) << "once the window has stood a moment, it takes taps";
+  EXPECT_EQ(taps, 2) << "once the window has stood as long as a hand takes to tap, it takes taps";
   Panels().Hide(*byItself);
 
   enum class Opens { AtOnce, ByTimer, ByRoutine };
