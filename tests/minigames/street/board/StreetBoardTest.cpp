@@ -2196,4 +2196,17 @@ TEST_F(StreetFirstWordsTest, RosasWordsOnTheStartEndOnRoll) {
   EXPECT_FALSE(Core::GuideTargetManager::Instance().IsCanEnter(5)) << "her words come once";
 }
 
+// The street's bar shows the diamonds beside the gold, as the restaurant's does: what the save holds on entering, and
+// a gain made on the board once it has flown in.
+TEST_F(StreetBoardTest, TheBarShowsTheDiamonds) {
+  GameData::Instance().AddDiamond(37);
+  EnterStreet();
+  const auto shown = [] { return ShownText("MonopolyPanel/top/diamonds/amount"); };
+  EXPECT_EQ(shown(), std::to_string(GameData::Instance().GetDiamond()));
+  GameData::Instance().AddDiamond(25, engine::Vec3(0));
+  RunFor(3);
+  EXPECT_EQ(shown(), std::to_string(GameData::Instance().GetDiamond()));
+  EXPECT_EQ(ShownText("MonopolyPanel/top/gold/amount"), std::to_string(GameData::Instance().GetGold()));
+}
+
 }  // namespace
