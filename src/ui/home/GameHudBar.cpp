@@ -212,10 +212,13 @@ void GameHudBar::ShowHolder() {
   const int mark = LevelScoreThreshold(*Levels().PlayerLevelConfig(), type);
   if (holdsIcon && static_cast<int>(type) - 1 < kindIcons.Count())
     EngineEx::SetSprite(holdsIcon, kindIcons[static_cast<int>(type) - 1]);
+  // While the level's score card rolls a gain of this score up, the pill reads the card's number, never one ahead.
+  const auto card = Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>();
+  const int score = (card ? card->ShownScore(type) : std::nullopt).value_or(LevelScoreOf(type));
   // The icon names the score; without one the words do.
-  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", LevelScoreOf(type), mark));
+  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", score, mark));
   const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
-  holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type), mark));
+  holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, score, mark));
 }
 
 void GameHudBar::KeepScores() {
@@ -271,6 +274,8 @@ void GameHudBar::LateUpdate() {
   if (focus_ && engine::Time::Now() >= focusUntil_) {
     focus_.reset();
     ShowHolder();
+  } else if (Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>()) {
+    ShowHolder();  // it follows the card's number as that rolls
   }
   if (expRoll->IsFlying()) return;
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();

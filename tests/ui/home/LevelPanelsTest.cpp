@@ -355,6 +355,30 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExpe
   EXPECT_FLOAT_EQ(BarFill(), 0.5f);
 }
 
+// The score card and the pill under the stars read the same number at every moment of a gain: the pill, which knows the
+// score at once, waits for the card's number as that rolls up, and both end on the score.
+TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const int before = levels.GetLevelScore(ScoreType::Decor);
+  constexpr int kGain = 9;
+  // As a purchase does: the score first, then the card with the gain.
+  levels.AddLevelScore(ScoreType::Decor, before + kGain);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, kGain);
+  Await("PlayerLevelDetailPanel/current");
+  Step();  // as the frame is drawn
+  std::vector<std::string> rolled;
+  for (int frame = 0; frame < 4 * 60 && IsShown("PlayerLevelDetailPanel/current"); ++frame) {
+    const std::string card = TextOf("PlayerLevelDetailPanel/current");
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(std::stoi(card), row.build)) << "frame " << frame;
+    if (rolled.empty() || rolled.back() != card) rolled.push_back(card);
+    Step();
+  }
+  EXPECT_GT(rolled.size(), 2u) << "the card rolls its number up";
+  EXPECT_EQ(rolled.back(), std::to_string(before + kGain));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+}
+
 // The level panel says what the stars under its title count.
 TEST_F(LevelPanelsTest, TheLevelPanelSaysWhatItsStarsCount) {
   const auto& row = *LevelManager::Instance().PlayerLevelConfig();
