@@ -51,6 +51,7 @@ constexpr int kScoreKindText[] = {110, 111, 112};
 constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three scores
 constexpr double kGainSeconds = 4;   // how long the pill names a score that has just grown
 constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
+constexpr float kKindIconGap = 4;    // and this far from it
 
 // The score that holds the next level back the most, when one does.
 std::optional<ScoreType> FurthestBehind() {
@@ -98,8 +99,13 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 void GameHudBar::OnEnable() {
   // The bar's numbers start after the icon that says it counts experience.
   if (kindIcon && kExpKind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kExpKind]);
-  if (const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr)
-    words->SetOffsetMin({kKindIconRoom, words->OffsetMin().y});
+  // They start right of where the icon ends, whatever its place on the bar: 44 pixels in, a long count such as
+  // 2606/4100 ran under its right half.
+  const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+  if (const auto icon = words ? kindIcon->GetNode().GetRect() : nullptr) {
+    const float iconEnd = icon->AnchoredPosition().x + icon->SizeDelta().x * (1 - icon->Pivot().x);
+    words->SetOffsetMin({std::max(kKindIconRoom, iconEnd + kKindIconGap), words->OffsetMin().y});
+  }
   KeepScores();
   focus_.reset();
   if (gainAnim) gainAnim->GetNode().SetActive(false);

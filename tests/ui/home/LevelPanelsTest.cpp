@@ -17,6 +17,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
@@ -377,6 +378,22 @@ TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
   EXPECT_GT(rolled.size(), 2u) << "the card rolls its number up";
   EXPECT_EQ(rolled.back(), std::to_string(before + kGain));
   EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+}
+
+// The experience bar's numbers stand right of its star, however long the pair: the star used to lie over the first
+// digits of a count such as 2606/4100. The layout check finds an icon moved over them.
+TEST_F(LevelPanelsTest, TheExperienceBarsStarLeavesItsDigitsClear) {
+  const auto label = play::FindShown("HomePanel/top/exp/text").at(0)->GetComponent<engine::Label>();
+  for (const char* count : {"7/40", "2606/4100", "182030/250000"}) {
+    label->SetText(count);
+    Step();
+    const engine::Node* over = play::IconOverDigits(*label);
+    EXPECT_EQ(over, nullptr) << count << " under " << (over ? over->Name() : "");
+  }
+  const auto star = play::FindShown("HomePanel/top/exp/kind").at(0)->GetRect();
+  star->SetAnchoredPosition(star->AnchoredPosition() + engine::Vec2(60, 0));
+  Step();
+  EXPECT_EQ(play::IconOverDigits(*label), &star->GetNode()) << "a star over the digits";
 }
 
 // The level panel says what the stars under its title count.
