@@ -53,7 +53,7 @@ void TaskManager::GoGetStoryTask() {
 void TaskManager::StoryTaskEnd() {
   const bool atOnce = std::exchange(isStoryTaskEndAtOnce, false);
   if (!curStoryTaskData || !std::exchange(isStoryTaskEnd, false)) return;
-  if (atOnce) return StoryTaskManager::Instance().TellEndStoryAtOnce();
+  if (atOnce) return StoryTaskManager::Instance().ContinueWithEndStory();
   StoryTaskManager::Instance().OnOpenTaskStory(curStoryTaskData->cfg->end_story);
 }
 
