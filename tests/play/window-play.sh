@@ -1,7 +1,7 @@
 #!/bin/bash
 # Plays a few moments through tools/scripts/window-play.sh, as a tester at a desktop would: the game starts in its
 # 1280 x 1100 window, a screenshot shows the window at that size with the game drawn in it, a click reaches the game,
-# and stop closes it.
+# and stop closes it through its quit, which saves.
 # Usage: window-play.sh BIN_DIR
 set -euo pipefail
 
@@ -48,6 +48,10 @@ wait 1
 key Escape
 SCRIPT
 "$play" alive || fail "the game ended"
+game=$(cat "$WINDOW_PLAY/game.pid")
 "$play" stop
 "$play" alive && fail "stop left the game running"
+kill -0 "$game" 2>/dev/null && fail "stop left the game running as process $game"
+# It quit as from the close button, and wrote on the way out, before its X screen went
+grep -q '"app_end"' "$WINDOW_PLAY/data/analytics.jsonl" || fail "the game did not quit through its quit: it saved nothing"
 echo "window-play: started, shot, clicked and stopped"

@@ -74,9 +74,14 @@ start() {
   export DISPLAY
   local locale=en_GB.UTF-8
   [[ $lang == zh* ]] && locale=zh_CN.UTF-8
-  (cd / && unset SDL_VIDEODRIVER WAYLAND_DISPLAY && LANG=$locale LC_ALL= LC_MESSAGES= \
-    setsid "$bin/bistro" --data "$data" </dev/null >"$session/game.log" 2>&1 &
-    echo $! >"$session/game.pid")
+  # The game writes down its own process id. The id of the shell that starts it would take the end signal of stop in
+  # its place, and the game, still running, would end only as the X screen went: without its save.
+  rm -f "$session/game.pid"
+  (cd / && unset SDL_VIDEODRIVER WAYLAND_DISPLAY && exec env LANG="$locale" LC_ALL='' LC_MESSAGES='' \
+    setsid sh -c 'echo $$ >"$1" && shift && exec "$@"' sh "$session/game.pid" "$bin/bistro" --data "$data" \
+    </dev/null >"$session/game.log" 2>&1) &
+  for _ in $(seq 100); do [[ -s $session/game.pid ]] && break; sleep 0.1; done
+  [[ -s $session/game.pid ]] || fail "the game did not start"
   window=$(timeout 60 xdotool search --sync --onlyvisible --name "Bistro Street" | head -1) ||
     fail "no window showed: $(cat "$session/game.log")"
   echo "$window" >"$session/window"
@@ -130,7 +135,10 @@ stop() {
     # instead would leave the game talking to a window that is gone, and the X library ends it on the spot.
     kill -TERM "$(cat "$session/game.pid")"
     for _ in $(seq 100); do running || break; sleep 0.1; done
-    running && xdotool windowclose "$window" 2>/dev/null
+    if running; then
+      echo "window-play: the game did not end on the end signal; its window is closed, which loses what it did not save" >&2
+      xdotool windowclose "$window" 2>/dev/null
+    fi
   fi
   [[ -f $session/x.pid ]] && kill "$(cat "$session/x.pid")" 2>/dev/null || true
   rm -f "$session/game.pid" "$session/x.pid" "$session/window" "$session/display"

@@ -140,8 +140,9 @@ const std::string& ProgressAccess::GetRestaurantTitle() {
   return title;
 }
 
+// The player typed it and may close the game at once: it goes to the disk within a few frames, not at the next pass.
 void ProgressAccess::SetRestaurantTitle(std::string title) {
-  Announce(Record().restaurantTitle, std::move(title), false, MsgType::RestaurantTitleChange);
+  Announce(Record().restaurantTitle, std::move(title), true, MsgType::RestaurantTitleChange);
 }
 
 // --- The restaurant, its dishes and its staff ---

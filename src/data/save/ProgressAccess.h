@@ -36,6 +36,7 @@ class ProgressAccess {
   void AddDiamond(int diamond, std::optional<engine::Vec3> flypos = {}, int flag = 0);
   // An unnamed restaurant gets the default name.
   const std::string& GetRestaurantTitle();
+  // Written within six frames.
   void SetRestaurantTitle(std::string title);
   int GetBgmIndex() const { return Record().currentBgmIndex; }
   void SetBgmIndex(int value) { Store(Record().currentBgmIndex, value); }

@@ -158,7 +158,7 @@ void TaskChatHudItem::OnGoto() {
   // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
   // already: a done task has nowhere else to go.
   if (!rewardsOnTap && task->GetTaskState() == TaskState::Completed) {
-    if (tasks.isStoryTaskEnd) tasks.StoryTaskEnd();
+    if (tasks.IsEndStoryDue()) tasks.StoryTaskEnd();
     return;
   }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {

@@ -14,6 +14,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "online/analytics/AnalyticsLog.h"
 #include "support/GameTest.h"
+#include "support/KillAtFrames.h"
 #include "support/Tables.h"
 #include "ui/guide/GuiPanel.h"
 #include "ui/guide/ParallelGuides.h"
@@ -200,6 +201,33 @@ TEST_F(ParallelGuideTest, RosaAsksForTheRestaurantsNameOnceDailyTasksOpen) {
   GameDebug::Instance().isCloseGuide = false;
   RunFor(2);
   EXPECT_TRUE(play::FindShown("GuiPanel/talk").empty()) << "a finished guide is never offered again";
+}
+
+// The name given at Rosa's request is on the disk a few frames after the tap, so that a game killed then, or one whose
+// window went before it could save on the way out, still has it; and a name there is never asked for again (below).
+// It used to wait for the next pass of the save, a minute of play, and a kill in that minute lost it.
+TEST_F(ParallelGuideTest, TheNameGivenAtHerRequestIsOnTheDiskAtOnce) {
+  GameData& save = GameData::Instance();
+  GameDebug::Instance().isCloseGuide = false;
+  save.SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  GuideManager::Instance().OnUpdate();
+  Await("GuiPanel/talk");
+  ReadTalk();
+  Await("NamePanel");
+  const auto named = [] { return std::vector<int>{GameData::Instance().GetRestaurantTitle() == "Chez Rosa"}; };
+  ASSERT_EQ(named(), std::vector<int>{false});
+
+  Apply("Chez Rosa");
+  ASSERT_EQ(named(), std::vector<int>{true});
+  KillAtFrames kills;
+  kills.Copy(playthrough, {0, 10, 30, 120, 600});
+  playthrough.Quit();
+  const std::map<int, std::vector<int>> seen = kills.Reopen(named);
+  for (const auto& [frame, held] : seen) {
+    if (frame < 10) continue;
+    EXPECT_EQ(held, std::vector<int>{true}) << "killed " << frame << " frames after the tap";
+  }
 }
 
 // A restaurant the player has named already, in the settings, has a name over its door: Rosa does not ask for one, and

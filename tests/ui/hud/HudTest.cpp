@@ -260,9 +260,9 @@ TEST_F(HudTest, ATapOnTheBubbleOfADoneTaskAsksForHerWordsAndGoesNowhereElse) {
   const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
   bubble->SetContent("Open the Front Garden");
 
-  tasks.isStoryTaskEnd = true;
+  tasks.MarkEndStoryDue();
   bubble->OnGoto();
-  EXPECT_FALSE(tasks.isStoryTaskEnd) << "her words are asked for";
+  EXPECT_FALSE(tasks.IsEndStoryDue()) << "her words are asked for";
   bubble->OnGoto();
   Step(2);
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StorePanel")) << "a done task's way is not taken";
