@@ -228,7 +228,40 @@ void CheckSpills(std::vector<std::string>& faults) {
   }
 }
 
+// A number reads whole: no icon drawn after it, beside it in the same widget, lies over its digits, as the experience
+// bar's star lay over the first digits of a long count.
+void CheckIconsOverDigits(std::vector<std::string>& faults) {
+  for (const auto& [label, shown] : UiQuery::Labels()) {
+    if (const Node* icon = IconOverDigits(*label)) {
+      faults.push_back(
+          fmt::format("{} lies over the digits of {} \"{}\"", Name(*icon), Name(label->GetNode()), label->Text()));
+    }
+  }
+}
+
 }  // namespace
+
+const Node* IconOverDigits(const Label& label) {
+  constexpr float kIconHeights = 3;  // of the text's own height, at most, for an image beside it to be an icon
+  const std::string& words = label.Text();
+  if (std::none_of(words.begin(), words.end(), [](char c) { return c >= '0' && c <= '9'; })) return nullptr;
+  const Node& node = label.GetNode();
+  const Node* parent = node.ParentNode();
+  if (!parent) return nullptr;
+  const Rect rect = OnScreen(node);
+  const float width = std::min(rect.Width(), label.PreferredWidth() * label.FitScale());
+  const Rect text{{rect.Center().x - width / 2, rect.min.y}, {rect.Center().x + width / 2, rect.max.y}};
+  const int drawn = node.SiblingIndex();
+  for (const Node* other : parent->ChildNodes()) {
+    if (other == &node || other->SiblingIndex() < drawn || !other->GetRect() || !other->GetComponent<Image>()) continue;
+    if (!UiQuery::IsVisible(*other)) continue;
+    const Rect icon = OnScreen(*other);
+    if (icon.Height() > kIconHeights * rect.Height() || icon.Width() > kIconHeights * rect.Height()) continue;
+    const Rect over = icon.Intersection(text);
+    if (over.Width() > kSlack * 2 && over.Height() > kSlack * 2) return other;
+  }
+  return nullptr;
+}
 
 const Node* ChipSpilledFrom(const Label& label) {
   constexpr float kChipHeights = 2.5f;  // of the text's own height, at most, for a holder to be its chip
@@ -250,6 +283,7 @@ const Node* ChipSpilledFrom(const Label& label) {
 std::vector<std::string> LayoutFaults() {
   std::vector<std::string> faults;
   CheckSpills(faults);
+  CheckIconsOverDigits(faults);
   const auto huds = HudManager::Find();
   if (!huds) return faults;
   std::vector<Bubble> bubbles;

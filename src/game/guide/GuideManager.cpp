@@ -73,7 +73,7 @@ void GuideManager::StartGuide(int id, int stepId, bool isInterrupt) {
   const bool hasWayThere = isInterrupt && StepRow(stepId) && HasWayBack(StepRow(stepId)->jumpId);
   if (!target.empty() && !GuideTargetManager::Instance().GetTargetCollect(target) && !hasWayThere) {
     engine::Log::Info("引导等待目标：{} - {} {}", id, stepId, target);
-    held = Held{id, stepId, target};
+    held = Held{id, stepId};
     GuideRunning& running = GuideTargetManager::Instance().guideRunning;
     running = static_cast<GuideRunning>(static_cast<int>(running) & ~static_cast<int>(GuideRunning::Guide));
     return;
@@ -104,7 +104,8 @@ std::string GuideManager::TargetAhead(GuideStepRow row) {
 }
 
 bool GuideManager::ResumeHeldGuide() {
-  if (!held || step.IsValid() || !GuideTargetManager::Instance().GetTargetCollect(held->target)) return false;
+  if (!held || step.IsValid()) return false;
+  if (!GuideTargetManager::Instance().GetTargetCollect(TargetAhead(StepRow(held->stepId)))) return false;
   const Held resumed = *held;
   held.reset();
   GuideTargetManager::Instance().StartGuide(resumed.guideId, resumed.stepId);

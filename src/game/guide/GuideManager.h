@@ -104,11 +104,11 @@ class GuideManager : public SingletonBase<GuideManager> {
   int GetStepId(int guideId) const { return guideData ? guideData->GetStepId(guideId) : 0; }
   EGuideStepState GetStepState(int guideId, int stepId) const;
 
-  // A guide that waits for its screen: its id and the step to resume at, and the target that its steps point at.
+  // A guide that waits for its screen: its id, and the step to resume at, whose target (`TargetAhead`) is on that
+  // screen.
   struct Held {
     int guideId = 0;
     int stepId = 0;
-    std::string target;
   };
   const std::optional<Held>& HeldGuide() const { return held; }
   // Starts the held guide once its target is on screen; false, and nothing changes, while it is not.

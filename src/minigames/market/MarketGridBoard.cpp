@@ -61,6 +61,8 @@ void MarketGridBoard::OnEnable() {
   game::event().Add(this, MsgType::MarketRefresh, [this] { OnRefreshAllCell(true); });
   game::event().Add(this, MsgType::ItemFly, {this, &MarketGridBoard::OnGridFly});
   game::event().Add(this, MsgType::ItemFlyOver, {this, &MarketGridBoard::OnGridFlyOver});
+  // What changed while the board was away is not missed.
+  if (shown) ShowStuck();
 }
 
 void MarketGridBoard::OnDisable() {
@@ -112,9 +114,8 @@ void MarketGridBoard::OnItemRemove() {
 
 // The wait of a used-up board runs in every frame, so that it ends while the player looks at it.
 void MarketGridBoard::CheckRefreshShopTime(float dt) {
-  const bool over = MarketGameController::Instance().IsClearOver() || IsStuckForTheDay();
-  if (refreshShopNode) refreshShopNode->SetActive(over && !flyingIn);
-  if (!over || flyingIn) return;
+  if (refreshShopNode) refreshShopNode->SetActive(waitsForGoods && !flyingIn);
+  if (!waitsForGoods || flyingIn) return;
   nowShopTime -= dt;
   if (refreshShopTime) refreshShopTime->SetText(TimeTool::FormatTimeStr(std::max(0, static_cast<int>(nowShopTime))));
   if (nowShopTime <= 0) OnRefreshAllCell(true);
@@ -182,23 +183,26 @@ bool MarketGridBoard::IsStuckForTheDay() const {
   return !CanRefreshByAd() && !shelfLeft;
 }
 
-// A stuck board says so for as long as it stays stuck, and names the way on that is left.
+// A stuck board says so for as long as it stays stuck, and names the way on that is left. Whether the board waits for
+// new goods is settled here too: both change only with a move, a clear, a deal or an opened shelf.
 void MarketGridBoard::ShowStuck() {
+  const bool forTheDay = IsStuckForTheDay();
+  waitsForGoods = MarketGameController::Instance().IsClearOver() || forTheDay;
   if (!stuckNode) return;
   const bool stuck = IsStuck();
   stuckNode->SetActive(stuck);
   if (!stuck || !stuckText) return;
-  const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf() && !IsStuckForTheDay();
+  const bool canOpenShelf = adGridNode && adGridNode->IsActiveSelf() && !forTheDay;
   const bool canRefresh = CanRefreshByAd();
   int text = kStuckText;
-  if (IsStuckForTheDay()) {
+  if (forTheDay) {
     text = kStuckForTheDayText;
   } else if (canOpenShelf) {
     text = canRefresh ? kStuckWithShelfText : kStuckShelfOnlyText;
   }
   stuckText->SetText(Korvel::LocalizationManager::GetString(text));
   // With no ad left the wait for new goods is the way out, and it shows on its own.
-  if (const auto arrow = stuckNode->Find("arrow")) arrow->SetActive(!IsStuckForTheDay());
+  if (const auto arrow = stuckNode->Find("arrow")) arrow->SetActive(!forTheDay);
 }
 
 void MarketGridBoard::ShowHowTo() {

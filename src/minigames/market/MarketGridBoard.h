@@ -57,6 +57,7 @@ class MarketGridBoard : public engine::Component {
   // How the shelves play, for a player's first clears.
   void ShowHowTo();
   void PlaceHowTo();
+  // Also settles `waitsForGoods`.
   void ShowStuck();
   void OnGridFly(FlyType type, engine::Ref<engine::Node> end);
   void OnGridFlyOver(FlyType type, engine::Ref<FlyCell> fly);
@@ -77,6 +78,7 @@ class MarketGridBoard : public engine::Component {
   float flyInGrace = 3;
 
   float nowShopTime = 0;
+  bool waitsForGoods = false;  // used up, or stuck for the day: the wait for new goods runs
   bool marketItemRemoveComplete = false;
   engine::List<int> gridTipsIds;
   float tipsTime = 0;

@@ -51,6 +51,7 @@ constexpr int kScoreKindText[] = {110, 111, 112};
 constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three scores
 constexpr double kGainSeconds = 4;   // how long the pill names a score that has just grown
 constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
+constexpr float kKindIconGap = 4;    // and this far from it
 
 // The score that holds the next level back the most, when one does.
 std::optional<ScoreType> FurthestBehind() {
@@ -98,8 +99,13 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
 void GameHudBar::OnEnable() {
   // The bar's numbers start after the icon that says it counts experience.
   if (kindIcon && kExpKind < kindIcons.Count()) EngineEx::SetSprite(kindIcon, kindIcons[kExpKind]);
-  if (const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr)
-    words->SetOffsetMin({kKindIconRoom, words->OffsetMin().y});
+  // They start right of where the icon ends, whatever its place on the bar: 44 pixels in, a long count such as
+  // 2606/4100 ran under its right half.
+  const auto words = expText && kindIcon ? expText->GetNode().GetComponent<engine::RectTransform>() : nullptr;
+  if (const auto icon = words ? kindIcon->GetNode().GetRect() : nullptr) {
+    const float iconEnd = icon->AnchoredPosition().x + icon->SizeDelta().x * (1 - icon->Pivot().x);
+    words->SetOffsetMin({std::max(kKindIconRoom, iconEnd + kKindIconGap), words->OffsetMin().y});
+  }
   KeepScores();
   focus_.reset();
   if (gainAnim) gainAnim->GetNode().SetActive(false);
@@ -212,10 +218,13 @@ void GameHudBar::ShowHolder() {
   const int mark = LevelScoreThreshold(*Levels().PlayerLevelConfig(), type);
   if (holdsIcon && static_cast<int>(type) - 1 < kindIcons.Count())
     EngineEx::SetSprite(holdsIcon, kindIcons[static_cast<int>(type) - 1]);
+  // While the level's score card rolls a gain of this score up, the pill reads the card's number, never one ahead.
+  const auto card = Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>();
+  const int score = (card ? card->ShownScore(type) : std::nullopt).value_or(LevelScoreOf(type));
   // The icon names the score; without one the words do.
-  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", LevelScoreOf(type), mark));
+  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", score, mark));
   const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
-  holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, LevelScoreOf(type), mark));
+  holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, score, mark));
 }
 
 void GameHudBar::KeepScores() {
@@ -271,6 +280,8 @@ void GameHudBar::LateUpdate() {
   if (focus_ && engine::Time::Now() >= focusUntil_) {
     focus_.reset();
     ShowHolder();
+  } else if (Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>()) {
+    ShowHolder();  // it follows the card's number as that rolls
   }
   if (expRoll->IsFlying()) return;
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();

@@ -196,7 +196,7 @@ void HomePanel::OnUpdate() {
   TaskManager& tasks = TaskManager::Instance();
   // Only words that wait for a calm moment ask after it: asking tells the hand that a beat is due.
   if (tasks.EndStoryAwaitsCalm() && (!LessonPacer::MayTellStory() || !HandRest::MayTalk())) return;
-  tasks.isStoryTaskEnd ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
+  tasks.IsEndStoryDue() ? tasks.StoryTaskEnd() : tasks.GoGetStoryTask();
 }
 
 // A level that experience raised has its card at its moment, before the lessons of what it opens: over the home

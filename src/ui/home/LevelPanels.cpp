@@ -382,6 +382,14 @@ void PlayerLevelDetailPanel::RefreshUI(ScoreType type, int cur, int score) {
   type == scoreType ? ShowGain(cur, score) : Fill(type, cur, score);
 }
 
+std::optional<int> PlayerLevelDetailPanel::ShownScore(ScoreType type) const {
+  if (type != scoreType || _isClosing || !GetNode().IsActiveInHierarchy()) return std::nullopt;
+  int shown = 0;
+  const std::string& text = curText->Text();
+  if (std::from_chars(text.data(), text.data() + text.size(), shown).ec != std::errc()) return std::nullopt;
+  return shown;
+}
+
 std::string PlayerLevelDetailPanel::TypeIcon() const {
   const int index = static_cast<int>(scoreType) - 1;
   return index >= 0 && index < typeIconPath.Count() ? typeIconPath[index] : std::string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/core/timers/Timer.h"
@@ -125,6 +126,9 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void OnShow(const std::any& arg) override;
   // A further gain while the pop-up shows; another kind of score takes the pop-up over.
   void RefreshUI(ScoreType type, int cur, int score);
+  // The number that the card shows just now for `type`, as its gain flies in and rolls up; none while it shows another
+  // score or is closing. The top bar names the same number meanwhile.
+  std::optional<int> ShownScore(ScoreType type) const;
 
  protected:
   void Awake() override;

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kPlatesOutText = 2089005;      // "Out of clean plates: wash up!"
 constexpr int kToWashText = 2089011;         // "to wash"
-constexpr int kPlatesLowText = 2089012;      // "to wash: few clean plates left"
+constexpr int kPlatesLowText = 2089012;      // "to wash: plates low, sponge at {0}"
 constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sponge to wash up."
 constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
 constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
@@ -153,8 +153,11 @@ void WashHudItem::RefreshCount() {
     words = engine::Texts::Get(kitchen.WashedWhileClosed(_floorType) ? kWashedClosedText : kToWashText);
   } else if (!washers.empty()) {
     words = engine::Format(engine::Texts::Get(kWasherComesText), washers[0]->Name(), KitchenManager::kMaxDirtyDishes);
+  } else if (WasherPostIsOpen()) {
+    words = engine::Texts::Get(kPostAWasherText);
   } else {
-    words = engine::Texts::Get(WasherPostIsOpen() ? kPostAWasherText : kPlatesLowText);
+    // Nothing at the sink takes a tap yet: the words say when the sponge comes that does.
+    words = engine::Format(engine::Texts::Get(kPlatesLowText), KitchenManager::kMaxDirtyDishes);
   }
   ShowWords(words, alarm);
 }

@@ -155,7 +155,7 @@ void TaskChatHudItem::OnGoto() {
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
   // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once.
-  if (!rewardsOnTap && tasks.isStoryTaskEnd && task->GetTaskState() == TaskState::Completed) {
+  if (!rewardsOnTap && tasks.IsEndStoryDue() && task->GetTaskState() == TaskState::Completed) {
     tasks.StoryTaskEnd();
     return;
   }

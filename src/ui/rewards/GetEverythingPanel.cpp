@@ -2,16 +2,11 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiSpace.h"
 #include "framework/ui/motion/UITween.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -27,77 +22,6 @@ constexpr float kLineWidth = 270;
 constexpr float kLineGap = 16;
 constexpr float kFrameSides = 128;
 constexpr float kNarrowestFrame = 620;
-// How far inside its button's edge a finger beside it is brought, and the room the frame keeps from the screen's edges
-// (more above, for the ribbon that stands out of it), in screen pixels.
-constexpr float kFingerInside = 60;
-constexpr float kEdgeRoom = 24;
-constexpr float kRibbonRoom = 90;
-
-// A clamp that leaves a card too big for the room where it is.
-float Within(float value, float low, float high) { return low > high ? 0.0f : std::clamp(value, low, high); }
-
-// Empty for a node that does not show, such as one of a window that a window of a higher layer hides.
-engine::Rect OnScreen(const engine::Node& node) {
-  const auto rect = node.GetRect();
-  if (!rect || !node.IsActiveInHierarchy()) return {};
-  const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
-  return shown.Width() > 0 && shown.Height() > 0 ? shown : engine::Rect{};
-}
-
-// Where a card that goes to the finger may stand, in screen pixels: within the frame of the panel under it, so that it
-// never hangs off that panel's side, and below the top bar's counters and that panel's close button, which it would
-// hide. Its ribbon stands out above the card.
-struct Room {
-  float left = 0, right = 0, top = 0;
-  std::vector<engine::Rect> above;  // what the card keeps below, where it comes over it
-
-  float TopOver(float from, float to) const {
-    float most = top;
-    for (const engine::Rect& keep : above) {
-      if (keep.max.x > from && keep.min.x < to) most = std::min(most, keep.min.y - kEdgeRoom - kRibbonRoom);
-    }
-    return most;
-  }
-};
-
-// The shallowest node of that name: a window's own frame rather than the frame of an item in its lists.
-engine::Node* Shallowest(engine::Node& root, std::string_view name) {
-  std::vector<engine::Node*> level{&root};
-  while (!level.empty()) {
-    std::vector<engine::Node*> next;
-    for (engine::Node* node : level) {
-      for (engine::Node* child : node->ChildNodes()) {
-        if (child->Name() == name) return child;
-        next.push_back(child);
-      }
-    }
-    level = std::move(next);
-  }
-  return nullptr;
-}
-
-Room RoomAround(const Korvel::BaseUI& card, engine::Vec2 screen) {
-  Room room{kEdgeRoom, screen.x - kEdgeRoom, screen.y - kRibbonRoom, {}};
-  for (const Korvel::UIInfo& info : Korvel::UIManager::Instance().ShowingList()) {
-    // The windows, which dim what lies behind them; the home screen and the world's bubbles have no frame of theirs.
-    if (!info.ui || info.ui.Get() == &card || !info.mask || !info.ui->GetNode().IsActiveInHierarchy()) continue;
-    engine::Node* frame = Shallowest(info.ui->GetNode(), "frame");
-    const engine::Rect shown = frame ? OnScreen(*frame) : engine::Rect{};
-    if (shown.IsEmpty()) continue;
-    room.left = std::max(kEdgeRoom, shown.min.x);
-    room.right = std::min(screen.x - kEdgeRoom, shown.max.x);
-    if (const engine::Ref<engine::Node> close = frame->FindDeep("close")) {
-      if (const engine::Rect button = OnScreen(*close); !button.IsEmpty()) room.above.push_back(button);
-    }
-  }
-  if (const auto home = Korvel::UIManager::Instance().FindUI("HomePanel")) {
-    const engine::Ref<engine::Node> bar = home->GetNode().FindDeep("top");
-    if (const engine::Rect counters = bar ? OnScreen(*bar) : engine::Rect{}; !counters.IsEmpty()) {
-      room.above.push_back(counters);
-    }
-  }
-  return room;
-}
 
 struct Request {
   std::optional<GetEverythingPanel::Rewards> rewards;
@@ -164,13 +88,11 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _isShowAll = false;
   _isClosePanel = false;
   _wasCovered = false;
-  _coveredUnseen = false;
-  _shownFrame = engine::Time::FrameCount();
   SetContentHeight(kInitialHeight);
   FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
-  // A card that comes at a tap, such as the claim of a reward, has its button ready under the finger.
+  // The same rewards always stand in the same place, whatever tap brought them, so that a hand that has learned where
+  // the button is finds it there, and not an item's card.
   if (frame) frame->SetAnchoredPosition(*(framePlace ? framePlace : (framePlace = frame->AnchoredPosition())));
-  MeetTheFinger(/*mayRise=*/false);
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
@@ -182,15 +104,10 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
 // closes, so that the player sees a second card rather than take it for the screen behind.
 void GetEverythingPanel::OnFocus() {
   if (!std::exchange(_wasCovered, false) || !frame) return;
-  // The tap that closes a card which came with this one finds the button in the same place for the next.
-  if (std::exchange(_coveredUnseen, false)) MeetTheFinger(/*mayRise=*/true);
   if (const auto pop = frame->GetNode().GetComponent<UITweenScale>()) pop->Play();
 }
 
-void GetEverythingPanel::OnLostFocus() {
-  _wasCovered = true;
-  if (engine::Time::FrameCount() == _shownFrame) _coveredUnseen = true;
-}
+void GetEverythingPanel::OnLostFocus() { _wasCovered = true; }
 
 void GetEverythingPanel::OnHidePanel() {
   if (!_isClosePanel) return;
@@ -244,41 +161,6 @@ void GetEverythingPanel::FitFrame(int count) {
   const int columns = std::clamp(count, 1, kLinesPerRow);
   const float lines = columns * kLineWidth + (columns - 1) * kLineGap + kFrameSides;
   frame->SetLength(0, std::clamp(lines, kNarrowestFrame, *frameWidth));
-}
-
-// Only at the tap itself: a card that comes by itself, or after a key, stays where the template puts it.
-void GetEverythingPanel::MeetTheFinger(bool mayRise) {
-  if (!frame || !getBtn || !engine::Input::PointerWentUp()) return;
-  const engine::Node* parent = frame->GetNode().ParentNode();
-  if (!parent) return;
-  // In screen pixels, as laid out, without the pop that may be scaling the frame just now.
-  const engine::Vec2 pivot = engine::UiSpace::ToScreen(engine::Vec2(frame->GetNode().Position()));
-  const float scale = frame->GetNode().LocalScale().x > 0 ? frame->GetNode().LocalScale().x : 1.0f;
-  const auto unscaled = [&](engine::Vec2 point) { return pivot + (point - pivot) / scale; };
-  const engine::Rect shownButton = engine::UiSpace::ToScreen(getBtn->GetRect().WorldRect());
-  const engine::Rect shownFrame = engine::UiSpace::ToScreen(frame->WorldRect());
-  const engine::Rect button{unscaled(shownButton.min), unscaled(shownButton.max)};
-  const engine::Rect card{unscaled(shownFrame.min), unscaled(shownFrame.max)};
-
-  const engine::Vec2 finger = engine::Input::PointerPosition();
-  // Risen to a tap above its button, the card would stand over the title of the panel that the tap was on and stays
-  // behind it, such as an offer's, and off the middle: it stays where it stands, and only comes down to a tap below.
-  // The tap that closed a card over it was on a card that has gone.
-  if (!mayRise && finger.y > button.max.y) return;
-  engine::Vec2 shift{0, finger.y - button.Center().y};
-  if (!mayRise) shift.y = std::min(0.0f, shift.y);
-  const float inLeft = button.min.x + kFingerInside, inRight = button.max.x - kFingerInside;
-  if (inLeft < inRight) shift.x = finger.x - std::clamp(finger.x, inLeft, inRight);
-  const engine::Vec2 screen = engine::Screen::Size();
-  const Room room = RoomAround(*this, screen);
-  shift.x = Within(shift.x, room.left - card.min.x, room.right - card.max.x);
-  shift.y =
-      Within(shift.y, kEdgeRoom - card.min.y, room.TopOver(card.min.x + shift.x, card.max.x + shift.x) - card.max.y);
-
-  const auto local = [&](engine::Vec2 point) {
-    return engine::Vec2(parent->InverseTransformPoint(engine::Vec3(engine::UiSpace::ToWorld(point), 0)));
-  };
-  frame->SetAnchoredPosition(frame->AnchoredPosition() + local(pivot + shift) - local(pivot));
 }
 
 void GetEverythingPanel::SetContentHeight(int height) {

@@ -59,9 +59,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   void SetContentHeight(int height);
   // Fits the frame to the rows of lines that the rewards take, up to the full height.
   void FitFrame(int count);
-  // Moves the frame so that its button lies under the finger that has just let go, as far as the screen allows. Unless
-  // it `mayRise`, only down: risen, it would stand over the title of the panel that the finger tapped, behind it.
-  void MeetTheFinger(bool mayRise);
 
   engine::Ref<GetEverythingItem> template_;
   float showDelay = 0;
@@ -80,9 +77,7 @@ class GetEverythingPanel : public Korvel::BaseUI {
   Korvel::UObjectPool<GetEverythingItem> itemPool;
   bool _isShowAll = false;
   bool _isClosePanel = false;
-  bool _wasCovered = false;     // another panel has stood over it since it showed
-  bool _coveredUnseen = false;  // a card shown with it, such as a recruit's new face, stood over it from the start
-  int64_t _shownFrame = -1;
+  bool _wasCovered = false;                // another panel has stood over it since it showed
   std::optional<float> frameWidth;         // as the template lays it out, for three lines a row
   std::optional<engine::Vec2> framePlace;  // where the template puts the frame
 };

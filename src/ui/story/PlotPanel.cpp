@@ -1,5 +1,7 @@
 #include "ui/story/PlotPanel.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StoryRows.h"
@@ -9,11 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
@@ -30,6 +35,8 @@ namespace {
 constexpr std::string_view kIdle = "idle";
 // From the "/" of a closing tag to its ">", as in "</color>".
 constexpr int kClosingTagReach = 6;
+// Between the words and the street's Roll button under them.
+constexpr float kRollRoom = 16;
 
 }  // namespace
 
@@ -173,6 +180,7 @@ void PlotPanel::Describe(engine::Type<PlotPanel>& type) {
       .Required("optionList", &Self::optionList)
       .Required("roleAnimsList", &Self::roleAnimsList)
       .Field("caret", &Self::caret)
+      .Field("box", &Self::box)
       .Field("talkRate", &Self::talkRate)
       .Field("talkSpeedRate", &Self::talkSpeedRate)
       .Action("OnNext", &Self::OnNext)
@@ -229,6 +237,35 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
   return at;
 }
 
+// The words stand at the foot of the screen, and the speakers above them. On the street that is where the Roll button
+// stands, which a story there asks for as often as not: the words and the speakers rise just clear of it, as soon as
+// both are laid out.
+void PlotPanel::KeepClearOfTheBoardsRoll() {
+  if (!box) return;
+  const engine::Ref<engine::RectTransform> roles = roleAnimsList->GetNode().GetRect();
+  if (!boxRest) boxRest = box->AnchoredPosition();
+  if (roles && !rolesRest) rolesRest = roles->AnchoredPosition();
+  float lift = 0;
+  const auto board = Korvel::UIManager::Instance().FindUI("MonopolyPanel");
+  const engine::Ref<engine::Node> controls = board ? board->GetNode().FindDeep("controls") : nullptr;
+  if (const engine::Ref<engine::Node> roll = controls ? controls->Find("roll") : nullptr;
+      roll && roll->IsActiveInHierarchy()) {
+    // In screen pixels, from the top of the button with the count of dice that stands on it, then in the panel's units.
+    const auto shown = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
+    const engine::Rect button = shown(*roll);
+    const engine::Rect words = shown(box->GetNode());
+    if (button.Height() <= 0 || words.Height() <= 0) return;
+    float top = button.max.y;
+    if (const engine::Ref<engine::Node> count = roll->Find("diceCount"); count && count->IsActiveInHierarchy())
+      top = std::max(top, shown(*count).max.y);
+    const float raised = box->AnchoredPosition().y - boxRest->y;
+    lift = std::max(0.0f, raised + (top + kRollRoom - words.min.y) * box->SizeDelta().y / words.Height());
+  }
+  if (std::abs(box->AnchoredPosition().y - (boxRest->y + lift)) < 0.5f) return;
+  box->SetAnchoredPosition(*boxRest + engine::Vec2(0, lift));
+  if (roles) roles->SetAnchoredPosition(*rolesRest + engine::Vec2(0, lift));
+}
+
 bool PlotPanel::StepsAside() const {
   if (storyConfigs.empty() || awaitsAd || _customerGroup) return false;
   // A story step waits for this very panel to close, and a guest's talk holds its group: both stay.
@@ -239,6 +276,7 @@ bool PlotPanel::StepsAside() const {
 
 void PlotPanel::Update() {
   if (storyConfigs.empty()) return;  // told to its end
+  KeepClearOfTheBoardsRoll();
   if (std::exchange(stepsAside, false) && !isFocus && StepsAside()) return Hide();
   // The caret comes once a tap turns the page, a moment after the words.
   if (IsWrittenOut()) return PageReading::ShowCaret(caret, TurnsOnTap(), Page());

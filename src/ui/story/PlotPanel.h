@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/roles/DestinationNode.h"
 #include "ui/story/PageReading.h"
@@ -134,11 +135,15 @@ class PlotPanel : public Korvel::BaseUI {
   void SetTalkSpeed(int index);
   void Conclude(const engine::List<int>& rewards);
   bool StepsAside() const;
+  void KeepClearOfTheBoardsRoll();
 
   engine::Ref<engine::Label> titleText, contentText, speedText, tipsText;
   engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn, caret;
   engine::List<engine::Ref<PlotOptionCell>> optionList;
   engine::Ref<CheckList> roleAnimsList;
+  engine::Ref<engine::RectTransform> box;  // the words' panel
+  // Where the words and the speakers stand at the foot of the screen, as the template puts them.
+  std::optional<engine::Vec2> boxRest, rolesRest;
   float talkRate = 0.1f;  // seconds for each letter
   engine::List<int> talkSpeedRate{1};
 

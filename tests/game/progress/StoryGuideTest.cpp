@@ -154,7 +154,8 @@ TaskManager::LiveTask MakeCurrentTaskDoneAlready(int id) {
   task->SetTaskState(TaskState::Accepted);
   task->data.task_count = task->cfg->num;
   tasks.curStoryTaskData = task;
-  tasks.isGoStoryPos = tasks.isStoryTaskEnd = tasks.isStoryTaskEndAtOnce = false;
+  tasks.isGoStoryPos = false;
+  tasks.endStory = TaskManager::EndStory::None;
   return task;
 }
 
@@ -248,7 +249,7 @@ TEST_F(StoryGuideTest, TheEndOfATaskDoneAlreadyGoesOnFromHerWordsBeforeItAtOnce)
     Step();
   }
   EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
-  EXPECT_FALSE(tasks.isStoryTaskEndAtOnce);
+  EXPECT_EQ(tasks.endStory, TaskManager::EndStory::None);
 
   // A task done after her words: its end keeps the breather after them.
   const auto later = MakeCurrentTaskDoneAlready(kRecruitTask + 1);
@@ -262,8 +263,7 @@ TEST_F(StoryGuideTest, TheEndOfATaskDoneAlreadyGoesOnFromHerWordsBeforeItAtOnce)
   }
   later->data.task_count = later->cfg->num;
   tasks.GetTaskReward(later);
-  EXPECT_TRUE(tasks.isStoryTaskEnd);
-  EXPECT_FALSE(tasks.isStoryTaskEndAtOnce);
+  EXPECT_EQ(tasks.endStory, TaskManager::EndStory::Due);
   RunFor(1);
   EXPECT_EQ(told(), 0) << "not yet";
   tasks.curStoryTaskData = nullptr;

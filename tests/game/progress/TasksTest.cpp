@@ -130,7 +130,7 @@ TEST_F(StoryTasksTest, WorkDoneEarlyCountsAndABubbleTaskWaitsForItsTap) {
   EXPECT_EQ(StateOf(3), TaskState::Completed);
   Tasks().OnGetStoryTaskReward(6);
   EXPECT_EQ(Save().GetGold(), 35);
-  EXPECT_FALSE(Tasks().isStoryTaskEnd);
+  EXPECT_FALSE(Tasks().IsEndStoryDue());
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   for (const auto& [dirty, words] : counts) {
     fill(dirty);
     EXPECT_EQ(text("count/text"), engine::Format("{0}/{1}", dirty, KitchenManager::kMaxDirtyDishes));
-    EXPECT_EQ(text("count/what"), engine::Texts::Get(words)) << dirty << " dirty";
+    EXPECT_EQ(text("count/what"), engine::Format(engine::Texts::Get(words), KitchenManager::kMaxDirtyDishes))
+        << dirty << " dirty";
     EXPECT_FALSE(sink->Finger()) << dirty << " dirty";
   }
 
@@ -146,6 +147,9 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   const engine::Color calm = colour("count/text");
   fill(WashHudItem::kLowAt);
   EXPECT_NE(colour("count/text"), calm) << "the low count alarms with nobody to wash";
+  // Nothing takes a tap before the sink is full: the alarm says when the sponge comes, not to tap.
+  EXPECT_THAT(text("count/what"), ::testing::HasSubstr(std::to_string(KitchenManager::kMaxDirtyDishes)));
+  EXPECT_THAT(play::FindShown("WashHudItem/full"), ::testing::IsEmpty());
 
   // With a washer at work the low count is no alarm and names who comes at ten; the sink empties without the player,
   // who has nothing to learn yet.

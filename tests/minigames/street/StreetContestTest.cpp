@@ -397,6 +397,9 @@ TEST_F(StreetContestTest, ThePanelListsThePrizesInOrderAndTheRivalTauntsALeader)
   Await("MonopolyPVPPanel/ok");
   EXPECT_EQ(panel->Prizes().Keys(), (engine::List<int>{kGold, kDice}));
   EXPECT_EQ(panel->Prizes().Values(), (engine::List<int>{100, 2}));
+  // One row of prizes, the race's: the balloon task's main prize is left to the task's own page.
+  EXPECT_THAT(play::FindShown("MonopolyPVPPanel/task/grand"), ::testing::IsEmpty());
+  EXPECT_THAT(play::FindShown("MonopolyPVPPanel/task/next"), ::testing::SizeIs(1));
   EXPECT_EQ(TextOf("MonopolyPVPPanel/talk/text"), Text(kWinTalk)) << "level pegging: the rival still boasts";
   EXPECT_EQ(TextOf("MonopolyPVPPanel/race/theirs/points/text"), "12");
   panel->Hide();

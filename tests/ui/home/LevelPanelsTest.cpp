@@ -17,6 +17,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
@@ -353,6 +354,46 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExpe
   EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(LevelScoreOf(behind), LevelScoreThreshold(row, behind)));
   EXPECT_EQ(BarText(), experience);
   EXPECT_FLOAT_EQ(BarFill(), 0.5f);
+}
+
+// The score card and the pill under the stars read the same number at every moment of a gain: the pill, which knows the
+// score at once, waits for the card's number as that rolls up, and both end on the score.
+TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const int before = levels.GetLevelScore(ScoreType::Decor);
+  constexpr int kGain = 9;
+  // As a purchase does: the score first, then the card with the gain.
+  levels.AddLevelScore(ScoreType::Decor, before + kGain);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, kGain);
+  Await("PlayerLevelDetailPanel/current");
+  Step();  // as the frame is drawn
+  std::vector<std::string> rolled;
+  for (int frame = 0; frame < 4 * 60 && IsShown("PlayerLevelDetailPanel/current"); ++frame) {
+    const std::string card = TextOf("PlayerLevelDetailPanel/current");
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(std::stoi(card), row.build)) << "frame " << frame;
+    if (rolled.empty() || rolled.back() != card) rolled.push_back(card);
+    Step();
+  }
+  EXPECT_GT(rolled.size(), 2u) << "the card rolls its number up";
+  EXPECT_EQ(rolled.back(), std::to_string(before + kGain));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+}
+
+// The experience bar's numbers stand right of its star, however long the pair: the star used to lie over the first
+// digits of a count such as 2606/4100. The layout check finds an icon moved over them.
+TEST_F(LevelPanelsTest, TheExperienceBarsStarLeavesItsDigitsClear) {
+  const auto label = play::FindShown("HomePanel/top/exp/text").at(0)->GetComponent<engine::Label>();
+  for (const char* count : {"7/40", "2606/4100", "182030/250000"}) {
+    label->SetText(count);
+    Step();
+    const engine::Node* over = play::IconOverDigits(*label);
+    EXPECT_EQ(over, nullptr) << count << " under " << (over ? over->Name() : "");
+  }
+  const auto star = play::FindShown("HomePanel/top/exp/kind").at(0)->GetRect();
+  star->SetAnchoredPosition(star->AnchoredPosition() + engine::Vec2(60, 0));
+  Step();
+  EXPECT_EQ(play::IconOverDigits(*label), &star->GetNode()) << "a star over the digits";
 }
 
 // The level panel says what the stars under its title count.

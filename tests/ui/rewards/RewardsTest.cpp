@@ -78,119 +78,54 @@ TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnc
   EXPECT_THAT(play::FindShown("GetEverythingPanel/item"), ::testing::IsEmpty());
 }
 
-// A card that a tap brings, or that comes with the card a tap closes (a recruit's new face), has its button where that
-// tap was: the next tap finds it under the finger. One that comes by itself stands where it always does.
-TEST_F(RewardsTest, TheCardThatATapBringsHasItsButtonUnderTheFinger) {
-  const auto buttonOnScreen = [] {
-    const auto close = play::FindShown("GetEverythingPanel/close");
-    return close.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(close.front()->GetRect()->WorldRect());
+// The same rewards stand in the same place at every showing, whatever brought them: a tap low or high on the screen,
+// on a window's button, or on the card that stood over them. A card that went to the finger stood elsewhere each time,
+// and a hand that had learned where its button was found a reward's card there.
+TEST_F(RewardsTest, TheSameRewardsStandInOnePlaceWhateverTapBroughtThem) {
+  const auto onScreen = [](const char* name) {
+    const auto shown = play::FindShown(name);
+    return shown.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(shown.front()->GetRect()->WorldRect());
   };
-  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
+  const auto expectInPlace = [&](const engine::Rect& button, const engine::Rect& card) {
+    EXPECT_NEAR(onScreen("GetEverythingPanel/close").Center().x, button.Center().x, 1);
+    EXPECT_NEAR(onScreen("GetEverythingPanel/close").Center().y, button.Center().y, 1);
+    EXPECT_NEAR(onScreen("GetEverythingPanel/frame").min.y, card.min.y, 1);
+    EXPECT_NEAR(onScreen("GetEverythingPanel/frame").max.y, card.max.y, 1);
+  };
+  const GetEverythingPanel::Rewards rewards(2, PropsManager::Instance().GetEverythingItemData(1, 5));
+  GetEverythingPanel::ShowPanel(rewards, {}, Korvel::PanelLayer::kTop);
   RunFor(1);
-  const engine::Rect standing = buttonOnScreen();
-  ASSERT_FALSE(standing.IsEmpty());
-  EXPECT_NEAR(standing.Center().x, engine::Screen::kWidth / 2, 1);
+  const engine::Rect button = onScreen("GetEverythingPanel/close");
+  const engine::Rect card = onScreen("GetEverythingPanel/frame");
+  ASSERT_FALSE(button.IsEmpty());
+  EXPECT_NEAR(button.Center().x, engine::Screen::kWidth / 2, 1);
   Tap("GetEverythingPanel/close");
 
-  // The praise claim: its Claim stands left of the middle and below the card's own button.
-  Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kTop});
-  RunFor(1);
-  const engine::Vec2 claim = *play::FindTapPoint("GetPraisePanel/claim");
-  ASSERT_GT(std::abs(claim.y - standing.Center().y), 50);
-  playthrough.Tap(claim);
-  RunFor(1);
-  EXPECT_TRUE(buttonOnScreen().Contains(claim)) << "the card's button is not under the finger";
-  Tap("GetEverythingPanel/close");
-
-  // Brought by a tap above its button, as on an offer's top row, it would rise over that panel's title: it stays in
-  // the middle. Below and aside, it comes to the tap.
-  const struct {
-    engine::Vec2 tap;
-    bool meets;
-  } taps[] = {{standing.Center() + engine::Vec2(-200, 420), false},
-              {standing.Center() + engine::Vec2(200, -300), true}};
-  for (const auto& [tap, meets] : taps) {
+  // Brought by taps far below, above and beside its button.
+  for (const engine::Vec2& tap :
+       {button.Center() + engine::Vec2(-200, -420), button.Center() + engine::Vec2(300, 500), engine::Vec2(60, 200)}) {
     SCOPED_TRACE(testing::Message() << "a tap at " << tap.x << ", " << tap.y);
     RunFor(1);
     engine::Input::Press(tap);
     Step();
     engine::Input::Release(tap);
     Step();
-    GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
+    GetEverythingPanel::ShowPanel(rewards, {}, Korvel::PanelLayer::kTop);
     RunFor(1);
-    EXPECT_EQ(buttonOnScreen().Contains(tap), meets);
-    if (!meets) {
-      EXPECT_NEAR(buttonOnScreen().Center().x, standing.Center().x, 1);
-      EXPECT_NEAR(buttonOnScreen().Center().y, standing.Center().y, 1);
-    }
+    expectInPlace(button, card);
     Tap("GetEverythingPanel/close");
   }
 
-  // A card that stood under another from the start meets the tap that closes the other; one already seen does not.
-  for (const bool atOnce : {true, false}) {
-    SCOPED_TRACE(atOnce ? "covered from the start" : "covered once seen");
-    Step();
-    GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kTop);
-    if (!atOnce) Step(2);
-    Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kTop});
-    RunFor(1);
-    const engine::Vec2 closing = *play::FindTapPoint("GetPraisePanel/close");
-    playthrough.Tap(closing);
-    RunFor(1);
-    EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("GetPraisePanel"));
-    EXPECT_EQ(std::abs(buttonOnScreen().Center().y - standing.Center().y) > 1, atOnce);
-    Tap("GetEverythingPanel/close");
-  }
-}
-
-// Going to the finger, the card stays whole over the window under it: within that window's frame, and below the top
-// bar's counters and the window's close button, whose tap it would otherwise take.
-TEST_F(RewardsTest, TheCardThatGoesToTheFingerStaysWithinTheWindowUnderItAndClearOfItsCloseAndTheCounters) {
-  const auto onScreen = [](const std::string& name) {
-    const auto shown = play::FindShown(name);
-    return shown.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(shown.front()->GetRect()->WorldRect());
-  };
-  const auto card = [&] { return onScreen("GetEverythingPanel/frame"); };
-  Korvel::UIManager::Instance().Show("SettingPanel");
-  RunFor(1);
-  const engine::Rect window = onScreen("settings/frame");
-  const engine::Rect close = onScreen("settings/frame/close");
-  const engine::Rect bar = onScreen("HomePanel/top");
-  ASSERT_FALSE(window.IsEmpty());
-  ASSERT_FALSE(close.IsEmpty());
-  ASSERT_FALSE(bar.IsEmpty());
-
-  // A tap low at the window's right edge: the card comes down, not out over its side.
-  const engine::Vec2 low{window.max.x - 10, window.min.y + 40};
-  engine::Input::Press(low);
+  // Shown under another card from the start, it comes forward where it always stands once the tap on that card's close
+  // lets it.
   Step();
-  engine::Input::Release(low);
-  Step();
-  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kMain);
+  GetEverythingPanel::ShowPanel(rewards, {}, Korvel::PanelLayer::kTop);
+  Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kTop});
   RunFor(1);
-  EXPECT_LE(card().max.x, window.max.x + 1);
-  EXPECT_GE(card().min.x, window.min.x - 1);
-  EXPECT_GE(card().min.y, 0);
-  EXPECT_LT(onScreen("GetEverythingPanel/close").Center().y, engine::Screen::kHeight / 2.0f) << "it did not come down";
-  Tap("GetEverythingPanel/close");
-
-  // Under another card from the start, it rises to the tap that closes that card, at the top right: it stops below
-  // the window's close button and the counters, ribbon and all.
-  Step();
-  GetEverythingPanel::ShowPanel(PropsManager::Instance().GetEverythingItemData(1, 5), {}, Korvel::PanelLayer::kMain);
-  Korvel::UIManager::Instance().Show("GetPraisePanel", {.layer = Korvel::PanelLayer::kMain});
-  RunFor(1);
-  const engine::Rect middle = card();
   playthrough.Tap(*play::FindTapPoint("GetPraisePanel/close"));
   RunFor(1);
   ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("GetPraisePanel"));
-  const engine::Rect risen = card();
-  const engine::Rect ribbon = onScreen("GetEverythingPanel/frame/ribbon");
-  EXPECT_GT(risen.Center().y, middle.Center().y + 1) << "it did not rise";
-  EXPECT_LE(std::max(risen.max.y, ribbon.max.y), close.min.y);
-  EXPECT_LE(std::max(risen.max.y, ribbon.max.y), bar.min.y);
-  EXPECT_LE(risen.max.x, window.max.x + 1);
-  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("SettingPanel"));
+  expectInPlace(button, card);
 }
 
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {

@@ -201,22 +201,22 @@ TEST_F(PlotPanelTest, ClosingWordsThatAnotherScreenHidesAreToldAgainAtHome) {
   tasks.GetStoryReward(task->cfg->start_story);
   panels.FindUI<PlotPanel>()->OnClosePanel();
   ASSERT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
-  EXPECT_FALSE(tasks.isStoryTaskEnd) << "words told to their end are not told again";
+  EXPECT_FALSE(tasks.IsEndStoryDue()) << "words told to their end are not told again";
 
   tasks.SetTaskComplete(task);  // as the task's work does when it is done
-  tasks.isStoryTaskEnd = true;
+  tasks.MarkEndStoryDue();
   ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel"); }, 10)) << "the closing words are told";
-  EXPECT_FALSE(tasks.isStoryTaskEnd);
+  EXPECT_FALSE(tasks.IsEndStoryDue());
 
   panels.HideAllPanel();
-  EXPECT_TRUE(tasks.isStoryTaskEnd) << "the hidden words are due again";
+  EXPECT_TRUE(tasks.IsEndStoryDue()) << "the hidden words are due again";
   EXPECT_EQ(task->GetTaskState(), TaskState::Completed);
 
   ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("PlotPanel"); }, 10)) << "and told on the home screen";
   for (int i = 0; i < 4 && Shows("PlotPanel"); ++i) Tap("PlotPanel/page");
   EXPECT_FALSE(Shows("PlotPanel"));
   EXPECT_EQ(task->GetTaskState(), TaskState::RewardClaimed);
-  EXPECT_FALSE(tasks.isStoryTaskEnd);
+  EXPECT_FALSE(tasks.IsEndStoryDue());
   tasks.CheckStoryTaskGet();
   ASSERT_TRUE(tasks.curStoryTaskData);
   EXPECT_NE(tasks.curStoryTaskData, task) << "the story moves on";

@@ -179,7 +179,7 @@ void StoryTaskManager::OnDoneAlreadyTold(int storyId) {
   GameData::Instance().AddDoneAlreadySaid();
 }
 
-void StoryTaskManager::TellEndStoryAtOnce() {
+void StoryTaskManager::ContinueWithEndStory() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task) return;
   const int storyId = task->cfg->end_story;

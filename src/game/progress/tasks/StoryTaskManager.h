@@ -28,9 +28,10 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // follow it, and a guide that runs would cover the story, so the story then waits for the home screen alone. So it
   // does while the plot panel tells another conversation, which taking the panel over would cut short.
   void OnLookMoveEnd();
-  // The end story of a task that was done before its start story was told: it goes on from her last words in the
-  // next frame, where she stands, so that no moment of a free screen lies between them to take a tap.
-  void TellEndStoryAtOnce();
+  // Tells the end story of a task that was done before its start story was told, as the same talk: it goes on from
+  // her last words in the next frame, where she stands, with no glide, so that no moment of a free screen lies between
+  // them to take a tap.
+  void ContinueWithEndStory();
   // The start story `storyId` has been told to its end with the task done already: its remark that says so, if it had
   // one, has been heard, and the next such remark is another.
   void OnDoneAlreadyTold(int storyId);

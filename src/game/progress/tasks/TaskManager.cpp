@@ -184,7 +184,7 @@ void TaskManager::GetTaskReward(LiveTask task) {
   if (!task->IsClaimable() || task != GetTaskData(task->ID)) return;
   CompleteTask(task->ID);
   if (task->taskCategory == TaskCategory::Story) {
-    isStoryTaskEnd = true;
+    MarkEndStoryDue();
     SaveData(TaskCategory::Story);
     if (const auto guide = StoryTaskManager::Instance().guideRole) guide->PlayHappy();
   } else if (!task->cfg->reward.empty()) {

@@ -77,16 +77,27 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void RestStoryTask() { curStoryTaskData = nullptr; }
   bool IsNoStoryTask() const;
   void InitStoryTaskEnd();
+  // Where the end story of the task in hand stands.
+  enum class EndStory {
+    None,
+    Due,  // it is done, and its end story is due
+    // It was done before its start story was told: its end story goes on from those words at once, as one talk.
+    FollowsStart,
+  };
+
   // Its end story is due and waits for the lessons and the player's hand to leave room for it, as her words that come
   // by themselves do. The end of a task done before she asked for it waits for nothing: it goes on from her words
   // before it.
-  bool EndStoryAwaitsCalm() const { return isStoryTaskEnd && curStoryTaskData && !isStoryTaskEndAtOnce; }
+  bool EndStoryAwaitsCalm() const { return endStory == EndStory::Due && curStoryTaskData; }
+  bool IsEndStoryDue() const { return endStory != EndStory::None; }
+  // Its end story is due, unless it is due already: one that follows the start story keeps doing so.
+  void MarkEndStoryDue() {
+    if (endStory == EndStory::None) endStory = EndStory::Due;
+  }
 
   LiveTask curStoryTaskData;
-  bool isGoStoryPos = false;    // the guide character has yet to walk to it
-  bool isStoryTaskEnd = false;  // it is done, and its end story is due
-  // It was done before its start story was told: its end story goes on from those words at once, as one talk.
-  bool isStoryTaskEndAtOnce = false;
+  bool isGoStoryPos = false;  // the guide character has yet to walk to it
+  EndStory endStory = EndStory::None;
 
  protected:
   void OnCreate() override;

@@ -32,7 +32,8 @@ void TaskManager::CheckStoryTaskGet() {
 }
 
 void TaskManager::InitStoryTaskEnd() {
-  isGoStoryPos = isStoryTaskEnd = true;
+  isGoStoryPos = true;
+  MarkEndStoryDue();
   GoGetStoryTask();
 }
 
@@ -51,14 +52,19 @@ void TaskManager::GoGetStoryTask() {
 }
 
 void TaskManager::StoryTaskEnd() {
-  const bool atOnce = std::exchange(isStoryTaskEndAtOnce, false);
-  if (!curStoryTaskData || !std::exchange(isStoryTaskEnd, false)) return;
-  if (atOnce) return StoryTaskManager::Instance().TellEndStoryAtOnce();
+  const EndStory due = std::exchange(endStory, EndStory::None);
+  if (!curStoryTaskData) {
+    // The end story stays due for the task that comes into hand; only going on from the start story is over.
+    if (due != EndStory::None) endStory = EndStory::Due;
+    return;
+  }
+  if (due == EndStory::None) return;
+  if (due == EndStory::FollowsStart) return StoryTaskManager::Instance().ContinueWithEndStory();
   StoryTaskManager::Instance().OnOpenTaskStory(curStoryTaskData->cfg->end_story);
 }
 
 void TaskManager::RetellStoryTaskEnd(int storyId) {
-  if (curStoryTaskData && storyId == curStoryTaskData->cfg->end_story) isStoryTaskEnd = true;
+  if (curStoryTaskData && storyId == curStoryTaskData->cfg->end_story) MarkEndStoryDue();
 }
 
 void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
@@ -72,7 +78,7 @@ void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
     if (doneAlready) StoryTaskManager::Instance().OnDoneAlreadyTold(storyId);
     task->SetTaskState(TaskState::StoryPlayed);
     GetTaskReward(task);
-    isStoryTaskEndAtOnce = doneAlready && isStoryTaskEnd;
+    if (IsEndStoryDue()) endStory = doneAlready ? EndStory::FollowsStart : EndStory::Due;
   }
   OnAddReward(rewards);
   SaveData(TaskCategory::Story);
@@ -86,7 +92,7 @@ void TaskManager::OnGetStoryTaskReward(int storyId) {
   Core::GuideTargetManager::Instance().guideRunning = Core::GuideRunning::None;
   curStoryTaskData = nullptr;
   // A task that ends at the bubble may leave this set, and the next one's end story would be told at once.
-  isStoryTaskEnd = isStoryTaskEndAtOnce = false;
+  endStory = EndStory::None;
   SaveData(TaskCategory::Story);
 }
 

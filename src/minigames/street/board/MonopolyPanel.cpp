@@ -77,6 +77,7 @@ constexpr int kStreetGuide = 5;
 // which would walk away from it.
 constexpr int kStreetGuideAtRival = 511;
 constexpr int kGoldItem = 1;
+constexpr int kDiamondItem = 2;
 constexpr int kPrestigeItem = 11;
 constexpr int kBiscuitItem = 14;
 constexpr int kScoreItem = 15;
@@ -214,6 +215,7 @@ void MonopolyPanel::Describe(engine::Type<MonopolyPanel>& type) {
       .Field("gmGroup", &MonopolyPanel::gmGroup)
       .Field("bagRoll", &MonopolyPanel::bagRoll)
       .Field("goldRoll", &MonopolyPanel::goldRoll)
+      .Field("diamondRoll", &MonopolyPanel::diamondRoll)
       .Field("staffExpRoll", &MonopolyPanel::staffExpRoll)
       .Field("biscuitsRoll", &MonopolyPanel::biscuitsRoll)
       .Field("raceRoll", &MonopolyPanel::raceRoll)
@@ -285,6 +287,7 @@ void MonopolyPanel::OnEnable() {
   events.Add(this, MsgType::MonopolyInvestLevel, {this, &MonopolyPanel::RefreshDiceText});
   events.Add(this, MsgType::MonopolyItemChange, {this, &MonopolyPanel::OnItemChange});
   events.Add(this, MsgType::GoldChange, {this, &MonopolyPanel::OnGoldChange});
+  events.Add(this, MsgType::DiamondChange, {this, &MonopolyPanel::OnDiamondChange});
   events.Add(this, MsgType::MonopolyRecordChange, {this, &MonopolyPanel::OnRecordChange});
   events.Add(this, MsgType::MonopolyRewardGet, {this, &MonopolyPanel::OnRewardGet});
   events.Add(this, MsgType::MonopolyRoleMoveEnd, {this, &MonopolyPanel::OnRoleMoveEnd});
@@ -295,6 +298,7 @@ void MonopolyPanel::CatchUpCounters() {
   // A battle puts this screen away while it pays, and nothing is heard meanwhile: what it paid shows on return.
   PropsManager& props = PropsManager::Instance();
   if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (diamondRoll) diamondRoll->Set(GameData::Instance().GetDiamond());
   if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
   if (refreshText) RefreshDiceText();
@@ -356,6 +360,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   _rolling = false;
   maps.OnOpenStartStoryPanel();
   if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (diamondRoll) diamondRoll->Set(GameData::Instance().GetDiamond());
   if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
   if (staffExpRoll) staffExpRoll->Set(PropsManager::Instance().GetPropsCount(kPrestigeItem));
   if (bagRoll) bagRoll->Set(0);
@@ -677,7 +682,9 @@ void MonopolyPanel::OnTaskChange() {
 }
 
 void MonopolyPanel::OnItemChange(int itemId, int amount) {
-  if (itemId == kScoreItem || itemId == kActivityItem || itemId == kMainTaskItem || itemId == kGoldItem) return;
+  if (itemId == kScoreItem || itemId == kActivityItem || itemId == kMainTaskItem || itemId == kGoldItem ||
+      itemId == kDiamondItem)
+    return;
   const engine::Vec3 from = FlightStart();
   PropsManager& props = PropsManager::Instance();
   if (itemId == kPrestigeItem && staffExpRoll) {
@@ -698,6 +705,14 @@ void MonopolyPanel::OnGoldChange(engine::Vec3 /*position*/, int flag) {
     return;
   }
   goldRoll->Fly(gold, FlightStart(), ItemIcon(kGoldItem));
+}
+
+// Diamonds fly in as gold does, to their counter beside the gold's.
+void MonopolyPanel::OnDiamondChange(engine::Vec3 /*position*/, int flag) {
+  if (!diamondRoll) return;
+  const int diamonds = GameData::Instance().GetDiamond();
+  if (flag > 0 && GetNode().IsActiveInHierarchy()) return diamondRoll->Set(diamonds);
+  diamondRoll->Fly(diamonds, FlightStart(), ItemIcon(kDiamondItem));
 }
 
 void MonopolyPanel::OnRewardGet() {

@@ -116,6 +116,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   void FillTask(const engine::ListCell& cell);
   void OnItemChange(int itemId, int amount);
   void OnGoldChange(engine::Vec3 position, int flag);
+  void OnDiamondChange(engine::Vec3 position, int flag);
   void OnRecordChange();
   void OnRewardGet();
   void OnRoleMoveEnd();
@@ -157,7 +158,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> gmBtn, gmGroup;
   // The street screen leaves the bag counter unset: its bag is the reward box, which takes the flights of what has
   // no counter of its own (MonopolyBoxHudItem).
-  engine::Ref<RollAndFly> bagRoll, goldRoll, staffExpRoll, biscuitsRoll;
+  engine::Ref<RollAndFly> bagRoll, goldRoll, diamondRoll, staffExpRoll, biscuitsRoll;
   engine::Ref<RollAndFly> raceRoll;     // the balloon race's count on its button
   engine::Ref<engine::Node> raceCount;  // the pill that holds it, shown while a race runs
   int _raceShown = -1;

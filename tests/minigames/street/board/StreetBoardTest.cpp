@@ -559,6 +559,101 @@ TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextT
   EXPECT_EQ(Owned(kDice), dice);
 }
 
+// Each of Rosa's lines on the board stands clear of what it speaks of, and of the Roll button under the ring that her
+// last line asks for: the first two over the buttons above the ring, which they speak of no more than of the
+// restaurant, the one about the bar at the top under the ring, and her hand's line clear of what the hand points at.
+// On a rival's square her last line points at its Challenge! instead.
+void ExpectRosasWordsOnTheBoardKeepClear(play::Playthrough& playthrough, bool onRival) {
+  GameDebug::Instance().isCloseGuide = false;
+  const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
+  if (onRival) {
+    for (const auto& square : data->GetMonopolyGridDataList()) {
+      if (square->BelongType() != MonopolyBelongType::Opponent || square->BattleId() <= 0) continue;
+      data->SetRoleIndex(square->GridId() - 1);
+      break;
+    }
+  }
+  MonopolyManager::Instance().Enter(data);
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("MonopolyPanel/roll").empty(); }, 10));
+  for (const char* cover : {"MonopolyStartPanel", "PlotPanel"}) {
+    if (const auto panel = Korvel::UIManager::Instance().FindUI(cover)) panel->Hide();
+  }
+  const auto onScreen = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    return shown.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(shown.front()->GetRect()->WorldRect());
+  };
+  const auto squares = [] {
+    const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
+    const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+    const float perUnit = 1920 / (2 * camera->orthographicSize);
+    std::vector<engine::Rect> all;
+    for (int i = 0; i < map->MoveableGridsCount(); ++i) {
+      const engine::Vec2 at(camera->WorldToScreenPoint(map->GetMoveableGrid(i)->GetNode().Position()));
+      all.push_back({at - engine::Vec2(0.5f) * perUnit, at + engine::Vec2(0.5f) * perUnit});
+    }
+    return all;
+  };
+  const int first = onRival ? 511 : 501;
+  const Core::GuideStep& step = Core::GuideManager::Instance().Step();
+  playthrough.Step(3);
+  for (int id = first; id < first + 4; ++id) {
+    SCOPED_TRACE(testing::Message() << "step " << id);
+    playthrough.Wait(1);
+    ASSERT_EQ(step.id, id);
+    const engine::Rect words = onScreen("GuidePanel/guider");
+    ASSERT_FALSE(words.IsEmpty());
+    const engine::Rect roll = onScreen("MonopolyPanel/roll");
+    const engine::Rect count = onScreen("MonopolyPanel/roll/diceCount");
+    ASSERT_FALSE(roll.IsEmpty());
+    EXPECT_FALSE(words.Overlaps(roll)) << "her words reach down to " << words.min.y << ", Roll up to " << roll.max.y;
+    EXPECT_FALSE(words.Overlaps(count));
+    std::vector<engine::Rect> spoken;
+    switch (id - first) {
+      case 0:
+      case 1: spoken = squares(); break;
+      case 2: spoken = {onScreen("MonopolyPanel/bosses")}; break;
+      default: spoken = {onRival ? onScreen("MonopolyGridEvent/battle") : roll}; break;
+    }
+    for (const engine::Rect& thing : spoken) {
+      ASSERT_FALSE(thing.IsEmpty());
+      EXPECT_FALSE(words.Overlaps(thing))
+          << "her words " << words.min.y << " to " << words.max.y << " cover " << thing.min.y << " to " << thing.max.y;
+    }
+    if (id < first + 3) {
+      playthrough.Tap(*play::FindTapPoint("GuidePanel/screen"));
+      playthrough.Step(2);
+    }
+  }
+}
+
+TEST_F(StreetBoardTest, RosasWordsOnTheBoardKeepClearOfWhatTheySpeakOf) {
+  ExpectRosasWordsOnTheBoardKeepClear(playthrough, /*onRival=*/false);
+}
+
+TEST_F(StreetBoardTest, RosasWordsOnARivalsSquareKeepClearOfWhatTheySpeakOf) {
+  ExpectRosasWordsOnTheBoardKeepClear(playthrough, /*onRival=*/true);
+}
+
+// A story on the board stands its words just above the Roll button that it so often asks for, and its speakers above
+// them: at the foot of the screen, where a story stands elsewhere, they would cover the button.
+TEST_F(StreetBoardTest, AStoryOnTheBoardStandsClearOfRoll) {
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("PlotPanel/box").empty(); }, 20));
+  RunFor(0.5f);
+  const auto onScreen = [](const std::string& name) {
+    const auto shown = play::FindShown(name);
+    return shown.empty() ? engine::Rect{} : engine::UiSpace::ToScreen(shown.front()->GetRect()->WorldRect());
+  };
+  const engine::Rect words = onScreen("PlotPanel/box");
+  const engine::Rect roll = onScreen("MonopolyPanel/roll");
+  const engine::Rect count = onScreen("MonopolyPanel/roll/diceCount");
+  ASSERT_FALSE(roll.IsEmpty());
+  EXPECT_FALSE(words.Overlaps(roll)) << "the words reach down to " << words.min.y << ", Roll up to " << roll.max.y;
+  EXPECT_FALSE(words.Overlaps(count));
+  EXPECT_LT(words.min.y, std::max(roll.max.y, count.max.y) + 40) << "the words rose further than they need";
+  EXPECT_LT(onScreen("PlotPanel/roles").min.y, words.max.y) << "the speakers stay on the words";
+}
+
 TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   EnterStreet();
   Tap("MonopolyPanel/back");
@@ -1163,6 +1258,10 @@ TEST_F(StreetBoardTest, TheRewardBoxKeepsClearOfTheRing) {
 
 TEST_F(StreetWindowTest, TheRewardBoxKeepsClearOfTheRing) {
   ExpectTheRewardBoxKeepsClearOfTheRing(playthrough, [this] { return EnterStreet(); });
+}
+
+TEST_F(StreetWindowTest, RosasWordsOnTheBoardKeepClearOfWhatTheySpeakOf) {
+  ExpectRosasWordsOnTheBoardKeepClear(playthrough, /*onRival=*/false);
 }
 
 TEST_F(StreetBoardTest, TheButtonsOverTheBoardMakeWayForTheWalk) {
@@ -2095,6 +2194,19 @@ TEST_F(StreetFirstWordsTest, RosasWordsOnTheStartEndOnRoll) {
   RunFor(1);
   EXPECT_FALSE(Core::GuideManager::Instance().isOpen());
   EXPECT_FALSE(Core::GuideTargetManager::Instance().IsCanEnter(5)) << "her words come once";
+}
+
+// The street's bar shows the diamonds beside the gold, as the restaurant's does: what the save holds on entering, and
+// a gain made on the board once it has flown in.
+TEST_F(StreetBoardTest, TheBarShowsTheDiamonds) {
+  GameData::Instance().AddDiamond(37);
+  EnterStreet();
+  const auto shown = [] { return ShownText("MonopolyPanel/top/diamonds/amount"); };
+  EXPECT_EQ(shown(), std::to_string(GameData::Instance().GetDiamond()));
+  GameData::Instance().AddDiamond(25, engine::Vec3(0));
+  RunFor(3);
+  EXPECT_EQ(shown(), std::to_string(GameData::Instance().GetDiamond()));
+  EXPECT_EQ(ShownText("MonopolyPanel/top/gold/amount"), std::to_string(GameData::Instance().GetGold()));
 }
 
 }  // namespace
