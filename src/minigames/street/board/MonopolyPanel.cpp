@@ -296,16 +296,20 @@ void MonopolyPanel::OnEnable() {
 
 void MonopolyPanel::CatchUpCounters() {
   // A battle puts this screen away while it pays, and nothing is heard meanwhile: what it paid shows on return.
-  PropsManager& props = PropsManager::Instance();
-  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
-  if (diamondRoll) diamondRoll->Set(GameData::Instance().GetDiamond());
-  if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
-  if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
+  SetCounters();
   if (refreshText) RefreshDiceText();
   if (listView) OnTaskChange();
   _raceShown = RacePoints();
   if (raceRoll) raceRoll->Set(std::max(_raceShown, 0));
   if (raceCount) raceCount->SetActive(_raceShown >= 0);
+}
+
+void MonopolyPanel::SetCounters() {
+  PropsManager& props = PropsManager::Instance();
+  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
+  if (diamondRoll) diamondRoll->Set(GameData::Instance().GetDiamond());
+  if (biscuitsRoll) biscuitsRoll->Set(props.GetPropsCount(kBiscuitItem));
+  if (staffExpRoll) staffExpRoll->Set(props.GetPropsCount(kPrestigeItem));
 }
 
 int MonopolyPanel::RacePoints() {
@@ -359,10 +363,7 @@ void MonopolyPanel::OnShow(const std::any&) {
   diceSpain->GetNode().SetActive(false);
   _rolling = false;
   maps.OnOpenStartStoryPanel();
-  if (goldRoll) goldRoll->Set(GameData::Instance().GetGold());
-  if (diamondRoll) diamondRoll->Set(GameData::Instance().GetDiamond());
-  if (biscuitsRoll) biscuitsRoll->Set(PropsManager::Instance().GetPropsCount(kBiscuitItem));
-  if (staffExpRoll) staffExpRoll->Set(PropsManager::Instance().GetPropsCount(kPrestigeItem));
+  SetCounters();
   if (bagRoll) bagRoll->Set(0);
   maps.CheckMapEnd();
   if (diceconfirmPanelUI) diceconfirmPanelUI->Hide();
@@ -698,21 +699,18 @@ void MonopolyPanel::OnItemChange(int itemId, int amount) {
 }
 
 void MonopolyPanel::OnGoldChange(engine::Vec3 /*position*/, int flag) {
-  if (!goldRoll) return;
-  const int gold = GameData::Instance().GetGold();
-  if (flag > 0 && GetNode().IsActiveInHierarchy()) {
-    goldRoll->Set(gold);
-    return;
-  }
-  goldRoll->Fly(gold, FlightStart(), ItemIcon(kGoldItem));
+  ShowBalance(goldRoll, GameData::Instance().GetGold(), flag, kGoldItem);
 }
 
 // Diamonds fly in as gold does, to their counter beside the gold's.
 void MonopolyPanel::OnDiamondChange(engine::Vec3 /*position*/, int flag) {
-  if (!diamondRoll) return;
-  const int diamonds = GameData::Instance().GetDiamond();
-  if (flag > 0 && GetNode().IsActiveInHierarchy()) return diamondRoll->Set(diamonds);
-  diamondRoll->Fly(diamonds, FlightStart(), ItemIcon(kDiamondItem));
+  ShowBalance(diamondRoll, GameData::Instance().GetDiamond(), flag, kDiamondItem);
+}
+
+void MonopolyPanel::ShowBalance(const engine::Ref<RollAndFly>& roll, int balance, int flag, int itemId) {
+  if (!roll) return;
+  if (flag > 0 && GetNode().IsActiveInHierarchy()) return roll->Set(balance);
+  roll->Fly(balance, FlightStart(), ItemIcon(itemId));
 }
 
 void MonopolyPanel::OnRewardGet() {

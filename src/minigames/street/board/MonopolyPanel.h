@@ -117,6 +117,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   void OnItemChange(int itemId, int amount);
   void OnGoldChange(engine::Vec3 position, int flag);
   void OnDiamondChange(engine::Vec3 position, int flag);
+  // A gold or diamond counter as its balance changes: set at once for a change with a `flag` while this screen shows,
+  // else flown in from the board.
+  void ShowBalance(const engine::Ref<RollAndFly>& roll, int balance, int flag, int itemId);
   void OnRecordChange();
   void OnRewardGet();
   void OnRoleMoveEnd();
@@ -128,6 +131,8 @@ class MonopolyPanel : public Korvel::BaseUI {
   void RollOrAsk();
   engine::Vec3 FlightStart() const;
   void CatchUpCounters();
+  // The counters of the top bar and beside the dice, as they stand.
+  void SetCounters();
   // The balloon race's own count on its button follows the race: balloons it gains fly in, from the square that paid
   // them, once no event's panel covers the board; a new race sets it at once.
   void FollowRaceCount();
