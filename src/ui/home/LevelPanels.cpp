@@ -1,7 +1,6 @@
 #include "ui/home/LevelPanels.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
@@ -384,10 +383,12 @@ void PlayerLevelDetailPanel::RefreshUI(ScoreType type, int cur, int score) {
 
 std::optional<int> PlayerLevelDetailPanel::ShownScore(ScoreType type) const {
   if (type != scoreType || _isClosing || !GetNode().IsActiveInHierarchy()) return std::nullopt;
-  int shown = 0;
-  const std::string& text = curText->Text();
-  if (std::from_chars(text.data(), text.data() + text.size(), shown).ec != std::errc()) return std::nullopt;
-  return shown;
+  return shownScore_;
+}
+
+void PlayerLevelDetailPanel::ShowNumber(int score) {
+  shownScore_ = score;
+  curText->SetText(std::to_string(score));
 }
 
 std::string PlayerLevelDetailPanel::TypeIcon() const {
@@ -405,7 +406,7 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
     typeText->SetTextId(kScoreKindText[kind]);
   }
   scoreObj->SetActive(false);
-  curText->SetText(std::to_string(cur));
+  ShowNumber(cur);
   engine::Tweens::Kill(*slider);
   slider->SetMaxValue(most > 0 ? static_cast<float>(most) : 1);
   slider->SetValue(static_cast<float>(cur));
@@ -475,7 +476,7 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
       .OnComplete({this, [this, target, gain = _gain] {
                      // A later gain has its own bar to come: this one's end is not the score.
                      if (gain != _gain) return;
-                     curText->SetText(std::to_string(target));
+                     ShowNumber(target);
                      ShowNeed(target);
                      _landed = true;
                    }});
@@ -484,10 +485,7 @@ void PlayerLevelDetailPanel::FillBar(int cur, int score) {
 // The number follows the bar and never counts down; the words under it stay on the landed score.
 void PlayerLevelDetailPanel::RollNumber(int cur, int score) {
   const int rolled = static_cast<int>(_rollTime * static_cast<float>(score) / sliderTime);
-  int shown = 0;
-  std::from_chars(curText->Text().data(), curText->Text().data() + curText->Text().size(), shown);
-  const int now = std::max(cur + std::min(score, rolled), shown);
-  curText->SetText(std::to_string(now));
+  ShowNumber(std::max(cur + std::min(score, rolled), shownScore_.value_or(0)));
 }
 
 void PlayerLevelDetailPanel::Update() {

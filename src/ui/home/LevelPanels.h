@@ -141,6 +141,8 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void FlyScore(int cur, int score);
   void FillBar(int cur, int score);
   void RollNumber(int cur, int score);
+  // Sets the number on the bar, which the top bar reads meanwhile.
+  void ShowNumber(int score);
   void StartClosing();
   // Where the card rests, and so which clip closes it.
   void PlaceCard();
@@ -170,5 +172,6 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   int _gain = 0;           // counts the gains shown, so that an earlier gain's flight or bar lands nothing
   float _sinceLanded = 0;  // seconds
   bool _isClosing = false;
+  std::optional<int> shownScore_;  // the number on the bar, none before the first fill
   Core::Timer::TimerRef _hideTimer;
 };
