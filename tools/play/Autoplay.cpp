@@ -400,8 +400,11 @@ bool IsWithin(const Node* node, const Node& ancestor) {
 
 void Autoplayer::Tap(const Sight::Spot& spot) {
   NoteTap(spot.node ? PathOf(*spot.node) : std::string());
-  if (Aiming().seconds > 0) AimAndTap(spot);
-  playthrough_.Tap(spot.point);
+  if (Aiming().seconds > 0) {
+    AimAndTap(spot);
+  } else {
+    playthrough_.Tap(spot.point);
+  }
   playthrough_.Step(kFramesAfterTap);
 }
 
@@ -438,6 +441,12 @@ void Autoplayer::AimAndTap(const Sight::Spot& spot) {
     const Ref<RestaurantCamera> view = CameraController::Instance().CurrentVirtualCamera();
     seen.push_back({now, spot.node ? UiQuery::TapPoint(*spot.node) : std::nullopt, view && view->IsGliding()});
     while (!seen.empty() && now - seen.front().at > kReactionSeconds) seen.pop_front();
+  }
+  // What the press landed on, which a window that has just come may have let through to what lay beneath it.
+  playthrough_.Tap(spot.point);
+  if (const Ref<Node> pressed = EventSystem::LastPressHit(); pressed.Get() != under.Get()) {
+    under = pressed;
+    underSince = playthrough_.Seconds();
   }
   ++aim.taps;
   const bool onAimed = under.Get() == aimed.Get() || (spot.node && IsWithin(under.Get(), *spot.node));

@@ -271,7 +271,7 @@ class Autoplayer {
   // Forgets the pages of details seen, for a walk through them from the first.
   void BeginDetailWalk();
   void Tap(const Sight::Spot& spot);
-  // Lets the aim's time pass before a tap, counting what came under the point or moved from it meanwhile.
+  // Lets the aim's time pass and taps, counting what came under the point or moved from it meanwhile and took the tap.
   void AimAndTap(const Sight::Spot& spot);
   // Slides a finger from the spot by so much, in screen points.
   void Drag(const Sight::Spot& spot, engine::Vec2 by);

@@ -128,8 +128,8 @@ void Playthrough::Tap(Vec2 point) {
 
 bool Playthrough::SeeWhatCame() {
   const double since = Time::RealNow() - ArrivalGrace::LastArrival();
-  if (since >= ArrivalGrace::kGraceSeconds) return false;
-  Wait(static_cast<float>(ArrivalGrace::kGraceSeconds - since) + 0.02f);
+  if (since >= ArrivalGrace::kAimSeconds) return false;
+  Wait(static_cast<float>(ArrivalGrace::kAimSeconds - since) + 0.02f);
   return true;
 }
 

@@ -63,8 +63,9 @@ class Playthrough : public engine::Object {
 
   // A finger, in screen points.
   void Tap(engine::Vec2 point);
-  // Waits out the first moment of a window that has just come by itself, as a player sees it come before tapping on it
-  // or on what it covers; false when none has.
+  // Waits out the first moments of a window that has just come by itself, as a player sees it come and takes in what
+  // it says before tapping on it, so that the tap is not one that it lets through to what it covers; false when none
+  // has.
   bool SeeWhatCame();
   void Drag(engine::Vec2 from, engine::Vec2 to);
 

@@ -157,6 +157,7 @@ class Tracker {
     Move(position, std::move(hit));
     event_.pressPosition = position;
     pressedOn_ = event_.hit;
+    lastPressHit = event_.hit;
     pressed_ = Nearest<PressHandler>(pressedOn_);
     clicking_ = Nearest<ClickHandler>(pressedOn_);
     if (focused && clicking_ != &focused->GetNode()) EventSystem::Focus({});
@@ -188,6 +189,7 @@ class Tracker {
 
   bool enabled = true;
   Ref<TextInput> focused;
+  Ref<Node> lastPressHit;
 
  private:
   // A drag of something above the pressed widget takes the press away from it.
@@ -249,12 +251,14 @@ void SendWheel(Ref<Node> hit, float pixels) {
   }
 }
 
-Ref<Node> TapReceiver(Ref<Node> hit) {
+}  // namespace
+
+Ref<Node> EventSystem::TapReceiver(const Ref<Node>& hit) {
   const Ref<Node> clicked = Nearest<ClickHandler>(hit);
   return clicked ? clicked : Nearest<PressHandler>(hit);
 }
 
-}  // namespace
+Ref<Node> EventSystem::LastPressHit() { return PerRun<Tracker>().lastPressHit; }
 
 bool EventSystem::Handle(const InputEvent& event) {
   using enum InputEvent::Kind;
@@ -318,12 +322,13 @@ List<UiQuery::Tappable> UiQuery::Tappables() {
   const TapTargets targets(items);
   List<Tappable> found;
   for (const Canvas::Item& item : items) {
-    const Ref<Node> node = item.widget && item.widget->TapArea() ? TapReceiver(item.widget->GetNode()) : nullptr;
+    const Ref<Node> node =
+        item.widget && item.widget->TapArea() ? EventSystem::TapReceiver(item.widget->GetNode()) : nullptr;
     if (!node || found.Any([&](const Tappable& known) { return known.node == node; })) continue;
     const Rect rect = ShownPart(item);
     Ref<Node> hit;
     const auto point = FindPoint(
-        targets, rect, [&](const Ref<Node>& at) { return TapReceiver(at) == node; }, &hit);
+        targets, rect, [&](const Ref<Node>& at) { return EventSystem::TapReceiver(at) == node; }, &hit);
     if (point) found.push_back({node, rect, *point, hit});
   }
   return found;
@@ -333,7 +338,7 @@ std::optional<Vec2> UiQuery::TapPoint(const Node& node) {
   const Items items = Canvas::AllItems();
   const TapTargets targets(items);
   const auto reaches = [&](const Ref<Node>& hit) {
-    const Ref<Node> receiver = TapReceiver(hit);
+    const Ref<Node> receiver = EventSystem::TapReceiver(hit);
     return hit->IsUnder(node) || (receiver && node.IsUnder(*receiver));
   };
   // Tap areas first, so that a cell is tapped on its button rather than on its picture.

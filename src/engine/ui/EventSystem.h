@@ -16,6 +16,10 @@ bool Handle(const InputEvent& event);
 
 // The node of the topmost widget that stops a tap there.
 Ref<Node> HitTest(Vec2 screen);
+// The node whose click or press handler hears a tap that lands on `hit`: it or its nearest such parent.
+Ref<Node> TapReceiver(const Ref<Node>& hit);
+// What the last press landed on, also after it lifted.
+Ref<Node> LastPressHit();
 bool IsPointerOverUI();
 
 // While it is off, widgets hear nothing, but still keep taps from the world.

@@ -154,9 +154,11 @@ void TaskChatHudItem::OnGoto() {
   const auto task = tasks.curStoryTaskData;
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
-  // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once.
-  if (!rewardsOnTap && tasks.IsEndStoryDue() && task->GetTaskState() == TaskState::Completed) {
-    tasks.StoryTaskEnd();
+  // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once. Once
+  // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
+  // already: a done task has nowhere else to go.
+  if (!rewardsOnTap && task->GetTaskState() == TaskState::Completed) {
+    if (tasks.IsEndStoryDue()) tasks.StoryTaskEnd();
     return;
   }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {

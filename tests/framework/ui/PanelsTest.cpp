@@ -83,9 +83,16 @@ TEST_F(PanelsTest, AWindowThatComesByItselfLetsATapOnItsWayThroughAndOneThatAnsw
   const Ref<BaseUI> byItself = Open(11);
   tapSoon();
   EXPECT_EQ(taps, 1) << "the tap was aimed at the button before the window came";
-  playthrough.Wait(1);
+  // Its corner is only its dimming, and its middle a button of its own.
+  const engine::Vec2 corner(5, 5);
+  playthrough.Wait(0.5f);
   playthrough.Tap(middle);
-  EXPECT_EQ(taps, 1) << "once the window has stood a moment, it takes taps";
+  EXPECT_EQ(taps, 1) << "a button of the window's own keeps a press soon after it came";
+  playthrough.Tap(corner);
+  EXPECT_EQ(taps, 2) << "a hand that saw the button beneath and not the window was still on its way to it";
+  playthrough.Wait(1);
+  playthrough.Tap(corner);
+  EXPECT_EQ(taps, 2) << "once the window has stood as long as a hand takes to tap, it takes taps";
   Panels().Hide(*byItself);
 
   enum class Opens { AtOnce, ByTimer, ByRoutine };

@@ -184,10 +184,10 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   EXPECT_FALSE(shows("SignPanel"));
   EXPECT_TRUE(shows("MailPanel")) << "at once, as its turn comes";
   EXPECT_TRUE(cameByItself("MailPanel"));
-  RunFor(0.5f);
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.1f);
   playthrough.Tap(*level);
   RunFor(0.5f);
-  EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past the first moment";
+  EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past a hand's aim";
   EXPECT_TRUE(shows("MailPanel"));
   panels.Hide("MailPanel");
 

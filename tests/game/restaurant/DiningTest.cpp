@@ -257,8 +257,8 @@ TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
   AwaitOrderState(OrderState::AwaitCheckout);
 }
 
-// Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in their
-// first moment, takes the bill; one that comes down once they have been there a while is for the words.
+// Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in the time
+// a hand that saw the bill and not them takes to tap it, takes the bill; one that comes down later is for the words.
 TEST_F(DiningTest, RosasWordsNeverTakeATapThatWasOnItsWayToABill) {
   constexpr int kStory = 10111;  // "A bistro stands on three legs..."
   struct Case {
@@ -270,7 +270,8 @@ TEST_F(DiningTest, RosasWordsNeverTakeATapThatWasOnItsWayToABill) {
   const Case cases[] = {
       {"down before the words, up after them", 0.1f, 0.5f, true},
       {"down and up in their first moment", -0.15f, 0.05f, true},
-      {"down once they have been read a moment", -0.6f, 0.05f, false},
+      {"down while a hand that saw the bill was still on its way", -0.6f, 0.05f, true},
+      {"down once they have been there as long as a hand takes to tap", -1.2f, 0.05f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -60,12 +60,10 @@ TEST(SeededRunTest, EndsTheSameWhetherEveryFrameIsLaidOutOrNot) {
 TEST(SeededRunTest, TheStreetAndTheMarketEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
 furnish
-autoplay 3
+autoplay 0.1
 wait 1
 settle
-show MonopolyMapPanel
-until MonopolyMapPanel/state/playing
-tap MonopolyMapPanel/state/playing
+until MonopolyStartPanel 10
 gone MonopolyStartPanel 10
 until PlotPanel
 wait 6

@@ -245,4 +245,29 @@ TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   HudManager::Instance().Remove(bubble);
 }
 
+// A tap on Rosa's bubble of a done task asks for her closing words; one that reaches the bubble once they are on their
+// way, as a tap does that was aimed at the bubble as they came, has them already, and leads nowhere else.
+TEST_F(HudTest, ATapOnTheBubbleOfADoneTaskAsksForHerWordsAndGoesNowhereElse) {
+  constexpr int kOpenTheGarden = 1000001;  // its way leads to the store
+  TaskManager& tasks = TaskManager::Instance();
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kOpenTheGarden;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kOpenTheGarden);
+  ASSERT_EQ(task->cfg->done, 0) << "her words end it";
+  task->SetTaskState(TaskState::StoryPlayed);
+  task->CompleteTask();
+  tasks.curStoryTaskData = task;
+  const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
+  bubble->SetContent("Open the Front Garden");
+
+  tasks.MarkEndStoryDue();
+  bubble->OnGoto();
+  EXPECT_FALSE(tasks.IsEndStoryDue()) << "her words are asked for";
+  bubble->OnGoto();
+  Step(2);
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StorePanel")) << "a done task's way is not taken";
+  tasks.curStoryTaskData = nullptr;
+  HudManager::Instance().Remove(bubble);
+}
+
 }  // namespace

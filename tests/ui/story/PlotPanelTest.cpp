@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -157,25 +158,30 @@ TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
 }
 
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
-// reaches the button below, and a task's words step aside for the panel it opens. Once that moment has passed they hold
+// reaches the button below, and so does one on a button that began while a hand that saw the button and not the words
+// was still on its way to it; a task's words step aside for the panel it opens. Once a hand's aim has passed they hold
 // the whole screen, as every window over its dimming does: a tap on the badge under them is theirs and writes out the
 // page, and the badge's panel stays shut.
 TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   const auto level = play::FindTapPoint("HomePanel/top/level");
   ASSERT_TRUE(level) << "the level badge is reachable while the words arrive";
-  Step(2);
-  playthrough.Tap(*level);
-  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
-  // The task's words step aside for the panel that the tap opened, rather than wait beneath it.
-  Step();
-  EXPECT_FALSE(Shows("PlotPanel"));
-  engine::Input::PressKey(engine::Key::Back);
-  RunFor(0.5f);
-  ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+  for (const float after : {1 / 30.0f, 0.7f}) {
+    SCOPED_TRACE(after);
+    if (!Shows("PlotPanel")) ShowStory();  // as the story's round does once the home screen is alone; here it is off
+    RunFor(after);
+    playthrough.Tap(*level);
+    EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+    // The task's words step aside for the panel that the tap opened, rather than wait beneath it.
+    Step();
+    EXPECT_FALSE(Shows("PlotPanel"));
+    engine::Input::PressKey(engine::Key::Back);
+    RunFor(0.5f);
+    ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"));
+  }
 
-  ShowStory();  // as the story's round does once the home screen is alone; here its round is off
-  RunFor(1);
+  ShowStory();
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.2f);
   ASSERT_LT(Text("PlotPanel/words").size(), whole.size()) << "the words were not hurried";
   playthrough.Tap(*level);
   Step();

@@ -1,16 +1,46 @@
 #include "framework/ui/display/ArrivalGrace.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSpace.h"
 
 namespace {
 
 struct Arrivals {
   double last = -std::numeric_limits<double>::infinity();
+  // A hit test that looks for what lies beneath the panels that have just come, or for what of their own they hold
+  // at the point, as if the hand's aim counted for nothing.
+  enum class Look { Plain, Below, Own } look = Look::Plain;
 };
+
+// Runs a hit test that looks so.
+engine::Ref<engine::Node> ReceiverAt(engine::Vec2 screen, Arrivals::Look look) {
+  Arrivals& arrivals = engine::PerRun<Arrivals>();
+  const Arrivals::Look was = std::exchange(arrivals.look, look);
+  const struct Done {
+    Arrivals& arrivals;
+    Arrivals::Look was;
+    ~Done() { arrivals.look = was; }
+  } done{arrivals, was};
+  return engine::EventSystem::TapReceiver(engine::EventSystem::HitTest(screen));
+}
+
+// Whether the node stretches over the whole screen, as a page that turns at a tap anywhere or a blocker does.
+bool SpansTheScreen(const engine::Node& node) {
+  const engine::Ref<engine::RectTransform> rect = node.GetRect();
+  if (!rect) return false;
+  const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+  const engine::Rect screen = engine::Screen::Bounds().Expanded(-1);
+  return shown.Contains(screen.min) && shown.Contains(screen.max);
+}
 
 }  // namespace
 
@@ -18,7 +48,12 @@ void ArrivalGrace::Describe(engine::Type<ArrivalGrace>& type) {
   type.Base<engine::Widget>().Field("seconds", &ArrivalGrace::seconds);
 }
 
-void ArrivalGrace::OnEnable() { shownAt_ = engine::Time::RealNow(); }
+void ArrivalGrace::OnEnable() {
+  shownAt_ = engine::Time::RealNow();
+  // A part of a template that shows by itself, as a guide's words do, comes as it shows; a panel's shell comes when
+  // the panel does (Arrive), and not when the pool hands it out.
+  if (!GetNode().GetComponent<engine::Canvas>()) engine::PerRun<Arrivals>().last = shownAt_;
+}
 
 void ArrivalGrace::Arrive(bool byItself) {
   SetEnabled(byItself);
@@ -28,13 +63,36 @@ void ArrivalGrace::Arrive(bool byItself) {
 
 double ArrivalGrace::LastArrival() { return engine::PerRun<Arrivals>().last; }
 
-bool ArrivalGrace::StopsTapAt(engine::Vec2 /*screen*/) const {
+bool ArrivalGrace::StopsTapAt(engine::Vec2 screen) const {
   using engine::Input;
+  using Look = Arrivals::Look;
+  const Look look = engine::PerRun<Arrivals>().look;
   const double now = engine::Time::RealNow();
-  if (now - shownAt_ < seconds) return false;
-  const double pressedAt = now - Input::SecondsSincePress();
+  if (look != Look::Below && now - shownAt_ < seconds) return false;
   const bool pressInHand = Input::IsPointerHeld() || Input::PointerWentUp();
-  return !(pressInHand && pressedAt <= shownAt_ + seconds);
+  if (!pressInHand) return true;
+  const double pressedAt = now - Input::SecondsSincePress();
+  if (look == Look::Below) return !IsTooNewFor(pressedAt);
+  if (pressedAt <= shownAt_ + seconds) return false;
+  return look == Look::Own || !(IsTooNewFor(pressedAt) && IsAimedBelow(screen));
+}
+
+bool ArrivalGrace::IsTooNewFor(double pressedAt) const { return seconds > 0 && pressedAt < shownAt_ + kAimSeconds; }
+
+bool ArrivalGrace::IsAimedBelow(engine::Vec2 screen) const {
+  // The panel's own parts, as its dimming, are no button beneath it: its shell is the outermost node with a grace.
+  const engine::Node* panel = &GetNode();
+  for (const engine::Node* up = panel; up; up = up->ParentNode()) {
+    if (up->GetComponent<ArrivalGrace>()) panel = up;
+  }
+  // A button of its own at the point, such as a card's Claim, keeps the press: only what turns or blocks at a tap
+  // anywhere gives it up.
+  if (const engine::Ref<engine::Node> own = ReceiverAt(screen, Arrivals::Look::Own);
+      own && own->IsUnder(*panel) && !SpansTheScreen(*own)) {
+    return false;
+  }
+  const engine::Ref<engine::Node> below = ReceiverAt(screen, Arrivals::Look::Below);
+  return below && !below->IsUnder(*panel);
 }
 
 bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {

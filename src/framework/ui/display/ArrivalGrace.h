@@ -5,15 +5,20 @@
 
 // For a moment after its node shows, what is on and below it lets through a tap that began by then, so that a panel
 // which came by itself, such as the next words of the story, never takes a tap aimed at what was under the finger
-// before it came. A finger that went down in that moment keeps going to what lies below until it lifts. Every panel
-// that the game opens by itself has one on its shell (UIManager); a template carries its own only to set it otherwise.
+// before it came. A finger that went down in that moment keeps going to what lies below until it lifts. For as long
+// again as a hand takes from its look to its tap, a press that lands on a button of the screen beneath still goes to
+// that button: the player saw the button, not what came over it, and was on the way there. Every panel that the game
+// opens by itself has one on its shell (UIManager); a template carries its own only to set it otherwise.
 class ArrivalGrace : public engine::Widget, public engine::TapFilter {
  public:
   // A player's reaction time: a hand on its way to a tap cannot stop for what came less than this before it lands.
   static constexpr double kGraceSeconds = 0.4;
+  // From its look to its tap, a hand takes up to this: a press on a button beneath that began this soon after the
+  // panel came was aimed at that button.
+  static constexpr double kAimSeconds = 1.0;
   // A panel that shows this soon after the finger lifted answers that tap; the game's own beats never come so soon.
   static constexpr double kAnswerSeconds = 0.4;
-  // The real time at which the last panel came by itself, as a player sees it come.
+  // The real time at which the last panel, or part of one, came by itself, as a player sees it come.
   static double LastArrival();
 
   static void Describe(engine::Type<ArrivalGrace>& type);
@@ -25,8 +30,14 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   void OnEnable() override;
 
  private:
+  // Whether a press there, now, reaches a button beneath the panels that came too recently to be aimed at.
+  bool IsAimedBelow(engine::Vec2 screen) const;
+  // Whether it had shown too short a time, when a press began at that real time, for the press to be aimed at it.
+  bool IsTooNewFor(double pressedAt) const;
+
   // How long after it shows a press that begins still goes through. 0: only one that began before it showed, for what
-  // answers a tap that it keeps itself, as a guide's overlay does.
+  // answers a tap that it keeps itself, as a guide's overlay does, which also lets no press through to a button beneath
+  // it later.
   double seconds = kGraceSeconds;
   double shownAt_ = 0;  // real time
 };

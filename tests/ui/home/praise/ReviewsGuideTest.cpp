@@ -36,7 +36,10 @@ class ReviewsGuideTest : public GameTest {
     GuideManager::Instance().UpdateParallelGuidePool();
   }
 
+  // Read as a player does who sees her words come: a tap once a hand's aim has passed since they came, which might
+  // still have been on its way to what they cover.
   void ReadTalk() {
+    playthrough.SeeWhatCame();
     for (int taps = 0; taps < 12 && !play::FindShown("GuiPanel/talk").empty(); ++taps) Tap("GuiPanel/talk/page");
   }
   void Begin() {
