@@ -1,3 +1,11 @@
+#include <exception>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Content.h"
@@ -12,12 +20,15 @@
 #include "engine/ui/Label.h"
 #include "framework/assets/Assets.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/Game.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/StageTest.h"
 #include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UILayers.h"
 #include "framework/ui/windows/TestWindow.h"
+#include "framework/ui/windows/WinConfigs.h"
 #include "framework/ui/windows/WindowNode.h"
 #include "framework/util/widgets/EngineEx.h"
 

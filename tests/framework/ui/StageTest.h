@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include <gtest/gtest.h>
+
 #include "engine/scene/Templates.h"
 #include "framework/ui/panels/UIManager.h"
 #include "play/Playthrough.h"
