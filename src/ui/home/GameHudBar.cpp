@@ -114,6 +114,7 @@ void GameHudBar::OnEnable() {
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
   events.Add(this, MsgType::PlayerExpChange, {this, &GameHudBar::OnExpChange});
   events.Add(this, MsgType::PlayerScoreChange, {this, &GameHudBar::OnScoreChange});
+  events.Add(this, MsgType::LevelCardScoreShown, {this, &GameHudBar::ShowHolder});  // it follows the card's roll
   events.Add(this, MsgType::GoldChange, {this, &GameHudBar::OnGoldChange});
   events.Add(this, MsgType::DiamondChange, {this, &GameHudBar::OnDiamondChange});
   events.Add(this, MsgType::PraiseChange, {this, &GameHudBar::RefreshPraise});
@@ -280,8 +281,6 @@ void GameHudBar::LateUpdate() {
   if (focus_ && engine::Time::Now() >= focusUntil_) {
     focus_.reset();
     ShowHolder();
-  } else if (Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>()) {
-    ShowHolder();  // it follows the card's number as that rolls
   }
   if (expRoll->IsFlying()) return;
   if (shownLevel_ != Levels().PlayerLevel() || shownExp_ != Levels().PlayerExp()) RefreshPlayerLevel();

@@ -386,9 +386,20 @@ std::optional<int> PlayerLevelDetailPanel::ShownScore(ScoreType type) const {
   return shownScore_;
 }
 
+void PlayerLevelDetailPanel::TellShownScore() { game::event().Send(MsgType::LevelCardScoreShown); }
+
+// However it goes, by its closing clip or with every panel at once, the card shows no number once it has gone.
+void PlayerLevelDetailPanel::OnDisable() {
+  BaseUI::OnDisable();
+  TellShownScore();
+}
+
+// A roll sets the same number on many frames: the top bar hears only of a new one.
 void PlayerLevelDetailPanel::ShowNumber(int score) {
+  if (shownScore_ == score) return;
   shownScore_ = score;
   curText->SetText(std::to_string(score));
+  TellShownScore();
 }
 
 std::string PlayerLevelDetailPanel::TypeIcon() const {
@@ -406,6 +417,7 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
     typeText->SetTextId(kScoreKindText[kind]);
   }
   scoreObj->SetActive(false);
+  shownScore_.reset();  // a fresh number, also for a score of another kind
   ShowNumber(cur);
   engine::Tweens::Kill(*slider);
   slider->SetMaxValue(most > 0 ? static_cast<float>(most) : 1);
@@ -446,6 +458,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
     anim->Stop();
     anim->Rewind();
     anim->Sample(closeClip_, 0);
+    TellShownScore();
   }
   ++_gain;
   _landed = false;
@@ -501,6 +514,7 @@ void PlayerLevelDetailPanel::Update() {
 
 void PlayerLevelDetailPanel::StartClosing() {
   _isClosing = true;
+  TellShownScore();
   anim->Play(closeClip_);
   _hideTimer = game::timer().Once(this, anim->Length(closeClip_), {this, [this] {
                                                                      _isClosing = false;

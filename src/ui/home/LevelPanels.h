@@ -127,11 +127,13 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   // A further gain while the pop-up shows; another kind of score takes the pop-up over.
   void RefreshUI(ScoreType type, int cur, int score);
   // The number that the card shows just now for `type`, as its gain flies in and rolls up; none while it shows another
-  // score or is closing. The top bar names the same number meanwhile.
+  // score or is closing. The top bar names the same number meanwhile: MsgType::LevelCardScoreShown says when this
+  // changes.
   std::optional<int> ShownScore(ScoreType type) const;
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   void ShowNeed(int landing);
@@ -143,6 +145,8 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void RollNumber(int cur, int score);
   // Sets the number on the bar, which the top bar reads meanwhile.
   void ShowNumber(int score);
+  // What ShownScore answers has changed.
+  static void TellShownScore();
   void StartClosing();
   // Where the card rests, and so which clip closes it.
   void PlaceCard();

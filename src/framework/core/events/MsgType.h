@@ -57,6 +57,8 @@ inline constexpr EventKey<engine::Vec3, int> HappyChange{40013};                
 inline constexpr EventKey<TaskType, std::string, int, std::any> TaskEvent{40014};  // type, param, value, taskParam
 inline constexpr EventKey<int> RegionUnlock{40015};                                // regionId
 inline constexpr EventKey<bool> AreaUnlock{40016};                                 // isAuto
+// The level score card's number moved, or the card stopped showing one.
+inline constexpr EventKey<> LevelCardScoreShown{40017};
 
 // Facilities, dishes and power
 inline constexpr EventKey<engine::Shared<FacilityData>> FacilityUnlock{40020};  // facility
