@@ -246,10 +246,7 @@ void PlotPanel::KeepClearOfTheBoardsRoll() {
   if (!boxRest) boxRest = box->AnchoredPosition();
   if (roles && !rolesRest) rolesRest = roles->AnchoredPosition();
   float lift = 0;
-  const auto board = Korvel::UIManager::Instance().FindUI("MonopolyPanel");
-  const engine::Ref<engine::Node> controls = board ? board->GetNode().FindDeep("controls") : nullptr;
-  if (const engine::Ref<engine::Node> roll = controls ? controls->Find("roll") : nullptr;
-      roll && roll->IsActiveInHierarchy()) {
+  if (const engine::Ref<engine::Node> roll = BoardsRoll(); roll && roll->IsActiveInHierarchy()) {
     // In screen pixels, from the top of the button with the count of dice that stands on it, then in the panel's units.
     const auto shown = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
     const engine::Rect button = shown(*roll);
@@ -264,6 +261,16 @@ void PlotPanel::KeepClearOfTheBoardsRoll() {
   if (std::abs(box->AnchoredPosition().y - (boxRest->y + lift)) < 0.5f) return;
   box->SetAnchoredPosition(*boxRest + engine::Vec2(0, lift));
   if (roles) roles->SetAnchoredPosition(*rolesRest + engine::Vec2(0, lift));
+}
+
+// The board keeps its button for as long as it lives, also while it is put away: it is looked for once the street is
+// open, and again only for a board made anew.
+engine::Ref<engine::Node> PlotPanel::BoardsRoll() {
+  if (boardsRoll_ || !MonopolyMapMgr::Instance().OpenMapData()) return boardsRoll_;
+  const auto board = Korvel::UIManager::Instance().FindUI("MonopolyPanel");
+  const engine::Ref<engine::Node> controls = board ? board->GetNode().FindDeep("controls") : nullptr;
+  boardsRoll_ = controls ? controls->Find("roll") : nullptr;
+  return boardsRoll_;
 }
 
 bool PlotPanel::StepsAside() const {

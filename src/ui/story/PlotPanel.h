@@ -136,12 +136,15 @@ class PlotPanel : public Korvel::BaseUI {
   void Conclude(const engine::List<int>& rewards);
   bool StepsAside() const;
   void KeepClearOfTheBoardsRoll();
+  // The street board's Roll button, once a story has shown with the board open; empty once the board is gone.
+  engine::Ref<engine::Node> BoardsRoll();
 
   engine::Ref<engine::Label> titleText, contentText, speedText, tipsText;
   engine::Ref<engine::Node> choose, adBtn, adDoubleBtn, speedBtn, paseBtn, caret;
   engine::List<engine::Ref<PlotOptionCell>> optionList;
   engine::Ref<CheckList> roleAnimsList;
   engine::Ref<engine::RectTransform> box;  // the words' panel
+  engine::Ref<engine::Node> boardsRoll_;   // see BoardsRoll
   // Where the words and the speakers stand at the foot of the screen, as the template puts them.
   std::optional<engine::Vec2> boxRest, rolesRest;
   float talkRate = 0.1f;  // seconds for each letter
