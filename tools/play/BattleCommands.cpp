@@ -85,7 +85,7 @@ void DefineBattleCommands(Runner& runner) {
   runner.Define("street-complete MAP", [](Playthrough& playthrough, const Step& step) {
     const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(std::stoi(step.Word(0)));
     if (!map) throw engine::Error("there is no street map " + step.Word(0));
-    map->SetComplete();
+    MonopolyMapMgr::Instance().CompleteMap(*map);
     MonopolyMapMgr::Instance().OnSave();
     game::event().Send(MsgType::MonopolyMapEnd);
     playthrough.Step();

@@ -151,7 +151,7 @@ void MonopolyMapMgr::CheckMapEnd() {
   const MapPtr open = _openMapData;
   if (!open || open->IsComplete() || !open->BossBattleEnd()) return;
   const auto cfg = open->MapCfg();
-  open->SetComplete();
+  CompleteMap(*open);
   if (cfg && cfg->end_story > 0) {
     OnOpenEndStoryPanel();
   } else {
@@ -161,6 +161,16 @@ void MonopolyMapMgr::CheckMapEnd() {
   TaskUtil::Send(TaskType::CompleteIDMonopoly, std::to_string(open->CfgId()), 1);
   game::event().Send(MsgType::MonopolyMapEnd);
   OnSave();
+}
+
+void MonopolyMapMgr::CompleteMap(MonopolyMapData& map) {
+  const bool wasComplete = map.IsComplete();
+  map.SetComplete();
+  if (wasComplete) return;
+  for (const auto& row : GameDataHelp::Instance().GetAllMapConfig()) {
+    if (row->unlock_map == map.CfgId() && IsUnlock(*row, /*isShowTips=*/false))
+      game::event().Send(MsgType::StreetMapUnlock, row->id);
+  }
 }
 
 void MonopolyMapMgr::GetUnlockFoodConfig(engine::List<engine::Ptr<const Korvel::FoodConfig>>& list) {

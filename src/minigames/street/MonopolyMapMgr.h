@@ -45,6 +45,9 @@ class MonopolyMapMgr : public Korvel::Singleton<MonopolyMapMgr> {
   void OnSave();
   // Ends the open map once its last boss is beaten.
   void CheckMapEnd();
+  // Marks the map complete. Each map that waited for it, with the level it asks already reached, is unlocked by this,
+  // and MsgType::StreetMapUnlock names it.
+  void CompleteMap(MonopolyMapData& map);
   void GetUnlockFoodConfig(engine::List<engine::Ptr<const Korvel::FoodConfig>>& list);
   int GetMyGridCount();
   int GetMyGridToIdCount(int mapId);

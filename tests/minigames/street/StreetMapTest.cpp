@@ -1,6 +1,12 @@
+#include <vector>
+
 #include "data/save/GameData.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "data/save/sections/SideGameSections.h"
+#include "engine/scene/Node.h"
+#include "framework/core/Game.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/util/TimeTool.h"
 #include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
@@ -71,6 +77,21 @@ TEST_F(StreetMapTest, ASecondMapStaysLockedUntilTheFirstIsComplete) {
   EXPECT_EQ(Maps().GetMonopolyMapData(99), nullptr);
   Maps().OnOpenMonopolyIdPanel(99);  // an id without a record does nothing
   EXPECT_EQ(Maps().OpenMapData(), nullptr);
+}
+
+// Completing a map unlocks the map that waits for it, and says so once: what waits for a street map, such as the Store
+// button's mark, hears of it.
+TEST_F(StreetMapTest, CompletingTheFirstMapNamesTheSecondAsUnlockedOnce) {
+  std::vector<int> unlocked;
+  const engine::Ref<engine::Node> ear = engine::Node::Create("ear");
+  game::event().Add(ear, MsgType::StreetMapUnlock, [&unlocked](int mapId) { unlocked.push_back(mapId); });
+  Maps().CompleteMap(*Map(1));
+  EXPECT_TRUE(Maps().IsUnlock(2, /*isShowTips=*/false));
+  EXPECT_EQ(unlocked, std::vector<int>{2});
+  Maps().CompleteMap(*Map(1));
+  Maps().CompleteMap(*Map(2));
+  EXPECT_EQ(unlocked, std::vector<int>{2}) << "a map complete already, and one that no map waits for, unlock nothing";
+  game::event().RemoveAll(ear);
 }
 
 TEST_F(StreetMapTest, FixedDiceComeInOrderAndTheExtraBonusKeepsItsLimits) {

@@ -150,6 +150,7 @@ inline constexpr EventKey<bool, int> MonopolyBattleEnd{40127};  // isWin, battle
 inline constexpr EventKey<> MonopolyRewardGet{40128};
 inline constexpr EventKey<> MonopolyRoleMoveEnd{40129};
 inline constexpr EventKey<int, int, bool> MonopolyBranchStaffWork{40130};  // job, staffId, isSelected
+inline constexpr EventKey<int> StreetMapUnlock{40131};  // mapId: the completion of the map before it opened it
 
 // Food research
 inline constexpr EventKey<> ResearchUpLevel{40140};

@@ -20,17 +20,14 @@ void StoreBadge::OnEnable() {
   listen(MsgType::FacilityDataChange);
   listen(MsgType::AreaUnlock);
   listen(MsgType::RegionUnlock);
+  listen(MsgType::StreetMapUnlock);
 }
 
 void StoreBadge::OnDisable() { game::event().RemoveAll(this); }
 
 void StoreBadge::Update() {
-  const float dt = engine::Time::DeltaTime();
-  untilCheck_ -= dt;
-  untilRecheck_ -= dt;
-  if (untilCheck_ > 0 || (!stale_ && untilRecheck_ > 0)) return;
+  if (!stale_ || engine::Time::Now() < nextCheck_) return;
   stale_ = false;
-  untilCheck_ = kCheckSeconds;
-  untilRecheck_ = kRecheckSeconds;
+  nextCheck_ = engine::Time::Now() + kCheckSeconds;
   badge->SetActive(StoreGuide::HasSomethingToBuyAnywhere());
 }

@@ -123,7 +123,7 @@ void GMPanel::OnStreetLevel() {
   if (!n) return;
   const auto map = MonopolyMapMgr::Instance().GetMonopolyMapData(*n);
   if (!map) return;
-  map->SetComplete();
+  MonopolyMapMgr::Instance().CompleteMap(*map);
   MonopolyMapMgr::Instance().OnSave();
 }
 
