@@ -1,3 +1,4 @@
+#include <any>
 #include <exception>
 #include <string_view>
 #include <tuple>
@@ -32,7 +33,23 @@
 #include "framework/ui/windows/WindowNode.h"
 #include "framework/util/widgets/EngineEx.h"
 
-class GalleryPanel : public Korvel::BaseUI {};
+// Counts what it is told as it is made, shown and hidden.
+class GalleryPanel : public Korvel::BaseUI {
+ public:
+  int wakes = 0, enables = 0, shows = 0;
+  int enablesOffTheList = 0;  // enables while the manager does not list it as showing
+  int wakesAtFirstShow = -1;
+
+ protected:
+  void Awake() override { ++wakes; }
+  void OnEnable() override {
+    ++enables;
+    if (Korvel::UIManager::Instance().FindUILayerInfo(this) == Korvel::UIManager::kNotShowing) ++enablesOffTheList;
+  }
+  void OnShow(const std::any&) override {
+    if (shows++ == 0) wakesAtFirstShow = wakes;
+  }
+};
 
 namespace {
 
@@ -155,6 +172,27 @@ TEST_F(PanelsTest, AChangeOfLanguageRewritesAnOpenPanelAndNoTextIsCutOrOverlaps)
       }
     }
   }
+}
+
+// A panel's work on showing, in OnEnable, runs once for each opening: the first, which makes the panel, as every later
+// one, which takes it from the hidden ones. It wakes once, before its first OnShow.
+TEST_F(PanelsTest, APanelIsEnabledOnceForEachOpeningAndWakesBeforeItsFirstShow) {
+  const Ref<GalleryPanel> panel = Panels().Show<GalleryPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->wakesAtFirstShow, 1);
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    if (opening > 1) {
+      EXPECT_EQ(Panels().Show<GalleryPanel>(), panel) << "the hidden panel again";
+    }
+    playthrough.Step();
+    EXPECT_EQ(panel->enables, opening);
+    EXPECT_EQ(panel->shows, opening);
+    EXPECT_EQ(panel->enablesOffTheList, 0) << "it is enabled as one of the panels shown";
+    panel->Hide();
+    playthrough.Step();
+  }
+  EXPECT_EQ(panel->wakes, 1);
 }
 
 TEST_F(PanelsTest, OpeningAndClosingAThousandTimesLeaksNothing) {

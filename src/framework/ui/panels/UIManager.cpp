@@ -194,12 +194,11 @@ void UIManager::SetLayer(UIInfo& info, int layer) {
   info.shell->GetNode().SetParent(GetLayer(layer)->GetNode(), false);
 }
 
+// The shell is still put away, so the new panel wakes when the shell first shows it (UIInfo::Active), as a panel from
+// the pool does: its creation hooks run before its first OnShow, and its OnEnable once for each opening.
 Ref<BaseUI> UIManager::CreateUI(const std::string& uiName, Node& shell) {
-  // The panel's creation hooks run inside this call, which takes an active shell.
-  shell.SetActive(true);
   const Ref<Node> instance = Assets::Instantiate(uiName, shell);
   if (!instance) return {};
-  instance->SetActive(false);
   const Ref<BaseUI> ui = instance->GetComponent<BaseUI>();
   if (!ui) {
     engine::Log::Missing("the template {} has no panel on its root", uiName);

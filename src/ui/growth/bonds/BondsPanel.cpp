@@ -37,13 +37,6 @@ std::string FaceOfStaff(int staffConfigId) {
   return skin ? skin->icon : std::string();
 }
 
-// A new panel is made active, with its pages, and put away until it shows: a page fills itself when it shows, on a
-// tab of its own or with the panel.
-bool ShowsNow(const engine::Component& page) {
-  const auto panel = page.GetComponentInParent<Korvel::BaseUI>();
-  return !panel || Korvel::UIManager::Instance().FindUILayerInfo(panel) != Korvel::UIManager::kNotShowing;
-}
-
 }  // namespace
 
 // --- A bonus line ---
@@ -126,10 +119,6 @@ void BondsCollectionPage::Show() {
   UpdateAttr();
   entryList->Refresh();
   CountCoins();
-}
-
-void BondsCollectionPage::OnEnable() {
-  if (ShowsNow(*this)) Show();
 }
 
 void BondsCollectionPage::OnDisable() {
@@ -304,7 +293,7 @@ void BondsStaff::Awake() {
 }
 
 void BondsStaff::OnEnable() {
-  if (!bondList || !ShowsNow(*this)) return;
+  if (!bondList) return;
   sums_ = BondsRules::SumStaffBonds();
   attrList->SetCount(sums_.types.Count());
   if (emptyHint) emptyHint->SetActive(sums_.types.empty());

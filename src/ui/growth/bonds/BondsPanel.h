@@ -61,7 +61,7 @@ class BondsCollectionPage : public UIBind {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
+  void OnEnable() override { Show(); }
   void OnDisable() override;
   // The list uses its cells again as it scrolls; the picture that Rosa's word points at is looked for after each frame.
   void LateUpdate() override { PointAtCoin(); }
