@@ -380,6 +380,23 @@ TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
   EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
 }
 
+// A card put away in the middle of its roll, as a screen that closes every panel does, leaves the pill on the score,
+// not on the number the card had reached.
+TEST_F(LevelPanelsTest, ThePillReadsTheScoreOnceTheCardGoesMidRoll) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  const int before = levels.GetLevelScore(ScoreType::Decor);
+  constexpr int kGain = 9;
+  levels.AddLevelScore(ScoreType::Decor, before + kGain);
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, kGain);
+  Await("PlayerLevelDetailPanel/current");
+  Step();
+  ASSERT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before, row.build)) << "the pill waits for the card's roll";
+  Panels().Hide<PlayerLevelDetailPanel>();
+  Step();
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+}
+
 // The experience bar's numbers stand right of its star, however long the pair: the star used to lie over the first
 // digits of a count such as 2606/4100. The layout check finds an icon moved over them.
 TEST_F(LevelPanelsTest, TheExperienceBarsStarLeavesItsDigitsClear) {
