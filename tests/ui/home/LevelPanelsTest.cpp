@@ -24,7 +24,20 @@
 
 namespace {
 
-using LevelPanelsTest = GameTest;
+class LevelPanelsTest : public GameTest {
+ protected:
+  // A decor gain as a purchase makes it, the score first and then the card with the gain, up to the frame that first
+  // shows the card. Answers the score before the gain.
+  int ShowADecorGain(int gain) {
+    LevelManager& levels = LevelManager::Instance();
+    const int before = levels.GetLevelScore(ScoreType::Decor);
+    levels.AddLevelScore(ScoreType::Decor, before + gain);
+    levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, gain);
+    Await("PlayerLevelDetailPanel/current");
+    Step();  // as the frame is drawn
+    return before;
+  }
+};
 
 Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
 
@@ -359,15 +372,9 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExpe
 // The score card and the pill under the stars read the same number at every moment of a gain: the pill, which knows the
 // score at once, waits for the card's number as that rolls up, and both end on the score.
 TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
-  LevelManager& levels = LevelManager::Instance();
-  const auto& row = *levels.PlayerLevelConfig();
-  const int before = levels.GetLevelScore(ScoreType::Decor);
+  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
   constexpr int kGain = 9;
-  // As a purchase does: the score first, then the card with the gain.
-  levels.AddLevelScore(ScoreType::Decor, before + kGain);
-  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, kGain);
-  Await("PlayerLevelDetailPanel/current");
-  Step();  // as the frame is drawn
+  const int before = ShowADecorGain(kGain);
   std::vector<std::string> rolled;
   for (int frame = 0; frame < 4 * 60 && IsShown("PlayerLevelDetailPanel/current"); ++frame) {
     const std::string card = TextOf("PlayerLevelDetailPanel/current");
@@ -383,14 +390,9 @@ TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
 // A card put away in the middle of its roll, as a screen that closes every panel does, leaves the pill on the score,
 // not on the number the card had reached.
 TEST_F(LevelPanelsTest, ThePillReadsTheScoreOnceTheCardGoesMidRoll) {
-  LevelManager& levels = LevelManager::Instance();
-  const auto& row = *levels.PlayerLevelConfig();
-  const int before = levels.GetLevelScore(ScoreType::Decor);
+  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
   constexpr int kGain = 9;
-  levels.AddLevelScore(ScoreType::Decor, before + kGain);
-  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, before, kGain);
-  Await("PlayerLevelDetailPanel/current");
-  Step();
+  const int before = ShowADecorGain(kGain);
   ASSERT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before, row.build)) << "the pill waits for the card's roll";
   Panels().Hide<PlayerLevelDetailPanel>();
   Step();
