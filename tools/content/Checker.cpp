@@ -240,15 +240,21 @@ const Rows& Rows::DenseWithin(std::string_view group, std::string_view column, i
   return *this;
 }
 
-const Rows& Rows::HasIds(std::initializer_list<int> ids) const {
-  (*this)["id"].Covers(ids, file_);
-  return *this;
-}
+const Rows& Rows::HasIds(std::initializer_list<int> ids) const { return HasIdSet(ids); }
 
 const Rows& Rows::HasIdRange(int first, int last) const {
   std::set<int> ids;
   for (int id = first; id <= last; ++id) ids.insert(id);
-  (*this)["id"].Covers(ids, file_);
+  return HasIdSet(ids);
+}
+
+const Rows& Rows::HasIdSet(const std::set<int>& ids) const {
+  // Said of the id column also when the table has no row to take a column from.
+  std::set<int> found;
+  for (const SourceRow* row : rows_) found.insert(row->values->id);
+  for (int id : ids) {
+    if (!found.contains(id)) check_->Fault({file_, 0, "id"}, fmt::format("no row has {}", id));
+  }
   return *this;
 }
 

@@ -122,6 +122,7 @@ class Rows {
  protected:
   void Fault(const SourceRow& row, std::string_view column, const std::string& message) const;
   void KeepWhere(std::string_view column, int value);
+  const Rows& HasIdSet(const std::set<int>& ids) const;
   // Faults the row when the test fails or throws, as it does when it indexes past the end of a list.
   void ExpectOf(const SourceRow& row, std::string_view column, const std::string& rule,
                 const std::function<bool()>& holds) const;

@@ -7,12 +7,13 @@
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/UIManager.h"
 
-void FrameCover::Apply(Korvel::BaseUI& panel) {
+bool FrameCover::Apply(Korvel::BaseUI& panel) {
   const auto frame = panel.GetNode().Find("frame");
   const auto rect = frame ? frame->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return;
+  if (!rect) return false;
   if (!own_) own_ = std::pair{rect->SizeDelta(), rect->AnchoredPosition()};
   auto [size, at] = *own_;
+  bool covers = false;
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   const int layer = panels.FindUILayerInfo(&panel);
   const engine::List<Korvel::UIInfo>& shown = panels.ShowingList();
@@ -23,8 +24,10 @@ void FrameCover::Apply(Korvel::BaseUI& panel) {
     if (!other) continue;
     size = other->SizeDelta();
     at = other->AnchoredPosition();
+    covers = true;
     break;
   }
   rect->SetSizeDelta(size);
   rect->SetAnchoredPosition(at);
+  return covers;
 }

@@ -14,7 +14,8 @@ class BaseUI;
 // now, does not peek out beside its own. Opened alone, the frame keeps its own size.
 class FrameCover {
  public:
-  void Apply(Korvel::BaseUI& panel);
+  // Whether the frame took the size of a window beneath.
+  bool Apply(Korvel::BaseUI& panel);
 
  private:
   std::optional<std::pair<engine::Vec2, engine::Vec2>> own_;  // size and place as the template has them

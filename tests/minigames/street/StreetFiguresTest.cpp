@@ -116,6 +116,42 @@ TEST_F(StreetFiguresTest, TheDaysLastFigureBattleTakesTheBattlersOffTheMap) {
   EXPECT_EQ(map->GetMonopolyGridData(7)->RoleIdList().Count(), 1);
 }
 
+// Map 1's lists with an entry left over: a boss threshold, a third of an extra bonus, a figure without a square and a
+// battler without a weight. Each list is read to its last whole entry.
+class StreetHalfEntriesTest : public StreetFiguresTest {
+ protected:
+  void Prepare() override {
+    StreetFiguresTest::Prepare();
+    ProvideTable<Korvel::MapConfig>(
+        "id,name,des,unlock_map,unlock_level,coin,coin_reset,start_story,end_story,middle_story,random,random_weight,"
+        "random2,random_weight2,reward,picture,map_url,eventgold,unlock_food,extra_bonus,dice_fix,npc_fix,boss_battle,"
+        "stimulate_cost\n"
+        "1,0,0,,2,1,,,,,2,1|1|3,,,,,StreetMap1,1,,10000|6|1|-1|10000|2|5,,2|5|3,100|4|200,\n"
+        "2,0,0,1,1,1,,,,,,,,,,,StreetMap2,1,,,,,100|4,\n");
+  }
+};
+
+TEST_F(StreetHalfEntriesTest, ListsAreReadToTheirLastWholeEntry) {
+  const auto map = OpenMap1();
+  EXPECT_EQ(map->MaxScore(), 100);
+  map->SetScore(150);
+  EXPECT_EQ(map->Score(), 100);
+  EXPECT_EQ(map->CurBattleBossId(), 4);
+  EXPECT_FALSE(map->BossBattleEnd());
+  map->OnBossBattleWin();
+  EXPECT_TRUE(map->BossBattleEnd()) << "no boss waits at 200";
+  EXPECT_FALSE(map->IsBattle());
+  EXPECT_TRUE(map->IsComplete());
+
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(map->GetExtraBonusReward(), (IntList{6, 1})) << "one whole group";
+
+  map->SetFirstOpenState();
+  EXPECT_EQ(SquaresWith(*map, kOpeningFigure), IntList{5});
+  const IntList placed = SquaresWith(*map, kFirstPool);
+  EXPECT_EQ(placed.Count(), 2);
+  for (const int gridId : placed) EXPECT_EQ(map->GetMonopolyGridData(gridId)->FirstRole()->RoleId(), kTourist);
+}
+
 // The street's button enters the first map that is open and not finished, or the last finished one before a locked
 // map; with the first map locked, or all finished, it enters nothing and does not go on.
 TEST_F(StreetFiguresTest, TheStreetButtonEntersTheFirstMapNotYetFinished) {

@@ -146,6 +146,18 @@ TEST_P(StreetPrizeTest, ADrawnPrizeIsAppliedByTheDrawAloneAndGrantsNoItemOfItsId
   }
 }
 
+// A chest pays no item for such a prize, but shows what it drew where it drew it, as a chest's own items show.
+TEST_P(StreetPrizeTest, AChestShowsWhatItDrewAtItsStop) {
+  StaffManager& staff = StaffManager::Instance();
+  if (!staff.IsUnlock(kWaiter)) staff.AddStaffList(kWaiter, 1);
+  const std::string shown = GetParam() == Prize::OwnedStaff ? "GetEverythingPanel" : "ResearchNoticePanel";
+  ASSERT_TRUE(play::FindShown(shown).empty());
+
+  engine::Node::Create("chest")->AddComponent<MonopolyItem>()->GetProbabilityRewards({kPrizeGroup}, true);
+  Step(2);
+  EXPECT_FALSE(play::FindShown(shown).empty()) << "the shards of the one already hired, or the dish researched";
+}
+
 INSTANTIATE_TEST_SUITE_P(Draws, StreetPrizeTest, testing::Values(Prize::OwnedStaff, Prize::Dish), PrizeName);
 
 }  // namespace

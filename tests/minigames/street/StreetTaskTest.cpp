@@ -38,11 +38,11 @@ class StreetTaskTest : public GameTest {
     ProvideStreetTables();
     ProvideTable<Korvel::StreetTaskConfig>(
         "id,name,icon,picture,type,item,level,time_type,time,bigreward,lottery,lotterylimit\n"
-        "1,0,,,1,19,1,3," +
-        days +
+        "1,0,,,1,19,1," +
+        timeType + "," + days +
         ",,,0\n"
-        "2,0,,,2,18,1,3," +
-        days + ",,11|5|20,3\n");
+        "2,0,,,2,18,1," +
+        timeType + "," + days + ",,11|5|20,3\n");
     ProvideTable<Korvel::TaskRewardConfig>(
         "id,sub_id,level,target,buff,reward,cell\n"
         "1,1,1,10,0,1|500,\n"
@@ -59,7 +59,32 @@ class StreetTaskTest : public GameTest {
   MonopolyTaskData& Main() { return *Tasks().GetMainTaskData(); }
   MonopolyTaskData& Contest() { return *Tasks().GetPvpTaskData(); }
 
+  // The window of a duration task (3) holds the days to its end from the start of the day it began, and the next
+  // follows back to back.
+  void ExpectWindowsBackToBack() {
+    Tasks().InitTaskData();
+    MonopolyTaskData& task = Main();
+    const engine::DateTime clock = GameTime::UtcNow();
+    const int today = ClockNow() - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
+    EXPECT_EQ(task.EndTime, today + 3 * kDay) << "a window ends at the start of a day";
+
+    PropsManager::Instance().AddProps(kRibbons, 12);
+    Tasks().CheckTaskComplete();
+    EXPECT_EQ(task.taskLevel, 2);
+    // The game was closed from two days before the end until five days after it.
+    const int end = ClockNow() - 5 * kDay - 100;
+    task.StartTime = end - 3 * kDay;
+    task.EndTime = end;
+    MonopolyTaskMgr::Init(task);
+    EXPECT_EQ(task.taskLevel, 1);
+    EXPECT_EQ(Held(kRibbons), 0);
+    EXPECT_EQ(task.StartTime, end + 3 * kDay);
+    EXPECT_EQ(task.EndTime, end + 6 * kDay);
+    EXPECT_TRUE(MonopolyTaskMgr::IsOpen(task));
+  }
+
   std::string days = "3";
+  std::string timeType = "3";
 };
 
 TEST_F(StreetTaskTest, AGainClaimsEveryReachedLevelOnceAndPaysGoldThroughTheWallet) {
@@ -101,27 +126,15 @@ TEST_F(StreetTaskTest, AClaimedLevelShowsItsPrizeInTheRewardPopUpOnce) {
   EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "nothing left over to show again";
 }
 
-TEST_F(StreetTaskTest, AnEndedWindowStartsOverAndTheNextFollowsBackToBack) {
-  Tasks().InitTaskData();
-  MonopolyTaskData& task = Main();
-  const engine::DateTime clock = GameTime::UtcNow();
-  const int today = ClockNow() - (clock.Hour() * 3600 + clock.Minute() * 60 + clock.Second());
-  EXPECT_EQ(task.EndTime, today + 3 * kDay) << "a window ends at the start of a day";
+TEST_F(StreetTaskTest, AnEndedWindowStartsOverAndTheNextFollowsBackToBack) { ExpectWindowsBackToBack(); }
 
-  PropsManager::Instance().AddProps(kRibbons, 12);
-  Tasks().CheckTaskComplete();
-  EXPECT_EQ(task.taskLevel, 2);
-  // The game was closed from two days before the end until five days after it.
-  const int end = ClockNow() - 5 * kDay - 100;
-  task.StartTime = end - 3 * kDay;
-  task.EndTime = end;
-  MonopolyTaskMgr::Init(task);
-  EXPECT_EQ(task.taskLevel, 1);
-  EXPECT_EQ(Held(kRibbons), 0);
-  EXPECT_EQ(task.StartTime, end + 3 * kDay);
-  EXPECT_EQ(task.EndTime, end + 6 * kDay);
-  EXPECT_TRUE(MonopolyTaskMgr::IsOpen(task));
-}
+// A task of a date (2) runs its windows as a duration task does.
+class StreetDateTaskTest : public StreetTaskTest {
+ protected:
+  StreetDateTaskTest() { timeType = "2"; }
+};
+
+TEST_F(StreetDateTaskTest, ItsWindowsFollowBackToBackAsADurationTasksDo) { ExpectWindowsBackToBack(); }
 
 // Seeded walks of the clock across midnight, New Year, a year either way and 2038, with the game started at each move
 // and again after a while: the task's window always holds now or ends within its length, a window is started over

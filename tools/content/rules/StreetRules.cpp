@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -21,6 +23,11 @@ constexpr int kStreetScore = 15;
 constexpr int kStreetCard = 36;  // ItemConfig.itemType
 const std::string kMemoryGame = "templates/cards/CardGamePanel.xml";
 enum Kind { kRandomChest = 2, kOpponent = 7, kChest = 8, kTrap = 9 };
+constexpr int kBranchIncome = 3;          // CellLevelConfig.type
+constexpr std::array kBranchCells{3, 5};  // the cells that pay the first and second branch store
+constexpr int kLotteryItem = 2;           // LotteryConfig.type
+
+bool IsBranchCell(int cell) { return std::ranges::count(kBranchCells, cell) > 0; }
 
 int EntryAt(const engine::List<int>& list, int index) { return index < list.Count() ? list[index] : 0; }
 
@@ -29,6 +36,9 @@ void CheckStreetConstants(Checker& check) {
   constants.Dense().HasIdRange(1, 23)["param"].NotEmpty();
   constants.Where("id", 1)["param"].Length(2);
   constants.Where("id", 4)["param"].At(0).AtLeast(1);
+  // The hours a branch store fills for, and the share a cheer adds to a street battle's score.
+  constants.Where("id", 7)["param"].At(0).AtLeast(1);
+  constants.Where("id", 23)["param"].At(0).AtLeast(1);
   constants.Where("id", 8)["param"].Length(2).Ascending();
   constants.Where("id", 14)["param"].Length(2).At(1).Row<LotteryConfig>("subid");
   constants.Where("id", 2)["param"].Tuples(2).Part(0).AtLeast(1);
@@ -119,13 +129,56 @@ void CheckStreetMaps(Checker& check) {
   maps.Expect("id", "needs a ring longer than the largest roll, with at least 3 squares that are no traps",
               [&](const MapConfig& map) { return ringLength[map.id] > kLargestRoll && safeSquares[map.id] >= 3; });
 
-  // Every map can be scored towards its bosses, and the cities list the maps in order.
-  std::map<int, int> bestScore;
-  for (const StreetConfig* row : squares.All()) {
-    if (row->score.Count() == 2) bestScore[row->map] = std::max(bestScore[row->map], row->score[1]);
+  // Every map can be scored towards its bosses: on average a lap of the ring brings more street points than its traps
+  // take, so that the score climbs to every threshold in time. A lap pays the start once, passed or stopped on, and
+  // every other square as often as a roll stops there: once in as many squares as a roll goes on average. Left out
+  // is what can only add, the memory game's pairs and the two squares that a gift square pays, so the sum errs low.
+  std::map<int, double> streetPointsOfGroup;  // the street points that one draw of a lottery group brings on average
+  {
+    std::map<int, double> weights, points;
+    for (const LotteryConfig* prize : prizes) {
+      weights[prize->subid] += prize->weights;
+      if (prize->type == kLotteryItem && prize->itemid == kStreetScore) {
+        points[prize->subid] += static_cast<double>(prize->weights) * std::max(prize->itemnum, 1);
+      }
+    }
+    for (const auto& [group, total] : weights) {
+      if (total > 0) streetPointsOfGroup[group] = points[group] / total;
+    }
   }
-  maps.Expect("boss_battle", "cannot be reached: no square of the map scores",
-              [&](const MapConfig& map) { return map.boss_battle.Count() < 2 || bestScore[map.id] > 0; });
+  const auto averageLanding = [&](const StreetConfig& row) {
+    double points = row.score.Count() == 2 ? (row.score[0] + row.score[1]) / 2.0 : EntryAt(row.score, 0);
+    for (int i = 0; i + 1 < row.fixed_rewards.Count(); i += 2) {
+      if (row.fixed_rewards[i] == kStreetScore) points += row.fixed_rewards[i + 1];
+    }
+    const int kind = EntryAt(row.type, 0);
+    if (kind == kRandomChest || kind == kChest || kind == kTrap) {
+      for (int group : row.param1) points += (kind == kTrap ? -1 : 1) * streetPointsOfGroup[group];
+    }
+    return points;
+  };
+  // What a roll from the square goes on average; a square without weighted points rolls a 1, as the game does.
+  const auto averageRoll = [](const StreetConfig& row) {
+    double total = 0, weighted = 0;
+    for (int i = 0; i + 1 < row.dice_points.Count(); i += 2) {
+      total += row.dice_points[i + 1];
+      weighted += static_cast<double>(row.dice_points[i]) * row.dice_points[i + 1];
+    }
+    return total > 0 ? weighted / total : 1.0;
+  };
+  std::map<int, double> startPoints, otherPoints, rolls;
+  for (const StreetConfig* row : squares.All()) {
+    (row->sub_id == 1 ? startPoints : otherPoints)[row->map] += averageLanding(*row);
+    rolls[row->map] += averageRoll(*row);
+  }
+  maps.Expect("boss_battle",
+              "cannot be reached: on average a lap of the ring brings no more street points than its traps take",
+              [&](const MapConfig& map) {
+                if (map.boss_battle.Count() < 2) return true;
+                const double roll = ringLength[map.id] > 0 ? rolls[map.id] / ringLength[map.id] : 1.0;
+                return startPoints[map.id] + otherPoints[map.id] / roll > 0;
+              });
+  // The cities list the maps in order.
   std::vector<int> listed;
   for (const WorldMapConfig* city : check.Table<WorldMapConfig>().All())
     listed.insert(listed.end(), city->map.begin(), city->map.end());
@@ -149,6 +202,16 @@ void CheckStreetLevels(Checker& check) {
   const auto levels = check.Table<StreetLevelConfig>();
   levels.Dense()["celllevel"].Length(6, 12);
   levels.Parallel({"celllevel", "attr"})["reward"].ItemPairs();
+  // A street level's lists speak of the cells by position, entry i of cell i + 1.
+  std::set<int> cellIds;
+  for (const CellLevelConfig* row : check.Table<CellLevelConfig>().All()) cellIds.insert(row->sub_id);
+  const int cellCount = static_cast<int>(cellIds.size());
+  for (const char* column : {"celllevel", "attr"}) {
+    engine::List<int> StreetLevelConfig::*list =
+        std::string_view(column) == "attr" ? &StreetLevelConfig::attr : &StreetLevelConfig::celllevel;
+    levels.Expect(column, "should hold one entry for each of the " + std::to_string(cellCount) + " investment cells",
+                  [&](const StreetLevelConfig& row) { return (row.*list).Count() == cellCount; });
+  }
   levels["kudos"].AtLeast(1);
   levels.Where([](const StreetLevelConfig& row) { return row.lottery > 0; })["lottery"].Row<LotteryConfig>("subid");
   levels.Expect("level", "should equal the id", [](const StreetLevelConfig& row) { return row.level == row.id; });
@@ -164,6 +227,17 @@ void CheckStreetLevels(Checker& check) {
 
   const auto cells = check.Table<CellLevelConfig>();
   cells.Dense().DenseWithin("sub_id", "level", 1)["name"].Text();
+  // The investment panel lists the cells as the table first names them, and the street levels count them by id.
+  int lastCell = 0;
+  cells.Expect("sub_id", "should be the cell of the row before or the next one, from 1",
+               [&](const CellLevelConfig& row) {
+                 const bool follows = row.sub_id == lastCell || row.sub_id == lastCell + 1;
+                 lastCell = std::max(lastCell, row.sub_id);
+                 return follows;
+               });
+  // The branch stores' income is read from cells 3 and 5 by id: they alone are the branch cells.
+  cells.Expect("type", "should be the branch income (3) in cells 3 and 5 and in no other",
+               [](const CellLevelConfig& row) { return (row.type == kBranchIncome) == IsBranchCell(row.sub_id); });
   cells["desc"].Text();
   cells["desc2"].NotEmpty();
   cells.Expect("desc2", "should begin with a number", [](const CellLevelConfig& row) {
@@ -233,7 +307,8 @@ void CheckStreetTasks(Checker& check) {
   doubleCard["value2"].AtLeast(1);
 
   const auto rewards = check.Table<TaskRewardConfig>();
-  rewards.Dense().DenseWithin("sub_id", "level", 1)["sub_id"].OneOf({1, 2});
+  rewards.Dense().DenseWithin("sub_id", "level", 1)["sub_id"].OneOf({1, 2}).Covers({1, 2},
+                                                                                   "tables/TaskRewardConfig.csv");
   rewards["reward"].ItemPairs();
   rewards["target"].AtLeast(1);
   rewards.Where([](const TaskRewardConfig& row) { return row.buff > 0; })["buff"].Row<StreetBuffConfig>();
@@ -243,7 +318,8 @@ void CheckStreetTasks(Checker& check) {
               [&](const TaskRewardConfig& row) { return std::exchange(target, row.target) < row.target; });
 
   const auto opponents = check.Table<StreetPVPConfig>();
-  opponents.Dense()["time"].AtLeast(1);
+  // The contest's first race is against opponent 1.
+  opponents.Dense().HasIds({1})["time"].AtLeast(1);
   opponents["score"].Length(2).Ascending();
   opponents["name"].Text();
   opponents["reward"].ItemPairs();
@@ -420,7 +496,9 @@ void CheckStreetContent(Checker& check) {
   CheckStreetTasks(check);
   CheckMemoryGame(check);
   CheckStreetScoreStaysOnTheStreet(check);
-  check.Table<BranchStoreConfig>().Dense().Parallel({"work_unlock", "grid_job"})["work_unlock"].OneOf({1});
+  // The street's screens open branch stores 1 and 2 by id.
+  check.Table<BranchStoreConfig>().Dense().HasIds({1, 2}).Parallel({"work_unlock", "grid_job"})["work_unlock"].OneOf(
+      {1});
   check.Table<BranchStoreConfig>()["grid_job"].Between(1, 6);
 }
 

@@ -122,9 +122,17 @@ void MonopolyItem::OnAddScore(float rate) {
 void MonopolyItem::GetProbabilityRewards(const engine::List<int>& lotteries, bool add) {
   if (!add) return GetTrapRewards(lotteries);
   for (const int lottery : lotteries) {
-    // A staff member or a dish is granted by the draw itself; only items and cards are left to pay here.
+    // A staff member or a dish is granted by the draw itself; only items and cards are left to pay here. What the
+    // draw gave shows at this stop all the same: the shards of someone already hired in the reward pop-up, a newcomer
+    // or a dish in its notice.
     const LotteryManager::Prize prize = LotteryManager::Instance().Draw(lottery);
-    if (prize.isOwed) GetReward(prize.record.itemId, prize.record.num, true);
+    if (prize.isOwed) {
+      GetReward(prize.record.itemId, prize.record.num, true);
+    } else if (prize.record.isShow) {
+      PropsManager::Instance().ShowItemPanel({prize.record});
+    } else {
+      PropsManager::Instance().ShowItemListPanel(true, kItemPanelLayer);
+    }
   }
 }
 

@@ -277,7 +277,8 @@ void MonopolyPVPResultPanel::OnShow(const std::any& param) {
   game::event().Send(MsgType::MonopolyTaskChange);
   if (frame && room) {
     if (fullHeight_ <= 0) fullHeight_ = frame->GetRect()->Size().y;
-    RectTransformExtension::CloseUpOn(*frame->GetRect(), *room->GetRect(), fullHeight_, kBreath);
+    if (!cover_.Apply(*this))
+      RectTransformExtension::CloseUpOn(*frame->GetRect(), *room->GetRect(), fullHeight_, kBreath);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/UIBind.h"
 #include "game/progress/items/RewardItemData.h"
+#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Image;
@@ -108,8 +109,10 @@ class MonopolyPVPResultPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> titleText, desText;
   engine::Ref<engine::Label> okText;      // the close button's caption: a win is collected, a loss only closed
   engine::Ref<engine::Label> prizeTitle;  // over the prizes: the player's on a win, the rival's on a loss
-  // The dialog's frame closes up on what the result shows: `room` is what the tips and the prizes leave bare.
+  // Over the contest panel the dialog's frame covers that panel's whole, buttons and all. Alone it closes up on what
+  // the result shows: `room` is what the tips and the prizes leave bare.
   static constexpr float kBreath = 30;
   engine::Ref<engine::Node> frame, room;
   float fullHeight_ = 0;
+  FrameCover cover_;
 };

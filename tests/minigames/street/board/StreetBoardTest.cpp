@@ -69,6 +69,7 @@
 #include "minigames/street/board/StreetBoardTips.h"
 #include "minigames/street/board/StreetDragArea.h"
 #include "minigames/street/panels/ShownText.h"
+#include "online/analytics/AnalyticsLog.h"
 #include "support/EventEnds.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
@@ -1630,6 +1631,17 @@ TEST_F(StreetBoardTest, AWonRivalsSquareSaysItIsBeatenUntilTheChefMovesOnToItsNe
   EXPECT_EQ(StreetBoardTips::TipAt(onSquare), engine::Format(Text(481125), battleName(1)));
 
   role->OnBattleEnd(true);
+  // Both reports name battle 1 of map 1, the one fought each time; the win moves the square on to battle 3.
+  RunFor(0.1f);
+  const std::string log = engine::Content::Read(AnalyticsLog::File());
+  const auto reports = [&](const std::string& battle) {
+    const std::string report = R"("track","name":"game_monopoly_battle","properties":{"monopoly_battle":")" + battle;
+    int count = 0;
+    for (size_t at = log.find(report); at != std::string::npos; at = log.find(report, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(reports("1,1\""), 2);
+  EXPECT_EQ(reports("1,3\""), 0);
   EXPECT_FALSE(shows("duel"));
   ASSERT_TRUE(shows("beaten"));
   EXPECT_EQ(square->GetNode().Find("beaten/caption")->GetComponent<engine::WorldText>()->text, Text(481134));

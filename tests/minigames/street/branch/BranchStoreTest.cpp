@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/BranchStoreData.h"
@@ -200,6 +204,34 @@ TEST_F(BranchStoreTest, TheCharacterWithMostStaffLeadsAndItsCountPicksTheBonus) 
     EXPECT_EQ(store->HomologyStaffCount, c.count) << c.what;
     EXPECT_EQ(store->ProfitRatio, c.ratio) << c.what;
   }
+}
+
+// The game's staff, with waiter 101 one of those made anew at each hiring, under a record id of their own.
+class BranchGeneratedStaffTest : public BranchStoreTest {
+ protected:
+  void Prepare() override {
+    BranchStoreTest::Prepare();
+    std::ifstream file(std::string(TEST_CONTENT_DIR) + "/../../content/tables/StaffConfig.csv");
+    std::stringstream csv;
+    csv << file.rdbuf();
+    std::string staff = csv.str();
+    const std::string fixed = "\n" + std::to_string(kWaiter1) + ",1,";
+    const size_t at = staff.find(fixed);
+    ASSERT_NE(at, std::string::npos);
+    ProvideTable<Korvel::StaffConfig>(staff.replace(at, fixed.size(), "\n" + std::to_string(kWaiter1) + ",2,"));
+  }
+};
+
+TEST_F(BranchGeneratedStaffTest, AGeneratedMemberCountsForTheCharacterOfTheRowItWasMadeFrom) {
+  OpenStore(2);
+  const auto store = Store(2);
+  const auto made = Hire(kWaiter1);
+  ASSERT_NE(made->Id(), kWaiter1);
+  StaffManager::Instance().SetBranchWork(made, *store, 0, 0);
+  Post(kGreeter1, *store, 1);
+  EXPECT_EQ(store->CookStyleId, 1);
+  EXPECT_EQ(store->HomologyStaffCount, 2) << "two of character 1";
+  EXPECT_EQ(store->ProfitRatio, 10);
 }
 
 TEST_F(BranchStoreTest, TheBonusRaisesTheStaffScoreAndTheBaseIsAdded) {
