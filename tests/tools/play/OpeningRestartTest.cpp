@@ -102,11 +102,17 @@ TEST(OpeningRestartTest, TheScriptReachesLevelTwoWithAWaiterAtWork) {
   EXPECT_NO_THROW(runner.Run(Opening()));
 }
 
+// Each quit replays the opening from a new save, so the quits are dealt out over a few tests that run side by side.
+constexpr int kQuitShares = 4;
+
+class OpeningRestartAfterTest : public testing::TestWithParam<int> {};
+
 // A quit right after a tap is the hardest on the save: whatever the tap began is cut short.
-TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBlocksNothing) {
+TEST_P(OpeningRestartAfterTest, AnyStepLosesNothingPaysNothingTwiceAndBlocksNothing) {
   const Script opening = Opening();
+  int quits = 0;
   for (size_t last = 0; last < opening.steps.size(); ++last) {
-    if (!EndsAStep(opening, last)) continue;
+    if (!EndsAStep(opening, last) || quits++ % kQuitShares != GetParam()) continue;
     SCOPED_TRACE("quit after line " + std::to_string(opening.steps[last].line));
     std::ostringstream output;
     Runner runner({}, output);
@@ -144,6 +150,8 @@ TEST(OpeningRestartTest, ARestartAfterAnyStepLosesNothingPaysNothingTwiceAndBloc
     EXPECT_GE(StoryTask().first, taskAtRestart);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryQuit, OpeningRestartAfterTest, testing::Range(0, kQuitShares));
 
 }  // namespace
 }  // namespace play
