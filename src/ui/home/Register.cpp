@@ -3,6 +3,7 @@
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/home/OfflinePanel.h"
+#include "ui/home/ResearchDot.h"
 #include "ui/home/SceneLoadingPanel.h"
 #include "ui/home/SettingPanel.h"
 #include "ui/home/SideDock.h"
@@ -24,6 +25,7 @@ void RegisterUiHome() {
   Register<PlayerLevelPanel>("PlayerLevelPanel");
   Register<PlayerLevelupPanel>("PlayerLevelupPanel");
   Register<NamePanel>("NamePanel");
+  Register<ResearchDot>("ResearchDot");
   Register<SceneLoadingPanel>("SceneLoadingPanel");
   Register<ScoreCell>("ScoreCell");
   Register<SettingPanel>("SettingPanel");

@@ -34,6 +34,7 @@
 #include "online/GameTime.h"
 #include "support/GameTest.h"
 #include "support/Tables.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/home/TaskRedDot.h"
 
 namespace {
@@ -432,6 +433,23 @@ TEST_F(RedDotCheckTest, TheTaskButtonAlsoPointsAtTheNormalTabsClaims) {
   EXPECT_TRUE(dotShows());
   EXPECT_FALSE(Check(Type::TaskRewardClaimable));
   TaskManager::Instance().GetTaskReward(task);
+  EXPECT_FALSE(dotShows());
+}
+
+// The Research button points at a research that the inspiration held pays for, once research is open.
+TEST_F(RedDotCheckTest, TheResearchButtonShowsWhileAResearchIsPaidFor) {
+  const int item = ResearchPanel::ResearchItemId(), cost = ResearchPanel::CostPerResearch();
+  const auto dotShows = [] { return !play::FindShown("HomePanel/researchDot").empty(); };
+  Hold(item, cost);
+  RunFor(0.5f);
+  EXPECT_FALSE(dotShows()) << "research is not open yet";
+  FunctionMgr::Instance().OpenAllFunction();
+  EXPECT_TRUE(dotShows());
+  Hold(item, cost - 1);
+  EXPECT_FALSE(dotShows());
+  Hold(item, 5 * cost);
+  EXPECT_TRUE(dotShows());
+  Hold(item, 0);
   EXPECT_FALSE(dotShows());
 }
 

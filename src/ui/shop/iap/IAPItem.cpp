@@ -19,6 +19,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
 #include "ui/items/ItemGridCell.h"
@@ -42,6 +43,14 @@ int64_t NowMs() { return GameTime::GetCurrentTime(); }
 // The calendar date of the game-local clock at that Unix ms.
 engine::DateTime DateOf(int64_t ms) { return GameTime::GetDateTime(ms).Date(); }
 
+// How many more times a limited pack can be had: one that renews daily counts today's takes, any other its lifetime
+// takes, which the day change leaves alone.
+int PacksLeft(const Korvel::PurchaseConfig& pack, int limit, int daily) {
+  const int taken = daily > 0 ? GameData::Instance().GetShopItemBuyCount(pack.iapId)
+                              : GameData::IapData()->GetHistoryBuyCount(pack.iapId);
+  return std::max(0, limit - taken);
+}
+
 }  // namespace
 
 // --- The pack button ---
@@ -57,9 +66,33 @@ void IAPItem::Describe(engine::Type<IAPItem>& type) {
 void IAPItem::Awake() {
   btnIap->onClick.Clear();
   btnIap->onClick.Add({this, &IAPItem::OnBuy});
+  if (priceText) priceCaption = priceText->Text();
+  awake_ = true;
+  ShowLimit();
+}
+
+void IAPItem::SetLimitBuyTip(std::string text) {
+  limitBuyTip = std::move(text);
+  ShowLimit();
+}
+
+void IAPItem::ClearLimitBuy() {
+  limitBuyTip.reset();
+  ShowLimit();
+}
+
+void IAPItem::ShowLimit() {
+  if (!awake_) return;
+  GraphicEx::SetGrayTree(btnIap->GetNode(), limitBuyTip.has_value());
+  if (!priceText) return;
   // No money changes hands in this build, so the button says so where a price would stand.
-  if (priceText && !engine::PurchaseService::Current().SellsForMoney())
+  if (limitBuyTip) {
+    priceText->SetText(LocalizationManager::GetString(ShopText::kClaimed));
+  } else if (!engine::PurchaseService::Current().SellsForMoney()) {
     priceText->SetText(LocalizationManager::GetString(ShopText::kFree));
+  } else {
+    priceText->SetText(priceCaption);
+  }
 }
 
 void IAPItem::SetData(int id) {
@@ -183,6 +216,11 @@ bool ShopPurchaseItem::DailyCanBuy() const {
   return DateOf(GameData::Instance().GetShopItemBuyTimeTs(purchaseConfig->iapId)) != DateOf(NowMs());
 }
 
+bool ShopPurchaseItem::CanTakeNow() const {
+  if (isIAP) return false;
+  return GameData::Instance().GetShopItemBuyTimeTs(std::to_string(configId)) + int64_t(intervalTime * 1000) <= NowMs();
+}
+
 void ShopPurchaseItem::OnBuy() {
   if (!purchaseConfig) return;
   if (!isIAP) return BuyFree();
@@ -257,10 +295,7 @@ void IAPNormalCell::UpdateView() {
   if (!cfg) return;
   if (dailyReset == 1) GameData::IapLimitData()->AddIapId(cfg->iapId, 1);
   cost->SetData(iapId);
-  // A pack that does not renew daily counts against its lifetime limit, which the day change leaves alone.
-  const int bought = dailyReset > 0 ? GameData::Instance().GetShopItemBuyCount(cfg->iapId)
-                                    : GameData::IapData()->GetHistoryBuyCount(cfg->iapId);
-  const int left = std::max(0, limitCount - bought);
+  const int left = PacksLeft(*cfg, limitCount, dailyReset);
   if (txtTimes)
     txtTimes->SetText(engine::Format("{0} {1}/{2}", LocalizationManager::GetString(ShopText::kLeft), left, limitCount));
   if (left <= 0) cost->SetLimitBuyTip(LocalizationManager::GetString(ShopText::kLimitReached));
@@ -290,6 +325,14 @@ void IAPNormalList::InitData() {
     if (row->daily > 0) return true;
     const auto pack = row->recharge.empty() ? nullptr : ConfigMgr::Get<Korvel::PurchaseConfig>(row->recharge[0]);
     return !pack || counts.GetHistoryBuyCount(pack->iapId) < row->limit;
+  });
+}
+
+bool IAPNormalList::AnyLeft() const {
+  return ConfigMgr::GetAll<Korvel::GiftConfig>().Any([&](auto row) {
+    if (row->type != kLimitedPackList || row->sub != viewType || row->recharge.empty()) return false;
+    const auto pack = ConfigMgr::Get<Korvel::PurchaseConfig>(row->recharge[0]);
+    return pack && PacksLeft(*pack, row->limit, row->daily) > 0;
   });
 }
 

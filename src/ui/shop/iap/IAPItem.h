@@ -29,8 +29,9 @@ class IAPItem : public UIBind {
   void SetData(int id);
   // Updates the first time only.
   void Init();
-  void SetLimitBuyTip(std::string text) { limitBuyTip = std::move(text); }
-  void ClearLimitBuy() { limitBuyTip.reset(); }
+  // At its limit the button looks spent: grey, and saying "Claimed" where it says "Free". A tap still tells why.
+  void SetLimitBuyTip(std::string text);
+  void ClearLimitBuy();
   void UpdateUI();
   void OnBuy();
 
@@ -43,12 +44,16 @@ class IAPItem : public UIBind {
   void Start() override { Init(); }
 
  private:
+  void ShowLimit();
+
   int iapId = 0;
   engine::Ptr<const Korvel::PurchaseConfig> cfg;
   engine::Ref<engine::Button> btnIap;
   engine::Ref<engine::Node> objBonus;
   engine::Ref<engine::Label> priceText;  // what the button says in place of a price
   std::optional<std::string> limitBuyTip;
+  std::string priceCaption;  // what priceText said in the template
+  bool awake_ = false;
 };
 
 // A pack cell laid out in a shop panel: a pack, or a free cell whose pack is granted at a tap and then cools down.
@@ -62,6 +67,8 @@ class ShopPurchaseItem : public UIBind {
   void RefreshUI();
   // A free cell, or a pack cell without the daily rule, or one not obtained today.
   bool DailyCanBuy() const;
+  // A free cell whose wait is over, so that a tap takes its pack now.
+  bool CanTakeNow() const;
 
  protected:
   void Start() override;
@@ -132,6 +139,8 @@ class IAPNormalList : public UIBind {
     Show();
   }
   const engine::List<engine::Ptr<const Korvel::GiftConfig>>& Rows() const { return cfgs; }
+  // Whether a pack of the list can still be had today, read from the records, so also while the list is out of view.
+  bool AnyLeft() const;
 
  protected:
   void Awake() override;

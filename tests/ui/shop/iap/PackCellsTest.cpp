@@ -3,7 +3,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
@@ -40,6 +42,17 @@ class PackCellsTest : public GameTest {
   static bool Shows(const std::string& name) { return !play::FindShown(name).empty(); }
   static std::string Text(const std::string& name) {
     return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+  static bool IsGrey(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Image>()->IsGrey();
+  }
+  static std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+      for (const auto& label : toast->GetNode().GetComponentsInChildren<engine::Label>())
+        texts.push_back(label->Text());
+    }
+    return texts;
   }
   static void SkipTo(std::string_view utc) {
     engine::Clock::Advance(engine::DateTime::Parse(utc) - engine::Clock::UtcNow());
@@ -103,7 +116,13 @@ TEST_F(PackCellsTest, ALimitedPackKeepsItsLifetimeLimitAcrossDaysAndADailyOneRen
   TakeAndClose("cell1/side/buy");
   TakeAndClose("cell1/side/buy");
   EXPECT_EQ(Text("cell1/side/times"), "Left: 0/2");
+  EXPECT_TRUE(IsGrey("cell1/side/buy")) << "a pack that has all been had looks spent";
+  EXPECT_EQ(Text("cell1/side/buy/face/caption"), "Claimed");
+  EXPECT_FALSE(IsGrey("cell0/side/buy"));
+  EXPECT_EQ(Text("cell0/side/buy/face/caption"), "Free");
   Tap("cell1/side/buy");  // at its limit: the toast, and nothing
+  RunFor(0.2f);
+  EXPECT_THAT(Toasts(), testing::Contains("You have had all of these"));
   RunFor(1);
   EXPECT_FALSE(Shows("GetEverythingPanel"));
   EXPECT_EQ(Diamonds(), diamonds + 10 + 14);
@@ -114,6 +133,8 @@ TEST_F(PackCellsTest, ALimitedPackKeepsItsLifetimeLimitAcrossDaysAndADailyOneRen
   OpenPacks();
   EXPECT_EQ(Text("cell0/side/times"), "Left: 1/3") << "a day does not renew a lifetime limit";
   EXPECT_EQ(Text("cell1/side/times"), "Left: 2/2");
+  EXPECT_FALSE(IsGrey("cell1/side/buy")) << "a new day gives the daily pack back, and its button with it";
+  EXPECT_EQ(Text("cell1/side/buy/face/caption"), "Free");
   TakeAndClose("cell0/side/buy");
   EXPECT_EQ(Text("cell0/side/times"), "Left: 0/3");
   Tap("cell0/side/buy");
@@ -137,6 +158,27 @@ TEST_F(PackCellsTest, AFreePackComesBackAfterItsWait) {
   RunFor(1);
   EXPECT_TRUE(Shows("freeDiamonds/get"));
   EXPECT_EQ(Text("freeDiamonds/next"), "");
+}
+
+// The pack tab's dot points at what can be taken there: on while a free pack's wait is over or a limited pack has
+// times left, off once everything has been had, and on again when a wait ends.
+TEST_F(PackCellsTest, ThePackTabsDotShowsWhileSomethingThereCanBeTaken) {
+  OpenPacks();
+  EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot"));
+  TakeAndClose("freeDiamonds/get");
+  TakeAndClose("freeEnergy/get");
+  EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot")) << "the limited packs are still to be had";
+  for (int i = 0; i < 3; ++i) TakeAndClose("cell0/side/buy");
+  TakeAndClose("cell1/side/buy");
+  TakeAndClose("cell1/side/buy");
+  RunFor(1);
+  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot"));
+  Tap("ShopPanel/tabs/store");
+  RunFor(0.5f);
+  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot")) << "nor from another tab";
+  engine::Clock::Advance(engine::TimeSpan::FromHours(4));
+  RunFor(1);
+  EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot")) << "the energy snack is back, though its tab is out of view";
 }
 
 }  // namespace
