@@ -97,9 +97,7 @@ void GiftNewPanel::Show(int level) {
   GiftNewModel& model = Core::UI::GetModel<GiftNewModel>();
   model.SetData(level);
   if (model.gifts.empty()) return;
-  // Above everything, over a dim; the top bar and the side buttons stay in sight beneath it, as under every other
-  // panel, instead of vanishing while the hamper shows.
-  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop, .exclusive = false};
+  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop};
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   switch (level) {
     case 1: panels.Show<GiftNew1Panel>(top); break;

@@ -271,8 +271,6 @@ TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   ASSERT_TRUE(Buttons().Get(kNewbieButton));
   Buttons().Get(kNewbieButton)->InvokeTap();
   Await("GiftNew1Panel");
-  // The hamper stands over the home screen as every panel does: the top bar stays in sight beneath it.
-  EXPECT_TRUE(Shows("HomePanel/top/gold"));
   // The preview shows the staff member at their highest level, without the staff screen's buttons.
   Tap("GiftNew1Panel/preview");
   Await("StaffDetailPanel");
