@@ -24,6 +24,9 @@ using Korvel::LocalizationManager;
 namespace {
 
 constexpr int kUnratedText = 1405;
+// Where the titles of the rating bands turn from "Room to Grow" to "Mixed Reviews" and on to "Well Liked".
+constexpr int kMixedFrom = 40;
+constexpr int kLikedFrom = 60;
 
 int LevelCount() { return GameDataHelp::Instance().GetAllPraiseConfig().Count(); }
 
@@ -130,6 +133,23 @@ void PraiseManager::AddRecord(const Korvel::PraiseInfoConfig& review, int foodId
   if (customer) game::event().Send(MsgType::PraiseRollChange, customer->GetNode().Position(), 1);
 }
 
+engine::List<PraiseManager::ShownReview> PraiseManager::FoldRepeats(const engine::List<PraiseRecord>& records) {
+  engine::List<ShownReview> shown;
+  for (const PraiseRecord& record : records) {
+    if (!shown.empty()) {
+      ShownReview& last = shown.back();
+      if (last.record.cfgId == record.cfgId && last.record.foodId == record.foodId &&
+          last.record.customerId == record.customerId) {
+        last.record = record;
+        ++last.times;
+        continue;
+      }
+    }
+    shown.push_back({record, 1});
+  }
+  return shown;
+}
+
 void PraiseManager::OnUpdate(float) {
   if (std::exchange(needSave, false)) SaveData();
 }
@@ -160,6 +180,19 @@ std::string PraiseManager::GetPraiseRateStr() const {
   const auto& bands = GameDataHelp::Instance().GetAllPraiseNameConfig();
   const auto band = bands.Find([rate = GetPraiseRate()](auto row) { return row->num[1] >= rate; });
   return LocalizationManager::GetString((band ? band : bands.back())->name);
+}
+
+PraiseManager::Mood PraiseManager::RatingMood(int rate) {
+  return rate >= kLikedFrom ? Mood::Glowing : rate >= kMixedFrom ? Mood::Mixed : Mood::Down;
+}
+
+std::string_view PraiseManager::MoodFace(Mood mood) {
+  switch (mood) {
+    case Mood::Glowing: return "UI_Icon_Item_haoping_01";
+    case Mood::Mixed: return "UI_Icon_Item_haoping_03";
+    case Mood::Down: break;
+  }
+  return "UI_Icon_Item_haoping_02";
 }
 
 std::string PraiseManager::GetPraiseTalkStr() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/save/records/PraiseRecord.h"
 #include "engine/core/Ptr.h"
 #include "framework/core/singletons/ComponentSingleton.h"
@@ -47,6 +49,13 @@ class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
   void AddRecord(const Korvel::PraiseInfoConfig& review, int foodId, engine::Ref<Customer> customer);
   // Oldest first.
   const engine::List<PraiseRecord>& Records() const { return records; }
+  // A review as the list of reviews shows it: the same guest saying the same words of the same dish again, with no
+  // other review between, is shown once with how many times it was left. The rating still counts every one.
+  struct ShownReview {
+    PraiseRecord record;  // the latest of the repeats
+    int times = 1;
+  };
+  static engine::List<ShownReview> FoldRepeats(const engine::List<PraiseRecord>& records);
   void SaveData();
   void RestoreRecords();
 
@@ -54,6 +63,11 @@ class PraiseManager : public Korvel::ComponentManagerBase<PraiseManager> {
   // In percent.
   int GetPraiseRate() const;
   std::string GetPraiseRateStr() const;
+  // The face beside the rating, which agrees with its title: glowing once guests like the place, level while the
+  // reviews are mixed, down below that.
+  enum class Mood { Down, Mixed, Glowing };
+  static Mood RatingMood(int rate);
+  static std::string_view MoodFace(Mood mood);
   // One of the complaints, as somebody would say it; empty when there is none.
   std::string GetPraiseTalkStr() const;
 

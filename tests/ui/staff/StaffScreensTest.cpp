@@ -6,6 +6,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/save/GameData.h"
 #include "engine/core/TapAnswer.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,8 +21,11 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/KitchenStation.h"
 #include "support/GameTest.h"
 #include "support/PointerCover.h"
+#include "support/RestaurantTest.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailStarPanel.h"
@@ -327,6 +331,21 @@ TEST_F(StaffScreensTest, PostsAreFilledBestFirstAndSwapped) {
   EXPECT_EQ(Text("post1/held/name"), weak->Name());
 }
 
+// The list of who may take a post opens over the staff panel and covers it whole: one close button shows, not two.
+TEST_F(StaffScreensTest, ThePostsPickerCoversTheStaffPanelCloseButtonAndAll) {
+  FunctionMgr::Instance().OpenAllFunction();
+  GameData::Instance().UnlockWorkId(kFirstWaiterPost);
+  Hire(kWaiter);
+  StaffPanel::Open(StaffPanelType::Assign);
+  Tap("StaffPanel/post1");
+  Await("StaffWorkPanel/assign");
+  const auto frameOf = [](const std::string& panel) {
+    return play::FindShown(panel + "/frame").at(0)->GetComponent<engine::RectTransform>();
+  };
+  EXPECT_EQ(frameOf("StaffWorkPanel")->SizeDelta(), frameOf("StaffPanel")->SizeDelta());
+  EXPECT_EQ(frameOf("StaffWorkPanel")->AnchoredPosition(), frameOf("StaffPanel")->AnchoredPosition());
+}
+
 // With nobody of the post's job on the team, Assign looks disabled and a tap on it says why; once somebody is hired
 // it looks able and posts them.
 TEST_F(StaffScreensTest, AssignLooksAbleOnlyWhenSomebodyCanTakeThePost) {
@@ -467,6 +486,43 @@ TEST_F(StaffScreensTest, AStaffItemOffersNoWayToChangeThem) {
   for (const std::string control : {"next", "promote", "levelUp", "hire"}) {
     EXPECT_FALSE(Shows("StaffDetailPanel/" + control)) << control;
   }
+}
+
+// The second stove is sold before its chef's post opens. Its card says the stove already works without one, and a
+// tap on it says so at length, rather than only "not unlocked".
+class PostsOverTheKitchenTest : public RestaurantTest {
+ protected:
+  static std::string Text(const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::Label>()->Text();
+  }
+};
+
+TEST_F(PostsOverTheKitchenTest, ALockedPostWhoseStationStandsSaysTheStationWorksAlone) {
+  constexpr int kSecondStovePost = 8, kSecondStoveArea = 306, kSecondStove = 3061;
+  FunctionMgr::Instance().OpenAllFunction();
+  const std::string level = LevelManager::Instance().GetLevelByStreetTipsStr(
+      GameDataHelp::Instance().GetWorkConfigById(kSecondStovePost)->unlock);
+  StaffPanel::Open(StaffPanelType::Assign);
+  GameTest::Await("StaffPanel/post8/locked/tips");
+  EXPECT_EQ(Text("StaffPanel/post8/locked/tips"), level);
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+  RunFor(0.5f);
+
+  FacilityManager::Instance().UnlockArea(kSecondStoveArea, /*isAuto=*/false);
+  RunFor(1);
+  ASSERT_TRUE(FacilityManager::Instance().IsUnlockFacility(kSecondStove));
+  ASSERT_TRUE(KitchenManager::Instance().Places(CookData::CookState::Making).Any([](const WorkPlace* place) {
+    return place->workId == kSecondStovePost;
+  })) << KitchenManager::Instance().Places(CookData::CookState::Making).Count();
+  ASSERT_FALSE(GameData::Instance().IsUnlockWorkId(kSecondStovePost));
+  StaffPanel::Open(StaffPanelType::Assign);
+  GameTest::Await("StaffPanel/post8/locked/tips");
+  EXPECT_EQ(Text("StaffPanel/post8/locked/tips"), level + "\n" + engine::Texts::Get(2050058));
+  Tap("StaffPanel/post8");
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(),
+            engine::Format(engine::Texts::Get(2050059), level));
 }
 
 }  // namespace

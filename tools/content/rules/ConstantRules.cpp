@@ -16,11 +16,26 @@ void CheckConstants(Checker& check) {
   check.Table<Korvel::BreakingtaskConfig>().HasIdRange(1, 4);
 
   check
-      .FixedNames("art", {"UI_Icon_Item_haoping_01", "UI_Icon_Item_haoping_02", "ui_common_likeability_a",
-                          "ui_common_9p_pro_a_green", "ui_common_9p_pro_b_green", "ui_worker_blue", "ui_worker_purple",
-                          "ui_worker_orange", "Kitchenware01", "Kitchenware02", "Kitchenware03", "Kitchenware04",
-                          "Kitchenware05", "Kitchenware06", "UI/hero_info/cb28", "UI/hero_info/cb29",
-                          "UI/hero_info/cb30", "UI/hero_info/cb31", "UI/hero_info/cb32"})
+      .FixedNames("art", {"UI_Icon_Item_haoping_01",
+                          "UI_Icon_Item_haoping_02",
+                          "UI_Icon_Item_haoping_03",
+                          "ui_common_likeability_a",
+                          "ui_common_9p_pro_a_green",
+                          "ui_common_9p_pro_b_green",
+                          "ui_worker_blue",
+                          "ui_worker_purple",
+                          "ui_worker_orange",
+                          "Kitchenware01",
+                          "Kitchenware02",
+                          "Kitchenware03",
+                          "Kitchenware04",
+                          "Kitchenware05",
+                          "Kitchenware06",
+                          "UI/hero_info/cb28",
+                          "UI/hero_info/cb29",
+                          "UI/hero_info/cb30",
+                          "UI/hero_info/cb31",
+                          "UI/hero_info/cb32"})
       .Sprite();
 }
 

@@ -18,6 +18,13 @@
 namespace {
 
 constexpr std::string_view kUnknownName = "？？？";
+constexpr int kDueText = 440191;
+
+// Whether the restaurant's level already lets this guest come, though the player has not met them yet.
+bool IsDue(const Korvel::CustomerConfig& guest) {
+  const int from = guest.unlockConditions.empty() ? 0 : guest.unlockConditions[0];
+  return from > 0 && GameData::Instance().GetPlayerLevel() >= from;
+}
 
 }  // namespace
 
@@ -76,7 +83,9 @@ void HandbookCell::RefreshUI() {
   const std::string face = Face(personConfig.Get());
   EngineEx::SetSprite(iconImage, face);
   EngineEx::SetSprite(maskIconImage, face);
-  lockText->SetText(Korvel::LocalizationManager::GetString(customerConfig->unlockNotice));
+  // The level that lets a guest come is told until it is reached; then the card says the guest is on the way.
+  lockText->SetText(
+      Korvel::LocalizationManager::GetString(IsDue(*customerConfig) ? kDueText : customerConfig->unlockNotice));
   if (redDotNode)
     redDotNode->SetActive(
         RedDotChecker::IsVerify(RedDotChecker::RedDotType::CustomerCodexRewardClaimable, customerConfig->id));

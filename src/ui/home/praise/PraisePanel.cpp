@@ -31,6 +31,16 @@ constexpr int kTodayClaimedText = 9005;
 
 PraiseManager& Praise() { return PraiseManager::Instance(); }
 
+// The rate is green where guests like the place, amber where they are mixed and red below.
+engine::Color MoodColor(PraiseManager::Mood mood) {
+  switch (mood) {
+    case PraiseManager::Mood::Glowing: return engine::Color::FromRgb(0x2F8A2B);
+    case PraiseManager::Mood::Mixed: return engine::Color::FromRgb(0xB26A00);
+    case PraiseManager::Mood::Down: break;
+  }
+  return engine::Color::FromRgb(0xC0392B);
+}
+
 // The wheel's prizes: one item per pair of the row's list, in order.
 FruitSlots::Rewards WheelPrizes(const Korvel::PraiseConfig& row) {
   FruitSlots::Rewards prizes;
@@ -56,6 +66,7 @@ void PraisePanel::Describe(engine::Type<PraisePanel>& type) {
       .Required("sliderNode", &PraisePanel::sliderNode)
       .Field("praiseText", &PraisePanel::praiseText)
       .Field("praiseRateText", &PraisePanel::praiseRateText)
+      .Field("moodFace", &PraisePanel::moodFace)
       .Field("workStaffScoreText", &PraisePanel::workStaffScoreText)
       .Required("rewardGetOverTips", &PraisePanel::rewardGetOverTips)
       .Field("rewardIcon", &PraisePanel::rewardIcon)
@@ -113,18 +124,26 @@ void PraisePanel::OnPraiseGetItem() {
 }
 
 void PraisePanel::RefreshList() {
-  recordListView->SetCount(Praise().Records().Count());
-  if (Praise().Records().Count() > 0) recordListView->ScrollToIndex(Praise().Records().Count() - 1);
+  _shown = PraiseManager::FoldRepeats(Praise().Records());
+  recordListView->SetCount(_shown.Count());
+  if (!_shown.empty()) recordListView->ScrollToIndex(_shown.Count() - 1);
 }
 
 void PraisePanel::OnRecordRender(const engine::ListCell& entry) {
-  entry.Get<PraiseRecordCell>()->SetRecordData(Praise().Records()[entry.index], _workStaffScore);
+  if (entry.index < 0 || entry.index >= _shown.Count()) return;
+  const PraiseManager::ShownReview& review = _shown[entry.index];
+  entry.Get<PraiseRecordCell>()->SetRecordData(review.record, _workStaffScore, review.times);
 }
 
 void PraisePanel::RefreshUI() {
   PraiseManager& praise = Praise();
   if (praiseText) praiseText->SetText(praise.GetPraiseRateStr());
   if (praiseRateText) praiseRateText->SetText(engine::Format("({0}%)", praise.GetPraiseRate()));
+  // Until the feature opens there is no rating, and the face stays glad.
+  const PraiseManager::Mood mood =
+      PraiseManager::IsOpen() ? PraiseManager::RatingMood(praise.GetPraiseRate()) : PraiseManager::Mood::Glowing;
+  if (praiseRateText) praiseRateText->SetColor(MoodColor(mood));
+  if (moodFace) EngineEx::SetSprite(moodFace, PraiseManager::MoodFace(mood));
   fruitSlots->RefreshUI();
 
   const Korvel::PraiseConfig& row = *praise.PraiseCfg();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "framework/ui/panels/BaseUI.h"
+#include "game/restaurant/PraiseManager.h"
 
 namespace engine {
+class Image;
 class Label;
 class ListView;
 class Node;
@@ -48,8 +50,10 @@ class PraisePanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> sliderNode;
   engine::Ref<engine::Label> praiseText;
   engine::Ref<engine::Label> praiseRateText;
+  engine::Ref<engine::Image> moodFace;
   engine::Ref<engine::Label> workStaffScoreText;
   engine::Ref<engine::Node> rewardGetOverTips;
   engine::Ref<engine::Image> rewardIcon;
   int _workStaffScore = 0;
+  engine::List<PraiseManager::ShownReview> _shown;  // what the list shows, repeats folded
 };

@@ -43,9 +43,10 @@ void PraiseRecordCell::Describe(engine::Type<PraiseRecordCell>& type) {
       .Action("OnInfoDetail", &PraiseRecordCell::OnInfoDetail);
 }
 
-void PraiseRecordCell::SetRecordData(const PraiseRecord& value, int workStaffScore) {
+void PraiseRecordCell::SetRecordData(const PraiseRecord& value, int workStaffScore, int times) {
   record = value;
   _workStaffScore = workStaffScore;
+  _times = times;
   RefreshUI();
 }
 
@@ -65,7 +66,7 @@ void PraiseRecordCell::RefreshUI() {
   }
   contentText->SetText(text);
   EngineEx::SetSprite(icon, info && info->type == kGoodReview ? "UI_Icon_Item_haoping_01" : "UI_Icon_Item_haoping_02");
-  timeText->SetText(record.time);
+  timeText->SetText(_times > 1 ? engine::Format("{0}  ×{1}", record.time, _times) : record.time);
 
   // A cell is reused: what a guest shows is cleared first.
   _customerConfig = nullptr;

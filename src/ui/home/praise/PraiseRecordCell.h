@@ -18,7 +18,8 @@ class PraiseRecordCell : public UIBind {
  public:
   static void Describe(engine::Type<PraiseRecordCell>& type);
 
-  void SetRecordData(const PraiseRecord& value, int workStaffScore);
+  // `times`: how often the guest left it in a row; the time is of the latest.
+  void SetRecordData(const PraiseRecord& value, int workStaffScore, int times = 1);
   void OnInfoDetail();
 
  private:
@@ -35,4 +36,5 @@ class PraiseRecordCell : public UIBind {
   PraiseRecord record;
   engine::Ptr<const Korvel::CustomerConfig> _customerConfig;
   int _workStaffScore = 0;
+  int _times = 1;
 };

@@ -16,6 +16,8 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/KitchenStation.h"
 #include "ui/staff/StaffFace.h"
 #include "ui/staff/posts/StaffWorkPanel.h"
 
@@ -23,6 +25,18 @@ namespace {
 
 constexpr int kOpenRegionFirstText = 304;
 constexpr int kNotUnlockedText = 9012;
+constexpr int kWorksAloneText = 2050058;
+constexpr int kWorksAloneToastText = 2050059;
+
+// Whether a kitchen station that this post works already stands; it works on its own until the post opens.
+bool StationStands(int postId) {
+  const engine::Ref<KitchenManager> kitchen = KitchenManager::Find();
+  if (!kitchen) return false;
+  for (const CookData::CookState phase : {CookData::CookState::Preparing, CookData::CookState::Making}) {
+    if (kitchen->Places(phase).Any([=](const WorkPlace* place) { return place->workId == postId; })) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -72,13 +86,21 @@ void StaffManagementCell::RefreshUI() {
 void StaffManagementCell::ShowLockTips() {
   if (!lockTipsText || !GameConstant::Instance().WorkUnlockConditions().Contains(post_->id)) return;
   const auto region = static_cast<RestaurantRegion>(GameConstant::Instance().WorkUnlockConditions().Get(post_->id));
-  lockTipsText->SetText(
-      FacilityManager::Instance().IsUnlockRegion(region)
-          ? LevelManager::Instance().GetLevelByStreetTipsStr(post_->unlock)
-          : engine::Format(engine::Texts::Get(kOpenRegionFirstText), Restaurant::GetRestaurantRegionName(region)));
+  if (!FacilityManager::Instance().IsUnlockRegion(region)) {
+    return lockTipsText->SetText(
+        engine::Format(engine::Texts::Get(kOpenRegionFirstText), Restaurant::GetRestaurantRegionName(region)));
+  }
+  const std::string level = LevelManager::Instance().GetLevelByStreetTipsStr(post_->unlock);
+  lockTipsText->SetText(StationStands(post_->id) ? level + "\n" + engine::Texts::Get(kWorksAloneText) : level);
 }
 
 void StaffManagementCell::OnWorkPanel() {
-  if (!GameData::Instance().IsUnlockWorkId(post_->id)) return Toast::Show(kNotUnlockedText);
+  if (!GameData::Instance().IsUnlockWorkId(post_->id)) {
+    if (StationStands(post_->id)) {
+      return Toast::Show(engine::Format(engine::Texts::Get(kWorksAloneToastText),
+                                        LevelManager::Instance().GetLevelByStreetTipsStr(post_->unlock)));
+    }
+    return Toast::Show(kNotUnlockedText);
+  }
   Korvel::UIManager::Instance().Show<StaffWorkPanel>({.param = StaffWorkPanel::Post{post_->id, flyAnchor->Position()}});
 }

@@ -37,6 +37,7 @@ StaffWorkPanel::Staffs StaffWorkPanel::CandidatesFor(const Korvel::WorkConfig& p
 }
 
 void StaffWorkPanel::OnShow(const std::any& post) {
+  cover_.Apply(*this);
   post_ = std::any_cast<Post>(post);
   const auto row = GameDataHelp::Instance().GetWorkConfigById(post_.workId);
   candidates_ = CandidatesFor(*row);

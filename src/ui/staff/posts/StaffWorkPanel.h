@@ -4,6 +4,7 @@
 
 #include "data/config/rows/WorkRows.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/FrameCover.h"
 
 class StaffData;
 class StaffFace;
@@ -46,6 +47,7 @@ class StaffWorkPanel : public Korvel::BaseUI {
   Post post_{};
   Staffs candidates_;
   int selected_ = -1;
+  FrameCover cover_;  // over the staff panel, only one close button shows
 };
 
 // One candidate for a post.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/FoodRows.h"
@@ -66,6 +68,23 @@ TEST_F(HandbookTest, AGuestWhoHasNeverComeIsAShadowWithAHintAndAllTheirDishesLoc
   EXPECT_FALSE(IsShown("HandbookDetailPanel/reward"));
   for (int i = 0; i < stranger->favorite.Count(); ++i) {
     EXPECT_TRUE(IsShown("HandbookDetailPanel/dishes/cell" + std::to_string(i) + "/locked")) << i;
+  }
+}
+
+// A card tells the level that lets its guest come only until the restaurant has it; from then on, with the guest
+// still unmet, it says they are due, not a level that is already reached.
+TEST_F(HandbookTest, AnUnmetGuestsHintNamesTheirLevelOnlyUntilItIsReached) {
+  constexpr int kFromLevelFour = 7;
+  const auto guest = GameDataHelp::Instance().GetCustomerConfigById(kFromLevelFour);
+  ASSERT_EQ(guest->unlockConditions.at(0), 4);
+  const std::string hint = "HandbookPanel/guest" + std::to_string(kFromLevelFour) + "/hint";
+  for (const auto& [level, text] : {std::pair{3, guest->unlockNotice}, std::pair{4, 440191}, std::pair{9, 440191}}) {
+    GameData::Instance().SetPlayerLevel(level);
+    Panels().Show<HandbookPanel>();
+    Await(hint);
+    EXPECT_EQ(TextOf(hint), Localized(text)) << level;
+    Panels().Hide<HandbookPanel>();
+    RunFor(1);
   }
 }
 

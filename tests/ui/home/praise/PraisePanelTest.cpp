@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <vector>
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
@@ -9,10 +11,12 @@
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/restaurant/PraiseManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -27,6 +31,7 @@ namespace {
 constexpr int kDishReview = 4;   // "I dreamt about {0} afterwards."
 constexpr int kFirstReview = 8;  // about no dish
 constexpr int kSunnyEggs = 10001;
+constexpr int kSlowService = 9;  // a complaint
 
 Korvel::UIManager& Panels() { return Korvel::UIManager::Instance(); }
 
@@ -107,6 +112,76 @@ TEST_F(PraisePanelTest, AReviewNamesItsDishAndItsGuestAndTheGuestOpensTheHandboo
   Tap("PraisePanel/reviews/cell0/guest");
   Await("HandbookDetailPanel/name");
   EXPECT_EQ(TextOf("HandbookDetailPanel/name"), Localized(440013));
+}
+
+std::string FaceShown() {
+  return play::FindShown("PraisePanel/mood/head").at(0)->GetComponent<engine::Image>()->GetSprite().Name();
+}
+
+void KeepReviews(engine::List<PraiseRecord> records) {
+  GameData::Instance().SetPraiseRecords(engine::MakeShared<engine::List<PraiseRecord>>(std::move(records)));
+  PraiseManager::Instance().RestoreRecords();
+}
+
+// Three good reviews in seven read "Mixed Reviews": the face beside the title is level, not glowing, and the rate is
+// not green. A guest who says the same of the same dish twice running is listed once, with how often.
+TEST_F(PraisePanelTest, TheFaceAgreesWithTheRatingAndARepeatedReviewIsListedOnce) {
+  FunctionMgr::Instance().OpenAllFunction();
+  for (const int guest : {1, 2}) GameData::Instance().UnlockCustomer(guest);
+  KeepReviews({{kSlowService, 0, 3, "2026-01-05 09:00:00"},
+               {kSlowService, 0, 4, "2026-01-05 09:00:10"},
+               {kSlowService, 0, 5, "2026-01-05 09:00:20"},
+               {kSlowService, 0, 6, "2026-01-05 09:00:30"},
+               {kDishReview, kSunnyEggs, 2, "2026-01-05 09:00:40"},
+               {kDishReview, kSunnyEggs, 1, "2026-01-05 09:00:50"},
+               {kDishReview, kSunnyEggs, 1, "2026-01-05 09:01:04"}});
+  Open();
+  EXPECT_EQ(PraiseManager::Instance().GetPraiseRate(), 42);
+  EXPECT_EQ(TextOf("PraisePanel/standing"), Localized(450022));
+  EXPECT_EQ(FaceShown(), "UI_Icon_Item_haoping_03");
+  const engine::Color rateColour = play::FindShown("PraisePanel/rate").at(0)->GetComponent<engine::Label>()->GetColor();
+  EXPECT_NE(rateColour, engine::Color::FromRgb(0x2F8A2B));
+
+  // Six entries for seven reviews; the last is the repeat, at its latest time.
+  const auto shown = PraiseManager::FoldRepeats(PraiseManager::Instance().Records());
+  ASSERT_EQ(shown.Count(), 6);
+  EXPECT_EQ(shown.back().times, 2);
+  EXPECT_EQ(shown.back().record.time, "2026-01-05 09:01:04");
+  EXPECT_EQ(shown[4].times, 1);  // the same words from another guest stay apart
+  std::vector<std::string> times;
+  for (int i = 0; i < 6; ++i) {
+    for (const auto& label : play::FindShown(engine::Format("PraisePanel/reviews/cell{0}/when", i)))
+      times.push_back(label->GetComponent<engine::Label>()->Text());
+  }
+  EXPECT_NE(std::find(times.begin(), times.end(), "2026-01-05 09:01:04  ×2"), times.end());
+  EXPECT_EQ(std::find(times.begin(), times.end(), "2026-01-05 09:00:50"), times.end());
+  Panels().Hide("PraisePanel");
+  RunFor(1);
+
+  // All good: the glowing face; all bad: the face turns down.
+  KeepReviews({{kDishReview, kSunnyEggs, 1, "2026-01-05 09:02:00"}});
+  Open();
+  EXPECT_EQ(FaceShown(), "UI_Icon_Item_haoping_01");
+  Panels().Hide("PraisePanel");
+  RunFor(1);
+  KeepReviews({{kSlowService, 0, 1, "2026-01-05 09:03:00"}});
+  Open();
+  EXPECT_EQ(FaceShown(), "UI_Icon_Item_haoping_02");
+}
+
+// Over the whole range, the face follows the titles of the table: the lowest band is down, the next mixed, the rest
+// glowing.
+TEST_F(PraisePanelTest, EveryRatingTitleHasOneFace) {
+  const auto& bands = GameDataHelp::Instance().GetAllPraiseNameConfig();
+  ASSERT_GE(bands.Count(), 3);
+  for (int rate = 0; rate <= 100; ++rate) {
+    int band = 0;
+    while (band + 1 < bands.Count() && bands[band]->num[1] < rate) ++band;
+    const PraiseManager::Mood expected = band == 0   ? PraiseManager::Mood::Down
+                                         : band == 1 ? PraiseManager::Mood::Mixed
+                                                     : PraiseManager::Mood::Glowing;
+    EXPECT_EQ(PraiseManager::RatingMood(rate), expected) << rate;
+  }
 }
 
 // A review names a dish as the menu does, and the names are of every kind: "Sunny Eggs", "Nonna's Spaghetti",
