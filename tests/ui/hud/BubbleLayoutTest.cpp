@@ -9,6 +9,7 @@
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,14 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/RestaurantEnums.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/restaurant/facilities/Placeholder.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
@@ -787,6 +791,54 @@ TEST_F(BubbleLayoutTest, RosaIsAmongThePeopleThatTheTaskBubbleKeepsOff) {
   EXPECT_TRUE(std::any_of(people.begin(), people.end(), [&](const engine::Rect& person) {
     return person.Expanded(4).Contains(feet) && person.Height() > 60;
   })) << "her figure, from her feet up";
+}
+
+// The task bubble stands beside what its task leads to, never over it: with Rosa just below the spot of the table to
+// buy, where her bubble's own place lies over that spot, it stands clear of the spot and still by her.
+TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
+  constexpr int kBuyTable2 = 1000008;
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  // The dining room open, with its first table: the other tables' spots show what stands in for them.
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuyTable2;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->FacilityTag(), "table2");
+  rosa->GetNode().SetActive(true);
+  rosa->StoryTalk();
+  // The view on the spot, where what stands in for the table shows.
+  const auto standIns = Placeholder::ShownFor(*slot);
+  ASSERT_THAT(standIns, ::testing::SizeIs(1));
+  const engine::Rect rug = standIns[0]->GetNode().GetComponentInChildren<engine::Renderer>()->WorldBounds();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  camera->AddZoomRate(-2000);  // as far out as the view goes, which lets it go nearest the dining room's edge
+  camera->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(1);
+  const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
+  ASSERT_TRUE(spot) << "the spot shows what stands in for the table";
+  // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and further below,
+  // where it lies on the spot's lower part.
+  for (const float below : {40.0f, 140.0f}) {
+    SCOPED_TRACE(testing::Message() << below << " px below the spot");
+    const engine::Vec2 feet{spot->Center().x, spot->min.y - below};
+    rosa->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(feet));
+    RunFor(1);
+    const engine::Rect box = *BubbleLayout::BoundsOf(*play::FindShown("TaskChatHudItem/bubble").at(0));
+    const engine::Rect now = *BubbleLayout::TaskTargetInView();
+    EXPECT_FALSE(box.Overlaps(now)) << "over the spot that it leads to";
+    EXPECT_LT(glm::length(box.Center() - feet), 420) << "far from Rosa";
+    const std::vector<std::string> faults = play::LayoutFaults();
+    EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), [](const std::string& fault) {
+      return fault.find("its task leads to") != std::string::npos;
+    })) << ::testing::PrintToString(faults);
+  }
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  rosa->HideStoryTalk();
 }
 
 }  // namespace
