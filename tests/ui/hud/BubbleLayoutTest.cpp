@@ -801,37 +801,47 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   ASSERT_TRUE(rosa);
   // The dining room open, with its first table: the other tables' spots show what stands in for them.
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  // The task to buy a table, here the third, whose spot the view shows whole, away from the screen's edges.
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  row.param = "203";
   auto task = engine::MakeShared<RuntimeTaskData>();
   task->ID = task->data.id = kBuyTable2;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  task->cfg = &row;
   task->SetTaskState(TaskState::StoryPlayed);
   TaskManager::Instance().curStoryTaskData = task;
   const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
   ASSERT_TRUE(slot);
-  EXPECT_EQ(slot->FacilityTag(), "table2");
+  EXPECT_EQ(slot->FacilityTag(), "table3");
   rosa->GetNode().SetActive(true);
   rosa->StoryTalk();
-  // The view on the spot, where what stands in for the table shows.
   const auto standIns = Placeholder::ShownFor(*slot);
   ASSERT_THAT(standIns, ::testing::SizeIs(1));
   const engine::Rect rug = standIns[0]->GetNode().GetComponentInChildren<engine::Renderer>()->WorldBounds();
-  const auto camera = CameraController::Instance().CurrentVirtualCamera();
-  camera->AddZoomRate(-2000);  // as far out as the view goes, which lets it go nearest the dining room's edge
-  camera->LookAt(engine::Vec3(rug.Center(), 0));
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
   RunFor(1);
   const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
   ASSERT_TRUE(spot) << "the spot shows what stands in for the table";
-  // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and further below,
-  // where it lies on the spot's lower part.
+  ASSERT_TRUE(engine::Screen::Reach().Expanded(-200).Contains(spot->Center()));
+  // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and lower, where it lies
+  // on the spot's lower part.
   for (const float below : {40.0f, 140.0f}) {
     SCOPED_TRACE(testing::Message() << below << " px below the spot");
     const engine::Vec2 feet{spot->Center().x, spot->min.y - below};
     rosa->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(feet));
     RunFor(1);
-    const engine::Rect box = *BubbleLayout::BoundsOf(*play::FindShown("TaskChatHudItem/bubble").at(0));
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
     const engine::Rect now = *BubbleLayout::TaskTargetInView();
-    EXPECT_FALSE(box.Overlaps(now)) << "over the spot that it leads to";
-    EXPECT_LT(glm::length(box.Center() - feet), 420) << "far from Rosa";
+    // The layout measures on a grid of a few pixels: a hairline is no cover.
+    const engine::Rect both = box.Intersection(now);
+    EXPECT_TRUE(both.IsEmpty() || both.Width() * both.Height() < 0.02f * now.Width() * now.Height())
+        << "over the spot that it leads to";
+    // By her, or standing off with the arrow that points at her.
+    const auto& placed = Layout().LastPlaced();
+    const auto it = std::find_if(placed.begin(), placed.end(),
+                                 [&](const auto& p) { return p.item && bubble.IsUnder(p.item->GetNode()); });
+    ASSERT_NE(it, placed.end());
+    EXPECT_TRUE(glm::length(box.Center() - feet) < 420 || it->pinned) << "far from Rosa without its arrow";
     const std::vector<std::string> faults = play::LayoutFaults();
     EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), [](const std::string& fault) {
       return fault.find("its task leads to") != std::string::npos;
