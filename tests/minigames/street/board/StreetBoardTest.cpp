@@ -2221,7 +2221,6 @@ TEST_F(StreetBoardTest, TheBarShowsTheDiamonds) {
   EXPECT_EQ(ShownText("MonopolyPanel/top/gold/amount"), std::to_string(GameData::Instance().GetGold()));
 }
 
-
 // While the die tumbles, the square it sends the chef to names itself, and the die never stands over that name: not
 // for any point onto the pothole, whose name the die once covered. What the pothole then takes rises in red with the
 // pothole's name, so that the falling count says why where the eye is.
