@@ -7,5 +7,4 @@ void RegisterFrameworkUiPanels() {
   engine::Register<TipsPanel>("TipsPanel");
   engine::Register<TipsPanelUIBind>("TipsPanelUIBind");
   engine::Register<Toast>("Toast");
-  engine::Register<ToastBerth>("ToastBerth");
 }
