@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Error.h"
 #include "engine/render/Screen.h"
@@ -143,6 +144,44 @@ void CheckFinger(const Bubble& bubble, std::vector<std::string>& faults) {
   }
 }
 
+// Room on the screen for a bubble of this size, with the room for its arrow, clear of the people, the HUD and the
+// other bubbles, looked for on a grid; nothing where there is none.
+std::optional<Rect> RoomFor(const Bubble& bubble, const std::vector<Bubble>& all, const std::vector<Rect>& edges,
+                            const std::vector<Rect>& people) {
+  constexpr float kStep = 24, kGap = 6, kMargin = 12;
+  std::vector<Rect> others = people;
+  for (const Rect& edge : edges) others.push_back(edge.Expanded(kGap));
+  for (const Bubble& other : all) {
+    if (other.item != bubble.item) others.push_back(other.box.Expanded(kGap));
+  }
+  const Vec2 size = bubble.box.Expanded(kBubblePinRoom).Size();
+  const Rect room = Screen::Reach().Expanded(-kMargin);
+  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
+    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
+      const Rect place{{x, y}, Vec2(x, y) + size};
+      if (std::none_of(others.begin(), others.end(), [&](const Rect& o) { return Area(place.Intersection(o)) > 0; }))
+        return place;
+    }
+  }
+  return std::nullopt;
+}
+
+// The task bubble never stands over the thing that its task asks the player to tap, such as the spot of the table to
+// buy, where the screen has room for it elsewhere.
+void CheckTaskTarget(const Bubble& bubble, const std::vector<Bubble>& all, const std::vector<Rect>& edges,
+                     const std::vector<Rect>& people, std::vector<std::string>& faults) {
+  const auto role = bubble.item->GetComponent<BubbleRole>();
+  if (!role || role->kind != BubbleKind::Guide || UnderPanel(bubble.box, bubble.item->GetNode())) return;
+  const std::optional<Rect> target = BubbleLayout::TaskTargetInView();
+  if (!target || Area(bubble.box.Intersection(*target)) <= kCoveredShare * Area(*target)) return;
+  if (const auto room = RoomFor(bubble, all, edges, people)) {
+    faults.push_back(
+        fmt::format("{}: over what its task leads to at {:.0f},{:.0f}, with room clear of it at {:.0f},{:.0f}",
+                    Name(bubble.item->GetNode()), target->Center().x, Screen::kHeight - target->Center().y,
+                    room->Center().x, Screen::kHeight - room->Center().y));
+  }
+}
+
 // A task bubble that stands off, with the arrow that points at Rosa, hides nobody where the screen has room for it
 // clear of the people, the HUD and the other bubbles.
 void CheckPeople(const Bubble& bubble, const std::vector<Bubble>& all, const std::vector<Rect>& edges,
@@ -158,26 +197,10 @@ void CheckPeople(const Bubble& bubble, const std::vector<Bubble>& all, const std
     return Area(bubble.box.Intersection(person)) > kCoveredShare * Area(person);
   });
   if (hidden == people.end()) return;
-  // Room for it elsewhere, with its arrow, looked for on a grid.
-  constexpr float kStep = 24, kGap = 6, kMargin = 12;
-  std::vector<Rect> others = people;
-  for (const Rect& edge : edges) others.push_back(edge.Expanded(kGap));
-  for (const Bubble& other : all) {
-    if (other.item != bubble.item) others.push_back(other.box.Expanded(kGap));
-  }
-  const Vec2 size = bubble.box.Expanded(kBubblePinRoom).Size();
-  const Rect room = Screen::Reach().Expanded(-kMargin);
-  for (float y = room.min.y; y + size.y <= room.max.y; y += kStep) {
-    for (float x = room.min.x; x + size.x <= room.max.x; x += kStep) {
-      const Rect place{{x, y}, Vec2(x, y) + size};
-      if (std::none_of(others.begin(), others.end(), [&](const Rect& o) { return Area(place.Intersection(o)) > 0; })) {
-        faults.push_back(fmt::format("{}: over somebody at {:.0f},{:.0f}, with room clear of everyone at {:.0f},{:.0f}",
-                                     Name(bubble.item->GetNode()), hidden->Center().x,
-                                     Screen::kHeight - hidden->Center().y, place.Center().x,
-                                     Screen::kHeight - place.Center().y));
-        return;
-      }
-    }
+  if (const auto room = RoomFor(bubble, all, edges, people)) {
+    faults.push_back(fmt::format("{}: over somebody at {:.0f},{:.0f}, with room clear of everyone at {:.0f},{:.0f}",
+                                 Name(bubble.item->GetNode()), hidden->Center().x, Screen::kHeight - hidden->Center().y,
+                                 room->Center().x, Screen::kHeight - room->Center().y));
   }
 }
 
@@ -301,6 +324,7 @@ std::vector<std::string> LayoutFaults() {
     CheckWorldLabels(bubble, edges, faults);
     CheckFinger(bubble, faults);
     CheckPeople(bubble, bubbles, edges, people, faults);
+    CheckTaskTarget(bubble, bubbles, edges, people, faults);
     CheckCaptions(bubble, bubbles, faults);
   }
   return faults;

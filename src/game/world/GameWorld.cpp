@@ -7,8 +7,11 @@
 #include "data/save/GameData.h"
 #include "data/save/GameDataManager.h"
 #include "data/save/sections/SmallSections.h"
+#include "engine/core/Time.h"
 #include "engine/render/IsoObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventId.h"
@@ -182,6 +185,7 @@ void GameWorld::OnRegionUnlock() {
 // --- The clock ---
 
 void GameWorld::Update() {
+  EndClickEffOnDone();
   if (!isInit) return;
   DayTimeCheck();
   StreetBuffMgr::Instance().Update(engine::Time::DeltaTime());
@@ -270,8 +274,25 @@ void GameWorld::PlayClickEff(engine::Vec2 screenPoint) {
 
   engine::Node& layer = Korvel::UIManager::Instance().GetLayer(Korvel::PanelLayer::kTop)->GetNode();
   const engine::Vec2 point = CameraController::Instance().ScreenToWorldPoint(CameraType::UI, screenPoint);
-  EffectHelp::Instance().PlayEffect(restaurant->clickEffPath, {point, layer.Position().z}, layer, kClickEffectSeconds);
+  clickEff_ = EffectHelp::Instance().PlayEffect(restaurant->clickEffPath, {point, layer.Position().z}, layer,
+                                                kClickEffectSeconds);
+  const engine::Ref<engine::Node> hit = engine::EventSystem::TapReceiver(engine::EventSystem::LastPressHit());
+  clickedButton_ = hit ? hit->GetComponent<engine::Button>() : nullptr;
+  clickEffEnds_ = engine::Time::Now() + kClickEffectSeconds;
+  EndClickEffOnDone();
   Core::PlayUISound("s_click_normal");
+}
+
+void GameWorld::EndClickEffOnDone() {
+  if (!clickEff_ || !clickedButton_ || engine::Time::Now() >= clickEffEnds_) {
+    clickEff_ = nullptr;
+    clickedButton_ = nullptr;
+    return;
+  }
+  if (clickedButton_->IsInteractable() && clickedButton_->GetNode().IsActiveInHierarchy()) return;
+  EffectHelp::Instance().Recycle(clickEff_);
+  clickEff_ = nullptr;
+  clickedButton_ = nullptr;
 }
 
 engine::Vec3 GameWorld::WorldPositionToIsoPosition(engine::Vec3 position, float height) {

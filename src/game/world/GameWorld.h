@@ -3,8 +3,10 @@
 #include "framework/core/singletons/ComponentSingleton.h"
 
 namespace engine {
+class Button;
 class IsoWorld;
-}
+class Node;
+}  // namespace engine
 class OfflineReward;
 enum class TaskType : int;
 
@@ -41,7 +43,8 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   void OnSecondEvent();
 
   void SetPlotPlayFlag(bool playing) { isPlayingPlot = playing; }
-  // The sparkle and the click under the player's finger.
+  // The sparkle and the click under the player's finger. On a button that the tap turns off, as a claim that now
+  // reads "Claimed", the sparkle ends at once: it would stand over the words that say what the tap did.
   void PlayClickEff(engine::Vec2 screenPoint);
   static engine::Vec3 WorldPositionToIsoPosition(engine::Vec3 position, float height = 0);
 
@@ -69,6 +72,8 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   void OnRegionUnlock();
   void OnTaskEvent(TaskType type, std::string param, int value);
   void OnOrderGold(int profit);
+  // Ends the sparkle of the last tap once the button that it landed on no longer takes taps.
+  void EndClickEffOnDone();
 
   engine::Ref<engine::IsoWorld> isoWorld;
   engine::Ref<OfflineReward> offlineReward;
@@ -84,4 +89,7 @@ class GameWorld : public Korvel::ComponentSingleton<GameWorld> {
   int64_t gold = 0;      // profit of the window's samples
   int goldCount = 0;
   int billsPaid_ = 0;
+  engine::Ref<engine::Node> clickEff_;         // the sparkle of the last tap on a button, while it plays
+  engine::Ref<engine::Button> clickedButton_;  // and that button
+  double clickEffEnds_ = 0;                    // game time; the sparkle's node goes back to its pool then
 };

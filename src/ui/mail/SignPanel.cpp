@@ -1,5 +1,7 @@
 #include "ui/mail/SignPanel.h"
 
+#include <algorithm>
+
 #include "data/config/ConfigHelpers.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ActivityRows.h"
@@ -8,6 +10,7 @@
 #include "data/config/rows/StaffRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/services/DateTime.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,8 +19,10 @@
 #include "framework/assets/SceneObjectLoader.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/util/TimeTool.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "online/GameTime.h"
 
 namespace {
 
@@ -28,6 +33,18 @@ constexpr int kFirstWeek = 1, kLaterWeeks = 2;
 constexpr int kLaterTitle = 2400, kFirstWeekTitle = 2402;
 constexpr int kHighlighted = 1;
 constexpr int kDayText = 2270011;
+constexpr int kNextGiftText = 2270014;  // "Next gift in {0}"
+
+// Until the game's next day, when the next gift waits. The game's day turns in its own zone, not the player's.
+int SecondsToNewDay() {
+  const engine::DateTime now = GameTime::Now();
+  return std::max(0, static_cast<int>((now.Date().AddDays(1) - now).TotalSeconds()));
+}
+
+bool IsChinese() {
+  const Korvel::Language language = Korvel::LocalizationManager::Instance().Current();
+  return language == Korvel::Language::ZH_CN || language == Korvel::Language::ZH_TW;
+}
 
 // The background of a day that is not taken yet.
 EUI::EUIState Background(bool highlighted, bool ready) {
@@ -126,6 +143,7 @@ void SignPanel::Describe(engine::Type<SignPanel>& type) {
       .Required("over7DayObj", &SignPanel::over7DayObj)
       .Required("title", &SignPanel::title)
       .Required("role", &SignPanel::role)
+      .Field("nextText", &SignPanel::nextText)
       .Action("ClosePanel", &SignPanel::ClosePanel);
 }
 
@@ -160,9 +178,23 @@ void SignPanel::OnShow(const std::any&) {
   title->SetText(Korvel::LocalizationManager::GetString(later ? kLaterTitle : kFirstWeekTitle));
   if (!signConfigs.empty()) role->Load(signConfigs[0]->show);
   ShowCount(signConfigs.Count());
+  Update();
+}
+
+void SignPanel::Update() {
+  // The day that turns while the panel is open brings its gift at once.
+  if (signedToday && CanSign()) return OnShow({});
+  if (!nextText) return;
+  const bool waiting = !CanSign();
+  if (const auto holder = nextText->GetNode().Parent()) holder->SetActive(waiting);
+  if (waiting) {
+    nextText->SetText(engine::Format(Korvel::LocalizationManager::GetString(kNextGiftText),
+                                     TimeTool::FormatTimeStr2(SecondsToNewDay(), IsChinese())));
+  }
 }
 
 void SignPanel::ShowCount(int count) {
+  signedToday = !CanSign();
   const int shown = std::min(count, list.Count());
   for (int i = 0; i < list.Count(); ++i) {
     list[i]->GetNode().SetActive(i < shown);
@@ -186,4 +218,6 @@ void SignPanel::OnSign(int day) {
   PropsManager::Instance().ShowGetEverythingPanel(itemId, itemNum);
   game::event().Send(MsgType::Sign);
   list[index]->UpdateData(row, true, day, signDayCount + 1);
+  signedToday = true;
+  Update();
 }

@@ -77,6 +77,7 @@ class SignPanel : public Korvel::BaseUI {
   void Awake() override;
 
  private:
+  void Update() override;
   void ShowCount(int count);
 
   engine::OrderedMap<int, engine::List<engine::Ptr<const Korvel::SignConfig>>> signConfigMap;
@@ -85,6 +86,9 @@ class SignPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> less7DayObj, over7DayObj;
   engine::Ref<engine::Label> title;
   engine::Ref<SceneObjectLoader> role;
+  // Once today's gift is taken, how long until the game's next day brings the next one.
+  engine::Ref<engine::Label> nextText;
+  bool signedToday = false;  // as the days were drawn
 
   engine::List<engine::Ref<SignPanelItemNew>> list;
   engine::List<engine::Ptr<const Korvel::SignConfig>> signConfigs;

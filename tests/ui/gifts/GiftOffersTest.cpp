@@ -265,6 +265,27 @@ TEST_F(GiftOffersTest, ThePanelClosesWithItsOffer) {
 
 // --- The newbie gift ---
 
+// A tap's sparkle plays on a button that goes on taking taps, and ends at once on one that the tap turns off, as the
+// hamper's claim that now reads "Claimed": it would stand over those words.
+TEST_F(GiftOffersTest, TheTapSparkleEndsOnAButtonThatTheTapTurnsOff) {
+  FunctionMgr::Instance().OpenAllFunction();
+  RunFor(1);
+  Buttons().Get(kNewbieButton)->InvokeTap();
+  Await("GiftNew1Panel");
+  const auto sparkles = [] { return play::FindShown("P_Effect_MarketGridClear").size(); };
+  Tap("GiftNew1Panel/preview");
+  Step();
+  EXPECT_EQ(sparkles(), 1u) << "a tap on a button that stays shows no sparkle";
+  Await("StaffDetailPanel");
+  Korvel::UIManager::Instance().FindUI("StaffDetailPanel")->Hide();
+  RunFor(1.5f);
+  ASSERT_EQ(sparkles(), 0u);
+  Tap("GiftNew1Panel/buy");
+  ASSERT_TRUE(Shows("GiftNew1Panel/buy/claimed"));
+  Step();
+  EXPECT_EQ(sparkles(), 0u) << "the sparkle stands over \"Claimed\"";
+}
+
 TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   FunctionMgr::Instance().OpenAllFunction();
   RunFor(1);

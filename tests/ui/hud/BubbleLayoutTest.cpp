@@ -9,6 +9,7 @@
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -17,11 +18,14 @@
 #include "framework/ui/display/RollAndFly.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
 #include "game/restaurant/RestaurantEnums.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/restaurant/facilities/Placeholder.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
 #include "game/roles/staff/Staff.h"
@@ -787,6 +791,64 @@ TEST_F(BubbleLayoutTest, RosaIsAmongThePeopleThatTheTaskBubbleKeepsOff) {
   EXPECT_TRUE(std::any_of(people.begin(), people.end(), [&](const engine::Rect& person) {
     return person.Expanded(4).Contains(feet) && person.Height() > 60;
   })) << "her figure, from her feet up";
+}
+
+// The task bubble stands beside what its task leads to, never over it: with Rosa just below the spot of the table to
+// buy, where her bubble's own place lies over that spot, it stands clear of the spot and still by her.
+TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
+  constexpr int kBuyTable2 = 1000008;
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  // The dining room open, with its first table: the other tables' spots show what stands in for them.
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  // The task to buy a table, here the third, whose spot the view shows whole, away from the screen's edges.
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  row.param = "203";
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuyTable2;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
+  ASSERT_TRUE(slot);
+  EXPECT_EQ(slot->FacilityTag(), "table3");
+  rosa->GetNode().SetActive(true);
+  rosa->StoryTalk();
+  const auto standIns = Placeholder::ShownFor(*slot);
+  ASSERT_THAT(standIns, ::testing::SizeIs(1));
+  const engine::Rect rug = standIns[0]->GetNode().GetComponentInChildren<engine::Renderer>()->WorldBounds();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(1);
+  const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
+  ASSERT_TRUE(spot) << "the spot shows what stands in for the table";
+  ASSERT_TRUE(engine::Screen::Reach().Expanded(-200).Contains(spot->Center()));
+  // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and lower, where it lies
+  // on the spot's lower part.
+  for (const float below : {40.0f, 140.0f}) {
+    SCOPED_TRACE(testing::Message() << below << " px below the spot");
+    const engine::Vec2 feet{spot->Center().x, spot->min.y - below};
+    rosa->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(feet));
+    RunFor(1);
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
+    const engine::Rect now = *BubbleLayout::TaskTargetInView();
+    // The layout measures on a grid of a few pixels: a hairline is no cover.
+    const engine::Rect both = box.Intersection(now);
+    EXPECT_TRUE(both.IsEmpty() || both.Width() * both.Height() < 0.02f * now.Width() * now.Height())
+        << "over the spot that it leads to";
+    // By her, or standing off with the arrow that points at her.
+    const auto& placed = Layout().LastPlaced();
+    const auto it = std::find_if(placed.begin(), placed.end(),
+                                 [&](const auto& p) { return p.item && bubble.IsUnder(p.item->GetNode()); });
+    ASSERT_NE(it, placed.end());
+    EXPECT_TRUE(glm::length(box.Center() - feet) < 420 || it->pinned) << "far from Rosa without its arrow";
+    const std::vector<std::string> faults = play::LayoutFaults();
+    EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), [](const std::string& fault) {
+      return fault.find("its task leads to") != std::string::npos;
+    })) << ::testing::PrintToString(faults);
+  }
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  rosa->HideStoryTalk();
 }
 
 }  // namespace

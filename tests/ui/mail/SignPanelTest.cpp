@@ -143,6 +143,27 @@ TEST_F(SignPanelTest, AStaffGiftShowsTheFigureInPlaceOfTheIcon) {
   EXPECT_EQ(day1->FindDeep("figure")->ChildCount(), 0);
 }
 
+// Once today's gift is taken, a clock under the week counts to the next one, and goes when the day turns. The game's
+// day turns at midnight in its own zone, eight hours ahead of UTC: from 09:00 UTC, where the game starts, that is seven
+// hours off.
+TEST_F(SignPanelTest, OnceTodaysGiftIsTakenAClockCountsToTheGamesNextDay) {
+  Open();
+  EXPECT_TRUE(play::FindShown("SignPanel/next").empty()) << "today's gift waits";
+  Tap("SignPanel/first/day1/take");
+  Step(2);
+  const auto next = play::FindShown("SignPanel/next/text");
+  ASSERT_EQ(next.size(), 1u);
+  const std::string shown = next.front()->GetComponent<engine::Label>()->Text();
+  EXPECT_TRUE(shown.starts_with("Next gift in 06:59:")) << shown;
+
+  // The day that turns while the week is open brings the next gift at once, and the clock goes.
+  Korvel::UIManager::Instance().Hide("GetEverythingPanel");
+  GameData::Instance().ResetIsSignDaily();
+  Step(2);
+  EXPECT_THAT(States("first"), ::testing::ElementsAre(O, C, N, N, N, N, N));
+  EXPECT_TRUE(play::FindShown("SignPanel/next").empty());
+}
+
 // Day 7 brings Ginger. Once she is in the team the day says what it really brings, her badges, and taking it pays
 // exactly those; before, it names her.
 TEST_F(SignPanelTest, AStaffGiftOfSomebodyInTheTeamSaysItBringsTheirBadges) {

@@ -1,9 +1,11 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -76,6 +78,49 @@ TEST_F(RewardsTest, TheListGrowsByRowsBeyondSixLinesAndNoListShowsTheButtonAtOnc
   Step();
   EXPECT_THAT(play::FindShown("GetEverythingPanel/close"), ::testing::SizeIs(1));
   EXPECT_THAT(play::FindShown("GetEverythingPanel/item"), ::testing::IsEmpty());
+}
+
+// A toast that comes with the rewards, as a first pack's does, stands clear of the card, its ribbon and its Collect,
+// under the top bar, whatever the card's size; once the card has gone, toasts stand in their own place again.
+TEST_F(RewardsTest, AToastStandsClearOfTheCardAndItsCollect) {
+  const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
+  const auto screenRect = [](const engine::Node& node) {
+    return engine::UiSpace::ToScreen(node.GetComponent<engine::RectTransform>()->WorldRect());
+  };
+  const auto toastLine = [&](std::string_view text) {
+    for (const auto& line : play::FindShown("Toast/line")) {
+      if (line->GetComponentInChildren<engine::Label>()->Text() == text) return screenRect(*line);
+    }
+    return engine::Rect{};
+  };
+  Toast::Show("A line said at home");
+  Step();
+  const engine::Rect home = toastLine("A line said at home");
+  ASSERT_FALSE(home.IsEmpty());
+  constexpr float kTopBar = 230;  // screen pixels from the top that the top bar takes
+  for (const int count : {1, 4, 7}) {
+    GetEverythingPanel::ShowPanel(std::vector(count, gold), {}, Korvel::PanelLayer::kTop);
+    Toast::Show("Nothing here costs money: the pack is yours.");
+    Await("GetEverythingPanel/close");
+    RunFor(0.3f);
+    const auto frame = play::FindShown("GetEverythingPanel/frame");
+    ASSERT_THAT(frame, ::testing::SizeIs(1));
+    engine::Rect card = screenRect(*frame.front());
+    for (const engine::Node* part : frame.front()->ChildNodes()) {
+      if (part->IsActiveSelf() && part->GetComponent<engine::RectTransform>()) card = card.Union(screenRect(*part));
+    }
+    const engine::Rect line = toastLine("Nothing here costs money: the pack is yours.");
+    ASSERT_FALSE(line.IsEmpty()) << count << " lines";
+    EXPECT_FALSE(line.Overlaps(card.Expanded(20))) << count << " lines: the toast stands against the card";
+    EXPECT_LE(line.max.y, engine::Screen::kHeight - kTopBar) << count << " lines: under the top bar";
+    EXPECT_GE(line.min.y, 0) << count << " lines";
+    Tap("GetEverythingPanel/close");
+    RunFor(0.5f);
+  }
+  RunFor(5);
+  Toast::Show("A line said at home");
+  Step();
+  EXPECT_NEAR(toastLine("A line said at home").min.y, home.min.y, 1) << "the toasts stay raised after the card";
 }
 
 // The same rewards stand in the same place at every showing, whatever brought them: a tap low or high on the screen,

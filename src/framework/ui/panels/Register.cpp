@@ -7,4 +7,5 @@ void RegisterFrameworkUiPanels() {
   engine::Register<TipsPanel>("TipsPanel");
   engine::Register<TipsPanelUIBind>("TipsPanelUIBind");
   engine::Register<Toast>("Toast");
+  engine::Register<ToastBerth>("ToastBerth");
 }

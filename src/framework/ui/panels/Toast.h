@@ -32,3 +32,17 @@ class Toast : public Korvel::BaseUI {
   engine::Ref<engine::Node> _keepClear;  // what the lines stand above while it shows
   float _homeY = 0;                      // the lines' own height on the screen
 };
+
+// Marks a window's card whose button takes the player's next tap, such as a reward card's Collect: while it shows, the
+// toasts stand clear of it, above it where the room under the top bar holds them and else below it, rather than at its
+// foot beside that button.
+class ToastBerth : public engine::Component {
+ public:
+  static void Describe(engine::Type<ToastBerth>& type);
+  // The card shown last that has one, or null.
+  static engine::Ref<engine::Node> Shown();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,6 +1,11 @@
 // TaskManager's "go" button: where a task of each type can be done.
 
+#include <optional>
+#include <variant>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/FacilityRows.h"
+#include "data/config/rows/RegionRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "engine/services/Strings.h"
 #include "framework/ui/panels/Toast.h"
@@ -173,6 +178,48 @@ bool TaskManager::OnGoto(LiveTask task) {
       }
       return true;
     default: return false;
+  }
+}
+
+engine::Ref<FacilityInstance> TaskManager::WorldTargetOf(const RuntimeTaskData& task) {
+  if (!task.cfg || task.CanComplete()) return nullptr;
+  const auto slotOf = [](const engine::Ptr<const Korvel::FacilityConfig>& facility) -> engine::Ref<FacilityInstance> {
+    if (!facility) return nullptr;
+    return FacilityInstanceManager::Instance().GetFacilityInstance(static_cast<RestaurantRegion>(facility->areaType),
+                                                                   static_cast<FacilityArea>(facility->categoryType),
+                                                                   facility->tag);
+  };
+  const std::optional<int> id = engine::ParseInt(task.cfg->param);
+  GameDataHelp& rows = GameDataHelp::Instance();
+  const TaskType type = task.GetTaskType();
+  switch (type) {
+    case TaskType::UnlockArea: {
+      // The area comes with its first facility.
+      const auto area = id ? rows.GetAreaConfigById(*id) : nullptr;
+      return area && !area->facilityConfig.empty() ? slotOf(area->facilityConfig[0]) : nullptr;
+    }
+    case TaskType::UnlockFacility: return id ? slotOf(rows.GetFacilityConfigById(*id)) : nullptr;
+    case TaskType::BuyFacility: {
+      const auto next = StoreGuide::NextFurnishing();
+      if (!next) return nullptr;
+      if (const auto* facility = std::get_if<engine::Ptr<const Korvel::FacilityConfig>>(&*next))
+        return slotOf(*facility);
+      if (const auto* area = std::get_if<engine::Ptr<const Korvel::AreaConfig>>(&*next);
+          area && *area && !(*area)->facilityConfig.empty()) {
+        return slotOf((*area)->facilityConfig[0]);
+      }
+      return nullptr;
+    }
+    case TaskType::ManualBill:
+    case TaskType::ManualOrder:
+    case TaskType::ManualClean:
+    case TaskType::ManualServerFood: {
+      const auto chore = FindChore(type);
+      return chore ? FacilityInstanceManager::Instance().GetFacilityInstance(chore->region, chore->area,
+                                                                             chore->facilityTag)
+                   : nullptr;
+    }
+    default: return nullptr;
   }
 }
 

@@ -3,6 +3,7 @@
 #include "framework/core/singletons/Singleton.h"
 #include "game/progress/tasks/RuntimeTaskData.h"
 
+class FacilityInstance;
 struct InteractiveMsg;
 
 // The live tasks of all categories. It counts reports against them, completes, pays and saves them, keeps track of the
@@ -52,6 +53,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   static bool CanGoto(const RuntimeTaskData& task);
   // Looks at the facility that the message names.
   void OnTabGo(const engine::Shared<InteractiveMsg>& message);
+  // The slot of the world that the task asks the player to see to while it is still to do: where the furnishing to buy
+  // goes, or the table or counter where a chore of its kind waits. Null for a task with no such place.
+  static engine::Ref<FacilityInstance> WorldTargetOf(const RuntimeTaskData& task);
 
   // --- The story task in hand (TaskStory.cpp) ---
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 class FacilityInstance;
@@ -9,6 +11,8 @@ class FacilityInstance;
 class Placeholder : public engine::Component {
  public:
   static void Describe(engine::Type<Placeholder>& type);
+  // Those that stand in for the slot now, showing.
+  static std::vector<engine::Ref<Placeholder>> ShownFor(const FacilityInstance& slot);
 
  protected:
   void OnEnable() override;

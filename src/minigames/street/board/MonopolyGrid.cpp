@@ -113,6 +113,11 @@ void MonopolyGrid::ShowAsDestination(bool on) {
     targetText->text = StreetBoardTips::SquareName(_gridData->GridId(), _gridData->Type());
 }
 
+std::optional<engine::Rect> MonopolyGrid::DestinationNameBounds() const {
+  if (!targetNode || !targetText || !targetNode->IsActiveInHierarchy()) return std::nullopt;
+  return targetText->WorldBounds();
+}
+
 void MonopolyGrid::ShowAsPaid() {
   if (!paidNode) return;
   paidNode->SetActive(true);

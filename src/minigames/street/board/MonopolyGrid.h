@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/core/Ptr.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
@@ -58,6 +61,8 @@ class MonopolyGrid : public engine::Component {
   void PlayAnim();
   // From the roll until the token stops here, the square is ringed and names its kind above it.
   void ShowAsDestination(bool on);
+  // Where that name stands in the world while it shows; none otherwise.
+  std::optional<engine::Rect> DestinationNameBounds() const;
   // Paid by another square (a gift square's two): ringed in the gift square's blue while its rewards rise, so that
   // they are seen to come from the gift.
   void ShowAsPaid();

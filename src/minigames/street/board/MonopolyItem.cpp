@@ -37,6 +37,7 @@
 #include "minigames/street/board/MonopolyItemBuilder.h"
 #include "minigames/street/board/MonopolyPanel.h"
 #include "minigames/street/board/MonopolyRole.h"
+#include "minigames/street/board/StreetBoardTips.h"
 
 namespace {
 
@@ -309,6 +310,7 @@ constexpr engine::Color kLossColor = engine::Color::FromRgb(0xF5333F);
 // square it may start for that.
 constexpr float kLeastRise = 0.6f;
 constexpr float kLowestStart = 0.9f;
+constexpr float kAmountGap = 0.05f;  // in the world, between a floater's icon and its amount
 
 void ShowAmount(const engine::Ref<engine::SpriteRenderer>& icon, const engine::Ref<engine::WorldText>& text, int item,
                 int amount) {
@@ -342,6 +344,22 @@ void MonopolyMoveItem::Describe(engine::Type<MonopolyMoveItem>& type) {
 
 void MonopolyMoveItem::Init(int itemId, int amount, engine::Ref<MonopolyGrid> grid, int extraItem, int extraAmount) {
   ShowAmount(icon, nameText, itemId, amount);
+  // What a pothole takes rises with its name, so that a count that falls says why where the eye is.
+  if (const auto record = grid ? grid->GridData() : nullptr;
+      nameText && amount < 0 && record && record->Type() == static_cast<int>(MonopolyGrid::GridType::TrapGrid)) {
+    nameText->text += " " + StreetBoardTips::SquareName(record->GridId(), record->Type());
+  }
+  // An amount longer than its place moves right, clear of its icon.
+  if (nameText && icon) {
+    engine::Node& amountNode = nameText->GetNode();
+    if (!_amountX) _amountX = amountNode.LocalPosition().x;
+    amountNode.SetLocalPosition(engine::Vec3(*_amountX, amountNode.LocalPosition().y, amountNode.LocalPosition().z));
+    const float overlap = icon->WorldBounds().max.x + kAmountGap - nameText->WorldBounds().min.x;
+    if (overlap > 0) {
+      const engine::Vec3 at = amountNode.LocalPosition();
+      amountNode.SetLocalPosition(engine::Vec3(at.x + overlap / std::max(GetNode().WorldScale().x, 0.01f), at.y, at.z));
+    }
+  }
   if (extraItem <= 0) {
     if (extraIcon) extraIcon->GetNode().SetActive(false);
     if (extraNameText) extraNameText->GetNode().SetActive(false);

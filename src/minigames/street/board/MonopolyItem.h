@@ -132,6 +132,7 @@ class MonopolyMoveItem : public engine::Component {
   float chefHalfWidth = 0.45f;
   float fadeTime = 0.2f;  // going out where it reaches the top row of buttons
   engine::Ref<MonopolyGrid> _grid;
+  std::optional<float> _amountX;  // where the amount stands in the template
   int _itemId = 0, _amount = 0, _extraItemId = 0, _extraAmount = 0;
   engine::Vec3 _from{};  // the square's point where it began
   engine::Vec3 _base{};  // where it began to rise

@@ -70,6 +70,8 @@
 namespace {
 
 constexpr int kStreetPanelLayer = 11;
+constexpr float kDieNameGap = 12;  // screen pixels between the tumbling die and the name of the square it sends to
+constexpr float kDieTumbleReach = 1.25f * 1.4143f;  // its widest: swollen by a quarter and turned by 45 degrees
 constexpr int kStartPanelLayer = 13;
 // Rosa's guide to the board, by the street's feature id as every feature's guide is.
 constexpr int kStreetGuide = 5;
@@ -388,9 +390,44 @@ void MonopolyPanel::Update() {
   PlaceFirstView();
   FitRewardBox();
   MakeWayForTheWalk();
+  KeepTheDieOffTheName();
   TryStartFirstVisitGuide();
   FollowRaceCount();
   FollowLuckyCount();
+}
+
+void MonopolyPanel::KeepTheDieOffTheName() {
+  if (!diceSpain || !diceSpain->GetNode().IsActiveInHierarchy()) return;
+  engine::Node& die = diceSpain->GetNode();
+  if (!_dieHome) _dieHome = die.LocalPosition();
+  die.SetLocalPosition(*_dieHome);
+  const auto parent = die.Parent();
+  const auto face = die.Find("face");
+  const auto rect = face ? face->GetRect() : nullptr;
+  const auto board = MonopolyManager::Instance().MonopolyCamera();
+  const auto camera = board ? board->MapCamera() : nullptr;
+  const auto token = Token();
+  const auto map = token ? token->Map() : nullptr;
+  if (!parent || !rect || !camera || !map) return;
+  std::optional<engine::Rect> name;
+  for (int i = 0; i < map->MoveableGridsCount() && !name; ++i) {
+    if (const auto square = map->GetMoveableGrid(i)) name = square->DestinationNameBounds();
+  }
+  if (!name) return;
+  const engine::Vec2 a(camera->WorldToScreenPoint(engine::Vec3(name->min, 0)));
+  const engine::Vec2 b(camera->WorldToScreenPoint(engine::Vec3(name->max, 0)));
+  const engine::Rect clear = engine::Rect{glm::min(a, b), glm::max(a, b)}.Expanded(kDieNameGap);
+  // The die turns twice and swells by a quarter as it tumbles: the room it takes is that of its widest moment.
+  const engine::Vec2 reach =
+      glm::abs(rect->Size() * engine::Vec2(parent->WorldScale())) * engine::UiSpace::kPixelsPerUnit * kDieTumbleReach;
+  const engine::Rect shown = engine::Rect::FromCenter(engine::UiSpace::ToScreen(rect->WorldRect()).Center(),
+                                                      glm::vec2(std::max(reach.x, reach.y)));
+  if (!shown.Overlaps(clear)) return;
+  // Screen points count upwards: a name above the die's middle sends it down, one below sends it up.
+  const bool down = clear.Center().y >= shown.Center().y;
+  const float shift = down ? clear.min.y - shown.max.y : clear.max.y - shown.min.y;
+  die.SetLocalPosition(
+      engine::Vec3(engine::UiSpace::ToLocal(*parent, shown.Center() + engine::Vec2(0, shift)), _dieHome->z));
 }
 
 void MonopolyPanel::FitRewardBox() {
@@ -593,6 +630,7 @@ void MonopolyPanel::StartRoll(int point) {
   SetDiceButtons(false);
   diceSpain->GetNode().SetActive(true);
   diceSpain->Roll(point);
+  KeepTheDieOffTheName();
   StartRoutine(StartMove());
   MonopolyManager& street = MonopolyManager::Instance();
   if (const auto camera = street.MonopolyCamera()) {

@@ -146,6 +146,9 @@ class MonopolyPanel : public Korvel::BaseUI {
   // buttons over the board and the reward box: each makes way while the board stands under it, fading out and taking
   // no tap, and comes back once its part of the board is clear.
   void MakeWayForTheWalk();
+  // While the die tumbles, the name over the square it sends the chef to stays readable: the die keeps its place over
+  // the board's middle unless it would cover that name, and else stands just past the name, on the side away from it.
+  void KeepTheDieOffTheName();
   // Keeps the reward box's rows under the board, shrinking it where they would not fit.
   void FitRewardBox();
   // Whether a square of the board, or the chef, stands under `shown` (screen pixels), with `room` of the board's units
@@ -192,6 +195,7 @@ class MonopolyPanel : public Korvel::BaseUI {
   int _rate = 1;
   bool _isShowOpen = false;
   bool _rolling = false;
+  std::optional<engine::Vec3> _dieHome;  // where the tumbling die stands when no name is in its way
   bool _guideDue = false;
   bool _placeCamera = false;  // the first view waits for the screen's clear part to be laid out
 };

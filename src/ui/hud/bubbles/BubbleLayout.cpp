@@ -25,8 +25,11 @@
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/RestaurantConfiguration.h"
+#include "game/restaurant/facilities/FacilityInstance.h"
+#include "game/restaurant/facilities/Placeholder.h"
 #include "game/restaurant/guests/Customer.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/GuideRole.h"
@@ -132,11 +135,11 @@ BubbleKind KindOf(const BaseHudItem& item) {
   return kind;
 }
 
-// Where a thing of the world shows on the screen: its furniture or figure, not the rug under it.
-std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camera& camera) {
+// Where a thing of the world shows on the screen: its furniture or figure, not the rug under it, unless `withFloor`.
+std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camera& camera, bool withFloor = false) {
   std::optional<Rect> box;
   for (const auto& renderer : thing.GetComponentsInChildren<engine::Renderer>()) {
-    if (!renderer->IsEnabled() || renderer->sortingLayer != engine::SortingLayer::Default) continue;
+    if (!renderer->IsEnabled() || (renderer->sortingLayer != engine::SortingLayer::Default && !withFloor)) continue;
     const Rect world = renderer->WorldBounds();
     if (world.IsEmpty()) continue;
     const Rect shown{Vec2(camera.WorldToScreenPoint(engine::Vec3(world.min, 0))),
@@ -146,8 +149,26 @@ std::optional<Rect> ShownOnScreen(const engine::Node& thing, const engine::Camer
   return box;
 }
 
+// Where the slot that the task in hand asks the player to see to shows on the screen: the furnishing there or, while
+// it is still to buy, what stands in for it on its spot, rug and all.
+std::optional<Rect> TaskTargetOnScreen(const engine::Camera& camera) {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const engine::Ref<FacilityInstance> slot = task ? TaskManager::WorldTargetOf(*task) : nullptr;
+  if (!slot || !slot->GetNode().IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(slot->GetNode()))
+    return std::nullopt;
+  std::optional<Rect> box = ShownOnScreen(slot->GetNode(), camera);
+  for (const auto& placeholder : Placeholder::ShownFor(*slot)) {
+    if (const auto spot = ShownOnScreen(placeholder->GetNode(), camera, /*withFloor=*/true))
+      box = box ? box->Union(*spot) : *spot;
+  }
+  if (box && !box->Overlaps(engine::Screen::Reach())) return std::nullopt;
+  return box;
+}
+
 // What a bubble that stays for long keeps off where it can, as the player watches them and taps their bubbles: the
-// tables on the screen, and the people, whose faces it never hides while it finds room elsewhere.
+// tables on the screen, and the people, whose faces it never hides while it finds room elsewhere. What the task in
+// hand asks the player to tap, such as the spot of the table to buy, counts with the people: a task bubble never
+// stands over the very thing that it leads to.
 struct KeptClear {
   std::vector<Rect> tables;
   std::vector<Rect> people;
@@ -157,6 +178,7 @@ KeptClear TablesAndPeople() {
   KeptClear clear;
   const engine::Ref<engine::Camera> camera = CameraEx::Scene();
   if (!camera) return clear;
+  if (const auto target = TaskTargetOnScreen(*camera)) clear.people.push_back(*target);
   const Rect screen = engine::Screen::Reach();
   const auto add = [&](const engine::Node& node, std::vector<Rect>& into) {
     if (!node.IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(node)) return;
@@ -187,6 +209,11 @@ KeptClear TablesAndPeople() {
 }  // namespace
 
 std::vector<Rect> BubbleLayout::PeopleInView() { return TablesAndPeople().people; }
+
+std::optional<Rect> BubbleLayout::TaskTargetInView() {
+  const engine::Ref<engine::Camera> camera = CameraEx::Scene();
+  return camera ? TaskTargetOnScreen(*camera) : std::nullopt;
+}
 
 bool BubbleLayout::IsOnFloorInView(const engine::Node& target) {
   const auto restaurant = Restaurant::Find();

@@ -39,8 +39,11 @@ class BubbleLayout : public engine::Component {
   // What a bubble draws and takes taps on, in screen pixels with y up; nothing when it shows nothing.
   static std::optional<engine::Rect> BoundsOf(const engine::Node& node);
   // Where the people in the restaurant that a task bubble keeps off show on the screen: Rosa, the guests at their
-  // tables and in the queue, and the staff at their work.
+  // tables and in the queue, and the staff at their work; and with them the thing that the task in hand asks the
+  // player to see to, such as the spot of the table to buy.
   static std::vector<engine::Rect> PeopleInView();
+  // That thing alone; nothing when the task has none, or it lies out of sight.
+  static std::optional<engine::Rect> TaskTargetInView();
 
  protected:
   void OnEnable() override;

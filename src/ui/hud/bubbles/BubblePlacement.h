@@ -64,7 +64,8 @@ struct BubbleSpot {
 // place while nothing covers it and it stays within reach, so that a neighbour that bobs does not send it to and fro.
 // One that the pointer holds is placed where it stands, before all but those that a tap acts on: where one of those has
 // come, the held one steps aside. A guide, which stays on the screen for long, also keeps off the things of the world
-// that the player watches and taps: the people (`people`: guests, staff, Rosa herself) and the tables (`keepClear`).
+// that the player watches and taps: the people (`people`: guests, staff, Rosa herself, and the thing that its task
+// leads to, which it never stands over while there is room) and the tables (`keepClear`).
 // It looks for room near its place clear of both, else clear of the people alone; with none near, it stands off where
 // there is such room, pinned, with the arrow that points at its thing; and it covers them only where there is none.
 // A guide with no room near its place at all stands off where there is, pinned, with the arrow.

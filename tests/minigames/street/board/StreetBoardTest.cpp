@@ -2221,4 +2221,52 @@ TEST_F(StreetBoardTest, TheBarShowsTheDiamonds) {
   EXPECT_EQ(ShownText("MonopolyPanel/top/gold/amount"), std::to_string(GameData::Instance().GetGold()));
 }
 
+// While the die tumbles, the square it sends the chef to names itself, and the die never stands over that name: not
+// for any point onto the pothole, whose name the die once covered. What the pothole then takes rises in red with the
+// pothole's name, so that the falling count says why where the eye is.
+TEST_F(StreetSquaresTest, TheTumblingDieLeavesTheNameOfItsSquareReadableAndAPotholesLossRisesWithItsName) {
+  const int trap = RingIndexOf(MonopolyGrid::GridType::TrapGrid);
+  ASSERT_GE(trap, 6);
+  const auto onScreen = [](const engine::Camera& camera, const engine::Rect& world) {
+    const engine::Vec2 a(camera.WorldToScreenPoint(engine::Vec3(world.min, 0)));
+    const engine::Vec2 b(camera.WorldToScreenPoint(engine::Vec3(world.max, 0)));
+    return engine::Rect{glm::min(a, b), glm::max(a, b)};
+  };
+  for (int point = 1; point <= 6; ++point) {
+    const auto token = EnterAt(trap - point);
+    const auto camera = MonopolyManager::Instance().MonopolyCamera()->MapCamera();
+    const auto map = MonopolyManager::Instance().GameController()->CurrentMap();
+    const auto square = map->GetMoveableGrid(trap);
+    RollLucky(point);
+    int looked = 0;
+    for (int frame = 0; frame < 120; ++frame, Step()) {
+      const auto die = play::FindShown("MonopolyPanel/rollingDie/face");
+      const std::optional<engine::Rect> name = square->DestinationNameBounds();
+      if (die.empty() || !name) continue;
+      ++looked;
+      const engine::Rect shown = engine::UiSpace::ToScreen(die[0]->GetRect()->WorldRect());
+      EXPECT_FALSE(shown.Overlaps(onScreen(*camera, *name))) << "a roll of " << point << ", frame " << frame;
+    }
+    EXPECT_GT(looked, 30) << "a roll of " << point << ": the die tumbles with the pothole named";
+    AwaitStop(*token);
+    EXPECT_EQ(token->GridIdx(), trap);
+    Leave();
+  }
+
+  EnterAt(0);
+  const auto controller = MonopolyManager::Instance().GameController();
+  const auto& floaters = controller->ItemBuilder()->MoveItems();
+  const auto amountOf = [&](int at) {
+    RunFor(2);
+    PropsManager::Instance().AddProps(kBiscuit, 5);
+    controller->CurrentMap()->GetMoveableGrid(at)->Item()->GetReward(kBiscuit, -5, false);
+    Step();
+    EXPECT_EQ(floaters.Count(), 1);
+    const auto amount = floaters.empty() ? nullptr : floaters.back()->GetNode().Find("amount");
+    return amount ? amount->GetComponent<engine::WorldText>()->text : std::string();
+  };
+  EXPECT_EQ(amountOf(trap), "-5 " + Text(471109));
+  EXPECT_EQ(amountOf(1), "-5") << "another square's loss is only its amount";
+}
+
 }  // namespace
