@@ -169,6 +169,34 @@ TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
     EXPECT_LE(place.max.y, frame.min.y + 1) << "below the panel, over its title neither";
     EXPECT_GE(place.min.y, engine::Screen::Reach().min.y) << "on the screen";
   }
+
+  // The panel closes under the card, as the store does on a purchase, while the card rolls up and while it fades: the
+  // feature buttons are in reach again, and from the next frame the card lies over none of them.
+  const engine::Rect buttons = screenRect("HomePanel/features");
+  for (const bool fading : {false, true}) {
+    SCOPED_TRACE(fading ? "fading" : "rolling up");
+    ASSERT_TRUE(Panels().Show("StaffPanel"));
+    RunFor(0.5f);
+    levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 18, 2);
+    Await("PlayerLevelDetailPanel/current");
+    const auto group = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(group);
+    RunFor(0.5f);
+    for (int frame = 0; fading && group->alpha >= 1 && frame < 60 * 4; ++frame) Step();
+    ASSERT_TRUE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card still shows";
+    Panels().Hide("StaffPanel");
+    Step();
+    for (int frame = 0; frame < 60 * 4 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frame) {
+      const auto card = play::FindShown("PlayerLevelDetailPanel/card");
+      if (!card.empty()) {
+        const engine::Rect place = engine::UiSpace::ToScreen(card.front()->GetRect()->WorldRect());
+        EXPECT_FALSE(place.Overlaps(buttons)) << "over the feature buttons at frame " << frame;
+        EXPECT_LE(place.max.y, bar.min.y + 1) << "below the top bar";
+      }
+      Step();
+    }
+    EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card goes by itself";
+  }
 }
 
 TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {

@@ -7,6 +7,7 @@
 #include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -414,6 +415,30 @@ TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
   RunFor(0.3f);
   EXPECT_TRUE(Showing<StorePanel>());
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+}
+
+// "Buy more" keeps to the window's corner, as the side buttons do: in a window wider than the screen the camera brings
+// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. In the
+// screen's own shape it stands above the Store button, as before, and a tap reaches it either way.
+TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
+  const auto rectOf = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  for (const float reach : {1.0f, 2.0f}) {
+    SCOPED_TRACE(reach);
+    engine::Screen::SetReachWidth(reach * engine::Screen::kWidth);
+    Step(2);
+    ASSERT_TRUE(play::FindTapPoint("HomePanel/buyMore"));
+    const engine::Rect button = rectOf("HomePanel/buyMore"), store = rectOf("HomePanel/store");
+    EXPECT_NEAR(button.min.x - engine::Screen::Reach().min.x,
+                rectOf("HomePanel/bag").min.x - engine::Screen::Reach().min.x, 6);
+    EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
+    if (reach > 1) {
+      EXPECT_LT(button.max.x, store.min.x) << "beside the screen, not over the room's middle";
+    }
+  }
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
 }
 
 // The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
