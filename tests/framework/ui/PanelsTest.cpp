@@ -159,7 +159,8 @@ TEST_F(PanelsTest, ATapBesideAWindowThatCameByItselfIsAnsweredThereAndNeverReach
   engine::Button& under = *Place("<Rect anchor='fill'><Button/></Rect>").GetComponent<engine::Button>();
   int taps = 0;
   under.onClick.Add([&taps] { ++taps; });
-  const engine::Vec2 beside(5, 5), onTheNotice(150, 940);
+  // Beside the notice is also on the light round its frame.
+  const engine::Vec2 besideTheGallery(5, 5), besideTheNotice(30, 300), onTheNotice(150, 940);
   const auto okScale = [] {
     const auto buttons = Panels().FindUI("NoticePanel")->GetNode().GetComponentsInChildren<engine::Button>();
     const auto ok = buttons.Find([](const auto& button) { return button->GetNode().Name() == "ok"; });
@@ -186,7 +187,7 @@ TEST_F(PanelsTest, ATapBesideAWindowThatCameByItselfIsAnsweredThereAndNeverReach
         playthrough.Wait(0.1f);
         EXPECT_FLOAT_EQ(okScale(), 1) << "a tap on the window itself is no tap beside it";
       }
-      playthrough.Tap(beside);
+      playthrough.Tap(hasClose ? besideTheGallery : besideTheNotice);
       playthrough.Wait(0.1f);
       EXPECT_EQ(taps, 0) << "the tap reached the button beneath";
       const bool shows = Panels().FindUILayerInfo(window) != Korvel::UIManager::kNotShowing;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/PerRun.h"
@@ -44,13 +45,22 @@ bool SpansTheScreen(const engine::Node& node) {
   return shown.Contains(screen.min) && shown.Contains(screen.max);
 }
 
-// Whether the point falls on what the panel under the shell draws, and not on what shows through beside it: on none of
-// its parts that show there, the blockers and dimming that span the screen aside.
+// Whether the point falls on what the panel under the shell draws, and not on what shows through beside it. A framed
+// box is its frame with what stands on it, and not the light or the shade that it spreads round itself; another panel
+// is every part of it that shows, the blockers and dimming that span the screen aside.
 bool IsOnThePanel(const engine::Node& shell, engine::Vec2 screen) {
-  for (const engine::Canvas::Item& item : engine::Canvas::AllItems()) {
+  const std::vector<engine::Canvas::Item> items = engine::Canvas::AllItems();
+  engine::List<const engine::Node*> frames;
+  for (const engine::Canvas::Item& item : items) {
+    if (item.widget && item.widget->GetNode().Name() == "frame" && item.widget->GetNode().IsUnder(shell)) {
+      frames.push_back(&item.widget->GetNode());
+    }
+  }
+  for (const engine::Canvas::Item& item : items) {
     if (!item.widget || item.context.alpha <= 0) continue;
     const engine::Node& node = item.widget->GetNode();
     if (!node.IsUnder(shell) || SpansTheScreen(node)) continue;
+    if (!frames.empty() && !frames.Any([&](const engine::Node* frame) { return node.IsUnder(*frame); })) continue;
     const engine::Rect shown =
         engine::UiSpace::ToScreen(item.widget->GetRect().WorldRect().Intersection(item.context.clip));
     if (shown.Contains(screen)) return true;
