@@ -155,6 +155,6 @@ void ArrivalAnswer::OnUnheardTap(const engine::PointerEvent& event) {
   for (const engine::Tween& pulse : std::exchange(pulses_, {})) pulse.Complete();
   for (const engine::Ref<engine::Button>& button : buttons) {
     pulses_.push_back(
-        engine::Tweens::PunchScale(button->GetNode(), {0.14f, 0.14f, 0}, kPulseSeconds, 3, 0.5f).SetRealTime());
+        engine::Tweens::PunchScale(button->GetNode(), {0.2f, 0.2f, 0}, kPulseSeconds, 3, 0.5f).SetRealTime());
   }
 }
