@@ -71,18 +71,23 @@ int DecorLacking() {
 bool DecorHoldsTheLevel() { return DecorLacking() > 0; }
 
 // Of what the gold buys now: while decor holds the next level back, what brings the level nearest, the cheapest of
-// those that make up the whole lack; else the most decor for the gold. The cheaper of two alike.
-engine::Ptr<const FacilityConfig> BestAffordable() {
+// those that make up the whole lack; else the most decor for the gold. The cheaper of two alike, and of two that are
+// alike in that too, the one in the region at hand.
+engine::Ptr<const FacilityConfig> BestAffordable(int nearRegion) {
   const int gold = GameData::Instance().GetGold();
   const int lacking = DecorLacking();
   const auto price = [](const FacilityConfig& facility) { return StoreRules::GoldIn(facility.gold); };
+  const auto cheaperOrNearer = [&](const FacilityConfig& a, const FacilityConfig& b) {
+    if (price(a) != price(b)) return price(a) < price(b);
+    return a.areaType == nearRegion && b.areaType != nearRegion;
+  };
   const auto forTheLevel = [&](const FacilityConfig& a, const FacilityConfig& b) {
     const int left = std::min(a.score, lacking), right = std::min(b.score, lacking);
-    return left != right ? left > right : price(a) < price(b);
+    return left != right ? left > right : cheaperOrNearer(a, b);
   };
   const auto forTheGold = [&](const FacilityConfig& a, const FacilityConfig& b) {
     const int64_t left = int64_t{a.score} * price(b), right = int64_t{b.score} * price(a);
-    return left != right ? left > right : price(a) < price(b);
+    return left != right ? left > right : cheaperOrNearer(a, b);
   };
   engine::Ptr<const FacilityConfig> best;
   for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
@@ -117,16 +122,16 @@ std::optional<Target> TaskTarget() {
   return std::nullopt;
 }
 
-std::optional<Target> NextStep() {
+std::optional<Target> NextStep(int nearRegion) {
   if (auto target = TaskTarget()) return target;
-  if (const auto best = BestAffordable()) return Offer(best);
+  if (const auto best = BestAffordable(nearRegion)) return Offer(best);
   const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
   if (cheapest && DecorHoldsTheLevel()) return Offer(cheapest);
   return AffordableRegion();
 }
 
 std::optional<Target> NextFurnishing() {
-  if (const auto best = BestAffordable()) return Offer(best);
+  if (const auto best = BestAffordable(/*nearRegion=*/0)) return Offer(best);
   if (const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig()) return Offer(cheapest);
   return std::nullopt;
 }

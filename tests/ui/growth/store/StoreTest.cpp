@@ -347,6 +347,17 @@ TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
   EXPECT_GE(pointed->score, 20);
   EXPECT_EQ(pointed->gold[1], 190) << Rows().GetFacilityConfigById(pointed->id)->id;
   Korvel::UIManager::Instance().Hide<StorePanel>();
+  // The third table and the second stove both do it for 190: of the two, the one on the list the player is at, so that
+  // one who comes back for more stays there.
+  for (const int region : {kDiningRoom, kKitchen}) {
+    const auto near = StoreGuide::NextStep(region);
+    ASSERT_TRUE(near);
+    StorePanel::Open(*near);
+    const auto there = offered(*StorePanel::TipsObj());
+    EXPECT_EQ(there->gold[1], 190);
+    EXPECT_EQ(there->areaType, region);
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+  }
 
   // With decor enough, the most decor for the gold, as before.
   lackDecor(0);
