@@ -49,9 +49,9 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kDueText = 2147033;    // "Level {0} ready!": short enough for the bar at its full size
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
-constexpr int kScoreKindText[] = {110, 111, 112};
-constexpr int kExpKind = 3;              // the entry of `kindIcons` after the three scores
-constexpr double kGainSeconds = 4;       // how long the pill names a score that has just grown
+constexpr int kScoreKindText[] = {2147036, 2147037, 2147038};  // the scores' short names, that the pill has room for
+constexpr int kExpKind = 3;                                    // the entry of `kindIcons` after the three scores
+constexpr double kGainSeconds = 4;                             // how long the pill names a score that has just grown
 constexpr int kLeadText = 2147034;       // "Level {0} comes at {1} XP, or sooner once ... all meet their marks. ..."
 constexpr int kLeadMarksText = 2147035;  // "... all met their marks, so level {0} came before the XP bar filled. ..."
 constexpr double kLeadSeconds = 12;      // how long the note stays up on a calm home screen

@@ -56,7 +56,7 @@ std::string HolderKind() {
 std::string Counts(int value, int mark) { return std::to_string(value) + "/" + std::to_string(mark); }
 // The pill's words: the name of the score it counts, then what there is and what the level asks.
 std::string Pill(ScoreType type, int value, int mark) {
-  return engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(109 + static_cast<int>(type)), value, mark);
+  return engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(2147035 + static_cast<int>(type)), value, mark);
 }
 // The top bar's experience bar: its numbers and its fill.
 std::string BarText() { return TextOf("HomePanel/top/exp/text"); }
@@ -658,25 +658,32 @@ TEST_F(LevelPanelsTest, AnUpgradeCardIsAlsoTheMomentOfALevelThatExperienceRaised
 // The pill says what it counts in words beside its icon, whole and clear of the income pill beside it, in every
 // language: a sofa with "0/31" was read as a second count of the level's own.
 TEST_F(LevelPanelsTest, ThePillNamesItsScoreInEveryLanguageAndStandsClearOfTheIncome) {
-  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
-  LevelManager::Instance().AddLevelScore(ScoreType::Recipe, row.food);
-  RunFor(kPastAGain);
+  LevelManager& levels = LevelManager::Instance();
   const auto screenRect = [](const std::string& name) {
     return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
   };
-  for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
-                              Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
-    Korvel::LocalizationManager::Instance().SetLanguage(language);
-    Step();
-    engine::Layout::Flush();
-    const std::string text = TextOf("HomePanel/top/holds/text");
-    const ScoreType named = HolderKind() == "score_decor" ? ScoreType::Decor : ScoreType::Staff;
-    EXPECT_EQ(text.rfind(engine::Texts::Get(109 + static_cast<int>(named)), 0), 0u) << text;
-    const auto label = play::FindShown("HomePanel/top/holds/text").front()->GetComponent<engine::Label>();
-    EXPECT_GE(label->FitScale(), 0.95f) << text;
-    EXPECT_FALSE(screenRect("HomePanel/top/holds").Overlaps(screenRect("HomePanel/income"))) << text;
+  // At the first level, and at a level of four-figure marks with a score just short of its mark.
+  for (const int level : {1, 11}) {
+    levels.SetPlayerLevel(level);
+    const auto& row = *levels.PlayerLevelConfig();
+    levels.AddLevelScore(ScoreType::Recipe, row.food);
+    levels.AddLevelScore(ScoreType::Decor, level == 1 ? 0 : row.build - 1);
+    RunFor(kPastAGain);
+    const std::string kind = HolderKind();
+    const int name = kind == "score_decor" ? 2147036 : kind == "score_recipe" ? 2147037 : 2147038;
+    for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
+                                Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
+      Korvel::LocalizationManager::Instance().SetLanguage(language);
+      Step();
+      engine::Layout::Flush();
+      const std::string text = TextOf("HomePanel/top/holds/text");
+      EXPECT_EQ(text.rfind(engine::Texts::Get(name), 0), 0u) << text;
+      const auto label = play::FindShown("HomePanel/top/holds/text").front()->GetComponent<engine::Label>();
+      EXPECT_GE(label->FitScale(), level == 1 ? 0.95f : 0.8f) << text;
+      EXPECT_FALSE(screenRect("HomePanel/top/holds").Overlaps(screenRect("HomePanel/income"))) << text;
+    }
+    Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
   }
-  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
 }
 
 bool LeadDone(int lead) { return GameData::FlagData()->IsFlag(FlagDefine::TopBarLesson, lead); }
