@@ -75,6 +75,48 @@ TEST_F(FoodScreensTest, TheFirstResearchesGiveTheFixedDishesInOrderAndOneRunsAtA
   EXPECT_EQ(Count(kInspiration), 5);
 }
 
+// Five results need not take five taps: the card offers the rest at once, on one reward card, and Next stands where it
+// stood whether that offer shows or not.
+TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
+  Set(kInspiration, 50);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchFive");
+  Await("ResearchNoticePanel");
+  RunFor(0.5f);  // its pop played out
+  const auto onScreen = [](const char* name) { return play::FindShown(name).at(0)->GetRect()->WorldRect(); };
+  const auto& waiting = Book().FoodShowList();
+  ASSERT_EQ(waiting.Count(), 4);
+  ASSERT_TRUE(Shows("ResearchNoticePanel/all"));
+  EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 4));
+  const engine::Rect next = onScreen("ResearchNoticePanel/next");
+  Tap("ResearchNoticePanel/next");
+  Step();
+  EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 3));
+  EXPECT_NEAR(onScreen("ResearchNoticePanel/next").Center().y, next.Center().y, 0.01f);
+
+  Tap("ResearchNoticePanel/all");
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  EXPECT_TRUE(waiting.empty());
+  Await("GetEverythingPanel/close");
+  // A dish that came twice is one line.
+  const auto lines = play::FindShown("GetEverythingPanel/line").size();
+  EXPECT_GE(lines, 1u);
+  EXPECT_LE(lines, 3u);
+  EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
+}
+
+// The last result has nothing behind it to offer: only Next, in its place.
+TEST_F(FoodScreensTest, TheLastResultOffersNoRest) {
+  Set(kInspiration, 20);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchOne");
+  Tap("FoodStoryPanel/close");
+  Await("ResearchNoticePanel");
+  EXPECT_FALSE(Shows("ResearchNoticePanel/all"));
+  Tap("ResearchNoticePanel/next");
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+}
+
 TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   Set(kInspiration, 40);
   Korvel::UIManager::Instance().Show<ResearchPanel>();
