@@ -369,9 +369,10 @@ int ResearchNoticePanel::Waiting() const {
 
 void ResearchNoticePanel::OnShowAll() {
   // Each result counts as it would have one card at a time: a new dish adds its score and its experience. On the card
-  // the new dishes come first, then each dish that came again once, with the dish experience of all its draws.
+  // the new dishes come first, then each dish that came again once, with the dish experience of all its draws, then
+  // what those draws brought besides.
   auto& queue = FoodManager::Instance().FoodShowList();
-  GetEverythingPanel::Rewards dishes, repeats;
+  GetEverythingPanel::Rewards dishes, repeats, items;
   for (const auto& result : std::exchange(queue, {})) {
     const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
     if (!row) continue;
@@ -380,6 +381,16 @@ void ResearchNoticePanel::OnShowAll() {
       game::event().Send(MsgType::PlayerExpChange, newExpText->GetNode().Position(), row->getExp);
       dishes.push_back(FoodManager::GetFoodItemData(result));
       continue;
+    }
+    // What a dish that came again also brought, as its card shows it beside the experience.
+    if (row->repeatItem.Count() >= 2) {
+      const int item = row->repeatItem[0];
+      const auto had = std::find_if(items.begin(), items.end(), [&](const auto& line) { return line.itemId == item; });
+      if (had != items.end()) {
+        had->num += row->repeatItem[1];
+      } else {
+        items.push_back(PropsManager::Instance().GetEverythingItemData(item, row->repeatItem[1]));
+      }
     }
     const auto same =
         std::find_if(repeats.begin(), repeats.end(), [&](const auto& line) { return line.itemId == row->id; });
@@ -397,6 +408,7 @@ void ResearchNoticePanel::OnShowAll() {
     repeats.push_back(std::move(line));
   }
   for (auto& line : repeats) dishes.push_back(std::move(line));
+  for (auto& line : items) dishes.push_back(std::move(line));
   OnHidePanel();
   if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, Korvel::PanelLayer::kMain);
 }

@@ -1,4 +1,8 @@
+#include <set>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/FoodRows.h"
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -94,14 +98,24 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 3));
   EXPECT_NEAR(onScreen("ResearchNoticePanel/next").Center().y, next.Center().y, 0.01f);
 
+  const std::vector<FoodManager::ResearchFoodResult> rest(waiting.begin(), waiting.end());
   Tap("ResearchNoticePanel/all");
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
   EXPECT_TRUE(waiting.empty());
   Await("GetEverythingPanel/close");
-  // A dish that came twice is one line.
-  const auto lines = play::FindShown("GetEverythingPanel/line").size();
-  EXPECT_GE(lines, 1u);
-  EXPECT_LE(lines, 3u);
+  RunFor(1);
+  // Every dish of the rest is on the card, and so is what a dish that came again brought besides.
+  std::multiset<std::string> titles;
+  for (const auto& title : play::FindShown("GetEverythingPanel/line/title")) {
+    titles.insert(title->GetComponent<engine::Label>()->Text());
+  }
+  for (const auto& result : rest) {
+    const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
+    EXPECT_GE(titles.count(Korvel::LocalizationManager::GetString(row->name)), 1u) << result.foodId;
+    if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion && row->repeatItem.Count() >= 2) {
+      EXPECT_GE(titles.count(PropsManager::Instance().GetEverythingItemData(row->repeatItem[0], 1).name), 1u);
+    }
+  }
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
 }
 
