@@ -64,8 +64,10 @@ endfunction()
 # includes its files by paths relative to itself, so that the same unit in another checkout is the same text and the
 # compiler cache serves both.
 #
-# A file whose own helpers (in its anonymous namespace) share a name with a neighbour's is compiled on its own.
+# A file whose own helpers (in its anonymous namespace) share a name with a neighbour's, or whose headers define
+# macros that would reach its neighbours, is compiled on its own.
 set(BISTRO_COMPILED_ALONE
+  src/engine/backend/LostDisplay.cpp
   src/game/guide/GuideStep.cpp
   src/game/managers/food/FoodManager.cpp
   src/game/managers/staff/StaffManager.cpp

@@ -1,7 +1,9 @@
 #!/bin/bash
 # Plays a few moments through tools/scripts/window-play.sh, as a tester at a desktop would: the game starts in its
 # 1280 x 1100 window, a screenshot shows the window at that size with the game drawn in it, a click reaches the game,
-# and stop closes it through its quit, which saves.
+# and stop closes it through its quit, which saves. Then a second game loses its X server, and the window with it: it
+# ends as a quit ends it, with the save that a quit makes, where the X library would end it on the spot and lose what
+# the player did since the last save.
 # Usage: window-play.sh BIN_DIR
 set -euo pipefail
 
@@ -54,4 +56,20 @@ game=$(cat "$WINDOW_PLAY/game.pid")
 kill -0 "$game" 2>/dev/null && fail "stop left the game running as process $game"
 # It quit as from the close button, and wrote on the way out, before its X screen went
 grep -q '"app_end"' "$WINDOW_PLAY/data/analytics.jsonl" || fail "the game did not quit through its quit: it saved nothing"
-echo "window-play: started, shot, clicked and stopped"
+
+"$play" start --bin "$bin" --data "$WINDOW_PLAY/data" || fail "it did not start again"
+"$play" wait 8
+"$play" alive || fail "the game ended before its X server went"
+game=$(cat "$WINDOW_PLAY/game.pid")
+rm "$WINDOW_PLAY/data/analytics.jsonl"
+touch "$WINDOW_PLAY/lost"
+kill "$(cat "$WINDOW_PLAY/x.pid")"
+for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "the game still runs, 15 s after its X server went"
+grep -q 'the display is gone: the game quits' "$WINDOW_PLAY/game.log" || fail "the X library ended the game"
+grep -q '"app_end"' "$WINDOW_PLAY/data/analytics.jsonl" || fail "the game did not give its quit notice"
+# The player's save is the database named after the account
+saved=$(find "$WINDOW_PLAY/data" -maxdepth 1 -name '*.db*' -newer "$WINDOW_PLAY/lost" \
+  ! -name 'accounts.db*' ! -name 'server.db*' ! -name 'settings.db*' | wc -l)
+((saved > 0)) || fail "the player's save was not written on the way out"
+echo "window-play: started, shot, clicked and stopped; a game whose X server went quit with its save"

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -37,7 +38,8 @@ constexpr float kTabSeconds = 0.5f;      // for a tab's page to fill
 constexpr float kSettleStep = 0.1f;      // between looks at a sliding list
 constexpr int kMostSettleSteps = 40;
 constexpr Vec2 kScrollDown{0, 600};  // a finger's slide up the screen, which brings a list's lower cells into view
-constexpr std::string_view kLitPrice = "ui_button_green";
+// A button that buys at once, and the flat tag of a card that opens the details where it is bought.
+constexpr std::array<std::string_view, 2> kLitPrices = {"ui_button_green", "ui_tag_green"};
 // The colours in which an amount says that the player has too little of it.
 constexpr std::array<std::string_view, 2> kShortColours = {"#FF8181", "#C04626"};
 constexpr std::string_view kDrinksTab = "typeTabs/drinks";
@@ -72,7 +74,7 @@ bool IsWithin(const Node& node, const Node& above) {
 bool CanPay(const Node& node) {
   if (!node.GetComponent<PriceTag>()) return false;
   const Ref<Image> face = node.GetComponent<Image>();
-  return face && face->ShownSprite() && face->ShownSprite().Name() == kLitPrice;
+  return face && face->ShownSprite() && std::ranges::find(kLitPrices, face->ShownSprite().Name()) != kLitPrices.end();
 }
 
 // The amount on a price button, as its caption reads: "1,250", "3.5K" or "2M".

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/backend/LostDisplay.h"
 #include "engine/core/Error.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/DrawList.h"
@@ -56,6 +57,9 @@ void ClearTo(SDL_Renderer* renderer, Pixel color) {
 Display& Display::Instance() { return PerRun<Display>(); }
 
 Display::~Display() {
+  // With its X server gone SDL would wait for ever for the window's end to be confirmed: what it holds goes with the
+  // process.
+  if (IsDisplayLost()) return;
   if (marginTile_) SDL_DestroyTexture(marginTile_);
   if (kept_) SDL_DestroyTexture(kept_);
   if (renderer_) SDL_DestroyRenderer(renderer_);

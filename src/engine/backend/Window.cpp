@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/backend/Display.h"
+#include "engine/backend/LostDisplay.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
@@ -102,16 +103,21 @@ Window::Window(const std::string& title, const Sprite& icon, const Sprite& margi
   window_ = Display::Instance().OpenWindow(title);
   if (icon) SetIcon(window_, icon);
   ConnectDevice(window_);
+  WatchForLostDisplay(window_);
 }
 
 void Window::Run() {
   auto lastFrame = SteadyClock::now();
   auto due = lastFrame;
   while (!endRequested && !Application::IsQuitting()) {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    for (SDL_Event event; !IsDisplayLost() && SDL_PollEvent(&event);) Handle(event);
+    if (IsDisplayLost()) {
+      Log::Warning("the display is gone: the game quits");
+      break;
+    }
     const auto now = SteadyClock::now();
     Loop::Step(Seconds(now - std::exchange(lastFrame, now)).count());
-    if (!minimised_) Guard("drawing", [this] { Draw(); });
+    if (!minimised_ && !IsDisplayLost()) Guard("drawing", [this] { Draw(); });
 
     const int target = Application::GetSettings().targetFrameRate;
     const int rate = minimised_ ? kMinimisedFrameRate : target > 0 ? target : kDefaultFrameRate;

@@ -17,8 +17,8 @@ class Window {
   // Throws when there is no display. `margin` is tiled over the bars beside the picture in a window of another shape.
   Window(const std::string& title, const Sprite& icon, const Sprite& margin = {});
 
-  // Runs frames at the target rate until the game quits, the window is closed or the process is told to end; then gives
-  // the quit notice.
+  // Runs frames at the target rate until the game quits, the window is closed, the display is lost or the process is
+  // told to end; then gives the quit notice.
   void Run();
 
  private:

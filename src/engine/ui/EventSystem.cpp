@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/UnheardTap.h"
 
 namespace engine {
 namespace {
@@ -177,13 +178,17 @@ class Tracker {
 
   // Whether it told anybody.
   bool Release(bool mayClick) {
-    pressedOn_ = nullptr;
+    const Ref<Node> pressedOn = std::exchange(pressedOn_, {});
     const Ref<Node> clicking = std::exchange(clicking_, {});
     const bool clicks = mayClick && (clicking == Nearest<ClickHandler>(event_.hit) || StayedOn(clicking));
     const bool tells = pressed_ || clicks || dragged_;
+    // What stops a tap and has nobody to hear it may still answer one that went down and up on it.
+    const bool unheard = mayClick && !pressed_ && !clicking && !dragged_ && pressedOn && pressedOn == event_.hit &&
+                         glm::distance(event_.position, event_.pressPosition) <= kDragDistance;
     Send(std::exchange(pressed_, {}), &PressHandler::OnPointerUp, event_);
     if (clicks) Send(clicking, &ClickHandler::OnPointerClick, event_);
     Send(std::exchange(dragged_, {}), &DragHandler::OnEndDrag, event_);
+    if (unheard) Send(Nearest<UnheardTapHandler>(event_.hit), &UnheardTapHandler::OnUnheardTap, event_);
     return tells;
   }
 

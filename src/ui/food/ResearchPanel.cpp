@@ -35,6 +35,7 @@
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/rewards/FlyCell.h"
+#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
 
 namespace {
@@ -45,6 +46,7 @@ constexpr int kCountFalls = 10;  // times the count text falls on its way down
 constexpr int kNormalConversionText = 410301;
 constexpr int kMaxLevelConversionText = 410302;
 constexpr int kNextResearchText = 410330;
+constexpr int kShowTheRestText = 410333;  // Show the other {0}
 constexpr int kResearchesReadyText = 2147008;
 constexpr int kMarketLevelText = 2160016;  // Market level {0}
 
@@ -267,7 +269,10 @@ void ResearchNoticePanel::Describe(engine::Type<ResearchNoticePanel>& type) {
       .Required("amountText", &ResearchNoticePanel::amountText)
       .Required("expBar", &ResearchNoticePanel::expBar)
       .Required("stars", &ResearchNoticePanel::stars)
-      .Action("OnHidePanel", &ResearchNoticePanel::OnHidePanel);
+      .Field("allButton", &ResearchNoticePanel::allButton)
+      .Field("allText", &ResearchNoticePanel::allText)
+      .Action("OnHidePanel", &ResearchNoticePanel::OnHidePanel)
+      .Action("OnShowAll", &ResearchNoticePanel::OnShowAll);
 }
 
 namespace {
@@ -350,6 +355,62 @@ void ResearchNoticePanel::ShowNext() {
   newGroup->SetActive(isNew);
   repeatGroup->SetActive(!isNew);
   isNew ? ShowNewDish(row) : ShowRepeat(result, row);
+  const int waiting = Waiting();
+  if (allButton) allButton->SetActive(waiting > 0);
+  if (allText && waiting > 0) allText->SetText(engine::Format(Text(kShowTheRestText), waiting));
+}
+
+int ResearchNoticePanel::Waiting() const {
+  const auto& queue = FoodManager::Instance().FoodShowList();
+  return static_cast<int>(std::count_if(queue.begin(), queue.end(), [](const auto& result) {
+    return GameDataHelp::Instance().GetFoodConfigById(result.foodId) != nullptr;
+  }));
+}
+
+void ResearchNoticePanel::OnShowAll() {
+  // Each result counts as it would have one card at a time: a new dish adds its score and its experience. On the card
+  // the new dishes come first, then each dish that came again once, with the dish experience of all its draws, then
+  // what those draws brought besides.
+  auto& queue = FoodManager::Instance().FoodShowList();
+  GetEverythingPanel::Rewards dishes, repeats, items;
+  for (const auto& result : std::exchange(queue, {})) {
+    const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
+    if (!row) continue;
+    if (result.type == FoodManager::ResearchFoodResult::ResultType::NoConversion) {
+      scoreSum_ += row->score.empty() ? 0 : row->score[0];
+      game::event().Send(MsgType::PlayerExpChange, newExpText->GetNode().Position(), row->getExp);
+      dishes.push_back(FoodManager::GetFoodItemData(result));
+      continue;
+    }
+    // What a dish that came again also brought, as its card shows it beside the experience.
+    if (row->repeatItem.Count() >= 2) {
+      const int item = row->repeatItem[0];
+      const auto had = std::find_if(items.begin(), items.end(), [&](const auto& line) { return line.itemId == item; });
+      if (had != items.end()) {
+        had->num += row->repeatItem[1];
+      } else {
+        items.push_back(PropsManager::Instance().GetEverythingItemData(item, row->repeatItem[1]));
+      }
+    }
+    const auto same =
+        std::find_if(repeats.begin(), repeats.end(), [&](const auto& line) { return line.itemId == row->id; });
+    if (same != repeats.end()) {
+      same->num += result.point;
+      continue;
+    }
+    RewardItemData line;
+    line.iconPath = row->icon;
+    line.qualityUrl = row->qualitybg;
+    line.name = Text(row->name);
+    line.num = result.point;
+    line.itemId = row->id;
+    line.isDish = true;
+    repeats.push_back(std::move(line));
+  }
+  for (auto& line : repeats) dishes.push_back(std::move(line));
+  for (auto& line : items) dishes.push_back(std::move(line));
+  OnHidePanel();
+  if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, Korvel::PanelLayer::kMain);
 }
 
 void ResearchNoticePanel::ShowNewDish(const Korvel::FoodConfig& row) {

@@ -95,9 +95,13 @@ class ResearchNoticePanel : public Korvel::BaseUI {
 
   void OnShow(const std::any&) override;
   void OnHidePanel();
+  // Shows every result that still waits on one card, with what each brought, and closes the notice.
+  void OnShowAll();
 
  private:
   void ShowNext();
+  // The results that still wait behind the one shown, with a dish to show.
+  int Waiting() const;
   void ShowNewDish(const Korvel::FoodConfig& row);
   void ShowRepeat(const FoodManager::ResearchFoodResult& result, const Korvel::FoodConfig& row);
 
@@ -108,6 +112,8 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> typeText, pointsText, expText, amountText;
   engine::Ref<engine::Slider> expBar;
   engine::Ref<Korvel::StarLevelSlider> stars;
+  engine::Ref<engine::Node> allButton;  // shown while more results wait
+  engine::Ref<engine::Label> allText;
 
   int scoreSum_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/FlagSections.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -47,11 +49,15 @@ LevelManager& Levels() { return LevelManager::Instance(); }
 constexpr int kExpText = 2147031;    // "XP {0}/{1}"
 constexpr int kDueText = 2147033;    // "Level {0} ready!": short enough for the bar at its full size
 constexpr int kScoreText = 2147032;  // "{0} {1}/{2}": a level score's name, what there is and what the level asks
-constexpr int kScoreKindText[] = {110, 111, 112};
-constexpr int kExpKind = 3;          // the entry of `kindIcons` after the three scores
-constexpr double kGainSeconds = 4;   // how long the pill names a score that has just grown
-constexpr float kKindIconRoom = 44;  // the bar's words start after its icon
-constexpr float kKindIconGap = 4;    // and this far from it
+constexpr int kScoreKindText[] = {2147036, 2147037, 2147038};  // the scores' short names, that the pill has room for
+constexpr int kExpKind = 3;                                    // the entry of `kindIcons` after the three scores
+constexpr double kGainSeconds = 4;                             // how long the pill names a score that has just grown
+constexpr int kLeadText = 2147034;       // "Level {0} comes at {1} XP, or sooner once ... all meet their marks. ..."
+constexpr int kLeadMarksText = 2147035;  // "... all met their marks, so level {0} came before the XP bar filled. ..."
+constexpr double kLeadSeconds = 12;      // how long the note stays up on a calm home screen
+constexpr double kSettleSeconds = 2;     // the scores that a game hands out as it starts come within this
+constexpr float kKindIconRoom = 44;      // the bar's words start after its icon
+constexpr float kKindIconGap = 4;        // and this far from it
 
 // The score that holds the next level back the most, when one does.
 std::optional<ScoreType> FurthestBehind() {
@@ -61,6 +67,8 @@ std::optional<ScoreType> FurthestBehind() {
   if (behind.empty()) return {};
   return behind.front();
 }
+
+bool LeadSeen(int lead) { return GameData::FlagData()->IsFlag(FlagDefine::TopBarLesson, lead); }
 
 }  // namespace
 
@@ -85,6 +93,8 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Field("gainText", &GameHudBar::gainText)
       .Field("gainAnim", &GameHudBar::gainAnim)
       .Field("kindIcons", &GameHudBar::kindIcons)
+      .Field("lead", &GameHudBar::lead)
+      .Field("leadText", &GameHudBar::leadText)
       .Action("OnLevelPanel", &GameHudBar::OnLevelPanel)
       .Action("OnGoldDetails", &GameHudBar::OnGoldDetails)
       .Action("OnDiamondDetails", &GameHudBar::OnDiamondDetails)
@@ -108,7 +118,11 @@ void GameHudBar::OnEnable() {
   }
   KeepScores();
   focus_.reset();
+  meaning_ = kNoMeaning;
+  marksLevel_ = 0;
+  enabledAt_ = engine::Time::Now();
   if (gainAnim) gainAnim->GetNode().SetActive(false);
+  if (lead) lead->SetActive(false);
   RefreshUI();
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
@@ -210,6 +224,15 @@ void GameHudBar::ShowHolder() {
   const bool due = Levels().IsCheckUpLevel();
   const bool grew = focus_ && engine::Time::Now() < focusUntil_;
   const std::optional<ScoreType> named = due ? std::nullopt : grew ? focus_ : FurthestBehind();
+  const int meaning = due ? 0 : named ? static_cast<int>(*named) : -1;
+  if (meaning != meaning_) {
+    if (due) marksLevel_ = Levels().PlayerLevel() + 1;  // the marks bring it before the experience does
+    // Not as the pill first shows, nor as it leaves a score that a new game handed out as it started.
+    const bool settled = meaningAt_ - enabledAt_ >= kSettleSeconds;
+    if (due || (settled && meaning_ > 0 && meaning > 0)) OfferLead(kWayLead);
+    meaning_ = meaning;
+    meaningAt_ = engine::Time::Now();
+  }
   holds->SetActive(due || named);
   if (holdsIcon) holdsIcon->GetNode().SetActive(!due);
   if (!holdsText) return;
@@ -222,10 +245,48 @@ void GameHudBar::ShowHolder() {
   // While the level's score card rolls a gain of this score up, the pill reads the card's number, never one ahead.
   const auto card = Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>();
   const int score = (card ? card->ShownScore(type) : std::nullopt).value_or(LevelScoreOf(type));
-  // The icon names the score; without one the words do.
-  if (holdsIcon) return holdsText->SetText(fmt::format("{}/{}", score, mark));
+  // The words name the score beside its icon: the icon alone was read as the level's own count.
   const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
   holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, score, mark));
+}
+
+void GameHudBar::OfferLead(int lead) {
+  if (!this->lead || LeadSeen(lead) || leadKind_ == kMarksLead) return;
+  leadKind_ = lead;
+  leadShown_ = 0;
+}
+
+// The note waits for a calm home screen, so that no window hides it and it covers nothing that a window asks for.
+void GameHudBar::RefreshLead() {
+  const int level = Levels().PlayerLevel();
+  // A level that its marks brought is told of once it has come, with its card closed.
+  if (marksLevel_ > 0 && level >= marksLevel_) {
+    if (level == marksLevel_) OfferLead(kMarksLead);
+    marksLevel_ = 0;
+  }
+  const bool panel = static_cast<bool>(Korvel::UIManager::Instance().FindUI<PlayerLevelPanel>());
+  if (panel && !LeadSeen(kWayLead)) GameData::FlagData()->SetFlag(FlagDefine::TopBarLesson, kWayLead, 1);
+  if (leadKind_ == 0) return;
+  if (panel || LeadSeen(leadKind_)) return EndLead();
+  const bool show = GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level + 1) && LessonPacer::IsHomeCalm();
+  lead->SetActive(show);
+  if (!show) return;
+  const int need = Levels().GetUpLevelNeedExp(level);
+  if (leadText) {
+    leadText->SetText(leadKind_ == kMarksLead
+                          ? engine::Format(engine::Texts::Get(kLeadMarksText), level, level + 1, need)
+                          : engine::Format(engine::Texts::Get(kLeadText), level + 1, need));
+  }
+  leadShown_ += engine::Time::DeltaTime();
+  if (leadShown_ >= kLeadSeconds) EndLead();
+}
+
+// The note of a level that its marks brought also says the rule, so that the first note has nothing left to say.
+void GameHudBar::EndLead() {
+  GameData::FlagData()->SetFlag(FlagDefine::TopBarLesson, leadKind_, 1);
+  if (leadKind_ == kMarksLead) GameData::FlagData()->SetFlag(FlagDefine::TopBarLesson, kWayLead, 1);
+  leadKind_ = 0;
+  if (lead) lead->SetActive(false);
 }
 
 void GameHudBar::KeepScores() {
@@ -277,6 +338,7 @@ void GameHudBar::OnScoreChange() {
 // word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
 // While icons fly in, it shows them arrive and catches up with their last.
 void GameHudBar::LateUpdate() {
+  RefreshLead();
   // Once a grown score has been named long enough, the pill goes back to what holds the level back.
   if (focus_ && engine::Time::Now() >= focusUntil_) {
     focus_.reset();

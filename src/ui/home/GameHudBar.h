@@ -52,6 +52,14 @@ class GameHudBar : public engine::Component {
   void ShowExp(int level, int exp);
   // What else the next level waits for, on the pill under the stars.
   void ShowHolder();
+  // Once, the first time the pill changes what it counts or a level is due, a note under it says which numbers bring
+  // the next level and that the level's panel shows them all; and once, after the first level that its three marks
+  // brought before the experience bar was full, a note says so. A note shows while the home screen is calm, and is
+  // done once the level's panel has been opened or the note has been up for a while. Their flags are these.
+  static constexpr int kWayLead = 1, kMarksLead = 2;
+  void OfferLead(int lead);
+  void RefreshLead();
+  void EndLead();
   // Where in the interface a flight starts; nothing for a change that is filtered out or off the screen.
   std::optional<engine::Vec3> FlightStart(engine::Vec3 position, int code) const;
   void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
@@ -87,11 +95,19 @@ class GameHudBar : public engine::Component {
   engine::Ref<engine::Label> gainText;
   engine::Ref<engine::ClipPlayer> gainAnim;
   engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
-  int shownLevel_ = 0, shownExp_ = 0;   // the experience that the bar shows
-  std::array<int, 3> scores_{};         // decor, recipes, staff as last seen
-  std::optional<ScoreType> focus_;      // the score that grew last, which the pill names until `focusUntil_`
+  engine::Ref<engine::Node> lead;       // the note under the pill
+  engine::Ref<engine::Label> leadText;
+  int shownLevel_ = 0, shownExp_ = 0;  // the experience that the bar shows
+  std::array<int, 3> scores_{};        // decor, recipes, staff as last seen
+  std::optional<ScoreType> focus_;     // the score that grew last, which the pill names until `focusUntil_`
   double focusUntil_ = 0;
-  Core::Timer::TimerRef gainTimer_;  // puts the "+N" away once its clip has played
+  static constexpr int kNoMeaning = -2;  // not yet shown
+  int meaning_ = kNoMeaning;  // what the pill last counted: a score's type, 0 for a due level, -1 for nothing
+  int marksLevel_ = 0;        // the level that the marks made due, until it comes
+  int leadKind_ = 0;          // the note that waits to show or shows, 0 for none
+  double leadShown_ = 0;      // how long it has been up
+  double enabledAt_ = 0, meaningAt_ = 0;  // when the bar was enabled, and when the pill took its meaning
+  Core::Timer::TimerRef gainTimer_;       // puts the "+N" away once its clip has played
 };
 
 // Shows or hides buttons by whether their features are open.

@@ -362,8 +362,12 @@ void PlayerLevelDetailPanel::OnShow(const std::any& arg) {
   Fill(gain->type, gain->cur, gain->score);
 }
 
+bool PlayerLevelDetailPanel::PanelIsOpen() const {
+  return !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
+}
+
 void PlayerLevelDetailPanel::PlaceCard() {
-  const bool overPanel = !overPanelAnim.empty() && Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1;
+  const bool overPanel = PanelIsOpen();
   closeClip_ = overPanel ? overPanelAnim : levelAnim;
   // On the home screen the card hangs below the top bar and the pills under it; over a panel, whose title ribbon starts
   // right below the bar, it stands on the foot of the screen, over the feature buttons that the panel has put out of
@@ -509,6 +513,18 @@ void PlayerLevelDetailPanel::Update() {
   // Two seconds after the last gain, and never before its number has landed and been seen: a gain that flies in first
   // would otherwise fade out on a number short of the score.
   const bool seen = _landed ? _sinceLanded >= kLandedSeconds : _time >= closePanelTime + kFlightSeconds + sliderTime;
+  // The panel that the card stood below has closed, often by the purchase that made the gain: the feature buttons at
+  // the foot of the screen are in reach again, and the card leaves them. It goes up below the top bar while it still
+  // has a number to show; one already fading ends there.
+  if (!overPanelAnim.empty() && closeClip_ == overPanelAnim && !PanelIsOpen()) {
+    if (_isClosing) {
+      game::timer().Cancel(_hideTimer);
+      _isClosing = false;
+      Hide();
+      return;
+    }
+    PlaceCard();
+  }
   if (_time >= closePanelTime && seen && !_isClosing) StartClosing();
 }
 

@@ -150,6 +150,8 @@ class PlayerLevelDetailPanel : public Korvel::BaseUI {
   void StartClosing();
   // Where the card rests, and so which clip closes it.
   void PlaceCard();
+  // A panel covers the home screen, so the card rests on the foot of the screen.
+  bool PanelIsOpen() const;
   std::string TypeIcon() const;
 
   engine::Ref<engine::ClipPlayer> anim;

@@ -1,7 +1,6 @@
 #include "ui/home/TaskRedDot.h"
 
 #include "engine/scene/Node.h"
-#include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/reddot/RedDotChecker.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -17,15 +16,9 @@ bool TaskRedDot::IsDue() {
   return ladders.Any([](const TaskManager::LiveTask& task) { return task->IsClaimable(); });
 }
 
-void TaskRedDot::OnEnable() {
-  Refresh();
-  Core::Event::EventManager& events = game::event();
-  events.Add(this, MsgType::TaskChange, {this, &TaskRedDot::Refresh});
-  events.Add(this, MsgType::RestBtnState, {this, &TaskRedDot::Refresh});
-  events.Add(this, MsgType::PlayerLevelChange, {this, &TaskRedDot::Refresh});
-  events.Add(this, MsgType::EverydayEvent, {this, &TaskRedDot::Refresh});
+void TaskRedDot::HearEvents() {
+  Hear(MsgType::TaskChange);
+  Hear(MsgType::RestBtnState);
+  Hear(MsgType::PlayerLevelChange);
+  Hear(MsgType::EverydayEvent);
 }
-
-void TaskRedDot::OnDisable() { game::event().RemoveAll(this); }
-
-void TaskRedDot::Refresh() { dot->SetActive(IsDue()); }

@@ -6,6 +6,7 @@
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/WorkRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/core/Math.h"
@@ -198,10 +199,30 @@ void WashHudItem::ShowLesson(bool teaches) {
   if (const auto role = GetComponent<BubbleRole>()) role->saysAtOnce = teaches;
   if (!whyText) return;
   if (teaches) return whyText->SetTextId(kPlatesLessonText);
+  ShowWhy();
+}
+
+void WashHudItem::ShowWhy() {
   // Out of plates again, the line names the better sink that the store has for sale, which washes up sooner.
   const auto sink = _isDirtyDishMax ? BetterSinkOnSale(_floorType) : nullptr;
   whyText->SetText(sink ? engine::Format(engine::Texts::Get(kOutBetterSinkText), engine::Texts::Get(sink->name))
                         : engine::Texts::Get(kPlatesOutText));
+}
+
+void WashHudItem::OnLanguageChange() {
+  // The lesson's line is a text of the tables, which follows the language by itself.
+  if (whyText && whyText->TextId() == 0 && !whyText->Text().empty()) ShowWhy();
+}
+
+void WashHudItem::OnEnable() {
+  if (const auto texts = Korvel::LocalizationManager::Find())
+    texts->AddListener({this, &WashHudItem::OnLanguageChange});
+}
+
+void WashHudItem::OnDisable() {
+  if (const auto texts = Korvel::LocalizationManager::Find()) {
+    texts->RemoveListener({this, &WashHudItem::OnLanguageChange});
+  }
 }
 
 void WashHudItem::OnWashing() {

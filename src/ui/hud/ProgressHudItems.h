@@ -91,6 +91,12 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
   // A better sink for the floor that the store sells now, or null.
   static engine::Ptr<const Korvel::FacilityConfig> BetterSinkOnSale(FloorType floor);
   void ShowLesson(bool teaches);
+  // The full sink's line when it does not teach: what ran out, and the better sink on sale.
+  void ShowWhy();
+  // A change of language says the full sink's line anew in the new one.
+  void OnLanguageChange();
+  void OnEnable() override;
+  void OnDisable() override;
   static bool WasherPostIsOpen();
 
   engine::Ref<engine::Label> numText;

@@ -89,10 +89,18 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _isClosePanel = false;
   _wasCovered = false;
   SetContentHeight(kInitialHeight);
+  if (frame && !framePlace) {
+    framePlace = frame->AnchoredPosition();
+    frameHeight = frame->SizeDelta().y;
+  }
   FitFrame(_itemDatas ? _itemDatas->Count() : kLinesInView);
-  // The same rewards always stand in the same place, whatever tap brought them, so that a hand that has learned where
-  // the button is finds it there, and not an item's card.
-  if (frame) frame->SetAnchoredPosition(*(framePlace ? framePlace : (framePlace = frame->AnchoredPosition())));
+  // Every card, whatever it holds and whatever tap brought it, keeps its foot, and so its Collect, where the tallest
+  // card has them: a smaller card is shorter at the top. A hand that has learned where the button is finds it there,
+  // and never where another card showed an item.
+  if (frame) {
+    const float shorter = *frameHeight - frame->SizeDelta().y;
+    frame->SetAnchoredPosition({framePlace->x, framePlace->y - shorter / 2});
+  }
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);

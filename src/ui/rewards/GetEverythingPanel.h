@@ -80,4 +80,5 @@ class GetEverythingPanel : public Korvel::BaseUI {
   bool _wasCovered = false;                // another panel has stood over it since it showed
   std::optional<float> frameWidth;         // as the template lays it out, for three lines a row
   std::optional<engine::Vec2> framePlace;  // where the template puts the frame
+  std::optional<float> frameHeight;        // as the template lays it out: the tallest card, whose foot all keep
 };

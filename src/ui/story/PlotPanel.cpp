@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/nav/PathAgent.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Image.h"
@@ -239,22 +240,29 @@ size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
 
 // The words stand at the foot of the screen, and the speakers above them. On the street that is where the Roll button
 // stands, which a story there asks for as often as not: the words and the speakers rise just clear of it, as soon as
-// both are laid out.
+// both are laid out. The lift is worked out again only when the button, the count of dice on it or the words have
+// moved, grown, shown or gone, or the screen has changed.
 void PlotPanel::KeepClearOfTheBoardsRoll() {
   if (!box) return;
   const engine::Ref<engine::RectTransform> roles = roleAnimsList->GetNode().GetRect();
   if (!boxRest) boxRest = box->AnchoredPosition();
   if (roles && !rolesRest) rolesRest = roles->AnchoredPosition();
+  const auto placed = [](const engine::Ref<engine::Node>& node) -> std::optional<engine::Rect> {
+    if (!node || !node->IsActiveInHierarchy()) return std::nullopt;
+    return node->GetRect()->WorldRect();
+  };
+  const engine::Ref<engine::Node> roll = BoardsRoll();
+  const LiftBasis basis{placed(roll), roll ? placed(boardsCount_) : std::nullopt, box->WorldRect(),
+                        engine::Screen::Size()};
+  if (std::exchange(liftBasis_, basis) == basis) return;
   float lift = 0;
-  if (const engine::Ref<engine::Node> roll = BoardsRoll(); roll && roll->IsActiveInHierarchy()) {
+  if (basis.roll) {
     // In screen pixels, from the top of the button with the count of dice that stands on it, then in the panel's units.
-    const auto shown = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
-    const engine::Rect button = shown(*roll);
-    const engine::Rect words = shown(box->GetNode());
+    const engine::Rect button = engine::UiSpace::ToScreen(*basis.roll);
+    const engine::Rect words = engine::UiSpace::ToScreen(basis.words);
     if (button.Height() <= 0 || words.Height() <= 0) return;
     float top = button.max.y;
-    if (const engine::Ref<engine::Node> count = roll->Find("diceCount"); count && count->IsActiveInHierarchy())
-      top = std::max(top, shown(*count).max.y);
+    if (basis.count) top = std::max(top, engine::UiSpace::ToScreen(*basis.count).max.y);
     const float raised = box->AnchoredPosition().y - boxRest->y;
     lift = std::max(0.0f, raised + (top + kRollRoom - words.min.y) * box->SizeDelta().y / words.Height());
   }
@@ -263,13 +271,14 @@ void PlotPanel::KeepClearOfTheBoardsRoll() {
   if (roles) roles->SetAnchoredPosition(*rolesRest + engine::Vec2(0, lift));
 }
 
-// The board keeps its button for as long as it lives, also while it is put away: it is looked for once the street is
-// open, and again only for a board made anew.
+// The board keeps its button, and the count on it, for as long as it lives, also while it is put away: they are
+// looked for once the street is open, and again only for a board made anew.
 engine::Ref<engine::Node> PlotPanel::BoardsRoll() {
   if (boardsRoll_ || !MonopolyMapMgr::Instance().OpenMapData()) return boardsRoll_;
   const auto board = Korvel::UIManager::Instance().FindUI("MonopolyPanel");
   const engine::Ref<engine::Node> controls = board ? board->GetNode().FindDeep("controls") : nullptr;
   boardsRoll_ = controls ? controls->Find("roll") : nullptr;
+  boardsCount_ = boardsRoll_ ? boardsRoll_->Find("diceCount") : nullptr;
   return boardsRoll_;
 }
 

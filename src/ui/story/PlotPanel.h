@@ -145,6 +145,15 @@ class PlotPanel : public Korvel::BaseUI {
   engine::Ref<CheckList> roleAnimsList;
   engine::Ref<engine::RectTransform> box;  // the words' panel
   engine::Ref<engine::Node> boardsRoll_;   // see BoardsRoll
+  engine::Ref<engine::Node> boardsCount_;  // the count of dice on it
+  // What the words' lift over the Roll button follows from, in the world: the button and its count while they show.
+  struct LiftBasis {
+    std::optional<engine::Rect> roll, count;
+    engine::Rect words;
+    engine::Vec2 screen;
+    bool operator==(const LiftBasis&) const = default;
+  };
+  std::optional<LiftBasis> liftBasis_;  // that of the lift as it stands
   // Where the words and the speakers stand at the foot of the screen, as the template puts them.
   std::optional<engine::Vec2> boxRest, rolesRest;
   float talkRate = 0.1f;  // seconds for each letter

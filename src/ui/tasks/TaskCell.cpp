@@ -63,12 +63,14 @@ void TaskCell::Update() {
 }
 
 void TaskCell::ShowGoHeld() {
-  const auto button = goBtn->GetComponent<engine::Button>();
-  if (!button) return;
-  // The moment only keeps a tap meant for the row before from landing on it: the go is not disabled, and does not
-  // look it.
-  button->greysWhenDisabled = false;
-  button->SetInteractable(goHeldFor_ <= 0);
+  // The moment only keeps a tap meant for the row before from landing on it: neither go nor claim is disabled, and
+  // neither looks it.
+  for (const auto& node : {goBtn, claimBtn}) {
+    const auto button = node->GetComponent<engine::Button>();
+    if (!button) continue;
+    button->greysWhenDisabled = false;
+    button->SetInteractable(goHeldFor_ <= 0);
+  }
 }
 
 void TaskCell::OnClaim() {

@@ -5,6 +5,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/services/Strings.h"
 #include "engine/ui/Label.h"
@@ -60,6 +61,8 @@ void TaskPanel::OnShow(const std::any&) {
 }
 
 void TaskPanel::OnTagSelected() {
+  settleIn_ = 0;
+  claimedRow_ = -1;
   if (!FillList(/*keepPlace=*/false)) return;
   // Whatever the order of the tab, the list opens at its top, or scrolled just enough to show the first task that
   // waits for its reward, with no task cut at the top.
@@ -69,7 +72,23 @@ void TaskPanel::OnTagSelected() {
   if (ready != taskList.end()) list.BringIntoView(static_cast<int>(ready - taskList.begin()));
 }
 
-void TaskPanel::OnTaskChange() { FillList(/*keepPlace=*/true); }
+void TaskPanel::OnTaskChange() {
+  if (settleIn_ <= 0) {
+    FillList(/*keepPlace=*/true);
+    return;
+  }
+  // The rows keep their tasks while a claim settles; each shows how its task stands now, the claimed one as done.
+  (CategoryOf(*tabs) == TaskCategory::Normal ? *normalList : *dailyList).Refresh();
+  RefreshUI();
+}
+
+void TaskPanel::Update() {
+  if (settleIn_ <= 0 || !isFocus) return;
+  settleIn_ -= engine::Time::DeltaTime();
+  if (settleIn_ > 0) return;
+  FillList(/*keepPlace=*/true);
+  claimedRow_ = -1;
+}
 
 bool TaskPanel::FillList(bool keepPlace) {
   const TaskCategory category = CategoryOf(*tabs);
@@ -132,11 +151,12 @@ void TaskPanel::OnItemRender(const engine::ListCell& entry) {
 
 void TaskPanel::OnComplete(TaskManager::LiveTask task) {
   if (!task->CanComplete()) return;
-  // The claim saves the tasks, and the list fills again at once, where it stands: the next task takes the claimed
-  // one's row, under the finger.
+  // The claim saves the tasks; the list fills again where it stands once the claim has settled, and the task that then
+  // takes the claimed one's row, under the finger, waits a moment before it takes a tap.
   claimedRow_ = taskList.IndexOf(task);
+  settleIn_ = kClaimSettleSeconds;
   TaskManager::Instance().GetTaskReward(task);
-  claimedRow_ = -1;
+  OnTaskChange();
 }
 
 void TaskPanel::OnGoto(TaskManager::LiveTask task) {

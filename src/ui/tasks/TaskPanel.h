@@ -26,10 +26,15 @@ class TaskPanel : public Korvel::BaseUI {
   void OnGoto(TaskManager::LiveTask task);
 
   const TaskManager::Tasks& Shown() const { return taskList; }
+  // A claimed task keeps its row, marked done, until its reward card has gone and this long after: only then does the
+  // list settle, and the next task take the row or the rows below move up.
+  static constexpr float kClaimSettleSeconds = 0.4f;
+  bool IsSettling() const { return settleIn_ > 0; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   // Fills the list of the selected tab again where it stands, as tasks change under the player's eyes.
@@ -47,6 +52,7 @@ class TaskPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> dailyLock;
   TaskManager::Tasks taskList;
   bool wasShown_ = false;
-  // While a claim fills the list again: the row of the task claimed, which the next task takes.
+  // From a claim until the list settles: the row of the task claimed, which the next task takes.
   int claimedRow_ = -1;
+  float settleIn_ = 0;  // counted while the panel has the focus, not under the reward card
 };

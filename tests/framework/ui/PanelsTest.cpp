@@ -11,6 +11,7 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Content.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/StageTest.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/TipsPanel.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UILayers.h"
@@ -51,6 +53,9 @@ class GalleryPanel : public Korvel::BaseUI {
   }
 };
 
+// A notice with no close button.
+class NoticePanel : public Korvel::BaseUI {};
+
 namespace {
 
 using engine::Ref;
@@ -59,7 +64,10 @@ using testing::HasSubstr;
 
 class PanelsTest : public StageTest {
  protected:
-  PanelsTest() { engine::Register<GalleryPanel>("GalleryPanel"); }
+  PanelsTest() {
+    engine::Register<GalleryPanel>("GalleryPanel");
+    engine::Register<NoticePanel>("NoticePanel");
+  }
 
   static Ref<BaseUI> Open(int layer) {
     return Panels().Show("GalleryPanel", {.layer = layer, .useInstance = false, .exclusive = false});
@@ -141,6 +149,61 @@ TEST_F(PanelsTest, AWindowThatComesByItselfLetsATapOnItsWayThroughAndOneThatAnsw
     EXPECT_EQ(taps, 1) << "the window that answered the first tap takes the second";
     Panels().Hide(*answer);
     playthrough.Step();
+  }
+}
+
+// Past a hand's aim, a tap on the dimming beside a window that came by itself is the window's: one with a close button
+// closes as that button would, and one without stays and pulses the button that ends it. A tap on the window itself,
+// or beside one that the player's tap opened, leaves it as it was. Never does the tap reach what shows through.
+TEST_F(PanelsTest, ATapBesideAWindowThatCameByItselfIsAnsweredThereAndNeverReachesWhatIsBeneath) {
+  engine::Button& under = *Place("<Rect anchor='fill'><Button/></Rect>").GetComponent<engine::Button>();
+  int taps = 0;
+  under.onClick.Add([&taps] { ++taps; });
+  // Beside the notice is also on the light round its frame.
+  const engine::Vec2 besideTheGallery(5, 5), besideTheNotice(30, 300), onTheNotice(150, 940);
+  const auto okScale = [] {
+    const auto buttons = Panels().FindUI("NoticePanel")->GetNode().GetComponentsInChildren<engine::Button>();
+    const auto ok = buttons.Find([](const auto& button) { return button->GetNode().Name() == "ok"; });
+    return ok ? ok->GetNode().LocalScale().x : 0.0f;
+  };
+
+  for (const bool byItself : {true, false}) {
+    for (const std::string_view name : {"GalleryPanel", "NoticePanel"}) {
+      SCOPED_TRACE(testing::Message() << name << (byItself ? " by itself" : " opened by the player"));
+      playthrough.Wait(1);  // well after the last tap, so that nothing opens in answer to it
+      Ref<BaseUI> window;
+      if (byItself) {
+        window = Panels().Show(std::string(name));
+      } else {
+        const engine::TapAnswer::Scope tap;
+        window = Panels().Show(std::string(name));
+      }
+      ASSERT_TRUE(window);
+      playthrough.Wait(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.1f);
+      const bool hasClose = name == "GalleryPanel";
+      if (!hasClose) {
+        ASSERT_FLOAT_EQ(okScale(), 1);
+        playthrough.Tap(onTheNotice);
+        playthrough.Wait(0.1f);
+        EXPECT_FLOAT_EQ(okScale(), 1) << "a tap on the window itself is no tap beside it";
+      }
+      playthrough.Tap(hasClose ? besideTheGallery : besideTheNotice);
+      playthrough.Wait(0.1f);
+      EXPECT_EQ(taps, 0) << "the tap reached the button beneath";
+      const bool shows = Panels().FindUILayerInfo(window) != Korvel::UIManager::kNotShowing;
+      EXPECT_EQ(shows, !(byItself && hasClose)) << "it closes as its close button would";
+      if (!hasClose) {
+        if (byItself) {
+          EXPECT_GT(okScale(), 1.03f) << "its OK pulses";
+        } else {
+          EXPECT_FLOAT_EQ(okScale(), 1);
+        }
+        playthrough.Wait(ArrivalAnswer::kPulseSeconds + 0.1f);
+        EXPECT_NEAR(okScale(), 1, 1e-3) << "and settles";
+      }
+      if (shows) Panels().Hide(*window);
+      playthrough.Step();
+    }
   }
 }
 

@@ -188,8 +188,7 @@ TEST_F(TriggersTest, WindowsThatComeInTurnWaitForEachOtherAndNeverTakeTheTapThat
   playthrough.Tap(*level);
   RunFor(0.5f);
   EXPECT_FALSE(shows("PlayerLevelPanel")) << "a tap where the level badge shows through, past a hand's aim";
-  EXPECT_TRUE(shows("MailPanel"));
-  panels.Hide("MailPanel");
+  EXPECT_FALSE(shows("MailPanel")) << "the tap beside it is its own, and closes it as its close button would";
 
   // With nothing waiting, a window shows at once, as it always did.
   start.ShowInTurn("SignPanel");

@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/SmallSections.h"
 #include "engine/anim/ClipPlayer.h"
@@ -182,6 +183,12 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   EXPECT_FALSE(sink->Finger()) << "taught once";
   EXPECT_FALSE(sink->GetComponent<BubbleRole>()->saysAtOnce);
   EXPECT_EQ(text("why/text"), engine::Texts::Get(2089005));
+  // A change of language says the full sink's line anew, in the new one.
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::ZH_CN);
+  Step();
+  EXPECT_EQ(text("why/text"), engine::Texts::Get(2089005));
+  EXPECT_NE(text("why/text"), "Out of clean plates: wash up!");
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
 }
 
 // The sink's count and lines, with nobody at work unless a test posts someone.

@@ -1,4 +1,8 @@
+#include <set>
+#include <vector>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/FoodRows.h"
 #include "data/config/rows/MarketRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
@@ -73,6 +77,58 @@ TEST_F(FoodScreensTest, TheFirstResearchesGiveTheFixedDishesInOrderAndOneRunsAtA
   EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kFirstFixedDishes[1]));
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 2);
   EXPECT_EQ(Count(kInspiration), 5);
+}
+
+// Five results need not take five taps: the card offers the rest at once, on one reward card, and Next stands where it
+// stood whether that offer shows or not.
+TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
+  Set(kInspiration, 50);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchFive");
+  Await("ResearchNoticePanel");
+  RunFor(0.5f);  // its pop played out
+  const auto onScreen = [](const char* name) { return play::FindShown(name).at(0)->GetRect()->WorldRect(); };
+  const auto& waiting = Book().FoodShowList();
+  ASSERT_EQ(waiting.Count(), 4);
+  ASSERT_TRUE(Shows("ResearchNoticePanel/all"));
+  EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 4));
+  const engine::Rect next = onScreen("ResearchNoticePanel/next");
+  Tap("ResearchNoticePanel/next");
+  Step();
+  EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 3));
+  EXPECT_NEAR(onScreen("ResearchNoticePanel/next").Center().y, next.Center().y, 0.01f);
+
+  const std::vector<FoodManager::ResearchFoodResult> rest(waiting.begin(), waiting.end());
+  Tap("ResearchNoticePanel/all");
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
+  EXPECT_TRUE(waiting.empty());
+  Await("GetEverythingPanel/close");
+  RunFor(1);
+  // Every dish of the rest is on the card, and so is what a dish that came again brought besides.
+  std::multiset<std::string> titles;
+  for (const auto& title : play::FindShown("GetEverythingPanel/line/title")) {
+    titles.insert(title->GetComponent<engine::Label>()->Text());
+  }
+  for (const auto& result : rest) {
+    const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
+    EXPECT_GE(titles.count(Korvel::LocalizationManager::GetString(row->name)), 1u) << result.foodId;
+    if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion && row->repeatItem.Count() >= 2) {
+      EXPECT_GE(titles.count(PropsManager::Instance().GetEverythingItemData(row->repeatItem[0], 1).name), 1u);
+    }
+  }
+  EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
+}
+
+// The last result has nothing behind it to offer: only Next, in its place.
+TEST_F(FoodScreensTest, TheLastResultOffersNoRest) {
+  Set(kInspiration, 20);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchOne");
+  Tap("FoodStoryPanel/close");
+  Await("ResearchNoticePanel");
+  EXPECT_FALSE(Shows("ResearchNoticePanel/all"));
+  Tap("ResearchNoticePanel/next");
+  EXPECT_FALSE(Shows("ResearchNoticePanel"));
 }
 
 TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {

@@ -3,6 +3,8 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/FlagSections.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
@@ -52,6 +54,10 @@ std::string HolderKind() {
   return play::FindShown("HomePanel/top/holds/icon").front()->GetComponent<engine::Image>()->GetSprite().Name();
 }
 std::string Counts(int value, int mark) { return std::to_string(value) + "/" + std::to_string(mark); }
+// The pill's words: the name of the score it counts, then what there is and what the level asks.
+std::string Pill(ScoreType type, int value, int mark) {
+  return engine::Format(engine::Texts::Get(2147032), engine::Texts::Get(2147035 + static_cast<int>(type)), value, mark);
+}
 // The top bar's experience bar: its numbers and its fill.
 std::string BarText() { return TextOf("HomePanel/top/exp/text"); }
 float BarFill() { return play::FindShown("HomePanel/top/exp").front()->GetComponent<engine::Slider>()->Value(); }
@@ -168,6 +174,34 @@ TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
     EXPECT_LE(place.max.y, bar.min.y + 1);
     EXPECT_LE(place.max.y, frame.min.y + 1) << "below the panel, over its title neither";
     EXPECT_GE(place.min.y, engine::Screen::Reach().min.y) << "on the screen";
+  }
+
+  // The panel closes under the card, as the store does on a purchase, while the card rolls up and while it fades: the
+  // feature buttons are in reach again, and from the next frame the card lies over none of them.
+  const engine::Rect buttons = screenRect("HomePanel/features");
+  for (const bool fading : {false, true}) {
+    SCOPED_TRACE(fading ? "fading" : "rolling up");
+    ASSERT_TRUE(Panels().Show("StaffPanel"));
+    RunFor(0.5f);
+    levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 18, 2);
+    Await("PlayerLevelDetailPanel/current");
+    const auto group = play::FindShown("PlayerLevelDetailPanel/card").at(0)->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(group);
+    RunFor(0.5f);
+    for (int frame = 0; fading && group->alpha >= 1 && frame < 60 * 4; ++frame) Step();
+    ASSERT_TRUE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card still shows";
+    Panels().Hide("StaffPanel");
+    Step();
+    for (int frame = 0; frame < 60 * 4 && Panels().FindUI<PlayerLevelDetailPanel>(); ++frame) {
+      const auto card = play::FindShown("PlayerLevelDetailPanel/card");
+      if (!card.empty()) {
+        const engine::Rect place = engine::UiSpace::ToScreen(card.front()->GetRect()->WorldRect());
+        EXPECT_FALSE(place.Overlaps(buttons)) << "over the feature buttons at frame " << frame;
+        EXPECT_LE(place.max.y, bar.min.y + 1) << "below the top bar";
+      }
+      Step();
+    }
+    EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card goes by itself";
   }
 }
 
@@ -299,7 +333,7 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   levels.AddLevelScore(ScoreType::Recipe, row.food);
   RunFor(kPastAGain);
   EXPECT_EQ(HolderKind(), "score_staff");
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(0, row.staff));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Staff, 0, row.staff));
   Tap("HomePanel/top/holds");
   Await("PlayerLevelPanel/decor");
   const std::string holds = TextOf("PlayerLevelPanel/hold");
@@ -331,7 +365,7 @@ TEST_F(LevelPanelsTest, TheLevelPanelFollowsScoresAndExperienceThatChangeBehindI
   RunFor(kPastAGain);
   EXPECT_EQ(BarText(), Counts(levels.PlayerExp(), levels.GetUpLevelNeedExp(1)));
   EXPECT_EQ(HolderKind(), "score_staff") << "with no staff at all";
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(0, row.staff));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Staff, 0, row.staff));
 }
 
 // What a purchase adds to a score shows beside the level: the pill under the stars names that score with its icon and
@@ -353,7 +387,7 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExpe
   levels.SetLevelScore(ScoreType::Decor, kAdded);
   Step(2);
   EXPECT_EQ(HolderKind(), "score_decor");
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(kAdded, row.build));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, kAdded, row.build));
   ASSERT_TRUE(IsShown("HomePanel/top/gain/amount"));
   EXPECT_EQ(TextOf("HomePanel/top/gain/amount/text"), "+" + std::to_string(kAdded));
   EXPECT_EQ(BarText(), experience);
@@ -364,7 +398,7 @@ TEST_F(LevelPanelsTest, AScoreThatGrowsIsNamedUnderTheStarsWhileTheBarCountsExpe
   EXPECT_FALSE(IsShown("HomePanel/top/gain/amount"));
   const ScoreType behind = ScoresHoldingBack(row).front();
   EXPECT_NE(behind, ScoreType::Decor);
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(LevelScoreOf(behind), LevelScoreThreshold(row, behind)));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(behind, LevelScoreOf(behind), LevelScoreThreshold(row, behind)));
   EXPECT_EQ(BarText(), experience);
   EXPECT_FLOAT_EQ(BarFill(), 0.5f);
 }
@@ -378,13 +412,14 @@ TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
   std::vector<std::string> rolled;
   for (int frame = 0; frame < 4 * 60 && IsShown("PlayerLevelDetailPanel/current"); ++frame) {
     const std::string card = TextOf("PlayerLevelDetailPanel/current");
-    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(std::stoi(card), row.build)) << "frame " << frame;
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, std::stoi(card), row.build))
+        << "frame " << frame;
     if (rolled.empty() || rolled.back() != card) rolled.push_back(card);
     Step();
   }
   EXPECT_GT(rolled.size(), 2u) << "the card rolls its number up";
   EXPECT_EQ(rolled.back(), std::to_string(before + kGain));
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, before + kGain, row.build));
 }
 
 // A card put away in the middle of its roll, as a screen that closes every panel does, leaves the pill on the score,
@@ -393,10 +428,11 @@ TEST_F(LevelPanelsTest, ThePillReadsTheScoreOnceTheCardGoesMidRoll) {
   const auto& row = *LevelManager::Instance().PlayerLevelConfig();
   constexpr int kGain = 9;
   const int before = ShowADecorGain(kGain);
-  ASSERT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before, row.build)) << "the pill waits for the card's roll";
+  ASSERT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, before, row.build))
+      << "the pill waits for the card's roll";
   Panels().Hide<PlayerLevelDetailPanel>();
   Step();
-  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(before + kGain, row.build));
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, before + kGain, row.build));
 }
 
 // The experience bar's numbers stand right of its star, however long the pair: the star used to lie over the first
@@ -445,7 +481,7 @@ TEST_F(LevelPanelsTest, TheBarCountsExperienceAndThePillTheScoreBehindWhicheverI
     EXPECT_EQ(BarText(), Counts(exp, need)) << "decor " << decor << ", experience " << exp;
     EXPECT_FLOAT_EQ(BarFill(), static_cast<float>(exp) / static_cast<float>(need));
     EXPECT_EQ(HolderKind(), "score_decor") << "decor " << decor << ", experience " << exp;
-    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Counts(decor, row.build));
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, decor, row.build));
   }
   Panels().Show<PlayerLevelPanel>();
   Await("PlayerLevelPanel/expNote");
@@ -645,6 +681,114 @@ TEST_F(LevelPanelsTest, AnUpgradeCardIsAlsoTheMomentOfALevelThatExperienceRaised
   ASSERT_EQ(levels.PlayerLevel(), before + 2);
   RunFor(4);
   EXPECT_FALSE(IsShown("PlayerLevelupPanel"));
+}
+
+// The pill says what it counts in words beside its icon, whole and clear of the income pill beside it, in every
+// language: a sofa with "0/31" was read as a second count of the level's own.
+TEST_F(LevelPanelsTest, ThePillNamesItsScoreInEveryLanguageAndStandsClearOfTheIncome) {
+  LevelManager& levels = LevelManager::Instance();
+  const auto screenRect = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  // At the first level, and at a level of four-figure marks with a score just short of its mark.
+  for (const int level : {1, 11}) {
+    levels.SetPlayerLevel(level);
+    const auto& row = *levels.PlayerLevelConfig();
+    levels.AddLevelScore(ScoreType::Recipe, row.food);
+    levels.AddLevelScore(ScoreType::Decor, level == 1 ? 0 : row.build - 1);
+    RunFor(kPastAGain);
+    const std::string kind = HolderKind();
+    const int name = kind == "score_decor" ? 2147036 : kind == "score_recipe" ? 2147037 : 2147038;
+    for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
+                                Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
+      Korvel::LocalizationManager::Instance().SetLanguage(language);
+      Step();
+      engine::Layout::Flush();
+      const std::string text = TextOf("HomePanel/top/holds/text");
+      EXPECT_EQ(text.rfind(engine::Texts::Get(name), 0), 0u) << text;
+      const auto label = play::FindShown("HomePanel/top/holds/text").front()->GetComponent<engine::Label>();
+      EXPECT_GE(label->FitScale(), level == 1 ? 0.95f : 0.8f) << text;
+      EXPECT_FALSE(screenRect("HomePanel/top/holds").Overlaps(screenRect("HomePanel/income"))) << text;
+    }
+    Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
+  }
+}
+
+bool LeadDone(int lead) { return GameData::FlagData()->IsFlag(FlagDefine::TopBarLesson, lead); }
+
+// The first time the pill changes what it counts, a note under it says which numbers bring the next level: it waits
+// while a panel covers the home screen, it points at the level, and once the level panel has been seen it never
+// comes again.
+TEST_F(LevelPanelsTest, ThePillsFirstChangeLeadsOnceToTheLevelPanel) {
+  LevelManager& levels = LevelManager::Instance();
+  RunFor(kPastAGain);
+  ASSERT_FALSE(IsShown("HomePanel/top/lead")) << "nothing has changed yet";
+  Panels().Show("StaffPanel");
+  ASSERT_EQ(HolderKind(), "score_decor");
+  levels.SetLevelScore(ScoreType::Recipe, 5);  // a new dish: the pill names flavour for a while
+  RunFor(1);
+  EXPECT_FALSE(IsShown("HomePanel/top/lead")) << "not over a panel";
+  Panels().HideAllPanel();
+  RunFor(1);
+  ASSERT_TRUE(IsShown("HomePanel/top/lead"));
+  EXPECT_EQ(TextOf("HomePanel/top/lead/text"),
+            engine::Format(engine::Texts::Get(2147034), 2, levels.GetUpLevelNeedExp(1)));
+  Tap("HomePanel/top/level");  // as the note says
+  Await("PlayerLevelPanel/expNote");
+  EXPECT_FALSE(IsShown("HomePanel/top/lead"));
+  EXPECT_TRUE(LeadDone(1));
+  Panels().HideAllPanel();
+  levels.SetLevelScore(ScoreType::Recipe, 5);
+  RunFor(1);
+  EXPECT_FALSE(IsShown("HomePanel/top/lead")) << "once is enough";
+  Restart();
+  RunFor(kPastAGain);
+  ASSERT_NE(HolderKind(), "score_recipe");
+  LevelManager::Instance().SetLevelScore(ScoreType::Recipe, 5);
+  RunFor(1);
+  EXPECT_FALSE(IsShown("HomePanel/top/lead")) << "also after a restart";
+}
+
+// A level that the three marks bring before the bar is full is told of once it has come, as its card closes: the note
+// says why it came and what brings the next; it goes by itself after a while, not to come back, and the first note
+// has nothing left to say after it.
+TEST_F(LevelPanelsTest, ALevelThatItsMarksBroughtIsExplainedOnceItHasCome) {
+  PostAWaiter();
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  Step();
+  Panels().HideAllPanel();
+  levels.SetPlayerUpLevel(1);  // as the level-up card's button does
+  RunFor(1);
+  ASSERT_EQ(levels.PlayerLevel(), 2);
+  ASSERT_TRUE(IsShown("HomePanel/top/lead"));
+  EXPECT_EQ(TextOf("HomePanel/top/lead/text"),
+            engine::Format(engine::Texts::Get(2147035), 2, 3, levels.GetUpLevelNeedExp(2)));
+  RunFor(13);
+  EXPECT_FALSE(IsShown("HomePanel/top/lead"));
+  EXPECT_TRUE(LeadDone(2));
+  EXPECT_TRUE(LeadDone(1));
+  levels.SetLevelScore(ScoreType::Recipe, 5);
+  RunFor(1);
+  EXPECT_FALSE(IsShown("HomePanel/top/lead"));
+}
+
+// A level that experience brings is no news: the bar said so.
+TEST_F(LevelPanelsTest, ALevelThatExperienceBroughtNeedsNoNote) {
+  LevelManager& levels = LevelManager::Instance();
+  RunFor(kPastAGain);
+  levels.AddPlayerExp(levels.GetUpLevelNeedExp(1));
+  RunFor(1);
+  Panels().HideAllPanel();
+  RunFor(1);
+  ASSERT_EQ(levels.PlayerLevel(), 2);
+  EXPECT_FALSE(LeadDone(2));
+  EXPECT_TRUE(!IsShown("HomePanel/top/lead") ||
+              TextOf("HomePanel/top/lead/text") ==
+                  engine::Format(engine::Texts::Get(2147034), 3, levels.GetUpLevelNeedExp(2)));
 }
 
 }  // namespace

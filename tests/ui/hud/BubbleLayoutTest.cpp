@@ -592,8 +592,11 @@ TEST_F(BubbleLayoutTest, ABroomBesideAStorysSpeakerStandsByItsTable) {
     engine::Vec2 at;
     bool inSight;
   };
-  for (const Table& table : {Table{{speaker.max.x + 30, speaker.Center().y - 60}, true},
-                             Table{{speaker.max.x - 40, speaker.Center().y + 40}, false}}) {
+  // The speaker stands in the box's end: only her head rises over the room, in a strip above the words.
+  const float strip = (words.max.y + speaker.max.y) / 2;
+  ASSERT_GT(speaker.max.y, words.max.y);
+  for (const Table& table :
+       {Table{{speaker.max.x + 30, words.max.y + 100}, true}, Table{{speaker.max.x - 40, strip}, false}}) {
     SCOPED_TRACE(testing::Message() << table.at.x << ", " << table.at.y);
     const auto thing = ThingAt(table.at);
     engine::Lease<CleanHudItem> broom = HudManager::Instance().AddHud<CleanHudItem>(thing);
@@ -700,21 +703,20 @@ TEST_F(BubbleLayoutTest, NoBubbleComesToStandWhereTheHandIsAtWork) {
 
 namespace {
 
-// A table under a story's speaker is out of sight, but only just: its bill stands beside the speaker on the side
-// nearest the table that has room, with the arrow that points at it, and not off over the kitchen, where it would be
-// read as the sink's. Left of the speaker there is no room.
+// A table under a story's speaker is out of sight, but only just: the speaker stands in the box's end, and only her
+// head rises over the room, in a strip above the words. The table's bill stands just over the speaker, with the arrow
+// that points at it, and not off over the kitchen, where it would be read as the sink's.
 TEST_F(BubbleLayoutTest, ABillUnderAStorysSpeakerStandsBesideItNearItsTable) {
   const auto [speaker, words] = ShowFirstStory();
-  enum class Side { Right, Above };
   struct Table {
     const char* what;
     engine::Vec2 at;
-    Side side;
   };
-  const Table tables[] = {{"by the right edge", {speaker.max.x - 40, speaker.Center().y + 40}, Side::Right},
-                          {"low by the right edge", {speaker.max.x - 60, speaker.min.y + 60}, Side::Right},
-                          {"by the left edge", {speaker.min.x + 50, speaker.Center().y}, Side::Above},
-                          {"by the top", {speaker.Center().x, speaker.max.y - 50}, Side::Above}};
+  ASSERT_GT(speaker.max.y, words.max.y);
+  const float strip = (words.max.y + speaker.max.y) / 2;
+  const Table tables[] = {{"by the right edge", {speaker.max.x - 40, strip}},
+                          {"by the left edge", {speaker.min.x + 50, strip}},
+                          {"by the top", {speaker.Center().x, speaker.max.y - 10}}};
   for (const Table& table : tables) {
     SCOPED_TRACE(table.what);
     const auto thing = ThingAt(table.at);
@@ -726,13 +728,7 @@ TEST_F(BubbleLayoutTest, ABillUnderAStorysSpeakerStandsBesideItNearItsTable) {
     EXPECT_FALSE(box.Overlaps(words));
     EXPECT_TRUE(PinOf(thing)) << "its arrow points at its table";
     const engine::Vec2 nearest = glm::clamp(table.at, box.min, box.max);
-    if (table.side == Side::Right) {
-      EXPECT_GE(box.min.x, speaker.max.x);
-      EXPECT_LE(glm::length(nearest - table.at), 200) << "it stands just beyond the speaker";
-    } else {
-      EXPECT_GE(box.min.y, speaker.max.y);
-      EXPECT_LE(box.min.y - speaker.max.y, 120) << "it stands just over the speaker";
-    }
+    EXPECT_LE(glm::length(nearest - table.at), 200) << "it stands just beyond the speaker";
     HudManager::RemoveAndClear(bill);
     RunFor(0.2f);
   }

@@ -173,6 +173,31 @@ TEST_F(RewardsTest, TheSameRewardsStandInOnePlaceWhateverTapBroughtThem) {
   expectInPlace(button, card);
 }
 
+// Cards of one reward, of a row, of two rows and of more keep Collect in one place: a tap that has learned it finds it
+// on the next card, whatever that holds, and never lands on another card's item.
+TEST_F(RewardsTest, CollectStandsInOnePlaceWhateverTheCardHolds) {
+  const RewardItemData gold = PropsManager::Instance().GetEverythingItemData(1, 5);
+  const auto onScreen = [](const engine::Node& node) { return engine::UiSpace::ToScreen(node.GetRect()->WorldRect()); };
+  std::vector<engine::Rect> buttons, lines;
+  for (const int count : {1, 2, 3, 4, 6, 7, 9}) {
+    GetEverythingPanel::ShowPanel(std::vector(count, gold), {}, Korvel::PanelLayer::kTop);
+    Await("GetEverythingPanel/close");
+    RunFor(0.5f);
+    buttons.push_back(onScreen(*play::FindShown("GetEverythingPanel/close").at(0)));
+    // Past six, the rows beyond the view scroll under the card's edge, hidden.
+    if (count <= 6) {
+      for (const auto& line : play::FindShown("GetEverythingPanel/line")) lines.push_back(onScreen(*line));
+    }
+    EXPECT_NEAR(buttons.back().Center().y, buttons.front().Center().y, 1) << count << " rewards";
+    EXPECT_NEAR(buttons.back().Center().x, buttons.front().Center().x, 1) << count << " rewards";
+    Tap("GetEverythingPanel/close");
+    ASSERT_FALSE(Korvel::UIManager::Instance().FindUI("GetEverythingPanel")) << count << " rewards";
+  }
+  for (const engine::Rect& line : lines) {
+    EXPECT_FALSE(line.Overlaps(buttons.front())) << "an item stands where Collect is, at " << line.Center().y;
+  }
+}
+
 TEST_F(RewardsTest, ATapOnADishLineOpensNoItemOfTheSameId) {
   const RewardItemData guide =
       PropsManager::Instance().GetEverythingItemData(PropsManager::ItemId::IntermediateRecipeGuide, 1);

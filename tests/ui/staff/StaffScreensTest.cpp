@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
@@ -94,13 +95,22 @@ TEST_F(StaffScreensTest, TheRewardCardUnderANewFaceComesForwardWhenTheFaceCloses
   const engine::Ref<engine::Node> frame = play::FindShown("GetEverythingPanel/frame").front();
   RunFor(1);
   EXPECT_FLOAT_EQ(frame->LocalScale().x, 1) << "its own pop played out under the face";
+  const auto onScreen = [](const char* name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const engine::Rect welcome = onScreen("StaffNoticePanel/welcome");
 
   Tap("StaffNoticePanel/welcome");
   Step();
   EXPECT_LT(frame->LocalScale().x, 0.99f) << "it pops as it comes forward";
   RunFor(0.5f);
   EXPECT_FLOAT_EQ(frame->LocalScale().x, 1);
-  Tap("GetEverythingPanel/close");
+  // The second step is one more tap where the first was: Collect stands where "Welcome aboard" stood.
+  const engine::Rect collect = onScreen("GetEverythingPanel/close");
+  EXPECT_TRUE(welcome.Contains(collect.Center()))
+      << "Collect at " << collect.Center().y << ", welcome from " << welcome.min.y << " to " << welcome.max.y;
+  playthrough.Tap(welcome.Center());
+  Step();
   EXPECT_FALSE(Shows("GetEverythingPanel"));
 }
 

@@ -5,8 +5,10 @@
 #include "data/save/GameData.h"
 #include "engine/core/Loop.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Utf8.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSpace.h"
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -56,6 +58,23 @@ class PlotPanelTest : public GameTest {
   TaskManager::LiveTask task;
   Korvel::RowList<Korvel::StoryConfig> pages;
 };
+
+// The speaker stands in the box's end beside the words, not over the room above it, where the camera brings what the
+// words speak of; neither the words nor the speaker's name lie under the figure.
+TEST_F(PlotPanelTest, TheSpeakerStandsInTheBoxBesideTheWords) {
+  RunFor(0.5f);
+  const auto shown = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const engine::Rect figure = shown("PlotPanel/roles/role"), box = shown("PlotPanel/box");
+  ASSERT_GT(figure.Height(), 0);
+  EXPECT_LE(figure.max.y - box.max.y, 0.25f * figure.Height()) << "the figure towers over the room";
+  EXPECT_GE(figure.min.y, box.min.y) << "and stands on the box";
+  EXPECT_GE(figure.min.x, box.min.x);
+  for (const std::string name : {"PlotPanel/words", "PlotPanel/speaker"}) {
+    EXPECT_FALSE(figure.Overlaps(shown(name))) << name << " lies under the figure";
+  }
+}
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   RunFor(0.45f);  // past the moment in which a tap still goes to what lay under the words

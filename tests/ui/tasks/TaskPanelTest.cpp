@@ -43,10 +43,11 @@ TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
   const int points = Save().GetWeekTaskPoint();
   Tap("dailyList/" + std::to_string(task->ID) + "/claim");
   EXPECT_EQ(Save().GetWeekTaskPoint(), points + task->cfg->active);
-  EXPECT_EQ(panel->Shown().back(), task);  // done, so listed last
   EXPECT_FALSE(Shows("TaskPanel/dailyDot"));
   RunFor(2.5f);
   Tap("GetEverythingPanel/close");
+  RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
+  EXPECT_EQ(panel->Shown().back(), task);  // done, so listed last once the claim has settled
 
   TaskWeekView& bar = *panel->GetNode().GetComponentInChildren<TaskWeekView>();
   TaskWeekViewCell& first = *bar.Cells().Find([](const auto& cell) { return cell->Id() == 1; });
@@ -86,9 +87,9 @@ TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
   }
 }
 
-// Claiming row after row: a claim puts the group's next task where the claimed one stood, and that row's Go waits a
-// moment, counted once the reward card has gone, before a tap acts on it. A toast that showed before takes nothing from
-// that moment.
+// Claiming row after row: the claimed row shows that it is claimed, and takes no tap, while its reward card shows and a
+// moment after; only then does the group's next task take its place, and that row's Go waits a moment more before a tap
+// acts on it. A toast that showed before takes nothing from either moment.
 TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
   FunctionMgr::Instance().OpenAllFunction();
   LevelManager::Instance().SetPlayerLevel(3);
@@ -100,14 +101,20 @@ TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
   panel->OnTagSelected();
   const engine::Ref<engine::Node> row = play::FindShown("normalList/" + std::to_string(claimed->ID)).at(0);
   Tap("normalList/" + std::to_string(claimed->ID) + "/claim");
+  RunFor(1.5f);
+  ASSERT_EQ(row->Name(), std::to_string(claimed->ID)) << "the claimed task keeps its row under the reward card";
+  EXPECT_TRUE(Shows("normalList/" + row->Name() + "/done"));
+  EXPECT_FALSE(Shows("normalList/" + row->Name() + "/claim"));
+
+  Tap("GetEverythingPanel/close");
+  RunFor(TaskPanel::kClaimSettleSeconds / 2);
+  EXPECT_EQ(row->Name(), std::to_string(claimed->ID)) << "the list settles a moment after the card";
+  RunFor(TaskPanel::kClaimSettleSeconds / 2 + 0.05f);
   ASSERT_NE(row->Name(), std::to_string(claimed->ID)) << "the row shows the group's next task";
   const std::string go = "normalList/" + row->Name() + "/go";
   ASSERT_TRUE(Shows(go));
   const auto goButton = play::FindShown(go).at(0)->GetComponent<engine::Button>();
-  RunFor(1.5f);
-  EXPECT_FALSE(goButton->IsInteractable()) << "the moment is not spent under the reward card";
-
-  Tap("GetEverythingPanel/close");
+  EXPECT_FALSE(goButton->IsInteractable());
   RunFor(0.2f);
   const std::optional<engine::Vec2> point = play::FindTapPoint(go);
   ASSERT_TRUE(point);
@@ -145,6 +152,10 @@ TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
 
   const float offset = list.Offset().y;
   Tap(row + "/claim");
+  EXPECT_TRUE(Shows(row + "/done")) << "marked claimed while its reward card shows";
+  RunFor(1);
+  Tap("GetEverythingPanel/close");
+  RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
   EXPECT_FALSE(Shows(row));
   EXPECT_GT(list.Offset().y, 0);
   EXPECT_LE(list.Offset().y, offset);

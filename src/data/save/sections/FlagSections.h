@@ -18,6 +18,7 @@ struct FlagInfo {
 namespace FlagDefine {
 inline constexpr int GoldCat = 1;
 inline constexpr int AutoPopupView = 2;
+inline constexpr int TopBarLesson = 3;  // the notes that the top bar shows once
 }  // namespace FlagDefine
 
 // One-off flags, by a type of `FlagDefine` and an id.

@@ -2,12 +2,15 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
@@ -40,6 +43,38 @@ bool SpansTheScreen(const engine::Node& node) {
   const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
   const engine::Rect screen = engine::Screen::Bounds().Expanded(-1);
   return shown.Contains(screen.min) && shown.Contains(screen.max);
+}
+
+// Whether the point falls on what the panel under the shell draws, and not on what shows through beside it. A framed
+// box is its frame with what stands on it, and not the light or the shade that it spreads round itself; another panel
+// is every part of it that shows, the blockers and dimming that span the screen aside.
+bool IsOnThePanel(const engine::Node& shell, engine::Vec2 screen) {
+  const std::vector<engine::Canvas::Item> items = engine::Canvas::AllItems();
+  engine::List<const engine::Node*> frames;
+  for (const engine::Canvas::Item& item : items) {
+    if (item.widget && item.widget->GetNode().Name() == "frame" && item.widget->GetNode().IsUnder(shell)) {
+      frames.push_back(&item.widget->GetNode());
+    }
+  }
+  for (const engine::Canvas::Item& item : items) {
+    if (!item.widget || item.context.alpha <= 0) continue;
+    const engine::Node& node = item.widget->GetNode();
+    if (!node.IsUnder(shell) || SpansTheScreen(node)) continue;
+    if (!frames.empty() && !frames.Any([&](const engine::Node* frame) { return node.IsUnder(*frame); })) continue;
+    const engine::Rect shown =
+        engine::UiSpace::ToScreen(item.widget->GetRect().WorldRect().Intersection(item.context.clip));
+    if (shown.Contains(screen)) return true;
+  }
+  return false;
+}
+
+// The buttons of the panel under the shell that a tap reaches now, as the player sees them.
+engine::List<engine::Ref<engine::Button>> ShownButtons(const engine::Node& shell) {
+  return shell.GetComponentsInChildren<engine::Button>().Where([](const engine::Ref<engine::Button>& button) {
+    const engine::Node& node = button->GetNode();
+    return button->IsActiveAndEnabled() && button->IsInteractable() && !SpansTheScreen(node) &&
+           engine::UiQuery::IsVisible(node) && engine::UiQuery::TapPoint(node);
+  });
 }
 
 }  // namespace
@@ -103,4 +138,23 @@ bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {
     if (grace && grace->IsEnabled()) return grace->StopsTapAt(screen);
   }
   return true;
+}
+
+void ArrivalAnswer::Describe(engine::Type<ArrivalAnswer>& type) { type.Base<engine::Component>(); }
+
+void ArrivalAnswer::OnUnheardTap(const engine::PointerEvent& event) {
+  const engine::Node& shell = GetNode();
+  const engine::Ref<ArrivalGrace> grace = shell.GetComponent<ArrivalGrace>();
+  if (!grace || !grace->IsEnabled() || !event.hit || !event.hit->IsUnder(shell)) return;
+  if (!SpansTheScreen(*event.hit) || IsOnThePanel(shell, event.position)) return;
+  const engine::List<engine::Ref<engine::Button>> buttons = ShownButtons(shell);
+  if (const auto close = buttons.Find([](const auto& button) { return button->GetNode().Name() == "close"; })) {
+    return close->OnPointerClick(event);
+  }
+  // With no way to close it, it stays for the player to choose, and shows where the choice is made.
+  for (const engine::Tween& pulse : std::exchange(pulses_, {})) pulse.Complete();
+  for (const engine::Ref<engine::Button>& button : buttons) {
+    pulses_.push_back(
+        engine::Tweens::PunchScale(button->GetNode(), {0.2f, 0.2f, 0}, kPulseSeconds, 3, 0.5f).SetRealTime());
+  }
 }

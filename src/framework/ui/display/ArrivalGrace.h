@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
+#include "engine/core/List.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/UnheardTap.h"
 #include "engine/ui/Widget.h"
 
 // For a moment after its node shows, what is on and below it lets through a tap that began by then, so that a panel
@@ -47,4 +50,18 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
 class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
  public:
   bool StopsTapAt(engine::Vec2 screen) const override;
+};
+
+// On a panel's shell: a tap on the dimming beside a panel that came by itself is answered there, and never reaches what
+// shows through. A panel with a close button closes as that button would; one without keeps standing and pulses the
+// buttons that end it, so that the eye finds them. A panel that the player opened keeps such a tap as before.
+class ArrivalAnswer : public engine::Component, public engine::UnheardTapHandler {
+ public:
+  static constexpr float kPulseSeconds = 0.45f;
+
+  static void Describe(engine::Type<ArrivalAnswer>& type);
+  void OnUnheardTap(const engine::PointerEvent& event) override;
+
+ private:
+  engine::List<engine::Tween> pulses_;
 };

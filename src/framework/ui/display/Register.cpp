@@ -11,6 +11,7 @@ using engine::Register;
 
 void RegisterFrameworkUiDisplay() {
   Register<AnyCountListener>("AnyCountListener");
+  Register<ArrivalAnswer>("ArrivalAnswer");
   Register<ArrivalGrace>("ArrivalGrace");
   Register<DynamicFitText>("DynamicFitText");
   Register<ItemGroup>("ItemGroup");

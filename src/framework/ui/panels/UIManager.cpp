@@ -46,6 +46,7 @@ void UIManager::Awake() {
   ComponentSingleton::Awake();
   const Ref<Canvas> shell = UITool::CreateCanvas("template", HideGroup());
   shell->GetNode().AddComponent<ArrivalGrace>();
+  shell->GetNode().AddComponent<ArrivalAnswer>();
   shellPool.CreatePool(shell, 0, GetNode());
   if (const auto texts = LocalizationManager::Find()) texts->AddListener({this, &UIManager::DestroyHidden});
 }

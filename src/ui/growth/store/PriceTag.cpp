@@ -16,7 +16,10 @@ void PriceTag::Describe(engine::Type<PriceTag>& type) {
   type.Base<Component>()
       .Required("face", &PriceTag::face)
       .Required("icon", &PriceTag::icon)
-      .Required("amountText", &PriceTag::amountText);
+      .Required("amountText", &PriceTag::amountText)
+      .Field("payFace", &PriceTag::payFace)
+      .Field("shortFace", &PriceTag::shortFace)
+      .Field("payColor", &PriceTag::payColor);
 }
 
 void PriceTag::Show(const engine::List<int>& price) {
@@ -33,6 +36,6 @@ void PriceTag::Update() {
 
 void PriceTag::Paint() {
   const bool canPay = PropsManager::Instance().GetPropsCount(item_) >= amount_;
-  EngineEx::SetSprite(face, canPay ? "ui_button_green" : "ui_button_cream");
-  amountText->SetColor(canPay ? engine::kWhite : kShortColor);
+  EngineEx::SetSprite(face, canPay ? payFace : shortFace);
+  amountText->SetColor(canPay ? payColor : kShortColor);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -7,7 +10,9 @@ class Image;
 class Label;
 }  // namespace engine
 
-// The price on a button. The button turns pale and the number red for as long as the player cannot pay.
+// The price on a button. The button turns pale and the number red for as long as the player cannot pay. A price that
+// only opens a sheet, where the purchase is made, wears flat faces of its own, so that it does not pass for a button
+// that buys at once.
 class PriceTag : public engine::Component {
  public:
   static void Describe(engine::Type<PriceTag>& type);
@@ -21,6 +26,8 @@ class PriceTag : public engine::Component {
 
   engine::Ref<engine::Image> face, icon;
   engine::Ref<engine::Label> amountText;
+  std::string payFace = "ui_button_green", shortFace = "ui_button_cream";
+  engine::Color payColor = engine::kWhite;
   int item_ = 0;
   int amount_ = 0;
 };

@@ -1,33 +1,29 @@
 #include "ui/growth/store/StoreBadge.h"
 
 #include "engine/core/Time.h"
-#include "framework/core/Game.h"
-#include "framework/core/events/EventManager.h"
+#include "engine/scene/Node.h"
 #include "framework/core/events/MsgType.h"
 #include "ui/growth/store/StoreGuide.h"
 
 void StoreBadge::Describe(engine::Type<StoreBadge>& type) {
-  type.Base<engine::Component>().Required("badge", &StoreBadge::badge);
+  type.Base<engine::Component>().Required("badge", &StoreBadge::dot);
 }
 
-void StoreBadge::OnEnable() {
-  stale_ = true;
-  Core::Event::EventManager& events = game::event();
-  const auto listen = [&](auto event) { events.Add(this, event, {this, [this] { stale_ = true; }}); };
-  listen(MsgType::ItemNumChange);  // gold, diamonds and every other item that a price may name
-  listen(MsgType::PlayerLevelChange);
-  listen(MsgType::FacilityUnlock);
-  listen(MsgType::FacilityDataChange);
-  listen(MsgType::AreaUnlock);
-  listen(MsgType::RegionUnlock);
-  listen(MsgType::StreetMapUnlock);
-}
+bool StoreBadge::IsLit() const { return StoreGuide::HasSomethingToBuyAnywhere(); }
 
-void StoreBadge::OnDisable() { game::event().RemoveAll(this); }
+void StoreBadge::HearEvents() {
+  Hear(MsgType::ItemNumChange);  // gold, diamonds and every other item that a price may name
+  Hear(MsgType::PlayerLevelChange);
+  Hear(MsgType::FacilityUnlock);
+  Hear(MsgType::FacilityDataChange);
+  Hear(MsgType::AreaUnlock);
+  Hear(MsgType::RegionUnlock);
+  Hear(MsgType::StreetMapUnlock);
+}
 
 void StoreBadge::Update() {
   if (!stale_ || engine::Time::Now() < nextCheck_) return;
   stale_ = false;
   nextCheck_ = engine::Time::Now() + kCheckSeconds;
-  badge->SetActive(StoreGuide::HasSomethingToBuyAnywhere());
+  Look();
 }

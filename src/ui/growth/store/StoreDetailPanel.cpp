@@ -62,6 +62,7 @@ void StoreDetailPanel::Open(engine::Ptr<const Korvel::FacilityConfig> facility, 
 void StoreDetailPanel::OnShow(const std::any& subject) {
   const auto [facility, source] = std::any_cast<Subject>(subject);
   facility_ = facility;
+  cover_.Apply(*this);
   const Korvel::FacilityInfoConfig& look = StoreRules::LookOf(*facility);
   EngineEx::SetSprite(icon, look.icon);
   nameText->SetText(engine::Texts::Get(facility->name));

@@ -2,6 +2,7 @@
 
 #include "data/config/rows/FacilityRows.h"
 #include "framework/ui/panels/BaseUI.h"
+#include "ui/widgets/FrameCover.h"
 
 class GetButtonUI;
 class PriceTag;
@@ -52,4 +53,5 @@ class StoreDetailPanel : public Korvel::BaseUI {
   engine::Ref<GetButtonUI> wayButton;
 
   engine::Ptr<const Korvel::FacilityConfig> facility_;
+  FrameCover cover_;  // over the store, only one close button shows
 };

@@ -1,5 +1,7 @@
 #include "ui/growth/store/StoreGuide.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
 #include "engine/services/Strings.h"
@@ -60,26 +62,39 @@ bool IsOfferedForGold(const FacilityConfig& facility) {
          StoreRules::IsMet(facility.lv) && (facility.preID <= 0 || facilities.IsUnlockFacility(facility.preID));
 }
 
-// Of what the gold buys now, the most decor for the gold; the cheaper of two alike.
-engine::Ptr<const FacilityConfig> BestAffordable() {
-  const int gold = GameData::Instance().GetGold();
-  engine::Ptr<const FacilityConfig> best;
-  const auto isBetter = [](const FacilityConfig& a, const FacilityConfig& b) {
-    const int64_t left = int64_t{a.score} * StoreRules::GoldIn(b.gold),
-                  right = int64_t{b.score} * StoreRules::GoldIn(a.gold);
-    return left != right ? left > right : StoreRules::GoldIn(a.gold) < StoreRules::GoldIn(b.gold);
-  };
-  for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
-    if (!IsOfferedForGold(*facility) || StoreRules::GoldIn(facility->gold) > gold) continue;
-    if (!best || isBetter(*facility, *best)) best = facility;
-  }
-  return best;
-}
-
-bool DecorHoldsTheLevel() {
+int DecorLacking() {
   LevelManager& levels = LevelManager::Instance();
   const auto level = levels.PlayerLevelConfig();
-  return level && levels.GetLevelScore(ScoreType::Decor) < level->build;
+  return level ? std::max(0, level->build - levels.GetLevelScore(ScoreType::Decor)) : 0;
+}
+
+bool DecorHoldsTheLevel() { return DecorLacking() > 0; }
+
+// Of what the gold buys now: while decor holds the next level back, what brings the level nearest, the cheapest of
+// those that make up the whole lack; else the most decor for the gold. The cheaper of two alike, and of two that are
+// alike in that too, the one in the region at hand.
+engine::Ptr<const FacilityConfig> BestAffordable(int nearRegion) {
+  const int gold = GameData::Instance().GetGold();
+  const int lacking = DecorLacking();
+  const auto price = [](const FacilityConfig& facility) { return StoreRules::GoldIn(facility.gold); };
+  const auto cheaperOrNearer = [&](const FacilityConfig& a, const FacilityConfig& b) {
+    if (price(a) != price(b)) return price(a) < price(b);
+    return a.areaType == nearRegion && b.areaType != nearRegion;
+  };
+  const auto forTheLevel = [&](const FacilityConfig& a, const FacilityConfig& b) {
+    const int left = std::min(a.score, lacking), right = std::min(b.score, lacking);
+    return left != right ? left > right : cheaperOrNearer(a, b);
+  };
+  const auto forTheGold = [&](const FacilityConfig& a, const FacilityConfig& b) {
+    const int64_t left = int64_t{a.score} * price(b), right = int64_t{b.score} * price(a);
+    return left != right ? left > right : cheaperOrNearer(a, b);
+  };
+  engine::Ptr<const FacilityConfig> best;
+  for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
+    if (!IsOfferedForGold(*facility) || price(*facility) > gold) continue;
+    if (!best || (lacking > 0 ? forTheLevel(*facility, *best) : forTheGold(*facility, *best))) best = facility;
+  }
+  return best;
 }
 
 std::optional<Target> AffordableRegion() {
@@ -107,16 +122,16 @@ std::optional<Target> TaskTarget() {
   return std::nullopt;
 }
 
-std::optional<Target> NextStep() {
+std::optional<Target> NextStep(int nearRegion) {
   if (auto target = TaskTarget()) return target;
-  if (const auto best = BestAffordable()) return Offer(best);
+  if (const auto best = BestAffordable(nearRegion)) return Offer(best);
   const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig();
   if (cheapest && DecorHoldsTheLevel()) return Offer(cheapest);
   return AffordableRegion();
 }
 
 std::optional<Target> NextFurnishing() {
-  if (const auto best = BestAffordable()) return Offer(best);
+  if (const auto best = BestAffordable(/*nearRegion=*/0)) return Offer(best);
   if (const auto cheapest = FacilityManager::Instance().GetMinGoldFacilityConfig()) return Offer(cheapest);
   return std::nullopt;
 }

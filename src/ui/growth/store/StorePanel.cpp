@@ -179,10 +179,10 @@ void StorePanel::OpenAtNextStep() {
   floorTabs->Selected(kDownstairsTab);
   // What a task asks for comes first, wherever the list stood.
   if (const auto asked = StoreGuide::TaskTarget()) return GoTo(*asked);
-  const auto next = StoreGuide::NextStep();
+  const auto& place = LastPlace();
+  const auto next = StoreGuide::NextStep(place ? RegionAt(*place) : 0);
   // A list that moved between two visits puts another row under the finger that remembers where the last one was: the
   // store stays where the player left it while the next step lies on the same list, and points at it there.
-  const auto& place = LastPlace();
   if (place && (!next || IsOnList(*place, RegionOf(*next)))) {
     if (next) PointAt(*next);
     return ReturnTo(*place);
@@ -195,7 +195,7 @@ void StorePanel::ComeBackForMore(const Place& place) {
   // The row below the one bought is often locked, as are the bought row's own versions: the player who comes back for
   // more is taken to the next thing to buy. On the list the purchase closed, that list comes back as it stood and
   // scrolls on to the row if it is out of sight; on another list, the store goes there.
-  const auto next = StoreGuide::NextStep();
+  const auto next = StoreGuide::NextStep(RegionAt(place));
   if (next && !IsOnList(place, RegionOf(*next))) {
     floorTabs->Selected(kDownstairsTab);
     return GoTo(*next);
@@ -209,6 +209,13 @@ bool StorePanel::IsOnList(const Place& place, int region) const {
   const auto& tabs = regionTabs->TabItems();
   return place.floorTab == kDownstairsTab && tabs.HasIndex(place.regionTab) &&
          tabs[place.regionTab]->TabTag() == std::to_string(region);
+}
+
+int StorePanel::RegionAt(const Place& place) const {
+  if (place.floorTab == kUpstairsTab) return kUpstairs;
+  const auto& tabs = regionTabs->TabItems();
+  if (place.floorTab != kDownstairsTab || !tabs.HasIndex(place.regionTab)) return 0;
+  return engine::ParseInt(tabs[place.regionTab]->TabTag()).value_or(0);
 }
 
 int StorePanel::RegionOf(const Target& target) {

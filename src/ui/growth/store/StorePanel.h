@@ -79,6 +79,8 @@ class StorePanel : public Korvel::BaseUI {
   // Points at a row without moving the list.
   static void PointAt(const Target& target);
   static int RegionOf(const Target& target);
+  // The region whose list that place shows; 0 for the skins.
+  int RegionAt(const Place& place) const;
   // Whether the list at that place is the region's.
   bool IsOnList(const Place& place, int region) const;
   // With the row of that area as the one to come back to, when it shows.

@@ -655,6 +655,32 @@ TEST_F(StreetBoardTest, AStoryOnTheBoardStandsClearOfRoll) {
   EXPECT_LT(onScreen("PlotPanel/roles").min.y, words.max.y) << "the speakers stay on the words";
 }
 
+// The words keep just above Roll as it moves, fall back to the foot of the screen once it goes and rise again when it
+// comes back.
+TEST_F(StreetBoardTest, AStorysWordsFollowRoll) {
+  MonopolyManager::Instance().Enter(MonopolyMapMgr::Instance().GetMonopolyMapData(1));
+  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("PlotPanel/box").empty(); }, 20));
+  RunFor(0.5f);
+  const auto foot = [](const char* name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).front()->GetRect()->WorldRect()).min.y;
+  };
+  const auto words = [&] { return foot("PlotPanel/box"); };
+  const float lifted = words();
+  const engine::Ref<engine::Node> roll = play::FindShown("MonopolyPanel/roll").front();
+  const engine::Ref<engine::RectTransform> place = roll->GetRect();
+  const float rollFoot = foot("MonopolyPanel/roll");
+  place->SetAnchoredPosition(place->AnchoredPosition() + engine::Vec2(0, 60));
+  playthrough.Step(2);
+  EXPECT_NEAR(words() - lifted, foot("MonopolyPanel/roll") - rollFoot, 1) << "the words keep their room over Roll";
+  roll->SetActive(false);
+  playthrough.Step(2);
+  EXPECT_LT(words(), lifted - 100) << "with Roll gone the words stay up";
+  place->SetAnchoredPosition(place->AnchoredPosition() - engine::Vec2(0, 60));
+  roll->SetActive(true);
+  playthrough.Step(2);
+  EXPECT_NEAR(words(), lifted, 1);
+}
+
 TEST_F(StreetBoardTest, LeavingTheStreetGoesBackToTheRestaurant) {
   EnterStreet();
   Tap("MonopolyPanel/back");

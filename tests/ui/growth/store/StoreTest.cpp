@@ -7,6 +7,7 @@
 #include "engine/core/TapAnswer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -225,6 +226,15 @@ TEST_F(StoreTest, FacilitiesAreBoughtInOrder) {
   OpenStore(marble);
   Step();
   Tap(Cell(kMarbleTable));
+  // The details cover the store whole: its close button, which no tap reaches now, does not peek out beside theirs.
+  RunFor(0.5f);
+  const auto frameOf = [](const Korvel::BaseUI& panel) {
+    return panel.GetNode().Find("frame")->GetComponent<engine::RectTransform>();
+  };
+  const auto details = frameOf(*Showing<StoreDetailPanel>()), store = frameOf(*Showing<StorePanel>());
+  EXPECT_EQ(details->WorldRect(), store->WorldRect());
+  EXPECT_EQ(details->GetNode().Find("close")->GetRect()->WorldRect(),
+            store->GetNode().Find("close")->GetRect()->WorldRect());
   Tap(Showing<StoreDetailPanel>()->GetNode().FindDeep("buy"));
   EXPECT_TRUE(FacilityManager::Instance().GetFacilityData(kMarbleTable)->IsUsing());
   EXPECT_FALSE(Showing<StorePanel>() || Showing<StoreDetailPanel>());
@@ -297,6 +307,66 @@ TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethin
   tasks.curStoryTaskData = task;
   EXPECT_EQ(pointedAt(), (StorePanel::TipsData{TaskType::UnlockArea, kSecondTableArea})) << "the task's target";
   tasks.RestStoryTask();
+}
+
+// While decor holds the next level back, the store points at what brings the level nearest, not at the most decor for
+// the gold: at level 3 with gold to spare, the fourth table (+25) rather than a flower box (+11 for a quarter of its
+// price); and the cheapest of those that make up the whole lack.
+TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  LevelManager& levels = LevelManager::Instance();
+  levels.SetPlayerLevel(3);
+  TaskManager::Instance().RestStoryTask();
+  SetGold(2599);
+  const auto lackDecor = [&](int lack) {
+    const int target = levels.PlayerLevelConfig()->build;
+    levels.AddLevelScore(ScoreType::Decor, target - lack);
+    ASSERT_EQ(target - levels.GetLevelScore(ScoreType::Decor), lack);
+  };
+  const auto offered = [](const StorePanel::TipsData& tips) {
+    return tips.Type == TaskType::UnlockFacility ? Rows().GetFacilityConfigById(tips.Id)
+                                                 : Rows().GetAreaConfigById(tips.Id)->facilityConfig[0];
+  };
+  const auto regionTab = [] {
+    return Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag();
+  };
+
+  lackDecor(76);
+  Korvel::UIManager::Instance().Show<StorePanel>();
+  Step(2);
+  EXPECT_EQ(StorePanel::TipsObj(), (StorePanel::TipsData{TaskType::UnlockArea, kFourthTableArea}));
+  EXPECT_EQ(regionTab(), std::to_string(kDiningRoom));
+  EXPECT_TRUE(InView(kFourthTableArea));
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+
+  // Twenty is made up by several things; the cheapest of them is pointed at.
+  lackDecor(20);
+  const auto next = StoreGuide::NextStep();
+  ASSERT_TRUE(next);
+  StorePanel::Open(*next);
+  const auto pointed = offered(*StorePanel::TipsObj());
+  EXPECT_GE(pointed->score, 20);
+  EXPECT_EQ(pointed->gold[1], 190) << Rows().GetFacilityConfigById(pointed->id)->id;
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+  // The third table and the second stove both do it for 190: of the two, the one on the list the player is at, so that
+  // one who comes back for more stays there.
+  for (const int region : {kDiningRoom, kKitchen}) {
+    const auto near = StoreGuide::NextStep(region);
+    ASSERT_TRUE(near);
+    StorePanel::Open(*near);
+    const auto there = offered(*StorePanel::TipsObj());
+    EXPECT_EQ(there->gold[1], 190);
+    EXPECT_EQ(there->areaType, region);
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+  }
+
+  // With decor enough, the most decor for the gold, as before.
+  lackDecor(0);
+  const auto forTheGold = StoreGuide::NextStep();
+  ASSERT_TRUE(forTheGold);
+  StorePanel::Open(*forTheGold);
+  const auto cheap = offered(*StorePanel::TipsObj());
+  EXPECT_GT(cheap->score * 420, 25 * cheap->gold[1]) << "more decor for the gold than the fourth table";
 }
 
 // The store keeps its rows in their order, lights what the gold buys now and opens a region's list at the first of
@@ -414,6 +484,30 @@ TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
   RunFor(0.3f);
   EXPECT_TRUE(Showing<StorePanel>());
   EXPECT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+}
+
+// "Buy more" keeps to the window's corner, as the side buttons do: in a window wider than the screen the camera brings
+// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. In the
+// screen's own shape it stands above the Store button, as before, and a tap reaches it either way.
+TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
+  ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
+  const auto rectOf = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  for (const float reach : {1.0f, 2.0f}) {
+    SCOPED_TRACE(reach);
+    engine::Screen::SetReachWidth(reach * engine::Screen::kWidth);
+    Step(2);
+    ASSERT_TRUE(play::FindTapPoint("HomePanel/buyMore"));
+    const engine::Rect button = rectOf("HomePanel/buyMore"), store = rectOf("HomePanel/store");
+    EXPECT_NEAR(button.min.x - engine::Screen::Reach().min.x,
+                rectOf("HomePanel/bag").min.x - engine::Screen::Reach().min.x, 6);
+    EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
+    if (reach > 1) {
+      EXPECT_LT(button.max.x, store.min.x) << "beside the screen, not over the room's middle";
+    }
+  }
+  engine::Screen::SetReachWidth(engine::Screen::kWidth);
 }
 
 // The rows next to a purchase are often locked: "Buy more" takes the player on to a row that the gold buys, scrolled
