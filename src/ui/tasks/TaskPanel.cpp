@@ -83,7 +83,8 @@ void TaskPanel::OnTaskChange() {
 }
 
 void TaskPanel::Update() {
-  if (settleIn_ <= 0 || !isFocus) return;
+  // The claim's reward card holds the list still; a guide's hand or any other window over the panel does not.
+  if (settleIn_ <= 0 || Korvel::UIManager::Instance().FindUI("GetEverythingPanel")) return;
   settleIn_ -= engine::Time::DeltaTime();
   if (settleIn_ > 0) return;
   FillList(/*keepPlace=*/true);
