@@ -13,6 +13,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
