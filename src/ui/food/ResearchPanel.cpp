@@ -392,8 +392,12 @@ void ResearchNoticePanel::OnShowAll() {
         items.push_back(PropsManager::Instance().GetEverythingItemData(item, row->repeatItem[1]));
       }
     }
-    const auto same =
-        std::find_if(repeats.begin(), repeats.end(), [&](const auto& line) { return line.itemId == row->id; });
+    // A dish's line says which kind of repeat it was, as its own card does, so that its points do not read as dishes.
+    const bool normal = result.type == FoodManager::ResearchFoodResult::ResultType::NormalConversion;
+    const std::string name =
+        fmt::format("{} · {}", Text(row->name), Text(normal ? kNormalConversionText : kMaxLevelConversionText));
+    const auto same = std::find_if(repeats.begin(), repeats.end(),
+                                   [&](const auto& line) { return line.itemId == row->id && line.name == name; });
     if (same != repeats.end()) {
       same->num += result.point;
       continue;
@@ -401,7 +405,7 @@ void ResearchNoticePanel::OnShowAll() {
     RewardItemData line;
     line.iconPath = row->icon;
     line.qualityUrl = row->qualitybg;
-    line.name = Text(row->name);
+    line.name = name;
     line.num = result.point;
     line.itemId = row->id;
     line.isDish = true;
@@ -409,8 +413,9 @@ void ResearchNoticePanel::OnShowAll() {
   }
   for (auto& line : repeats) dishes.push_back(std::move(line));
   for (auto& line : items) dishes.push_back(std::move(line));
+  const int layer = Korvel::UIManager::Instance().FindUILayerInfo(engine::Ref<Korvel::BaseUI>(this));
   OnHidePanel();
-  if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, Korvel::PanelLayer::kMain);
+  if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, std::max(layer, Korvel::PanelLayer::kMain));
 }
 
 void ResearchNoticePanel::ShowNewDish(const Korvel::FoodConfig& row) {

@@ -13,6 +13,7 @@
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/controls/TabController.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -83,7 +84,8 @@ void TaskPanel::OnTaskChange() {
 }
 
 void TaskPanel::Update() {
-  if (settleIn_ <= 0 || !isFocus) return;
+  // The claim's reward card holds the list still; a guide's hand or any other window over the panel does not.
+  if (settleIn_ <= 0 || Korvel::UIManager::Instance().FindUI("GetEverythingPanel")) return;
   settleIn_ -= engine::Time::DeltaTime();
   if (settleIn_ > 0) return;
   FillList(/*keepPlace=*/true);

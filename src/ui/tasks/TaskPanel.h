@@ -54,5 +54,5 @@ class TaskPanel : public Korvel::BaseUI {
   bool wasShown_ = false;
   // From a claim until the list settles: the row of the task claimed, which the next task takes.
   int claimedRow_ = -1;
-  float settleIn_ = 0;  // counted while the panel has the focus, not under the reward card
+  float settleIn_ = 0;  // counted while no reward card shows
 };

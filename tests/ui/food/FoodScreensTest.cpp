@@ -24,7 +24,9 @@
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
 #include "ui/food/ResearchPanel.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/items/ItemDetailPanel.h"
+#include "ui/rewards/GetEverythingPanel.h"
 
 namespace {
 
@@ -98,6 +100,9 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 3));
   EXPECT_NEAR(onScreen("ResearchNoticePanel/next").Center().y, next.Center().y, 0.01f);
 
+  // A dish of the first result comes again behind the rest.
+  Book().FoodShowList().push_back(Book().ResearchOneFood(Book().FoodShowList().begin()->foodId));
+  ASSERT_EQ(Book().FoodShowList().rbegin()->type, FoodManager::ResearchFoodResult::ResultType::NormalConversion);
   const std::vector<FoodManager::ResearchFoodResult> rest(waiting.begin(), waiting.end());
   Tap("ResearchNoticePanel/all");
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
@@ -111,12 +116,41 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   }
   for (const auto& result : rest) {
     const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
-    EXPECT_GE(titles.count(Korvel::LocalizationManager::GetString(row->name)), 1u) << result.foodId;
-    if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion && row->repeatItem.Count() >= 2) {
+    using enum FoodManager::ResearchFoodResult::ResultType;
+    // A dish that came again names the kind of its repeat beside it, as its own card does.
+    const std::string dish = Korvel::LocalizationManager::GetString(row->name);
+    const std::string title =
+        result.type == NoConversion
+            ? dish
+            : fmt::format("{} · {}", dish, engine::Texts::Get(result.type == NormalConversion ? 410301 : 410302));
+    EXPECT_GE(titles.count(title), 1u) << result.foodId;
+    if (result.type != NoConversion && row->repeatItem.Count() >= 2) {
       EXPECT_GE(titles.count(PropsManager::Instance().GetEverythingItemData(row->repeatItem[0], 1).name), 1u);
     }
   }
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
+}
+
+// Over a window of a higher layer, as a won battle's, the rest comes on a card that shows there, not under it.
+TEST_F(FoodScreensTest, TheRestShowsOverTheWindowTheResultsCameOver) {
+  Set(kInspiration, 50);
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  panels.Show<ResearchPanel>();
+  Tap("ResearchPanel/researchFive");
+  Await("ResearchNoticePanel");
+  RunFor(0.5f);
+  // The results come again over a window of the detail layer.
+  panels.Hide("ResearchNoticePanel");
+  panels.Show<PlayerLevelPanel>({.layer = Korvel::PanelLayer::kDetail});
+  panels.Show<ResearchNoticePanel>({.layer = Korvel::PanelLayer::kDetail});
+  RunFor(0.5f);
+  ASSERT_TRUE(Shows("ResearchNoticePanel/all"));
+  Tap("ResearchNoticePanel/all");
+  RunFor(1);
+  const auto card = panels.FindUI("GetEverythingPanel");
+  ASSERT_TRUE(card);
+  EXPECT_GT(card->GetNode().ParentNode()->LocalScale().x, 0.5f) << "the rest's card stands unseen under the window";
+  EXPECT_TRUE(Shows("GetEverythingPanel/close"));
 }
 
 // The last result has nothing behind it to offer: only Next, in its place.

@@ -164,6 +164,27 @@ TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   }
 }
 
+// A guide's window over the panel does not hold the list still after a claim; only the claim's reward card does.
+TEST_F(TaskPanelTest, AClaimSettlesUnderAWindowOnTheTopLayerButNotUnderItsRewardCard) {
+  constexpr int kLevelStaffTwice = 2000701;
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  const auto task = TaskManager::Instance().GetTaskData(kLevelStaffTwice);
+  ASSERT_TRUE(task);
+  task->data.task_count = task->cfg->num;
+  Open();
+  Step(2);
+  const std::string row = "normalList/" + std::to_string(kLevelStaffTwice);
+  Tap(row + "/claim");
+  RunFor(1);
+  EXPECT_TRUE(Shows(row)) << "the claimed row went while its reward card showed";
+  Tap("GetEverythingPanel/close");
+  Korvel::UIManager::Instance().Show("PlayerLevelPanel",
+                                     {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
+  RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
+  EXPECT_FALSE(Shows(row)) << "the list did not settle under a window of the top layer, as a guide's";
+}
+
 // However far down the goal to claim stands, the list shows its words and its claim and never a task cut at the top:
 // at its top when the goal shows there, else scrolled to the start of a row, also where the list's end comes first.
 TEST_F(TaskPanelTest, TheListShowsTheTaskToClaimWholeAndNoTaskCutAtTheTop) {

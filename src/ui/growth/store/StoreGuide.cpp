@@ -65,7 +65,9 @@ bool IsOfferedForGold(const FacilityConfig& facility) {
 int DecorLacking() {
   LevelManager& levels = LevelManager::Instance();
   const auto level = levels.PlayerLevelConfig();
-  return level ? std::max(0, level->build - levels.GetLevelScore(ScoreType::Decor)) : 0;
+  // The last level's row asks for decor too, though no level comes after it.
+  const bool isLast = level && level == GameDataHelp::Instance().GetAllPlayerLevelConfig().back();
+  return level && !isLast ? std::max(0, level->build - levels.GetLevelScore(ScoreType::Decor)) : 0;
 }
 
 bool DecorHoldsTheLevel() { return DecorLacking() > 0; }

@@ -367,6 +367,14 @@ TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
   StorePanel::Open(*forTheGold);
   const auto cheap = offered(*StorePanel::TipsObj());
   EXPECT_GT(cheap->score * 420, 25 * cheap->gold[1]) << "more decor for the gold than the fourth table";
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+
+  // At the last level no level comes after, though its row asks for decor: the most decor for the gold again.
+  levels.SetPlayerLevel(static_cast<int>(Rows().GetAllPlayerLevelConfig().Count()));
+  ASSERT_GT(levels.PlayerLevelConfig()->build, levels.GetLevelScore(ScoreType::Decor));
+  const auto atTheTop = StoreGuide::NextStep();
+  ASSERT_TRUE(atTheTop);
+  EXPECT_EQ(*atTheTop, *forTheGold);
 }
 
 // The store keeps its rows in their order, lights what the gold buys now and opens a region's list at the first of
