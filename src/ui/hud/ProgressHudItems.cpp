@@ -214,16 +214,9 @@ void WashHudItem::OnLanguageChange() {
   if (whyText && whyText->TextId() == 0 && !whyText->Text().empty()) ShowWhy();
 }
 
-void WashHudItem::OnEnable() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->AddListener({this, &WashHudItem::OnLanguageChange});
-}
+void WashHudItem::OnEnable() { Korvel::LocalizationManager::Listen({this, &WashHudItem::OnLanguageChange}); }
 
-void WashHudItem::OnDisable() {
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &WashHudItem::OnLanguageChange});
-  }
-}
+void WashHudItem::OnDisable() { Korvel::LocalizationManager::Unlisten({this, &WashHudItem::OnLanguageChange}); }
 
 void WashHudItem::OnWashing() {
   if (!_isDirtyDishMax || _isWashing) return;

@@ -47,16 +47,9 @@ void ChatHudItem::OnHide() {
   contentText->SetText({});
 }
 
-void ChatHudItem::OnEnable() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->AddListener({this, &ChatHudItem::OnLanguageChange});
-}
+void ChatHudItem::OnEnable() { Korvel::LocalizationManager::Listen({this, &ChatHudItem::OnLanguageChange}); }
 
-void ChatHudItem::OnDisable() {
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &ChatHudItem::OnLanguageChange});
-  }
-}
+void ChatHudItem::OnDisable() { Korvel::LocalizationManager::Unlisten({this, &ChatHudItem::OnLanguageChange}); }
 
 void ChatHudItem::OnLanguageChange() {
   if (!autoRemoveByTime) return;
@@ -88,18 +81,14 @@ void TaskChatHudItem::OnEnable() {
   game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
   game::event().Add(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
   game::event().Add(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->AddListener({this, &TaskChatHudItem::OnLanguageChange});
-  }
+  Korvel::LocalizationManager::Listen({this, &TaskChatHudItem::OnLanguageChange});
 }
 
 void TaskChatHudItem::OnDisable() {
   game::event().Remove(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
   game::event().Remove(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
   game::event().Remove(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &TaskChatHudItem::OnLanguageChange});
-  }
+  Korvel::LocalizationManager::Unlisten({this, &TaskChatHudItem::OnLanguageChange});
 }
 
 void TaskChatHudItem::SetContent(const std::string& text) {
@@ -175,8 +164,10 @@ void OrderTalkHudItem::Describe(engine::Type<OrderTalkHudItem>& type) {
       .Field("showTime", &OrderTalkHudItem::showTime);
 }
 
-void OrderTalkHudItem::Awake() {
-  Korvel::LocalizationManager::Instance().AddListener({this, &OrderTalkHudItem::OnLanguageChange});
+void OrderTalkHudItem::Awake() { Korvel::LocalizationManager::Listen({this, &OrderTalkHudItem::OnLanguageChange}); }
+
+void OrderTalkHudItem::OnDestroy() {
+  Korvel::LocalizationManager::Unlisten({this, &OrderTalkHudItem::OnLanguageChange});
 }
 
 void OrderTalkHudItem::OnLanguageChange() {

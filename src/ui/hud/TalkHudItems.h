@@ -74,6 +74,7 @@ class OrderTalkHudItem : public BaseHudItem {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Update() override;
