@@ -74,8 +74,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void GetStoryReward(int storyId, const Pairs& rewards = {});
   // Pays and finishes it, when `storyId` is its end story.
   void OnGetStoryTaskReward(int storyId);
-  // Grants rewards from where the guide character stands.
-  void OnAddReward(const Pairs& rewards);
+  // Grants a task's rewards from where the guide character stands; `taskText` names the task on the card of a dish
+  // among them.
+  void OnAddReward(const Pairs& rewards, int taskText = 0);
   // Lets the first bubble that the task is about show its pointing finger.
   void CheckShowFingerHud(LiveTask task);
   void RestStoryTask() { curStoryTaskData = nullptr; }
