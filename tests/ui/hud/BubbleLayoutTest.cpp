@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -820,6 +821,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   ASSERT_TRUE(engine::Screen::Reach().Expanded(-200).Contains(spot->Center()));
   // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and lower, where it lies
   // on the spot's lower part.
+  int pinned = 0;
   for (const float below : {40.0f, 140.0f}) {
     SCOPED_TRACE(testing::Message() << below << " px below the spot");
     const engine::Vec2 feet{spot->Center().x, spot->min.y - below};
@@ -838,11 +840,22 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
                                  [&](const auto& p) { return p.item && bubble.IsUnder(p.item->GetNode()); });
     ASSERT_NE(it, placed.end());
     EXPECT_TRUE(glm::length(box.Center() - feet) < 420 || it->pinned) << "far from Rosa without its arrow";
+    // Standing off, its arrow shows the way to the spot, where the task is done, and not to her.
+    if (it->pinned) {
+      ++pinned;
+      const auto pins = play::FindShown("BubblePin");
+      ASSERT_EQ(pins.size(), 1u);
+      const engine::Node& arrow = *pins[0]->Find("arrow");
+      const engine::Vec2 way = now.Center() - engine::UiSpace::ToScreen(engine::Vec2(arrow.Position()));
+      const float toSpot = std::atan2(way.y, way.x) * 180.0f / 3.14159265f;
+      EXPECT_NEAR(std::remainder(arrow.LocalEulerAngles().z - toSpot, 360.0f), 0.0f, 4.0f);
+    }
     const std::vector<std::string> faults = play::LayoutFaults();
     EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), [](const std::string& fault) {
       return fault.find("its task leads to") != std::string::npos;
     })) << ::testing::PrintToString(faults);
   }
+  EXPECT_GT(pinned, 0) << "the bubble never stood off, and its arrow went untried";
   TaskManager::Instance().curStoryTaskData = nullptr;
   rosa->HideStoryTalk();
 }
