@@ -1,6 +1,7 @@
 #include "ui/hud/TalkHudItems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -15,6 +16,8 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/roles/GuideRole.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "online/GameTime.h"
 #include "ui/items/ItemGridCell.h"
 
@@ -120,6 +123,18 @@ void TaskChatHudItem::RefreshProgress() {
 void TaskChatHudItem::OnUpdate() {
   BaseHudItem::OnUpdate();
   RefreshReady();
+  FollowZoom();
+}
+
+void TaskChatHudItem::FollowZoom() {
+  // Zoomed out, the bubble shrinks with the view, to no less than its smallest readable size, so that it keeps to its
+  // share of the room rather than covering the tables; zoomed in, it keeps its own size.
+  constexpr float kSmallest = 0.8f;
+  const auto cameras = CameraController::Find();
+  const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
+  if (!camera || camera->DefaultZoomRate() <= 0) return;
+  const float share = std::clamp(camera->ZoomRate() / camera->DefaultZoomRate(), kSmallest, 1.0f);
+  if (std::abs(GetNode().LocalScale().x - share) > 0.001f) GetNode().SetLocalScale({share, share, 1});
 }
 
 void TaskChatHudItem::RefreshReady() {

@@ -48,6 +48,8 @@ class TaskChatHudItem : public BaseHudItem {
   void RefreshProgress();
   // A task that is done and waits for a tap on the bubble, for its reward or for Rosa's words, says so.
   void RefreshReady();
+  // Its size as the view zooms out.
+  void FollowZoom();
   // A task to reach a level says which of the level's scores are still short, and by how much.
   void RefreshNeed();
   void RefreshReward();
