@@ -860,4 +860,37 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   rosa->HideStoryTalk();
 }
 
+// Zoomed out, the task bubble shrinks with the view, to a readable least, so that it covers no more of the room than
+// it did; zoomed in, it keeps its size.
+TEST_F(BubbleLayoutTest, TheTaskBubbleShrinksWithTheViewAsItZoomsOut) {
+  constexpr int kBuyTable2 = 1000008;
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuyTable2;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  rosa->GetNode().SetActive(true);
+  rosa->StoryTalk();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(rosa->GetNode().Position());
+  RunFor(1);
+  const auto width = [] { return BubbleLayout::BoundsOf(*play::FindShown("TaskChatHudItem/bubble").at(0))->Width(); };
+  const float atRest = width();
+  camera->SetupZoomRate(0.5f);  // as far out as the view goes
+  RunFor(0.5f);
+  const float out = width();
+  EXPECT_LT(out, 0.9f * atRest);
+  EXPECT_GE(out, 0.75f * atRest) << "still to be read";
+  camera->SetupZoomRate(2);  // as far in as it goes
+  RunFor(0.5f);
+  EXPECT_NEAR(width(), atRest, 1);
+  camera->ResetCamera();
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  rosa->HideStoryTalk();
+}
+
 }  // namespace
