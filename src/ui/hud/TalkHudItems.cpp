@@ -19,6 +19,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "online/GameTime.h"
+#include "ui/hud/HudManager.h"
 #include "ui/items/ItemGridCell.h"
 
 void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
@@ -31,6 +32,15 @@ void ChatHudItem::SetContent(const std::string& text, float seconds) {
   _totleTime = engine::ToInt(seconds);
   _initTime = engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow()));
   contentText->SetText(text);
+}
+
+bool ChatHudItem::IsSaid(const std::string& text) {
+  const auto huds = HudManager::Find();
+  if (!huds || text.empty()) return false;
+  return huds->LiveItems().Any([&](const engine::Ref<BaseHudItem>& item) {
+    const auto* chat = dynamic_cast<const ChatHudItem*>(item.Get());
+    return chat && chat->GetNode().IsActiveInHierarchy() && chat->contentText->Text() == text;
+  });
 }
 
 void ChatHudItem::OnUpdate() {

@@ -11,6 +11,8 @@ class ChatHudItem : public BaseHudItem {
 
   // With no time above 0, the bubble stays until its owner removes it.
   void SetContent(const std::string& text, float seconds);
+  // Somebody's bubble shows these words already: a second would say nothing new, and only cover what lies under it.
+  static bool IsSaid(const std::string& text);
   void OnUpdate() override;
   void OnRestShow() override;
   void OnHide() override;
