@@ -32,8 +32,10 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/hud/HudAddProgressUI.h"
+#include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
+#include "ui/hud/TalkHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 
 namespace {
@@ -101,6 +103,39 @@ TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
   AwaitOrderState(OrderState::AwaitCheckout);
   EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), 0);
   EXPECT_TRUE(engine::Scenes::FindComponent<WashHudItem>(false));
+}
+
+// Two of the staff who come to the same line at once say it once: a second bubble with the same words says nothing
+// new and only covers the bubbles under it.
+TEST_F(StaffTest, ALineThatABubbleShowsAlreadyIsNotSaidAgain) {
+  const engine::Ref<Staff> waiter = Employ(kWaiter, kWaiterPost);
+  ASSERT_TRUE(waiter);
+  RunFor(1);
+  const auto& config = *waiter->GetStaffData()->StaffConfig();
+  // Every line the waiter may say shows over the other staff already.
+  const engine::Ref<Staff> washer = Employ(kWasher, kWasherPost);
+  ASSERT_TRUE(washer);
+  std::vector<std::string> lines;
+  for (const auto* said : {&config.daze, &config.work}) {
+    for (const auto line : *said) lines.push_back(Korvel::LocalizationManager::GetString(line));
+  }
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines)
+    HudManager::Instance().AddHud<ChatHudItem>(washer->ChatHudHolder())->SetContent(line, 30);
+  const auto bubblesSaying = [](const std::string& line) {
+    int count = 0;
+    for (const auto& item : HudManager::Instance().LiveItems()) {
+      const auto chat = item.As<ChatHudItem>();
+      if (!chat || !chat->GetNode().IsActiveInHierarchy()) continue;
+      for (const auto& label : chat->GetNode().GetComponentsInChildren<engine::Label>()) count += label->Text() == line;
+    }
+    return count;
+  };
+  for (int i = 0; i < 4; ++i) {
+    waiter->Talk();
+    Step();
+  }
+  for (const std::string& line : lines) EXPECT_EQ(bubblesSaying(line), 1) << line;
 }
 
 // The count over the sink warns while there are still clean plates; the first time they run out with no washer at

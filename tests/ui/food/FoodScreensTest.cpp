@@ -4,6 +4,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/MarketRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Node.h"
@@ -366,6 +367,56 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   EXPECT_EQ(Count(kCookie), 0);
   EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("dish " + std::to_string(dish->Id())), gold);
   EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
+}
+
+// While the story task asks for a dish's star, the menu's hand shows which dish to open: one that can take its star
+// now, else the first owned one; no hand for any other task.
+TEST_F(FoodScreensTest, TheHandShowsTheDishToGiveAStar) {
+  constexpr int kAddAStar = 1000017;
+  GameData::Instance().SetPlayerLevel(3);
+  const auto pointed = [this] {
+    Korvel::UIManager::Instance().Hide<MenuPanel>();
+    Korvel::UIManager::Instance().Show<MenuPanel>();
+    Step(2);
+    std::vector<std::string> cells;
+    for (int i = 0; i < 6; ++i) {
+      const std::string cell = "MenuPanel/cell" + std::to_string(i);
+      if (!play::FindShown(cell + "/tips").empty()) cells.push_back(cell);
+    }
+    return cells;
+  };
+  EXPECT_THAT(pointed(), ::testing::IsEmpty()) << "no task asks for a star";
+
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kAddAStar);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAddAStar;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  ASSERT_EQ(task->GetTaskType(), TaskType::UpgradeFood);
+  EXPECT_THAT(pointed(), ::testing::ElementsAre("MenuPanel/cell0")) << "none can take a star yet";
+
+  // The price of a later dish is in hand, and not that of the first, which has been given a star: the next costs
+  // more.
+  const auto dishAt = [&](int cell) {
+    Tap("MenuPanel/cell" + std::to_string(cell));
+    Await("FoodDetailPanel");
+    const auto dish = Detail().FoodData;
+    Korvel::UIManager::Instance().Hide<FoodDetailPanel>();
+    return dish;
+  };
+  const auto first = dishAt(0);
+  ASSERT_NE(first, nullptr);
+  Book().UpLevel(first->Id());
+  ASSERT_EQ(dishAt(0), first) << "best first, it leads the list";
+  const auto later = dishAt(1);
+  ASSERT_NE(later, nullptr);
+  const IntList costs = later->Costs();
+  for (int i = 0; i + 1 < costs.Count(); i += 2) Set(costs[i], costs[i + 1]);
+  ASSERT_TRUE(Book().IsUpStarFood(later->Id()));
+  ASSERT_FALSE(Book().IsUpStarFood(first->Id()));
+  EXPECT_THAT(pointed(), ::testing::ElementsAre("MenuPanel/cell1"));
+  TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
 TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {

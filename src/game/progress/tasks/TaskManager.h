@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/core/singletons/Singleton.h"
 #include "game/progress/tasks/RuntimeTaskData.h"
 
@@ -56,6 +58,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   // The slot of the world that the task asks the player to see to while it is still to do: where the furnishing to buy
   // goes, or the table or counter where a chore of its kind waits. Null for a task with no such place.
   static engine::Ref<FacilityInstance> WorldTargetOf(const RuntimeTaskData& task);
+  // The name of the home screen's button that opens where the task is done while it is still to do, such as the
+  // Menu's for a dish's star or the Store's for a table to buy; empty for a task done elsewhere.
+  static std::string_view ButtonOf(const RuntimeTaskData& task);
 
   // --- The story task in hand (TaskStory.cpp) ---
 

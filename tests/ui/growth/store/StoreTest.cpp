@@ -472,6 +472,26 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   const engine::Node& buyMore = *play::FindShown("HomePanel/buyMore").front();
   keepMoving(engine::UiSpace::ToScreen(buyMore.GetRect()->WorldRect().Center()), 2 * StoreBuyMore::kOfferSeconds);
   EXPECT_TRUE(play::FindShown("HomePanel/buyMore").Count());
+  // Nor does a pointer that only wanders over the screen, as a player's does who looks it over for the first time.
+  keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
+  EXPECT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "nothing was pressed";
+  // A drag of the view while the purchase's score card rolls up, which the eye follows, does not run it either.
+  const auto dragView = [&](float seconds) {
+    engine::Input::Press({540, 1100});
+    keepMoving({540, 1000}, seconds);
+    engine::Input::Release({560, 1000});
+    RunFor(0.1f);
+  };
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 25, engine::Vec3(2, 1, 0));
+  Step(2);
+  ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+  dragView(1);
+  keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
+  ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "under the score card";
+  Korvel::UIManager::Instance().Hide("PlayerLevelDetailPanel");
+  Step(2);
+  // Once the player has turned to something else, their busy hand runs its time.
+  dragView(1);
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
