@@ -15,6 +15,8 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -189,6 +191,52 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
   EXPECT_EQ(text("why/text"), engine::Texts::Get(2089005));
   EXPECT_NE(text("why/text"), "Out of clean plates: wash up!");
   Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
+}
+
+// Before the sink is full nothing at it washes. A tap on its count, or on the sink, says in full what comes at ten and
+// who washes up then, rather than doing nothing; a full sink still washes at a tap on it.
+TEST_F(StaffTest, ATapOnTheFillingSinkSaysWhoWashesUpAndWhen) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto fill = [&](int dirty) {
+    kitchen.ClearWashing(/*stop=*/true, FloorType::FirstFloor);
+    for (int i = 0; i < dirty; ++i) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+    Step();
+  };
+  const auto toasts = [] {
+    std::vector<std::string> lines;
+    if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+      for (const auto& label : toast->GetNode().GetComponentsInChildren<engine::Label>())
+        lines.push_back(label->Text());
+    }
+    return lines;
+  };
+  Await([] { return !play::FindShown("WashHudItem/count").empty(); });
+  const engine::Ref<WashSink> sink = kitchen.GetWashSink(FloorType::FirstFloor);
+  ASSERT_TRUE(sink);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(sink->GetNode().Position());
+  const std::string sponge = engine::Format(engine::Texts::Get(2089020), KitchenManager::kMaxDirtyDishes);
+  EXPECT_THAT(sponge, ::testing::HasSubstr(std::to_string(KitchenManager::kMaxDirtyDishes)));
+
+  fill(WashHudItem::kLowAt);
+  Tap("WashHudItem/count");
+  Step();
+  EXPECT_THAT(toasts(), ::testing::Contains(sponge)) << "a tap on the count";
+  EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), WashHudItem::kLowAt) << "and nothing is washed";
+
+  Employ(kWasher, kWasherPost);
+  fill(2);
+  sink->OnTap();
+  Step();
+  EXPECT_THAT(toasts(), ::testing::Contains(engine::Format(engine::Texts::Get(2089021),
+                                                           StaffManager::Instance().GetStaffData(kWasher)->Name(),
+                                                           KitchenManager::kMaxDirtyDishes)))
+      << "a tap on the sink, with a washer at work";
+  Dismiss(kWasherPost);
+
+  fill(KitchenManager::kMaxDirtyDishes);
+  sink->OnTap();
+  Step();
+  EXPECT_TRUE(kitchen.IsWashing()) << "a full sink washes at a tap";
 }
 
 // The sink's count and lines, with nobody at work unless a test posts someone.
