@@ -117,8 +117,7 @@ void WashHudItem::Describe(engine::Type<WashHudItem>& type) {
       .Required("bgImg", &WashHudItem::bgImg)
       .Field("whatText", &WashHudItem::whatText)
       .Field("whyText", &WashHudItem::whyText)
-      .Action("OnWashing", &WashHudItem::OnWashing)
-      .Action("OnCount", &WashHudItem::OnCount);
+      .Action("OnWashing", &WashHudItem::OnWashing);
 }
 
 // The count stops at the sink's ten: there the kitchen stops taking orders, though plates of meals already out still
@@ -246,7 +245,7 @@ void WashHudItem::OnWashing() {
   ShowWords(engine::Texts::Get(kFirstWashText), /*alarm=*/false);
 }
 
-void WashHudItem::OnCount() {
+void WashHudItem::SayWhoWashes() {
   // A full sink has its sponge, and a wash under way its bar: the count answers only while the plates pile up.
   if (_isDirtyDishMax || _isWashing) return;
   const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
