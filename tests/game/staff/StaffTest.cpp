@@ -15,6 +15,8 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -339,6 +341,48 @@ TEST_F(SinkTest, ATapOnTheSinkWashesUpAndEachTapOnItOrItsBarVisiblyHurriesTheWas
   hurries([&] { clickOn("hurry"); }, "a tap on the bar");
   hurries([&] { clickOn("hint"); }, "a tap on the words under it");
   Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
+}
+
+// Before the sink is full nothing at it washes. A tap on the sink then says in full what comes at ten and who washes
+// up, rather than doing nothing; full, it still washes at a tap.
+TEST_F(SinkTest, ATapOnTheFillingSinkSaysWhoWashesUpAndWhen) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto toasts = [] {
+    std::vector<std::string> lines;
+    if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+      for (const auto& label : toast->GetNode().GetComponentsInChildren<engine::Label>())
+        lines.push_back(label->Text());
+    }
+    return lines;
+  };
+  const engine::Ref<WashSink> sink = kitchen.GetWashSink(FloorType::FirstFloor);
+  const engine::Vec3 basin = sink->GetNode().Position() + engine::Vec3(0, 0.5f, 0);
+  const auto tapTheSink = [&] {
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+    RunFor(1.5f);
+    playthrough.Tap(engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(basin)));
+    Step();
+  };
+  const std::string sponge = engine::Format(engine::Texts::Get(2089020), KitchenManager::kMaxDirtyDishes);
+  EXPECT_THAT(sponge, ::testing::HasSubstr(std::to_string(KitchenManager::kMaxDirtyDishes)));
+
+  Fill(WashHudItem::kLowAt);
+  tapTheSink();
+  EXPECT_THAT(toasts(), ::testing::Contains(sponge));
+  EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), WashHudItem::kLowAt) << "and nothing is washed";
+
+  Employ(kWasher, kWasherPost);
+  Fill(2);
+  tapTheSink();
+  EXPECT_THAT(toasts(), ::testing::Contains(engine::Format(engine::Texts::Get(2089021),
+                                                           StaffManager::Instance().GetStaffData(kWasher)->Name(),
+                                                           KitchenManager::kMaxDirtyDishes)))
+      << "with a washer at work";
+  Dismiss(kWasherPost);
+
+  Fill(KitchenManager::kMaxDirtyDishes);
+  tapTheSink();
+  EXPECT_TRUE(kitchen.IsWashing()) << "a full sink washes at a tap";
 }
 
 // The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays

@@ -32,6 +32,10 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
 
   // Counts one report. The game makes them with TaskUtil::Send.
   void AddTaskData(TaskType taskType, const std::string& param = {}, int num = 1);
+  // The story task was done by the player's own hand before Rosa came to it: while she was busy with another task
+  // that was still to do, and no lesson led them. A task done on her last words, in a lesson, or on the way to the
+  // step she asked for was not.
+  bool WasDoneAheadOfHer(int taskId) const { return doneAheadOfHer.Contains(taskId); }
   // The first completes a task that has reached its target, the second any task. Neither pays.
   void CompleteTask(int id);
   void SetTaskComplete(LiveTask task);
@@ -123,6 +127,7 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void DrawDailyTasks();
   void InitTaskGroup();
   void OnCounted(const LiveTask& task);
+  void NoteIfDoneAheadOfHer(const LiveTask& task);
   void Mark(TaskCategory category) { modify |= BitOf(category); }
   static int BitOf(TaskCategory category) { return 1 << static_cast<int>(category); }
   static void Finish(RuntimeTaskData& task);
@@ -132,5 +137,6 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   engine::OrderedMap<TaskCategory, Tasks> taskDataMap;
   engine::OrderedMap<int, Row> taskCfgMap;
   engine::OrderedMap<TaskCategory, engine::List<Row>> taskCfgGroupMap;
-  int modify = 0;  // a bit for each category that has changed
+  int modify = 0;                    // a bit for each category that has changed
+  engine::List<int> doneAheadOfHer;  // story tasks, for as long as the game runs
 };
