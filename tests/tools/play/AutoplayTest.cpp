@@ -12,10 +12,14 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "play/Autoplay.h"
 #include "play/Runner.h"
+#include "ui/tasks/TaskPanel.h"
 
 namespace play {
 namespace {
@@ -149,6 +153,40 @@ TEST(AutoplayTest, ABubbleThatDoesNotAnswerItsTapsHoldsNothingBehindIt) {
   EXPECT_LE(deadTaps, 3 * 7) << "a few taps at most for each minute that it is left alone";
   EXPECT_GT(orderTaps, 0) << output.str();
   EXPECT_NE(output.str().find("leaves a bubble that does not answer its taps"), std::string::npos);
+}
+
+// A claimed task keeps its row, marked done, for a moment after its reward card. The task that then takes the row,
+// done as well, is claimed before the list is closed, as a player who watches the list settle claims it.
+TEST(AutoplayTest, ItClaimsTheTaskThatTakesAClaimedOnesRow) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("claims", "gone Launcher 60\nautoplay 1").steps) runner.Take(step);
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(3);
+  const auto panel = Korvel::UIManager::Instance().Show<TaskPanel>();
+  runner.Game().Step(2);
+  ASSERT_FALSE(panel->Shown().empty());
+  const TaskManager::LiveTask first = panel->Shown().front();
+  const TaskManager::LiveTask next = TaskManager::Instance().GetTaskData(first->ID + 1);
+  ASSERT_TRUE(next) << "the group goes on";
+  for (const auto& task : panel->Shown()) ASSERT_FALSE(task->CanComplete()) << task->ID;
+  first->data.task_count = first->cfg->num;
+  panel->OnTagSelected();
+  runner.Game().Step(2);
+
+  Autoplayer autoplayer(runner.Game(), output);
+  bool isNextDone = false;
+  autoplayer.Play(0.5f, [&] {
+    // The first claim's reward completes the group's next task, which takes the row once the list settles.
+    if (first->Complete() && !isNextDone) {
+      next->data.task_count = next->cfg->num;
+      isNextDone = true;
+    }
+    return !Korvel::UIManager::Instance().FindUI<TaskPanel>();
+  });
+  ASSERT_TRUE(first->Complete()) << output.str();
+  EXPECT_TRUE(next->Complete()) << "the list was closed before it settled\n" << output.str();
 }
 
 }  // namespace
