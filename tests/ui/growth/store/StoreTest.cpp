@@ -311,7 +311,8 @@ TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethin
 
 // While decor holds the next level back, the store points at what brings the level nearest, not at the most decor for
 // the gold: at level 3 with gold to spare, the fourth table (+25) rather than a flower box (+11 for a quarter of its
-// price); and the cheapest of those that make up the whole lack.
+// price); and the cheapest of those that make up the whole lack. With too little gold for the whole lack, the most
+// decor for the gold.
 TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
   for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
   LevelManager& levels = LevelManager::Instance();
@@ -359,6 +360,19 @@ TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
     EXPECT_EQ(there->areaType, region);
     Korvel::UIManager::Instance().Hide<StorePanel>();
   }
+
+  // With gold too short to make up the lack, a big step at a poor rate leaves the level further off: the most decor for
+  // the gold, not the third table's +20 for 190.
+  lackDecor(76);
+  SetGold(200);
+  const auto short_ = StoreGuide::NextStep();
+  ASSERT_TRUE(short_);
+  StorePanel::Open(*short_);
+  const auto thrifty = offered(*StorePanel::TipsObj());
+  EXPECT_LT(thrifty->gold[1], 190);
+  EXPECT_GT(thrifty->score * 190, 20 * thrifty->gold[1]) << "more decor for the gold than the third table";
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+  SetGold(2599);
 
   // With decor enough, the most decor for the gold, as before.
   lackDecor(0);
