@@ -322,7 +322,7 @@ namespace {
 constexpr float kFlightSeconds = 1.15f;
 // A number that lands late, after its icons' flight, is still read, with the words that come with it, before the card
 // goes.
-constexpr float kLandedSeconds = 0.9f;
+constexpr float kLandedSeconds = 0.6f;
 constexpr int kScoreKindText[] = {110, 111, 112};
 
 }  // namespace

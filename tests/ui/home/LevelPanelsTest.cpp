@@ -270,10 +270,14 @@ TEST_F(LevelPanelsTest, TheWordsUnderTheScoreAreASumOfTheNumberAboveThem) {
     EXPECT_TRUE(rolled);
     EXPECT_TRUE(said) << "the words never came";
     EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(landing));
-    // They are read before the card goes.
-    RunFor(1);
-    EXPECT_TRUE(IsShown("PlayerLevelDetailPanel/need"));
-    EXPECT_FALSE(TextOf("PlayerLevelDetailPanel/need").empty());
+    // They stay with the number until the card goes, long enough to be read.
+    float read = 0;
+    for (; Panels().FindUI<PlayerLevelDetailPanel>() && IsShown("PlayerLevelDetailPanel/need") && read < 5;
+         read += 1.0f / 60) {
+      EXPECT_FALSE(TextOf("PlayerLevelDetailPanel/need").empty());
+      Step();
+    }
+    EXPECT_GE(read, 0.5f);
     RunFor(3);
     ASSERT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
   }
