@@ -540,3 +540,18 @@ TEST(StaffSkillTest, ChargesStartFullAndComeBackOnlyAfterUse) {
 }
 
 }  // namespace
+
+// A bill left waiting turns the income pill's tag on. Without a cashier it counts the bills; with one at work it says
+// who bills, one table at a time, so that a queue at the till does not read as a restaurant that has stopped.
+TEST_F(StaffTest, TheBillsTagNamesTheCashierAtWork) {
+  const Ref<Staff> cashier = Employ(kCashier, kCashierPost);
+  cashier->SetEnabled(false);  // busy elsewhere: the bill waits
+  AwaitCheckout();
+  Korvel::UIManager::Instance().Show("HomePanel");
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  Await([] { return !play::FindShown("HomePanel/stalled/text").empty(); }, 20);
+  const std::string tag = play::FindShown("HomePanel/stalled/text").front()->GetComponent<engine::Label>()->Text();
+  const std::string name = StaffManager::Instance().GetStaffData(kCashier)->Name();
+  EXPECT_EQ(tag, engine::Format(engine::Texts::Get(2089022), 1, name));
+  EXPECT_NE(tag.find(name), std::string::npos) << tag;
+}
