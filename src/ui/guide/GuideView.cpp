@@ -10,13 +10,11 @@
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
-#include "engine/core/TapAnswer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
@@ -28,7 +26,6 @@
 #include "framework/core/timers/TimerManager.h"
 #include "framework/ui/controls/InputWidgets.h"
 #include "framework/ui/display/ArrivalGrace.h"
-#include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideStep.h"
@@ -197,40 +194,7 @@ void GuideView::OnTapBtnScreen() {
   // A finger that went down as the words came was aimed at what stood there before: it does not go on past them.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return;
-  if (!std::exchange(wordsTapped, true) && StepsAsideFor(engine::Input::PointerPosition())) return;
   if (IsCurrentStep()) step->DoneStep();
-}
-
-bool GuideView::StepsAsideFor(engine::Vec2 screen) {
-  if (!wordsCameByThemselves || !IsCurrentStep() || target() || !IsShowingWords()) return false;
-  const engine::Ref<engine::RectTransform> box = GuiderBox(guideDialogues);
-  if (box && engine::UiSpace::ToScreen(box->WorldRect()).Contains(screen)) return false;
-  const Korvel::UIManager& panels = Korvel::UIManager::Instance();
-  const engine::Ref<Korvel::BaseUI> home = panels.FindUI("HomePanel");
-  if (!home || panels.GetLayerCount("HomePanel") != 1) return false;
-  const engine::List<engine::Ref<engine::Button>> buttons = home->GetNode().GetComponentsInChildren<engine::Button>();
-  const auto at = std::find_if(buttons.begin(), buttons.end(), [&](const engine::Ref<engine::Button>& button) {
-    const engine::Node& node = button->GetNode();
-    return button->IsActiveAndEnabled() && button->IsInteractable() && engine::UiQuery::IsVisible(node) &&
-           node.GetRect() && engine::UiSpace::ToScreen(node.GetRect()->WorldRect()).Contains(screen);
-  });
-  if (at == buttons.end()) return false;
-  isAside = true;
-  GetNode().SetActive(false);
-  game::event().Add(this, MsgType::ClosePanel, {this, &GuideView::OnPanelClosed});
-  (*at)->onClick.Invoke();
-  // A button that opened nothing leaves her words where they were.
-  if (Korvel::UIManager::Instance().GetLayerCount("HomePanel") == 1) OnPanelClosed({});
-  return true;
-}
-
-void GuideView::OnPanelClosed(const std::string& /*panelName*/) {
-  if (!isAside || Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1) return;
-  isAside = false;
-  game::event().Remove(MsgType::ClosePanel, {this, &GuideView::OnPanelClosed});
-  GetNode().SetActive(true);
-  // Back in sight, they are read again before a tap goes on past them.
-  wordsShownAt = engine::Time::RealNow();
 }
 
 void GuideView::OnTapSkipGuide() {
@@ -310,10 +274,6 @@ void GuideView::UpdateView() {
   // A step drawn again round a target that came late has already told its story and played its actions.
   if (std::exchange(playedStepId, step->id) != step->id) {
     wordsShownAt = engine::Time::RealNow();
-    wordsTapped = false;
-    wordsCameByThemselves =
-        !engine::TapAnswer::IsAnswering() &&
-        (engine::Input::IsPointerHeld() || engine::Input::SecondsSinceTouch() >= ArrivalGrace::kAnswerSeconds);
     PlayActions();
   }
   UpdateTargetAction();
@@ -473,10 +433,6 @@ void GuideView::UpdateTargetAction() {
 }
 
 void GuideView::RemoveListeners() {
-  if (std::exchange(isAside, false)) {
-    game::event().Remove(MsgType::ClosePanel, {this, &GuideView::OnPanelClosed});
-    GetNode().SetActive(true);
-  }
   if (hookedButton) hookedButton->onClick.Remove({this, &GuideView::DoneStep});
   hookedButton = nullptr;
   if (hookedAction) hookedAction->RemoveListener({this, &GuideView::DoneStep});

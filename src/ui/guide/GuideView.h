@@ -305,11 +305,6 @@ class GuideView : public engine::Component {
   void UpdateTargetAction();
   void RemoveListeners();
   bool IsCurrentStep() const;
-  // Her words that came by themselves, before the player has tapped them, give way to a tap on a button of the home
-  // screen that shows beside her box: the button's panel opens, and her words step aside until the home screen is
-  // alone again, when they come back as they were. True when they did so.
-  bool StepsAsideFor(engine::Vec2 screen);
-  void OnPanelClosed(const std::string& panelName);
 
   engine::Ref<engine::Node> forbidTouch;
   engine::Ref<GuideFingerManager> fingerManager;
@@ -330,9 +325,6 @@ class GuideView : public engine::Component {
   int stepId = 0;
   int playedStepId = 0;        // the step whose story and actions have played; 0 once it ends
   double wordsShownAt = -1e9;  // real time at which the step now shown first showed
-  bool wordsCameByThemselves = false;
-  bool wordsTapped = false;  // the player has tapped the step's words, or the screen beside them, since they showed
-  bool isAside = false;      // stepped aside for a panel of the player's
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;

@@ -8,7 +8,6 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
@@ -449,42 +448,6 @@ TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
   EXPECT_EQ(StepId(), 1401) << "the next, made as the words came, does not go past them";
   Tap("GuidePanel/screen");
   EXPECT_EQ(StepId(), 1402) << "one made once they stand goes on";
-}
-
-// Her words that came by themselves give the player's first tap on a button of the home screen beside her box to that
-// button: its panel opens, her words step aside, and they come back on the same line once the panel closes. Words that
-// came in answer to a tap, or that the player has tapped, go on at a tap anywhere, on that button too.
-TEST_F(GuideViewTest, WordsThatCameByThemselvesStepAsideForAHomeButtonsFirstTap) {
-  const engine::Ref<engine::Node> menu = Shown("HomePanel/features/menu");
-  const engine::Vec2 onMenu = engine::UiSpace::ToScreen(menu->GetRect()->WorldRect()).Center();
-  const auto menuShows = [] { return static_cast<bool>(Korvel::UIManager::Instance().FindUI("MenuPanel")); };
-  Guide().StartGuide(14, 1401, false);
-  RunFor(3);
-  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
-  ASSERT_FALSE(engine::UiSpace::ToScreen(Shown("GuidePanel/guider/box")->GetRect()->WorldRect()).Contains(onMenu));
-
-  playthrough.Tap(onMenu);
-  Step();
-  EXPECT_TRUE(menuShows()) << "the tap on Menu opens it";
-  EXPECT_FALSE(Shows("GuidePanel/guider/words")) << "her words step aside";
-  EXPECT_EQ(StepId(), 1401);
-  engine::Input::PressKey(engine::Key::Back);
-  RunFor(0.5f);
-  ASSERT_FALSE(menuShows());
-  EXPECT_TRUE(Shows("GuidePanel/guider/words")) << "and come back as the panel closes";
-  EXPECT_EQ(StepId(), 1401);
-
-  RunFor(1);
-  playthrough.Tap(onMenu);
-  Step();
-  EXPECT_EQ(StepId(), 1402) << "once tapped, they go on at a tap anywhere";
-  EXPECT_FALSE(menuShows());
-  RunFor(2);
-  ASSERT_TRUE(Shows("GuidePanel/guider/words"));
-  playthrough.Tap(onMenu);
-  Step();
-  EXPECT_FALSE(menuShows()) << "the next line came in answer to the tap: it is not put aside";
-  EXPECT_FALSE(Shows("GuidePanel/guider/words"));
 }
 
 }  // namespace

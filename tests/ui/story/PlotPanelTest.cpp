@@ -178,15 +178,14 @@ TEST_F(PlotPanelTest, APageIsWrittenOutAboutAsFastAsItIsReadAtAnyFrameRate) {
 
 // Words that come by themselves never take a tap that was on its way to what lay under them: one in their first moment
 // reaches the button below, and so does one on a button that began while a hand that saw the button and not the words
-// was still on its way to it; a task's words step aside for the panel it opens. Long after they came, the first tap on
-// a button of the home screen that shows beside them still opens it: the player meant the button they know, not words
-// they had yet to look at, and the words step aside for it as well. Once the player has tapped the words, they hold the
-// whole screen: a later tap on the badge is theirs and the badge's panel stays shut.
+// was still on its way to it; a task's words step aside for the panel it opens. Once a hand's aim has passed they hold
+// the whole screen, as every window over its dimming does: a tap on the badge under them is theirs and writes out the
+// page, and the badge's panel stays shut.
 TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   const auto level = play::FindTapPoint("HomePanel/top/level");
   ASSERT_TRUE(level) << "the level badge is reachable while the words arrive";
-  for (const float after : {1 / 30.0f, 0.7f, static_cast<float>(ArrivalGrace::kAimSeconds) + 0.2f, 8.0f}) {
+  for (const float after : {1 / 30.0f, 0.7f}) {
     SCOPED_TRACE(after);
     if (!Shows("PlotPanel")) ShowStory();  // as the story's round does once the home screen is alone; here it is off
     RunFor(after);
@@ -203,14 +202,10 @@ TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   ShowStory();
   RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.2f);
   ASSERT_LT(Text("PlotPanel/words").size(), whole.size()) << "the words were not hurried";
-  TapPage();
-  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a tap on the words writes out their page";
-  RunFor(1);
   playthrough.Tap(*level);
   Step();
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel"))
-      << "a tap on the badge once the words were read";
-  EXPECT_NE(Text("PlotPanel/words"), whole) << "the tap turns their page";
+  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel")) << "a tap on the badge, long after they came";
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "the tap writes out their page";
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {

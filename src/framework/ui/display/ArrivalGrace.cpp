@@ -1,6 +1,5 @@
 #include "framework/ui/display/ArrivalGrace.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -22,8 +21,7 @@ struct Arrivals {
   double last = -std::numeric_limits<double>::infinity();
   // A hit test that looks for what lies beneath the panels that have just come, or for what of their own they hold
   // at the point, as if the hand's aim counted for nothing.
-  // Ground looks through every panel that came by itself and would let a press through, to the ground they came over.
-  enum class Look { Plain, Below, Own, Ground } look = Look::Plain;
+  enum class Look { Plain, Below, Own } look = Look::Plain;
 };
 
 // Runs a hit test that looks so.
@@ -92,9 +90,8 @@ void ArrivalGrace::OnEnable() {
   if (!GetNode().GetComponent<engine::Canvas>()) engine::PerRun<Arrivals>().last = shownAt_;
 }
 
-void ArrivalGrace::Arrive(bool byItself, bool isHomeScreen) {
+void ArrivalGrace::Arrive(bool byItself) {
   SetEnabled(byItself);
-  isHomeScreen_ = isHomeScreen;
   shownAt_ = engine::Time::RealNow();
   if (byItself) engine::PerRun<Arrivals>().last = shownAt_;
 }
@@ -105,64 +102,32 @@ bool ArrivalGrace::StopsTapAt(engine::Vec2 screen) const {
   using engine::Input;
   using Look = Arrivals::Look;
   const Look look = engine::PerRun<Arrivals>().look;
-  if (look == Look::Ground) return seconds <= 0;
   const double now = engine::Time::RealNow();
   if (look != Look::Below && now - shownAt_ < seconds) return false;
   const bool pressInHand = Input::IsPointerHeld() || Input::PointerWentUp();
   if (!pressInHand) return true;
   const double pressedAt = now - Input::SecondsSincePress();
   if (look == Look::Below) return !IsTooNewFor(pressedAt);
-  if (look == Look::Plain && pressedAt > shownAt_ && firstPressAt_ < shownAt_) firstPressAt_ = pressedAt;
   if (pressedAt <= shownAt_ + seconds) return false;
-  if (look == Look::Own) return true;
-  if (IsTooNewFor(pressedAt) && IsAimedBelow(screen)) return false;
-  return !(IsFirstPressSince(pressedAt) && IsOnHomeButtonBeside(screen));
-}
-
-bool ArrivalGrace::IsFirstPressSince(double pressedAt) const {
-  // The same press, read again as the finger lifts, comes out a hair apart.
-  constexpr double kSamePress = 0.01;
-  return firstPressAt_ >= shownAt_ && std::abs(firstPressAt_ - pressedAt) < kSamePress;
+  return look == Look::Own || !(IsTooNewFor(pressedAt) && IsAimedBelow(screen));
 }
 
 bool ArrivalGrace::IsTooNewFor(double pressedAt) const { return seconds > 0 && pressedAt < shownAt_ + kAimSeconds; }
 
-const engine::Node& ArrivalGrace::Panel() const {
+bool ArrivalGrace::IsAimedBelow(engine::Vec2 screen) const {
   // The panel's own parts, as its dimming, are no button beneath it: its shell is the outermost node with a grace.
   const engine::Node* panel = &GetNode();
   for (const engine::Node* up = panel; up; up = up->ParentNode()) {
     if (up->GetComponent<ArrivalGrace>()) panel = up;
   }
-  return *panel;
-}
-
-bool ArrivalGrace::HasOwnButtonAt(engine::Vec2 screen) const {
   // A button of its own at the point, such as a card's Claim, keeps the press: only what turns or blocks at a tap
   // anywhere gives it up.
-  const engine::Ref<engine::Node> own = ReceiverAt(screen, Arrivals::Look::Own);
-  return own && own->IsUnder(Panel()) && !SpansTheScreen(*own);
-}
-
-bool ArrivalGrace::IsAimedBelow(engine::Vec2 screen) const {
-  if (HasOwnButtonAt(screen)) return false;
-  const engine::Ref<engine::Node> below = ReceiverAt(screen, Arrivals::Look::Below);
-  return below && !below->IsUnder(Panel());
-}
-
-bool ArrivalGrace::IsOnHomeButtonBeside(engine::Vec2 screen) const {
-  // Not for a template that keeps every later press itself, as a guide's overlay does.
-  if (seconds <= 0) return false;
-  // Only a page that goes on at a tap anywhere, as the story's words do, gives way so: a box that came by itself keeps
-  // a tap beside it and answers it (ArrivalAnswer).
-  const engine::Node& panel = Panel();
-  const engine::Ref<engine::Node> own = ReceiverAt(screen, Arrivals::Look::Own);
-  if (!own || !own->IsUnder(panel) || !SpansTheScreen(*own) || IsOnThePanel(panel, screen)) return false;
-  const engine::Ref<engine::Node> ground = ReceiverAt(screen, Arrivals::Look::Ground);
-  if (!ground || ground->IsUnder(panel)) return false;
-  for (const engine::Node* up = ground.Get(); up; up = up->ParentNode()) {
-    if (const engine::Ref<ArrivalGrace> grace = up->GetComponent<ArrivalGrace>()) return grace->isHomeScreen_;
+  if (const engine::Ref<engine::Node> own = ReceiverAt(screen, Arrivals::Look::Own);
+      own && own->IsUnder(*panel) && !SpansTheScreen(*own)) {
+    return false;
   }
-  return false;
+  const engine::Ref<engine::Node> below = ReceiverAt(screen, Arrivals::Look::Below);
+  return below && !below->IsUnder(*panel);
 }
 
 bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {

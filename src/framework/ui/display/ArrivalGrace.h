@@ -27,35 +27,22 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   static void Describe(engine::Type<ArrivalGrace>& type);
   bool StopsTapAt(engine::Vec2 screen) const override;
   // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
-  // The home screen's panel is the ground that the others come over: its buttons are those that the player keeps in
-  // sight, and one of them still opens at the first press after a panel came over it by itself (IsAimedBelow).
-  void Arrive(bool byItself, bool isHomeScreen = false);
+  void Arrive(bool byItself);
 
  protected:
   void OnEnable() override;
 
  private:
-  // The panel's shell: the outermost node with a grace.
-  const engine::Node& Panel() const;
-  // Whether the panel has a button of its own there that keeps a press.
-  bool HasOwnButtonAt(engine::Vec2 screen) const;
   // Whether a press there, now, reaches a button beneath the panels that came too recently to be aimed at.
   bool IsAimedBelow(engine::Vec2 screen) const;
   // Whether it had shown too short a time, when a press began at that real time, for the press to be aimed at it.
   bool IsTooNewFor(double pressedAt) const;
-  // Whether the press that began then is the first since it showed: the player has not yet answered it.
-  bool IsFirstPressSince(double pressedAt) const;
-  // Whether a press there, the first since the panel came by itself, lands on a button of the home screen that shows
-  // beside what the panel draws: the player meant that button, which they know, and not words they had yet to read.
-  bool IsOnHomeButtonBeside(engine::Vec2 screen) const;
 
   // How long after it shows a press that begins still goes through. 0: only one that began before it showed, for what
   // answers a tap that it keeps itself, as a guide's overlay does, which also lets no press through to a button beneath
   // it later.
   double seconds = kGraceSeconds;
   double shownAt_ = 0;  // real time
-  bool isHomeScreen_ = false;
-  mutable double firstPressAt_ = -1;  // real time; below 0 while no press has begun since it showed
 };
 
 // The dimming behind a panel: it lets a tap through exactly when the panel that it dims does, so that the grace of a

@@ -74,7 +74,7 @@ Ref<BaseUI> UIManager::Show(const std::string& uiName, const ShowOptions& option
   // the ground that the others come over, and a template with a grace of its own keeps that one.
   if (const auto grace = shell->GetComponent<ArrivalGrace>()) {
     const bool isGround = options.layer < PanelLayer::kMain || uiName == kHomePanel;
-    grace->Arrive(!isGround && !AnswersTheHand() && !ui->GetComponent<ArrivalGrace>(), uiName == kHomePanel);
+    grace->Arrive(!isGround && !AnswersTheHand() && !ui->GetComponent<ArrivalGrace>());
   }
   info.Active();
   ui->InternalShow(options.param);
