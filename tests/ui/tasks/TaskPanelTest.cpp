@@ -36,19 +36,18 @@ TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
   const auto task = TaskManager::Instance().GetTaskList(TaskCategory::Daily).at(0);
   task->data.task_count = task->cfg->num;
   const auto panel = Open();
-  // The daily tab is marked while the other one is open; once it is open, its own claim button shows what is due.
+  // The daily tab's mark follows its claimable tasks, on whichever tab is open.
   const engine::Ref<engine::Node> dailyDot = panel->GetNode().FindDeep("dailyDot");
   ASSERT_TRUE(dailyDot);
   EXPECT_TRUE(Shows("TaskPanel/dailyDot"));
   EXPECT_FALSE(Shows("TaskPanel/normalDot"));
   Tap("TaskPanel/daily");
-  EXPECT_FALSE(Shows("TaskPanel/dailyDot"));
-  EXPECT_TRUE(dailyDot->IsActiveSelf());
+  EXPECT_TRUE(Shows("TaskPanel/dailyDot")) << "its own tab is open and a task there is still to claim";
 
   const int points = Save().GetWeekTaskPoint();
   Tap("dailyList/" + std::to_string(task->ID) + "/claim");
   EXPECT_EQ(Save().GetWeekTaskPoint(), points + task->cfg->active);
-  EXPECT_FALSE(dailyDot->IsActiveSelf());
+  EXPECT_FALSE(Shows("TaskPanel/dailyDot"));
   RunFor(2.5f);
   Tap("GetEverythingPanel/close");
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
