@@ -68,6 +68,7 @@ constexpr std::string_view kWorkBar = "hurry";
 // The home screen's buttons that the errands start from, in turn. The floor switch is one once there are two floors.
 constexpr std::string_view kFloorSwitch = "floors/closed";
 constexpr std::string_view kStore = "features/store";
+constexpr std::string_view kBuyMore = "HomePanel/buyMore";
 constexpr std::array<std::string_view, 7> kErrands = {
     kStore,          "features/staff", "features/recruit", "features/research", "HomePanel/tasks",
     "features/menu", kFloorSwitch};
@@ -236,10 +237,10 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
-  if (MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) || VisitMailAndSignIn(sight) ||
-      VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) || VisitBonds(sight) || VisitMarket(sight) ||
-      PlayChallenges(sight) || VisitCommissions(sight) || VisitOffers(sight) || GoShopping(sight) ||
-      VisitShopGoods(sight) || VisitShop(sight) || FollowTask(sight)) {
+  if (BuyMore(sight) || MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) ||
+      VisitMailAndSignIn(sight) || VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) ||
+      VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) || VisitCommissions(sight) ||
+      VisitOffers(sight) || GoShopping(sight) || VisitShopGoods(sight) || VisitShop(sight) || FollowTask(sight)) {
     return true;
   }
   if (const Sight::Spot* bar = sight.Find(kWorkBar)) {
@@ -327,8 +328,45 @@ bool Autoplayer::FollowTask(const Sight& sight) {
   return true;
 }
 
+bool Autoplayer::BuyMore(const Sight& sight) {
+  // While the furnishings still hold the next level, a player who has just bought one takes the offer to buy more.
+  const Sight::Spot* more = sight.Find(kBuyMore);
+  if (!more || !IsGoldForStore()) return false;
+  BeginErrand();
+  wasStoreErrand_ = true;
+  lastShopping_ = playthrough_.Seconds();
+  Tap(*more);
+  return true;
+}
+
+std::string_view Autoplayer::ErrandForTheHold() {
+  // The level's card says which score still holds it. Once the furnishings are met, a player goes to the staff or the
+  // menu for what is left at once, rather than when the round of errands comes to it.
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  if (!row || levels.GetLevelScore(ScoreType::Decor) < row->build) return {};
+  const int level = GameData::Instance().GetPlayerLevel();
+  if (StaffManager::Instance().GetAllStaffScore() < row->staff && staffHoldFollowed_ != level) {
+    staffHoldFollowed_ = level;
+    return "features/staff";
+  }
+  if (levels.GetLevelScore(ScoreType::Recipe) < row->food && menuHoldFollowed_ != level) {
+    menuHoldFollowed_ = level;
+    return "features/menu";
+  }
+  return {};
+}
+
 bool Autoplayer::GoShopping(const Sight& sight) {
   if (!Due(lastShopping_, kShoppingSeconds)) return false;
+  if (const std::string_view held = ErrandForTheHold(); !held.empty()) {
+    if (const Sight::Spot* button = sight.Find(held)) {
+      BeginErrand();
+      wasStoreErrand_ = false;
+      Tap(*button);
+      return true;
+    }
+  }
   // While the furnishings hold the next level and the gold may buy one, every other errand is to the store.
   const bool isStoreNext = !wasStoreErrand_ && IsGoldForStore();
   wasStoreErrand_ = false;

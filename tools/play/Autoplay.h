@@ -128,6 +128,10 @@ class Autoplayer {
   const Sight::Spot* BubbleToTap(const Sight& sight, std::string_view name);
   void TapBubble(const Sight::Spot& bubble);
   bool GoShopping(const Sight& sight);
+  // A purchase closes the store; the home screen then offers more for a few seconds while the gold buys more there.
+  bool BuyMore(const Sight& sight);
+  // Once decor no longer holds the next level, the errand to what still does, the first time at this level; else none.
+  std::string_view ErrandForTheHold();
 
   // The travelling merchant (AutoplayMerchant.cpp): goes to him, answers, sees him off.
   bool MeetMerchant(const Sight& sight);
@@ -308,11 +312,13 @@ class Autoplayer {
   std::set<std::string> promoted_;  // the pages whose star panel this errand has opened
   double savingFor_ = 0;            // the price of the story's next purchase, while it is out of reach
   double savingSince_ = 0;
-  double outOfReach_ = 0;         // the cheapest furnishing that the store's last whole walk showed out of reach
-  double walkOutOfReach_ = 0;     // and that this visit has seen so far
-  bool isStoreWalked_ = false;    // the store has been walked to its end since the last purchase there
-  bool wasStoreErrand_ = false;   // the last errand from the home screen was to the store
-  int levelHoldFollowed_ = -1;    // the level at which the level panel's decor bar was last followed to the store
+  double outOfReach_ = 0;        // the cheapest furnishing that the store's last whole walk showed out of reach
+  double walkOutOfReach_ = 0;    // and that this visit has seen so far
+  bool isStoreWalked_ = false;   // the store has been walked to its end since the last purchase there
+  bool wasStoreErrand_ = false;  // the last errand from the home screen was to the store
+  int levelHoldFollowed_ = -1;   // the level at which the level panel's decor bar was last followed to the store
+  int staffHoldFollowed_ = -1;   // and at which an errand went to the staff, or to the menu, for the score that held it
+  int menuHoldFollowed_ = -1;
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/IViewModel.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -21,6 +22,8 @@
 #include "play/NodeNames.h"
 #include "ui/growth/store/PriceTag.h"
 #include "ui/staff/detail/StaffDetailModel.h"
+#include "ui/tasks/TaskCell.h"
+#include "ui/tasks/TaskPanel.h"
 
 namespace play {
 
@@ -349,12 +352,30 @@ bool Autoplayer::Research(const Sight& sight) {
 }
 
 bool Autoplayer::ClaimTasks(const Sight& sight) {
-  for (const Sight::Spot& spot : sight.spots) {
-    if (spot.panel == sight.panel && HasName(*spot.node, "claim") && tried_.insert(PathOf(*spot.node)).second) {
-      return Tap(spot), true;
+  const auto claimable = [this](const Sight& seen) -> const Sight::Spot* {
+    for (const Sight::Spot& spot : seen.spots) {
+      if (spot.panel == seen.panel && HasName(*spot.node, "claim") && tried_.insert(PathOf(*spot.node)).second) {
+        return &spot;
+      }
     }
-  }
-  return Close(sight);
+    return nullptr;
+  };
+  if (const Sight::Spot* claim = claimable(sight)) return Tap(*claim), true;
+  // The task just claimed keeps its row, marked done, for a moment after its reward card; then the list settles, and
+  // the task that takes the row waits a moment more before it takes a tap. A player watches the list settle and reads
+  // the new row before deciding that nothing is left.
+  const auto tasks = Korvel::UIManager::Instance().FindUI<TaskPanel>();
+  if (!tasks || !tasks->IsSettling()) return Close(sight);
+  const auto isSettled = [&tasks] {
+    const auto cells = tasks->GetNode().GetComponentsInChildren<TaskCell>();
+    return !tasks->IsSettling() && std::ranges::none_of(cells, [](const auto& cell) { return cell->IsGoHeld(); });
+  };
+  playthrough_.WaitUntil(isSettled, TaskPanel::kClaimSettleSeconds + TaskCell::kGoSettleSeconds + kSettleStep);
+  SeeWhatCame();
+  const Sight settled = Sight::Look();
+  if (settled.panel != sight.panel) return true;
+  if (const Sight::Spot* claim = claimable(settled)) return Tap(*claim), true;
+  return Close(settled);
 }
 
 bool Autoplayer::BrowseMenu(const Sight& sight) {

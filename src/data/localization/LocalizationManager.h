@@ -54,6 +54,12 @@ class LocalizationManager : public ComponentSingleton<LocalizationManager> {
   // Listeners and components are each held once, however often they are added.
   void AddListener(const engine::Callback& listener);
   void RemoveListener(const engine::Callback& listener);
+  // The pair a component calls from OnEnable and OnDisable (or Awake and OnDestroy). Listen makes the manager when
+  // there is none yet; Unlisten never does, for it also runs while the scenes unload.
+  static void Listen(const engine::Callback& listener) { Instance().AddListener(listener); }
+  static void Unlisten(const engine::Callback& listener) {
+    if (const auto manager = Find()) manager->RemoveListener(listener);
+  }
   void Add(Core::ILocalization* item);
   void Remove(Core::ILocalization* item);
   void OnValueChange();

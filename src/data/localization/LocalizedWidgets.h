@@ -34,11 +34,9 @@ class Localization : public engine::Component {
   virtual void OnKeyChange() {}
   virtual void Load() = 0;
 
-  void Awake() override { LocalizationManager::Instance().AddListener({this, &Localization::Load}); }
+  void Awake() override { LocalizationManager::Listen({this, &Localization::Load}); }
   void Start() override { Load(); }
-  void OnDestroy() override {
-    if (auto manager = LocalizationManager::Find()) manager->RemoveListener({this, &Localization::Load});
-  }
+  void OnDestroy() override { LocalizationManager::Unlisten({this, &Localization::Load}); }
 
   // Sought on first use, so that a key can be set before the node has ever been active.
   T& Target() {

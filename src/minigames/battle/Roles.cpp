@@ -173,6 +173,9 @@ void RoleLoader::SwitchLogic(bool on) {
   if (const auto staff = display->GetComponent<Staff>()) staff->SetEnabled(on);
   if (const auto customer = display->GetComponent<Customer>()) customer->SetEnabled(on);
   if (const auto machine = display->GetComponent<StateMachine>()) machine->SetEnabled(on);
+  // A figure that the restaurant put away in the middle of a walk, such as a double whose time ran out, would walk on
+  // to where the restaurant had sent it, off the stage: the stage moves its cooks by its own mover.
+  if (const auto agent = display->GetComponent<engine::PathAgent>()) agent->SetEnabled(on);
   // The restaurant hides the figures that its own camera does not see, and the stage is far from it.
   for (const auto& cull : display->GetComponentsInChildren<CullRoleListener>(true)) {
     cull->SetEnabled(on);

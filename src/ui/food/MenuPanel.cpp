@@ -12,6 +12,7 @@
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/food/FoodDetailPanel.h"
 #include "ui/food/FoodStoryMgr.h"
 
@@ -76,6 +77,7 @@ void MenuPanel::BuildList(int mainType, int subType) {
   RefreshScore();
   dishes_.clear();
   for (const auto& row : rows_) dishes_.push_back(book.GetFoodData(row->id));
+  pointed_ = DishToPoint(rows_);
   foodList->Init(rows_.Count(), {this, &MenuPanel::FillCell});
 }
 
@@ -89,6 +91,19 @@ void MenuPanel::SortRows(FoodManager::Rows& rows) {
   });
 }
 
+int MenuPanel::DishToPoint(const FoodManager::Rows& rows) {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task || task->GetTaskType() != TaskType::UpgradeFood || task->CanComplete()) return 0;
+  const FoodManager& book = FoodManager::Instance();
+  int firstOwned = 0;
+  for (const auto& row : rows) {
+    if (!book.IsUnlockFood(row->id)) continue;
+    if (book.IsUpStarFood(row->id)) return row->id;
+    if (!firstOwned) firstOwned = row->id;
+  }
+  return firstOwned;
+}
+
 void MenuPanel::RefreshScore() {
   const FoodManager& book = FoodManager::Instance();
   const auto tier = book.FoodScroreConfig();
@@ -97,14 +112,21 @@ void MenuPanel::RefreshScore() {
 
 void MenuPanel::OnDishesChange() {
   RefreshScore();
+  pointed_ = DishToPoint(rows_);
   foodList->Refresh();
 }
 
 void MenuPanel::FillCell(const engine::ListCell& cell) {
-  cell.Get<MenuFoodCell>()->SetData(rows_[cell.index], &dishes_);
+  const auto dish = cell.Get<MenuFoodCell>();
+  dish->SetData(rows_[cell.index], &dishes_);
+  dish->ShowPointer(pointed_ != 0 && rows_[cell.index]->id == pointed_);
 }
 
 // --- A dish ---
+
+void MenuFoodCell::ShowPointer(bool shown) {
+  if (tips) tips->SetActive(shown);
+}
 
 void MenuFoodCell::Describe(engine::Type<MenuFoodCell>& type) {
   type.Required("icon", &MenuFoodCell::icon)
@@ -118,6 +140,7 @@ void MenuFoodCell::Describe(engine::Type<MenuFoodCell>& type) {
       .Required("awaitGroup", &MenuFoodCell::awaitGroup)
       .Required("lockGroup", &MenuFoodCell::lockGroup)
       .Required("stars", &MenuFoodCell::stars)
+      .Field("tips", &MenuFoodCell::tips)
       .Action("OnFoodInfoPanel", &MenuFoodCell::OnFoodInfoPanel);
 }
 

@@ -22,6 +22,9 @@ class MenuPanel : public Korvel::BaseUI {
   void OnShow(const std::any&) override;
   // Owned dishes first, best first; then the others by id.
   static void SortRows(FoodManager::Rows& rows);
+  // While the story task in hand asks for a dish's star, the dish of `rows` to open for it: the first owned one that
+  // can take its star now, else the first owned one. 0 for none.
+  static int DishToPoint(const FoodManager::Rows& rows);
 
  protected:
   void OnEnable() override;
@@ -40,6 +43,7 @@ class MenuPanel : public Korvel::BaseUI {
 
   FoodManager::Rows rows_;
   FoodDetailModel::Dishes dishes_;  // one for each row, empty for a dish not owned
+  int pointed_ = 0;                 // the dish that the hand points at, for a story task to give one a star
   int mainType_ = -1;
   int subType_ = -1;
   bool wasShown_ = false;
@@ -52,12 +56,14 @@ class MenuFoodCell : public UIBind {
 
   // Without a list, as in the preview, the details it opens have nothing to page through.
   void SetData(FoodManager::Row row, const FoodDetailModel::Dishes* dishes);
+  // The hand that shows which dish to open for the task in hand.
+  void ShowPointer(bool shown);
   void OnFoodInfoPanel();
 
  private:
   engine::Ref<engine::Image> icon, qualityBg, greyIcon, greyQualityBg;
   engine::Ref<engine::Label> nameText, awaitText, lockText;
-  engine::Ref<engine::Node> ownedGroup, awaitGroup, lockGroup;
+  engine::Ref<engine::Node> ownedGroup, awaitGroup, lockGroup, tips;
   engine::Ref<Korvel::StarLevelSlider> stars;
   FoodManager::Row row_;
   const FoodDetailModel::Dishes* dishes_ = nullptr;

@@ -47,7 +47,13 @@ constexpr int kNormalConversionText = 410301;
 constexpr int kMaxLevelConversionText = 410302;
 constexpr int kNextResearchText = 410330;
 constexpr int kShowTheRestText = 410333;  // Show the other {0}
+constexpr int kNewDishText = 410325;
 constexpr int kResearchesReadyText = 2147008;
+constexpr int kNextResearchReadyText = 410335;  // Inspiration for the next research (researches ready: {0})
+constexpr int kResearchTitle = 410303;
+constexpr int kTaskRewardTitle = 410336;
+constexpr int kTaskRewardWhy = 410337;     // For the task "{0}": a new dish
+constexpr int kDishExpText = 410334;       // +{0} exp
 constexpr int kMarketLevelText = 2160016;  // Market level {0}
 
 engine::List<int> MarketConstant(int row) {
@@ -171,7 +177,8 @@ void ResearchPanel::ShowAffordable(int owned) {
   const int cost = CostPerResearch();
   const int researches = owned / std::max(cost, 1);
   if (goalCaption) {
-    goalCaption->SetText(researches > 0 ? engine::Format(Text(kResearchesReadyText), researches)
+    // The caption names the bar, which fills to one research and stops full, and says how many the items buy.
+    goalCaption->SetText(researches > 0 ? engine::Format(Text(kNextResearchReadyText), researches)
                                         : Text(kNextResearchText));
   }
   // A button whose researches the player cannot pay for looks so; a tap on it still says what is missing.
@@ -271,6 +278,9 @@ void ResearchNoticePanel::Describe(engine::Type<ResearchNoticePanel>& type) {
       .Required("stars", &ResearchNoticePanel::stars)
       .Field("allButton", &ResearchNoticePanel::allButton)
       .Field("allText", &ResearchNoticePanel::allText)
+      .Field("amountCaption", &ResearchNoticePanel::amountCaption)
+      .Field("titleText", &ResearchNoticePanel::titleText)
+      .Field("whyText", &ResearchNoticePanel::whyText)
       .Action("OnHidePanel", &ResearchNoticePanel::OnHidePanel)
       .Action("OnShowAll", &ResearchNoticePanel::OnShowAll);
 }
@@ -280,6 +290,7 @@ namespace {
 // Dishes that a story brought, waiting for the home screen, and the food stories that follow their cards.
 struct HeldReveals {
   int holds = 0;
+  int taskText = 0;  // the task whose reward the held dishes are
   engine::List<FoodManager::ResearchFoodResult> results;
   engine::List<FoodStoryMgr::TypeRow> stories;
 };
@@ -288,7 +299,10 @@ HeldReveals& Held() { return engine::PerRun<HeldReveals>(); }
 
 }  // namespace
 
-ResearchNoticePanel::Hold::Hold() : queued_(FoodManager::Instance().FoodShowList().Count()) { ++Held().holds; }
+ResearchNoticePanel::Hold::Hold(int taskText) : queued_(FoodManager::Instance().FoodShowList().Count()) {
+  ++Held().holds;
+  if (taskText != 0) Held().taskText = taskText;
+}
 
 ResearchNoticePanel::Hold::~Hold() {
   --Held().holds;
@@ -316,7 +330,8 @@ bool ResearchNoticePanel::ShowHeld() {
   if (!held.results.empty()) {
     auto& queue = FoodManager::Instance().FoodShowList();
     for (const auto& result : std::exchange(held.results, {})) queue.push_back(result);
-    Korvel::UIManager::Instance().Show<ResearchNoticePanel>();
+    const int task = std::exchange(held.taskText, 0);
+    Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.param = TaskReward{task}});
     return true;
   }
   if (held.stories.empty()) return false;
@@ -333,8 +348,19 @@ void ResearchNoticePanel::ShowIfAny(int layer) {
   Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.layer = layer});
 }
 
-void ResearchNoticePanel::OnShow(const std::any&) {
+void ResearchNoticePanel::OnShow(const std::any& param) {
   scoreSum_ = 0;
+  // Over the research, or the food story that a new dish opened, the card takes the window's frame: one banner and
+  // one close show, not two. A reward card that came with the results is smaller, and is not taken for a window.
+  cover_.Apply(*this, /*onlyLarger=*/true);
+  // Dishes that a task gave come when the home screen is calm, maybe long after the task: the card says whose they
+  // are, so that it does not read as a research the player never started.
+  const auto* reward = std::any_cast<TaskReward>(&param);
+  if (titleText) titleText->SetText(Text(reward ? kTaskRewardTitle : kResearchTitle));
+  if (whyText) {
+    whyText->GetNode().SetActive(reward && reward->taskText != 0);
+    if (reward && reward->taskText != 0) whyText->SetText(engine::Format(Text(kTaskRewardWhy), Text(reward->taskText)));
+  }
   ShowNext();
 }
 
@@ -411,7 +437,12 @@ void ResearchNoticePanel::OnShowAll() {
     line.isDish = true;
     repeats.push_back(std::move(line));
   }
-  for (auto& line : repeats) dishes.push_back(std::move(line));
+  // A new dish's count would read as one of something, a repeat's as a number of dishes: each says what it is.
+  for (auto& line : dishes) line.numText = Text(kNewDishText);
+  for (auto& line : repeats) {
+    line.numText = engine::Format(Text(kDishExpText), line.num);
+    dishes.push_back(std::move(line));
+  }
   for (auto& line : items) dishes.push_back(std::move(line));
   const int layer = Korvel::UIManager::Instance().FindUILayerInfo(engine::Ref<Korvel::BaseUI>(this));
   OnHidePanel();
@@ -443,6 +474,10 @@ void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& resu
   const bool hasItem = row.repeatItem.Count() >= 2;
   amountIcon->GetNode().SetActive(hasItem);
   if (hasItem) ImageEx::SetSprite(amountIcon, row.repeatItem[0]);
+  if (amountCaption) {
+    amountCaption->GetNode().SetActive(hasItem);
+    if (hasItem) amountCaption->SetText(PropsManager::Instance().GetItemName(row.repeatItem[0]));
+  }
   amountText->SetText(fmt::format("X{}", hasItem ? row.repeatItem[1] : row.repeat));
 }
 

@@ -4,6 +4,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "ui/food/FoodStoryMgr.h"
+#include "ui/widgets/FrameCover.h"
 
 class FlyCell;
 class MenuPreviewPanel;
@@ -75,10 +76,11 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   static void ShowIfAny(int layer = Korvel::PanelLayer::kMain);
 
   // While one lives, as a story pays its rewards, the dishes that come wait for a calm home screen: their cards, and
-  // the food story that a new dish opens, come then, and not over whatever the player opens next.
+  // the food story that a new dish opens, come then, and not over whatever the player opens next. A hold for a task's
+  // reward names the task (its text id), and the card says so when it comes.
   class Hold {
    public:
-    Hold();
+    explicit Hold(int taskText = 0);
     ~Hold();
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
@@ -92,6 +94,10 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   static bool HasHeld();
   // Shows the next of what waits; true when something did.
   static bool ShowHeld();
+  // What the card says when it shows dishes that a task gave rather than a research.
+  struct TaskReward {
+    int taskText = 0;
+  };
 
   void OnShow(const std::any&) override;
   void OnHidePanel();
@@ -114,6 +120,9 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   engine::Ref<Korvel::StarLevelSlider> stars;
   engine::Ref<engine::Node> allButton;  // shown while more results wait
   engine::Ref<engine::Label> allText;
+  engine::Ref<engine::Label> amountCaption;  // names what a repeat brought besides
+  engine::Ref<engine::Label> titleText, whyText;
 
   int scoreSum_ = 0;
+  FrameCover cover_;  // over the research or a food story, one frame, banner and close show
 };

@@ -135,13 +135,12 @@ void GameHudBar::OnEnable() {
   events.Add(this, MsgType::PraisePointChange, {this, &GameHudBar::RefreshPraise});
   events.Add(this, MsgType::PraiseRollChange, {this, &GameHudBar::OnPraiseRoll});
   events.Add(this, MsgType::FlyEffectOver, {this, &GameHudBar::OnFlyEffectOver});
-  Korvel::LocalizationManager::Instance().AddListener({this, &GameHudBar::OnLanguageChange});
+  Korvel::LocalizationManager::Listen({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnDisable() {
   game::event().RemoveAll(this);
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->RemoveListener({this, &GameHudBar::OnLanguageChange});
+  Korvel::LocalizationManager::Unlisten({this, &GameHudBar::OnLanguageChange});
 }
 
 void GameHudBar::OnLevelPanel() { Korvel::UIManager::Instance().Show<PlayerLevelPanel>(); }

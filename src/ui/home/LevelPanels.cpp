@@ -320,7 +320,8 @@ void PlayerLevelupPanel::OnUpLevel() {
 namespace {
 
 constexpr float kFlightSeconds = 1.15f;
-// A number that lands late, after its icons' flight, is still read before the card goes.
+// A number that lands late, after its icons' flight, is still read, with the words that come with it, before the card
+// goes.
 constexpr float kLandedSeconds = 0.6f;
 constexpr int kScoreKindText[] = {110, 111, 112};
 
@@ -431,9 +432,10 @@ void PlayerLevelDetailPanel::Fill(ScoreType type, int cur, int score) {
 
 // The bar counts toward the next level: say how much it still lacks, and once the score is enough, that it is, or
 // which other scores still hold the level, so that the line never promises a level that another score keeps away.
-// `landing` is the score once the gain in flight has landed. The number on the bar may be caught mid-roll, but the
-// words speak of the score the player has now, from the gain's first frame: a shortfall counted from the rolling
-// number ("108/140, 32 more" over a staff score of 120) is a sum the player never has.
+// The words are a sum of the number above them, so they come only once that number is the score: while a gain flies
+// in and rolls up they are blank. Words of the landed score beside a number caught mid-roll ("713/725 +29, enough
+// here" over a roll from 698) read as a wrong sum, and words of the rolling number ("108/140, 32 more" over a staff
+// score of 120) name a shortfall that the player never has.
 void PlayerLevelDetailPanel::ShowNeed(int landing) {
   if (!needText) return;
   constexpr int kEnoughText = 2147014;
@@ -467,7 +469,7 @@ void PlayerLevelDetailPanel::ShowGain(int cur, int score) {
   ++_gain;
   _landed = false;
   _sinceLanded = 0;
-  ShowNeed(cur + score);
+  if (needText) needText->SetText("");
   flyPos ? FlyScore(cur, score) : FillBar(cur, score);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
 #include "game/restaurant/tables/Table.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr float kStallSeconds = 10;  // of waiting with no bill paid before the pill owns up
 constexpr int kBillsWaitText = 2089009;
+constexpr int kBillsQueueText = 2089022;  // with a cashier at work
 constexpr int kNoPlatesText = 2089010;
 
 }  // namespace
@@ -49,7 +52,11 @@ IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
     ++found.count;
   });
   if (found.count > 0) {
-    found.text = kBillsWaitText;
+    // With a cashier at work the gold does come in, one table at a time: the tag says who bills, so that a queue of
+    // bills reads as the till's pace and not as a restaurant that has stopped.
+    const auto cashiers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Cashier);
+    found.text = cashiers.empty() ? kBillsWaitText : kBillsQueueText;
+    if (!cashiers.empty()) found.who = cashiers.front()->Name();
     return found;
   }
   KitchenManager& kitchen = KitchenManager::Instance();
@@ -77,7 +84,7 @@ void IncomeWatch::Update() {
   const bool stalled = stalled_ >= kStallSeconds;
   place_ = stalled ? holdUp.place : nullptr;
   if (stalled) {
-    tagText->SetText(engine::Format(Korvel::LocalizationManager::GetString(holdUp.text), holdUp.count));
+    tagText->SetText(engine::Format(Korvel::LocalizationManager::GetString(holdUp.text), holdUp.count, holdUp.who));
   }
   tag->SetActive(stalled);
   pill->GetOrAddComponent<engine::CanvasGroup>()->effect =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -26,6 +28,7 @@ class IncomeWatch : public engine::Component {
     int text = 0;
     int count = 0;
     engine::Ref<engine::Node> place;
+    std::string who;  // the cashier at work, whose bills come one table at a time
   };
   static HoldUp FindHoldUp();
 

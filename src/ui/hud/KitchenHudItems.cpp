@@ -29,9 +29,9 @@ void TextTipsHudItem::Describe(engine::Type<TextTipsHudItem>& type) {
   type.Base<BaseHudItem>().Required("tipsText", &TextTipsHudItem::tipsText);
 }
 
-void TextTipsHudItem::Awake() {
-  Korvel::LocalizationManager::Instance().AddListener({this, &TextTipsHudItem::OnLanguageChange});
-}
+void TextTipsHudItem::Awake() { Korvel::LocalizationManager::Listen({this, &TextTipsHudItem::OnLanguageChange}); }
+
+void TextTipsHudItem::OnDestroy() { Korvel::LocalizationManager::Unlisten({this, &TextTipsHudItem::OnLanguageChange}); }
 
 void TextTipsHudItem::ShowTips(engine::Shared<OrderForm> order) {
   if (!order) return;

@@ -25,6 +25,7 @@ class TextTipsHudItem : public BaseHudItem {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void OnLanguageChange() { ShowTips(_order); }

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/TimeTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -33,7 +34,9 @@ namespace {
 
 constexpr int kPlatesOutText = 2089005;      // "Out of clean plates: wash up!"
 constexpr int kToWashText = 2089011;         // "to wash"
-constexpr int kPlatesLowText = 2089012;      // "to wash: plates low, sponge at {0}"
+constexpr int kPlatesLowText = 2089012;      // "to wash: at {0}, tap the sponge to wash up"
+constexpr int kSpongeComesText = 2089020;    // "At {0} dirty plates the kitchen stops cooking. A sponge comes ..."
+constexpr int kWasherWashesText = 2089021;   // "{0} washes up once {1} plates wait: nothing for you to do."
 constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sponge to wash up."
 constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
 constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
@@ -214,16 +217,9 @@ void WashHudItem::OnLanguageChange() {
   if (whyText && whyText->TextId() == 0 && !whyText->Text().empty()) ShowWhy();
 }
 
-void WashHudItem::OnEnable() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->AddListener({this, &WashHudItem::OnLanguageChange});
-}
+void WashHudItem::OnEnable() { Korvel::LocalizationManager::Listen({this, &WashHudItem::OnLanguageChange}); }
 
-void WashHudItem::OnDisable() {
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &WashHudItem::OnLanguageChange});
-  }
-}
+void WashHudItem::OnDisable() { Korvel::LocalizationManager::Unlisten({this, &WashHudItem::OnLanguageChange}); }
 
 void WashHudItem::OnWashing() {
   if (!_isDirtyDishMax || _isWashing) return;
@@ -240,6 +236,15 @@ void WashHudItem::OnWashing() {
   if (!_explainsWash) return;
   numText->SetText(SinkCountText(kitchen.DirtyDishCount(_floorType)));
   ShowWords(engine::Texts::Get(kFirstWashText), /*alarm=*/false);
+}
+
+void WashHudItem::SayWhoWashes() {
+  // A full sink has its sponge, and a wash under way its bar: the count answers only while the plates pile up.
+  if (_isDirtyDishMax || _isWashing) return;
+  const StaffManager::Staffs washers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer);
+  constexpr int kFull = KitchenManager::kMaxDirtyDishes;
+  Toast::Show(washers.empty() ? engine::Format(engine::Texts::Get(kSpongeComesText), kFull)
+                              : engine::Format(engine::Texts::Get(kWasherWashesText), washers[0]->Name(), kFull));
 }
 
 void WashHudItem::OnHide() {

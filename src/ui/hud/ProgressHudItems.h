@@ -70,6 +70,7 @@ class CookingHudItem : public DishProgressHudItem {
 // Over a sink: counts the floor's dirty dishes and, once the sink is full, washes them at a tap. The count warns as
 // the clean plates run low, and names what helps; the first time they run out, a finger points at the sponge and its
 // line says to tap it, until the player has washed up once, and that first wash says that it runs to its end by itself.
+// A tap on the filling sink says in full what comes at ten, and who washes up then.
 class WashHudItem : public BaseHudItem, public IHudAddProgress {
  public:
   static void Describe(engine::Type<WashHudItem>& type);
@@ -81,6 +82,9 @@ class WashHudItem : public BaseHudItem, public IHudAddProgress {
 
   void Init(FloorType floor);
   void OnWashing();
+  // A tap on the sink before it is full: it says who washes up, and when. The count itself takes no tap: a bubble with
+  // nothing to tap stays a note beside the work, and never comes to the screen's edge or says why as a call does.
+  void SayWhoWashes();
   void AddProgress(float progress) override { _t -= maxTime * progress; }
   void OnHide() override;
 

@@ -1,6 +1,7 @@
 #include "ui/hud/TalkHudItems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
@@ -15,7 +16,10 @@
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/roles/GuideRole.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "online/GameTime.h"
+#include "ui/hud/HudManager.h"
 #include "ui/items/ItemGridCell.h"
 
 void ChatHudItem::Describe(engine::Type<ChatHudItem>& type) {
@@ -28,6 +32,15 @@ void ChatHudItem::SetContent(const std::string& text, float seconds) {
   _totleTime = engine::ToInt(seconds);
   _initTime = engine::ClampToInt(TimeTool::GetTimeStamp(GameTime::UtcNow()));
   contentText->SetText(text);
+}
+
+bool ChatHudItem::IsSaid(const std::string& text) {
+  const auto huds = HudManager::Find();
+  if (!huds || text.empty()) return false;
+  return huds->LiveItems().Any([&](const engine::Ref<BaseHudItem>& item) {
+    const auto* chat = dynamic_cast<const ChatHudItem*>(item.Get());
+    return chat && chat->GetNode().IsActiveInHierarchy() && chat->contentText->Text() == text;
+  });
 }
 
 void ChatHudItem::OnUpdate() {
@@ -47,16 +60,9 @@ void ChatHudItem::OnHide() {
   contentText->SetText({});
 }
 
-void ChatHudItem::OnEnable() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->AddListener({this, &ChatHudItem::OnLanguageChange});
-}
+void ChatHudItem::OnEnable() { Korvel::LocalizationManager::Listen({this, &ChatHudItem::OnLanguageChange}); }
 
-void ChatHudItem::OnDisable() {
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &ChatHudItem::OnLanguageChange});
-  }
-}
+void ChatHudItem::OnDisable() { Korvel::LocalizationManager::Unlisten({this, &ChatHudItem::OnLanguageChange}); }
 
 void ChatHudItem::OnLanguageChange() {
   if (!autoRemoveByTime) return;
@@ -88,18 +94,14 @@ void TaskChatHudItem::OnEnable() {
   game::event().Add(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
   game::event().Add(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
   game::event().Add(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->AddListener({this, &TaskChatHudItem::OnLanguageChange});
-  }
+  Korvel::LocalizationManager::Listen({this, &TaskChatHudItem::OnLanguageChange});
 }
 
 void TaskChatHudItem::OnDisable() {
   game::event().Remove(MsgType::StoryTaskValChange, {this, &TaskChatHudItem::RefreshProgress});
   game::event().Remove(MsgType::PlayerScoreChange, {this, &TaskChatHudItem::RefreshNeed});
   game::event().Remove(MsgType::StaffDataChange, {this, &TaskChatHudItem::RefreshNeed});
-  if (const auto texts = Korvel::LocalizationManager::Find()) {
-    texts->RemoveListener({this, &TaskChatHudItem::OnLanguageChange});
-  }
+  Korvel::LocalizationManager::Unlisten({this, &TaskChatHudItem::OnLanguageChange});
 }
 
 void TaskChatHudItem::SetContent(const std::string& text) {
@@ -120,6 +122,18 @@ void TaskChatHudItem::RefreshProgress() {
 void TaskChatHudItem::OnUpdate() {
   BaseHudItem::OnUpdate();
   RefreshReady();
+  FollowZoom();
+}
+
+void TaskChatHudItem::FollowZoom() {
+  // Zoomed out, the bubble shrinks with the view, to no less than its smallest readable size, so that it keeps to its
+  // share of the room rather than covering the tables; zoomed in, it keeps its own size.
+  constexpr float kSmallest = 0.8f;
+  const auto cameras = CameraController::Find();
+  const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
+  if (!camera || camera->DefaultZoomRate() <= 0) return;
+  const float share = std::clamp(camera->ZoomRate() / camera->DefaultZoomRate(), kSmallest, 1.0f);
+  if (std::abs(GetNode().LocalScale().x - share) > 0.001f) GetNode().SetLocalScale({share, share, 1});
 }
 
 void TaskChatHudItem::RefreshReady() {
@@ -175,8 +189,10 @@ void OrderTalkHudItem::Describe(engine::Type<OrderTalkHudItem>& type) {
       .Field("showTime", &OrderTalkHudItem::showTime);
 }
 
-void OrderTalkHudItem::Awake() {
-  Korvel::LocalizationManager::Instance().AddListener({this, &OrderTalkHudItem::OnLanguageChange});
+void OrderTalkHudItem::Awake() { Korvel::LocalizationManager::Listen({this, &OrderTalkHudItem::OnLanguageChange}); }
+
+void OrderTalkHudItem::OnDestroy() {
+  Korvel::LocalizationManager::Unlisten({this, &OrderTalkHudItem::OnLanguageChange});
 }
 
 void OrderTalkHudItem::OnLanguageChange() {

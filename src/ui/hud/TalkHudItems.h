@@ -11,6 +11,8 @@ class ChatHudItem : public BaseHudItem {
 
   // With no time above 0, the bubble stays until its owner removes it.
   void SetContent(const std::string& text, float seconds);
+  // Somebody's bubble shows these words already: a second would say nothing new, and only cover what lies under it.
+  static bool IsSaid(const std::string& text);
   void OnUpdate() override;
   void OnRestShow() override;
   void OnHide() override;
@@ -48,6 +50,8 @@ class TaskChatHudItem : public BaseHudItem {
   void RefreshProgress();
   // A task that is done and waits for a tap on the bubble, for its reward or for Rosa's words, says so.
   void RefreshReady();
+  // Its size as the view zooms out.
+  void FollowZoom();
   // A task to reach a level says which of the level's scores are still short, and by how much.
   void RefreshNeed();
   void RefreshReward();
@@ -74,6 +78,7 @@ class OrderTalkHudItem : public BaseHudItem {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   void Update() override;

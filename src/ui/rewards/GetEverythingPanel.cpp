@@ -44,7 +44,7 @@ void GetEverythingItem::UpdateData(const ItemData& data) {
   EngineEx::SetSprite(iconImage, data.iconPath);
   EngineEx::SetSprite(qualityImage, data.qualityUrl);
   nameText->SetText(data.name);
-  numText->SetText(std::to_string(data.num));
+  numText->SetText(data.numText.empty() ? std::to_string(data.num) : data.numText);
 }
 
 void GetEverythingItem::OnOpenItemDetailPanel() {
@@ -101,12 +101,17 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
     const float shorter = *frameHeight - frame->SizeDelta().y;
     frame->SetAnchoredPosition({framePlace->x, framePlace->y - shorter / 2});
   }
+  // Over a window, such as the food stories or the task list, the window's banner and close button step back while
+  // the card shows: one banner, and one button to answer.
+  header_.Apply(*this);
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
   engine::StartRoutine(AllowClosingLater(), this);
   engine::StartRoutine(ShowLines(), this);
 }
+
+void GetEverythingPanel::OnHide() { header_.Restore(); }
 
 // Shown under another card, such as the new face of a recruit, it comes forward with its own small pop once that card
 // closes, so that the player sees a second card rather than take it for the screen behind.

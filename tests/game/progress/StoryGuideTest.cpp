@@ -147,12 +147,32 @@ TEST_F(StoryGuideTest, AStartFindsRosaWhereThePlayerLeftHerAndTellsTheTasksEndTh
   EXPECT_FALSE(CameraController::Instance().Main()->Sees(engine::Vec2(street)));
 }
 
-// Makes a story task of the first level, done before Rosa has told it, her current one.
+constexpr int kBusyTask = 1000012;  // research a dish: what Rosa is busy with while the player goes ahead of her
+
+// Counts a story task done, as the game reports it, with `inHand` as Rosa's task in hand at that moment.
+void CountDone(const TaskManager::LiveTask& task, const TaskManager::LiveTask& inHand) {
+  TaskManager& tasks = TaskManager::Instance();
+  task->SetTaskState(TaskState::Accepted);
+  task->data.task_count = 0;
+  tasks.curStoryTaskData = inHand;
+  tasks.AddTaskData(task->GetTaskType(), task->cfg->param, task->cfg->num);
+  ASSERT_TRUE(task->CanComplete()) << task->ID;
+}
+
+// Rosa's research task, told and still to do: the player's hand is free for anything else.
+TaskManager::LiveTask BusyTask(int count = 0) {
+  const TaskManager::LiveTask busy = TaskManager::Instance().GetTaskData(kBusyTask);
+  busy->SetTaskState(TaskState::StoryPlayed);
+  busy->data.task_count = count;
+  return busy;
+}
+
+// Makes a story task of the first levels her current one, done by the player while she was busy with another: ahead
+// of her, before she asked for it.
 TaskManager::LiveTask MakeCurrentTaskDoneAlready(int id) {
   TaskManager& tasks = TaskManager::Instance();
   const TaskManager::LiveTask task = tasks.GetTaskData(id);
-  task->SetTaskState(TaskState::Accepted);
-  task->data.task_count = task->cfg->num;
+  CountDone(task, BusyTask());
   tasks.curStoryTaskData = task;
   tasks.isGoStoryPos = false;
   tasks.endStory = TaskManager::EndStory::None;
@@ -164,21 +184,45 @@ bool IsDoneAlreadyLine(int talk) {
   return talk >= kFirstDoneAlreadyText && talk <= kLastDoneAlreadyText;
 }
 
-// The words before a task that the player has done already end with Rosa saying so, rather than only asking for it.
-// She has four ways of saying it and takes them in turn over the game, told to their end: none comes again before the
-// other three, whichever tasks they were, and a restart goes on with the next.
-TEST_F(StoryGuideTest, TheWordsBeforeATaskThatIsDoneAlreadySaySoInEachOfHerWaysInTurn) {
+// The words before a task that the player did on their own, ahead of her, end with Rosa saying so, rather than only
+// asking for it; a task done on her lead hears only her words for it. She has four ways of saying it and takes them in
+// turn over the game, told to their end: none comes again before the other three, whichever tasks they were, and a
+// restart goes on with the next.
+TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTurn) {
   StoryTaskManager& story = StoryTaskManager::Instance();
   TaskManager& tasks = TaskManager::Instance();
-  const auto task = MakeCurrentAssignTask(TaskState::Accepted);
+  const auto task = tasks.GetTaskData(kAssignTask);
   Korvel::RowList<Korvel::StoryConfig> own;
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());
-  for (const bool isDone : {false, true}) {
-    task->data.task_count = isDone ? task->cfg->num : 0;
+  enum class Done { Not, WithNoTaskInHand, WithTheTaskInHandDone, AsTheTaskInHand, WhileSheWasBusy };
+  const struct {
+    const char* what;
+    Done done;
+    bool saysSo;
+  } cases[] = {
+      {"still to do", Done::Not, false},
+      {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
+      {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
+      {"done once she had it in hand, its bubble up", Done::AsTheTaskInHand, false},
+      {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    switch (c.done) {
+      case Done::Not:
+        task->SetTaskState(TaskState::Accepted);
+        task->data.task_count = 0;
+        break;
+      case Done::WithNoTaskInHand: CountDone(task, nullptr); break;
+      case Done::WithTheTaskInHandDone: CountDone(task, BusyTask(1)); break;
+      case Done::AsTheTaskInHand: CountDone(task, task); break;
+      case Done::WhileSheWasBusy: CountDone(task, BusyTask()); break;
+    }
+    tasks.curStoryTaskData = task;
     story.OnOpenTaskStory(task->cfg->start_story);
-    ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (isDone ? 1 : 0)) << (isDone ? "done" : "to do");
-    EXPECT_EQ(IsDoneAlreadyLine(story.storyConfigs.back()->talk), isDone);
+    ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (c.saysSo ? 1 : 0));
+    EXPECT_EQ(IsDoneAlreadyLine(story.storyConfigs.back()->talk), c.saysSo);
     EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
   }
 

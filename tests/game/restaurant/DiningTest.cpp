@@ -1,3 +1,5 @@
+#include <map>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CustomerRows.h"
 #include "data/config/rows/StoryRows.h"
@@ -116,6 +118,21 @@ TEST_F(DiningTest, ABillIsPaidOnlyOnce) {
   const int gold = GameData::Instance().GetGold();
   FirstTable().PayTheBill();
   EXPECT_EQ(GameData::Instance().GetGold(), gold);
+}
+
+TEST_F(DiningTest, EachGuestWhoPaysGainsFavourOnceForTheBill) {
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
+  ASSERT_TRUE(group);
+  std::map<int, int> paying;  // guests of each kind at the table
+  for (const auto& customer : group->Customers()) ++paying[customer->Config()->id];
+  ASSERT_FALSE(paying.empty());
+  const auto favourOf = [](int kind) { return GameData::Instance().GetUnlockCustomerData(kind)->FavoExp(); };
+  std::map<int, int> before;
+  for (const auto& [kind, count] : paying) before[kind] = favourOf(kind);
+  ServeAndSettle(order);
+  FirstTable().PayTheBill();  // a second payment of the same bill counts for nothing
+  for (const auto& [kind, count] : paying) EXPECT_EQ(favourOf(kind), before[kind] + count) << "guest kind " << kind;
 }
 
 TEST_F(DiningTest, AnOrderWithNothingToCookIsServedAtOnce) {

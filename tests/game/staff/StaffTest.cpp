@@ -15,6 +15,8 @@
 #include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -32,8 +34,10 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "ui/hud/HudAddProgressUI.h"
+#include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
 #include "ui/hud/StaffHudItems.h"
+#include "ui/hud/TalkHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 
 namespace {
@@ -101,6 +105,39 @@ TEST_F(StaffTest, AFullSinkHoldsOrdersBackUntilTheWasherHasEmptiedIt) {
   AwaitOrderState(OrderState::AwaitCheckout);
   EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), 0);
   EXPECT_TRUE(engine::Scenes::FindComponent<WashHudItem>(false));
+}
+
+// Two of the staff who come to the same line at once say it once: a second bubble with the same words says nothing
+// new and only covers the bubbles under it.
+TEST_F(StaffTest, ALineThatABubbleShowsAlreadyIsNotSaidAgain) {
+  const engine::Ref<Staff> waiter = Employ(kWaiter, kWaiterPost);
+  ASSERT_TRUE(waiter);
+  RunFor(1);
+  const auto& config = *waiter->GetStaffData()->StaffConfig();
+  // Every line the waiter may say shows over the other staff already.
+  const engine::Ref<Staff> washer = Employ(kWasher, kWasherPost);
+  ASSERT_TRUE(washer);
+  std::vector<std::string> lines;
+  for (const auto* said : {&config.daze, &config.work}) {
+    for (const auto line : *said) lines.push_back(Korvel::LocalizationManager::GetString(line));
+  }
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines)
+    HudManager::Instance().AddHud<ChatHudItem>(washer->ChatHudHolder())->SetContent(line, 30);
+  const auto bubblesSaying = [](const std::string& line) {
+    int count = 0;
+    for (const auto& item : HudManager::Instance().LiveItems()) {
+      const auto chat = item.As<ChatHudItem>();
+      if (!chat || !chat->GetNode().IsActiveInHierarchy()) continue;
+      for (const auto& label : chat->GetNode().GetComponentsInChildren<engine::Label>()) count += label->Text() == line;
+    }
+    return count;
+  };
+  for (int i = 0; i < 4; ++i) {
+    waiter->Talk();
+    Step();
+  }
+  for (const std::string& line : lines) EXPECT_EQ(bubblesSaying(line), 1) << line;
 }
 
 // The count over the sink warns while there are still clean plates; the first time they run out with no washer at
@@ -306,6 +343,48 @@ TEST_F(SinkTest, ATapOnTheSinkWashesUpAndEachTapOnItOrItsBarVisiblyHurriesTheWas
   Await([&] { return kitchen.DirtyDishCount(FloorType::FirstFloor) == 0; });
 }
 
+// Before the sink is full nothing at it washes. A tap on the sink then says in full what comes at ten and who washes
+// up, rather than doing nothing; full, it still washes at a tap.
+TEST_F(SinkTest, ATapOnTheFillingSinkSaysWhoWashesUpAndWhen) {
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto toasts = [] {
+    std::vector<std::string> lines;
+    if (const auto toast = Korvel::UIManager::Instance().FindUI<Toast>()) {
+      for (const auto& label : toast->GetNode().GetComponentsInChildren<engine::Label>())
+        lines.push_back(label->Text());
+    }
+    return lines;
+  };
+  const engine::Ref<WashSink> sink = kitchen.GetWashSink(FloorType::FirstFloor);
+  const engine::Vec3 basin = sink->GetNode().Position() + engine::Vec3(0, 0.5f, 0);
+  const auto tapTheSink = [&] {
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(basin);
+    RunFor(1.5f);
+    playthrough.Tap(engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(basin)));
+    Step();
+  };
+  const std::string sponge = engine::Format(engine::Texts::Get(2089020), KitchenManager::kMaxDirtyDishes);
+  EXPECT_THAT(sponge, ::testing::HasSubstr(std::to_string(KitchenManager::kMaxDirtyDishes)));
+
+  Fill(WashHudItem::kLowAt);
+  tapTheSink();
+  EXPECT_THAT(toasts(), ::testing::Contains(sponge));
+  EXPECT_EQ(kitchen.DirtyDishCount(FloorType::FirstFloor), WashHudItem::kLowAt) << "and nothing is washed";
+
+  Employ(kWasher, kWasherPost);
+  Fill(2);
+  tapTheSink();
+  EXPECT_THAT(toasts(), ::testing::Contains(engine::Format(engine::Texts::Get(2089021),
+                                                           StaffManager::Instance().GetStaffData(kWasher)->Name(),
+                                                           KitchenManager::kMaxDirtyDishes)))
+      << "with a washer at work";
+  Dismiss(kWasherPost);
+
+  Fill(KitchenManager::kMaxDirtyDishes);
+  tapTheSink();
+  EXPECT_TRUE(kitchen.IsWashing()) << "a full sink washes at a tap";
+}
+
 // The home screen's call to wash up, given while nobody washes, ends once a wash is under way, though the count stays
 // full to the wash's end.
 TEST_F(SinkTest, TheIdleCallToWashUpEndsOnceAWashIsUnderWay) {
@@ -461,3 +540,18 @@ TEST(StaffSkillTest, ChargesStartFullAndComeBackOnlyAfterUse) {
 }
 
 }  // namespace
+
+// A bill left waiting turns the income pill's tag on. Without a cashier it counts the bills; with one at work it says
+// who bills, one table at a time, so that a queue at the till does not read as a restaurant that has stopped.
+TEST_F(StaffTest, TheBillsTagNamesTheCashierAtWork) {
+  const Ref<Staff> cashier = Employ(kCashier, kCashierPost);
+  cashier->SetEnabled(false);  // busy elsewhere: the bill waits
+  AwaitCheckout();
+  Korvel::UIManager::Instance().Show("HomePanel");
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  Await([] { return !play::FindShown("HomePanel/stalled/text").empty(); }, 20);
+  const std::string tag = play::FindShown("HomePanel/stalled/text").front()->GetComponent<engine::Label>()->Text();
+  const std::string name = StaffManager::Instance().GetStaffData(kCashier)->Name();
+  EXPECT_EQ(tag, engine::Format(engine::Texts::Get(2089022), 1, name));
+  EXPECT_NE(tag.find(name), std::string::npos) << tag;
+}

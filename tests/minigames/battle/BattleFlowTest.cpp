@@ -1,14 +1,20 @@
 #include <filesystem>
 
+#include "data/config/rows/PersonRows.h"
+#include "data/config/rows/StaffRows.h"
 #include "data/save/records/StreetMapRecords.h"
 #include "engine/anim/WorldFigure.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/services/DataFolder.h"
 #include "engine/ui/UiSpace.h"
+#include "framework/assets/Assets.h"
 #include "framework/core/ecs/EventSystem.h"
 #include "framework/core/tools/VariableArrayTs.h"
 #include "game/managers/staff/StaffSkillMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/roles/RoleManager.h"
+#include "game/roles/staff/Staff.h"
 #include "minigames/battle/ArenaSystem.h"
 #include "minigames/battle/BattleFixture.h"
 #include "minigames/battle/BattleFlow.h"
@@ -158,6 +164,48 @@ TEST_F(BattleTest, EveryRoundShowsItsCookOnBothSidesAlsoInASecondBattle) {
     Korvel::UIManager::Instance().Hide(Showing("BattleWinPanel") ? "BattleWinPanel" : "BattleFailPanel");
     Step(2);
   }
+}
+
+// The stage may take its figure of a cook from the figures that the restaurant has put away, such as a waiter's double
+// gone in the middle of a walk. That figure stays where its round puts it, and does not walk on to where the restaurant
+// had sent it: a waiter who did stood nowhere on the stage in the last round.
+TEST_F(BattleTest, ACookWhoseFigureTheRestaurantPutAwayMidWalkStaysAtItsStation) {
+  RoleManager& roles = RoleManager::Instance();
+  const engine::Ref<Staff> walker = roles.SpawnStaff(StaffManager::Instance().GetStaffData(kWaiter));
+  ASSERT_TRUE(walker);
+  const auto agent = walker->GetComponent<engine::PathAgent>();
+  ASSERT_TRUE(agent) << "a restaurant figure walks by its path agent";
+  Step(2);
+  const engine::Vec3 was = walker->GetNode().Position();
+  agent->SetDestination(engine::Vec2(was) + engine::Vec2(-4, -3));
+  Step(10);
+  ASSERT_GT(glm::distance(was, walker->GetNode().Position()), 0.1f) << "the figure is on its way";
+  const engine::Ref<engine::Node> figure(&walker->GetNode());
+  walker->AbandonWork();
+  roles.RecycleRole(walker);
+
+  Start(1, {kChef, 0, kCashier, 0, kWaiter, 0});
+  float furthest = 0;
+  const bool ended = playthrough.WaitUntil(
+      [&] {
+        const auto arenas = World().GetSystem<ArenaSystem>();
+        const RoundInfo* round = Rounds().CurrentRound();
+        if (CurrentState() == "BattleRunningStageNew" && round && round->round == 3 && Showing("BattleVSPanel")) {
+          for (const RoleEntity& role : round->Ours) {
+            const auto slot = arenas ? arenas->GetRoleArena(role) : nullptr;
+            const auto loader = role->Get<RoleLoader>();
+            if (!slot || !loader->obj() || !loader->obj()->IsActiveInHierarchy()) continue;
+            furthest = std::max(furthest, glm::distance(engine::Vec2(role->ts->obj->Position()),
+                                                        engine::Vec2(slot->nodes()->Get("workPos")->Position())));
+          }
+        }
+        return Showing("BattleWinPanel") || Showing("BattleFailPanel");
+      },
+      60);
+  ASSERT_TRUE(ended) << CurrentState();
+  ASSERT_EQ(Rounds().GetRoundInfo(3)->Ours[0]->Get<RoleLoader>()->obj(), figure)
+      << "the stage took the put-away figure";
+  EXPECT_LT(furthest, 1e-3f) << "our waiter walked off the stage";
 }
 
 // Each round's stations show only that round's cooks: from the moment a round's arena is on the stage, nobody of an

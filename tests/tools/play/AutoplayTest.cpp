@@ -4,18 +4,26 @@
 
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/food/FoodManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
+#include "play/Autoplay.h"
+#include "play/NodeNames.h"
 #include "play/Runner.h"
+#include "ui/tasks/TaskPanel.h"
 
 namespace play {
 namespace {
@@ -75,6 +83,8 @@ TEST(AutoplayTest, ItLevelsUpEveryDishWhosePriceItCanPay) {
   // Level 3 opens the first dishes' next stars, however far the eight minutes took the restaurant.
   if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
   const int level = GameData::Instance().GetPlayerLevel();
+  // With decor met, no other score keeps the gold from the dishes, wherever the eight minutes left the recipes.
+  LevelManager::Instance().AddLevelScore(ScoreType::Decor, LevelManager::Instance().PlayerLevelConfig()->build);
   std::map<int, int> due;  // the dishes whose next star is open, and their stars now
   for (const auto& dish : FoodManager::Instance().GetFoodDataList()) {
     if (!dish->IsMaxLevel() && dish->UpLevelConditions() <= level) due[dish->Id()] = dish->Level();
@@ -149,6 +159,72 @@ TEST(AutoplayTest, ABubbleThatDoesNotAnswerItsTapsHoldsNothingBehindIt) {
   EXPECT_LE(deadTaps, 3 * 7) << "a few taps at most for each minute that it is left alone";
   EXPECT_GT(orderTaps, 0) << output.str();
   EXPECT_NE(output.str().find("leaves a bubble that does not answer its taps"), std::string::npos);
+}
+
+// A claimed task keeps its row, marked done, for a moment after its reward card. The task that then takes the row,
+// done as well, is claimed before the list is closed, as a player who watches the list settle claims it.
+TEST(AutoplayTest, ItClaimsTheTaskThatTakesAClaimedOnesRow) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("claims", "gone Launcher 60\nautoplay 1").steps) runner.Take(step);
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(3);
+  const auto panel = Korvel::UIManager::Instance().Show<TaskPanel>();
+  runner.Game().Step(2);
+  ASSERT_FALSE(panel->Shown().empty());
+  const TaskManager::LiveTask first = panel->Shown().front();
+  const TaskManager::LiveTask next = TaskManager::Instance().GetTaskData(first->ID + 1);
+  ASSERT_TRUE(next) << "the group goes on";
+  for (const auto& task : panel->Shown()) ASSERT_FALSE(task->CanComplete()) << task->ID;
+  first->data.task_count = first->cfg->num;
+  panel->OnTagSelected();
+  runner.Game().Step(2);
+
+  Autoplayer autoplayer(runner.Game(), output);
+  bool isNextDone = false;
+  autoplayer.Play(0.5f, [&] {
+    // The first claim's reward completes the group's next task, which takes the row once the list settles.
+    if (first->Complete() && !isNextDone) {
+      next->data.task_count = next->cfg->num;
+      isNextDone = true;
+    }
+    return !Korvel::UIManager::Instance().FindUI<TaskPanel>();
+  });
+  ASSERT_TRUE(first->Complete()) << output.str();
+  EXPECT_TRUE(next->Complete()) << "the list was closed before it settled\n" << output.str();
+}
+
+// Level 3, with decor and the staff short of it, and gold for more than one furnishing.
+void AtLevelThree(Runner& runner) {
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("holds", "gone Launcher 60\nautoplay 7").steps) runner.Take(step);
+  if (GameData::Instance().GetPlayerLevel() < 3) LevelManager::Instance().SetPlayerLevel(3);
+  LevelManager& levels = LevelManager::Instance();
+  const auto row = levels.PlayerLevelConfig();
+  ASSERT_TRUE(row);
+  ASSERT_LT(levels.GetLevelScore(ScoreType::Decor), row->build);
+  ASSERT_LT(StaffManager::Instance().GetAllStaffScore(), row->staff);
+  PropsManager::Instance().AddProps(PropsManager::ItemId::Cash, 6'000);
+}
+
+// A purchase closes the store. While decor still holds the level and the gold buys more, the home screen's offer to buy
+// more takes the player straight back in, not an errand round later.
+TEST(AutoplayTest, AfterAPurchaseItTakesTheOfferToBuyMore) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  AtLevelThree(runner);
+  Autoplayer autoplayer(runner.Game(), output);
+  std::vector<double> opened;
+  bool wasOpen = false;
+  autoplayer.Play(1, [&] {
+    const bool isOpen = !FindShown("StorePanel").empty();
+    if (isOpen && !wasOpen) opened.push_back(runner.Game().Seconds());
+    wasOpen = isOpen;
+    return opened.size() >= 2;
+  });
+  ASSERT_EQ(opened.size(), 2u) << output.str();
+  EXPECT_LT(opened[1] - opened[0], 15) << "the second visit waited for the round of errands";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/MarketRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/scene/Node.h"
@@ -114,8 +115,18 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   for (const auto& title : play::FindShown("GetEverythingPanel/line/title")) {
     titles.insert(title->GetComponent<engine::Label>()->Text());
   }
+  // A dish's count says what it counts: a new dish is new, a repeat's number is the experience it brought.
+  std::multiset<std::string> counts;
+  for (const auto& count : play::FindShown("GetEverythingPanel/line/item/count")) {
+    counts.insert(count->GetComponent<engine::Label>()->Text());
+  }
   for (const auto& result : rest) {
     const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId);
+    if (result.type == FoodManager::ResearchFoodResult::ResultType::NoConversion) {
+      EXPECT_GE(counts.count(engine::Texts::Get(410325)), 1u) << result.foodId;
+    } else {
+      EXPECT_EQ(counts.count(std::to_string(result.point)), 0u) << "a bare number beside dish " << result.foodId;
+    }
     using enum FoodManager::ResearchFoodResult::ResultType;
     // A dish that came again names the kind of its repeat beside it, as its own card does.
     const std::string dish = Korvel::LocalizationManager::GetString(row->name);
@@ -129,6 +140,18 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
     }
   }
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
+  // Over the research, the card is the one banner and the one button to answer; the research's come back after it.
+  // Over the research, or the story that a new dish opened there, the card is the one banner and the one button to
+  // answer; the window's come back after it.
+  const auto window =
+      Korvel::UIManager::Instance().FindUI(Shows("FoodStoryPanel") ? "FoodStoryPanel" : "ResearchPanel");
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->GetNode().Find("frame/ribbon")->IsActiveSelf());
+  EXPECT_FALSE(window->GetNode().Find("frame/close")->IsActiveSelf());
+  Tap("GetEverythingPanel/close");
+  Step();
+  EXPECT_TRUE(window->GetNode().Find("frame/ribbon")->IsActiveSelf());
+  EXPECT_TRUE(window->GetNode().Find("frame/close")->IsActiveSelf());
 }
 
 // Over a window of a higher layer, as a won battle's, the rest comes on a card that shows there, not under it.
@@ -175,7 +198,8 @@ TEST_F(FoodScreensTest, ResearchWithoutEnoughItemsChangesNothing) {
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
   // The bar fills toward the next research and stops full; what it buys is said above it, and the count shows below.
   EXPECT_EQ(Text("ResearchPanel/goal"), "<color=#37A566>10</color>/10");
-  EXPECT_EQ(Text("ResearchPanel/goalCaption"), engine::Format(engine::Texts::Get(2147008), 4));
+  EXPECT_EQ(Text("ResearchPanel/goalCaption"), engine::Format(engine::Texts::Get(410335), 4))
+      << "the caption names the bar, and says what the held items buy";
   EXPECT_EQ(Text("ResearchPanel/owned/text"), "40");
   // What cannot be paid for looks so; what can, does not.
   const auto isGrey = [](const std::string& name) {
@@ -217,7 +241,8 @@ TEST_F(FoodScreensTest, ClosingTheResearchPanelDropsResultsNotShownYet) {
 TEST_F(FoodScreensTest, ADishFromAStoryWaitsForACalmHomeScreenAndItsStoryFollowsItsCard) {
   constexpr int kLemonadeRecipe = 11001, kLemonade = 20001;
   ASSERT_FALSE(Book().IsUnlockFood(kLemonade));
-  TaskManager::Instance().OnAddReward({kLemonadeRecipe, 1});
+  constexpr int kReachLevel3 = 460016;  // the task's text
+  TaskManager::Instance().OnAddReward({kLemonadeRecipe, 1}, kReachLevel3);
   EXPECT_TRUE(Book().IsUnlockFood(kLemonade));
   EXPECT_FALSE(Shows("FoodStoryPanel"));
   // The player is quick, and opens the recruit panel before the home screen has been calm for a moment.
@@ -236,10 +261,69 @@ TEST_F(FoodScreensTest, ADishFromAStoryWaitsForACalmHomeScreenAndItsStoryFollows
   EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kLemonade));
   EXPECT_TRUE(Shows("ResearchNoticePanel/new"));
   EXPECT_FALSE(Shows("FoodStoryPanel"));
+  // Coming by itself, the card says that it is a task's reward and whose, not a research's.
+  EXPECT_EQ(Text("ResearchNoticePanel/ribbon/title"), engine::Texts::Get(410336));
+  EXPECT_EQ(Text("ResearchNoticePanel/why"),
+            engine::Format(engine::Texts::Get(410337), engine::Texts::Get(kReachLevel3)));
   Tap("ResearchNoticePanel/next");
   Step();
   EXPECT_TRUE(Shows("FoodStoryPanel")) << "the dish's story follows its card";
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
+
+  // The next research's card is the research's again.
+  Korvel::UIManager::Instance().Hide("FoodStoryPanel");
+  Set(kInspiration, 10);
+  Korvel::UIManager::Instance().Show<ResearchPanel>();
+  Tap("ResearchPanel/researchOne");
+  Await("ResearchNoticePanel");
+  EXPECT_EQ(Text("ResearchNoticePanel/ribbon/title"), engine::Texts::Get(410303));
+  EXPECT_FALSE(Shows("ResearchNoticePanel/why"));
+}
+
+// A result card over the research, or over the food story that a new dish opened, takes that window's frame: one
+// banner and one close button show, not two of each. Alone, it keeps its own size. Its numbers are named.
+TEST_F(FoodScreensTest, AResultCardCoversTheWindowItComesOverBannerAndCloseAndNamesItsNumbers) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto rectOf = [](const Korvel::BaseUI& panel, const char* path) {
+    return panel.GetNode().Find(path)->GetComponent<engine::RectTransform>()->WorldRect();
+  };
+  Book().FoodShowList().push_back(Book().ResearchOneFood(kEggs));  // owned: a repeat, which opens nothing after
+  auto card = panels.Show<ResearchNoticePanel>();
+  RunFor(0.5f);
+  const engine::Rect alone = rectOf(*card, "frame");
+  Tap("ResearchNoticePanel/next");
+  Book().FoodShowList().push_back(Book().ResearchOneFood(kFirstFixedDishes[0]));
+  card = panels.Show<ResearchNoticePanel>();
+  RunFor(0.5f);
+  // What the three numbers of a new dish are: flavour, price and the restaurant's experience.
+  std::set<std::string> words;
+  for (const auto& label : play::FindShown("ResearchNoticePanel/new/Label")) {
+    words.insert(label->GetComponent<engine::Label>()->Text());
+  }
+  for (const int name : {111, 410307, 410329}) EXPECT_EQ(words.count(engine::Texts::Get(name)), 1u) << name;
+  Tap("ResearchNoticePanel/next");
+  ASSERT_FALSE(Shows("ResearchNoticePanel"));
+  panels.HideAllPanel();  // the recipe score's panel, which the new dish opened
+  Step();
+
+  for (const char* beneath : {"ResearchPanel", "FoodStoryPanel"}) {
+    SCOPED_TRACE(beneath);
+    const auto window = panels.Show(beneath);
+    RunFor(0.5f);
+    Book().FoodShowList().push_back(Book().ResearchOneFood(kEggs));  // owned: a repeat, which opens nothing after
+    card = panels.Show<ResearchNoticePanel>();
+    RunFor(0.5f);
+    EXPECT_EQ(rectOf(*card, "frame"), rectOf(*window, "frame"));
+    EXPECT_EQ(rectOf(*card, "frame/ribbon"), rectOf(*window, "frame/ribbon")) << "one banner";
+    EXPECT_EQ(rectOf(*card, "frame/close"), rectOf(*window, "frame/close")) << "one close button";
+    Tap("ResearchNoticePanel/next");
+    panels.Hide(beneath);
+    Step();
+  }
+  Book().FoodShowList().push_back(Book().ResearchOneFood(kEggs));
+  card = panels.Show<ResearchNoticePanel>();
+  RunFor(0.5f);
+  EXPECT_EQ(rectOf(*card, "frame"), alone);
 }
 
 TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience) {
@@ -283,6 +367,56 @@ TEST_F(FoodScreensTest, ADishLevelsUpOnlyWhenPaidAndCookiesStandInForExperience)
   EXPECT_EQ(Count(kCookie), 0);
   EXPECT_EQ(GameData::Instance().GetGoldPaidFor().Get("dish " + std::to_string(dish->Id())), gold);
   EXPECT_EQ(GameData::Instance().GetUnaccountedGold(), unaccounted);
+}
+
+// While the story task asks for a dish's star, the menu's hand shows which dish to open: one that can take its star
+// now, else the first owned one; no hand for any other task.
+TEST_F(FoodScreensTest, TheHandShowsTheDishToGiveAStar) {
+  constexpr int kAddAStar = 1000017;
+  GameData::Instance().SetPlayerLevel(3);
+  const auto pointed = [this] {
+    Korvel::UIManager::Instance().Hide<MenuPanel>();
+    Korvel::UIManager::Instance().Show<MenuPanel>();
+    Step(2);
+    std::vector<std::string> cells;
+    for (int i = 0; i < 6; ++i) {
+      const std::string cell = "MenuPanel/cell" + std::to_string(i);
+      if (!play::FindShown(cell + "/tips").empty()) cells.push_back(cell);
+    }
+    return cells;
+  };
+  EXPECT_THAT(pointed(), ::testing::IsEmpty()) << "no task asks for a star";
+
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kAddAStar);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kAddAStar;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  ASSERT_EQ(task->GetTaskType(), TaskType::UpgradeFood);
+  EXPECT_THAT(pointed(), ::testing::ElementsAre("MenuPanel/cell0")) << "none can take a star yet";
+
+  // The price of a later dish is in hand, and not that of the first, which has been given a star: the next costs
+  // more.
+  const auto dishAt = [&](int cell) {
+    Tap("MenuPanel/cell" + std::to_string(cell));
+    Await("FoodDetailPanel");
+    const auto dish = Detail().FoodData;
+    Korvel::UIManager::Instance().Hide<FoodDetailPanel>();
+    return dish;
+  };
+  const auto first = dishAt(0);
+  ASSERT_NE(first, nullptr);
+  Book().UpLevel(first->Id());
+  ASSERT_EQ(dishAt(0), first) << "best first, it leads the list";
+  const auto later = dishAt(1);
+  ASSERT_NE(later, nullptr);
+  const IntList costs = later->Costs();
+  for (int i = 0; i + 1 < costs.Count(); i += 2) Set(costs[i], costs[i + 1]);
+  ASSERT_TRUE(Book().IsUpStarFood(later->Id()));
+  ASSERT_FALSE(Book().IsUpStarFood(first->Id()));
+  EXPECT_THAT(pointed(), ::testing::ElementsAre("MenuPanel/cell1"));
+  TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
 TEST_F(FoodScreensTest, TheArrowsStepOverDishesThatAreNotOwned) {

@@ -219,40 +219,65 @@ TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {
 // The words under the bar speak of the score once the gain has landed, on every frame of the roll: a gain that brings
 // the score to what the level asks says so from its first frame ("17 /25 +25 ... 8 more" was the card caught in its
 // roll), and one that leaves it short names what is still lacking after it ("108/140, 32 more" over a score of 120).
-TEST_F(LevelPanelsTest, TheWordsUnderTheScoreNeverCountAShortfallThatTheGainMakesUp) {
+// The words under the number are a sum of it: while a gain flies in and rolls up they stay blank, and they come with
+// the landed number. They used to count the landed score from the gain's first frame, so that a card caught mid-roll
+// read "713/725 +29, enough here" over a score of 727.
+TEST_F(LevelPanelsTest, TheWordsUnderTheScoreAreASumOfTheNumberAboveThem) {
   LevelManager& levels = LevelManager::Instance();
   const int next = levels.PlayerLevel() + 1;
   const auto lacking = [&](int missing) { return engine::Format(engine::Texts::Get(2147015), next, missing); };
   const std::string shortfall = engine::Format(engine::Texts::Get(2147015), next, "");
   const int food = levels.PlayerLevelConfig()->food;
   const int build = levels.PlayerLevelConfig()->build;
+  const int staff = levels.PlayerLevelConfig()->staff;
   ASSERT_GT(food, 20);
   ASSERT_GT(build, 10);
+  ASSERT_GT(staff, 5);
   struct Gain {
     ScoreType type;
     int cur, score, most;
+    bool flies;
   };
-  for (const Gain gain : {Gain{ScoreType::Recipe, 0, food, food}, Gain{ScoreType::Recipe, food - 20, 60, food},
-                          Gain{ScoreType::Decor, 1, 6, build}}) {
-    SCOPED_TRACE(testing::Message() << gain.cur << " + " << gain.score << " of " << gain.most);
-    const bool makesItUp = gain.cur + gain.score >= gain.most;
-    levels.OnOpenPlayerLevelDetailPanel(gain.type, gain.cur, gain.score);
+  for (const Gain gain :
+       {Gain{ScoreType::Recipe, 0, food, food, false}, Gain{ScoreType::Recipe, food - 20, 60, food, false},
+        Gain{ScoreType::Decor, 1, 6, build, false}, Gain{ScoreType::Staff, staff - 5, 6, staff, true},
+        Gain{ScoreType::Staff, 0, 2, staff, true}}) {
+    SCOPED_TRACE(testing::Message() << gain.cur << " + " << gain.score << " of " << gain.most
+                                    << (gain.flies ? ", flying in" : ""));
+    const int landing = gain.cur + gain.score;
+    const bool makesItUp = landing >= gain.most;
+    levels.OnOpenPlayerLevelDetailPanel(gain.type, gain.cur, gain.score,
+                                        gain.flies ? std::optional(engine::Vec3(2, 1, 0)) : std::nullopt);
     Await("PlayerLevelDetailPanel/need");
-    bool rolled = false;
-    for (int frame = 0; frame < 70; ++frame) {  // the roll's second, and the frame that lands it
+    bool rolled = false, said = false;
+    for (int frame = 0; frame < 60 * 3 && !said;
+         ++frame) {  // the flight, the roll's second, and the frame that lands it
       const int shown = std::stoi(TextOf("PlayerLevelDetailPanel/current"));
       const std::string need = TextOf("PlayerLevelDetailPanel/need");
-      rolled |= shown > gain.cur && shown < gain.cur + gain.score;
-      if (makesItUp) {
-        EXPECT_EQ(need.find(shortfall), std::string::npos) << need << " at " << shown;
-        EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
-      } else {
-        EXPECT_EQ(need, lacking(gain.most - gain.cur - gain.score)) << "at " << shown;
+      rolled |= shown > gain.cur && shown < landing;
+      if (!need.empty()) {
+        said = true;
+        EXPECT_EQ(shown, landing) << "\"" << need << "\" under a number that has not landed";
+        if (makesItUp) {
+          EXPECT_EQ(need.find(shortfall), std::string::npos) << need;
+          EXPECT_NE(need.find(std::to_string(next)), std::string::npos) << need;
+        } else {
+          EXPECT_EQ(need, lacking(gain.most - landing));
+        }
       }
       Step();
     }
     EXPECT_TRUE(rolled);
-    EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(gain.cur + gain.score));
+    EXPECT_TRUE(said) << "the words never came";
+    EXPECT_EQ(TextOf("PlayerLevelDetailPanel/current"), std::to_string(landing));
+    // They stay with the number until the card goes, long enough to be read.
+    float read = 0;
+    for (; Panels().FindUI<PlayerLevelDetailPanel>() && IsShown("PlayerLevelDetailPanel/need") && read < 5;
+         read += 1.0f / 60) {
+      EXPECT_FALSE(TextOf("PlayerLevelDetailPanel/need").empty());
+      Step();
+    }
+    EXPECT_GE(read, 0.5f);
     RunFor(3);
     ASSERT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>());
   }

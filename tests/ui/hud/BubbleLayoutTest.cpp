@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -820,6 +821,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   ASSERT_TRUE(engine::Screen::Reach().Expanded(-200).Contains(spot->Center()));
   // Her feet just below the spot, so that her bubble's own place, over her head, lies on it; and lower, where it lies
   // on the spot's lower part.
+  int pinned = 0;
   for (const float below : {40.0f, 140.0f}) {
     SCOPED_TRACE(testing::Message() << below << " px below the spot");
     const engine::Vec2 feet{spot->Center().x, spot->min.y - below};
@@ -838,11 +840,55 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
                                  [&](const auto& p) { return p.item && bubble.IsUnder(p.item->GetNode()); });
     ASSERT_NE(it, placed.end());
     EXPECT_TRUE(glm::length(box.Center() - feet) < 420 || it->pinned) << "far from Rosa without its arrow";
+    // Standing off, its arrow shows the way to the spot, where the task is done, and not to her.
+    if (it->pinned) {
+      ++pinned;
+      const auto pins = play::FindShown("BubblePin");
+      ASSERT_EQ(pins.size(), 1u);
+      const engine::Node& arrow = *pins[0]->Find("arrow");
+      const engine::Vec2 way = now.Center() - engine::UiSpace::ToScreen(engine::Vec2(arrow.Position()));
+      const float toSpot = std::atan2(way.y, way.x) * 180.0f / 3.14159265f;
+      EXPECT_NEAR(std::remainder(arrow.LocalEulerAngles().z - toSpot, 360.0f), 0.0f, 4.0f);
+    }
     const std::vector<std::string> faults = play::LayoutFaults();
     EXPECT_TRUE(std::none_of(faults.begin(), faults.end(), [](const std::string& fault) {
       return fault.find("its task leads to") != std::string::npos;
     })) << ::testing::PrintToString(faults);
   }
+  EXPECT_GT(pinned, 0) << "the bubble never stood off, and its arrow went untried";
+  TaskManager::Instance().curStoryTaskData = nullptr;
+  rosa->HideStoryTalk();
+}
+
+// Zoomed out, the task bubble shrinks with the view, to a readable least, so that it covers no more of the room than
+// it did; zoomed in, it keeps its size.
+TEST_F(BubbleLayoutTest, TheTaskBubbleShrinksWithTheViewAsItZoomsOut) {
+  constexpr int kBuyTable2 = 1000008;
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuyTable2;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  rosa->GetNode().SetActive(true);
+  rosa->StoryTalk();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(rosa->GetNode().Position());
+  RunFor(1);
+  const auto width = [] { return BubbleLayout::BoundsOf(*play::FindShown("TaskChatHudItem/bubble").at(0))->Width(); };
+  const float atRest = width();
+  camera->SetupZoomRate(0.5f);  // as far out as the view goes
+  RunFor(0.5f);
+  const float out = width();
+  EXPECT_LT(out, 0.9f * atRest);
+  EXPECT_GE(out, 0.75f * atRest) << "still to be read";
+  camera->SetupZoomRate(2);  // as far in as it goes
+  RunFor(0.5f);
+  EXPECT_NEAR(width(), atRest, 1);
+  camera->ResetCamera();
   TaskManager::Instance().curStoryTaskData = nullptr;
   rosa->HideStoryTalk();
 }

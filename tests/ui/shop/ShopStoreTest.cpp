@@ -115,11 +115,14 @@ TEST_F(ShopStoreTest, TheDailyGiftIsTakenOnceADayAndTheDayRollsAgain) {
   Open();
   const std::vector<int> first = Goods();
   const int cookies = Count(ItemId::GourmetCookie);
+  // The tab's marker shows while the gift waits, also with the tab itself open.
+  EXPECT_TRUE(Shows("ShopPanel/tabs/store/dot"));
   Tap("ShopPanel/gift/claim");
   Await("GetEverythingPanel");
   EXPECT_EQ(Count(ItemId::GourmetCookie), cookies + 10);
   Korvel::UIManager::Instance().Hide("GetEverythingPanel");
   RunFor(0.5f);
+  EXPECT_FALSE(Shows("ShopPanel/tabs/store/dot"));
   EXPECT_FALSE(Shows("ShopPanel/gift/claim"));
   EXPECT_TRUE(Shows("ShopPanel/gift/claimed"));
   Roll();

@@ -1,9 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/PersonRows.h"
 #include "data/config/rows/StaffRows.h"
+#include "data/config/rows/TaskRows.h"
+#include "data/config/rows/WorkRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/TapAnswer.h"
 #include "engine/scene/RectTransform.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Texts.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/Toast.h"
@@ -21,6 +26,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
@@ -213,6 +219,47 @@ TEST_F(StaffScreensTest, TheLockedPostsTabLeavesThePlayerWhereTheyWere) {
   Tap("StaffPanel/posts");
   EXPECT_TRUE(Shows("recruitPage/preview"));
   EXPECT_FALSE(Shows("postsPage"));
+}
+
+// The posts page comes back at its top, where the player saw the dining room's posts the first time, rather than
+// where they left it; with the story task asking for a job's post, at that post's area.
+TEST_F(StaffScreensTest, ThePostsPageComesBackAtItsTopOrAtTheTasksPost) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto areas = [] {
+    return play::FindShown("StaffPanel/postsPage/areas").at(0)->GetComponent<engine::ListView>();
+  };
+  const auto reopen = [this] {
+    Korvel::UIManager::Instance().Hide("StaffPanel");
+    RunFor(0.3f);
+    StaffPanel::Open(StaffPanelType::Assign);
+    Await("StaffPanel/postsPage/areas");
+    Step(2);
+  };
+  reopen();
+  ASSERT_GT(areas()->MaxOffset().y, 100) << "a list long enough to scroll";
+  areas()->SetOffset(areas()->MaxOffset());
+  Step(2);
+  reopen();
+  EXPECT_EQ(areas()->Offset().y, 0);
+
+  // A story task for a kitchen post: the page opens where the kitchen's posts show.
+  constexpr int kStoryTask = 1000018;  // a task that asks for a post of a job
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kStoryTask);
+  row.type = static_cast<int>(TaskType::StaffWorkCountByJob);
+  const int lastArea = Korvel::ConfigMgr::GetAll<Korvel::StaffWorkConfig>().Count() - 1;
+  const auto lastPost = GameDataHelp::Instance().GetWorkConfigById(
+      Korvel::ConfigMgr::GetAll<Korvel::StaffWorkConfig>()[lastArea]->work_id[0]);
+  ASSERT_TRUE(lastPost);
+  GameData::Instance().UnlockWorkId(lastPost->id);
+  row.param = std::to_string(lastPost->job);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kStoryTask;
+  task->cfg = &row;
+  task->SetTaskState(TaskState::StoryPlayed);
+  TaskManager::Instance().curStoryTaskData = task;
+  reopen();
+  EXPECT_GT(areas()->Offset().y, 0) << "at the area of the job's first open post";
+  TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
 // "This one, the dining room waiter": Rosa's hand points at that post, and lies on no other, nor on its words.
@@ -528,6 +575,28 @@ TEST_F(PostsOverTheKitchenTest, ALockedPostWhoseStationStandsSaysTheStationWorks
   StaffPanel::Open(StaffPanelType::Assign);
   GameTest::Await("StaffPanel/post8/locked/tips");
   EXPECT_EQ(Text("StaffPanel/post8/locked/tips"), level + "\n" + engine::Texts::Get(2050058));
+  // In every language the words keep clear of the card's edges, at their own size.
+  for (const auto language : {Korvel::Language::EN, Korvel::Language::ZH_CN, Korvel::Language::ZH_TW,
+                              Korvel::Language::JA, Korvel::Language::KO, Korvel::Language::TH}) {
+    Korvel::LocalizationManager::Instance().SetLanguage(language);
+    Korvel::UIManager::Instance().Hide("StaffPanel");
+    StaffPanel::Open(StaffPanelType::Assign);
+    GameTest::Await("StaffPanel/post8/locked/tips");
+    RunFor(0.2f);
+    SCOPED_TRACE(Text("StaffPanel/post8/locked/tips"));
+    const engine::Node& tips = *play::FindShown("StaffPanel/post8/locked/tips").at(0);
+    const engine::Label& words = *tips.GetComponent<engine::Label>();
+    const engine::Rect card = play::FindShown("StaffPanel/post8").at(0)->GetRect()->WorldRect();
+    const engine::Rect box = tips.LocalToWorld().Bounds(words.TextBox());
+    constexpr float kMargin = 16 / engine::UiSpace::kPixelsPerUnit;  // 16 design pixels inside the card's frame
+    EXPECT_LE(box.max.x, card.max.x - kMargin);
+    EXPECT_TRUE(card.Expanded(-kMargin).Contains(box.min) && card.Expanded(-kMargin).Contains(box.max));
+    EXPECT_GT(words.FitScale(), 0.9f) << "shrunk to fit";
+  }
+  Korvel::LocalizationManager::Instance().SetLanguage(Korvel::Language::EN);
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+  StaffPanel::Open(StaffPanelType::Assign);
+  GameTest::Await("StaffPanel/post8/locked/tips");
   Tap("StaffPanel/post8");
   const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
   ASSERT_TRUE(toast);

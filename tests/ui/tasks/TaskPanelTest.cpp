@@ -36,9 +36,13 @@ TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
   const auto task = TaskManager::Instance().GetTaskList(TaskCategory::Daily).at(0);
   task->data.task_count = task->cfg->num;
   const auto panel = Open();
-  Tap("TaskPanel/daily");
+  // The daily tab's mark follows its claimable tasks, on whichever tab is open.
+  const engine::Ref<engine::Node> dailyDot = panel->GetNode().FindDeep("dailyDot");
+  ASSERT_TRUE(dailyDot);
   EXPECT_TRUE(Shows("TaskPanel/dailyDot"));
   EXPECT_FALSE(Shows("TaskPanel/normalDot"));
+  Tap("TaskPanel/daily");
+  EXPECT_TRUE(Shows("TaskPanel/dailyDot")) << "its own tab is open and a task there is still to claim";
 
   const int points = Save().GetWeekTaskPoint();
   Tap("dailyList/" + std::to_string(task->ID) + "/claim");

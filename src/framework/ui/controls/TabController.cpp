@@ -6,6 +6,7 @@ void TabItem::Describe(engine::Type<TabItem>& type) {
       .Required("onTrans", &TabItem::onTrans)
       .Required("offTrans", &TabItem::offTrans)
       .Field("contentTrans", &TabItem::contentTrans)
+      .Field("marksTrans", &TabItem::marksTrans)
       .Field("linkedTab", &TabItem::linkedTab)
       .Action("Choose", &TabItem::Choose);
 }
@@ -15,6 +16,7 @@ void TabItem::Selected(bool selected) {
   onTrans->SetActive(selected);
   offTrans->SetActive(!selected);
   if (contentTrans) contentTrans->SetActive(selected);
+  if (marksTrans) marksTrans->SetActive(!selected);
 }
 
 void TabItem::Choose() {

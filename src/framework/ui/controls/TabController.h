@@ -22,6 +22,7 @@ class TabItem : public engine::Component {
  private:
   std::string tabTag;
   engine::Ref<engine::Node> onTrans, offTrans, contentTrans;
+  engine::Ref<engine::Node> marksTrans;  // its dots and badges, which the open page shows for itself
   engine::Ref<TabController> linkedTab;
   bool isSelected = false;
 };

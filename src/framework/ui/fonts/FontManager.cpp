@@ -45,13 +45,12 @@ void FontManager::Awake() {
 }
 
 void FontManager::Start() {
-  Korvel::LocalizationManager::Instance().AddListener({this, &FontManager::OnLanguageChange});
+  Korvel::LocalizationManager::Listen({this, &FontManager::OnLanguageChange});
   OnLanguageChange();
 }
 
 void FontManager::OnDestroy() {
-  if (const auto texts = Korvel::LocalizationManager::Find())
-    texts->RemoveListener({this, &FontManager::OnLanguageChange});
+  Korvel::LocalizationManager::Unlisten({this, &FontManager::OnLanguageChange});
   if (curAsset && &engine::TextLayout::CurrentFont() == curAsset) engine::TextLayout::UseFont(nullptr);
 }
 

@@ -48,12 +48,11 @@ void UIManager::Awake() {
   shell->GetNode().AddComponent<ArrivalGrace>();
   shell->GetNode().AddComponent<ArrivalAnswer>();
   shellPool.CreatePool(shell, 0, GetNode());
+  // It can wake before the texts do; then it listens to nothing rather than make a second manager.
   if (const auto texts = LocalizationManager::Find()) texts->AddListener({this, &UIManager::DestroyHidden});
 }
 
-void UIManager::OnDestroy() {
-  if (const auto texts = LocalizationManager::Find()) texts->RemoveListener({this, &UIManager::DestroyHidden});
-}
+void UIManager::OnDestroy() { LocalizationManager::Unlisten({this, &UIManager::DestroyHidden}); }
 
 Ref<BaseUI> UIManager::Show(const std::string& uiName, const ShowOptions& options) {
   if (const Ref<BaseUI> showing = options.useInstance ? FindUI(uiName) : nullptr) return showing;

@@ -10,7 +10,8 @@ struct RewardItemData {
   std::string iconPath;
   std::string name;  // in the player's language
   int num = 0;
-  int itemId = 0;  // the dish id of a dish, the staff id of a staff member
+  std::string numText;  // shown for the count when set: for a line whose number is not a count of things
+  int itemId = 0;       // the dish id of a dish, the staff id of a staff member
   LotteryItemType type = LotteryItemType::None;
   std::string qualityUrl;  // frame sprite
   bool isShow = false;     // the reward pop-up lists it

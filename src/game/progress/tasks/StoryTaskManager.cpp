@@ -146,7 +146,10 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
   GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task || !task->HasStory(storyId)) return;
-  if (storyId == task->cfg->start_story && task->CanComplete()) SayIfDoneAlready(storyId);
+  // Her remark on a task done already is for one the player did on their own, ahead of her; a step that her words or
+  // a lesson led them through, or that came with the one before, hears her plain words.
+  if (storyId == task->cfg->start_story && task->CanComplete() && TaskManager::Instance().WasDoneAheadOfHer(task->ID))
+    SayIfDoneAlready(storyId);
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the

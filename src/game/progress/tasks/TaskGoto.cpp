@@ -1,6 +1,7 @@
 // TaskManager's "go" button: where a task of each type can be done.
 
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "data/config/GameDataHelp.h"
@@ -220,6 +221,26 @@ engine::Ref<FacilityInstance> TaskManager::WorldTargetOf(const RuntimeTaskData& 
                    : nullptr;
     }
     default: return nullptr;
+  }
+}
+
+std::string_view TaskManager::ButtonOf(const RuntimeTaskData& task) {
+  if (!task.cfg || task.CanComplete() || !CanGoto(task)) return {};
+  switch (task.GetTaskType()) {
+    case TaskType::UpgradeFood: return "HomePanel_btn_Menu";
+    case TaskType::UnlockRegion:
+    case TaskType::UnlockArea:
+    case TaskType::UnlockFacility:
+    case TaskType::BuyFacility: return "HomePanel_btn_Store";
+    case TaskType::EmployCount:
+    case TaskType::HasOrangeStaffCount: return "HomePanel_btn_Recruit";
+    case TaskType::UnlockFoodByCategory:
+    case TaskType::UnlockFood:
+    case TaskType::DevelopmentFood: return "HomePanel_btn_Research";
+    case TaskType::StaffWorkCountByJob:
+    case TaskType::StaffLevelUp:
+    case TaskType::HasLevelStaffCount: return "HomePanel_btn_Staff";
+    default: return {};
   }
 }
 

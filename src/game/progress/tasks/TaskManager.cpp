@@ -6,6 +6,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
+#include "game/guide/GuideManager.h"
 #include "game/merchant/TravellingMerchantShop.h"
 #include "game/progress/challenges/BreakingTaskMgr.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -143,11 +144,22 @@ int TaskManager::GetStoryTaskList(int taskId) const {
 void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int num) {
   const std::optional<int> reported = param.empty() ? 0 : engine::ParseInt(param);
   for (const LiveTask& task : taskGroup.Get(taskType)) {
+    const bool wasDone = task->CanComplete();
     if (!task->Count(reported, num)) continue;
+    if (!wasDone) NoteIfDoneAheadOfHer(task);
     Mark(task->taskCategory);
     OnCounted(task);
   }
   SavaData();
+}
+
+void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
+  if (task->taskCategory != TaskCategory::Story || !task->IsUntold() || !task->CanComplete()) return;
+  // Once the task in hand is done, what follows it (its reward's level, her words' next step) came on her lead.
+  const LiveTask& inHand = curStoryTaskData;
+  if (!inHand || inHand == task || inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete()) return;
+  if (Core::GuideManager::Instance().isOpen()) return;
+  if (!doneAheadOfHer.Contains(task->ID)) doneAheadOfHer.push_back(task->ID);
 }
 
 void TaskManager::OnCounted(const LiveTask& task) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/core/singletons/Singleton.h"
 #include "game/progress/tasks/RuntimeTaskData.h"
 
@@ -30,6 +32,10 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
 
   // Counts one report. The game makes them with TaskUtil::Send.
   void AddTaskData(TaskType taskType, const std::string& param = {}, int num = 1);
+  // The story task was done by the player's own hand before Rosa came to it: while she was busy with another task
+  // that was still to do, and no lesson led them. A task done on her last words, in a lesson, or on the way to the
+  // step she asked for was not.
+  bool WasDoneAheadOfHer(int taskId) const { return doneAheadOfHer.Contains(taskId); }
   // The first completes a task that has reached its target, the second any task. Neither pays.
   void CompleteTask(int id);
   void SetTaskComplete(LiveTask task);
@@ -56,6 +62,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   // The slot of the world that the task asks the player to see to while it is still to do: where the furnishing to buy
   // goes, or the table or counter where a chore of its kind waits. Null for a task with no such place.
   static engine::Ref<FacilityInstance> WorldTargetOf(const RuntimeTaskData& task);
+  // The name of the home screen's button that opens where the task is done while it is still to do, such as the
+  // Menu's for a dish's star or the Store's for a table to buy; empty for a task done elsewhere.
+  static std::string_view ButtonOf(const RuntimeTaskData& task);
 
   // --- The story task in hand (TaskStory.cpp) ---
 
@@ -74,8 +83,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void GetStoryReward(int storyId, const Pairs& rewards = {});
   // Pays and finishes it, when `storyId` is its end story.
   void OnGetStoryTaskReward(int storyId);
-  // Grants rewards from where the guide character stands.
-  void OnAddReward(const Pairs& rewards);
+  // Grants a task's rewards from where the guide character stands; `taskText` names the task on the card of a dish
+  // among them.
+  void OnAddReward(const Pairs& rewards, int taskText = 0);
   // Lets the first bubble that the task is about show its pointing finger.
   void CheckShowFingerHud(LiveTask task);
   void RestStoryTask() { curStoryTaskData = nullptr; }
@@ -117,6 +127,7 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void DrawDailyTasks();
   void InitTaskGroup();
   void OnCounted(const LiveTask& task);
+  void NoteIfDoneAheadOfHer(const LiveTask& task);
   void Mark(TaskCategory category) { modify |= BitOf(category); }
   static int BitOf(TaskCategory category) { return 1 << static_cast<int>(category); }
   static void Finish(RuntimeTaskData& task);
@@ -126,5 +137,6 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   engine::OrderedMap<TaskCategory, Tasks> taskDataMap;
   engine::OrderedMap<int, Row> taskCfgMap;
   engine::OrderedMap<TaskCategory, engine::List<Row>> taskCfgGroupMap;
-  int modify = 0;  // a bit for each category that has changed
+  int modify = 0;                    // a bit for each category that has changed
+  engine::List<int> doneAheadOfHer;  // story tasks, for as long as the game runs
 };

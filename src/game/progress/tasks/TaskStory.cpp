@@ -80,14 +80,14 @@ void TaskManager::GetStoryReward(int storyId, const Pairs& rewards) {
     GetTaskReward(task);
     if (IsEndStoryDue()) endStory = doneAlready ? EndStory::FollowsStart : EndStory::Due;
   }
-  OnAddReward(rewards);
+  OnAddReward(rewards, task->cfg->info);
   SaveData(TaskCategory::Story);
 }
 
 void TaskManager::OnGetStoryTaskReward(int storyId) {
   const LiveTask task = curStoryTaskData;
   if (!task || storyId != task->cfg->end_story) return;
-  OnAddReward(task->cfg->reward);
+  OnAddReward(task->cfg->reward, task->cfg->info);
   Finish(*task);
   Core::GuideTargetManager::Instance().guideRunning = Core::GuideRunning::None;
   curStoryTaskData = nullptr;
@@ -96,9 +96,10 @@ void TaskManager::OnGetStoryTaskReward(int storyId) {
   SaveData(TaskCategory::Story);
 }
 
-void TaskManager::OnAddReward(const Pairs& rewards) {
-  // A dish among the rewards is shown once the home screen is calm, not over what the player opens next.
-  const ResearchNoticePanel::Hold dishesWait;
+void TaskManager::OnAddReward(const Pairs& rewards, int taskText) {
+  // A dish among the rewards is shown once the home screen is calm, not over what the player opens next, and its card
+  // names the task.
+  const ResearchNoticePanel::Hold dishesWait(taskText);
   const auto guide = StoryTaskManager::Instance().guideRole;
   const engine::Vec3 from = guide ? guide->GetNode().Position() : engine::Vec3(0);
   for (int i = 0; i + 1 < rewards.Count(); i += 2) {

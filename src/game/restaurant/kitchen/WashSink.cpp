@@ -40,5 +40,8 @@ void WashSink::AddOrderSlider(float orderTime, engine::Ref<IHudAddProgress> work
 void WashSink::OnTap() {
   // A bar goes back to the pool once full, and may be lent to a table after: it is the wash's while it hurries it.
   if (bar && barWork && bar->GetNode().IsActiveInHierarchy() && bar->hudAddProgress() == barWork) return bar->Hurry();
-  if (hud && hud->GetNode().IsActiveInHierarchy()) hud->OnWashing();
+  if (!hud || !hud->GetNode().IsActiveInHierarchy()) return;
+  // A full sink washes; one that is filling says what comes at ten, and who washes up then.
+  hud->OnWashing();
+  hud->SayWhoWashes();
 }

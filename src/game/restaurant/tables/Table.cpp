@@ -1,6 +1,7 @@
 #include "game/restaurant/tables/Table.h"
 
 #include "data/config/GameConstant.h"
+#include "data/config/rows/CustomerRows.h"
 #include "data/save/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -14,6 +15,8 @@
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/attributes/CompAttribute.h"
 #include "game/restaurant/facilities/Destination.h"
+#include "game/restaurant/guests/Customer.h"
+#include "game/restaurant/guests/CustomerData.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/tables/SceneItems.h"
@@ -26,6 +29,10 @@
 #include "ui/hud/TableHudItems.h"
 
 namespace {
+
+// The favour a guest gains each time they pay: the guest handbook's bar, its rewards and the favourite dishes it
+// opens grow with the visits of that kind of guest.
+constexpr int kFavourPerPaidVisit = 1;
 
 void NoteService() {
   InteractiveChecker::Instance().ActiveInteractive(InteractiveChecker::InteractiveType::ServeCustomer);
@@ -188,6 +195,12 @@ void Table::PayTheBill() {
   const int profit = orderForm->Profit();
   GameData::Instance().AddGold(profit, GetNode().Position(), /*flag=*/1, /*isFood=*/true);
   PraiseManager::Instance().CalcPraise(*orderForm);
+  for (const auto& customer : customerGroup->Customers()) {
+    if (!customer || !customer->Config()) continue;
+    if (const auto favour = GameData::Instance().GetUnlockCustomerData(customer->Config()->id)) {
+      favour->AddFavoExp(kFavourPerPaidVisit);
+    }
+  }
   KitchenManager::Instance().AddDirtyDiskCount(FloorOf(Region()));
   UpdateHud();
 

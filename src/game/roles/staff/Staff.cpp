@@ -240,7 +240,10 @@ void Staff::Talk() {
   const auto& lines = isIdle ? staffData->StaffConfig()->daze : staffData->StaffConfig()->work;
   if (lines.empty()) return;
   const std::string text = Korvel::LocalizationManager::GetString(engine::Random::Pick(lines));
-  if (!text.empty()) HudManager::Instance().AddHud<ChatHudItem>(chatHudHolder)->SetContent(text, kTalkSeconds);
+  // A line that somebody's bubble shows already is not said again over it.
+  if (!text.empty() && !ChatHudItem::IsSaid(text)) {
+    HudManager::Instance().AddHud<ChatHudItem>(chatHudHolder)->SetContent(text, kTalkSeconds);
+  }
 }
 
 void Staff::ResetTalkInterval() { talkcd = staffData->StaffConfig()->talkInterval; }

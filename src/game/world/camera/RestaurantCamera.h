@@ -19,6 +19,7 @@ class RestaurantCamera : public engine::Component {
 
   RestaurantRegion Region() const { return region; }
   float ZoomRate() const { return zoomRate; }
+  float DefaultZoomRate() const { return defaultZoomRate; }
   // The point that the view centres on, and the height of the world that it shows.
   engine::Vec3 LookPoint() const;
   float ViewHeight() const;

@@ -31,6 +31,12 @@ bool IsInFront(const Korvel::BaseUI& screen) {
   });
 }
 
+// A passing notice stands over the screen.
+bool IsPassedOver(const Korvel::BaseUI& screen) {
+  return Korvel::UIManager::Instance().ShowingList().Any(
+      [&](const Korvel::UIInfo& info) { return info.ui && info.ui.Get() != &screen && IsPassing(*info.ui); });
+}
+
 // The player's hand is at work elsewhere: it has touched or moved a moment ago, and not on its way to the button.
 bool IsHandElsewhere(const engine::Node& button) {
   constexpr float kAimMargin = 60;  // design pixels round the button in which a pointer still aims at it
@@ -50,6 +56,7 @@ void StoreBuyMore::Update() {
   std::optional<StorePanel::Place>& place = StorePanel::PlaceLeft();
   if (!place) {
     isOffered_ = false;
+    turnedAway_ = false;
     shownFor_ = 0;
     return button->SetActive(false);
   }
@@ -57,9 +64,12 @@ void StoreBuyMore::Update() {
   const auto home = GetComponentInParent<Korvel::BaseUI>();
   const bool isCalm = home && IsInFront(*home);
   if (isCalm && !std::exchange(isOffered_, true) && !StoreGuide::HasSomethingToBuyAnywhere()) place.reset();
-  // Its time runs while the player does something else: one who looks the screen over, or reaches for the button,
-  // still finds it there.
-  if (isCalm && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();
+  // Its time runs once the player has turned to something else, with a press away from it, and while they go on with
+  // it: one who looks the screen over, or reaches for the button, still finds it there. Nor does it run while the
+  // purchase's score card rolls up over the screen and the view goes to what was bought, which the eye follows.
+  const bool inPlainView = isCalm && button->IsActiveSelf() && !IsPassedOver(*home);
+  if (inPlainView && engine::Input::PointerWentDown() && IsHandElsewhere(*button)) turnedAway_ = true;
+  if (inPlainView && turnedAway_ && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();
   if (shownFor_ >= kOfferSeconds) place.reset();
   button->SetActive(place && isCalm);
 }

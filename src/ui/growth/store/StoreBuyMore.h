@@ -11,7 +11,8 @@ class StoreBuyMore : public engine::Component {
 
   void OnTap();
 
-  // Counted while the home screen is in front and the player's hand is busy away from the button.
+  // Counted while the home screen is in front with nothing passing over it, once the player has pressed away from the
+  // button, and while their hand is busy away from it.
   static constexpr float kOfferSeconds = 8.0f;
 
  protected:
@@ -20,5 +21,6 @@ class StoreBuyMore : public engine::Component {
  private:
   engine::Ref<engine::Node> button;
   bool isOffered_ = false;
+  bool turnedAway_ = false;  // the player has pressed away from it since it came
   float shownFor_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "ui/growth/store/StoreGuide.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
@@ -72,9 +74,9 @@ int DecorLacking() {
 
 bool DecorHoldsTheLevel() { return DecorLacking() > 0; }
 
-// Of what the gold buys now: while decor holds the next level back, what brings the level nearest, the cheapest of
-// those that make up the whole lack; else the most decor for the gold. The cheaper of two alike, and of two that are
-// alike in that too, the one in the region at hand.
+// Of what the gold buys now: while decor holds the next level back and the gold makes up the whole lack, what brings
+// the level nearest, the cheapest of those that make up the whole lack; else the most decor for the gold. The cheaper
+// of two alike, and of two that are alike in that too, the one in the region at hand.
 engine::Ptr<const FacilityConfig> BestAffordable(int nearRegion) {
   const int gold = GameData::Instance().GetGold();
   const int lacking = DecorLacking();
@@ -91,10 +93,28 @@ engine::Ptr<const FacilityConfig> BestAffordable(int nearRegion) {
     const int64_t left = int64_t{a.score} * price(b), right = int64_t{b.score} * price(a);
     return left != right ? left > right : cheaperOrNearer(a, b);
   };
-  engine::Ptr<const FacilityConfig> best;
+  std::vector<engine::Ptr<const FacilityConfig>> affordable;
   for (const auto& facility : GameDataHelp::Instance().GetAllFacilityConfig()) {
-    if (!IsOfferedForGold(*facility) || price(*facility) > gold) continue;
-    if (!best || (lacking > 0 ? forTheLevel(*facility, *best) : forTheGold(*facility, *best))) best = facility;
+    if (IsOfferedForGold(*facility) && price(*facility) <= gold) affordable.push_back(facility);
+  }
+  // The biggest step saves visits only while the gold makes up the whole lack anyway. With less gold, a big step
+  // at a poor rate leaves the level further off than the same gold spent where it brings the most decor.
+  bool isLackPaid = false;
+  if (lacking > 0) {
+    std::vector<engine::Ptr<const FacilityConfig>> byRate = affordable;
+    std::ranges::sort(byRate, [&](const auto& a, const auto& b) { return forTheGold(*a, *b); });
+    int64_t spent = 0;
+    int decor = 0;
+    for (const auto& facility : byRate) {
+      if (decor >= lacking) break;
+      spent += price(*facility);
+      decor += facility->score;
+    }
+    isLackPaid = decor >= lacking && spent <= gold;
+  }
+  engine::Ptr<const FacilityConfig> best;
+  for (const auto& facility : affordable) {
+    if (!best || (isLackPaid ? forTheLevel(*facility, *best) : forTheGold(*facility, *best))) best = facility;
   }
   return best;
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/Widget.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/guide/GuideTargetManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -40,6 +41,7 @@
 #include "game/world/effects/NameFollowObject.h"
 #include "game/world/input/HandRest.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/TalkHudItems.h"
 #include "ui/hud/bubbles/BubblePin.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 
@@ -163,6 +165,21 @@ std::optional<Rect> TaskTargetOnScreen(const engine::Camera& camera) {
   }
   if (box && !box->Overlaps(engine::Screen::Reach())) return std::nullopt;
   return box;
+}
+
+// Where the task bubble's arrow leads when the bubble stands off from Rosa: to where the task is done, rather than to
+// her, which reads as the way to go. That is the slot of the world that the task asks for while it shows, else the
+// home screen's button that opens where it is done; nothing for a task with neither.
+std::optional<Vec2> TaskWayOnScreen(const engine::Camera& camera) {
+  if (const auto target = TaskTargetOnScreen(camera)) return target->Center();
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  const std::string_view name = task ? TaskManager::ButtonOf(*task) : std::string_view();
+  if (name.empty()) return std::nullopt;
+  const auto button = Core::GuideTargetManager::Instance().Get(std::string(name));
+  if (!button || !button->GetNode().IsActiveInHierarchy()) return std::nullopt;
+  const auto rect = button->GetNode().GetRect();
+  if (!rect) return std::nullopt;
+  return engine::UiSpace::ToScreen(rect->WorldRect()).Center();
 }
 
 // What a bubble that stays for long keeps off where it can, as the player watches them and taps their bubbles: the
@@ -564,7 +581,12 @@ void BubbleLayout::Place() {
       const bool actsHere = role && role->actsFromTheEdge;
       // One that stands off from a thing in sight leads the eye to it.
       const bool catches = boxes[i].kind == BubbleKind::Act && spot.outOfSight && !glided && !actsHere;
-      pin.Show(box, boxes[i].anchor, target, catches, !spot.outOfSight, drawnBoxes);
+      // The task bubble's arrow shows the way to where its task is done.
+      std::optional<Vec2> way;
+      if (boxes[i].kind == BubbleKind::Guide && dynamic_cast<TaskChatHudItem*>(items[i].Get())) {
+        if (const engine::Ref<engine::Camera> camera = CameraEx::Scene()) way = TaskWayOnScreen(*camera);
+      }
+      pin.Show(box, way.value_or(boxes[i].anchor), target, catches, !spot.outOfSight || way, drawnBoxes);
       pin.AlsoPresses(catches && role && role->actsAsItGlides ? node.GetComponentInChildren<engine::Button>()
                                                               : nullptr);
       if (target) stillPinned.push_back(target->InstanceId());

@@ -18,8 +18,10 @@ void RegionLockTipsHud::Describe(engine::Type<RegionLockTipsHud>& type) {
 
 void RegionLockTipsHud::Awake() {
   BaseHudItem::Awake();
-  Korvel::LocalizationManager::Instance().AddListener({this, &RegionLockTipsHud::WriteText});
+  Korvel::LocalizationManager::Listen({this, &RegionLockTipsHud::WriteText});
 }
+
+void RegionLockTipsHud::OnDestroy() { Korvel::LocalizationManager::Unlisten({this, &RegionLockTipsHud::WriteText}); }
 
 void RegionLockTipsHud::OnEnable() {
   game::event().Add(MsgType::PlayerLevelChange, {this, &RegionLockTipsHud::WriteText});

@@ -16,6 +16,7 @@ class RegionLockTipsHud : public BaseHudItem {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
 

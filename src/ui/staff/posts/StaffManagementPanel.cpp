@@ -3,6 +3,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/services/Strings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Texts.h"
@@ -10,6 +11,7 @@
 #include "framework/core/events/MsgType.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/staff/posts/StaffManagementCell.h"
 #include "ui/staff/posts/StaffWorkPanel.h"
 
@@ -32,10 +34,32 @@ void StaffManagementPanel::OnShow() {
 }
 
 void StaffManagementPanel::OnTagSelected() {
-  if (!areas_.empty()) return UpdateList();
-  areas_ = Korvel::ConfigMgr::GetAll<Korvel::StaffWorkConfig>();
-  SetWorkConfigMap();
-  areaList->Init(areas_.Count(), {this, &StaffManagementPanel::OnGetItemByIndex});
+  if (areas_.empty()) {
+    areas_ = Korvel::ConfigMgr::GetAll<Korvel::StaffWorkConfig>();
+    SetWorkConfigMap();
+    areaList->Init(areas_.Count(), {this, &StaffManagementPanel::OnGetItemByIndex});
+  } else {
+    // Each time the page comes it starts at its top, as it did the first time, rather than where the player left
+    // it: a tap aimed at the post that they saw there lands where they expect.
+    areaList->SetCount(areas_.Count(), /*resetPosition=*/true);
+  }
+  if (const std::optional<int> area = AreaToShow()) areaList->BringIntoView(*area);
+}
+
+std::optional<int> StaffManagementPanel::AreaToShow() const {
+  // The story task in hand that asks for a job's post shows the area of its first open post.
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  if (!task || task->GetTaskType() != TaskType::StaffWorkCountByJob || task->CanComplete()) return std::nullopt;
+  const std::optional<int> job = engine::ParseInt(task->cfg->param);
+  if (!job) return std::nullopt;
+  for (int i = 0; i < areas_.Count(); ++i) {
+    const auto found = postsByArea_.Find(areas_[i]->id);
+    if (!found) continue;
+    for (const auto& post : *found) {
+      if (post && post->job == *job && GameData::Instance().IsUnlockWorkId(post->id)) return i;
+    }
+  }
+  return std::nullopt;
 }
 
 void StaffManagementPanel::SetWorkConfigMap() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/config/rows/WorkRows.h"
 #include "framework/ui/display/ListItemCell.h"
 
@@ -26,6 +28,9 @@ class StaffManagementPanel : public engine::Component {
 
  private:
   void SetWorkConfigMap();
+  // The area that the page opens at: the one with the first open post of the job that the story task in hand asks
+  // for; nothing (the top) for any other task.
+  std::optional<int> AreaToShow() const;
   void OnGetItemByIndex(const engine::ListCell& entry);
 
   engine::Ref<engine::ListView> areaList;

@@ -311,7 +311,8 @@ TEST_F(StoreTest, WithoutATargetItOpensAtTheNextStepAndMarksWhereThereIsSomethin
 
 // While decor holds the next level back, the store points at what brings the level nearest, not at the most decor for
 // the gold: at level 3 with gold to spare, the fourth table (+25) rather than a flower box (+11 for a quarter of its
-// price); and the cheapest of those that make up the whole lack.
+// price); and the cheapest of those that make up the whole lack. With too little gold for the whole lack, the most
+// decor for the gold.
 TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
   for (const int region : {kGarden, kDiningRoom, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
   LevelManager& levels = LevelManager::Instance();
@@ -359,6 +360,19 @@ TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
     EXPECT_EQ(there->areaType, region);
     Korvel::UIManager::Instance().Hide<StorePanel>();
   }
+
+  // With gold too short to make up the lack, a big step at a poor rate leaves the level further off: the most decor for
+  // the gold, not the third table's +20 for 190.
+  lackDecor(76);
+  SetGold(200);
+  const auto short_ = StoreGuide::NextStep();
+  ASSERT_TRUE(short_);
+  StorePanel::Open(*short_);
+  const auto thrifty = offered(*StorePanel::TipsObj());
+  EXPECT_LT(thrifty->gold[1], 190);
+  EXPECT_GT(thrifty->score * 190, 20 * thrifty->gold[1]) << "more decor for the gold than the third table";
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+  SetGold(2599);
 
   // With decor enough, the most decor for the gold, as before.
   lackDecor(0);
@@ -472,6 +486,26 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   const engine::Node& buyMore = *play::FindShown("HomePanel/buyMore").front();
   keepMoving(engine::UiSpace::ToScreen(buyMore.GetRect()->WorldRect().Center()), 2 * StoreBuyMore::kOfferSeconds);
   EXPECT_TRUE(play::FindShown("HomePanel/buyMore").Count());
+  // Nor does a pointer that only wanders over the screen, as a player's does who looks it over for the first time.
+  keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
+  EXPECT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "nothing was pressed";
+  // A drag of the view while the purchase's score card rolls up, which the eye follows, does not run it either.
+  const auto dragView = [&](float seconds) {
+    engine::Input::Press({540, 1100});
+    keepMoving({540, 1000}, seconds);
+    engine::Input::Release({560, 1000});
+    RunFor(0.1f);
+  };
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 25, engine::Vec3(2, 1, 0));
+  Step(2);
+  ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("PlayerLevelDetailPanel"));
+  dragView(1);
+  keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
+  ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "under the score card";
+  Korvel::UIManager::Instance().Hide("PlayerLevelDetailPanel");
+  Step(2);
+  // Once the player has turned to something else, their busy hand runs its time.
+  dragView(1);
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());

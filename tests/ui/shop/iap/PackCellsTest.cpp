@@ -161,21 +161,30 @@ TEST_F(PackCellsTest, AFreePackComesBackAfterItsWait) {
 }
 
 // The pack tab's dot points at what can be taken there: on while a free pack's wait is over or a limited pack has
-// times left, off once everything has been had, and on again when a wait ends.
+// times left, off once everything has been had, and on again when a wait ends. It marks the tab for a player on
+// another tab; while its own page is open, which shows the packs themselves, it rests.
 TEST_F(PackCellsTest, ThePackTabsDotShowsWhileSomethingThereCanBeTaken) {
+  const auto fromTheDeals = [this] {
+    Tap("ShopPanel/tabs/store");
+    RunFor(0.5f);
+    const bool shown = Shows("ShopPanel/tabs/packs/dot");
+    Tap("ShopPanel/tabs/packs");
+    RunFor(0.5f);
+    return shown;
+  };
   OpenPacks();
-  EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot"));
+  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot")) << "its own page is open";
+  EXPECT_TRUE(fromTheDeals());
   TakeAndClose("freeDiamonds/get");
   TakeAndClose("freeEnergy/get");
-  EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot")) << "the limited packs are still to be had";
+  EXPECT_TRUE(fromTheDeals()) << "the limited packs are still to be had";
   for (int i = 0; i < 3; ++i) TakeAndClose("cell0/side/buy");
   TakeAndClose("cell1/side/buy");
   TakeAndClose("cell1/side/buy");
   RunFor(1);
-  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot"));
   Tap("ShopPanel/tabs/store");
   RunFor(0.5f);
-  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot")) << "nor from another tab";
+  EXPECT_FALSE(Shows("ShopPanel/tabs/packs/dot")) << "everything has been had";
   engine::Clock::Advance(engine::TimeSpan::FromHours(4));
   RunFor(1);
   EXPECT_TRUE(Shows("ShopPanel/tabs/packs/dot")) << "the energy snack is back, though its tab is out of view";
