@@ -195,6 +195,8 @@ bool FruitSlots::StartDraw() {
   if (turnEffect) turnEffect->SetActive(true);
   if (rotatingMask) rotatingMask->SetActive(true);
   playBtn->SetInteractable(false);
+  // The dim idle light goes out: from here on the light that runs is the spin's.
+  ShowLit(/*inFull=*/true);
   return true;
 }
 
@@ -202,7 +204,7 @@ void FruitSlots::OnUpdate() {
   if (fruitSlotsItems.empty()) return;
   const State before = wheel.GetState();
   if (wheel.Update(engine::Time::DeltaTime())) {
-    ShowLit();
+    ShowLit(/*inFull=*/before != State::Idle);
     if (before == State::Rolling) Core::PlayUISound(tickSound);
   }
   if (wheel.GetState() == State::RollEnd) {
@@ -212,8 +214,8 @@ void FruitSlots::OnUpdate() {
   }
 }
 
-void FruitSlots::ShowLit() {
-  for (int i = 0; i < fruitSlotsItems.Count(); ++i) fruitSlotsItems[i]->SetHighLight(i == wheel.CurrentIndex());
+void FruitSlots::ShowLit(bool inFull) {
+  for (int i = 0; i < fruitSlotsItems.Count(); ++i) fruitSlotsItems[i]->SetHighLight(i == wheel.CurrentIndex(), inFull);
 }
 
 engine::Routine FruitSlots::Flicker() {

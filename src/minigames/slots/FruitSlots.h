@@ -71,7 +71,7 @@ class FruitSlots : public UIBind {
  private:
   // False, and nothing changes, while a draw runs or when there is nothing to draw.
   bool StartDraw();
-  void ShowLit();
+  void ShowLit(bool inFull);
   void RefreshBadge();
   void OnItemNumChange(int itemId);
   void ShowRewards(Rewards rewards);

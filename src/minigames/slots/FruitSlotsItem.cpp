@@ -18,7 +18,8 @@ void FruitSlotsItem::Describe(engine::Type<FruitSlotsItem>& type) {
       .Field("qualityImage", &FruitSlotsItem::qualityImage)
       .Required("highlightTrans", &FruitSlotsItem::highlightTrans)
       .Field("imageGrey", &FruitSlotsItem::imageGrey)
-      .Field("litScale", &FruitSlotsItem::litScale);
+      .Field("litScale", &FruitSlotsItem::litScale)
+      .Field("idleAlpha", &FruitSlotsItem::idleAlpha);
 }
 
 void FruitSlotsItem::UpdateData(const RewardItemData& itemData, int weight) {
@@ -27,9 +28,10 @@ void FruitSlotsItem::UpdateData(const RewardItemData& itemData, int weight) {
   RefreshUI();
 }
 
-void FruitSlotsItem::SetHighLight(bool isOn) {
+void FruitSlotsItem::SetHighLight(bool isOn, bool inFull) {
   highlightTrans->SetActive(isOn);
-  const float scale = isOn ? litScale : 1;
+  if (const auto light = highlightTrans->GetComponent<engine::Image>()) light->SetAlpha(inFull ? 1 : idleAlpha);
+  const float scale = isOn && inFull ? litScale : 1;
   GetNode().SetLocalScale(engine::Vec3(scale, scale, 1));
 }
 

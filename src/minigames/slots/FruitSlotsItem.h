@@ -15,7 +15,9 @@ class FruitSlotsItem : public UIBind {
   static void Describe(engine::Type<FruitSlotsItem>& type);
 
   void UpdateData(const RewardItemData& itemData, int prob);
-  void SetHighLight(bool isOn);
+  // `inFull` for a spin: the light at its full strength and the lamp larger. Between spins the light walks dim, at the
+  // lamps' own size, so that an idle wheel never looks as if it spun.
+  void SetHighLight(bool isOn, bool inFull = true);
   // Greys a lamp that may not win again; without a grey look set, nothing changes.
   void SetGrey(bool isGrey);
   void RefreshUI();
@@ -31,6 +33,7 @@ class FruitSlotsItem : public UIBind {
   engine::Ref<engine::Node> highlightTrans;
   bool imageGrey = false;  // whether a lamp that has been won is greyed
   float litScale = 1;      // the size of the lit lamp: larger, it stands out of the ring as the light runs
+  float idleAlpha = 1;     // the strength of the light as it walks between spins
 
   RewardItemData _itemData;
   int prob = 0;

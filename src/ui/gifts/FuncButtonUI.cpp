@@ -1,5 +1,6 @@
 #include "ui/gifts/FuncButtonUI.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Button.h"
@@ -82,6 +83,13 @@ void FuncButtonUI::OnCountDownEnd() {
 
 void FuncButtonUI::ShowTime(bool shown) {
   if (objTimeBg) objTimeBg->SetActive(shown);
+}
+
+void FuncButtonUI::ShowRenewed() {
+  if (!objTimeBg || !objTimeBg->IsActiveInHierarchy()) return;
+  engine::Tweens::Kill(*objTimeBg);
+  objTimeBg->SetLocalScale(engine::Vec3(1, 1, 1));
+  engine::Tweens::PunchScale(*objTimeBg, engine::Vec3(0.35f, 0.35f, 0), 0.6f, 6, 0.5f);
 }
 
 void FuncButtonUI::ShowDone(bool done) {

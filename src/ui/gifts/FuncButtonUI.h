@@ -22,6 +22,8 @@ class FuncButtonUI : public UIBind, public Core::ILocalization {
   // Counts `seconds` down and then calls `callback`; nothing for 0 seconds or less, or without a countdown widget.
   void SetRemainTime(int seconds, engine::Callback callback);
   void ShowTime(bool shown);
+  // The offer's time started over: its countdown springs, so that the new time reads as given, not as a slip.
+  void ShowRenewed();
   // An offer with nothing left to take: a tick over its icon in place of its countdown, which still runs to its end.
   void ShowDone(bool done);
   // Stops the countdown, forgets its callback and takes the badge off the red-dot lists.

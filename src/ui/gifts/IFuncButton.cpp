@@ -45,7 +45,11 @@ void IFuncButton::SetBtnCommonData() {
 }
 
 void IFuncButton::SetEndTime(int64_t time) {
-  if (std::exchange(endTime, time) != time) RefreshUI();
+  const int64_t was = std::exchange(endTime, time);
+  if (was == time) return;
+  RefreshUI();
+  // A raise gives a waiting offer its full time again; the countdown then says so instead of seeming to slip back.
+  if (ui && was > 0 && time > was) ui->ShowRenewed();
 }
 
 void IFuncButton::RefreshUI() {

@@ -24,8 +24,10 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
 #include "ui/growth/store/StorePanel.h"
+#include "ui/staff/StaffPanel.h"
 
 namespace {
 
@@ -96,7 +98,8 @@ void ScoreCell::Describe(engine::Type<ScoreCell>& type) {
       .Field("isPlayerLevel", &ScoreCell::isPlayerLevel)
       .Field("targetText", &ScoreCell::targetText)
       .Field("metMark", &ScoreCell::metMark)
-      .Action("OnFacility", &ScoreCell::OnFacility);
+      .Action("OnFacility", &ScoreCell::OnFacility)
+      .Action("OnStaff", &ScoreCell::OnStaff);
 }
 
 void ScoreCell::OnEnable() {
@@ -130,6 +133,15 @@ void ScoreCell::OnFacility() {
   if (scoreType != ScoreType::Decor || !cheapest) return;
   if (cheapest->preID > 0) return StorePanel::Open(cheapest);
   StorePanel::Open(GameDataHelp::Instance().GetFacilityAreaMap(cheapest->sub_id));
+}
+
+void ScoreCell::OnStaff() {
+  if (scoreType != ScoreType::Staff) return;
+  const bool postFree = StaffManager::Instance().IsHaveNoneWork();
+  const FunctionOpenId feature = postFree ? FunctionOpenId::Staff : FunctionOpenId::Recruit;
+  // A feature not yet open says so with its own toast.
+  if (!FunctionMgr::Instance().GetFunctionOpenState(feature, true)) return;
+  StaffPanel::Open(postFree ? StaffPanelType::Assign : StaffPanelType::Recruit);
 }
 
 void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {

@@ -31,6 +31,8 @@ class ScoreCell : public engine::Component {
   void OnShow(LevelManager::Row level);
   // The decor bar leads to the cheapest thing to buy.
   void OnFacility();
+  // The staff bar leads to the posts when one of them is free for somebody, else to the recruiting.
+  void OnStaff();
 
  protected:
   void OnEnable() override;

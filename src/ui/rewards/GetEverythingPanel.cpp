@@ -62,6 +62,7 @@ void GetEverythingPanel::Describe(engine::Type<GetEverythingPanel>& type) {
       .Field("btnShowDelay", &Self::btnShowDelay)
       .Field("closePanelDelay", &Self::closePanelDelay)
       .Required("getBtn", &Self::getBtn)
+      .Field("titleText", &Self::titleText)
       .Field("itemHeight", &Self::itemHeight)
       .Required("content", &Self::content)
       .Field("frame", &Self::frame)
@@ -79,7 +80,14 @@ void GetEverythingPanel::ShowPanel(const RewardItemData& reward, engine::Callbac
   ShowPanel(Rewards{reward}, std::move(callback), layer);
 }
 
-void GetEverythingPanel::Awake() { itemPool.CreatePool(template_); }
+void GetEverythingPanel::Awake() {
+  itemPool.CreatePool(template_);
+  if (titleText) plainTitle = titleText->TextId();
+}
+
+void GetEverythingPanel::SetTitle(int textId) {
+  if (titleText && textId > 0) titleText->SetTextId(textId);
+}
 
 void GetEverythingPanel::OnShow(const std::any& arg) {
   const Request request = arg.has_value() ? std::any_cast<Request>(arg) : Request();
@@ -88,6 +96,7 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
   _isShowAll = false;
   _isClosePanel = false;
   _wasCovered = false;
+  if (titleText && plainTitle > 0) titleText->SetTextId(plainTitle);
   SetContentHeight(kInitialHeight);
   if (frame && !framePlace) {
     framePlace = frame->AnchoredPosition();

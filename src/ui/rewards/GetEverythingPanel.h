@@ -49,6 +49,8 @@ class GetEverythingPanel : public Korvel::BaseUI {
   void OnFocus() override;
   void OnLostFocus() override;
   void OnShowAllItem() { _isShowAll = true; }
+  // Names what the card holds in its banner, in place of the plain "Rewards", until it next shows.
+  void SetTitle(int textId);
   void OnHidePanel();
 
  protected:
@@ -68,6 +70,8 @@ class GetEverythingPanel : public Korvel::BaseUI {
   float btnShowDelay = 0;
   float closePanelDelay = 2;
   engine::Ref<engine::Button> getBtn;
+  engine::Ref<engine::Label> titleText;  // the banner
+  int plainTitle = 0;                    // the banner's text as the template has it
   int itemHeight = 335;
   engine::Ref<engine::RectTransform> content;
   engine::Ref<engine::RectTransform> frame;  // around the lines and the button

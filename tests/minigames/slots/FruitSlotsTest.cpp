@@ -6,11 +6,13 @@
 #include "data/save/GameData.h"
 #include "engine/scene/Node.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/slots/FruitSlots.h"
+#include "minigames/slots/FruitSlotsItem.h"
 #include "support/GameTest.h"
 #include "support/KillAtFrames.h"
 #include "support/Tables.h"
@@ -205,6 +207,71 @@ TEST_F(FruitSlotsTest, FromTheTapTheLightRunsRoundTheWheelOneLargerLampAtATime) 
   EXPECT_LE(firstMove, 12) << "the light moves within a fifth of a second of the tap";
   EXPECT_EQ(seen.size(), 8u) << "the light went round the whole wheel";
   EXPECT_GE(moves, 16);
+}
+
+// Whatever lamp a spin stops on, the reward card comes and names its prize, as every other reward in the game does.
+TEST_F(FruitSlotsTest, EveryLampsPrizeIsShownOnTheRewardCardByName) {
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  const auto lines = [] {
+    std::vector<std::string> names;
+    for (const auto& line : play::FindShown("GetEverythingPanel/line"))
+      names.push_back(line->Find("title")->GetComponent<engine::Label>()->Text());
+    return names;
+  };
+  for (int lamp = 0; lamp < 8; ++lamp) {
+    const auto cell = play::FindShown("PraisePanel/lamp" + std::to_string(lamp)).at(0)->GetComponent<FruitSlotsItem>();
+    const std::string prize = PropsManager::Instance().GetItemName(cell->ItemData().itemId);
+    wheel->OnRotate(lamp);
+    RunFor(10);
+    ASSERT_TRUE(wheel->Wheel().IsIdle()) << "lamp " << lamp;
+    EXPECT_THAT(lines(), ::testing::Contains(prize)) << "lamp " << lamp;
+    Tap("GetEverythingPanel/close");
+    RunFor(1);
+    EXPECT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "lamp " << lamp;
+  }
+}
+
+// Between spins the light strolls round the wheel, but dim and at the lamps' own size: only a spin lights a lamp in
+// full and makes it stand out, so an idle wheel is never taken for one that spins.
+TEST_F(FruitSlotsTest, TheIdleLightIsDimAndSmallAndOnlyASpinLightsALampInFull) {
+  GameData::Instance().AddDiamond(kSpinPrice);
+  const engine::Ref<FruitSlots> wheel = OpenWheel();
+  // The lamp that is lit, its light's strength and its size; none when no lamp is lit.
+  const auto lit = [] {
+    std::vector<std::pair<float, float>> on;
+    for (int i = 0; i < 8; ++i) {
+      const auto lamp = play::FindShown("PraisePanel/lamp" + std::to_string(i)).at(0);
+      const auto light = lamp->Find("lit");
+      if (light->IsActiveInHierarchy())
+        on.emplace_back(light->GetComponent<engine::Image>()->GetColor().a, lamp->LocalScale().x);
+    }
+    return on;
+  };
+  RunFor(2);
+  const auto idle = lit();
+  ASSERT_EQ(idle.size(), 1u) << "the light strolls while the wheel waits";
+  EXPECT_LT(idle[0].first, 0.75f);
+  EXPECT_FLOAT_EQ(idle[0].second, 1);
+
+  Tap("PraisePanel/spin");
+  bool seenFull = false;
+  for (int frame = 0; frame < 60 * 2; ++frame) {
+    Step();
+    for (const auto& [alpha, scale] : lit()) {
+      EXPECT_GT(alpha, 0.95f) << "frame " << frame;
+      EXPECT_GT(scale, 1.05f) << "frame " << frame;
+      seenFull = true;
+    }
+  }
+  EXPECT_TRUE(seenFull);
+  RunFor(10);
+  ASSERT_TRUE(wheel->Wheel().IsIdle());
+  Tap("GetEverythingPanel/close");
+  RunFor(2);
+  const auto after = lit();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_LT(after[0].first, 0.75f);
+  EXPECT_FLOAT_EQ(after[0].second, 1);
 }
 
 }  // namespace

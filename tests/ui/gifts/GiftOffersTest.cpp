@@ -146,9 +146,19 @@ TEST_F(GiftOffersTest, AButtonCountsDownToTheEndThatTheSaveKeeps) {
   ASSERT_GT(shown(), 0);
   EXPECT_NEAR(shown(), left(), 1);
 
+  // The countdown springs only when its time starts over, so that the jump up reads as time given.
+  const auto springing = [] {
+    const auto button = Buttons().Get(kPowerOfferButton);
+    return button && button->ui && button->ui->objTimeBg && button->ui->objTimeBg->LocalScale().x > 1.01f;
+  };
+  EXPECT_FALSE(springing());
   RunFor(30);
+  EXPECT_FALSE(springing()) << "counting down";
   SetHeld(kPower, 5);  // raised again before it popped up: its time starts over
+  RunFor(0.1f);
+  EXPECT_TRUE(springing()) << "its time started over";
   RunFor(1);
+  EXPECT_FALSE(springing()) << "settled";
   EXPECT_NEAR(shown(), left(), 1);
 
   RunFor(20);

@@ -18,6 +18,7 @@
 #include "framework/ui/display/DisplayWidgets.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/levels/LevelManager.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
@@ -817,3 +818,29 @@ TEST_F(LevelPanelsTest, ALevelThatExperienceBroughtNeedsNoNote) {
 }
 
 }  // namespace
+
+// The staff bar leads where its words send the player: to the posts while somebody waits for a free one, else to the
+// recruiting.
+TEST_F(LevelPanelsTest, TheStaffBarLeadsToThePostsOrToTheRecruiting) {
+  FunctionMgr::Instance().OpenAllFunction();
+  RunFor(1);
+  Panels().HideAllPanel();
+  const auto tapTheBar = [this] {
+    Panels().HideAllPanel();
+    Panels().Show<PlayerLevelPanel>();
+    Await("PlayerLevelPanel/staff");
+    Tap("PlayerLevelPanel/staff");
+    RunFor(0.5f);
+  };
+  tapTheBar();
+  EXPECT_TRUE(IsShown("StaffPanel/recruitPage")) << "nobody waits for a post";
+  EXPECT_FALSE(IsShown("StaffPanel/postsPage"));
+
+  constexpr int kPip = 101, kWaiterPost = 1;
+  GameData::Instance().UnlockWorkId(kWaiterPost);
+  StaffManager::Instance().AddOneStaffData(kPip);
+  ASSERT_TRUE(StaffManager::Instance().IsHaveNoneWork());
+  tapTheBar();
+  EXPECT_TRUE(IsShown("StaffPanel/postsPage")) << "Pip waits for a post";
+  EXPECT_FALSE(IsShown("StaffPanel/recruitPage"));
+}

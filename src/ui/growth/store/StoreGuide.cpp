@@ -76,14 +76,17 @@ bool DecorHoldsTheLevel() { return DecorLacking() > 0; }
 
 // Of what the gold buys now: while decor holds the next level back and the gold makes up the whole lack, what brings
 // the level nearest, the cheapest of those that make up the whole lack; else the most decor for the gold. The cheaper
-// of two alike, and of two that are alike in that too, the one in the region at hand.
+// of two alike; of two that are alike in that too, the one in the region at hand; and then a new table or station,
+// which seats or serves more guests, before a finer version of one already standing.
 engine::Ptr<const FacilityConfig> BestAffordable(int nearRegion) {
   const int gold = GameData::Instance().GetGold();
   const int lacking = DecorLacking();
   const auto price = [](const FacilityConfig& facility) { return StoreRules::GoldIn(facility.gold); };
   const auto cheaperOrNearer = [&](const FacilityConfig& a, const FacilityConfig& b) {
     if (price(a) != price(b)) return price(a) < price(b);
-    return a.areaType == nearRegion && b.areaType != nearRegion;
+    const bool aNear = a.areaType == nearRegion, bNear = b.areaType == nearRegion;
+    if (aNear != bNear) return aNear;
+    return a.preID <= 0 && b.preID > 0;
   };
   const auto forTheLevel = [&](const FacilityConfig& a, const FacilityConfig& b) {
     const int left = std::min(a.score, lacking), right = std::min(b.score, lacking);

@@ -13,6 +13,8 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "online/GameTime.h"
 #include "ui/rewards/GetEverythingPanel.h"
@@ -24,6 +26,8 @@ using Korvel::PurchaseConfig;
 namespace {
 
 constexpr int kRewardLayer = 11;
+constexpr int kPassGiftTitle = 2255040;
+constexpr int kClaimPremiumOnRowsText = 2255041;
 constexpr int kPopUpGift = 1;      // GiftConfig.type of a pop-up offer
 constexpr int kAllRewardGift = 3;  // GiftConfig.type whose pack pays out every reward pair
 
@@ -154,6 +158,12 @@ void PassportIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {
   GameData::Instance().passportData().SetPayed(pass->id);
   GameData::SetDirty();
   IAPManagerEx::GetReward(product.cfg());
+  // The card holds the pack's own gift, not the rows' premium rewards: it says so, and where those are claimed.
+  if (const auto card = Korvel::UIManager::Instance().FindUI<GetEverythingPanel>();
+      card && card->GetNode().IsActiveInHierarchy()) {
+    card->SetTitle(kPassGiftTitle);
+    Toast::Show(kClaimPremiumOnRowsText);
+  }
 }
 
 void GiftPopAllRewardIAPHandler::OnPaySuccess(ProductData& product, const std::any&) {

@@ -1,6 +1,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/rows/ActivityRows.h"
 #include "data/config/rows/ShopRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/records/GiftRecords.h"
 #include "data/save/records/PassportData.h"
@@ -8,6 +9,7 @@
 #include "data/save/sections/ADGiftData.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -109,6 +111,35 @@ TEST_F(OfferPanelsTest, ThePassPaysEachReachedStepOnceAndItsPremiumOnceThePackIs
   CloseRewards();
   EXPECT_EQ(Count(kDiamonds), afterPack + 30);
   EXPECT_TRUE(Shows("steps/cell2/premium/p1/locked")) << "a step not reached stays locked";
+}
+
+// The pack's own diamonds come on a card that says they are the pass's gift, with a word that the premium rewards are
+// claimed on their rows; the heading's figures are the whole pass, and a premium well is as wide as its rewards.
+TEST_F(OfferPanelsTest, ThePacksCardNamesThePassesGiftAndThePremiumWellFitsItsRewards) {
+  LevelManager::Instance().SetPlayerLevel(5);
+  Open<PassportPanel, PassportModel>(kLevelPass);
+  const auto width = [](const std::string& name) {
+    return play::FindShown(name).at(0)->GetComponent<engine::RectTransform>()->Size().x;
+  };
+  EXPECT_LT(width("steps/cell0/premium"), 2 * width("steps/cell0/premium/p1")) << "one reward, no empty strip after it";
+  const auto text = [](int id) { return std::string(Korvel::LocalizationManager::GetString(id)); };
+  EXPECT_EQ(Text("PassportPanel/heading/totals"), text(2255030));
+
+  Tap("PassportPanel/buy");
+  RunFor(0.5f);
+  ASSERT_TRUE(Shows("GetEverythingPanel/line"));
+  EXPECT_EQ(Text("GetEverythingPanel/ribbon"), text(2255040));
+  bool toldWhere = false;
+  for (const auto& line : play::FindShown("Toast/line"))
+    toldWhere |= line->GetComponentInChildren<engine::Label>()->Text() == text(2255041);
+  EXPECT_TRUE(toldWhere);
+  CloseRewards();
+
+  // Any other card keeps its plain banner.
+  Tap("steps/cell0/premium/p1");
+  RunFor(0.5f);
+  EXPECT_EQ(Text("GetEverythingPanel/ribbon"), text(2061021));
+  CloseRewards();
 }
 
 // Progress is recorded when the panel looks, and never falls; the list opens on the first step still open, the

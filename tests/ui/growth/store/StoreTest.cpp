@@ -391,6 +391,40 @@ TEST_F(StoreTest, WithoutATaskItPointsAtWhatTheNextLevelLacks) {
   EXPECT_EQ(*atTheTop, *forTheGold);
 }
 
+// Of two things alike in price and decor on the same list, the new table, which seats more guests, comes before a
+// finer version of a table already standing: at level 5, the fifth table rather than the linen cloth on the first.
+TEST_F(StoreTest, OfTwoAlikeANewTableComesBeforeAFinerOne) {
+  constexpr int kFifthTableArea = 205;
+  FacilityManager& facilities = FacilityManager::Instance();
+  for (const int region : {kGarden, kDiningRoom, kKitchen}) facilities.UnlockRegion(region);
+  for (const int area : {kSecondTableArea, kThirdTableArea, kFourthTableArea}) facilities.UnlockArea(area, true);
+  LevelManager::Instance().SetPlayerLevel(5);
+  TaskManager::Instance().RestStoryTask();
+  const auto linen = Rows().GetFacilityConfigById(kLinenTable);
+  const auto fifth = Rows().GetAreaConfigById(kFifthTableArea)->facilityConfig[0];
+  ASSERT_EQ(linen->gold, fifth->gold);
+  ASSERT_EQ(linen->score, fifth->score);
+  // Nothing else for that gold: whatever else it would buy is owned already.
+  const int gold = linen->gold[1];
+  SetGold(gold);
+  for (bool bought = true; bought;) {
+    bought = false;
+    for (const auto& facility : Rows().GetAllFacilityConfig()) {
+      if (facility->id == linen->id || facility->sub_id == kFifthTableArea || facility->gold.Count() < 2 ||
+          facility->gold[1] > gold || !facilities.IsOnSaleForGold(*facility)) {
+        continue;
+      }
+      facility->preID > 0 ? facilities.Buy(facility->id, false) : facilities.UnlockArea(facility->sub_id, true);
+      bought = true;
+    }
+  }
+  ASSERT_TRUE(StoreGuide::CanBuyNow(*linen));
+  const auto next = StoreGuide::NextStep(kDiningRoom);
+  ASSERT_TRUE(next);
+  StorePanel::Open(*next);
+  EXPECT_EQ(StorePanel::TipsObj(), (StorePanel::TipsData{TaskType::UnlockArea, kFifthTableArea}));
+}
+
 // The store keeps its rows in their order, lights what the gold buys now and opens a region's list at the first of
 // them, however far down it lies.
 TEST_F(StoreTest, ARegionsListOpensAtTheFirstThingTheGoldBuysAndLightsIt) {
