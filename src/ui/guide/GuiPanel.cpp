@@ -296,6 +296,11 @@ void GuiPanel::PlaceSpeakers() {
     cell->GetNode().GetRect()->SetSizeDelta(layout.cell);
   words.SetOffsetMin(layout.wordsMin);
   if (speaker) speaker->GetRect()->SetAnchoredPosition(layout.speaker);
+  // In the box she stands in front of it; above it, behind its top edge and her name.
+  engine::Node& roles = roleAnimsList->GetNode();
+  if (const engine::Ref<engine::Node> box = contentText->GetNode().Parent();
+      box && (roles.SiblingIndex() < box->SiblingIndex()) == overAPanel)
+    roles.SetSiblingIndex(box->SiblingIndex());
 }
 
 void GuiPanel::TypeUpTo(size_t length) {
