@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/config/ConfigTables.h"
+#include "engine/core/Time.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "game/guide/GuideDebug.h"
@@ -47,7 +48,8 @@ engine::Routine GuideStep::ShowAfterDelay(bool stepsAside) {
   if (stepsAside) {
     isAside = true;
     GuideManager::Instance().StepAside(true);
-    co_await engine::WaitUntil([] { return LessonPacer::MayComeBack(); });
+    const double asideSince = engine::Time::Now();
+    co_await engine::WaitUntil([asideSince] { return LessonPacer::MayComeBack(asideSince); });
     isAside = false;
     GuideManager::Instance().StepAside(false);
   }

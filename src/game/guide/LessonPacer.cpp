@@ -113,16 +113,19 @@ bool LessonPacer::IsHeldUpOnThePlayer() {
   return billWaits;
 }
 
-bool LessonPacer::MayComeBack() {
-  if (IsHeldUpOnThePlayer() || LevelManager::Instance().LevelReachedByExperience() || !OnlyUp(kCalmPanels))
+bool LessonPacer::MayComeBack(double asideSince) {
+  // Bills that wait one after another on a player without a cashier hold it back only for a while.
+  if (IsSinkWaitingOnThePlayer() || (IsHeldUpOnThePlayer() && engine::Time::Now() - asideSince < kOverdueSeconds))
     return false;
+  if (LevelManager::Instance().LevelReachedByExperience() || !OnlyUp(kCalmPanels)) return false;
   return !engine::Input::IsPointerHeld() && HandRest::MayBeat();
 }
 
 bool LessonPacer::MayBegin(double dueSince) {
   Pace& pace = Tracked();
-  // What holds the restaurant up on the player comes first, however long the lesson has waited.
-  if (IsHeldUpOnThePlayer()) return false;
+  // A kitchen stopped for the player's sponge comes first, however long the lesson has waited. A bill that waits does
+  // not hold a lesson back: in a busy room without a cashier one nearly always does.
+  if (IsSinkWaitingOnThePlayer()) return false;
   const double now = engine::Time::Now();
   const int64_t frame = engine::Time::FrameCount();
   pace.comingFrame = frame;
