@@ -10,11 +10,18 @@
 #include "engine/input/Input.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/WashSink.h"
+#include "game/restaurant/tables/Table.h"
 #include "game/story/StoryManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/input/HandRest.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TableHudItems.h"
 
 namespace {
 
@@ -85,8 +92,40 @@ bool LessonPacer::IsHomeCalm() {
   return OnlyUp(kCalmPanels);
 }
 
+bool LessonPacer::IsSinkWaitingOnThePlayer() {
+  const auto kitchen = KitchenManager::Find();
+  if (!kitchen || kitchen->IsWashing() || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty())
+    return false;
+  return std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
+    return kitchen->IsDirtyDishMax(floor) && kitchen->GetWashSink(floor);
+  });
+}
+
+bool LessonPacer::IsHeldUpOnThePlayer() {
+  if (IsSinkWaitingOnThePlayer()) return true;
+  const auto huds = HudManager::Find();
+  if (!huds || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Cashier).empty()) return false;
+  bool billWaits = false;
+  huds->ForEachLiveItem([&billWaits](const engine::Ref<BaseHudItem>& item) {
+    const engine::Ref<PayBillHudItem> bill = item.As<PayBillHudItem>();
+    billWaits = billWaits || (bill && bill->table && item->GetNode().IsActiveInHierarchy());
+  });
+  return billWaits;
+}
+
+bool LessonPacer::MayComeBack(double asideSince) {
+  // Bills that wait one after another on a player without a cashier hold it back only for a while.
+  if (IsSinkWaitingOnThePlayer() || (IsHeldUpOnThePlayer() && engine::Time::Now() - asideSince < kOverdueSeconds))
+    return false;
+  if (LevelManager::Instance().LevelReachedByExperience() || !OnlyUp(kCalmPanels)) return false;
+  return !engine::Input::IsPointerHeld() && HandRest::MayBeat();
+}
+
 bool LessonPacer::MayBegin(double dueSince) {
   Pace& pace = Tracked();
+  // A kitchen stopped for the player's sponge comes first, however long the lesson has waited. A bill that waits does
+  // not hold a lesson back: in a busy room without a cashier one nearly always does.
+  if (IsSinkWaitingOnThePlayer()) return false;
   const double now = engine::Time::Now();
   const int64_t frame = engine::Time::FrameCount();
   pace.comingFrame = frame;
@@ -139,6 +178,9 @@ bool LessonPacer::MayTellStory() {
   const Pace& pace = engine::PerRun<Pace>();
   const int64_t frame = engine::Time::FrameCount();
   if (pace.comingFrame == frame || pace.comingFrame == frame - 1) return false;
+  // The kitchen stops until the sponge is tapped: her words would cover it. A bill that waits does not hold them
+  // back, as her story is what teaches the bill.
+  if (IsSinkWaitingOnThePlayer()) return false;
   return engine::Time::Now() - pace.endedAt >= kBreathSeconds;
 }
 

@@ -34,7 +34,8 @@ class LessonPacer {
   static bool FollowsAWindow();
   // The home screen notes on every frame whether anything covers it.
   static void Watch();
-  // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one.
+  // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one, nor while the kitchen
+  // waits on the player's sponge.
   static bool MayTellStory();
   // A lesson has begun or ended.
   static void Began();
@@ -47,4 +48,16 @@ class LessonPacer {
   static bool IsQuiet();
   // Whether every panel that is up is one of these.
   static bool OnlyUp(std::span<const std::string_view> panels);
+
+  // Whether the restaurant waits on what only the player's hand can clear: a floor out of clean plates that nobody but
+  // the player washes up, or a bill that no cashier at work comes for. A scene, which holds the screen to its end, does
+  // not begin meanwhile.
+  static bool IsHeldUpOnThePlayer();
+  // The first half of that: the kitchen has stopped until the player taps the sponge. No lesson begins meanwhile, nor
+  // do Rosa's story words come.
+  static bool IsSinkWaitingOnThePlayer();
+  // Asked on every frame by a scene that has stepped aside for a hold-up since `asideSince` (game time): true once the
+  // hold-up is cleared, or for bills once it has waited `kOverdueSeconds`, the home screen is calm but for the lesson
+  // and the hand has rested, so that the scene comes back.
+  static bool MayComeBack(double asideSince);
 };
