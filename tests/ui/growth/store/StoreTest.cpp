@@ -545,6 +545,27 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   EXPECT_FALSE(StorePanel::PlaceLeft());
 }
 
+// "Buy more" stands only while the gold buys something: gold spent elsewhere meanwhile, on a dish's star or a
+// training, takes it away, rather than leaving it to open a store in which nothing can be bought.
+TEST_F(StoreTest, BuyMoreGoesOnceTheGoldSpentElsewhereBuysNothing) {
+  for (const int region : {kDiningRoom, kGarden, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
+  TaskManager::Instance().RestStoryTask();
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kThirdTableArea));
+  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  Await("HomePanel/buyMore");
+  RunFor(1);
+  ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "the third table is still to buy";
+  SetGold(0);
+  RunFor(0.5f);
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
+  EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
 // The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and
 // takes the tap, from the first moment, under the card as under a toast.
 TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
