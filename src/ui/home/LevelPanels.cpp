@@ -569,8 +569,10 @@ void PlayerLevelDetailPanel::Update() {
   const bool seen = _landed ? _sinceLanded >= kLandedSeconds : _time >= closePanelTime + kFlightSeconds + sliderTime;
   // The panel that the card stood below has closed, often by the purchase that made the gain: the feature buttons at
   // the foot of the screen are in reach again, and the card leaves them. It goes up below the top bar while it still
-  // has a number to show; one already fading ends there.
-  if (!overPanelAnim.empty() && closeClip_ == overPanelAnim && !PanelIsOpen()) {
+  // has a number to show; one already fading ends there. A panel that opens under a card below the top bar, as the
+  // level panel does when it comes back after a purchase, sends it down to the foot of the screen the same way, off
+  // the panel's title and first lines.
+  if (!overPanelAnim.empty() && (closeClip_ == overPanelAnim) != PanelIsOpen()) {
     if (_isClosing) {
       game::timer().Cancel(_hideTimer);
       _isClosing = false;
