@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/Loop.h"
-#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -21,12 +20,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
-#include "framework/core/events/EventManager.h"
-#include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/guide/GuideTargetManager.h"
-#include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FloorManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
@@ -36,8 +32,6 @@
 #include "game/restaurant/facilities/FacilityInstance.h"
 #include "game/restaurant/facilities/Placeholder.h"
 #include "game/restaurant/guests/Customer.h"
-#include "game/restaurant/kitchen/KitchenManager.h"
-#include "game/restaurant/kitchen/WashSink.h"
 #include "game/restaurant/tables/Table.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleBase.h"
@@ -197,24 +191,11 @@ struct KeptClear {
   std::vector<Rect> people;
 };
 
-// What was bought last and when, in game seconds: while the view shows it coming, it is what the player looks at.
-struct JustBought {
-  engine::Ref<engine::Node> slot;
-  double at = 0;
-};
-constexpr double kJustBoughtSeconds = 5;
-
 KeptClear TablesAndPeople() {
   KeptClear clear;
   const engine::Ref<engine::Camera> camera = CameraEx::Scene();
   if (!camera) return clear;
   if (const auto target = TaskTargetOnScreen(*camera)) clear.people.push_back(*target);
-  // What the player has just bought, such as a new table, counts with the people for a moment: the task bubble does not
-  // come to stand over it as the view shows it.
-  if (const JustBought& bought = engine::PerRun<JustBought>();
-      bought.slot && bought.slot->IsActiveInHierarchy() && engine::Time::Now() - bought.at < kJustBoughtSeconds) {
-    if (const auto shown = ShownOnScreen(*bought.slot, *camera)) clear.people.push_back(*shown);
-  }
   const Rect screen = engine::Screen::Reach();
   const auto add = [&](const engine::Node& node, std::vector<Rect>& into) {
     if (!node.IsActiveInHierarchy() || !BubbleLayout::IsOnFloorInView(node)) return;
@@ -225,13 +206,6 @@ KeptClear TablesAndPeople() {
     for (const auto& table : facilities->GetAllTables()) {
       if (table) add(table->GetNode(), clear.tables);
     }
-  }
-  // The sinks with them: a tap on one hurries the washing-up, and its plate count stands over it.
-  if (const auto kitchen = KitchenManager::Find()) {
-    const engine::Ref<WashSink> downstairs = kitchen->GetWashSink(FloorType::FirstFloor);
-    const engine::Ref<WashSink> upstairs = kitchen->GetWashSink(FloorType::SecondFloor);
-    if (downstairs) add(downstairs->GetNode(), clear.tables);
-    if (upstairs && upstairs != downstairs) add(upstairs->GetNode(), clear.tables);
   }
   // Rosa, whose bubble stands over her head and not on it.
   if (const auto rosa = StoryTaskManager::Instance().guideRole) add(rosa->GetNode(), clear.people);
@@ -304,14 +278,6 @@ std::optional<Rect> BubbleLayout::BoundsOf(const engine::Node& node) {
 }
 
 void BubbleLayout::OnEnable() {
-  game::event().Add(
-      this, MsgType::FacilityUnlock,
-      {this, [](engine::Shared<FacilityData> facility) {
-         if (!facility || !FacilityInstanceManager::Find()) return;
-         const auto slot = FacilityInstanceManager::Instance().GetFacilityInstance(facility->Region(), facility->Area(),
-                                                                                   facility->Tag());
-         if (slot) engine::PerRun<JustBought>() = {engine::Ref<engine::Node>(&slot->GetNode()), engine::Time::Now()};
-       }});
   placedFrame_ = -1;
   lastEdges_.clear();
   panelWasOpen_ = false;
@@ -322,7 +288,6 @@ void BubbleLayout::OnEnable() {
 }
 
 void BubbleLayout::OnDisable() {
-  game::event().RemoveAll(this);
   engine::Loop::On(engine::Phase::Arrange).Remove({this, &BubbleLayout::Place});
   engine::Loop::On(engine::Phase::Layout).Remove({this, &BubbleLayout::NoteReach});
   for (const auto& pin : pins_) pin->GetNode().SetActive(false);
