@@ -20,6 +20,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -36,6 +37,7 @@
 #include "play/FullRestaurant.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/hud/CustomerEventTipsHudItem.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
@@ -194,6 +196,28 @@ TEST_F(BubbleLayoutTest, TheSinksPlateCountShowsBesideABellThatLeavesItClear) {
   EXPECT_FALSE(PlacedOf(bell).box.Overlaps(alone));
   HudManager::RemoveAndClear(bell);
   HudManager::RemoveAndClear(count);
+}
+
+// The level's score card hangs below the top bar for a few seconds after each gain, where the kitchen and its bubbles
+// often are: a bubble that a tap acts on steps aside from it as from the rest of the HUD, rather than lie under it.
+TEST_F(BubbleLayoutTest, ABubbleStepsAsideFromTheScoreCard) {
+  RunFor(0.5f);
+  const auto pass = ThingAt({engine::Screen::Size().x / 2.0f + 60, engine::Screen::Size().y - 560});
+  engine::Lease<OrderHudItem> bell = HudManager::Instance().AddHud<OrderHudItem>(pass);
+  RunFor(0.5f);
+  const engine::Rect before = PlacedOf(bell).box;
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
+  Await("PlayerLevelDetailPanel/current");
+  Step();
+  const engine::Rect card = *BubbleLayout::BoundsOf(*play::FindShown("PlayerLevelDetailPanel/card").at(0));
+  ASSERT_TRUE(before.Overlaps(card)) << "the bell stood where the card comes";
+  for (int frame = 0; frame < 60 && Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>(); ++frame) {
+    Step();
+    if (frame < 20) continue;  // on its way aside
+    EXPECT_FALSE(PlacedOf(bell).box.Overlaps(card)) << "at frame " << frame;
+    EXPECT_FALSE(PlacedOf(bell).hidden);
+  }
+  HudManager::RemoveAndClear(bell);
 }
 
 // The tags that float under the top bar (the income, what holds the level) are no bubbles: the sink's count, whose

@@ -312,6 +312,28 @@ TEST(BubblePlacementTest, ABubbleWithAPlaceOfItsOwnNeverStepsAside) {
   EXPECT_FALSE(away.hidden);
 }
 
+// The sink's plate count says why the kitchen waits ("10/10 washing up by itself: tap the bar or the sink"), and its
+// place is fixed by the sink: the task bubble, which may stand anywhere near Rosa, steps aside for it, in whichever
+// order the two come, rather than take that place and hide it. A bell still has the place before it.
+TEST(BubblePlacementTest, TheTaskBubbleLeavesTheSinksPlateCountItsPlace) {
+  const Vec2 sink{500, 900};
+  BubbleBox count = Over(sink, BubbleKind::Note, {380, 60});
+  count.fixed = true;
+  const BubbleBox task = Over(sink + Vec2(-40, -30), BubbleKind::Guide, {340, 140});
+  ASSERT_TRUE(task.box.Overlaps(count.box));
+  for (const bool taskFirst : {true, false}) {
+    SCOPED_TRACE(taskFirst ? "the task bubble first" : "the count first");
+    const std::vector bubbles = taskFirst ? std::vector{task, count} : std::vector{count, task};
+    const auto spots = PlaceBubbles(bubbles, kScreen, std::vector{kTopBar});
+    const size_t t = taskFirst ? 0 : 1, c = 1 - t;
+    EXPECT_FALSE(spots[c].hidden) << "the count shows";
+    EXPECT_EQ(spots[c].shift, Vec2(0)) << "where its sink puts it";
+    EXPECT_FALSE(spots[t].hidden);
+    EXPECT_FALSE(Placed(task, spots[t]).Overlaps(Placed(count, spots[c])));
+  }
+  EXPECT_TRUE(PlaceBubbles(std::vector{Over(sink, BubbleKind::Act), count}, kScreen, {})[1].hidden);
+}
+
 // The task bubble stays on the screen for the whole session: where there is room near Rosa clear of the tables and
 // their guests, it stands there rather than over them. In a room full of tables it stands off where it covers none,
 // with the arrow that points at her, and keeps that place while it stays clear; only where no such place is left does

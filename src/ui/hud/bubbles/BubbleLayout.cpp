@@ -562,7 +562,7 @@ void BubbleLayout::Place() {
                          std::find(saysWhy.begin(), saysWhy.end(), node.InstanceId()) != saysWhy.end();
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
-      if (says) role->KeepCaptionWithin(screenRect);
+      if (says) role->KeepCaptionWithin(screenRect, edges);
     }
     if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned);
     items[i]->UpdatePos();  // its finger

@@ -182,12 +182,14 @@ int PlaceOf(BubbleKind kind) {
   return 5;
 }
 
-// What a tap acts on, those with a place of their own first, then one that the pointer holds, then the other kinds,
-// the most needed first.
+// What a tap acts on, those with a place of their own first, then one that the pointer holds, then the others with a
+// place of their own, such as the sink's plate count that says why the kitchen waits, which a guide that came there
+// first would hide, then the other kinds, the most needed first.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   const auto rank = [&](size_t i) {
     if (bubbles[i].kind == BubbleKind::Act) return bubbles[i].fixed ? 0 : 1;
-    return bubbles[i].heldShift ? 2 : 3;
+    if (bubbles[i].heldShift) return 2;
+    return bubbles[i].fixed ? 3 : 4;
   };
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});

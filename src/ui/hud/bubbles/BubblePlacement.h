@@ -37,8 +37,8 @@ struct BubbleBox {
   // other bubble may come: it may stay.
   bool underHand = false;
   // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
-  // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
-  // stands there.
+  // always found where it was. One that a tap acts on keeps it before all others; another kind keeps it before all
+  // but those and one that the pointer holds, and hides while one of them stands there.
   bool fixed = false;
 };
 
