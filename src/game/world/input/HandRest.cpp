@@ -73,6 +73,7 @@ bool HandRest::MayTalk() {
   if (!waiting.talkAskedAt || now - *waiting.talkAskedAt > kForgottenSeconds) waiting.talkSince = now;
   waiting.talkAskedAt = now;
   if (!IsCalm(now - waiting.talkSince)) return Waits();
+  waiting.talkAskedAt.reset();  // the next words wait afresh
   LetBeatsCome();
   return true;
 }
@@ -81,12 +82,13 @@ bool HandRest::IsCalm(double waited) {
   const Waiting& waiting = engine::PerRun<Waiting>();
   const double now = engine::Time::RealNow();
   if (engine::Input::IsPointerHeld()) return false;
-  // Whatever keeps covering the home screen or moving the view holds them back only so long.
-  if (waited >= 2 * kTalkRestlessSeconds) return true;
-  if (now - waiting.glidedAt < kViewSettleSeconds || now - waiting.coveredAt < kPanelSettleSeconds) return false;
   const double still = SecondsStill();
   const bool looks = still >= kStillSeconds && engine::Input::SecondsSinceTouch() <= kLookSeconds;
-  return looks || still >= kCalmSeconds || (waited >= kTalkRestlessSeconds && still >= kStillSeconds);
+  // Whatever keeps covering the home screen or moving the view holds them back only so long: then they come as the
+  // player looks at what a tap did, and at last at any moment the finger is up.
+  if (waited >= 2 * kTalkRestlessSeconds || (waited >= kTalkRestlessSeconds && looks)) return true;
+  if (now - waiting.glidedAt < kViewSettleSeconds || now - waiting.coveredAt < kPanelSettleSeconds) return false;
+  return looks || still >= kCalmSeconds;
 }
 
 void HandRest::NoteViewGliding() { engine::PerRun<Waiting>().glidedAt = engine::Time::RealNow(); }

@@ -44,13 +44,14 @@ class HandRest {
   // kLookSeconds after the finger lifted, the pointer kept still since), and a hand that has rested so long that it is
   // not on its way to a tap. Neither comes while the finger is down, as in a drag, while the view glides or has just
   // stopped, nor just after a panel over the home screen closed, as the player goes on with what they closed it for.
-  // Words that have waited kTalkRestlessSeconds for a hand that never keeps that still come at the next moment it has
-  // kept still for kStillSeconds, and after twice that wait at any moment the finger is up, whatever else holds them.
+  // Words that have waited kTalkRestlessSeconds, held back by a view or a screen that never settles, come at the next
+  // look after a tap all the same, and after twice that wait, as for a pointer that never keeps still, at any moment
+  // the finger is up.
   static constexpr double kLookSeconds = 1.0;
-  static constexpr double kCalmSeconds = 15.0;
+  static constexpr double kCalmSeconds = 10.0;
   static constexpr double kTalkRestlessSeconds = 20.0;
   static constexpr double kViewSettleSeconds = 0.5;
-  static constexpr double kPanelSettleSeconds = 1.5;
+  static constexpr double kPanelSettleSeconds = 0.6;
   // Whether now is such a moment, for words that have waited that long (seconds).
   static bool IsCalm(double waited);
   // The view glides in this frame, or something covers the home screen: the calm starts afresh after it.
