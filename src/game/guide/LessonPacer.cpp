@@ -135,18 +135,12 @@ bool LessonPacer::MayBegin(double dueSince) {
   if (pace.calm && pace.begunFrame != frame && FollowsAWindow()) return true;
   const bool overdue = now - dueSince >= kOverdueSeconds;
   if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < (overdue ? 0 : kSettleSeconds)) return false;
-  // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to have
-  // lifted a moment ago. An overdue lesson's calm comes in moments, and its wait for the hand counts on over the
-  // moments between.
+  // Then it waits for a calm moment of the hand, as Rosa's other words do. An overdue lesson's calm comes in moments,
+  // and its wait for the hand counts on over the moments between.
   if (!overdue && pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
-  const double still = HandRest::SecondsStill();
-  const double waited = now - pace.restSince;
-  const bool mayBegin = !engine::Input::IsPointerHeld() &&
-                        (still >= HandRest::kRestSeconds ||
-                         (waited >= HandRest::kLongestWaitSeconds && still >= HandRest::kStillSeconds) ||
-                         waited >= HandRest::kRestlessSeconds);
-  if (!mayBegin) HandRest::NoteWaiting();
+  const bool mayBegin = HandRest::IsCalm(now - pace.restSince);
+  mayBegin ? HandRest::LetBeatsCome() : HandRest::NoteWaiting();
   return mayBegin;
 }
 
@@ -158,6 +152,7 @@ void LessonPacer::Watch() {
   const bool covered = pace.watchedFrame != frame - 1 || !IsHomeCalm();
   pace.watchedFrame = frame;
   if (covered) {
+    HandRest::NoteHomeCovered();
     pace.coveredFrame = frame;
     pace.coveredByCard = IsCardUp();
   } else if (pace.coveredFrame == frame - 1 && pace.coveredByCard) {
