@@ -113,6 +113,8 @@ void TaskChatHudItem::SetContent(const std::string& text) {
 void TaskChatHudItem::RefreshProgress() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task) return;
+  shownTask = task->ID;
+  shownCount = task->TaskCount();
   slideText->SetText(task->ProgressText());
   completeNode->SetActive(task->CanComplete());
   RefreshNeed();
@@ -121,6 +123,12 @@ void TaskChatHudItem::RefreshProgress() {
 
 void TaskChatHudItem::OnUpdate() {
   BaseHudItem::OnUpdate();
+  // A task whose words are still to come counts without a word to the bubble: it reads its count as it goes, so that
+  // a level reached while it shows ticks it at once.
+  if (const auto task = TaskManager::Instance().curStoryTaskData;
+      task && (task->ID != shownTask || task->TaskCount() != shownCount)) {
+    RefreshProgress();
+  }
   RefreshReady();
   FollowZoom();
 }
@@ -139,9 +147,11 @@ void TaskChatHudItem::FollowZoom() {
 void TaskChatHudItem::RefreshReady() {
   if (!readyNode) return;
   const auto task = TaskManager::Instance().curStoryTaskData;
-  // While her words are told, they are what waits for the tap.
+  // While her words are told, they are what waits for the tap. A task done before her words about it waits for a
+  // tap as well: the tap brings them.
   const bool told = static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel"));
-  const bool waits = task && task->GetTaskState() == TaskState::Completed && !told;
+  const bool done = task && (task->GetTaskState() == TaskState::Completed || (task->IsUntold() && task->CanComplete()));
+  const bool waits = done && !told;
   if (readyNode->IsActiveSelf() == waits) return;
   readyNode->SetActive(waits);
   if (readyWord) readyWord->SetActive(waits);
@@ -175,6 +185,8 @@ void TaskChatHudItem::OnGoto() {
     if (tasks.IsEndStoryDue()) tasks.StoryTaskEnd();
     return;
   }
+  // Done before her words about it: the tap asks for them, short, and with them the task ends.
+  if (task->IsUntold() && task->CanComplete() && StoryTaskManager::Instance().TellStartNow()) return;
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {
     tasks.OnGoto(task);
     return;
