@@ -201,7 +201,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
   Korvel::RowList<Korvel::StoryConfig> own;
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());
-  enum class Done { Not, WithNoTaskInHand, WithTheTaskInHandDone, AsTheTaskInHand, WhileSheWasBusy };
+  enum class Done { Not, WithNoTaskInHand, WithTheTaskInHandDone, AsTheTaskInHand, WhileHerEndWaited, WhileSheWasBusy };
   const struct {
     const char* what;
     Done done;
@@ -211,6 +211,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
       {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
       {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
       {"done once she had it in hand, its bubble up", Done::AsTheTaskInHand, false},
+      {"done while her words at the end of the one in hand waited", Done::WhileHerEndWaited, true},
       {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
   };
   for (const auto& c : cases) {
@@ -223,6 +224,14 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
       case Done::WithNoTaskInHand: CountDone(task, nullptr); break;
       case Done::WithTheTaskInHandDone: CountDone(task, BusyTask(1)); break;
       case Done::AsTheTaskInHand: CountDone(task, task); break;
+      case Done::WhileHerEndWaited: {
+        const auto busy = BusyTask(1);
+        busy->SetTaskState(TaskState::Completed);
+        tasks.endStory = TaskManager::EndStory::Due;
+        CountDone(task, busy);
+        tasks.endStory = TaskManager::EndStory::None;
+        break;
+      }
       case Done::WhileSheWasBusy: CountDone(task, BusyTask()); break;
     }
     tasks.curStoryTaskData = task;
