@@ -12,6 +12,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -19,6 +20,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "online/GameTime.h"
+#include "ui/guide/GuideView.h"
 #include "ui/hud/HudManager.h"
 #include "ui/items/ItemGridCell.h"
 
@@ -178,15 +180,17 @@ void TaskChatHudItem::OnGoto() {
   const auto task = tasks.curStoryTaskData;
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
+  // A guide's talk lets taps through to the room; her words wait for it to end rather than come over it.
+  const bool guideTalks = Core::GuideManager::Instance().isOpen() || Core::GuideView::Instance();
   // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once. Once
   // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
   // already: a done task has nowhere else to go.
   if (!rewardsOnTap && task->GetTaskState() == TaskState::Completed) {
-    if (tasks.IsEndStoryDue()) tasks.StoryTaskEnd();
+    if (tasks.IsEndStoryDue() && !guideTalks) tasks.StoryTaskEnd();
     return;
   }
   // Done before her words about it: the tap asks for them, short, and with them the task ends.
-  if (task->IsUntold() && task->CanComplete() && StoryTaskManager::Instance().TellStartNow()) return;
+  if (task->IsUntold() && task->CanComplete() && !guideTalks && StoryTaskManager::Instance().TellStartNow()) return;
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {
     tasks.OnGoto(task);
     return;
