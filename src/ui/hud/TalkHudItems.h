@@ -64,6 +64,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
   engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap
+  int shownTask = 0, shownCount = -1;              // the task and count that the bubble reads
 };
 
 // The dish that a guest asks for.
