@@ -41,6 +41,8 @@ class TaskChatHudItem : public BaseHudItem {
   void OnGoto();
   void OnRestShow() override { RefreshProgress(); }
   void OnUpdate() override;
+  // The task is done and waits for a tap on the bubble, which says "Tap!".
+  bool WaitsForTap() const { return readyNode && readyNode->IsActiveSelf(); }
 
  protected:
   void OnEnable() override;

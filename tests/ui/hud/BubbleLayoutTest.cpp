@@ -526,6 +526,46 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
   }
 }
 
+// A task that is done waits for its tap in one place by the HUD, clear of the side's buttons, whichever way Rosa walks
+// meanwhile and wherever she stood when it was done; no hand need hold it.
+TEST_F(BubbleLayoutTest, ATaskWaitingForItsTapKeepsItsPlaceByTheHudWhileRosaWalks) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kBuySecondStove;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
+  task->SetTaskState(TaskState::StoryPlayed);
+  task->CompleteTask();
+  TaskManager::Instance().curStoryTaskData = task;
+  const engine::Vec3 from(task->cfg->position[0], task->cfg->position[1], 0);
+  rosa->GetNode().SetActive(true);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
+  std::optional<engine::Rect> first;
+  for (const float dx : {-2.0f, 2.0f}) {
+    SCOPED_TRACE(testing::Message() << "Rosa at " << dx);
+    rosa->SetPosition(from + engine::Vec3(dx, 0, 0));
+    rosa->StoryTalk();
+    RunFor(1);
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
+    if (!first) first = box;
+    EXPECT_NEAR(box.min.x, first->min.x, 1) << "it waits where it waited before";
+    EXPECT_NEAR(box.min.y, first->min.y, 1);
+    for (const engine::Rect& edge : HudEdges::ShownEdges()) EXPECT_FALSE(box.Overlaps(edge)) << "under the HUD";
+    StoryTaskManager::Instance().GuideRoleMove({from.x - 3 * dx, from.y - 1});
+    for (int i = 0; i < 6; ++i) {
+      RunFor(0.5f);
+      const engine::Rect now = *BubbleLayout::BoundsOf(bubble);
+      EXPECT_NEAR(now.min.x, box.min.x, 1) << "it went with Rosa";
+      EXPECT_NEAR(now.min.y, box.min.y, 1);
+    }
+    rosa->HideStoryTalk();
+    RunFor(0.5f);
+  }
+  TaskManager::Instance().curStoryTaskData = nullptr;
+}
+
 // While Rosa speaks of a task, its bubble stays readable: it keeps out from under her words and her portrait, wherever
 // she stands, as the other bubbles do. Her task bubble is placed over a spot under the portrait and over one just above
 // the words.
