@@ -101,6 +101,18 @@ class BubbleLayoutTest : public GameTest {
     return {*BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0)),
             *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0))};
   }
+
+  // The story task in hand, its words heard: the task of this id, read from `row` where given, else from the tables,
+  // and already done if `done`.
+  static auto TaskInHand(int id, const Korvel::TaskConfig* row = nullptr, bool done = false) {
+    auto task = engine::MakeShared<RuntimeTaskData>();
+    task->ID = task->data.id = id;
+    task->cfg = row ? row : GameDataHelp::Instance().GetTaskConfigById(id);
+    task->SetTaskState(TaskState::StoryPlayed);
+    if (done) task->CompleteTask();
+    TaskManager::Instance().curStoryTaskData = task;
+    return task;
+  }
 };
 
 TEST_F(BubbleLayoutTest, BubblesOverOneSpotPartAndOneOutOfSightStandsAtTheEdgeWithAWayThere) {
@@ -482,12 +494,7 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
   for (const auto& [nearSeconds, aimSeconds, pressSeconds] : taps) {
     SCOPED_TRACE(testing::Message() << "near for " << nearSeconds << " s, aimed for " << aimSeconds
                                     << " s, pressed for " << pressSeconds << " s");
-    auto task = engine::MakeShared<RuntimeTaskData>();
-    task->ID = task->data.id = kBuySecondStove;
-    task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
-    task->SetTaskState(TaskState::StoryPlayed);
-    task->CompleteTask();
-    TaskManager::Instance().curStoryTaskData = task;
+    const auto task = TaskInHand(kBuySecondStove, nullptr, /*done=*/true);
     const engine::Vec3 from(task->cfg->position[0] - 2, task->cfg->position[1], 0);
     rosa->GetNode().SetActive(true);
     rosa->SetPosition(from);
@@ -532,12 +539,7 @@ TEST_F(BubbleLayoutTest, ATaskWaitingForItsTapKeepsItsPlaceByTheHudWhileRosaWalk
   constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
   const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
   ASSERT_TRUE(rosa);
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuySecondStove;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
-  task->SetTaskState(TaskState::StoryPlayed);
-  task->CompleteTask();
-  TaskManager::Instance().curStoryTaskData = task;
+  const auto task = TaskInHand(kBuySecondStove, nullptr, /*done=*/true);
   const engine::Vec3 from(task->cfg->position[0], task->cfg->position[1], 0);
   rosa->GetNode().SetActive(true);
   CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
@@ -865,11 +867,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   // The task to buy a table, here the third, whose spot the view shows whole, away from the screen's edges.
   Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
   row.param = "203";
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuyTable2;
-  task->cfg = &row;
-  task->SetTaskState(TaskState::StoryPlayed);
-  TaskManager::Instance().curStoryTaskData = task;
+  const auto task = TaskInHand(kBuyTable2, &row);
   const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->FacilityTag(), "table3");
@@ -932,11 +930,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleShrinksWithTheViewAsItZoomsOut) {
   ASSERT_TRUE(rosa);
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
   Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuyTable2;
-  task->cfg = &row;
-  task->SetTaskState(TaskState::StoryPlayed);
-  TaskManager::Instance().curStoryTaskData = task;
+  const auto task = TaskInHand(kBuyTable2, &row);
   rosa->GetNode().SetActive(true);
   rosa->StoryTalk();
   const auto camera = CameraController::Instance().CurrentVirtualCamera();
