@@ -42,13 +42,14 @@ class HandRest {
   // thinks and taps some seconds later, the hand still all the while, so a short rest says nothing of what it is about
   // to do. The calm moments are two: just after a tap, while the player looks at what it did (from kStillSeconds to
   // kLookSeconds after the finger lifted, the pointer kept still since), and a hand that has rested so long that it is
-  // not on its way to a tap. Neither comes while the finger is down, as in a drag, while the view glides or has just
-  // stopped, nor just after a panel over the home screen closed, as the player goes on with what they closed it for.
-  // Words that have waited kTalkRestlessSeconds, held back by a view or a screen that never settles, come at the next
-  // look after a tap all the same, and after twice that wait, as for a pointer that never keeps still, at any moment
-  // the finger is up.
+  // not on its way to a tap (a mouse on its way moves). That rest is short, as a player who waits for her next word
+  // must not be left in silence. Neither comes while the finger is down, as in a drag, while the view glides or has
+  // just stopped, nor just after a panel over the home screen closed, as the player goes on with what they closed it
+  // for. Words that have waited kTalkRestlessSeconds, held back by a view or a screen that never settles, come at the
+  // next look after a tap all the same, and after twice that wait, as for a pointer that never keeps still, at any
+  // moment the finger is up.
   static constexpr double kLookSeconds = 1.0;
-  static constexpr double kCalmSeconds = 10.0;
+  static constexpr double kCalmSeconds = 4.0;
   static constexpr double kTalkRestlessSeconds = 20.0;
   static constexpr double kViewSettleSeconds = 0.5;
   static constexpr double kPanelSettleSeconds = 0.6;
