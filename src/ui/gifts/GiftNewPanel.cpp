@@ -98,7 +98,8 @@ void GiftNewPanel::Show(int level) {
   GiftNewModel& model = Core::UI::GetModel<GiftNewModel>();
   model.SetData(level);
   if (model.gifts.empty()) return;
-  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop};
+  // On the top layer, but not exclusive: the home screen's counters stay in sight behind it, where what it pays lands.
+  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop, .exclusive = false};
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   switch (level) {
     case 1: panels.Show<GiftNew1Panel>(top); break;
@@ -223,7 +224,7 @@ void GiftNewPanel::ShowClaimed() {
     PropsManager::Instance().ShowItemListPanel(/*checkOther=*/true, Korvel::PanelLayer::kTop);
   };
   if (lines.empty()) return theRest();
-  GetEverythingPanel::ShowPanel(std::move(lines), theRest, Korvel::PanelLayer::kTop);
+  GetEverythingPanel::ShowPanel(std::move(lines), theRest, Korvel::PanelLayer::kTop, /*exclusive=*/false);
 }
 
 void GiftNewPanel::OnYuLan() {
