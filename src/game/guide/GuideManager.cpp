@@ -112,18 +112,9 @@ bool GuideManager::ResumeHeldGuide() {
   return step.IsValid();
 }
 
-void GuideManager::ShowPanel() {
+void GuideManager::OpenUI(bool isInterrupt) {
   Korvel::UIManager::Instance().Show(
       kGuidePanel, {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true, .exclusive = false});
-}
-
-void GuideManager::StepAside(bool aside) {
-  if (aside) return Korvel::UIManager::Instance().Hide(kGuidePanel);
-  ShowPanel();
-}
-
-void GuideManager::OpenUI(bool isInterrupt) {
-  ShowPanel();
   ui = GuideView::Instance();
   step.ui = ui;
   const int first = CheckAndGetPlayStepId(step.id, isInterrupt);

@@ -93,9 +93,6 @@ class GuideManager : public SingletonBase<GuideManager> {
   // Saves the guide as finished, as a skip does, and nothing else. False for a guide without a row or a step.
   bool SaveAsFinished(int guideId);
   void Close() { OnGuideEnd(); }
-  // Puts the overlay away while the step waits for the player to clear a hold-up, and brings it back. The guide goes on
-  // running meanwhile: nothing else begins in its place.
-  void StepAside(bool aside);
   // Neither stops nor skips anything: a guide ends through Close, or through the overlay's skip and close buttons.
   void StopGuide() {}
   void SkipGuide() {}
@@ -133,7 +130,6 @@ class GuideManager : public SingletonBase<GuideManager> {
   }
 
  private:
-  void ShowPanel();
   void OpenUI(bool isInterrupt);
   // The step to play first, or 0 when the way back to it cannot be built.
   int CheckAndGetPlayStepId(int stepId, bool isInterrupt);

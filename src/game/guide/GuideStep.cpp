@@ -1,15 +1,11 @@
 #include "game/guide/GuideStep.h"
 
-#include <utility>
-
 #include "data/config/ConfigTables.h"
-#include "engine/core/Time.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "game/guide/GuideDebug.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
-#include "game/guide/LessonPacer.h"
 #include "ui/guide/GuideView.h"
 
 namespace Core {
@@ -36,33 +32,19 @@ void GuideStep::Enter(int stepId, int nextId) {
 }
 
 void GuideStep::Play() {
-  // A scene holds the screen to its end. Due while the restaurant waits on the player, it steps aside for them to
-  // clear that first: the overlay goes, and the scene comes once the hold-up is over.
-  const bool stepsAside = cfg->storyId > 0 && LessonPacer::IsHeldUpOnThePlayer();
   // Shown at once, the step may end and enter the next before this returns, so it holds no wait of its own.
-  if (cfg->delayTime <= 0 && !stepsAside) return ShowUI();
-  shown = engine::StartRoutine(ShowAfterDelay(stepsAside), this);
+  if (cfg->delayTime <= 0) return ShowUI();
+  shown = engine::StartRoutine(ShowAfterDelay(), this);
 }
 
-engine::Routine GuideStep::ShowAfterDelay(bool stepsAside) {
-  if (stepsAside) {
-    isAside = true;
-    GuideManager::Instance().StepAside(true);
-    const double asideSince = engine::Time::Now();
-    co_await engine::WaitUntil([asideSince] { return LessonPacer::MayComeBack(asideSince); });
-    isAside = false;
-    GuideManager::Instance().StepAside(false);
-  }
-  if (cfg->delayTime > 0) {
-    const int delayMs = static_cast<int>(cfg->delayTime * 1000) + kExtraDelayMs;
-    co_await engine::WaitSeconds(static_cast<float>(delayMs) / 1000);
-  }
+engine::Routine GuideStep::ShowAfterDelay() {
+  const int delayMs = static_cast<int>(cfg->delayTime * 1000) + kExtraDelayMs;
+  co_await engine::WaitSeconds(static_cast<float>(delayMs) / 1000);
   ShowUI();
 }
 
 void GuideStep::ShowNow() {
-  // Aside, it waits on the player's hand, not on a tap's answer.
-  if (!IsWaiting() || isAside) return;
+  if (!IsWaiting()) return;
   shown.Stop();
   ShowUI();
 }
@@ -110,7 +92,6 @@ void GuideStep::End() {
   state = EGuideStepState::End;
   id = -1;
   shown.Stop();
-  if (std::exchange(isAside, false)) GuideManager::Instance().StepAside(false);
   RemoveEvents();
   if (ui) ui->DoEnd();
 }
@@ -119,7 +100,6 @@ void GuideStep::Dispose() {
   id = 0;
   state = EGuideStepState::End;
   shown.Stop();
-  isAside = false;  // the guide's end hides the overlay
   RemoveEvents();
   cfg = nullptr;
   nextCfg = nullptr;

@@ -35,8 +35,6 @@ class GuideStep : public engine::Object {
   bool IsValid() const { return id > 0; }
   // Entered, and still waiting out its delay before it shows.
   bool IsWaiting() const { return shown.IsRunning(); }
-  // A scene that waits, with the overlay put away, for the player to clear what holds the restaurant up.
-  bool IsAside() const { return isAside; }
 
   // Starts step `stepId`, followed by `nextId` (-1 for none): its events at once, its overlay after its delay.
   void Enter(int stepId, int nextId);
@@ -64,14 +62,13 @@ class GuideStep : public engine::Object {
  private:
   void AddEvents();
   void RemoveEvents();
-  // Shows the step after its delay, and a scene once the restaurant no longer waits on the player.
+  // Shows the step after its delay.
   void Play();
-  engine::Routine ShowAfterDelay(bool stepsAside);
+  engine::Routine ShowAfterDelay();
   void OnEndEvent();
 
   int listenedEvent = 0;        // the end event being heard, or 0
   engine::RoutineHandle shown;  // the wait before the overlay; stopped when the step ends first
-  bool isAside = false;
 };
 
 }  // namespace Core

@@ -15,13 +15,11 @@
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
-#include "game/restaurant/tables/Table.h"
 #include "game/story/StoryManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/input/HandRest.h"
 #include "ui/guide/ParallelGuides.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TableHudItems.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -97,28 +95,10 @@ bool LessonPacer::IsSinkWaitingOnThePlayer() {
   if (!kitchen || kitchen->IsWashing() || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty())
     return false;
   return std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
-    return kitchen->IsDirtyDishMax(floor) && kitchen->GetWashSink(floor);
+    // A floor out of sight says nothing of its sink: its words would wait on what the player cannot see.
+    const auto sink = kitchen->GetWashSink(floor);
+    return sink && kitchen->IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode());
   });
-}
-
-bool LessonPacer::IsHeldUpOnThePlayer() {
-  if (IsSinkWaitingOnThePlayer()) return true;
-  const auto huds = HudManager::Find();
-  if (!huds || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Cashier).empty()) return false;
-  bool billWaits = false;
-  huds->ForEachLiveItem([&billWaits](const engine::Ref<BaseHudItem>& item) {
-    const engine::Ref<PayBillHudItem> bill = item.As<PayBillHudItem>();
-    billWaits = billWaits || (bill && bill->table && item->GetNode().IsActiveInHierarchy());
-  });
-  return billWaits;
-}
-
-bool LessonPacer::MayComeBack(double asideSince) {
-  // Bills that wait one after another on a player without a cashier hold it back only for a while.
-  if (IsSinkWaitingOnThePlayer() || (IsHeldUpOnThePlayer() && engine::Time::Now() - asideSince < kOverdueSeconds))
-    return false;
-  if (LevelManager::Instance().LevelReachedByExperience() || !OnlyUp(kCalmPanels)) return false;
-  return !engine::Input::IsPointerHeld() && HandRest::MayBeat();
 }
 
 bool LessonPacer::MayBegin(double dueSince) {

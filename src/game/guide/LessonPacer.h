@@ -49,15 +49,7 @@ class LessonPacer {
   // Whether every panel that is up is one of these.
   static bool OnlyUp(std::span<const std::string_view> panels);
 
-  // Whether the restaurant waits on what only the player's hand can clear: a floor out of clean plates that nobody but
-  // the player washes up, or a bill that no cashier at work comes for. A scene, which holds the screen to its end, does
-  // not begin meanwhile.
-  static bool IsHeldUpOnThePlayer();
-  // The first half of that: the kitchen has stopped until the player taps the sponge. No lesson begins meanwhile, nor
-  // do Rosa's story words come.
+  // Whether the kitchen has stopped until the player taps the sponge: the floor in view is out of clean plates and
+  // nobody but the player washes up. No lesson begins meanwhile, nor do Rosa's story words come.
   static bool IsSinkWaitingOnThePlayer();
-  // Asked on every frame by a scene that has stepped aside for a hold-up since `asideSince` (game time): true once the
-  // hold-up is cleared, or for bills once it has waited `kOverdueSeconds`, the home screen is calm but for the lesson
-  // and the hand has rested, so that the scene comes back.
-  static bool MayComeBack(double asideSince);
 };

@@ -49,6 +49,8 @@ class FruitSlots : public UIBind {
   void UpdateExtraPlayLimit() {}
 
   State SlotsState() const { return wheel.GetState(); }
+  // No draw runs and no prize is on its way to its card.
+  bool IsAtRest() const { return wheel.IsIdle() && !popUp.IsRunning(); }
   int CurrentIndex() const { return wheel.CurrentIndex(); }
   int Target() const { return wheel.Target(); }
   int RemainingDraws() const { return _lotteryCount - _curLotteryCount; }

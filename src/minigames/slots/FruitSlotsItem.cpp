@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/items/PropsManager.h"
+#include "minigames/slots/FruitSlots.h"
 
 void FruitSlotsItem::Describe(engine::Type<FruitSlotsItem>& type) {
   type.Base<UIBind>()
@@ -66,5 +67,7 @@ void FruitSlotsItem::RefreshUI() {
 void FruitSlotsItem::OnTip() {
   // A dish's id may also be some unrelated item's, and a lamp without a prize has nothing to say.
   if (_itemData.itemId <= 0 || _itemData.type == LotteryItemType::Recipe) return;
+  // While the light runs or the prize flies to its card, the card is what the player waits for.
+  if (const auto slots = GetNode().GetComponentInParent<FruitSlots>(); slots && !slots->IsAtRest()) return;
   PropsManager::Instance().OnOpenTipsPanel(_itemData.itemId, _itemData.num, ItemSource::Other);
 }

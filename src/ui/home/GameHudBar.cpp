@@ -391,7 +391,7 @@ void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
   if (const int spent = goldText->Target() - gold; spent > 0) {
     goldText->CountDown(gold);
     if (!spentText || !spentAnim) return;
-    spentText->SetText(fmt::format("-{}", spent));
+    spentText->SetText("-" + UtilTool::GetGoldStr(spent, /*isCost=*/true));
     spentAnim->GetNode().SetActive(true);
     spentAnim->Restart();
     game::timer().Cancel(spentTimer_);

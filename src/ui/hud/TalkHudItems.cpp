@@ -189,8 +189,12 @@ void TaskChatHudItem::OnGoto() {
     if (tasks.IsEndStoryDue() && !guideTalks) tasks.StoryTaskEnd();
     return;
   }
-  // Done before her words about it: the tap asks for them, short, and with them the task ends.
-  if (task->IsUntold() && task->CanComplete() && !guideTalks && StoryTaskManager::Instance().TellStartNow()) return;
+  // Done before her words about it: the tap asks for them, short, and with them the task ends. Where they cannot come
+  // yet (she is on her way, a panel is up), they come at the next calm moment: the task's way leads nowhere now.
+  if (task->IsUntold() && task->CanComplete()) {
+    if (!guideTalks) StoryTaskManager::Instance().TellStartNow();
+    return;
+  }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {
     tasks.OnGoto(task);
     return;

@@ -319,10 +319,11 @@ void PlotPanel::ShowOpention() {
 }
 
 void PlotPanel::OnNext() {
-  // A press aimed at what stood here before the words came by themselves neither writes them out nor turns them.
+  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  // A press aimed at what stood here before the words came by themselves writes them out, as any press on words that
+  // type does, but never turns them: the first page is read from its start.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (cameByItselfAt_ && ArrivalGrace::IsUnseenBy(pressedAt, *cameByItselfAt_)) return;
-  if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;

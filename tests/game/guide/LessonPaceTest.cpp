@@ -16,7 +16,6 @@
 #include "game/restaurant/Restaurant.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
-#include "game/story/StoryManager.h"
 #include "support/GameTest.h"
 #include "ui/guide/ParallelGuides.h"
 
@@ -268,28 +267,6 @@ TEST_F(SceneHoldUpTest, ALessonWaitsWhileTheKitchenWaitsOnThePlayersSponge) {
   EXPECT_TRUE(KitchenManager::Instance().IsWashing());
   AwaitWashedUp();
   EXPECT_TRUE(playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == kDishStarsLesson; }, 10));
-}
-
-// The plates run out while she talks, before her scene: the scene steps aside, the guide's overlay goes and the sponge
-// takes the player's tap. Once the kitchen is washed up, the scene plays, and the lesson ends as it would have.
-TEST_F(SceneHoldUpTest, AScenePutsItselfAsideUntilThePlayerHasWashedUp) {
-  Core::GuideManager& guides = Core::GuideManager::Instance();
-  RunOutOfPlates();
-  RunFor(1);
-  guides.StartGuide(kDishStarsLesson, kSceneStep, /*isInterrupt=*/false);
-  RunFor(2);
-  ASSERT_TRUE(guides.isOpen());
-  EXPECT_EQ(guides.Step().id, kSceneStep);
-  EXPECT_FALSE(StoryManager::Instance().isOpen()) << "the scene plays over the stopped kitchen";
-  EXPECT_TRUE(play::FindShown("GuidePanel").empty()) << "the overlay holds the sponge back";
-  TapTheSponge();
-  EXPECT_TRUE(KitchenManager::Instance().IsWashing());
-  AwaitWashedUp();
-  ASSERT_TRUE(playthrough.WaitUntil([] { return StoryManager::Instance().isOpen(); }, 10)) << "the scene comes back";
-  EXPECT_FALSE(play::FindShown("GuidePanel").empty());
-  StoryManager::Instance().Skip();
-  ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("GuidePanel/screen").empty(); }, 10));
-  EXPECT_NE(guides.Step().id, kSceneStep) << "on to her last line";
 }
 
 }  // namespace

@@ -209,24 +209,24 @@ TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the tap writes out their page";
 }
 
-// Words that came by themselves keep a press or a click on their page that began before their reader could have seen
-// them, and do nothing with it: neither write them out nor turn them, so that the page is read from its start. Once
-// they have stood that moment, a tap writes them out as it always does.
+// Words that came by themselves answer a press or a click on their page that began before their reader could have
+// seen them only as any press on typing words does: it writes them out, and never turns them, so that the page is read
+// from its start. Once they have stood that moment, a tap turns them as it always does.
 TEST_F(PlotPanelTest, APressAsTheWordsComeByThemselvesLeavesThemToBeReadFromTheStart) {
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
   RunFor(0.5f);
+  ASSERT_LT(Text("PlotPanel/words").size(), whole.size()) << "the words came whole";
   TapPage();
   Step();
-  const std::string typed = Text("PlotPanel/words");
-  EXPECT_LT(typed.size(), whole.size()) << "a tap as they came wrote them out";
-  EXPECT_TRUE(whole.starts_with(typed)) << typed;
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a tap as they came did not write them out";
   RunFor(0.2f);
   Click("PlotPanel/page");
-  EXPECT_LT(Text("PlotPanel/words").size(), whole.size()) << "a click as they came wrote them out";
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a click as they came turned them";
   RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.7f);
   TapPage();
   Step();
-  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a tap once they have stood a moment";
+  EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole)
+      << "a tap once they have stood a moment";
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {
