@@ -5,6 +5,7 @@
 #include "data/config/rows/GrowthRows.h"
 #include "data/config/rows/ShopRows.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/ADGiftData.h"
 #include "engine/services/Clock.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/util/TimeUtil.h"
@@ -15,6 +16,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskType.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "online/GameTime.h"
 
@@ -27,6 +29,8 @@ using Id = RedDotFuncId;
 constexpr int kStorePass = 1, kWorkerPass = 2, kStreetPass = 3;
 // What a pass measures (PassportConfig.conditionType).
 constexpr int kLevelCondition = 1, kStaffScoreCondition = 2, kStreetCondition = 3;
+// The side button kind (BtnConfig.function) of an ad gift.
+constexpr int kAdGiftButton = 4;
 
 // Open in this run's unlock manager, or else in the saved feature record.
 bool IsOpenAnywhere(FunctionOpenId feature) {
@@ -64,6 +68,7 @@ void RedDotDataManager::Init() {
       rule(&Self::PassportStoreRewardObtain, {pass, payBuy, level}),
       rule(&Self::PassportWorkerRewardObtain, {pass, payBuy, MsgType::PlayerScoreChange, level}),
       rule(&Self::PassportStreetRewardObtain, {pass, payBuy, MsgType::MonopolyGridOwnershipChange}),
+      rule(&Self::AdGiftRewardObtain, {MsgType::AdGiftObtainReward, MsgType::AdGiftObtainDailyReward, funcOpen, level}),
       rule(&Self::CommissionTaskRewardObtain, {MsgType::GetCommissionTaskReward}),
       rule(&Self::CommissionTaskFuncOpen, {funcOpen}),
       rule(&Self::StaffWorkNonePos, {MsgType::StaffEmploy, MsgType::UnlockStaffPos, MsgType::AddNewStaff}),
@@ -127,6 +132,21 @@ void RedDotDataManager::SetPassportRed(int passportId, RedDotFuncId id) {
            (isPaid && !info->IsObtain(row->id, EPassportRewardType::Advance));
   });
   Set(id, isDue);
+}
+
+void RedDotDataManager::AdGiftRewardObtain(int) {
+  ADGiftData& gifts = *GameData::ADGiftData();
+  const auto isDue = [&](const Korvel::ActivityConfig& row) {
+    const ADGiftInfo& info = gifts._infos.Get(row.id);
+    const auto button = Korvel::ConfigMgr::Get<Korvel::BtnConfig>(row.button);
+    if (!info.isOpen || info.foreverClose || info.isEnd() || !button || button->function != kAdGiftButton) return false;
+    if (!row.daily_reward.empty() && !info.dailyReward) return true;
+    return Korvel::ConfigMgr::Instance().FindConfigArray<Korvel::ActivityTaskConfig>(row.id).Any([&](const auto& task) {
+      return !info.IsObtained(task->id) && gifts.GetTaskData(row.id, static_cast<TaskType>(task->type)) >= task->target;
+    });
+  };
+  Set(Id::AdGiftRewardObtain,
+      Korvel::ConfigMgr::GetAll<Korvel::ActivityConfig>().Any([&](const auto& row) { return row && isDue(*row); }));
 }
 
 void RedDotDataManager::CommissionTaskRewardObtain(int) {

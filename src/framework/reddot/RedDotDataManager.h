@@ -30,6 +30,8 @@ class RedDotDataManager : public SingletonBase<RedDotDataManager> {
   void PassportStoreRewardObtain(int evtId);
   void PassportWorkerRewardObtain(int evtId);
   void PassportStreetRewardObtain(int evtId);
+  // Today's gift or a reached task of an open ad gift waits to be claimed.
+  void AdGiftRewardObtain(int evtId);
   void CommissionTaskRewardObtain(int evtId);
   void CommissionTaskFuncOpen(int evtId);
   void StaffWorkNonePos(int evtId);

@@ -16,6 +16,7 @@ enum class RedDotFuncId {
   PassportStoreRewardObtain = 121,
   PassportWorkerRewardObtain = 122,
   PassportStreetRewardObtain = 123,
+  AdGiftRewardObtain = 124,
   CommissionTaskRewardObtain = 130,
   CommissionTaskFuncOpen = 131,
   StaffWorkNone = 140,
@@ -24,5 +25,5 @@ enum class RedDotFuncId {
 ENGINE_ENUM_NAMES(RedDotFuncId, none, RandomShopDailyRewardObtain, ShopMouthCardDailyRewardObtain, VipDailyRewardObtain,
                   VipLevelRewardObtain, ShopFuncOpen, ShopMouthCardRightDailyRewardObtain, NoneReadOrGetMail,
                   GiftNewDayRewardObtain, PassportStoreRewardObtain, PassportWorkerRewardObtain,
-                  PassportStreetRewardObtain, CommissionTaskRewardObtain, CommissionTaskFuncOpen, StaffWorkNone,
-                  TalentCanUpgrade)
+                  PassportStreetRewardObtain, AdGiftRewardObtain, CommissionTaskRewardObtain, CommissionTaskFuncOpen,
+                  StaffWorkNone, TalentCanUpgrade)

@@ -10,11 +10,16 @@
 #include "engine/input/Input.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/managers/staff/StaffData.h"
+#include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "game/story/StoryManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/input/HandRest.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -85,8 +90,22 @@ bool LessonPacer::IsHomeCalm() {
   return OnlyUp(kCalmPanels);
 }
 
+bool LessonPacer::IsSinkWaitingOnThePlayer() {
+  const auto kitchen = KitchenManager::Find();
+  if (!kitchen || kitchen->IsWashing() || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty())
+    return false;
+  return std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
+    // A floor out of sight says nothing of its sink: its words would wait on what the player cannot see.
+    const auto sink = kitchen->GetWashSink(floor);
+    return sink && kitchen->IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode());
+  });
+}
+
 bool LessonPacer::MayBegin(double dueSince) {
   Pace& pace = Tracked();
+  // A kitchen stopped for the player's sponge comes first, however long the lesson has waited. A bill that waits does
+  // not hold a lesson back: in a busy room without a cashier one nearly always does.
+  if (IsSinkWaitingOnThePlayer()) return false;
   const double now = engine::Time::Now();
   const int64_t frame = engine::Time::FrameCount();
   pace.comingFrame = frame;
@@ -96,18 +115,12 @@ bool LessonPacer::MayBegin(double dueSince) {
   if (pace.calm && pace.begunFrame != frame && FollowsAWindow()) return true;
   const bool overdue = now - dueSince >= kOverdueSeconds;
   if (pace.begunFrame == frame || !pace.calm || now - pace.calmSince < (overdue ? 0 : kSettleSeconds)) return false;
-  // Then it waits for the hand to rest, as the game's own beats do, and after a while only for the finger to have
-  // lifted a moment ago. An overdue lesson's calm comes in moments, and its wait for the hand counts on over the
-  // moments between.
+  // Then it waits for a calm moment of the hand, as Rosa's other words do. An overdue lesson's calm comes in moments,
+  // and its wait for the hand counts on over the moments between.
   if (!overdue && pace.restFrame != frame && pace.restFrame != frame - 1) pace.restSince = now;
   pace.restFrame = frame;
-  const double still = HandRest::SecondsStill();
-  const double waited = now - pace.restSince;
-  const bool mayBegin = !engine::Input::IsPointerHeld() &&
-                        (still >= HandRest::kRestSeconds ||
-                         (waited >= HandRest::kLongestWaitSeconds && still >= HandRest::kStillSeconds) ||
-                         waited >= HandRest::kRestlessSeconds);
-  if (!mayBegin) HandRest::NoteWaiting();
+  const bool mayBegin = HandRest::IsCalm(now - pace.restSince);
+  mayBegin ? HandRest::LetBeatsCome() : HandRest::NoteWaiting();
   return mayBegin;
 }
 
@@ -119,6 +132,7 @@ void LessonPacer::Watch() {
   const bool covered = pace.watchedFrame != frame - 1 || !IsHomeCalm();
   pace.watchedFrame = frame;
   if (covered) {
+    HandRest::NoteHomeCovered();
     pace.coveredFrame = frame;
     pace.coveredByCard = IsCardUp();
   } else if (pace.coveredFrame == frame - 1 && pace.coveredByCard) {
@@ -139,6 +153,9 @@ bool LessonPacer::MayTellStory() {
   const Pace& pace = engine::PerRun<Pace>();
   const int64_t frame = engine::Time::FrameCount();
   if (pace.comingFrame == frame || pace.comingFrame == frame - 1) return false;
+  // The kitchen stops until the sponge is tapped: her words would cover it. A bill that waits does not hold them
+  // back, as her story is what teaches the bill.
+  if (IsSinkWaitingOnThePlayer()) return false;
   return engine::Time::Now() - pace.endedAt >= kBreathSeconds;
 }
 

@@ -34,7 +34,8 @@ class LessonPacer {
   static bool FollowsAWindow();
   // The home screen notes on every frame whether anything covers it.
   static void Watch();
-  // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one.
+  // Asked by the story before Rosa speaks: not while a lesson waits, nor in the breath after one, nor while the kitchen
+  // waits on the player's sponge.
   static bool MayTellStory();
   // A lesson has begun or ended.
   static void Began();
@@ -47,4 +48,8 @@ class LessonPacer {
   static bool IsQuiet();
   // Whether every panel that is up is one of these.
   static bool OnlyUp(std::span<const std::string_view> panels);
+
+  // Whether the kitchen has stopped until the player taps the sponge: the floor in view is out of clean plates and
+  // nobody but the player washes up. No lesson begins meanwhile, nor do Rosa's story words come.
+  static bool IsSinkWaitingOnThePlayer();
 };

@@ -75,6 +75,7 @@ void FruitSlots::Describe(engine::Type<FruitSlots>& type) {
       .Field("item", &FruitSlots::item)
       .Field("costFly", &FruitSlots::costFly)
       .Field("prizeFly", &FruitSlots::prizeFly)
+      .Field("wonText", &FruitSlots::wonText)
       .Field("flyDelay", &FruitSlots::flyDelay)
       .Action("OnDiamondRotate", &FruitSlots::OnDiamondRotate)
       .Action("RotateTest", &FruitSlots::RotateTest);
@@ -92,6 +93,7 @@ void FruitSlots::Awake() {
                     .isOnceLottery = isOnceLottery};
   if (rotatingMask) rotatingMask->SetActive(false);
   if (turnEffect) turnEffect->SetActive(false);
+  if (wonText) wonText->SetText("");
   wheel.Reset();
 }
 
@@ -195,6 +197,7 @@ bool FruitSlots::StartDraw() {
   if (turnEffect) turnEffect->SetActive(true);
   if (rotatingMask) rotatingMask->SetActive(true);
   playBtn->SetInteractable(false);
+  if (wonText) wonText->SetText("");
   // The dim idle light goes out: from here on the light that runs is the spin's.
   ShowLit(/*inFull=*/true);
   return true;
@@ -253,6 +256,7 @@ void FruitSlots::Pay(bool withFlight) {
   const RewardItemData won = GrantPrize(target->ItemData());
   GameData::Instance().SetFruitSlotsPending({});
   results.push_back(won);
+  if (wonText) wonText->SetText(won.name.empty() ? "" : fmt::format("{} ×{}", won.name, won.num));
   if (fruitSlotsType == FruitSlotsType::Praise) {
     const RewardItemData bonus = MonopolyTaskMgr::Instance().GetPraiseReward();
     if (bonus.num > 0 && bonus.isShow) results.push_back(bonus);

@@ -49,6 +49,8 @@ class FruitSlots : public UIBind {
   void UpdateExtraPlayLimit() {}
 
   State SlotsState() const { return wheel.GetState(); }
+  // No draw runs and no prize is on its way to its card.
+  bool IsAtRest() const { return wheel.IsIdle() && !popUp.IsRunning(); }
   int CurrentIndex() const { return wheel.CurrentIndex(); }
   int Target() const { return wheel.Target(); }
   int RemainingDraws() const { return _lotteryCount - _curLotteryCount; }
@@ -104,7 +106,9 @@ class FruitSlots : public UIBind {
   engine::Ref<ItemGridCell4> item;
   engine::Ref<RollAndFly> costFly;   // the owned amount of the price, where a prize of that item flies
   engine::Ref<RollAndFly> prizeFly;  // where any other prize flies
-  float flyDelay = 0.9f;             // the flight before the prizes are listed
+  // What the last spin won, by name and amount, until the next spin: the list of prizes goes at a tap, this stays.
+  engine::Ref<engine::Label> wonText;
+  float flyDelay = 0.9f;  // the flight before the prizes are listed
 
   SlotsWheel wheel;
   int _costId = 0;

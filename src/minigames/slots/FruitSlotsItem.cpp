@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/progress/items/PropsManager.h"
+#include "minigames/slots/FruitSlots.h"
 
 void FruitSlotsItem::Describe(engine::Type<FruitSlotsItem>& type) {
   type.Base<UIBind>()
@@ -19,7 +21,8 @@ void FruitSlotsItem::Describe(engine::Type<FruitSlotsItem>& type) {
       .Required("highlightTrans", &FruitSlotsItem::highlightTrans)
       .Field("imageGrey", &FruitSlotsItem::imageGrey)
       .Field("litScale", &FruitSlotsItem::litScale)
-      .Field("idleAlpha", &FruitSlotsItem::idleAlpha);
+      .Field("idleAlpha", &FruitSlotsItem::idleAlpha)
+      .Action("OnTip", &FruitSlotsItem::OnTip);
 }
 
 void FruitSlotsItem::UpdateData(const RewardItemData& itemData, int weight) {
@@ -59,4 +62,12 @@ void FruitSlotsItem::RefreshUI() {
     }
   }
   numText->SetText(std::to_string(_itemData.num));
+}
+
+void FruitSlotsItem::OnTip() {
+  // A dish's id may also be some unrelated item's, and a lamp without a prize has nothing to say.
+  if (_itemData.itemId <= 0 || _itemData.type == LotteryItemType::Recipe) return;
+  // While the light runs or the prize flies to its card, the card is what the player waits for.
+  if (const auto slots = GetNode().GetComponentInParent<FruitSlots>(); slots && !slots->IsAtRest()) return;
+  PropsManager::Instance().OnOpenTipsPanel(_itemData.itemId, _itemData.num, ItemSource::Other);
 }

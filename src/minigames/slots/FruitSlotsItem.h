@@ -21,6 +21,8 @@ class FruitSlotsItem : public UIBind {
   // Greys a lamp that may not win again; without a grey look set, nothing changes.
   void SetGrey(bool isGrey);
   void RefreshUI();
+  // A tap on a lamp says what its prize is, as a tap on an item does anywhere else.
+  void OnTip();
 
   const RewardItemData& ItemData() const { return _itemData; }
   int Prob() const { return prob; }

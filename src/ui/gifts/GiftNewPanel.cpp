@@ -19,6 +19,7 @@
 #include "ui/gifts/FuncBtnManager.h"
 #include "ui/gifts/FuncGiftManager.h"
 #include "ui/gifts/buttons/FuncButtons.h"
+#include "ui/rewards/GetEverythingPanel.h"
 #include "ui/shop/iap/IAPManagerEx.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 #include "ui/staff/detail/StaffDetailPanel.h"
@@ -97,7 +98,8 @@ void GiftNewPanel::Show(int level) {
   GiftNewModel& model = Core::UI::GetModel<GiftNewModel>();
   model.SetData(level);
   if (model.gifts.empty()) return;
-  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop};
+  // On the top layer, but not exclusive: the home screen's counters stay in sight behind it, where what it pays lands.
+  const Korvel::ShowOptions top{.layer = Korvel::PanelLayer::kTop, .exclusive = false};
   Korvel::UIManager& panels = Korvel::UIManager::Instance();
   switch (level) {
     case 1: panels.Show<GiftNew1Panel>(top); break;
@@ -199,7 +201,7 @@ void GiftNewPanel::OnObtain() {
     if (newbie.IsObtain(day)) continue;
     list.Append(model->gifts[day - 1]->reward);
   }
-  PropsManager::Instance().ShowGetEverythingPanel(list, /*isShowPanel=*/true, /*isAddReward=*/true);
+  ShowClaimed();
   for (int day = 1; day <= dayCount; ++day) newbie.ObtainReward(day);
   UpdateView();
   if (!newbie.giftNewbieInfo.IsAllObtain()) return;
@@ -207,6 +209,22 @@ void GiftNewPanel::OnObtain() {
   buttons.Remove(model->firstCfg->btn, /*refresh=*/true);
   newbie.SetNextLevel();
   if (const auto next = newbie.GetLevelCfg()) buttons.CreateButton<GiftNewbieButton>(next->btn, -1, /*refresh=*/true);
+}
+
+// The panel stands on the top layer, so the card of what was claimed, and the new faces after it, come over it rather
+// than wait behind it until it closes.
+void GiftNewPanel::ShowClaimed() {
+  PropsManager& props = PropsManager::Instance();
+  props.ShowGetEverythingPanel(list, /*isShowPanel=*/false, /*isAddReward=*/true);
+  GetEverythingPanel::Rewards lines;
+  for (int i = 0; i + 1 < list.Count(); i += 2) {
+    if (RewardItemData line = props.GetEverythingItemData(list[i], list[i + 1]); line.isShow) lines.push_back(line);
+  }
+  const auto theRest = [] {
+    PropsManager::Instance().ShowItemListPanel(/*checkOther=*/true, Korvel::PanelLayer::kTop);
+  };
+  if (lines.empty()) return theRest();
+  GetEverythingPanel::ShowPanel(std::move(lines), theRest, Korvel::PanelLayer::kTop, /*exclusive=*/false);
 }
 
 void GiftNewPanel::OnYuLan() {

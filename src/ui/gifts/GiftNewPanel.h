@@ -64,6 +64,8 @@ class GiftNewPanel : public Korvel::BaseUI {
   void SetItem(GiftNewItem& item, int itemId, int itemCount, bool claimed);
   void OnTapBuyOrObtain();
   void OnObtain();
+  // Grants what `list` holds and shows it over this panel.
+  void ShowClaimed();
   void OnYuLan();
   void GiftNewbiePaySuccess();
   // Fills `items` from the slots below the view, one day for each node that holds slots.

@@ -1,6 +1,8 @@
 #include "ui/guide/GuiPanel.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -28,6 +31,7 @@
 #include "ui/home/SettingPanel.h"
 #include "ui/story/PageReading.h"
 #include "ui/story/PlotPanel.h"
+#include "ui/widgets/CheckList.h"
 
 namespace {
 
@@ -194,6 +198,7 @@ void GuiPanel::SetGuideOptionData(const GuideManager::GuideOption& option) {
   currStep = nullptr;
   isAside = false;
   allowFor = 0;
+  knewFeature = GuideManager::WasFeatureUsed(option.id);
   allowedPanels = option.panelHashSet;
   allowedPanels.insert(PanelName());
   for (const GuideManager::GuideStep& step : option.guideSteps) {
@@ -221,8 +226,10 @@ void GuiPanel::NextStep() {
 void GuiPanel::BeginStep(const GuideManager::GuideStep& step) {
   currStep = &step;
   currStories.clear();
-  if (step.storysId <= 0) return ShowMask();
-  ShowTalk(step.storysId);
+  // To a player who has used the feature already, she says only what may be new to them.
+  const int talk = knewFeature && step.knownStorysId > 0 ? step.knownStorysId : step.storysId;
+  if (talk <= 0) return ShowMask();
+  ShowTalk(talk);
 }
 
 void GuiPanel::ShowTalk(int talkId) {
@@ -253,6 +260,7 @@ void GuiPanel::OnNext() {
 
 void GuiPanel::RefreshUI() {
   nameText->SetText(PlotRole::ShowSpeakers(*roleAnimsList, Page()));
+  PlaceSpeakers();
   choose->SetActive(false);
   adDoubleBtn->SetActive(false);
   tipsText->GetNode().SetActive(Page().tips > 0);
@@ -261,6 +269,38 @@ void GuiPanel::RefreshUI() {
   // Her first letter comes with her box, which never stands empty.
   typing.Restart();
   TypeUpTo(typing.Type(talkStr, 0, 0, talkRate));
+}
+
+void GuiPanel::PlaceSpeakers() {
+  // Her box's left end, as the story's box lays it: the speakers a little taller than the box, the words beside them.
+  static const SpeakersLayout kInBox{{34, 196}, {-34, 636}, {280, 440}, {300, 90}, {290, 0}};
+  static constexpr std::array<std::string_view, 6> kHomeScreen{"HomePanel", "HudPanel", "HudsPanel",
+                                                               "Toast",     "GuiPanel", "PlayerLevelDetailPanel"};
+  engine::RectTransform& row = *roleAnimsList->GetNode().GetRect();
+  engine::RectTransform& words = *contentText->GetNode().GetRect();
+  const engine::Ref<engine::Node> speaker = nameText->GetNode().Parent();
+  if (!aboveBox) {
+    const engine::Vec2 cell = roleAnimsList->ItemList().empty()
+                                  ? kInBox.cell
+                                  : roleAnimsList->ItemList().front()->GetNode().GetRect()->SizeDelta();
+    aboveBox = SpeakersLayout{row.OffsetMin(), row.OffsetMax(), cell, words.OffsetMin(),
+                              speaker ? speaker->GetRect()->AnchoredPosition() : kInBox.speaker};
+  }
+  const engine::List<std::string> shown = Korvel::UIManager::Instance().GetCurrentShowPanel();
+  const bool overAPanel = std::ranges::any_of(
+      shown, [](const std::string& name) { return std::ranges::find(kHomeScreen, name) == kHomeScreen.end(); });
+  SpeakersLayout layout = overAPanel ? kInBox : *aboveBox;
+  if (overAPanel) layout.speaker.y = aboveBox->speaker.y;  // her name moves along the box's top edge
+  row.SetOffsets(layout.rowMin, layout.rowMax);
+  for (const engine::Ref<CheckListItem>& cell : roleAnimsList->ItemList())
+    cell->GetNode().GetRect()->SetSizeDelta(layout.cell);
+  words.SetOffsetMin(layout.wordsMin);
+  if (speaker) speaker->GetRect()->SetAnchoredPosition(layout.speaker);
+  // In the box she stands in front of it; above it, behind its top edge and her name.
+  engine::Node& roles = roleAnimsList->GetNode();
+  if (const engine::Ref<engine::Node> box = contentText->GetNode().Parent();
+      box && (roles.SiblingIndex() < box->SiblingIndex()) == overAPanel)
+    roles.SetSiblingIndex(box->SiblingIndex());
 }
 
 void GuiPanel::TypeUpTo(size_t length) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/config/rows/BaseConfig.h"
 #include "engine/core/Math.h"
 #include "framework/ui/panels/BaseUI.h"
@@ -51,6 +53,9 @@ class GuiPanel : public Korvel::BaseUI {
   void ShowTalk(int talkId);
   void OnNext();
   void RefreshUI();
+  // Over the home screen she stands above her box, in the room; over a panel she stands in its left end beside her
+  // words, as in her story's box, so that what she speaks of on the panel stays in sight.
+  void PlaceSpeakers();
   void TypeUpTo(size_t length);
   void ShowOpention();
   void ShowMask();
@@ -109,4 +114,10 @@ class GuiPanel : public Korvel::BaseUI {
   float allowFor = 0;                   // seconds for which panels that show are the guide's own
   bool isAside = false;
   bool wasRaycast = false, wasTalking = false, wasMasking = false;
+  bool knewFeature = false;  // the player had used the guide's feature before it began
+  // Where the template puts the speakers and the words: above the box, over the room.
+  struct SpeakersLayout {
+    engine::Vec2 rowMin, rowMax, cell, wordsMin, speaker;
+  };
+  std::optional<SpeakersLayout> aboveBox;
 };

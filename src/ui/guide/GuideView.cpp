@@ -10,6 +10,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/TapAnswer.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -194,6 +195,7 @@ void GuideView::OnTapBtnScreen() {
   // A finger that went down as the words came was aimed at what stood there before: it does not go on past them.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return;
+  if (cameByThemselves && ArrivalGrace::IsUnseenBy(pressedAt, wordsShownAt)) return;
   if (IsCurrentStep()) step->DoneStep();
 }
 
@@ -274,6 +276,10 @@ void GuideView::UpdateView() {
   // A step drawn again round a target that came late has already told its story and played its actions.
   if (std::exchange(playedStepId, step->id) != step->id) {
     wordsShownAt = engine::Time::RealNow();
+    const bool answers =
+        engine::TapAnswer::IsAnswering() ||
+        (!engine::Input::IsPointerHeld() && engine::Input::SecondsSinceTouch() < ArrivalGrace::kAnswerSeconds);
+    cameByThemselves = !answers;
     PlayActions();
   }
   UpdateTargetAction();

@@ -325,6 +325,9 @@ class GuideView : public engine::Component {
   int stepId = 0;
   int playedStepId = 0;        // the step whose story and actions have played; 0 once it ends
   double wordsShownAt = -1e9;  // real time at which the step now shown first showed
+  // They came by themselves, not in answer to a tap: a press that begins in their first moment is kept and does
+  // nothing, so that they are read from their start.
+  bool cameByThemselves = false;
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;

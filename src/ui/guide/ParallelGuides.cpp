@@ -4,6 +4,7 @@
 
 #include "data/config/GameConstant.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/core/Time.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/update/UpdateSystem.h"
@@ -28,6 +29,7 @@ constexpr float kArrivedDistance = 0.2f;  // world units from a guide's end poin
 
 void GuideManager::GuideStep::Describe(engine::Type<GuideStep>& type) {
   type.Field("storysId", &GuideStep::storysId)
+      .Field("knownStorysId", &GuideStep::knownStorysId)
       .Field("reachType", &GuideStep::reachType)
       .Field("panelName", &GuideStep::panelName)
       .Field("findTrans", &GuideStep::findTrans)
@@ -65,6 +67,14 @@ void GuideManager::Init() {
   }
   UpdateParallelGuidePool();
   FreedomRoleManager::Instance().Initialize();
+}
+
+void GuideManager::NoteFeatureUsed(int featureId) {
+  if (!WasFeatureUsed(featureId)) GameData::Any()->SetInt(Core::Data::AnyDataDefine::FeatureUsed + featureId, 1);
+}
+
+bool GuideManager::WasFeatureUsed(int featureId) {
+  return GameData::Any()->GetInt(Core::Data::AnyDataDefine::FeatureUsed + featureId) != 0;
 }
 
 void GuideManager::CheckGuide() { currGuideIndexOrId = GameData::Instance().GetGuideIndex() + 1; }

@@ -34,6 +34,8 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
     static void Describe(engine::Type<GuideStep>& type);
 
     int storysId = 0;  // StoryConfig sub_id of the talk; 0 for none
+    // The talk in its place, to a player who had used the guide's feature before the guide began; 0: the same talk.
+    int knownStorysId = 0;
     GuideReachType reachType = GuideReachType::None;
     std::string panelName;
     std::string findTrans;  // a node's path inside that panel
@@ -56,6 +58,10 @@ class GuideManager : public Korvel::ComponentSingleton<GuideManager> {
 
   // Once the home screen shows: the pool is built and choosing begins.
   void Init();
+  // The player has used a feature by themselves, such as opened its panel: its guide, when it comes later, says only
+  // what may be new to them. Kept in the save.
+  static void NoteFeatureUsed(int featureId);
+  static bool WasFeatureUsed(int featureId);
   // The talk panel has shown, to run the chosen guide.
   void SetPanel(GuiPanel& panel);
   void UpdateParallelGuidePool();

@@ -92,6 +92,8 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Field("holdsText", &GameHudBar::holdsText)
       .Field("gainText", &GameHudBar::gainText)
       .Field("gainAnim", &GameHudBar::gainAnim)
+      .Field("spentText", &GameHudBar::spentText)
+      .Field("spentAnim", &GameHudBar::spentAnim)
       .Field("kindIcons", &GameHudBar::kindIcons)
       .Field("lead", &GameHudBar::lead)
       .Field("leadText", &GameHudBar::leadText)
@@ -122,6 +124,7 @@ void GameHudBar::OnEnable() {
   marksLevel_ = 0;
   enabledAt_ = engine::Time::Now();
   if (gainAnim) gainAnim->GetNode().SetActive(false);
+  if (spentAnim) spentAnim->GetNode().SetActive(false);
   if (lead) lead->SetActive(false);
   RefreshUI();
   Core::Event::EventManager& events = game::event();
@@ -383,7 +386,20 @@ void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
     goldText->Set(GameData::Instance().GetGold());
     return;
   }
-  FlyTo(*goldText, GameData::Instance().GetGold(), position, code);
+  const int gold = GameData::Instance().GetGold();
+  // A spend is seen to go: the price drops away under the gold, and the gold counts down to what is left.
+  if (const int spent = goldText->Target() - gold; spent > 0) {
+    goldText->CountDown(gold);
+    if (!spentText || !spentAnim) return;
+    spentText->SetText("-" + UtilTool::GetGoldStr(spent, /*isCost=*/true));
+    spentAnim->GetNode().SetActive(true);
+    spentAnim->Restart();
+    game::timer().Cancel(spentTimer_);
+    spentTimer_ =
+        game::timer().Once(this, spentAnim->Length(), {this, [this] { spentAnim->GetNode().SetActive(false); }});
+    return;
+  }
+  FlyTo(*goldText, gold, position, code);
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {

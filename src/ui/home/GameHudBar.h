@@ -94,6 +94,8 @@ class GameHudBar : public engine::Component {
   engine::Ref<engine::Label> holdsText;
   engine::Ref<engine::Label> gainText;
   engine::Ref<engine::ClipPlayer> gainAnim;
+  engine::Ref<engine::Label> spentText;  // under the gold: what a purchase has just taken
+  engine::Ref<engine::ClipPlayer> spentAnim;
   engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
   engine::Ref<engine::Node> lead;       // the note under the pill
   engine::Ref<engine::Label> leadText;
@@ -108,6 +110,7 @@ class GameHudBar : public engine::Component {
   double leadShown_ = 0;      // how long it has been up
   double enabledAt_ = 0, meaningAt_ = 0;  // when the bar was enabled, and when the pill took its meaning
   Core::Timer::TimerRef gainTimer_;       // puts the "+N" away once its clip has played
+  Core::Timer::TimerRef spentTimer_;      // and the "-N" under the gold
 };
 
 // Shows or hides buttons by whether their features are open.

@@ -22,10 +22,15 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/guide/LessonPacer.h"
+#include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
+#include "game/world/input/HandRest.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 
@@ -34,6 +39,9 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
+
+// How often a panel that stepped away for a purchase looks whether it may come back, in seconds.
+constexpr float kComeBackLook = 0.1f;
 
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
@@ -172,9 +180,41 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
 
 void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
+  game::timer().Cancel(_comeBack);
+  game::event().Add(this, MsgType::FacilityUnlock,
+                    {this, [this](engine::Shared<FacilityData>) { OnFacilityBought(); }});
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
   game::event().Add(this, MsgType::PlayerExpChange, {this, &PlayerLevelPanel::Refresh});
   game::event().Add(this, MsgType::PlayerLevelChange, {this, &PlayerLevelPanel::OnLevelChange});
+}
+
+// The store closes on a purchase and the view glides to what was bought: with this panel left standing, the player
+// would see the glide and the new thing come only behind it.
+void PlayerLevelPanel::OnFacilityBought() {
+  if (!Korvel::UIManager::Instance().FindUI<StorePanel>()) return;
+  Hide();
+  _awayFor = 0;
+  _revealedFor = 0;
+  _comeBack = game::timer().Loop(this, kComeBackLook, {this, [this] {
+                                                         _awayFor += kComeBackLook;
+                                                         WaitToComeBack();
+                                                       }});
+}
+
+void PlayerLevelPanel::WaitToComeBack() {
+  const auto stop = [this] { game::timer().Cancel(_comeBack); };
+  // The player has gone on to another panel, or waited long: the panel stays away.
+  if (_awayFor > kLongestAwaySeconds || Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1) return stop();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const bool viewMoves = camera && (camera->IsGliding() || camera->HasHeldGlide());
+  if (viewMoves || !CameraController::Instance().IsFacilityUnlockOver()) return;
+  // A level's card, a story or a lesson that has come meanwhile keeps the screen.
+  if (!LessonPacer::IsHomeCalm()) return stop();
+  _revealedFor += kComeBackLook;
+  // Once the new thing has been seen, and never under a hand at work.
+  if (_revealedFor < kRevealSeconds || !HandRest::MayBeat()) return;
+  stop();
+  Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
 }
 
 void PlayerLevelPanel::OnLevelChange() { Browse(_playerLevel == _levelInHand ? Levels().PlayerLevel() : _playerLevel); }
@@ -529,8 +569,10 @@ void PlayerLevelDetailPanel::Update() {
   const bool seen = _landed ? _sinceLanded >= kLandedSeconds : _time >= closePanelTime + kFlightSeconds + sliderTime;
   // The panel that the card stood below has closed, often by the purchase that made the gain: the feature buttons at
   // the foot of the screen are in reach again, and the card leaves them. It goes up below the top bar while it still
-  // has a number to show; one already fading ends there.
-  if (!overPanelAnim.empty() && closeClip_ == overPanelAnim && !PanelIsOpen()) {
+  // has a number to show; one already fading ends there. A panel that opens under a card below the top bar, as the
+  // level panel does when it comes back after a purchase, sends it down to the foot of the screen the same way, off
+  // the panel's title and first lines.
+  if (!overPanelAnim.empty() && (closeClip_ == overPanelAnim) != PanelIsOpen()) {
     if (_isClosing) {
       game::timer().Cancel(_hideTimer);
       _isClosing = false;

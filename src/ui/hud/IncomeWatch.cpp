@@ -20,6 +20,9 @@
 namespace {
 
 constexpr float kStallSeconds = 10;  // of waiting with no bill paid before the pill owns up
+// Out of plates the kitchen has stopped for certain, and only a tap at the sink starts it again: the tag says so
+// within a few seconds, and bills that the last meals out still pay do not put it off.
+constexpr float kNoPlatesSeconds = 3;
 constexpr int kBillsWaitText = 2089009;
 constexpr int kBillsQueueText = 2089022;  // with a cashier at work
 constexpr int kNoPlatesText = 2089010;
@@ -41,6 +44,13 @@ void IncomeWatch::OnEnable() {
 }
 
 IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
+  // The kitchen first: out of plates nothing more is cooked, whoever bills, until the sink is washed.
+  KitchenManager& kitchen = KitchenManager::Instance();
+  for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
+    const auto sink = kitchen.GetWashSink(floor);
+    if (!sink || !kitchen.IsDirtyDishMax(floor) || !BubbleLayout::IsOnFloorInView(sink->GetNode())) continue;
+    return {.isKitchen = true, .count = 1, .place = engine::Ref<engine::Node>(&sink->GetNode())};
+  }
   HoldUp found;
   const auto manager = HudManager::Find();
   if (!manager) return found;
@@ -51,22 +61,17 @@ IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
     if (!found.place) found.place = engine::Ref<engine::Node>(&bill->table->GetNode());
     ++found.count;
   });
-  if (found.count > 0) {
-    // With a cashier at work the gold does come in, one table at a time: the tag says who bills, so that a queue of
-    // bills reads as the till's pace and not as a restaurant that has stopped.
-    const auto cashiers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Cashier);
-    found.text = cashiers.empty() ? kBillsWaitText : kBillsQueueText;
-    if (!cashiers.empty()) found.who = cashiers.front()->Name();
-    return found;
-  }
-  KitchenManager& kitchen = KitchenManager::Instance();
-  for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
-    const auto sink = kitchen.GetWashSink(floor);
-    if (!sink || !kitchen.IsDirtyDishMax(floor) || !BubbleLayout::IsOnFloorInView(sink->GetNode())) continue;
-    found = {kNoPlatesText, 1, engine::Ref<engine::Node>(&sink->GetNode())};
-    return found;
-  }
   return found;
+}
+
+std::string IncomeWatch::WordsFor(const HoldUp& holdUp) {
+  if (holdUp.isKitchen) return Korvel::LocalizationManager::GetString(kNoPlatesText);
+  // With a cashier at work the gold does come in, one table at a time: the tag says who bills, so that a queue of
+  // bills reads as the till's pace and not as a restaurant that has stopped.
+  const auto cashiers = StaffManager::Instance().GetWorkStaffList(StaffJobType::Cashier);
+  if (cashiers.empty()) return engine::Format(Korvel::LocalizationManager::GetString(kBillsWaitText), holdUp.count);
+  return engine::Format(Korvel::LocalizationManager::GetString(kBillsQueueText), holdUp.count,
+                        cashiers.front()->Name());
 }
 
 void IncomeWatch::Update() {
@@ -76,16 +81,18 @@ void IncomeWatch::Update() {
   // Nothing left to wait on, or a bill paid before the tag had anything to say, and the gold comes in again. Once the
   // tag speaks it stays while anything still waits: a table still wanting to pay after another has paid is still a
   // bill waiting, and the tag counts it.
-  if (!holdUp.place || (paid && stalled_ < kStallSeconds)) {
+  const float speaksAfter = holdUp.isKitchen ? kNoPlatesSeconds : kStallSeconds;
+  if (!holdUp.place || (paid && !holdUp.isKitchen && stalled_ < speaksAfter)) {
     stalled_ = 0;
   } else {
     stalled_ += engine::Time::DeltaTime();
   }
-  const bool stalled = stalled_ >= kStallSeconds;
+  const bool stalled = stalled_ >= speaksAfter;
   place_ = stalled ? holdUp.place : nullptr;
-  if (stalled) {
-    tagText->SetText(engine::Format(Korvel::LocalizationManager::GetString(holdUp.text), holdUp.count, holdUp.who));
-  }
+  // The words change only with what holds the gold up, or when they are first said.
+  const std::pair<bool, int> said{holdUp.isKitchen, holdUp.count};
+  if (stalled && (!tag->IsActiveSelf() || said != said_)) tagText->SetText(WordsFor(holdUp));
+  said_ = said;
   tag->SetActive(stalled);
   pill->GetOrAddComponent<engine::CanvasGroup>()->effect =
       stalled ? engine::DrawEffect::Grey : engine::DrawEffect::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -25,12 +26,13 @@ class IncomeWatch : public engine::Component {
  private:
   // What holds the gold up, and where; nothing while the gold comes in.
   struct HoldUp {
-    int text = 0;
+    bool isKitchen = false;  // out of clean plates, else bills waiting
     int count = 0;
     engine::Ref<engine::Node> place;
-    std::string who;  // the cashier at work, whose bills come one table at a time
   };
   static HoldUp FindHoldUp();
+  // The tag's words for a hold-up that has lasted: the cashier at work is looked up only then.
+  static std::string WordsFor(const HoldUp& holdUp);
 
   engine::Ref<engine::Node> pill;
   engine::Ref<engine::Node> tag;
@@ -38,4 +40,5 @@ class IncomeWatch : public engine::Component {
   float stalled_ = 0;
   int billsSeen_ = -1;
   engine::Ref<engine::Node> place_;
+  std::pair<bool, int> said_{};  // what the tag's words were last said for
 };

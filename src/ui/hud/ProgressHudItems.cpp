@@ -1,6 +1,7 @@
 #include "ui/hud/ProgressHudItems.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
@@ -27,6 +28,7 @@
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
 #include "online/GameTime.h"
+#include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 
@@ -43,6 +45,10 @@ constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post 
 constexpr int kWashedClosedText = 2089017;   // "to wash: washed up while we were closed"
 constexpr int kFirstWashText = 2089018;      // "washing up by itself: tap the bar or the sink to hurry"
 constexpr int kOutBetterSinkText = 2089016;  // "Out of clean plates: wash up! The Store's {0} washes faster."
+constexpr int kTapToHurryText = 2089019;     // "Tap to hurry"
+constexpr int kTapsLeftText = 2089023;       // "Tap to hurry: {0} taps left"
+constexpr int kOneTapLeftText = 2089024;     // "Tap to hurry: 1 tap left"
+constexpr int kTapGainText = 2089025;        // "-{0} s"
 constexpr int kPlatesTaught = Core::Data::AnyDataDefine::PlatesTaught;
 constexpr engine::Color kLowColor = engine::Color::FromRgb(0xFF6A57);
 
@@ -56,7 +62,24 @@ void SliderHudItem::Describe(engine::Type<SliderHudItem>& type) {
   type.Base<BaseHudItem>()
       .Required("slider", &SliderHudItem::slider)
       .Field("hint", &SliderHudItem::hint)
-      .Field("suds", &SliderHudItem::suds);
+      .Field("hintText", &SliderHudItem::hintText)
+      .Field("suds", &SliderHudItem::suds)
+      .Field("gain", &SliderHudItem::gain);
+}
+
+std::string SliderHudItem::TapGainText(float seconds) {
+  // Tenths only where they tell: "-3 s" for a wash of 20 s, "-1.5 s" for one of 10.
+  const float tenths = std::round(seconds * 10) / 10;
+  const std::string amount = std::abs(tenths - std::round(tenths)) < 0.05f
+                                 ? fmt::format("{}", engine::RoundToInt(tenths))
+                                 : fmt::format("{:.1f}", tenths);
+  return engine::Format(engine::Texts::Get(kTapGainText), amount);
+}
+
+int SliderHudItem::TapsLeft(float left, float whole, float share) {
+  if (!(share > 0) || !(whole > 0) || !(left > 0)) return 0;
+  // A hair over a whole number of taps is not one tap more.
+  return std::max(1, engine::ToInt(std::ceil(left / (whole * share) - 0.01f)));
 }
 
 engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float seconds,
@@ -65,10 +88,32 @@ engine::Ref<SliderHudItem> SliderHudItem::ShowOver(engine::Node& target, float s
   bar->SetAddProgressHud(work, kind);
   bar->Init(seconds);
   // The wash is the one piece of work that a player starts and then waits on, with nothing else to do at the sink:
-  // its bar says that a tap hurries it.
-  if (bar->hint) bar->hint->SetActive(kind == ProgressKind::Wash);
-  if (bar->suds) bar->suds->SetActive(kind == ProgressKind::Wash);
+  // its bar says that a tap hurries it, and how many taps finish it, and each tap says what it took off.
+  const bool isWash = kind == ProgressKind::Wash;
+  const auto* taps = isWash ? AddProgressCfg::Instance().Get(kind) : nullptr;
+  bar->tapShare_ = taps ? taps->percent : 0;
+  bar->tapsSaid_ = -1;
+  if (bar->hint) bar->hint->SetActive(isWash);
+  if (bar->suds) bar->suds->SetActive(isWash);
+  if (bar->gain) bar->gain->SetText("");
+  bar->SayTapsLeft();
   return bar;
+}
+
+void SliderHudItem::AddProgress(float progress) {
+  _cur += _max * progress;
+  if (!suds || !suds->IsActiveSelf()) return;
+  if (gain) gain->SetText(TapGainText(_max * progress));
+  SayTapsLeft();
+}
+
+void SliderHudItem::SayTapsLeft() {
+  if (!hint || !hint->IsActiveSelf() || !hintText) return;
+  const int left = TapsLeft(_max - _cur, _max, tapShare_);
+  if (left == std::exchange(tapsSaid_, left)) return;
+  if (left <= 0) return hintText->SetTextId(kTapToHurryText);
+  hintText->SetText(left == 1 ? engine::Texts::Get(kOneTapLeftText)
+                              : engine::Format(engine::Texts::Get(kTapsLeftText), left));
 }
 
 void SliderHudItem::Init(float max) {
@@ -86,6 +131,7 @@ void SliderHudItem::OnRestShow() {
 void SliderHudItem::Update() {
   _cur += engine::Time::DeltaTime();
   slider->SetValue(_cur);
+  SayTapsLeft();  // the wash runs by itself as well, and fewer taps are left as it does
   if (_cur >= _max) RemoveSelf();
 }
 

@@ -24,18 +24,28 @@ class SliderHudItem : public BaseHudItem {
                                              ProgressKind kind);
 
   void Init(float max);
-  void AddProgress(float progress) override { _cur += _max * progress; }
+  void AddProgress(float progress) override;
   void OnRestShow() override;
+
+  // "-3 s": what one tap took off the work.
+  static std::string TapGainText(float seconds);
+  // The taps that would finish what is left of the work, each taking `share` of the whole; 0 without a share.
+  static int TapsLeft(float left, float whole, float share);
 
  private:
   void Update() override;
+  void SayTapsLeft();
 
   engine::Ref<engine::Slider> slider;
-  engine::Ref<engine::Node> hint;  // says that a tap hurries the wash
-  engine::Ref<engine::Node> suds;  // thrown off the wash's bar by a tap
+  engine::Ref<engine::Node> hint;       // says that a tap hurries the wash, and how many taps finish it
+  engine::Ref<engine::Label> hintText;  // its words
+  engine::Ref<engine::Node> suds;       // thrown off the wash's bar by a tap
+  engine::Ref<engine::Label> gain;      // among the suds, what the tap took off
   float _cur = 0;
   float _max = 0;
   int _initTime = 0;
+  float tapShare_ = 0;  // of the whole work that a tap takes off
+  int tapsSaid_ = -1;   // as the hint last said
 };
 
 // The dish at one place of a kitchen station, and how far it has come. Taps hurry the dish itself.

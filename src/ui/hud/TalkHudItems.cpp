@@ -12,6 +12,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -19,6 +20,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "online/GameTime.h"
+#include "ui/guide/GuideView.h"
 #include "ui/hud/HudManager.h"
 #include "ui/items/ItemGridCell.h"
 
@@ -113,6 +115,8 @@ void TaskChatHudItem::SetContent(const std::string& text) {
 void TaskChatHudItem::RefreshProgress() {
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task) return;
+  shownTask = task->ID;
+  shownCount = task->TaskCount();
   slideText->SetText(task->ProgressText());
   completeNode->SetActive(task->CanComplete());
   RefreshNeed();
@@ -121,6 +125,12 @@ void TaskChatHudItem::RefreshProgress() {
 
 void TaskChatHudItem::OnUpdate() {
   BaseHudItem::OnUpdate();
+  // A task whose words are still to come counts without a word to the bubble: it reads its count as it goes, so that
+  // a level reached while it shows ticks it at once.
+  if (const auto task = TaskManager::Instance().curStoryTaskData;
+      task && (task->ID != shownTask || task->TaskCount() != shownCount)) {
+    RefreshProgress();
+  }
   RefreshReady();
   FollowZoom();
 }
@@ -139,9 +149,11 @@ void TaskChatHudItem::FollowZoom() {
 void TaskChatHudItem::RefreshReady() {
   if (!readyNode) return;
   const auto task = TaskManager::Instance().curStoryTaskData;
-  // While her words are told, they are what waits for the tap.
+  // While her words are told, they are what waits for the tap. A task done before her words about it waits for a
+  // tap as well: the tap brings them.
   const bool told = static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel"));
-  const bool waits = task && task->GetTaskState() == TaskState::Completed && !told;
+  const bool done = task && (task->GetTaskState() == TaskState::Completed || (task->IsUntold() && task->CanComplete()));
+  const bool waits = done && !told;
   if (readyNode->IsActiveSelf() == waits) return;
   readyNode->SetActive(waits);
   if (readyWord) readyWord->SetActive(waits);
@@ -168,11 +180,19 @@ void TaskChatHudItem::OnGoto() {
   const auto task = tasks.curStoryTaskData;
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
+  // A guide's talk lets taps through to the room; her words wait for it to end rather than come over it.
+  const bool guideTalks = Core::GuideManager::Instance().isOpen() || Core::GuideView::Instance();
   // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once. Once
   // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
   // already: a done task has nowhere else to go.
   if (!rewardsOnTap && task->GetTaskState() == TaskState::Completed) {
-    if (tasks.IsEndStoryDue()) tasks.StoryTaskEnd();
+    if (tasks.IsEndStoryDue() && !guideTalks) tasks.StoryTaskEnd();
+    return;
+  }
+  // Done before her words about it: the tap asks for them, short, and with them the task ends. Where they cannot come
+  // yet (she is on her way, a panel is up), they come at the next calm moment: the task's way leads nowhere now.
+  if (task->IsUntold() && task->CanComplete()) {
+    if (!guideTalks) StoryTaskManager::Instance().TellStartNow();
     return;
   }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {

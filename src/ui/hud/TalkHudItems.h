@@ -41,6 +41,8 @@ class TaskChatHudItem : public BaseHudItem {
   void OnGoto();
   void OnRestShow() override { RefreshProgress(); }
   void OnUpdate() override;
+  // The task is done and waits for a tap on the bubble, which says "Tap!".
+  bool WaitsForTap() const { return readyNode && readyNode->IsActiveSelf(); }
 
  protected:
   void OnEnable() override;
@@ -64,6 +66,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
   engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap
+  int shownTask = 0, shownCount = -1;              // the task and count that the bubble reads
 };
 
 // The dish that a guest asks for.

@@ -71,9 +71,9 @@ void GetEverythingPanel::Describe(engine::Type<GetEverythingPanel>& type) {
       .Action("OnHidePanel", &Self::OnHidePanel);
 }
 
-void GetEverythingPanel::ShowPanel(Rewards rewards, engine::Callback callback, int layer) {
+void GetEverythingPanel::ShowPanel(Rewards rewards, engine::Callback callback, int layer, bool exclusive) {
   Korvel::UIManager::Instance().Show<GetEverythingPanel>(
-      {.layer = layer, .param = Request{std::move(rewards), std::move(callback)}});
+      {.layer = layer, .exclusive = exclusive, .param = Request{std::move(rewards), std::move(callback)}});
 }
 
 void GetEverythingPanel::ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer) {

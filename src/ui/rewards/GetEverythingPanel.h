@@ -40,8 +40,9 @@ class GetEverythingPanel : public Korvel::BaseUI {
 
   static void Describe(engine::Type<GetEverythingPanel>& type);
 
-  // `callback` runs when the pop-up closes. While it is showing, a further call shows nothing.
-  static void ShowPanel(Rewards rewards, engine::Callback callback, int layer);
+  // `callback` runs when the pop-up closes. While it is showing, a further call shows nothing. One that is not
+  // `exclusive` leaves the panels of lower layers in sight, as the home screen's counters.
+  static void ShowPanel(Rewards rewards, engine::Callback callback, int layer, bool exclusive = true);
   static void ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer);
 
   void OnShow(const std::any& arg) override;

@@ -10,6 +10,7 @@
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UiSpace.h"
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -195,6 +197,7 @@ void PlotPanel::OnShow(const std::any&) {
   const PlotPanelModel& model = GetModel<PlotPanelModel>();
   storyConfigs = model.StoryConfigs;
   _customerGroup = model.CustomerGroup;
+  cameByItselfAt_ = ArrivalGrace::CameByItselfAt(GetNode());
   if (storyConfigs.empty()) return OnClosePanel();
   // A conversation that a restart broke off goes on from its page.
   const int reached = GameData::Instance().GetPlotPage(storyConfigs.front()->sub_id);
@@ -317,6 +320,10 @@ void PlotPanel::ShowOpention() {
 
 void PlotPanel::OnNext() {
   if (charIndex < talkStr.size()) return TypeUpTo(talkStr.size());
+  // A press aimed at what stood here before the words came by themselves writes them out, as any press on words that
+  // type does, but never turns them: the first page is read from its start.
+  const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
+  if (cameByItselfAt_ && ArrivalGrace::IsUnseenBy(pressedAt, *cameByItselfAt_)) return;
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;

@@ -169,4 +169,7 @@ class PlotPanel : public Korvel::BaseUI {
   engine::Ref<CustomerGroup> _customerGroup;  // whose conversation this is, if a group's
   bool awaitsAd = false;                      // the ad of the page plays over it
   bool stepsAside = false;                    // at the next frame, unless it has the focus back by then
+  // The real time at which the conversation came by itself, if it did: a press that begins in its first moment is kept
+  // and does nothing, so that its first words are read from their start.
+  std::optional<double> cameByItselfAt_;
 };

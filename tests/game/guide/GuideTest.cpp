@@ -10,6 +10,7 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/util/UtilTool.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
@@ -113,6 +114,7 @@ class GuideAtStartTest : public GuideTest {
 
 TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverReplayed) {
   ASSERT_TRUE(AwaitStep(101));
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // Rosa's first words came by themselves
   Tap("GuidePanel/screen");
   EXPECT_EQ(Saved().GetStepState(1, 0), EGuideStepState::End) << "a first step without save is kept as step 0";
   EXPECT_EQ(StepId(), 102);
@@ -120,11 +122,13 @@ TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverRepl
   EXPECT_EQ(ShownStepId(), 101) << "a delay of 0.5 s shows the step after 0.7 s";
   RunFor(0.2f);
   EXPECT_EQ(ShownStepId(), 102);
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // shown after its delay, by itself
   Tap("GuidePanel/screen");
   EXPECT_EQ(Saved().GetStepId(1), 102);
 
   Restart();
   ASSERT_TRUE(AwaitStep(103)) << "resumed after the last saved step";
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // resumed by itself
   Tap("GuidePanel/screen");
   EXPECT_FALSE(Guide().isOpen());
   EXPECT_FALSE(Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->IsHaveTask());
@@ -204,6 +208,7 @@ TEST_F(GuideTest, AResumedGuideWalksBackToAnAbsentTargetWithoutSavingTheWay) {
 
 TEST_F(GuideTest, AStepThatWaitsForTheNextTargetEndsWhenItRegisters) {
   Guide().StartGuide(4, 401, false);
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // the words came by themselves
   Tap("GuidePanel/screen");
   EXPECT_EQ(StepId(), 401);
   EXPECT_EQ(Guide().Step().state, EGuideStepState::Done);

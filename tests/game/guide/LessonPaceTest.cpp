@@ -10,8 +10,12 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/LessonPacer.h"
+#include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/restaurant/Restaurant.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
+#include "game/restaurant/kitchen/WashSink.h"
 #include "support/GameTest.h"
 #include "ui/guide/ParallelGuides.h"
 
@@ -213,6 +217,56 @@ TEST_F(LessonPaceTest, ALessonDueUnderTheLevelCardTakesItsPlaceAsTheCardCloses) 
   Tap("GuidePanel/screen");
   RunFor(0.1f);
   EXPECT_NE(guides.isOpen() ? guides.Step().id : 0, first);
+}
+
+// The lesson of a dish's stars, whose scene walks Rosa to the kitchen's pass, in a restaurant with a kitchen and nobody
+// at the sink: the plates run out, and only the player's sponge washes up.
+class SceneHoldUpTest : public LessonPaceTest {
+ protected:
+  static constexpr int kDishStarsLesson = 26;
+  static constexpr int kSceneStep = 2603;  // after her two lines, the walk to the kitchen
+  void SetUp() override {
+    LessonPaceTest::SetUp();
+    PassLessonsBut({kDishStarsLesson});
+    // The story goes on only behind the home screen, and would take the camera away.
+    Korvel::UIManager::Instance().Hide("HomePanel");
+    for (const auto region : {RestaurantRegion::Outdoor, RestaurantRegion::Lobby, RestaurantRegion::Kitchen}) {
+      FacilityManager::Instance().UnlockRegion(static_cast<int>(region));
+    }
+    ASSERT_TRUE(playthrough.WaitUntil([] { return !play::FindShown("WashHudItem/count").empty(); }, 10));
+  }
+  static void RunOutOfPlates() {
+    for (int i = 0; i < KitchenManager::kMaxDirtyDishes; ++i)
+      KitchenManager::Instance().AddDirtyDiskCount(FloorType::FirstFloor);
+  }
+  // Over the sink, or at the screen's edge while the sink is out of sight.
+  void TapTheSponge() {
+    Await("WashHudItem/full/bubble");
+    RunFor(0.5f);
+    const auto point = play::FindTapPoint("WashHudItem/full/bubble");
+    playthrough.Tap(point ? *point : *play::FindTapPoint("BubblePin/catcher"));
+    Step();
+  }
+  void AwaitWashedUp() {
+    ASSERT_TRUE(playthrough.WaitUntil(
+        [] { return KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor) == 0; }, 30));
+  }
+};
+
+// Out of plates, a lesson that is due waits for the sponge, however long: her words would cover the sink that the
+// guests wait on. Rosa's story waits too. Once the player has washed up, the lesson comes.
+TEST_F(SceneHoldUpTest, ALessonWaitsWhileTheKitchenWaitsOnThePlayersSponge) {
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  RunOutOfPlates();
+  RunFor(1);
+  game::event().Send(MsgType::FuncOpen, kDishStarsLesson);
+  RunFor(LessonPacer::kOverdueSeconds + 5);
+  EXPECT_FALSE(guides.isOpen()) << "a lesson over a stopped kitchen";
+  EXPECT_FALSE(LessonPacer::MayTellStory()) << "her story over a stopped kitchen";
+  TapTheSponge();
+  EXPECT_TRUE(KitchenManager::Instance().IsWashing());
+  AwaitWashedUp();
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == kDishStarsLesson; }, 10));
 }
 
 }  // namespace

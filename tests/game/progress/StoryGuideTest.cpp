@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/roles/GuideRole.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
+#include "game/world/input/HandRest.h"
 #include "online/launcher/Launcher.h"
 #include "support/GameTest.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -179,6 +181,10 @@ TaskManager::LiveTask MakeCurrentTaskDoneAlready(int id) {
   return task;
 }
 
+bool AsksForTheStep(const Korvel::StoryConfig& page) {
+  return Korvel::LocalizationManager::GetString(page.talk).find("<color=") != std::string::npos;
+}
+
 bool IsDoneAlreadyLine(int talk) {
   constexpr int kFirstDoneAlreadyText = 470190, kLastDoneAlreadyText = 470193;
   return talk >= kFirstDoneAlreadyText && talk <= kLastDoneAlreadyText;
@@ -195,7 +201,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
   Korvel::RowList<Korvel::StoryConfig> own;
   GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
   ASSERT_FALSE(own.empty());
-  enum class Done { Not, WithNoTaskInHand, WithTheTaskInHandDone, AsTheTaskInHand, WhileSheWasBusy };
+  enum class Done { Not, WithNoTaskInHand, WithTheTaskInHandDone, AsTheTaskInHand, WhileHerEndWaited, WhileSheWasBusy };
   const struct {
     const char* what;
     Done done;
@@ -205,6 +211,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
       {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
       {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
       {"done once she had it in hand, its bubble up", Done::AsTheTaskInHand, false},
+      {"done while her words at the end of the one in hand waited", Done::WhileHerEndWaited, true},
       {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
   };
   for (const auto& c : cases) {
@@ -217,11 +224,21 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
       case Done::WithNoTaskInHand: CountDone(task, nullptr); break;
       case Done::WithTheTaskInHandDone: CountDone(task, BusyTask(1)); break;
       case Done::AsTheTaskInHand: CountDone(task, task); break;
+      case Done::WhileHerEndWaited: {
+        const auto busy = BusyTask(1);
+        busy->SetTaskState(TaskState::Completed);
+        tasks.endStory = TaskManager::EndStory::Due;
+        CountDone(task, busy);
+        tasks.endStory = TaskManager::EndStory::None;
+        break;
+      }
       case Done::WhileSheWasBusy: CountDone(task, BusyTask()); break;
     }
     tasks.curStoryTaskData = task;
     story.OnOpenTaskStory(task->cfg->start_story);
-    ASSERT_EQ(story.storyConfigs.Count(), own.Count() + (c.saysSo ? 1 : 0));
+    // Pip's page and her call for a dishwasher; done ahead of her, her remark takes the call's place.
+    ASSERT_EQ(story.storyConfigs.Count(), own.Count());
+    EXPECT_EQ(AsksForTheStep(*story.storyConfigs.back()), !c.saysSo);
     EXPECT_EQ(IsDoneAlreadyLine(story.storyConfigs.back()->talk), c.saysSo);
     EXPECT_EQ(story.storyConfigs.back()->sub_id, task->cfg->start_story) << "a page of the same story";
   }
@@ -250,6 +267,93 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
   ASSERT_FALSE(StoryTaskManager::Instance().storyConfigs.empty());
   EXPECT_EQ(StoryTaskManager::Instance().storyConfigs.back()->talk, heard[4]) << "after a restart";
   TaskManager::Instance().curStoryTaskData = nullptr;
+}
+
+// Her words before a task done ahead of her leave out the pages that ask for it, which would read as if she had not
+// seen it done, and keep those about the people and the bistro; her remark that it is done comes in their place. A
+// task done on her lead, or still to do, hears them all.
+TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepTheStory) {
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  const struct {
+    int task;
+    const char* what;
+    int asks;  // of its words before it, the pages that ask for the step
+  } cases[] = {
+      {1000015, "put a chef to work: her call alone", 1},
+      {1000021, "have 2 waiters at work: her call alone", 1},
+      {1000018, "put a dishwasher to work: Pip's plates, then her call", 1},
+      {1000024, "buy the oven: the pizza page, then her call", 1},
+      {1000020, "reach level 4: the soup, and no call", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto task = tasks.GetTaskData(c.task);
+    Korvel::RowList<Korvel::StoryConfig> own;
+    GameDataHelp::Instance().GetStoryConfigsBySubId(task->cfg->start_story, own);
+    ASSERT_EQ(std::ranges::count_if(own, [](const auto& page) { return AsksForTheStep(*page); }), c.asks);
+
+    task->SetTaskState(TaskState::Accepted);
+    task->data.task_count = 0;
+    tasks.curStoryTaskData = task;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "still to do: every page";
+
+    CountDone(task, nullptr);
+    tasks.curStoryTaskData = task;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "done on her lead: every page";
+
+    MakeCurrentTaskDoneAlready(c.task);
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_EQ(story.storyConfigs.Count(), own.Count() - c.asks + 1);
+    EXPECT_TRUE(IsDoneAlreadyLine(story.storyConfigs.back()->talk));
+    for (const auto& page : story.storyConfigs) EXPECT_FALSE(AsksForTheStep(*page)) << page->id;
+  }
+  tasks.curStoryTaskData = nullptr;
+}
+
+// Rosa's bubble for a task whose words are still to come follows its count: a level reached while it shows ticks it at
+// once and marks it as waiting for a tap. The tap, while her words hold back for a breather, brings them then, rather
+// than the level's panel for a level that is reached.
+TEST_F(StoryGuideTest, ABubbleForATaskMetBeforeHerWordsTicksAtOnceAndATapBringsThem) {
+  constexpr int kReachLevel4 = 1000020;
+  TaskManager& tasks = TaskManager::Instance();
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto task = tasks.GetTaskData(kReachLevel4);
+  task->SetTaskState(TaskState::Accepted);
+  task->data.task_count = 0;
+  tasks.curStoryTaskData = task;
+  tasks.isGoStoryPos = false;
+  ASSERT_TRUE(story.guideRole);
+  const engine::Vec3 spot(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  story.guideRole->GetNode().SetActive(true);
+  story.guideRole->SetPosition(spot);
+  story.guideRole->SetDestinationNode(DestinationNode(spot));
+  HandRest::NoteTalkOver();  // her last words have just closed: the next wait for a breather
+  story.guideRole->StoryTalk();
+  Step(2);
+  const auto shows = [](const char* name) { return !play::FindShown(std::string("TaskChatHudItem/") + name).empty(); };
+  ASSERT_TRUE(shows("bubble"));
+  EXPECT_FALSE(shows("done"));
+  EXPECT_FALSE(shows("readyDot"));
+
+  tasks.AddTaskData(TaskType::UpToLevel, "4", 1);  // level 4, as the level's rise reports it
+  Step(2);
+  EXPECT_TRUE(shows("done")) << "ticked as the level came";
+  EXPECT_TRUE(shows("readyDot"));
+  EXPECT_TRUE(shows("tapToClaim"));
+
+  Click("TaskChatHudItem/bubble");
+  const auto told = [&] {
+    const auto& pages = Core::UI::GetModel<PlotPanelModel>().StoryConfigs;
+    return panels.FindUI("PlotPanel") && !pages.empty() && pages.front()->sub_id == task->cfg->start_story;
+  };
+  ASSERT_TRUE(playthrough.WaitUntil(told, 1)) << "her words come at the tap, in the breather";
+  EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));
+  panels.Hide("PlotPanel");
+  tasks.curStoryTaskData = nullptr;
 }
 
 // A task that the player did before Rosa asked for it: her words at its end go on from her words before it in the

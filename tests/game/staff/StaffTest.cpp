@@ -432,6 +432,76 @@ TEST_F(SinkTest, DishesLeftDirtyAtTheEndWereWashedWhileClosedAndTheSinkSaysSo) {
   EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089011));
 }
 
+// Each tap on the wash's bar says what it took off the wash, and the words under the bar how many taps still finish it;
+// the wash runs down by itself as well.
+TEST_F(SinkTest, EachTapOnTheWashSaysWhatItTookOffAndHowManyTapsAreLeft) {
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::PlatesTaught, 1);
+  Fill(KitchenManager::kMaxDirtyDishes);
+  Sink()->OnWashing();
+  Await([] { return !play::FindShown("SliderHudItem/hint").empty(); });
+  const Ref<engine::Node> bar = play::FindShown("SliderHudItem/hint").front()->ParentNode();
+  const auto words = [&] { return bar->FindDeep("hint")->GetComponentInChildren<engine::Label>()->Text(); };
+  const Ref<engine::Node> gainNode = bar->FindDeep("gain");
+  ASSERT_TRUE(gainNode) << "what a tap took off rises with its suds";
+  const Ref<engine::Label> gain = gainNode->GetComponent<engine::Label>();
+  const float whole = bar->FindDeep("bar")->GetComponentInChildren<engine::Slider>()->MaxValue();
+  const float share = AddProgressCfg::Instance().Get(ProgressKind::Wash)->percent;
+  const int taps = engine::CeilToInt(1 / share);
+  ASSERT_GT(taps, 2);
+  EXPECT_EQ(words(), engine::Format(engine::Texts::Get(2089023), taps)) << "before the first tap";
+  for (int tap = 1; tap < taps; ++tap) {
+    RunFor(0.25f);  // past the cool-down of the tap before
+    bar->GetComponent<SliderHudItem>()->Hurry();
+    EXPECT_EQ(gain->Text(), SliderHudItem::TapGainText(whole * share)) << "tap " << tap;
+    const int left = taps - tap;
+    EXPECT_EQ(words(), left == 1 ? engine::Texts::Get(2089024) : engine::Format(engine::Texts::Get(2089023), left))
+        << "tap " << tap;
+  }
+  Await([] { return KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor) == 0; });
+}
+
+TEST(HurryWordsTest, SayTheTimeATapTookOffAndTheTapsThatFinishTheWork) {
+  EXPECT_EQ(SliderHudItem::TapGainText(3), engine::Format(engine::Texts::Get(2089025), "3"));
+  EXPECT_EQ(SliderHudItem::TapGainText(2.98f), engine::Format(engine::Texts::Get(2089025), "3"));
+  EXPECT_EQ(SliderHudItem::TapGainText(1.5f), engine::Format(engine::Texts::Get(2089025), "1.5"));
+  struct Case {
+    float left, whole, share;
+    int taps;
+  };
+  for (const Case& c : {Case{20, 20, 0.15f, 7}, Case{3, 20, 0.15f, 1}, Case{3.001f, 20, 0.15f, 1},
+                        Case{3.5f, 20, 0.15f, 2}, Case{0, 20, 0.15f, 0}, Case{5, 20, 0, 0}}) {
+    EXPECT_EQ(SliderHudItem::TapsLeft(c.left, c.whole, c.share), c.taps) << c.left << " of " << c.whole;
+  }
+}
+
+// Out of plates the kitchen has stopped for certain: the income pill's tag says so within seconds, though the meals
+// already out still pay their bills meanwhile, and a tap on it takes the view back to the sink.
+TEST_F(SinkTest, OutOfPlatesTheTagSaysSoWithinSecondsAndATapOnItGoesToTheSink) {
+  Korvel::UIManager::Instance().Show("HomePanel");
+  const engine::Vec3 sink = KitchenManager::Instance().GetWashSink(FloorType::FirstFloor)->GetNode().Position();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  camera->LookAt(sink);
+  RunFor(1);
+  Fill(KitchenManager::kMaxDirtyDishes);
+  const auto tag = [] { return play::FindShown("HomePanel/stalled/text"); };
+  for (int second = 0; second < 4 && tag().empty(); ++second) {
+    game::event().Send(MsgType::AddOrderGold, 10);  // a meal already out pays
+    RunFor(1);
+  }
+  ASSERT_FALSE(tag().empty()) << "within four seconds, though a bill was paid each second";
+  EXPECT_EQ(tag().front()->GetComponent<engine::Label>()->Text(), engine::Texts::Get(2089010));
+
+  camera->LookAt(sink + engine::Vec3(14, -8, 0));
+  RunFor(1.5f);
+  const auto offCentre = [&] {
+    return glm::distance(engine::Vec2(CameraEx::Scene()->WorldToScreenPoint(sink)), engine::Screen::Size() / 2.0f);
+  };
+  const float away = offCentre();
+  Tap("HomePanel/stalled");
+  RunFor(2);
+  EXPECT_LT(offCentre(), away / 4) << "the view has gone back to the sink";
+}
+
 // The street's board is shown over the restaurant, which goes on behind it: with the home screen, the bubbles and the
 // restaurant's camera put away, the staff take the orders, serve, bill and clear the one table as they do at home.
 TEST_F(StaffTest, TheStaffServeAndClearTablesWhileThePlayerIsOnTheStreet) {

@@ -118,4 +118,53 @@ TEST_F(HandRestTest, RosasNextWordsLeaveABreatherAfterHerLast) {
   EXPECT_TRUE(HandRest::MayTalk());
 }
 
+// Her words that come by themselves come at a calm moment: as the player looks at what their tap did, or once the hand
+// has rested so long that it is not on its way to the next tap. A hand that has rested some seconds is the one of a
+// player who looked and is about to tap, and a hand that has only just lifted has its tap answered by what comes.
+TEST_F(HandRestTest, RosasWordsComeAsThePlayerLooksAtWhatTheirTapDidOrLongAfter) {
+  const struct {
+    double afterTap;
+    bool talks;
+    const char* why;
+  } cases[] = {
+      {0.2, false, "the tap's own answer"},
+      {0.6, true, "the player looks at what the tap did"},
+      {3.0, false, "a hand at rest a few seconds is on its way to its next tap"},
+      {HandRest::kCalmSeconds - 1, false, "still about to tap"},
+      {HandRest::kCalmSeconds + 0.2, true, "a hand at rest so long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    RunFor(HandRest::kBreatherSeconds);
+    playthrough.Tap({-50, -50});
+    RunFor(static_cast<float>(c.afterTap));
+    EXPECT_EQ(HandRest::MayTalk(), c.talks) << c.afterTap << " s after a tap";
+    if (c.talks) {
+      EXPECT_TRUE(HandRest::MayBeat()) << "the glide to her comes with her words";
+    }
+  }
+}
+
+// Nor do they come as the view glides, or just after, nor just after a panel over the home screen closed, nor while a
+// finger is down: only what has waited very long comes then, and never under a finger.
+TEST_F(HandRestTest, RosasWordsWaitForTheViewAndTheScreenToSettle) {
+  RunFor(static_cast<float>(HandRest::kCalmSeconds) + 1);
+  ASSERT_TRUE(HandRest::IsCalm(0));
+  HandRest::NoteViewGliding();
+  EXPECT_FALSE(HandRest::IsCalm(0)) << "the view glides";
+  RunFor(static_cast<float>(HandRest::kViewSettleSeconds) + 0.1f);
+  EXPECT_TRUE(HandRest::IsCalm(0)) << "the view has come to rest";
+  HandRest::NoteHomeCovered();
+  RunFor(static_cast<float>(HandRest::kPanelSettleSeconds) - 0.2f);
+  EXPECT_FALSE(HandRest::IsCalm(0)) << "a panel has just closed";
+  EXPECT_TRUE(HandRest::IsCalm(2 * HandRest::kTalkRestlessSeconds)) << "what waited very long";
+  RunFor(0.3f);
+  EXPECT_TRUE(HandRest::IsCalm(0)) << "the home screen has been alone a moment";
+  engine::Input::Press({-50, -50});
+  Step();
+  EXPECT_FALSE(HandRest::IsCalm(2 * HandRest::kTalkRestlessSeconds)) << "a finger is down";
+  engine::Input::Release({-50, -50});
+  Step();
+}
+
 }  // namespace

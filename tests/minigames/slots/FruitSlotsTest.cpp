@@ -274,4 +274,43 @@ TEST_F(FruitSlotsTest, TheIdleLightIsDimAndSmallAndOnlyASpinLightsALampInFull) {
   EXPECT_FLOAT_EQ(after[0].second, 1);
 }
 
+// The card of prizes goes at the first tap after it comes, which a hand still busy with the wheel may give before the
+// card is read. The wheel itself then still says, under the bag, what the spin won, until the next spin; and a tap on a
+// lamp says what its prize is.
+TEST_F(FruitSlotsTest, TheWheelKeepsSayingWhatItWonAfterAStrayTapClosesTheCard) {
+  GameData::Instance().AddDiamond(kSpinPrice * 2);
+  OpenWheel();
+  const auto won = [] { return play::FindShown("PraisePanel/tray/won").at(0)->GetComponent<engine::Label>()->Text(); };
+  EXPECT_EQ(won(), "");
+  Tap("PraisePanel/spin");
+  Step();
+  const auto [prizeId, prizeNum] = Pending();
+  ASSERT_GT(prizeId, 0);
+  Await("GetEverythingPanel/close");
+  RunFor(0.5);
+  playthrough.Tap(engine::Vec2(60, 1800));  // beside the card
+  RunFor(1);
+  ASSERT_TRUE(play::FindShown("GetEverythingPanel").empty()) << "a tap beside the card closes it";
+  const std::string prize = PropsManager::Instance().GetItemName(prizeId);
+  EXPECT_EQ(won(), prize + " ×" + std::to_string(prizeNum));
+
+  // A tap on a lamp names its prize.
+  const auto lamp = play::FindShown("PraisePanel/lamp1").at(0);
+  const std::string lampPrize =
+      PropsManager::Instance().GetItemName(lamp->GetComponent<FruitSlotsItem>()->ItemData().itemId);
+  Tap("PraisePanel/lamp1");
+  RunFor(1);
+  const auto tips = play::FindShown("ItemDetailPanel");
+  ASSERT_FALSE(tips.empty()) << "a tap on a lamp opens its item's tips";
+  std::vector<std::string> texts;
+  for (const auto& label : tips.at(0)->GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
+  EXPECT_THAT(texts, ::testing::Contains(lampPrize));
+  Panels().Hide("ItemDetailPanel");
+  RunFor(1);
+
+  Tap("PraisePanel/spin");
+  Step();
+  EXPECT_EQ(won(), "") << "a new spin puts the last prize's name away";
+}
+
 }  // namespace

@@ -296,6 +296,24 @@ TEST_F(GiftOffersTest, TheTapSparkleEndsOnAButtonThatTheTapTurnsOff) {
   EXPECT_EQ(sparkles(), 0u) << "the sparkle stands over \"Claimed\"";
 }
 
+// The hamper's panel stands on the top layer: what a claim pays shows over it at once, and the new face after it, not
+// behind it until the panel is closed; the home screen's counters stay in sight behind the panel and its card.
+TEST_F(GiftOffersTest, TheHampersClaimShowsItsRewardsOverItsPanel) {
+  FunctionMgr::Instance().OpenAllFunction();
+  RunFor(1);
+  Buttons().Get(kNewbieButton)->InvokeTap();
+  Await("GiftNew1Panel");
+  EXPECT_TRUE(Shows("HomePanel/top/Row/gold"));
+  Tap("GiftNew1Panel/buy");
+  Await("GetEverythingPanel/close");
+  EXPECT_TRUE(Shows("GiftNew1Panel"));
+  EXPECT_TRUE(Shows("HomePanel/top/Row/gold"));
+  RunFor(1);
+  Tap("GetEverythingPanel/close");
+  Await("StaffNoticePanel");
+  EXPECT_TRUE(Shows("GiftNew1Panel"));
+}
+
 TEST_F(GiftOffersTest, TheNewbieGiftPaysEachDayOnceAndMissedDaysTogether) {
   FunctionMgr::Instance().OpenAllFunction();
   RunFor(1);

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "engine/ui/Widget.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/scene/CameraEx.h"
@@ -327,6 +328,7 @@ TEST_F(GuideViewTest, LaterAndSkipStandInRosasBoxAndHerWordsAloneDimTheScreen) {
     EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(onScreen("GuidePanel/guider/words"))) << where;
     EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(onScreen("GuidePanel/guider/hint"))) << where;
     EXPECT_TRUE(Shows("GuidePanel/dim")) << where << ": her words hold the screen";
+    RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // her first words came by themselves
     Tap("GuidePanel/screen");
     Step(2);
   }
@@ -349,7 +351,10 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
   float heights[2] = {};
   for (const int guide : {13, 15}) {
     Guide().StartGuide(guide, guide * 100 + 1, false);
-    if (guide == 13) Tap("GuidePanel/screen");  // on to her line from her usual place
+    if (guide == 13) {
+      RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // her first words came by themselves
+      Tap("GuidePanel/screen");                               // on to her line from her usual place
+    }
     Step(2);
     const engine::Rect box = onScreen("GuidePanel/guider"), hint = onScreen("GuidePanel/hint");
     const engine::Rect words = onScreen("GuidePanel/guider/words");
@@ -448,6 +453,21 @@ TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
   EXPECT_EQ(StepId(), 1401) << "the next, made as the words came, does not go past them";
   Tap("GuidePanel/screen");
   EXPECT_EQ(StepId(), 1402) << "one made once they stand goes on";
+}
+
+// Words that came by themselves keep, for the moment in which a hand that was on its way to something else still
+// lands, a press on the screen, and do not go past their first line for it: the player reads it from its start.
+TEST_F(GuideViewTest, APressJustAfterRosasWordsCameByThemselvesDoesNotGoPastThem) {
+  Guide().StartGuide(14, 1401, false);
+  for (int frame = 0; frame < 200 && !Shows("GuidePanel/guider"); ++frame) Step();
+  ASSERT_TRUE(Shows("GuidePanel/guider")) << "her first words come by themselves";
+  const engine::Vec2 screen = *play::FindTapPoint("GuidePanel/screen");
+  RunFor(0.6f);
+  playthrough.Tap(screen);
+  EXPECT_EQ(StepId(), 1401) << "a press that began before she could be read";
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.6f);
+  playthrough.Tap(screen);
+  EXPECT_EQ(StepId(), 1402) << "one once her words have stood a moment goes on";
 }
 
 }  // namespace

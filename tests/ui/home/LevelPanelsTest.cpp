@@ -204,6 +204,23 @@ TEST_F(LevelPanelsTest, TheScoreCardNeverLiesOverTheTopBarNorOverAnOpenPanel) {
     }
     EXPECT_FALSE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card goes by itself";
   }
+
+  // A panel opens under a card that hangs below the top bar, as the level panel does when it comes back after a
+  // purchase: the card goes down below the panel, off its title and first lines.
+  levels.OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 20, 2);
+  Await("PlayerLevelDetailPanel/current");
+  RunFor(0.3f);
+  ASSERT_TRUE(Panels().Show("StaffPanel"));
+  RunFor(0.5f);  // its frame has popped up
+  ASSERT_TRUE(Panels().FindUI<PlayerLevelDetailPanel>()) << "the card still shows";
+  for (int step = 0; step < 60 * 4 && Panels().FindUI<PlayerLevelDetailPanel>(); ++step) {
+    if (const auto card = play::FindShown("PlayerLevelDetailPanel/card"); !card.empty()) {
+      EXPECT_LE(engine::UiSpace::ToScreen(card.front()->GetRect()->WorldRect()).max.y, frame.min.y + 1)
+          << "below the panel at frame " << step;
+    }
+    Step();
+  }
+  Panels().Hide("StaffPanel");
 }
 
 TEST_F(LevelPanelsTest, AGainOfAnotherKindTakesThePopUpOver) {

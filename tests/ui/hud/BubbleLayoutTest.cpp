@@ -20,6 +20,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -36,6 +37,7 @@
 #include "play/FullRestaurant.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/hud/CustomerEventTipsHudItem.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/HudPanel.h"
@@ -98,6 +100,18 @@ class BubbleLayoutTest : public GameTest {
     RunFor(0.5f);
     return {*BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/roles/role").at(0)),
             *BubbleLayout::BoundsOf(*play::FindShown("PlotPanel/box").at(0))};
+  }
+
+  // The story task in hand, its words heard: the task of this id, read from `row` where given, else from the tables,
+  // and already done if `done`.
+  static auto TaskInHand(int id, const Korvel::TaskConfig* row = nullptr, bool done = false) {
+    auto task = engine::MakeShared<RuntimeTaskData>();
+    task->ID = task->data.id = id;
+    task->cfg = row ? row : GameDataHelp::Instance().GetTaskConfigById(id);
+    task->SetTaskState(TaskState::StoryPlayed);
+    if (done) task->CompleteTask();
+    TaskManager::Instance().curStoryTaskData = task;
+    return task;
   }
 };
 
@@ -194,6 +208,28 @@ TEST_F(BubbleLayoutTest, TheSinksPlateCountShowsBesideABellThatLeavesItClear) {
   EXPECT_FALSE(PlacedOf(bell).box.Overlaps(alone));
   HudManager::RemoveAndClear(bell);
   HudManager::RemoveAndClear(count);
+}
+
+// The level's score card hangs below the top bar for a few seconds after each gain, where the kitchen and its bubbles
+// often are: a bubble that a tap acts on steps aside from it as from the rest of the HUD, rather than lie under it.
+TEST_F(BubbleLayoutTest, ABubbleStepsAsideFromTheScoreCard) {
+  RunFor(0.5f);
+  const auto pass = ThingAt({engine::Screen::Size().x / 2.0f + 60, engine::Screen::Size().y - 560});
+  engine::Lease<OrderHudItem> bell = HudManager::Instance().AddHud<OrderHudItem>(pass);
+  RunFor(0.5f);
+  const engine::Rect before = PlacedOf(bell).box;
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Decor, 10, 6);
+  Await("PlayerLevelDetailPanel/current");
+  Step();
+  const engine::Rect card = *BubbleLayout::BoundsOf(*play::FindShown("PlayerLevelDetailPanel/card").at(0));
+  ASSERT_TRUE(before.Overlaps(card)) << "the bell stood where the card comes";
+  for (int frame = 0; frame < 60 && Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>(); ++frame) {
+    Step();
+    if (frame < 20) continue;  // on its way aside
+    EXPECT_FALSE(PlacedOf(bell).box.Overlaps(card)) << "at frame " << frame;
+    EXPECT_FALSE(PlacedOf(bell).hidden);
+  }
+  HudManager::RemoveAndClear(bell);
 }
 
 // The tags that float under the top bar (the income, what holds the level) are no bubbles: the sink's count, whose
@@ -458,12 +494,7 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
   for (const auto& [nearSeconds, aimSeconds, pressSeconds] : taps) {
     SCOPED_TRACE(testing::Message() << "near for " << nearSeconds << " s, aimed for " << aimSeconds
                                     << " s, pressed for " << pressSeconds << " s");
-    auto task = engine::MakeShared<RuntimeTaskData>();
-    task->ID = task->data.id = kBuySecondStove;
-    task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
-    task->SetTaskState(TaskState::StoryPlayed);
-    task->CompleteTask();
-    TaskManager::Instance().curStoryTaskData = task;
+    const auto task = TaskInHand(kBuySecondStove, nullptr, /*done=*/true);
     const engine::Vec3 from(task->cfg->position[0] - 2, task->cfg->position[1], 0);
     rosa->GetNode().SetActive(true);
     rosa->SetPosition(from);
@@ -500,6 +531,41 @@ TEST_F(BubbleLayoutTest, ATapOnTheBubbleOfAWalkingRosaLands) {
     rosa->HideStoryTalk();
     RunFor(0.5f);
   }
+}
+
+// A task that is done waits for its tap in one place by the HUD, clear of the side's buttons, whichever way Rosa walks
+// meanwhile and wherever she stood when it was done; no hand need hold it.
+TEST_F(BubbleLayoutTest, ATaskWaitingForItsTapKeepsItsPlaceByTheHudWhileRosaWalks) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  const auto task = TaskInHand(kBuySecondStove, nullptr, /*done=*/true);
+  const engine::Vec3 from(task->cfg->position[0], task->cfg->position[1], 0);
+  rosa->GetNode().SetActive(true);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
+  std::optional<engine::Rect> first;
+  for (const float dx : {-2.0f, 2.0f}) {
+    SCOPED_TRACE(testing::Message() << "Rosa at " << dx);
+    rosa->SetPosition(from + engine::Vec3(dx, 0, 0));
+    rosa->StoryTalk();
+    RunFor(1);
+    const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+    const engine::Rect box = *BubbleLayout::BoundsOf(bubble);
+    if (!first) first = box;
+    EXPECT_NEAR(box.min.x, first->min.x, 1) << "it waits where it waited before";
+    EXPECT_NEAR(box.min.y, first->min.y, 1);
+    for (const engine::Rect& edge : HudEdges::ShownEdges()) EXPECT_FALSE(box.Overlaps(edge)) << "under the HUD";
+    StoryTaskManager::Instance().GuideRoleMove({from.x - 3 * dx, from.y - 1});
+    for (int i = 0; i < 6; ++i) {
+      RunFor(0.5f);
+      const engine::Rect now = *BubbleLayout::BoundsOf(bubble);
+      EXPECT_NEAR(now.min.x, box.min.x, 1) << "it went with Rosa";
+      EXPECT_NEAR(now.min.y, box.min.y, 1);
+    }
+    rosa->HideStoryTalk();
+    RunFor(0.5f);
+  }
+  TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
 // While Rosa speaks of a task, its bubble stays readable: it keeps out from under her words and her portrait, wherever
@@ -801,11 +867,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   // The task to buy a table, here the third, whose spot the view shows whole, away from the screen's edges.
   Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
   row.param = "203";
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuyTable2;
-  task->cfg = &row;
-  task->SetTaskState(TaskState::StoryPlayed);
-  TaskManager::Instance().curStoryTaskData = task;
+  const auto task = TaskInHand(kBuyTable2, &row);
   const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
   ASSERT_TRUE(slot);
   EXPECT_EQ(slot->FacilityTag(), "table3");
@@ -868,11 +930,7 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleShrinksWithTheViewAsItZoomsOut) {
   ASSERT_TRUE(rosa);
   FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
   Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuyTable2;
-  task->cfg = &row;
-  task->SetTaskState(TaskState::StoryPlayed);
-  TaskManager::Instance().curStoryTaskData = task;
+  const auto task = TaskInHand(kBuyTable2, &row);
   rosa->GetNode().SetActive(true);
   rosa->StoryTalk();
   const auto camera = CameraController::Instance().CurrentVirtualCamera();

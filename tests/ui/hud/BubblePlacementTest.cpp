@@ -56,6 +56,53 @@ TEST(BubblePlacementTest, WhatATapActsOnWinsOverTalkWhateverTheOrder) {
   EXPECT_TRUE(spots[0].hidden || !Placed(bubbles[0], spots[0]).Overlaps(order));
 }
 
+// A task that waits for its tap docks by the HUD: at the same spot wherever Rosa has taken the bubble, clear of the
+// side's buttons and the top bar; under the side's buttons where there is room, beside them where the column runs down
+// the whole screen.
+TEST(BubblePlacementTest, ATaskWaitingForItsTapDocksInOnePlaceBesideTheSideButtons) {
+  const Rect column{{16, 700}, {130, 1750}};
+  const Rect tallColumn{{16, 40}, {130, 1750}};
+  const Rect income{{400, 1680}, {680, 1750}};
+  const struct {
+    const char* what;
+    std::vector<Rect> edges;
+    Rect expected;  // where the box of 380 x 140 docks
+  } cases[] = {
+      {"under the column", {kTopBar, column, income}, {{12, 694 - 140}, {12 + 380, 694}}},
+      // Under the top bar, and under the income pill that it would meet there.
+      {"beside a column down the whole side", {kTopBar, tallColumn, income}, {{136, 1674 - 140}, {516, 1674}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const Vec2& at : {Vec2(540, 900), Vec2(900, 300), Vec2(40, 1700)}) {
+      const Rect box = Rect::FromCenter(at, {380, 140});
+      const std::optional<Vec2> shift = TaskDockShift(box, kScreen, c.edges);
+      ASSERT_TRUE(shift);
+      const Rect docked{box.min + *shift, box.max + *shift};
+      EXPECT_NEAR(docked.min.x, c.expected.min.x, 0.5f);
+      EXPECT_NEAR(docked.max.y, c.expected.max.y, 0.5f);
+      for (const Rect& edge : c.edges) EXPECT_FALSE(docked.Overlaps(edge));
+    }
+  }
+  // A screen that the HUD fills leaves no dock, and the bubble stays with Rosa.
+  EXPECT_FALSE(TaskDockShift(Rect::FromCenter({540, 900}, {380, 140}), kScreen, std::vector<Rect>{kScreen}));
+}
+
+// Docked, the task bubble keeps its place before all others: a guest's order that comes to stand there and a hand at
+// work over it leave it where the finger is on its way to.
+TEST(BubblePlacementTest, ADockedTaskBubbleKeepsItsPlaceOverAnOrderAndUnderTheHand) {
+  BubbleBox task = Over({300, 900}, BubbleKind::Guide, {380, 140});
+  task.fixed = true;
+  task.anchor = task.box.Center();
+  const std::vector<BubbleBox> bubbles = {Over({300, 900}, BubbleKind::Act), task};
+  const Rect hand = Rect::FromCenter(task.box.Center(), {96, 96});
+  const auto spots = PlaceBubbles(bubbles, kScreen, {}, {}, {}, hand);
+  EXPECT_EQ(spots[1].shift, Vec2(0));
+  EXPECT_FALSE(spots[1].hidden || spots[1].pinned);
+  EXPECT_FALSE(spots[0].hidden);
+  EXPECT_FALSE(Placed(bubbles[0], spots[0]).Overlaps(Placed(bubbles[1], spots[1])));
+}
+
 // The pointer holds Rosa's task bubble where it was drawn while she walks on. It keeps that place over a passer-by's
 // talk, but a guest's order that comes to stand there keeps its own place, whole and shown, and the task bubble steps
 // aside.
@@ -310,6 +357,28 @@ TEST(BubblePlacementTest, ABubbleWithAPlaceOfItsOwnNeverStepsAside) {
   const BubbleSpot away = PlaceBubbles(std::vector{wash}, kScreen, std::vector{kBag})[0];
   EXPECT_TRUE(away.pinned);
   EXPECT_FALSE(away.hidden);
+}
+
+// The sink's plate count says why the kitchen waits ("10/10 washing up by itself: tap the bar or the sink"), and its
+// place is fixed by the sink: the task bubble, which may stand anywhere near Rosa, steps aside for it, in whichever
+// order the two come, rather than take that place and hide it. A bell still has the place before it.
+TEST(BubblePlacementTest, TheTaskBubbleLeavesTheSinksPlateCountItsPlace) {
+  const Vec2 sink{500, 900};
+  BubbleBox count = Over(sink, BubbleKind::Note, {380, 60});
+  count.fixed = true;
+  const BubbleBox task = Over(sink + Vec2(-40, -30), BubbleKind::Guide, {340, 140});
+  ASSERT_TRUE(task.box.Overlaps(count.box));
+  for (const bool taskFirst : {true, false}) {
+    SCOPED_TRACE(taskFirst ? "the task bubble first" : "the count first");
+    const std::vector bubbles = taskFirst ? std::vector{task, count} : std::vector{count, task};
+    const auto spots = PlaceBubbles(bubbles, kScreen, std::vector{kTopBar});
+    const size_t t = taskFirst ? 0 : 1, c = 1 - t;
+    EXPECT_FALSE(spots[c].hidden) << "the count shows";
+    EXPECT_EQ(spots[c].shift, Vec2(0)) << "where its sink puts it";
+    EXPECT_FALSE(spots[t].hidden);
+    EXPECT_FALSE(Placed(task, spots[t]).Overlaps(Placed(count, spots[c])));
+  }
+  EXPECT_TRUE(PlaceBubbles(std::vector{Over(sink, BubbleKind::Act), count}, kScreen, {})[1].hidden);
 }
 
 // The task bubble stays on the screen for the whole session: where there is room near Rosa clear of the tables and

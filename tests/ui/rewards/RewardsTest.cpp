@@ -229,3 +229,39 @@ TEST_F(RewardsTest, AFlightIsCappedAndEveryIconArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hamper in a reward opens as it is had: the card shows the hamper, and once it is collected a card of its own,
+// titled for what was inside, shows the contents; the bag keeps no hamper.
+TEST_F(RewardsTest, AHampersContentsFollowOnACardThatSaysSo) {
+  constexpr int kHamper = 10004;
+  PropsManager& props = PropsManager::Instance();
+  props.ShowGetEverythingPanel({kHamper, 2}, /*isShowPanel=*/true, /*isAddReward=*/true);
+  RunFor(1);
+  const auto title = [] {
+    const auto shown = play::FindShown("GetEverythingPanel/heading");
+    return shown.empty() ? std::string() : std::string(shown.front()->GetComponent<engine::Label>()->Text());
+  };
+  const auto lineCount = [] { return play::FindShown("GetEverythingPanel/item").size(); };
+  EXPECT_EQ(title(), "Rewards");
+  EXPECT_EQ(lineCount(), 1u);
+  EXPECT_EQ(props.GetPropsCount(kHamper), 0);
+  EXPECT_EQ(props.ItemLists().size(), 2u) << "one draw for each hamper";
+
+  Tap("GetEverythingPanel/close");
+  RunFor(1);
+  EXPECT_EQ(title(), "What was inside");
+  EXPECT_GE(lineCount(), 1u);
+  EXPECT_THAT(props.ItemLists(), ::testing::IsEmpty());
+  Tap("GetEverythingPanel/close");
+  RunFor(1);
+  EXPECT_EQ(lineCount(), 0u);
+
+  // The next plain reward has its own title back.
+  props.ShowGetEverythingPanel({1, 5}, /*isShowPanel=*/true, /*isAddReward=*/true);
+  RunFor(1);
+  EXPECT_EQ(title(), "Rewards");
+}
+
+}  // namespace

@@ -111,6 +111,26 @@ TEST_F(ShopStoreTest, AGoodSellsOncePerRollForItsFirstPrice) {
   EXPECT_TRUE(Shows(CellOf(6) + "/buy"));
 }
 
+// A good is bought at one tap, and the price is seen to go: it drops away under the gold, and the gold counts down to
+// what is left rather than jumping there.
+TEST_F(ShopStoreTest, AGoldPriceIsSeenToLeaveTheGold) {
+  Open();
+  const auto shown = [] { return std::stoi(Text("HomePanel/top/Row/gold/amount")); };
+  const int gold = GameData::Instance().GetGold();
+  ASSERT_EQ(shown(), gold);
+  EXPECT_FALSE(Shows("HomePanel/gold/spent/amount"));
+  Tap(CellOf(1) + "/buy");
+  Step(2);
+  ASSERT_EQ(GameData::Instance().GetGold(), gold - 100);
+  EXPECT_TRUE(Shows("HomePanel/gold/spent/amount"));
+  EXPECT_EQ(Text("HomePanel/gold/spent/amount/text"), "-100");
+  EXPECT_GT(shown(), gold - 100) << "the gold counts down";
+  EXPECT_LT(shown(), gold);
+  RunFor(2);
+  EXPECT_EQ(shown(), GameData::Instance().GetGold());
+  EXPECT_FALSE(Shows("HomePanel/gold/spent/amount")) << "the price has dropped away";
+}
+
 TEST_F(ShopStoreTest, TheDailyGiftIsTakenOnceADayAndTheDayRollsAgain) {
   Open();
   const std::vector<int> first = Goods();

@@ -262,6 +262,34 @@ TEST_F(StaffScreensTest, ThePostsPageComesBackAtItsTopOrAtTheTasksPost) {
   TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
+// The Posts button of a profile opens the posts where that member of staff can be posted: the open posts of their job
+// are marked, and no other. The posts opened from anywhere else mark none.
+TEST_F(StaffScreensTest, AProfilesPostsButtonMarksThePostsThatMemberCanTake) {
+  FunctionMgr::Instance().OpenAllFunction();
+  Hire(kChef);
+  GameData::Instance().UnlockWorkId(kFirstWaiterPost);
+  GameData::Instance().UnlockWorkId(kStovePost);
+  const auto marked = [](int post) {
+    const auto cells = play::FindShown("postsPage/post" + std::to_string(post));
+    return !cells.empty() && cells.at(0)->Find("mark")->IsActiveInHierarchy();
+  };
+  StaffPanel::Open(StaffPanelType::Staff);
+  Tap("teamPage/cell0");
+  ASSERT_EQ(Roster().GetStaffData(Shown())->StaffConfig()->id, kChef);
+  Tap("StaffDetailPanel/toPosts");
+  Await("postsPage/post" + std::to_string(kStovePost));
+  Step(2);
+  EXPECT_TRUE(marked(kStovePost)) << "the chef's open post";
+  EXPECT_FALSE(marked(kFirstWaiterPost)) << "a waiter's post";
+
+  Korvel::UIManager::Instance().Hide("StaffPanel");
+  RunFor(0.3f);
+  StaffPanel::Open(StaffPanelType::Assign);
+  Await("postsPage/post" + std::to_string(kStovePost));
+  Step(2);
+  EXPECT_FALSE(marked(kStovePost)) << "the posts opened by themselves mark nobody's";
+}
+
 // "This one, the dining room waiter": Rosa's hand points at that post, and lies on no other, nor on its words.
 TEST_F(StaffScreensTest, TheFirstPostGuidesHandLiesOnTheWaitersPostAlone) {
   FunctionMgr::Instance().OpenAllFunction();

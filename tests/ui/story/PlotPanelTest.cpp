@@ -77,7 +77,8 @@ TEST_F(PlotPanelTest, TheSpeakerStandsInTheBoxBesideTheWords) {
 }
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
-  RunFor(0.45f);  // past the moment in which a tap still goes to what lay under the words
+  // Past the moment in which a tap was aimed at what lay under the words, which came by themselves.
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");
@@ -104,7 +105,7 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
 // A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
 // finishes the page all the same, and only a later click turns it. The caret under the words says which a click does.
 TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
-  RunFor(0.4f);
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "no caret while the words are typed";
   Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
@@ -206,6 +207,26 @@ TEST_F(PlotPanelTest, ATapAsTheWordsArriveGoesToWhatLayUnderThem) {
   Step();
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlayerLevelPanel")) << "a tap on the badge, long after they came";
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "the tap writes out their page";
+}
+
+// Words that came by themselves answer a press or a click on their page that began before their reader could have
+// seen them only as any press on typing words does: it writes them out, and never turns them, so that the page is read
+// from its start. Once they have stood that moment, a tap turns them as it always does.
+TEST_F(PlotPanelTest, APressAsTheWordsComeByThemselvesLeavesThemToBeReadFromTheStart) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  RunFor(0.5f);
+  ASSERT_LT(Text("PlotPanel/words").size(), whole.size()) << "the words came whole";
+  TapPage();
+  Step();
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a tap as they came did not write them out";
+  RunFor(0.2f);
+  Click("PlotPanel/page");
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a click as they came turned them";
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.7f);
+  TapPage();
+  Step();
+  EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole)
+      << "a tap once they have stood a moment";
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {

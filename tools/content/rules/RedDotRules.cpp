@@ -20,6 +20,7 @@ void CheckRedDots(Checker& check) {
       static_cast<int>(Id::PassportStoreRewardObtain),
       static_cast<int>(Id::PassportWorkerRewardObtain),
       static_cast<int>(Id::PassportStreetRewardObtain),
+      static_cast<int>(Id::AdGiftRewardObtain),
       static_cast<int>(Id::CommissionTaskRewardObtain),
       static_cast<int>(Id::CommissionTaskFuncOpen),
       static_cast<int>(Id::StaffWorkNone),

@@ -7,6 +7,8 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/services/Clock.h"
+#include "framework/core/events/EventManager.h"
+#include "framework/core/events/MsgType.h"
 #include "framework/util/DateTimeEx.h"
 #include "framework/util/TimeUtil.h"
 
@@ -118,6 +120,7 @@ ADGiftInfo& ADGiftData::SetOpen(int activityId, bool open) {
   ADGiftInfo& info = GetInfo(activityId);
   info.SetOpen(open);
   SetDirty();
+  game::event().Send(MsgType::AdGiftObtainReward);
   return info;
 }
 
@@ -145,6 +148,18 @@ void ADGiftData::AddDailyData(TaskType taskType, int value) {
     if (HasDailyReset(id, 0)) info.AddDailyData(taskType, value);
   }
   SetDirty();
+  // A counter that grew may have reached a task's target.
+  game::event().Send(MsgType::AdGiftObtainReward);
+}
+
+void ADGiftData::ObtainDailyReward(int activityId) {
+  Store(GetInfo(activityId).dailyReward, true);
+  game::event().Send(MsgType::AdGiftObtainDailyReward);
+}
+
+void ADGiftData::ObtainReward(int activityId, int activityTaskId) {
+  Store(GetInfo(activityId).rewards[activityTaskId], true);
+  game::event().Send(MsgType::AdGiftObtainReward);
 }
 
 int ADGiftData::GetTaskData(int activityId, TaskType taskType) {
@@ -154,4 +169,5 @@ int ADGiftData::GetTaskData(int activityId, TaskType taskType) {
 void ADGiftData::OnDailyResetData() {
   for (auto& [id, info] : _infos) info.OnDailyResetData();
   Store(dailyData, {});
+  game::event().Send(MsgType::AdGiftObtainDailyReward);
 }

@@ -61,9 +61,9 @@ class ADGiftData : public Section<ADGiftData> {
   void CloseShareId(int activityId);
   bool IsOpen(int activityId) const { return _infos.Get(activityId).isOpen; }
 
-  void ObtainDailyReward(int activityId) { Store(GetInfo(activityId).dailyReward, true); }
+  void ObtainDailyReward(int activityId);
   bool IsObtainedDailyReward(int activityId) const { return _infos.Get(activityId).dailyReward; }
-  void ObtainReward(int activityId, int activityTaskId) { Store(GetInfo(activityId).rewards[activityTaskId], true); }
+  void ObtainReward(int activityId, int activityTaskId);
   bool IsObtained(int activityId, int activityTaskId) const {
     return _infos.Get(activityId).IsObtained(activityTaskId);
   }

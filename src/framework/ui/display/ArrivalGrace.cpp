@@ -98,6 +98,16 @@ void ArrivalGrace::Arrive(bool byItself) {
 
 double ArrivalGrace::LastArrival() { return engine::PerRun<Arrivals>().last; }
 
+std::optional<double> ArrivalGrace::CameByItselfAt(const engine::Node& node) {
+  for (const engine::Node* up = &node; up; up = up->ParentNode()) {
+    const engine::Ref<ArrivalGrace> grace = up->GetComponent<ArrivalGrace>();
+    if (!grace || !up->GetComponent<engine::Canvas>()) continue;
+    if (!grace->IsEnabled()) return std::nullopt;
+    return grace->shownAt_;
+  }
+  return std::nullopt;
+}
+
 bool ArrivalGrace::StopsTapAt(engine::Vec2 screen) const {
   using engine::Input;
   using Look = Arrivals::Look;

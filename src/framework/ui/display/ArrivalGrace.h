@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/List.h"
 #include "engine/ui/Pointer.h"
@@ -28,6 +30,14 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   bool StopsTapAt(engine::Vec2 screen) const override;
   // Its node shows now: by itself, when the grace holds, or in answer to the player's hand, when it takes taps at once.
   void Arrive(bool byItself);
+  // Whether the panel that `node` is part of came by itself, as its shell's grace says, and if so the real time at
+  // which it came. A press that begins on it within kAimSeconds of that was aimed at what stood there before: its
+  // reader has not seen its words yet.
+  static std::optional<double> CameByItselfAt(const engine::Node& node);
+  // Whether a press that began at that real time was aimed at what stood there before words that came at `cameAt`.
+  static bool IsUnseenBy(double pressedAt, double cameAt) {
+    return pressedAt >= cameAt && pressedAt < cameAt + kAimSeconds;
+  }
 
  protected:
   void OnEnable() override;

@@ -79,6 +79,14 @@ void RollAndFly::Roll(int value) {
   isRolling = true;
 }
 
+void RollAndFly::CountDown(int value) {
+  value = std::max(value, 0);
+  if (value >= CurValue()) return Set(value);
+  target = value;
+  speed = std::min(-1.0, (target - curValue) / rollTimes);
+  isRolling = true;
+}
+
 void RollAndFly::Fly(int value, engine::Vec3 fromPosition, std::string sprite, bool fromWorld) {
   if (!CanFly()) return;
   const int gain = engine::ClampToInt(int64_t{value} - std::exchange(target, value));
@@ -162,8 +170,8 @@ void RollAndFly::OnUpdate() {
 
 void RollAndFly::StepRoll() {
   curValue += speed;
-  // An arrival's step may be 0, which would never get there.
-  if (curValue >= target || speed <= 0) {
+  // An arrival's step may be 0, which would never get there; a count down ends at its target too.
+  if (speed < 0 ? curValue <= target : (curValue >= target || speed == 0)) {
     curValue = target;
     isRolling = false;
   }

@@ -37,6 +37,9 @@ class RollAndFly : public engine::Component {
   void SetFromWorld(FromWorld layers) { fromWorld_ = std::move(layers); }
   void Set(int value);
   void Roll(int value);
+  // Counts down to a smaller value within the roll's frames, so that a spend is seen to leave the counter.
+  void CountDown(int value);
+  int Target() const { return target; }
   // `fromPosition` is in the world of the interface. Nothing flies for a value that is not above the last.
   // `fromWorld` says that the point lies in the world.
   void Fly(int value, engine::Vec3 fromPosition, std::string sprite, bool fromWorld = false);

@@ -38,6 +38,8 @@ using ItemType = PropsManager::ItemType;
 namespace {
 
 constexpr int kNotEnoughText = 9000;
+// The title of the card of what opened items held.
+constexpr int kUnpackedTitle = 2061025;
 
 ItemType TypeOf(const ItemConfig& item) { return static_cast<ItemType>(item.itemType); }
 
@@ -380,7 +382,13 @@ void PropsManager::ShowItemListPanel(bool checkOther, int layer) {
   const Rewards lines = std::exchange(itemLists, {}).Where([](const RewardItemData& line) {
     return line.type != LotteryItemType::Staff && line.type != LotteryItemType::Recipe;
   });
-  if (!lines.empty()) ShowRewards(lines, layer);
+  if (!lines.empty()) {
+    ShowRewards(lines, layer);
+    // These came out of what opened as it was had, such as a hamper: the card says so, not "Rewards" once more.
+    if (const auto card =
+            Korvel::UIManager::Find() ? Korvel::UIManager::Instance().FindUI<GetEverythingPanel>() : nullptr)
+      card->SetTitle(kUnpackedTitle);
+  }
   if (!checkOther) return;
   StaffNoticePanel::ShowIfAny(layer);
   ResearchNoticePanel::ShowIfAny(layer);

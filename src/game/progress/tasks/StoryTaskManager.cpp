@@ -4,6 +4,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "framework/core/debug/GameDebug.h"
@@ -119,6 +120,21 @@ void StoryTaskManager::CheckAddStoryTask() {
   flags = flags | Core::GuideRunning::Story;
 }
 
+bool StoryTaskManager::TellStartNow() {
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = tasks.curStoryTaskData;
+  if (!guideRole || !task || !task->CanComplete() || !tasks.IsGetStoryTask() || !guideRole->ReachedEndOfPath() ||
+      Core::GuideManager::Instance().isOpen() || Korvel::UIManager::Instance().GetLayerCount("HomePanel") != 1 ||
+      Launcher::Find())
+    return false;
+  guideRole->SetPlayAnimation("idle");
+  OnOpenTaskStory(task->cfg->start_story);
+  guideRole->StoryTalk();
+  Core::GuideRunning& flags = Core::GuideTargetManager::Instance().guideRunning;
+  flags = flags | Core::GuideRunning::Story;
+  return true;
+}
+
 void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
   mPos = {pos[0], pos[1]};
   if (!guideRole) return;
@@ -146,10 +162,14 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
   GameDataHelp::Instance().GetStoryConfigsBySubId(storyId, storyConfigs);
   const auto task = TaskManager::Instance().curStoryTaskData;
   if (!task || !task->HasStory(storyId)) return;
-  // Her remark on a task done already is for one the player did on their own, ahead of her; a step that her words or
-  // a lesson led them through, or that came with the one before, hears her plain words.
-  if (storyId == task->cfg->start_story && task->CanComplete() && TaskManager::Instance().WasDoneAheadOfHer(task->ID))
-    SayIfDoneAlready(storyId);
+  // Her remark on a task done already is for one the player did on their own, ahead of her, and it takes the place of
+  // her call for it; a step that her words or a lesson led them through, or that came with the one before, hears her
+  // plain words.
+  if (storyId == task->cfg->start_story && task->CanComplete() && TaskManager::Instance().WasDoneAheadOfHer(task->ID)) {
+    const bool hasWords = !storyConfigs.empty();
+    LeaveOutTheAsk();
+    if (hasWords) SayIfDoneAlready(storyId);
+  }
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
@@ -163,8 +183,16 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
   }
 }
 
+void StoryTaskManager::LeaveOutTheAsk() {
+  // Her words name the thing to do in colour, in every language: a page that does so asks for the step. Asked for a
+  // step that is done, it would read as if she had not seen it; the pages about the people and the bistro stay.
+  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) {
+    return page->option.empty() &&
+           Korvel::LocalizationManager::GetString(page->talk).find("<color=") != std::string::npos;
+  });
+}
+
 void StoryTaskManager::SayIfDoneAlready(int storyId) {
-  if (storyConfigs.empty()) return;  // a story without words takes effect at once
   constexpr int kRosa = 900;
   // Four ways of saying it, taken in turn over the game, so that a player who is often ahead hears each before any
   // comes again.

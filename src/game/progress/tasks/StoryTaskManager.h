@@ -17,6 +17,9 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   void Init();
   void OnUpdate(float dt);
 
+  // A tap on her bubble asks for her words before a task that is done already, at once rather than at the next calm
+  // moment, once she stands at its spot with the home screen alone. False when they cannot come now.
+  bool TellStartNow();
   // Shows the character and walks to {x, y}.
   void GuideRoleMove(const engine::List<float>& pos);
   // The same for a task that she has told already, as the game starts: the player left her standing at its spot, so
@@ -49,6 +52,8 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   static bool IsOpening();
   // While she walks in at the opening, the view goes with her.
   void FollowOpeningWalk();
+  // The words before a task done ahead of her are told short: without the pages that ask for it.
+  void LeaveOutTheAsk();
   // The words before a task that the player has already done say so after the task's own words, rather than ask for
   // it as if it were still to do.
   void SayIfDoneAlready(int storyId);

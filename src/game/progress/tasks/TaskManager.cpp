@@ -155,9 +155,12 @@ void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int n
 
 void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   if (task->taskCategory != TaskCategory::Story || !task->IsUntold() || !task->CanComplete()) return;
-  // Once the task in hand is done, what follows it (its reward's level, her words' next step) came on her lead.
+  // Once the task in hand is done, what follows it (its reward's level, her words' next step) came on her lead; but
+  // while her words at its end still wait to be told, what the player does is their own.
   const LiveTask& inHand = curStoryTaskData;
-  if (!inHand || inHand == task || inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete()) return;
+  if (!inHand || inHand == task) return;
+  const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
+  if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
   if (Core::GuideManager::Instance().isOpen()) return;
   if (!doneAheadOfHer.Contains(task->ID)) doneAheadOfHer.push_back(task->ID);
 }

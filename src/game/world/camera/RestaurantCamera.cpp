@@ -97,6 +97,8 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
 }
 
 void RestaurantCamera::UpdateHeldGlide() {
+  // Words that come by themselves wait until the view has come to rest.
+  if (IsGliding()) HandRest::NoteViewGliding();
   if (!held_ || !HandRest::MayBeat()) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
   if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();

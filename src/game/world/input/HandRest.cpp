@@ -18,8 +18,13 @@ constexpr double kForgottenSeconds = 10;
 struct Waiting {
   std::optional<double> askedAt;  // real time
   double since = 0;
-  std::optional<double> talkOverAt;  // real time
-  int64_t waitingFrame = -2;         // the last frame in which a beat waited for the hand
+  std::optional<double> talkOverAt;   // real time
+  int64_t waitingFrame = -2;          // the last frame in which a beat waited for the hand
+  int64_t grantedFrame = -2;          // the last frame in which words came at a calm moment
+  std::optional<double> talkAskedAt;  // real time; her words wait on their own, from when they are due
+  double talkSince = 0;
+  double glidedAt = -1e9;   // real time
+  double coveredAt = -1e9;  // real time
 };
 
 bool Waits() {
@@ -41,6 +46,7 @@ bool HandRest::MayBeat() {
   // Beats that are due together share the wait.
   if (!waiting.askedAt || now - *waiting.askedAt > kForgottenSeconds) waiting.since = now;
   waiting.askedAt = now;
+  if (waiting.grantedFrame == engine::Time::FrameCount()) return true;
   if (engine::Input::IsPointerHeld()) return Waits();
   const double still = SecondsStill();
   const double waited = now - waiting.since;
@@ -59,4 +65,34 @@ bool HandRest::IsInBreather() {
   return over && engine::Time::RealNow() - *over < kBreatherSeconds;
 }
 
-bool HandRest::MayTalk() { return !IsInBreather() && MayBeat(); }
+bool HandRest::MayTalk() {
+  if (IsInBreather()) return false;
+  MayBeat();  // what comes with her words, as the glide to her, counts her wait as its own
+  Waiting& waiting = engine::PerRun<Waiting>();
+  const double now = engine::Time::RealNow();
+  if (!waiting.talkAskedAt || now - *waiting.talkAskedAt > kForgottenSeconds) waiting.talkSince = now;
+  waiting.talkAskedAt = now;
+  if (!IsCalm(now - waiting.talkSince)) return Waits();
+  waiting.talkAskedAt.reset();  // the next words wait afresh
+  LetBeatsCome();
+  return true;
+}
+
+bool HandRest::IsCalm(double waited) {
+  const Waiting& waiting = engine::PerRun<Waiting>();
+  const double now = engine::Time::RealNow();
+  if (engine::Input::IsPointerHeld()) return false;
+  const double still = SecondsStill();
+  const bool looks = still >= kStillSeconds && engine::Input::SecondsSinceTouch() <= kLookSeconds;
+  // Whatever keeps covering the home screen or moving the view holds them back only so long: then they come as the
+  // player looks at what a tap did, and at last at any moment the finger is up.
+  if (waited >= 2 * kTalkRestlessSeconds || (waited >= kTalkRestlessSeconds && looks)) return true;
+  if (now - waiting.glidedAt < kViewSettleSeconds || now - waiting.coveredAt < kPanelSettleSeconds) return false;
+  return looks || still >= kCalmSeconds;
+}
+
+void HandRest::NoteViewGliding() { engine::PerRun<Waiting>().glidedAt = engine::Time::RealNow(); }
+
+void HandRest::NoteHomeCovered() { engine::PerRun<Waiting>().coveredAt = engine::Time::RealNow(); }
+
+void HandRest::LetBeatsCome() { engine::PerRun<Waiting>().grantedFrame = engine::Time::FrameCount(); }

@@ -34,8 +34,33 @@ class HandRest {
   static constexpr double kBreatherSeconds = 3.0;
   // Her words, or a guide of hers, have just closed.
   static void NoteTalkOver();
-  // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, too.
+  // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, and at a
+  // calm moment (IsCalm). Her words and the glide to her that brings them then come in the same frame.
   static bool MayTalk();
+
+  // Words that come by themselves must not come under a tap that was aimed at what stood there before. A player looks,
+  // thinks and taps some seconds later, the hand still all the while, so a short rest says nothing of what it is about
+  // to do. The calm moments are two: just after a tap, while the player looks at what it did (from kStillSeconds to
+  // kLookSeconds after the finger lifted, the pointer kept still since), and a hand that has rested so long that it is
+  // not on its way to a tap (a mouse on its way moves). That rest is short, as a player who waits for her next word
+  // must not be left in silence. Neither comes while the finger is down, as in a drag, while the view glides or has
+  // just stopped, nor just after a panel over the home screen closed, as the player goes on with what they closed it
+  // for. Words that have waited kTalkRestlessSeconds, held back by a view or a screen that never settles, come at the
+  // next look after a tap all the same, and after twice that wait, as for a pointer that never keeps still, at any
+  // moment the finger is up.
+  static constexpr double kLookSeconds = 1.0;
+  static constexpr double kCalmSeconds = 4.0;
+  static constexpr double kTalkRestlessSeconds = 20.0;
+  static constexpr double kViewSettleSeconds = 0.5;
+  static constexpr double kPanelSettleSeconds = 0.6;
+  // Whether now is such a moment, for words that have waited that long (seconds).
+  static bool IsCalm(double waited);
+  // The view glides in this frame, or something covers the home screen: the calm starts afresh after it.
+  static void NoteViewGliding();
+  static void NoteHomeCovered();
+  // What comes by itself now, once IsCalm said so, may bring the game's other beats with it in the same frame, as the
+  // view's glide to the speaker.
+  static void LetBeatsCome();
   // The breather after her last words is still running: her next ones, if any are due, are on their way.
   static bool IsInBreather();
 };

@@ -11,13 +11,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Texts.h"
 #include "framework/ui/display/CountingTexts.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/tasks/TaskType.h"
+#include "online/ads/AD.h"
 #include "ui/gifts/offers/OfferHelpers.h"
 #include "ui/widgets/PropItemUI.h"
 
 namespace {
 constexpr int kFirstTitleStyle = 1;
+constexpr int kGiftEndsIn = 2255042;
+// The placement that videos asked for from this panel travel under.
+constexpr const char* kWatchPlacement = "video_getPanel_adGet";
+
+// Counts a video watched from the panel; the count stands even if the panel closed meanwhile.
+void OnWatchedHere(bool ok, ADId) {
+  if (!ok) return;
+  GameData::ADGiftData()->AddDailyData(TaskType::PlayAdCount, 1);
+  if (const auto panel = Korvel::UIManager::Instance().FindUI<ADGiftPanel>()) panel->UpdateTasks();
+}
 
 }  // namespace
 
@@ -49,7 +63,8 @@ void ADGiftCell::Describe(engine::Type<ADGiftCell>& type) {
       .Required("objObtain", &ADGiftCell::objObtain)
       .Required("objObtained", &ADGiftCell::objObtained)
       .Required("txtTimes", &ADGiftCell::txtTimes)
-      .Action("OnTapReward", &ADGiftCell::OnTapReward);
+      .Action("OnTapReward", &ADGiftCell::OnTapReward)
+      .Action("OnTapWatch", &ADGiftCell::OnTapWatch);
 }
 
 void ADGiftCell::SetData(engine::Ptr<const Korvel::ActivityConfig> activity, ADGiftPanelModel::TaskRow task,
@@ -86,6 +101,11 @@ void ADGiftCell::OnTapReward() {
   PropsManager::Instance().ShowGetEverythingPanel(cfg->reward, /*isShowPanel=*/true, /*isAddReward=*/true);
   GameData::ADGiftData()->ObtainReward(activtyCfg->id, cfg->id);
   OnItemRender();
+}
+
+void ADGiftCell::OnTapWatch() {
+  if (!cfg || isObtained || curValue >= cfg->target) return;
+  AD::Instance().ShowVideo(kWatchPlacement, ADId::None, &OnWatchedHere);
 }
 
 // --- ADGiftPanelUI ---
@@ -140,6 +160,8 @@ void ADGiftPanel::UpdateCountDownTime() {
   ui->txtForever->GetNode().SetActive(end < 0);
   ui->time->GetNode().SetActive(end >= 0);
   if (end < 0) return;
+  // The clock is the gift's own end; the tasks start over every day before it.
+  ui->time->SetFormatStr(engine::Texts::Get(kGiftEndsIn));
   ui->time->Play(SecondsUntil(end, kEndedOfferSeconds), 0, {}, {this, &ADGiftPanel::OnEndTime});
 }
 
@@ -152,6 +174,8 @@ void ADGiftPanel::OnTapClaim() {
 }
 
 void ADGiftPanel::OnEndTime() { Hide(); }
+
+void ADGiftPanel::UpdateTasks() { ui->listLoopView->Refresh(); }
 
 void ADGiftPanel::onItemRender(const engine::ListCell& shown) {
   const auto cell = ListItemCell::Of(shown).As<ADGiftCell>();

@@ -44,6 +44,8 @@ class ADGiftCell : public ListItemCell {
   void OnPropItemRender(int index, engine::Ref<ListItemCell> cell);
   // Claims the reward once the count has reached the target.
   void OnTapReward();
+  // The marker of a task still short of its target plays a rewarded video; a watched one counts like any other.
+  void OnTapWatch();
 
   ADGiftPanelModel::TaskRow cfg;
   engine::Ptr<const Korvel::ActivityConfig> activtyCfg;
@@ -84,6 +86,8 @@ class ADGiftPanel : public Korvel::BaseUI {
   void OnTapClaim();
   void OnEndTime();
   void onItemRender(const engine::ListCell& cell);
+  // Renders the task rows again, after a counter changed.
+  void UpdateTasks();
 
  protected:
   void Awake() override;

@@ -1,5 +1,6 @@
 #include "ui/growth/store/StoreBuyMore.h"
 
+#include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
@@ -63,7 +64,14 @@ void StoreBuyMore::Update() {
   // Whatever the purchase brings up first (a level, a reward) has its turn; the time runs on the home screen.
   const auto home = GetComponentInParent<Korvel::BaseUI>();
   const bool isCalm = home && IsInFront(*home);
-  if (isCalm && !std::exchange(isOffered_, true) && !StoreGuide::HasSomethingToBuyAnywhere()) place.reset();
+  // The offer stands only while the gold buys something: it is looked at when the button would first come, and again
+  // whenever the gold has fallen since, as a dish's star or a training may have spent it meanwhile.
+  if (isCalm) {
+    const int gold = GameData::Instance().GetGold();
+    const bool isFirstLook = !std::exchange(isOffered_, true);
+    if ((isFirstLook || gold < goldSeen_) && !StoreGuide::HasSomethingToBuyAnywhere()) place.reset();
+    goldSeen_ = gold;
+  }
   // Its time runs once the player has turned to something else, with a press away from it, and while they go on with
   // it: one who looks the screen over, or reaches for the button, still finds it there. Nor does it run while the
   // purchase's score card rolls up over the screen and the view goes to what was bought, which the eye follows.

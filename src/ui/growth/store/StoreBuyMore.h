@@ -23,4 +23,5 @@ class StoreBuyMore : public engine::Component {
   bool isOffered_ = false;
   bool turnedAway_ = false;  // the player has pressed away from it since it came
   float shownFor_ = 0;
+  int goldSeen_ = 0;  // when the offer was last looked at
 };

@@ -16,11 +16,13 @@
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionOpenId.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskUtil.h"
 #include "game/restaurant/PraiseManager.h"
 #include "minigames/slots/FruitSlots.h"
 #include "ui/ads/GetPraisePanel.h"
+#include "ui/guide/ParallelGuides.h"
 #include "ui/home/praise/PraiseRecordCell.h"
 
 namespace {
@@ -85,6 +87,8 @@ void PraisePanel::OnEnable() {
 void PraisePanel::OnDisable() { game::event().RemoveAll(this); }
 
 void PraisePanel::OnShow(const std::any&) {
+  // Seen the bar and the lamps: Rosa's walkthrough of them, when it comes later, need not tell it all.
+  GuideManager::NoteFeatureUsed(static_cast<int>(FunctionOpenId::Praise));
   _workStaffScore = StaffManager::Instance().GetAllStaffScore();
   recordListView->Init(0, {this, &PraisePanel::OnRecordRender});
   RefreshList();

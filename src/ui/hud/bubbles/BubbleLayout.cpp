@@ -430,6 +430,8 @@ void BubbleLayout::Place() {
   std::set<std::string_view> measuredSaying;  // the kinds of bubble with one measured with its line
   std::vector<int> saysWhy;                   // and those bubbles
   items_.clear();
+  const std::vector<Rect> edges = HudEdges::ShownEdges();
+  std::vector<std::optional<Vec2>> docks;  // where each bubble docked, as `Shown::dockedAt`
   for (const auto& item : manager->LiveItems()) {
     engine::Node& node = item->GetNode();
     if (!node.IsActiveInHierarchy() || dynamic_cast<FingerHudItem*>(item.Get())) continue;
@@ -442,6 +444,25 @@ void BubbleLayout::Place() {
       // A bubble that stands on a spot of the screen, such as the idle tip of work out of view, starts from that spot.
       node.SetPosition(node.Position() - engine::Vec3(shown->shift / engine::UiSpace::kPixelsPerUnit, 0));
     }
+    // A task done and waiting for its tap leaves Rosa's side for its dock by the HUD, and keeps still there until the
+    // tap: she walks on, and a finger on its way to the bubble would otherwise find it gone.
+    // It is placed by its lower left corner, as measured without the grid, which the beat of its dot never moves, and
+    // once docked it keeps that spot while it waits.
+    std::optional<Vec2> dockedAt;
+    if (const auto* task = dynamic_cast<const TaskChatHudItem*>(item.Get()); task && task->WaitsForTap()) {
+      if (const std::optional<Rect> box = BoundsOf(node)) {
+        const Shown* shown = shown_.Find(node.InstanceId());
+        dockedAt = shown ? shown->dockedAt : std::nullopt;
+        if (!dockedAt) {
+          // With room for the grid that the layout measures it on.
+          const Rect measured = box->Expanded(kSnap);
+          if (const auto shift = TaskDockShift(measured, engine::Screen::Reach(), edges)) dockedAt = box->min + *shift;
+        }
+        if (dockedAt)
+          node.SetPosition(node.Position() + engine::Vec3((*dockedAt - box->min) / engine::UiSpace::kPixelsPerUnit, 0));
+      }
+    }
+    const bool docked = dockedAt.has_value();
     // A bubble that has waited long enough to say why is measured with its line, so that the line finds room too. Only
     // the first of each kind says it, and the others are measured as they show, without it: with a line that they never
     // show they would find no room by their things. Nor is one with nothing to tap, such as the sink's plate count: it
@@ -471,8 +492,14 @@ void BubbleLayout::Place() {
     }
     items.push_back(item);
     items_.push_back(node.InstanceId());
+    docks.push_back(dockedAt);
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
     if (const auto role = node.GetComponent<BubbleRole>()) placed.fixed = role->keepsPlace;
+    if (docked) {
+      // About its own spot, where it needs no arrow.
+      placed.fixed = true;
+      placed.anchor = box->Center();
+    }
     const Shown* shown = shown_.Find(node.InstanceId());
     if (shown && shown->stoodAside) placed.lastShift = shown->aside;
     if (shown && shown->drawnAt && node.InstanceId() == held) {
@@ -493,7 +520,6 @@ void BubbleLayout::Place() {
       boxes[i].givesWay = boxes[j].kind == BubbleKind::Act && things[j] && IsSameThing(*things[i], *things[j]);
     }
   }
-  const std::vector<Rect> edges = HudEdges::ShownEdges();
   // Talk is the world's murmur: a panel that the player opens over the home screen has their ear, and the talk waits.
   // A bubble lent to a panel, such as a street race's guests' words, is that panel's own and goes on.
   const bool panelOpen = Korvel::UIManager::Instance().GetLayerCount(kHomePanel) > 1;
@@ -542,6 +568,7 @@ void BubbleLayout::Place() {
     shown.alpha =
         joins || boxes[i].givesWay ? alpha : shown.alpha + std::clamp(alpha - shown.alpha, -dt * kFade, dt * kFade);
     shown.waited = waited;
+    shown.dockedAt = docks[i];
     shown.aside = spot.shift;
     shown.pinned = spot.pinned;
     shown.hidden = spot.hidden;
@@ -562,9 +589,10 @@ void BubbleLayout::Place() {
                          std::find(saysWhy.begin(), saysWhy.end(), node.InstanceId()) != saysWhy.end();
       const bool says = (spot.pinned || waits) && !spot.hidden && captioned.insert(typeid(*items[i]).name()).second;
       role->ShowCaption(says, IsPointedAt(*items[i]));
-      if (says) role->KeepCaptionWithin(screenRect);
+      if (says) role->KeepCaptionWithin(screenRect, edges);
     }
-    if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned);
+    // Docked, it stands over nothing of the world to point at.
+    if (const auto role = node.GetComponent<BubbleRole>()) role->ShowTail(!spot.pinned && !docks[i]);
     items[i]->UpdatePos();  // its finger
 
     const Rect box{boxes[i].box.min + shown.shift, boxes[i].box.max + shown.shift};

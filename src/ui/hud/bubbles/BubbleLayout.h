@@ -62,6 +62,7 @@ class BubbleLayout : public engine::Component {
     std::optional<engine::Vec2> drawnAt;  // where the layout put it, in screen pixels
     bool pinned = false;                  // it stood with its arrow
     bool hidden = false;
+    std::optional<engine::Vec2> dockedAt;  // the task bubble's lower left corner by the HUD, while it waits for a tap
   };
 
   void Place();

@@ -182,12 +182,15 @@ int PlaceOf(BubbleKind kind) {
   return 5;
 }
 
-// What a tap acts on, those with a place of their own first, then one that the pointer holds, then the other kinds,
-// the most needed first.
+// What a tap acts on, those with a place of their own first, then one that the pointer holds, then the others with a
+// place of their own, such as the sink's plate count that says why the kitchen waits, which a guide that came there
+// first would hide, then the other kinds, the most needed first.
 std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
   const auto rank = [&](size_t i) {
+    if (bubbles[i].kind == BubbleKind::Guide && bubbles[i].fixed) return -1;
     if (bubbles[i].kind == BubbleKind::Act) return bubbles[i].fixed ? 0 : 1;
-    return bubbles[i].heldShift ? 2 : 3;
+    if (bubbles[i].heldShift) return 2;
+    return bubbles[i].fixed ? 3 : 4;
   };
   std::vector<size_t> order(bubbles.size());
   std::iota(order.begin(), order.end(), size_t{0});
@@ -198,6 +201,44 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
 }
 
 }  // namespace
+
+std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span<const Rect> edges) {
+  const Rect room = screen.Expanded(-kScreenMargin);
+  // The widgets down the left side: those that start at the screen's left edge and are no band across it, such as the
+  // top bar.
+  constexpr float kSideReach = 48;
+  float sideBottom = room.max.y, sideRight = room.min.x - kBubbleGap;
+  bool anySide = false;
+  for (const Rect& edge : edges) {
+    if (edge.IsEmpty() || edge.min.x > screen.min.x + kSideReach || edge.Width() > screen.Width() / 3) continue;
+    anySide = true;
+    sideBottom = std::min(sideBottom, edge.min.y);
+    sideRight = std::max(sideRight, edge.max.x);
+  }
+  const auto freeAt = [&](const Rect& at) {
+    return Inside(at, room) && std::none_of(edges.begin(), edges.end(),
+                                            [&](const Rect& edge) { return Meet(at, edge.Expanded(kBubbleGap)); });
+  };
+  // Under the side's widgets, at the screen's left edge.
+  const Vec2 size = box.max - box.min;
+  if (anySide) {
+    const Rect under{Vec2(room.min.x, sideBottom - kBubbleGap - size.y),
+                     Vec2(room.min.x + size.x, sideBottom - kBubbleGap)};
+    if (freeAt(under)) return under.min - box.min;
+  }
+  // Beside them, as high as the widgets across the top leave free.
+  Rect beside{Vec2(sideRight + kBubbleGap, room.max.y - size.y), Vec2(sideRight + kBubbleGap + size.x, room.max.y)};
+  for (int step = 0; step < 8 && !freeAt(beside); ++step) {
+    float below = std::numeric_limits<float>::max();
+    for (const Rect& edge : edges) {
+      if (Meet(beside, edge.Expanded(kBubbleGap))) below = std::min(below, edge.min.y - kBubbleGap);
+    }
+    if (below == std::numeric_limits<float>::max()) break;
+    beside = Moved(beside, Vec2(0, below - beside.max.y));
+  }
+  if (freeAt(beside)) return beside.min - box.min;
+  return std::nullopt;
+}
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
                                      std::span<const Rect> edges, std::span<const Rect> keepClear,

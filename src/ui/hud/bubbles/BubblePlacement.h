@@ -37,8 +37,10 @@ struct BubbleBox {
   // other bubble may come: it may stay.
   bool underHand = false;
   // It has one place by its thing and keeps it, as the sink's plate count does: it never steps aside, so that it is
-  // always found where it was. One that a tap acts on keeps it before all others; another kind hides while a bubble
-  // stands there.
+  // always found where it was. One that a tap acts on keeps it before all others; another kind keeps it before all
+  // but those and one that the pointer holds, and hides while one of them stands there. A guide with a place of its
+  // own, the task bubble docked by the HUD while it waits for its tap, is placed before even those, so that it never
+  // moves under the finger: the others step aside from it.
   bool fixed = false;
 };
 
@@ -85,6 +87,13 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const e
 std::vector<engine::Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::span<const BubbleSpot> spots,
                                        std::span<const std::optional<engine::Vec2>> from, const engine::Rect& screen,
                                        std::span<const engine::Rect> edges, float dt, int frames = 1);
+
+// Where the task bubble docks while its task waits for a tap: the move that takes its box (`box`) to the left edge of
+// the free part of the screen, just under the widgets that stand down its left side, or beside them just under the
+// top bar where there is no room below. It stays there while it waits, wherever Rosa walks, so that a tap aimed at it
+// lands. Nothing when neither place has room.
+std::optional<engine::Vec2> TaskDockShift(const engine::Rect& box, const engine::Rect& screen,
+                                          std::span<const engine::Rect> edges);
 
 // Whether a bubble of this kind stands at the edge for a thing out of sight.
 inline bool IsPinnedKind(BubbleKind kind) { return kind == BubbleKind::Act || kind == BubbleKind::Guide; }

@@ -36,7 +36,7 @@ void BubbleRole::ShowCaption(bool shows, bool underFinger) {
   caption->SetActive(shows);
 }
 
-void BubbleRole::KeepCaptionWithin(const engine::Rect& screen) {
+void BubbleRole::KeepCaptionWithin(const engine::Rect& screen, std::span<const engine::Rect> widgets) {
   // What it keeps from the screen's edge.
   constexpr float kEdge = 12;
   if (!caption || !caption->IsActiveSelf()) return;
@@ -44,12 +44,24 @@ void BubbleRole::KeepCaptionWithin(const engine::Rect& screen) {
   if (!rect) return;
   engine::Layout::Flush();  // a line that has just come is measured as it shows
   const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
-  if (shown.Width() + 2 * kEdge > screen.Width()) return;
+  // The room of its row: the screen less the columns that stand at its sides, such as the docks of side buttons. A bar
+  // across the screen leaves no room beside it and is no column.
+  engine::Rect room = screen;
+  for (const engine::Rect& widget : widgets) {
+    if (!widget.Overlaps(shown) || widget.Width() > screen.Width() / 2) continue;
+    if (widget.Center().x > shown.Center().x) {
+      room.max.x = std::min(room.max.x, widget.min.x);
+    } else {
+      room.min.x = std::max(room.min.x, widget.max.x);
+    }
+  }
+  if (shown.Width() + 2 * kEdge > room.Width()) room = screen;
+  if (shown.Width() + 2 * kEdge > room.Width()) return;
   float slide = 0;
-  if (shown.min.x < screen.min.x + kEdge) {
-    slide = screen.min.x + kEdge - shown.min.x;
-  } else if (shown.max.x > screen.max.x - kEdge) {
-    slide = screen.max.x - kEdge - shown.max.x;
+  if (shown.min.x < room.min.x + kEdge) {
+    slide = room.min.x + kEdge - shown.min.x;
+  } else if (shown.max.x > room.max.x - kEdge) {
+    slide = room.max.x - kEdge - shown.max.x;
   }
   if (slide != 0)
     caption->SetPosition(caption->Position() + engine::Vec3(slide / engine::UiSpace::kPixelsPerUnit, 0, 0));

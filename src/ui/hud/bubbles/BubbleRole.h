@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/core/Math.h"
 #include "engine/core/TextCodec.h"
@@ -19,8 +20,9 @@ class BubbleRole : public engine::Component {
   // under a finger it stands lower, below the hand.
   void ShowCaption(bool shows, bool underFinger);
   // Slides a shown caption sideways into the screen (in screen pixels), as under a bubble that stands at its edge: the
-  // line is wider than the bubble.
-  void KeepCaptionWithin(const engine::Rect& screen);
+  // line is wider than the bubble. It keeps off the side columns of the HUD (`widgets`) the same way, where there is
+  // room beside them.
+  void KeepCaptionWithin(const engine::Rect& screen, std::span<const engine::Rect> widgets = {});
   // Shows or fades out the tail, which keeps its room, so that the bubble's size stays the same either way.
   void ShowTail(bool shows);
 

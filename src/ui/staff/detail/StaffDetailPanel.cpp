@@ -11,6 +11,7 @@
 #include "ui/staff/detail/StaffDetailStarPanel.h"
 #include "ui/staff/detail/StaffUpLevelCell.h"
 #include "ui/staff/detail/StaffValueViews.h"
+#include "ui/staff/posts/StaffManagementPanel.h"
 
 void StaffDetailPanel::Describe(engine::Type<StaffDetailPanel>& type) {
   type.Base<BaseUI>()
@@ -76,6 +77,8 @@ void StaffDetailPanel::SetStaffScoreUIShow() { scoreAdd->GetNode().SetActive(!sc
 void StaffDetailPanel::OnOpenStaffStarPanel() { Korvel::UIManager::Instance().Show<StaffDetailStarPanel>(); }
 
 void StaffDetailPanel::OnRecruit() {
+  // The posts open for this member of staff: at a post of their job, with the posts they can take marked.
+  StaffManagementPanel::OpenFor(Model().StaffId);
   game::event().Send(MsgType::StaffDetailRecruit, StaffPanelType::Assign);
   Hide();
 }

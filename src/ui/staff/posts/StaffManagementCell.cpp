@@ -19,6 +19,7 @@
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
 #include "ui/staff/StaffFace.h"
+#include "ui/staff/posts/StaffManagementPanel.h"
 #include "ui/staff/posts/StaffWorkPanel.h"
 
 namespace {
@@ -51,6 +52,7 @@ void StaffManagementCell::Describe(engine::Type<StaffManagementCell>& type) {
       .Field("lockTipsText", &StaffManagementCell::lockTipsText)
       .Field("idleIcon", &StaffManagementCell::idleIcon)
       .Field("detailButton", &StaffManagementCell::detailButton)
+      .Field("markNode", &StaffManagementCell::markNode)
       .Action("OnWorkPanel", &StaffManagementCell::OnWorkPanel);
 }
 
@@ -72,6 +74,7 @@ void StaffManagementCell::RefreshUI() {
   emptyNode->SetActive(isOpen && !holder);
   holderFace->GetNode().SetActive(isOpen && holder);
   descriptionText->SetText(engine::Texts::Get(post_->name));
+  if (markNode) markNode->SetActive(isOpen && post_->job == StaffManagementPanel::MarkedJob());
   if (!isOpen) {
     StaffFace::ShowJobIcon(lockIcon, post_->job);
     ShowLockTips();

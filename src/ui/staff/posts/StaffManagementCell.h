@@ -19,6 +19,7 @@ class StaffManagementCell : public engine::Component {
   void ShowLockTips();
 
   engine::Ref<engine::Node> lockNode, emptyNode, redDot, flyAnchor;
+  engine::Ref<engine::Node> markNode;  // round a post that the member of staff whose profile opened the page can take
   engine::Ref<StaffFace> holderFace;
   engine::Ref<engine::Image> lockIcon, idleIcon;
   engine::Ref<engine::Label> lockTipsText, descriptionText;

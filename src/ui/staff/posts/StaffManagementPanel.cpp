@@ -3,6 +3,7 @@
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/save/GameData.h"
+#include "engine/core/PerRun.h"
 #include "engine/services/Strings.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -14,6 +15,24 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "ui/staff/posts/StaffManagementCell.h"
 #include "ui/staff/posts/StaffWorkPanel.h"
+
+namespace {
+
+struct Focus {
+  int pendingJob = 0;  // asked for by a profile, for the next opening
+  int markedJob = 0;   // marked on the page as it shows now
+};
+
+Focus& PostsFocus() { return engine::PerRun<Focus>(); }
+
+}  // namespace
+
+void StaffManagementPanel::OpenFor(int staffId) {
+  const auto staff = StaffManager::Instance().GetStaffData(staffId);
+  PostsFocus().pendingJob = staff ? static_cast<int>(staff->JobType()) : 0;
+}
+
+int StaffManagementPanel::MarkedJob() { return PostsFocus().markedJob; }
 
 void StaffManagementPanel::Describe(engine::Type<StaffManagementPanel>& type) {
   type.Required("areaList", &StaffManagementPanel::areaList)
@@ -34,6 +53,8 @@ void StaffManagementPanel::OnShow() {
 }
 
 void StaffManagementPanel::OnTagSelected() {
+  Focus& focus = PostsFocus();
+  focus.markedJob = std::exchange(focus.pendingJob, 0);
   if (areas_.empty()) {
     areas_ = Korvel::ConfigMgr::GetAll<Korvel::StaffWorkConfig>();
     SetWorkConfigMap();
@@ -43,7 +64,22 @@ void StaffManagementPanel::OnTagSelected() {
     // it: a tap aimed at the post that they saw there lands where they expect.
     areaList->SetCount(areas_.Count(), /*resetPosition=*/true);
   }
-  if (const std::optional<int> area = AreaToShow()) areaList->BringIntoView(*area);
+  const std::optional<int> area = focus.markedJob > 0 ? AreaOfJob(focus.markedJob) : AreaToShow();
+  if (area) areaList->BringIntoView(*area);
+}
+
+std::optional<int> StaffManagementPanel::AreaOfJob(int job) const {
+  std::optional<int> held;
+  for (int i = 0; i < areas_.Count(); ++i) {
+    const auto found = postsByArea_.Find(areas_[i]->id);
+    if (!found) continue;
+    for (const auto& post : *found) {
+      if (!post || post->job != job || !GameData::Instance().IsUnlockWorkId(post->id)) continue;
+      if (!StaffManager::Instance().GetStaffByWork(post->id)) return i;
+      if (!held) held = i;
+    }
+  }
+  return held;
 }
 
 std::optional<int> StaffManagementPanel::AreaToShow() const {

@@ -16,6 +16,11 @@ class StaffManagementPanel : public engine::Component {
   static void Describe(engine::Type<StaffManagementPanel>& type);
 
   void OnShow();
+  // The next opening of the page is for one member of staff, from their profile: it opens at a post of their job, an
+  // open one that is free first, and marks the open posts of that job as the ones they can take.
+  static void OpenFor(int staffId);
+  // The job whose open posts the page marks, 0 for none.
+  static int MarkedJob();
   void OnTagSelected();
   void UpdateList();
   void RefreshScoreText();
@@ -31,6 +36,8 @@ class StaffManagementPanel : public engine::Component {
   // The area that the page opens at: the one with the first open post of the job that the story task in hand asks
   // for; nothing (the top) for any other task.
   std::optional<int> AreaToShow() const;
+  // The area of the first open post of `job`: a free one first.
+  std::optional<int> AreaOfJob(int job) const;
   void OnGetItemByIndex(const engine::ListCell& entry);
 
   engine::Ref<engine::ListView> areaList;

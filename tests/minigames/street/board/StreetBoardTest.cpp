@@ -40,6 +40,7 @@
 #include "framework/core/debug/GameDebug.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
@@ -553,7 +554,14 @@ TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextT
   ASSERT_EQ(step.id, 501);
   EXPECT_FALSE(play::FindShown("GuidePanel/guider/words").empty()) << "her words, not a bare board";
   EXPECT_FALSE(play::FindShown("GuidePanel/dim").empty()) << "the board under them is dimmed";
+  // A tap in their first moment was aimed at Roll: the words keep it and do nothing with it, so that they are read
+  // from their start. One once they have stood a moment goes on.
   RunFor(0.5f);
+  playthrough.Tap(roll);
+  Step(2);
+  EXPECT_EQ(step.id, 501) << "a tap as they came does not go past her first words";
+  EXPECT_EQ(Owned(kDice), dice);
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.5f);
   playthrough.Tap(roll);
   Step(2);
   EXPECT_EQ(step.id, 502) << "the tap goes on to her next words";

@@ -13,6 +13,8 @@
 #include "engine/services/Clock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "framework/reddot/RedDotFuncId.h"
+#include "framework/reddot/RedDotManager.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
@@ -224,6 +226,35 @@ TEST_F(OfferPanelsTest, TheAdGiftPaysEachTaskOnceADay) {
   EXPECT_FALSE(activities.IsObtainedDailyReward(kAdGift));
   EXPECT_FALSE(activities.IsObtained(kAdGift, 2));
   EXPECT_EQ(activities.GetTaskData(kAdGift, TaskType::PlayAdCount), 0);
+}
+
+// A task short of its target plays a video from its own row, and the watched video counts for every task; the
+// button's dot stands while today's gift or a reached task waits, and goes once both are taken.
+TEST_F(OfferPanelsTest, TheAdGiftPlaysAVideoFromATaskAndItsDotShowsWhatWaits) {
+  ADGiftData& activities = *GameData::ADGiftData();
+  activities.Open(kAdGift);
+  const auto dot = [] { return game::red().GetRedInfo(RedDotFuncId::AdGiftRewardObtain).count; };
+  Open<ADGiftPanel, ADGiftPanelModel>(kAdGift);
+  EXPECT_EQ(Text("tasks/cell0/times"), "0/1");
+  EXPECT_EQ(dot(), 1) << "today's gift waits";
+  Tap("ADGiftPanel/dailyClaim");
+  CloseRewards();
+  EXPECT_EQ(dot(), 0);
+
+  Tap("tasks/cell1/play");
+  Await("HouseAdScreen");
+  RunFor(40);
+  EXPECT_EQ(activities.GetTaskData(kAdGift, TaskType::PlayAdCount), 1);
+  EXPECT_EQ(Text("tasks/cell0/times"), "1/1");
+  EXPECT_EQ(Text("tasks/cell1/times"), "1/3");
+  EXPECT_TRUE(Shows("tasks/cell0/claim"));
+  EXPECT_TRUE(Shows("tasks/cell1/play"));
+  EXPECT_EQ(dot(), 1) << "a reached task waits";
+
+  Tap("tasks/cell0/claim");
+  CloseRewards();
+  EXPECT_EQ(dot(), 0);
+  EXPECT_TRUE(Text("ADGiftPanel/time").rfind("Gift ends in", 0) == 0) << Text("ADGiftPanel/time");
 }
 
 // An activity's button comes once its window has come and its condition is met, counts down to its end, comes back

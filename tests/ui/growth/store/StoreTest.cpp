@@ -30,6 +30,7 @@
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/growth/store/StoreRules.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/items/ItemDetailPanel.h"
 
 namespace {
@@ -543,6 +544,61 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// "Buy more" stands only while the gold buys something: gold spent elsewhere meanwhile, on a dish's star or a
+// training, takes it away, rather than leaving it to open a store in which nothing can be bought.
+TEST_F(StoreTest, BuyMoreGoesOnceTheGoldSpentElsewhereBuysNothing) {
+  for (const int region : {kDiningRoom, kGarden, kKitchen}) FacilityManager::Instance().UnlockRegion(region);
+  LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
+  TaskManager::Instance().RestStoryTask();
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kThirdTableArea));
+  OpenStore(Rows().GetAreaConfigById(kSecondTableArea));
+  Step(2);
+  ASSERT_TRUE(Cell(kSecondTableArea));
+  Tap(Cell(kSecondTableArea)->FindDeep("unlock"));
+  Await("HomePanel/buyMore");
+  RunFor(1);
+  ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "the third table is still to buy";
+  SetGold(0);
+  RunFor(0.5f);
+  EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count());
+  EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// The store opened from the level panel's decor bar closes on a purchase, and the view goes to what was bought: the
+// level panel that stood under the store steps away for that, so that the player sees the new thing come, and comes
+// back once it has been seen. A panel that the player opens meanwhile keeps the screen, and the level panel stays away.
+TEST_F(StoreTest, APurchaseFromTheLevelPanelIsSeenBeforeThePanelComesBack) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  LevelManager::Instance().SetPlayerLevel(4);
+  TaskManager::Instance().RestStoryTask();
+  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
+  SetGold(priceOf(kSecondTableArea) + priceOf(kThirdTableArea));
+  for (const bool goesOn : {false, true}) {
+    SCOPED_TRACE(goesOn ? "the player opens another panel" : "the player watches");
+    const int area = goesOn ? kThirdTableArea : kSecondTableArea;
+    Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
+    Await("PlayerLevelPanel/decor");
+    OpenStore(Rows().GetAreaConfigById(area));
+    Step(2);
+    ASSERT_TRUE(Cell(area));
+    Tap(Cell(area)->FindDeep("unlock"));
+    ASSERT_FALSE(Showing<StorePanel>()) << "the purchase closes the store";
+    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "the view goes to what was bought in plain sight";
+    RunFor(PlayerLevelPanel::kRevealSeconds);
+    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "not before the new thing has been seen";
+    if (goesOn) {
+      Tap("HomePanel/features/menu");
+      ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("MenuPanel"));
+    }
+    float away = 0;
+    for (; away < PlayerLevelPanel::kLongestAwaySeconds + 1 && !Showing<PlayerLevelPanel>(); away += 0.1f) RunFor(0.1f);
+    EXPECT_EQ(static_cast<bool>(Showing<PlayerLevelPanel>()), !goesOn) << "after " << away << " s";
+    Korvel::UIManager::Instance().HideAllPanel();
+    Step(2);
+  }
 }
 
 // The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and

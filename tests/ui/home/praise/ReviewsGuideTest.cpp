@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kReviewsGuide = 4;  // due once reviews are taken, at level 4
 constexpr int kNamingGuide = 8;   // due at the same level, and first in line
+// Her words to a player who has opened the reviews before her walk: that they found them, and of the handbook alone.
+constexpr int kFoundAlreadyText = 2098525, kOnlyTheHandbookText = 2098526;
 
 // Rosa's walk through the reviews and the handbook, with the naming walkthrough already behind the player.
 class ReviewsGuideTest : public GameTest {
@@ -176,6 +178,40 @@ TEST_F(ReviewsGuideTest, APlayerWhoOpenedTheReviewsFirstIsStillWalkedThroughThem
   ASSERT_TRUE(playthrough.WaitUntil([] { return Shows("GuiPanel/talk/box/words"); }, LessonPacer::kPlaySeconds + 5));
   EXPECT_EQ(GuideManager::Instance().CurrentId(), kReviewsGuide);
   EXPECT_FALSE(GameData::Instance().GetRecordParallelGuideIdList().Contains(kReviewsGuide)) << "until it has run";
+
+  // She knows they have been there: she says so, and in the panel tells only of the handbook.
+  const auto page = [] { return Korvel::UIManager::Instance().FindUI<GuiPanel>()->TalkStr(); };
+  EXPECT_EQ(page(), Korvel::LocalizationManager::GetString(kFoundAlreadyText));
+  ReadTalk();
+  Await("GuiPanel/spot");
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+  EXPECT_EQ(page(), Korvel::LocalizationManager::GetString(kOnlyTheHandbookText));
+  ReadTalk();
+  Await("GuiPanel/spot");
+  Tap("PraisePanel/handbook");
+  Await("HandbookPanel/guests");
+}
+
+// Over the reviews she stands in her box's left end, beside her words, not above it over the wheel that she speaks of:
+// the wheel's lamps, the bag beside them and the bar stay in sight.
+TEST_F(ReviewsGuideTest, OverTheReviewsHerFigureLeavesTheWheelInSight) {
+  Begin();
+  const auto figure = [] { return play::FindShown("GuiPanel/talk/roles/role").front()->GetRect()->WorldRect(); };
+  ReadTalk();
+  Await("GuiPanel/spot");
+  Tap("HomePanel/top/rating");
+  Await("PraisePanel/spin");
+  Await("GuiPanel/talk/box/words");
+  for (const std::string part : {"PraisePanel/wheel", "PraisePanel/bar"}) {
+    const engine::Rect shown = play::FindShown(part).front()->GetRect()->WorldRect();
+    EXPECT_TRUE(figure().Intersection(shown).IsEmpty()) << "her figure over " << part;
+  }
+  const engine::Rect box = play::FindShown("GuiPanel/talk/box").front()->GetRect()->WorldRect();
+  const engine::Rect words = play::FindShown("GuiPanel/talk/box/words").front()->GetRect()->WorldRect();
+  EXPECT_TRUE(figure().Intersection(words).IsEmpty()) << "beside her words, not over them";
+  EXPECT_LT(figure().max.x, box.Center().x) << "in the box's left end";
 }
 
 }  // namespace
