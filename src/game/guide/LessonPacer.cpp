@@ -91,14 +91,16 @@ bool LessonPacer::IsHomeCalm() {
 }
 
 bool LessonPacer::IsSinkWaitingOnThePlayer() {
+  // Asked on every frame while words wait: the staff list is looked at only once a sink in view is full.
   const auto kitchen = KitchenManager::Find();
-  if (!kitchen || kitchen->IsWashing() || !StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty())
-    return false;
-  return std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
-    // A floor out of sight says nothing of its sink: its words would wait on what the player cannot see.
-    const auto sink = kitchen->GetWashSink(floor);
-    return sink && kitchen->IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode());
-  });
+  if (!kitchen || kitchen->IsWashing()) return false;
+  const bool fullInView =
+      std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
+        // A floor out of sight says nothing of its sink: its words would wait on what the player cannot see.
+        const auto sink = kitchen->GetWashSink(floor);
+        return sink && kitchen->IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode());
+      });
+  return fullInView && StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty();
 }
 
 bool LessonPacer::MayBegin(double dueSince) {
