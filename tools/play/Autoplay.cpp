@@ -389,6 +389,7 @@ void Autoplayer::BeginErrand() {
   isTaskErrand_ = false;
   storeRegion_ = 0;
   storeSlides_ = 0;
+  taskSlides_ = 0;
   tried_.clear();
   isStreetTraining_ = false;
   BeginDetailWalk();

@@ -1,6 +1,7 @@
 #include "ui/tasks/TaskPanel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
@@ -92,11 +93,53 @@ void TaskPanel::Update() {
   claimedRow_ = -1;
 }
 
+namespace {
+
+// The goals to show where the list stands, from those shown (`shown`) and those there are now (`now`): while the panel
+// stays open no row moves under the finger. Each row keeps its task, or the next task of its group that takes its
+// place; a task claimed with none to follow it keeps its row, marked done, and the rows under it stay where they were.
+// Tasks new to the list come at its end. The list closes up as it is filled anew, on a tab or when the panel opens.
+TaskManager::Tasks KeptInPlace(const TaskManager::Tasks& shown, const TaskManager::Tasks& now) {
+  TaskManager::Tasks kept;
+  std::vector<bool> placed(now.Count(), false);
+  const auto take = [&](const auto& fits) -> TaskManager::LiveTask {
+    for (int i = 0; i < now.Count(); ++i) {
+      if (placed[i] || !fits(*now[i])) continue;
+      placed[i] = true;
+      return now[i];
+    }
+    return nullptr;
+  };
+  for (const auto& task : shown) {
+    if (auto same = take([&](const RuntimeTaskData& other) { return other.ID == task->ID; })) {
+      kept.push_back(same);
+    } else if (auto next = take([&](const RuntimeTaskData& other) {
+                 return other.cfg && task->cfg && other.cfg->sub_id == task->cfg->sub_id &&
+                        !shown.Find([&](const auto& s) { return s->ID == other.ID; });
+               })) {
+      kept.push_back(next);
+    } else if (task->Complete()) {
+      kept.push_back(task);
+    }
+  }
+  for (int i = 0; i < now.Count(); ++i) {
+    if (!placed[i]) kept.push_back(now[i]);
+  }
+  return kept;
+}
+
+}  // namespace
+
 bool TaskPanel::FillList(bool keepPlace) {
   const TaskCategory category = CategoryOf(*tabs);
   TaskManager& tasks = TaskManager::Instance();
+  const TaskManager::Tasks shown = taskList;
   const auto fill = [&](engine::ListView& list) {
-    if (keepPlace) return list.SetCount(taskList.Count(), /*resetPosition=*/false);
+    if (keepPlace) {
+      // The day's tasks are sorted with those to claim first: the next claim comes to where the finger is.
+      if (category == TaskCategory::Normal) taskList = KeptInPlace(shown, taskList);
+      return list.SetCount(taskList.Count(), /*resetPosition=*/false);
+    }
     UtilTool::RefreshListView(list, taskList.Count());
   };
   if (category == TaskCategory::Normal) {

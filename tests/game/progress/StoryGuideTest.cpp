@@ -9,6 +9,7 @@
 #include "data/save/GameData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -310,6 +311,46 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
     EXPECT_TRUE(IsDoneAlreadyLine(story.storyConfigs.back()->talk));
     for (const auto& page : story.storyConfigs) EXPECT_FALSE(AsksForTheStep(*page)) << page->id;
   }
+  tasks.curStoryTaskData = nullptr;
+}
+
+// Her words before a task done ahead of her, told short and left open on her remark that it is done, go on there while
+// the game runs. A restart forgets that the player was ahead, and tells them whole: from their start, and never on her
+// call for the step that the short words left out, which stands where her remark stood.
+TEST_F(StoryGuideTest, ShortWordsLeftOpenOverARestartNeverGoOnAtTheCallTheyLeftOut) {
+  const auto panels = []() -> Korvel::UIManager& { return Korvel::UIManager::Instance(); };  // one for each run
+  const auto tell = [&](const engine::List<engine::Ptr<const Korvel::StoryConfig>>& pages) {
+    Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
+    panels().Show<PlotPanel>();
+    Tap("PlotPanel/page");  // writes the page out
+    Step();
+    return play::FindShown("PlotPanel/words").at(0)->GetComponent<engine::Label>()->Text();
+  };
+  const auto words = [](const Korvel::StoryConfig& page) { return Korvel::LocalizationManager::GetString(page.talk); };
+
+  const auto task = MakeCurrentTaskDoneAlready(kAssignTask);  // Pip's plates, then her call
+  TaskManager::Instance().SaveData(TaskCategory::Story);
+  const int story = task->cfg->start_story;
+  StoryTaskManager::Instance().OnOpenTaskStory(story);
+  const auto shortWords = StoryTaskManager::Instance().storyConfigs;
+  ASSERT_EQ(shortWords.Count(), 2);
+  ASSERT_TRUE(IsDoneAlreadyLine(shortWords[1]->talk));
+  tell(shortWords);
+  for (int i = 0; i < 5 && GameData::Instance().GetPlotPage(story) == 0; ++i) Tap("PlotPanel/page");
+  ASSERT_EQ(GameData::Instance().GetPlotPage(story), 1) << "read on to her remark";
+  panels().Hide<PlotPanel>();
+  EXPECT_EQ(tell(shortWords), words(*shortWords[1])) << "told again while the game runs: on her remark";
+  panels().Hide<PlotPanel>();
+
+  Restart();
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.curStoryTaskData = tasks.GetTaskData(kAssignTask);
+  ASSERT_TRUE(tasks.curStoryTaskData->CanComplete());
+  StoryTaskManager::Instance().OnOpenTaskStory(story);
+  const auto whole = StoryTaskManager::Instance().storyConfigs;
+  ASSERT_EQ(whole.Count(), 2) << "told whole";
+  ASSERT_TRUE(AsksForTheStep(*whole[1]));
+  EXPECT_EQ(tell(whole), words(*whole[0])) << "from the start, not on her call";
   tasks.curStoryTaskData = nullptr;
 }
 

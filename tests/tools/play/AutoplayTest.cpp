@@ -21,6 +21,7 @@
 #include "game/progress/tasks/TaskManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Autoplay.h"
+#include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
 #include "ui/tasks/TaskPanel.h"
@@ -193,6 +194,34 @@ TEST(AutoplayTest, ItClaimsTheTaskThatTakesAClaimedOnesRow) {
   });
   ASSERT_TRUE(first->Complete()) << output.str();
   EXPECT_TRUE(next->Complete()) << "the list was closed before it settled\n" << output.str();
+}
+
+// A claimed task keeps its row while the list is open, so a claim lower down stays below the rows in sight: the list is
+// slid down to it, as a player who came for the Tasks button's dot does, and it is claimed on the same visit.
+TEST(AutoplayTest, ItSlidesDownTheTasksToAClaimBelowTheRowsInSight) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("claims", "gone Launcher 60\nautoplay 1").steps) runner.Take(step);
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  const auto panel = Korvel::UIManager::Instance().Show<TaskPanel>();
+  runner.Game().Step(2);
+  ASSERT_GE(panel->Shown().Count(), 2);
+  const TaskManager::LiveTask top = panel->Shown().front(), bottom = panel->Shown().back();
+  for (const auto& task : {top, bottom}) task->data.task_count = task->cfg->num;
+  panel->OnTagSelected();
+  runner.Game().Step(2);
+  const auto claim = [](const TaskManager::LiveTask& task) {
+    return FindTapPoint("normalList/" + std::to_string(task->ID) + "/claim");
+  };
+  ASSERT_TRUE(claim(top));
+  ASSERT_FALSE(claim(bottom)) << "the lower claim stands below the rows in sight";
+
+  Autoplayer autoplayer(runner.Game(), output);
+  autoplayer.Play(0.5f, [] { return !Korvel::UIManager::Instance().FindUI<TaskPanel>(); });
+  ASSERT_TRUE(top->Complete()) << output.str();
+  EXPECT_TRUE(bottom->Complete()) << "the list was closed with a claim out of sight\n" << output.str();
 }
 
 // Level 3, with decor and the staff short of it, and gold for more than one furnishing.

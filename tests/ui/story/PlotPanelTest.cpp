@@ -268,4 +268,29 @@ TEST_F(PlotPanelTest, ClosingWordsThatAnotherScreenHidesAreToldAgainAtHome) {
   EXPECT_NE(tasks.curStoryTaskData, task) << "the story moves on";
 }
 
+// A conversation left open goes on at the page it had reached, found by its words in the story as it is told now,
+// which may hold more pages or fewer; a page that it no longer holds starts it again, and a save that kept only the
+// page's place goes on there.
+TEST(PlotPanelPagesTest, AConversationGoesOnAtThePageItsWordsStandOn) {
+  Korvel::StoryConfig rows[4];
+  for (int i = 0; i < 4; ++i) rows[i].talk = 1 + i;
+  const StoryPage a = &rows[0], b = &rows[1], c = &rows[2], call = &rows[3];  // and her remark, 5, told no more
+  const struct {
+    const char* what;
+    engine::List<StoryPage> pages;
+    int page, talk, expected;
+  } cases[] = {
+      {"told as it was", {a, b, c}, 2, 3, 2},
+      {"told with a page more before it", {a, call, b}, 1, 2, 2},
+      {"told with a page fewer before it", {a, b}, 2, 2, 1},
+      {"left on a page that it no longer holds", {a, call}, 1, 5, 0},
+      {"left on a page past its end", {a, call}, 4, 5, 0},
+      {"kept by its place alone", {a, b}, 1, 0, 1},
+      {"kept by a place past its end", {a, b}, 2, 0, 0},
+  };
+  for (const auto& told : cases) {
+    EXPECT_EQ(PlotPanel::PageToGoOnFrom(told.pages, told.page, told.talk), told.expected) << told.what;
+  }
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -135,7 +136,8 @@ TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
 }
 
 // The goals keep their order by group: the panel opens at the first one that waits for its reward, lit. A claim there
-// fills the list again where it stands, and when the group has nothing more for the level, no other row's go is held.
+// fills the list again where it stands; when the group has nothing more for the level, its row stays, done, and no
+// other row's go is held. The list closes up when it is filled anew.
 TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   constexpr int kLevelStaffTwice = 2000701;  // the next of its group waits for level 3
   FunctionMgr::Instance().OpenAllFunction();
@@ -160,12 +162,53 @@ TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   RunFor(1);
   Tap("GetEverythingPanel/close");
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
-  EXPECT_FALSE(Shows(row));
-  EXPECT_GT(list.Offset().y, 0);
-  EXPECT_LE(list.Offset().y, offset);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_TRUE(Shows(row + "/done")) << "the list moved under the finger";
+  EXPECT_EQ(list.Offset().y, offset);
   for (const auto& cell : panel->GetNode().GetComponentsInChildren<TaskCell>()) {
     EXPECT_FALSE(cell->IsGoHeld()) << cell->GetNode().Name() << " took no claimed row's place";
   }
+  panel->OnTagSelected();
+  Step();
+  EXPECT_FALSE(Shows(row));
+}
+
+// The player's hand claims row after row: a claim whose group has nothing more for the level leaves the rows below
+// where they were, and a tap at the next claim, where the finger waits, takes it at once.
+TEST_F(TaskPanelTest, AClaimLeavesTheNextClaimUnderTheWaitingFinger) {
+  constexpr int kUpper = 2000601, kLower = 2000701;  // the next of each group waits for level 3
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  for (const int id : {kUpper, kLower}) {
+    const auto task = TaskManager::Instance().GetTaskData(id);
+    ASSERT_TRUE(task);
+    task->data.task_count = task->cfg->num;
+  }
+  const auto panel = Open();
+  Step(2);
+  const auto& shown = panel->Shown();
+  const auto upper = std::find_if(shown.begin(), shown.end(), [](const auto& task) { return task->ID == kUpper; });
+  ASSERT_NE(upper, shown.end());
+  ASSERT_NE(upper + 1, shown.end());
+  ASSERT_EQ((*(upper + 1))->ID, kLower) << "the two claims stand one over the other";
+  const std::string lower = "normalList/" + std::to_string(kLower) + "/claim";
+  play::FindShown("TaskPanel/normalList")
+      .at(0)
+      ->GetComponent<engine::ListView>()
+      ->BringIntoView(static_cast<int>(upper - shown.begin()) + 1);
+  RunFor(0.5f);
+  const std::optional<engine::Vec2> aim = play::FindTapPoint(lower);
+  ASSERT_TRUE(aim) << Shows(lower) << Shows("normalList/" + std::to_string(kLower));
+
+  Tap("normalList/" + std::to_string(kUpper) + "/claim");
+  RunFor(1);
+  Tap("GetEverythingPanel/close");
+  RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_EQ(play::FindTapPoint(lower), aim) << "the next claim moved from under the finger";
+  playthrough.Tap(*aim);
+  RunFor(0.5f);
+  EXPECT_TRUE(TaskManager::Instance().GetTaskData(kLower)->Complete()) << "the tap at the next claim was lost";
 }
 
 // A guide's window over the panel does not hold the list still after a claim; only the claim's reward card does.
@@ -176,7 +219,7 @@ TEST_F(TaskPanelTest, AClaimSettlesUnderAWindowOnTheTopLayerButNotUnderItsReward
   const auto task = TaskManager::Instance().GetTaskData(kLevelStaffTwice);
   ASSERT_TRUE(task);
   task->data.task_count = task->cfg->num;
-  Open();
+  const auto panel = Open();
   Step(2);
   const std::string row = "normalList/" + std::to_string(kLevelStaffTwice);
   Tap(row + "/claim");
@@ -186,7 +229,7 @@ TEST_F(TaskPanelTest, AClaimSettlesUnderAWindowOnTheTopLayerButNotUnderItsReward
   Korvel::UIManager::Instance().Show("PlayerLevelPanel",
                                      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
-  EXPECT_FALSE(Shows(row)) << "the list did not settle under a window of the top layer, as a guide's";
+  EXPECT_FALSE(panel->IsSettling()) << "the list did not settle under a window of the top layer, as a guide's";
 }
 
 // However far down the goal to claim stands, the list shows its words and its claim and never a task cut at the top:
