@@ -1,5 +1,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/panels/Toast.h"
+#include "framework/ui/panels/UIManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "support/GameTest.h"
 #include "ui/hud/HudManager.h"
@@ -27,6 +29,16 @@ TEST_F(RegionLockTipsTest, APadlockAsksForTheLevelUntilItIsReachedThenPointsToTh
 
   levels.SetPlayerLevel(kRoseRoomLevel);
   EXPECT_EQ(Words(), Korvel::LocalizationManager::GetString(kOpenInStoreText)) << "rewritten as the level is reached";
+}
+
+TEST_F(RegionLockTipsTest, ATapOnThePadlockSaysItsTermsAgain) {
+  LevelManager::Instance().SetPlayerLevel(kRoseRoomLevel - 1);
+  tip = HudManager::Instance().AddHud<RegionLockTipsHud>(spot);
+  tip->OnShow(engine::List<int>{kRoseRoomLevel});
+  Tap("RegionLockTipsHud/lock");
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(), Words());
 }
 
 }  // namespace
