@@ -62,6 +62,22 @@ void TableCheckHudItem::Init(engine::Ref<Table> checkTable) {
   checkText->SetText(row ? engine::Format(Korvel::LocalizationManager::GetString(row->name), row->id) : std::string());
 }
 
+void TableCheckLockHudItem::Describe(engine::Type<TableCheckLockHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("lockText", &TableCheckLockHudItem::lockText)
+      .Action("OnTapLock", &TableCheckLockHudItem::OnTapLock);
+}
+
+void TableCheckLockHudItem::Init(engine::Ref<Table> checkTable) {
+  table = checkTable;
+  lockText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::Checkpoint));
+}
+
+// The toast is the one every shut feature gives.
+void TableCheckLockHudItem::OnTapLock() {
+  FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint, /*isShowTips=*/true);
+}
+
 void TableCheckHudItem::OnCheckpoint() {
   if (!table || !CheckpointMgr::Instance().CheckCfg()) return;
   if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint, /*isShowTips=*/true)) return;
