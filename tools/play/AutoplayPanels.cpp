@@ -363,9 +363,9 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
     return nullptr;
   };
   if (const Sight::Spot* claim = claimable(sight)) return Tap(*claim), true;
-  // The task just claimed keeps its row, marked done, for a moment after its reward card; then the list settles, and
-  // the task that takes the row waits a moment more before it takes a tap. A player watches the list settle and reads
-  // the new row before deciding that nothing is left.
+  // The task just claimed keeps its row, marked done, while the panel is open; a moment after its reward card the list
+  // settles, and the next task of its group comes at the list's end. A player watches the list settle and reads it
+  // before deciding that nothing is left.
   const auto tasks = Korvel::UIManager::Instance().FindUI<TaskPanel>();
   if (!tasks || !tasks->IsSettling()) return SlideToAClaim(sight) || Close(sight);
   const auto isSettled = [&tasks] {

@@ -96,9 +96,11 @@ void TaskPanel::Update() {
 namespace {
 
 // The goals to show where the list stands, from those shown (`shown`) and those there are now (`now`): while the panel
-// stays open no row moves under the finger. Each row keeps its task, or the next task of its group that takes its
-// place; a task claimed with none to follow it keeps its row, marked done, and the rows under it stay where they were.
-// Tasks new to the list come at its end. The list closes up as it is filled anew, on a tab or when the panel opens.
+// stays open no row moves under the finger. Each row keeps its task; a claimed task keeps its row, marked done, so that
+// the player sees each claim go through and a tap that follows it at the same spot finds nothing there to take it, not
+// the go of the next task of its group, which would close the panel. That task, and any new to the list, come at its
+// end. A row whose task went otherwise takes the next task of its group. The list closes up as it is filled anew, on a
+// tab or when the panel opens.
 TaskManager::Tasks KeptInPlace(const TaskManager::Tasks& shown, const TaskManager::Tasks& now) {
   TaskManager::Tasks kept;
   std::vector<bool> placed(now.Count(), false);
@@ -113,13 +115,13 @@ TaskManager::Tasks KeptInPlace(const TaskManager::Tasks& shown, const TaskManage
   for (const auto& task : shown) {
     if (auto same = take([&](const RuntimeTaskData& other) { return other.ID == task->ID; })) {
       kept.push_back(same);
+    } else if (task->Complete()) {
+      kept.push_back(task);
     } else if (auto next = take([&](const RuntimeTaskData& other) {
                  return other.cfg && task->cfg && other.cfg->sub_id == task->cfg->sub_id &&
                         !shown.Find([&](const auto& s) { return s->ID == other.ID; });
                })) {
       kept.push_back(next);
-    } else if (task->Complete()) {
-      kept.push_back(task);
     }
   }
   for (int i = 0; i < now.Count(); ++i) {
@@ -196,8 +198,8 @@ void TaskPanel::OnItemRender(const engine::ListCell& entry) {
 
 void TaskPanel::OnComplete(TaskManager::LiveTask task) {
   if (!task->CanComplete()) return;
-  // The claim saves the tasks; the list fills again where it stands once the claim has settled, and the task that then
-  // takes the claimed one's row, under the finger, waits a moment before it takes a tap.
+  // The claim saves the tasks; the list fills again where it stands once the claim has settled, and a task that then
+  // takes the claimed one's row, under the finger, as the day's sorted tasks do, waits a moment before it takes a tap.
   claimedRow_ = taskList.IndexOf(task);
   settleIn_ = kClaimSettleSeconds;
   TaskManager::Instance().GetTaskReward(task);

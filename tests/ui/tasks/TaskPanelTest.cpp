@@ -95,44 +95,46 @@ TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
 // Claiming row after row: the claimed row shows that it is claimed, and takes no tap, while its reward card shows and a
 // moment after; only then does the group's next task take its place, and that row's Go waits a moment more before a tap
 // acts on it. A toast that showed before takes nothing from either moment.
-TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
+// A hand that claims row after row taps where the last claim was. That row stays, done, while the panel is open: the
+// player sees the claim went through, and the next tap there finds no go of the group's next task, which would close
+// the panel under the finger and send the view away. That task comes at the list's end, and takes the group's row once
+// the list is filled anew.
+TEST_F(TaskPanelTest, AClaimedGoalKeepsItsRowDoneAndTheTapThatFollowsLeavesThePanelOpen) {
   FunctionMgr::Instance().OpenAllFunction();
   LevelManager::Instance().SetPlayerLevel(3);
-  Toast::Show("Soup is ready");
   const auto panel = Open();
   ASSERT_FALSE(panel->Shown().empty());
   const auto claimed = panel->Shown().front();
   claimed->data.task_count = claimed->cfg->num;
   panel->OnTagSelected();
-  const engine::Ref<engine::Node> row = play::FindShown("normalList/" + std::to_string(claimed->ID)).at(0);
-  Tap("normalList/" + std::to_string(claimed->ID) + "/claim");
+  RunFor(1);  // the panel has come in
+  const std::string row = "normalList/" + std::to_string(claimed->ID);
+  const std::optional<engine::Vec2> claimPoint = play::FindTapPoint(row + "/claim");
+  ASSERT_TRUE(claimPoint);
+  playthrough.Tap(*claimPoint);
   RunFor(1.5f);
-  ASSERT_EQ(row->Name(), std::to_string(claimed->ID)) << "the claimed task keeps its row under the reward card";
-  EXPECT_TRUE(Shows("normalList/" + row->Name() + "/done"));
-  EXPECT_FALSE(Shows("normalList/" + row->Name() + "/claim"));
-
+  EXPECT_TRUE(Shows(row + "/done")) << "marked claimed under the reward card";
   Tap("GetEverythingPanel/close");
-  RunFor(TaskPanel::kClaimSettleSeconds / 2);
-  EXPECT_EQ(row->Name(), std::to_string(claimed->ID)) << "the list settles a moment after the card";
-  RunFor(TaskPanel::kClaimSettleSeconds / 2 + 0.05f);
-  ASSERT_NE(row->Name(), std::to_string(claimed->ID)) << "the row shows the group's next task";
-  const std::string go = "normalList/" + row->Name() + "/go";
-  ASSERT_TRUE(Shows(go));
-  const auto goButton = play::FindShown(go).at(0)->GetComponent<engine::Button>();
-  EXPECT_FALSE(goButton->IsInteractable());
-  RunFor(0.2f);
-  const std::optional<engine::Vec2> point = play::FindTapPoint(go);
-  ASSERT_TRUE(point);
-  playthrough.Tap(*point);
-  RunFor(0.1f);
-  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>()) << "a tap in the moment after the claim stays here";
-  RunFor(TaskCell::kGoSettleSeconds);
-  EXPECT_TRUE(goButton->IsInteractable());
+  // The newcomer's next tap came some 1.7 s after the card's.
+  RunFor(TaskPanel::kClaimSettleSeconds + TaskCell::kGoSettleSeconds + 1.0f);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_TRUE(Shows(row + "/done")) << "the claimed row lost its mark";
+  EXPECT_FALSE(Shows(row + "/go"));
+  const auto& shown = panel->Shown();
+  ASSERT_EQ(shown.front(), claimed) << "another task took the claimed row";
+  const auto next = shown.back();
+  ASSERT_NE(next->ID, claimed->ID);
+  EXPECT_EQ(next->cfg->sub_id, claimed->cfg->sub_id) << "the group's next task comes at the end";
 
-  // Rows that no claim refilled take a tap at once.
+  playthrough.Tap(*claimPoint);
+  RunFor(0.5f);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>()) << "a tap where the claim was closed the panel";
+  EXPECT_FALSE(next->Complete());
+
   panel->OnTagSelected();
   Step();
-  EXPECT_TRUE(play::FindShown(go).at(0)->GetComponent<engine::Button>()->IsInteractable());
+  EXPECT_EQ(panel->Shown().front(), next) << "filled anew, the group shows its next task in its place";
+  EXPECT_FALSE(Shows(row));
 }
 
 // The goals keep their order by group: the panel opens at the first one that waits for its reward, lit. A claim there
