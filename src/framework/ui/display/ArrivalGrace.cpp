@@ -150,18 +150,28 @@ bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {
   return true;
 }
 
+void AsksAChoice::Describe(engine::Type<AsksAChoice>& type) { type.Base<engine::Component>(); }
+
 void ArrivalAnswer::Describe(engine::Type<ArrivalAnswer>& type) { type.Base<engine::Component>(); }
 
 void ArrivalAnswer::OnUnheardTap(const engine::PointerEvent& event) {
   const engine::Node& shell = GetNode();
+  if (!event.hit || !event.hit->IsUnder(shell)) return;
+  const auto isClose = [](const engine::Ref<engine::Button>& button) { return button->GetNode().Name() == "close"; };
+  if (shell.GetComponentInChildren<AsksAChoice>()) {
+    // The close button is no choice of what the panel asks.
+    return Pulse(ShownButtons(shell).Where([&](const auto& button) { return !isClose(button); }));
+  }
   const engine::Ref<ArrivalGrace> grace = shell.GetComponent<ArrivalGrace>();
-  if (!grace || !grace->IsEnabled() || !event.hit || !event.hit->IsUnder(shell)) return;
+  if (!grace || !grace->IsEnabled()) return;
   if (!SpansTheScreen(*event.hit) || IsOnThePanel(shell, event.position)) return;
   const engine::List<engine::Ref<engine::Button>> buttons = ShownButtons(shell);
-  if (const auto close = buttons.Find([](const auto& button) { return button->GetNode().Name() == "close"; })) {
-    return close->OnPointerClick(event);
-  }
+  if (const auto close = buttons.Find(isClose)) return close->OnPointerClick(event);
   // With no way to close it, it stays for the player to choose, and shows where the choice is made.
+  Pulse(buttons);
+}
+
+void ArrivalAnswer::Pulse(const engine::List<engine::Ref<engine::Button>>& buttons) {
   for (const engine::Tween& pulse : std::exchange(pulses_, {})) pulse.Complete();
   for (const engine::Ref<engine::Button>& button : buttons) {
     pulses_.push_back(
