@@ -37,7 +37,6 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
-#include "game/world/input/HandRest.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -274,7 +273,6 @@ void GameHudBar::RefreshLead() {
   const bool show = GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level + 1) && LessonPacer::IsHomeCalm();
   lead->SetActive(show);
   if (!show) return;
-  HandRest::NoteTapAskedFor();  // it asks for a tap on the level: her words do not come under it
   const int need = Levels().GetUpLevelNeedExp(level);
   if (leadText) {
     leadText->SetText(leadKind_ == kMarksLead

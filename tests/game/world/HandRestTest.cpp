@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -166,28 +165,6 @@ TEST_F(HandRestTest, RosasWordsWaitForTheViewAndTheScreenToSettle) {
   EXPECT_FALSE(HandRest::IsCalm(2 * HandRest::kTalkRestlessSeconds)) << "a finger is down";
   engine::Input::Release({-50, -50});
   Step();
-}
-
-// A note that asks for a tap, as the level's note asks for one on the level, holds Rosa's words that come by
-// themselves while it shows and a moment after; a long wait lets them come all the same.
-TEST_F(HandRestTest, RosasWordsDoNotComeUnderANoteThatAsksForATap) {
-  RunFor(static_cast<float>(std::max(HandRest::kCalmSeconds, HandRest::kBreatherSeconds)) + 1);
-  ASSERT_TRUE(HandRest::MayTalk());
-  for (int frame = 0; frame < 30; ++frame) {
-    HandRest::NoteTapAskedFor();
-    ASSERT_FALSE(HandRest::MayTalk()) << "frame " << frame << " of the note";
-    Step();
-  }
-  RunFor(static_cast<float>(HandRest::kPanelSettleSeconds) + 0.1f);
-  EXPECT_TRUE(HandRest::MayTalk()) << "the note has gone";
-  // Words that waited long under a note that stays come at last.
-  bool came = false;
-  for (double waited = 0; waited < HandRest::kTalkRestlessSeconds + 1 && !came; waited += 0.25) {
-    HandRest::NoteTapAskedFor();
-    came = HandRest::MayTalk();
-    RunFor(0.25f);
-  }
-  EXPECT_TRUE(came);
 }
 
 }  // namespace

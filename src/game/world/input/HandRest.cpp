@@ -23,9 +23,8 @@ struct Waiting {
   int64_t grantedFrame = -2;          // the last frame in which words came at a calm moment
   std::optional<double> talkAskedAt;  // real time; her words wait on their own, from when they are due
   double talkSince = 0;
-  double glidedAt = -1e9;    // real time
-  double coveredAt = -1e9;   // real time
-  double tapAskedAt = -1e9;  // real time
+  double glidedAt = -1e9;   // real time
+  double coveredAt = -1e9;  // real time
 };
 
 bool Waits() {
@@ -73,9 +72,7 @@ bool HandRest::MayTalk() {
   const double now = engine::Time::RealNow();
   if (!waiting.talkAskedAt || now - *waiting.talkAskedAt > kForgottenSeconds) waiting.talkSince = now;
   waiting.talkAskedAt = now;
-  // A note that asks for a tap holds them only so long, as a screen that never settles does.
-  const bool asked = now - waiting.tapAskedAt < kPanelSettleSeconds && now - waiting.talkSince < kTalkRestlessSeconds;
-  if (asked || !IsCalm(now - waiting.talkSince)) return Waits();
+  if (!IsCalm(now - waiting.talkSince)) return Waits();
   waiting.talkAskedAt.reset();  // the next words wait afresh
   LetBeatsCome();
   return true;
@@ -95,8 +92,6 @@ bool HandRest::IsCalm(double waited) {
 }
 
 void HandRest::NoteViewGliding() { engine::PerRun<Waiting>().glidedAt = engine::Time::RealNow(); }
-
-void HandRest::NoteTapAskedFor() { engine::PerRun<Waiting>().tapAskedAt = engine::Time::RealNow(); }
 
 void HandRest::NoteHomeCovered() { engine::PerRun<Waiting>().coveredAt = engine::Time::RealNow(); }
 

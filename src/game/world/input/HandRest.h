@@ -37,9 +37,6 @@ class HandRest {
   // As MayBeat, for her next words that come by themselves: once the breather after her last ones is over, and at a
   // calm moment (IsCalm). Her words and the glide to her that brings them then come in the same frame.
   static bool MayTalk();
-  // A note on the screen asks for a tap (the level's note asks for one on the level): her words that come by
-  // themselves wait while it shows, and a moment after, rather than come under that tap. Told on every frame it shows.
-  static void NoteTapAskedFor();
 
   // Words that come by themselves must not come under a tap that was aimed at what stood there before. A player looks,
   // thinks and taps some seconds later, the hand still all the while, so a short rest says nothing of what it is about
