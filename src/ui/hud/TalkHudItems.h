@@ -52,6 +52,9 @@ class TaskChatHudItem : public BaseHudItem {
   void RefreshProgress();
   // A task that is done and waits for a tap on the bubble, for its reward or for Rosa's words, says so.
   void RefreshReady();
+  // A tap asked for her words that cannot come yet: the bubble shows that it heard it.
+  void AnswerTheAsk();
+  static constexpr float kAnswerPunchSeconds = 0.35f;
   // Its size as the view zooms out.
   void FollowZoom();
   // A task to reach a level says which of the level's scores are still short, and by how much.

@@ -7,9 +7,11 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
@@ -23,6 +25,7 @@
 #include "game/world/input/HandRest.h"
 #include "online/launcher/Launcher.h"
 #include "support/GameTest.h"
+#include "ui/guide/GuideView.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 #include "ui/story/PlotPanel.h"
 
@@ -392,6 +395,77 @@ TEST_F(StoryGuideTest, ABubbleForATaskMetBeforeHerWordsTicksAtOnceAndATapBringsT
     return panels.FindUI("PlotPanel") && !pages.empty() && pages.front()->sub_id == task->cfg->start_story;
   };
   ASSERT_TRUE(playthrough.WaitUntil(told, 1)) << "her words come at the tap, in the breather";
+  EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));
+  panels.Hide("PlotPanel");
+  tasks.curStoryTaskData = nullptr;
+}
+
+// A bubble that says "Tap!" answers its tap. A lesson of hers that has come and gone leaves its view behind, hidden:
+// that does not hold her words. Where they cannot come at once, as while she walks to the task's spot, the "Tap!" goes
+// at the tap and her words come as she gets there, without the wait for a calm moment that words that come by
+// themselves keep.
+TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
+  constexpr int kReachLevel4 = 1000020;
+  TaskManager& tasks = TaskManager::Instance();
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  ASSERT_TRUE(story.guideRole);
+  const auto shows = [](const char* name) { return !play::FindShown(std::string("TaskChatHudItem/") + name).empty(); };
+  const engine::Vec2 middle = CameraController::Instance().Main()->ViewRect().Center();
+  // Rosa at `from`, on her way to the middle of the view, with "Reach level 4" met before her words.
+  const auto metAhead = [&](engine::Vec2 from) {
+    const auto task = tasks.GetTaskData(kReachLevel4);
+    task->SetTaskState(TaskState::Accepted);
+    task->data.task_count = 0;
+    tasks.curStoryTaskData = task;
+    tasks.isGoStoryPos = false;
+    story.guideRole->GetNode().SetActive(true);
+    story.guideRole->SetPosition(engine::Vec3(from, 0));
+    story.guideRole->SetDestinationNode(DestinationNode(engine::Vec3(middle, 0)));
+    HandRest::NoteTalkOver();  // her last words have just closed: words that come by themselves wait for a breather
+    story.guideRole->StoryTalk();
+    Step(2);
+    tasks.AddTaskData(TaskType::UpToLevel, "4", 1);
+    Step(2);
+    return task;
+  };
+  const auto told = [&](const TaskManager::LiveTask& task) {
+    const auto& pages = Core::UI::GetModel<PlotPanelModel>().StoryConfigs;
+    return panels.FindUI("PlotPanel") && !pages.empty() && pages.front()->sub_id == task->cfg->start_story;
+  };
+
+  // She is on her way, and her story goes on by itself, as in the game.
+  GameDebug::Instance().isCloseGuide = false;
+  auto task = metAhead(middle + engine::Vec2(3, 0));
+  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_FALSE(story.guideRole->ReachedEndOfPath());
+  Click("TaskChatHudItem/bubble");
+  const double tapped = engine::Time::RealNow();
+  Step(2);
+  EXPECT_FALSE(told(task));
+  EXPECT_FALSE(shows("tapToClaim")) << "the bubble has heard the tap";
+  EXPECT_TRUE(shows("readyDot"));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return story.guideRole->ReachedEndOfPath(); }, 10));
+  const double arrived = engine::Time::RealNow() - tapped;
+  // Past the moment just after a tap, and well before a long rest of the hand or the end of the breather.
+  ASSERT_GT(arrived, HandRest::kLookSeconds + 0.2);
+  ASSERT_LT(arrived, HandRest::kBreatherSeconds - 0.5);
+  // As she gets there: the view's glide to her, then her words.
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 0.5f)) << "arrived " << arrived << " s after the tap";
+  panels.Hide("PlotPanel");
+  GameDebug::Instance().isCloseGuide = true;
+  Step(2);
+
+  // A lesson came and went before: its view stays, hidden.
+  panels.Show("GuidePanel", {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true});
+  Step(2);
+  panels.Hide("GuidePanel");
+  Step(2);
+  ASSERT_TRUE(Core::GuideView::Instance()) << "the view is kept for the next lesson";
+  task = metAhead(middle);
+  ASSERT_TRUE(shows("tapToClaim"));
+  Click("TaskChatHudItem/bubble");
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 1)) << "her words come at the tap";
   EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));
   panels.Hide("PlotPanel");
   tasks.curStoryTaskData = nullptr;

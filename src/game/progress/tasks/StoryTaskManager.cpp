@@ -6,6 +6,7 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
@@ -110,7 +111,9 @@ void StoryTaskManager::CheckAddStoryTask() {
   if (tasks.IsGetStoryTask()) {
     // Her words wait for the loading screen to go and the player's hand to rest, leave a breather, and let a lesson
     // that waits go first.
-    if (Launcher::Find() || !LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
+    // Asked for by a tap on her bubble, they come as soon as she stands there.
+    const bool asked = IsStartAsked();
+    if (Launcher::Find() || (!asked && (!LessonPacer::MayTellStory() || !HandRest::MayTalk()))) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
@@ -133,6 +136,21 @@ bool StoryTaskManager::TellStartNow() {
   Core::GuideRunning& flags = Core::GuideTargetManager::Instance().guideRunning;
   flags = flags | Core::GuideRunning::Story;
   return true;
+}
+
+void StoryTaskManager::AskForStart() {
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = tasks.curStoryTaskData;
+  if (!task || !task->IsUntold()) return;
+  askedTask = task->ID;
+  askedAt = engine::Time::RealNow();
+  // Not yet sent to its spot: she sets off now, where the home screen would send her.
+  if (tasks.isGoStoryPos && Korvel::UIManager::Instance().GetLayerCount("HomePanel") == 1) tasks.GoGetStoryTask();
+}
+
+bool StoryTaskManager::IsStartAsked() const {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task && askedTask == task->ID && task->IsUntold() && engine::Time::RealNow() - askedAt < kAskHoldsSeconds;
 }
 
 void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
@@ -239,6 +257,7 @@ void StoryTaskManager::OnLookMoveEnd() {
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
   Korvel::UIManager::Instance().Show<PlotPanel>();
   TalkCamera::Instance().ShowSubject();
+  askedTask = 0;  // what a tap asked for has come
 }
 
 bool StoryTaskManager::IsPlotPanelTellingAnother() const {

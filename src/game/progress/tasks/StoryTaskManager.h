@@ -20,6 +20,13 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // A tap on her bubble asks for her words before a task that is done already, at once rather than at the next calm
   // moment, once she stands at its spot with the home screen alone. False when they cannot come now.
   bool TellStartNow();
+  // The same tap, when her words cannot come at once (she is on her way, a panel or a guide of hers is up): she sets
+  // off to the task's spot if she has yet to, and her words come as soon as nothing holds them, without the wait for a
+  // calm moment that her words that come by themselves keep. The tap asked for them; the ask lapses after a while.
+  void AskForStart();
+  // A tap asked for her words before the task in hand, and they are still to come.
+  bool IsStartAsked() const;
+  static constexpr double kAskHoldsSeconds = 20;
   // Shows the character and walks to {x, y}.
   void GuideRoleMove(const engine::List<float>& pos);
   // The same for a task that she has told already, as the game starts: the player left her standing at its spot, so
@@ -45,6 +52,8 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   int gliding = 0;                                                    // the story whose glide is under way
   Korvel::StoryConfig doneAlready;                                    // the page that says so, of the story told
   std::optional<engine::Vec3> openingWalk;  // while the view follows her walk in: where it last looked, once it has
+  int askedTask = 0;                        // the task whose words a tap asked for, and when (real time)
+  double askedAt = 0;
 
  private:
   void LoadGuidePerson();
