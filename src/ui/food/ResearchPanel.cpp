@@ -289,9 +289,12 @@ namespace {
 
 // Dishes that a story brought, waiting for the home screen, and the food stories that follow their cards.
 struct HeldReveals {
+  struct Dish {
+    FoodManager::ResearchFoodResult result;
+    int taskText = 0;  // the task whose reward the dish is
+  };
   int holds = 0;
-  int taskText = 0;  // the task whose reward the held dishes are
-  engine::List<FoodManager::ResearchFoodResult> results;
+  engine::List<Dish> results;
   engine::List<FoodStoryMgr::TypeRow> stories;
 };
 
@@ -299,16 +302,18 @@ HeldReveals& Held() { return engine::PerRun<HeldReveals>(); }
 
 }  // namespace
 
-ResearchNoticePanel::Hold::Hold(int taskText) : queued_(FoodManager::Instance().FoodShowList().Count()) {
+ResearchNoticePanel::Hold::Hold(int taskText)
+    : queued_(FoodManager::Instance().FoodShowList().Count()), taskText_(taskText) {
   ++Held().holds;
-  if (taskText != 0) Held().taskText = taskText;
 }
 
 ResearchNoticePanel::Hold::~Hold() {
   --Held().holds;
+  // Each dish keeps the name of the task that gave it: a task claimed later, whose card comes first or that gave no
+  // dish at all, does not take it over.
   auto& queue = FoodManager::Instance().FoodShowList();
   while (queue.Count() > queued_) {
-    Held().results.push_back(queue[queued_]);
+    Held().results.push_back({queue[queued_], taskText_});
     queue.RemoveAt(queued_);
   }
 }
@@ -328,9 +333,13 @@ bool ResearchNoticePanel::ShowHeld() {
   HeldReveals& held = Held();
   if (held.holds > 0 || !Korvel::UIManager::Find()) return false;
   if (!held.results.empty()) {
+    // One card for each task's dishes, which it names; the next task's come on a card of their own.
     auto& queue = FoodManager::Instance().FoodShowList();
-    for (const auto& result : std::exchange(held.results, {})) queue.push_back(result);
-    const int task = std::exchange(held.taskText, 0);
+    const int task = held.results[0].taskText;
+    while (!held.results.empty() && held.results[0].taskText == task) {
+      queue.push_back(held.results[0].result);
+      held.results.RemoveAt(0);
+    }
     Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.param = TaskReward{task}});
     return true;
   }

@@ -86,7 +86,8 @@ class ResearchNoticePanel : public Korvel::BaseUI {
     Hold& operator=(const Hold&) = delete;
 
    private:
-    int queued_;  // the results that waited already, which are not this hold's
+    int queued_;    // the results that waited already, which are not this hold's
+    int taskText_;  // the task that the dishes of this hold are the reward of, or 0
   };
   static bool IsHolding();
   // The food story of a dish that came while a hold lived: it follows the dish's card.

@@ -78,6 +78,7 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Required("slideText", &TaskChatHudItem::slideText)
       .Required("contentText", &TaskChatHudItem::contentText)
       .Required("itemGrid", &TaskChatHudItem::itemGrid)
+      .Field("moreGrid", &TaskChatHudItem::moreGrid)
       .Required("completeNode", &TaskChatHudItem::completeNode)
       .Field("needText", &TaskChatHudItem::needText)
       .Field("readyNode", &TaskChatHudItem::readyNode)
@@ -186,6 +187,11 @@ void TaskChatHudItem::RefreshReward() {
   const bool hasReward = task && task->cfg->reward.Count() > 1;
   itemGrid->GetNode().SetActive(hasReward);
   if (hasReward) itemGrid->UpdateData(task->cfg->reward[0], task->cfg->reward[1]);
+  // What else the claim gives stands beside it, such as the new dish that comes with a level's bulbs.
+  if (!moreGrid) return;
+  const bool hasMore = hasReward && task->cfg->reward.Count() > 3;
+  moreGrid->GetNode().SetActive(hasMore);
+  if (hasMore) moreGrid->UpdateData(task->cfg->reward[2], task->cfg->reward[3]);
 }
 
 void TaskChatHudItem::OnGoto() {

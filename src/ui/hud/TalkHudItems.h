@@ -66,6 +66,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Label> slideText;
   engine::Ref<engine::Label> contentText;
   engine::Ref<ItemGridCell> itemGrid;
+  engine::Ref<ItemGridCell> moreGrid;  // the second of a task's rewards
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
   engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap

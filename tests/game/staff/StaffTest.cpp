@@ -254,10 +254,16 @@ class SinkTest : public StaffTest {
   }
 };
 
-// The first wash by a tap keeps the count up and says that the sink finishes by itself, and that taps only hurry it;
-// later washes show the bar alone. Plates of meals served before the sink filled still come back to it, and the count
-// stops at its ten all the same.
+// The first wash by a tap keeps the count up and says that the sink finishes by itself, while the bar's words alone
+// say that taps hurry it, and how many finish it: one hint at a time, not two that say it differently. Later washes
+// show the bar alone. Plates of meals served before the sink filled still come back to it, and the count stops at its
+// ten all the same.
 TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
+  // The words over the sink and under its bar that say to tap.
+  const auto hurryHints = [] {
+    const bool countSays = Shows("count") && Text("count/what").find("hurry") != std::string::npos;
+    return (countSays ? 1 : 0) + static_cast<int>(play::FindShown("SliderHudItem/hint").Count());
+  };
   for (const bool first : {true, false}) {
     Fill(KitchenManager::kMaxDirtyDishes + 1);
     Sink()->OnWashing();
@@ -268,6 +274,7 @@ TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
                 engine::Format("{0}/{1}", KitchenManager::kMaxDirtyDishes, KitchenManager::kMaxDirtyDishes));
       EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089018));
     }
+    EXPECT_EQ(hurryHints(), 1) << (first ? "the first wash" : "a later wash") << ": one hint says to tap";
     Await([] { return KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor) == 0; });
     Step();
     EXPECT_TRUE(Shows("count"));

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -159,6 +160,27 @@ TEST_F(PlotPanelTest, ThePagesFirstLetterComesWithTheBox) {
   RunFor(PageReading::kHoldSeconds + 0.1f);
   Panel().OnNext();  // the page turns
   EXPECT_EQ(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470002).substr(0, 1));
+}
+
+// A line said while she speaks, such as what a tap on the sink says, stands clear of her box and her words, under the
+// top bar, rather than over the words as if the box had none; once she is done, lines stand in their own place again.
+TEST_F(PlotPanelTest, ALineSaidWhileSheSpeaksStandsClearOfHerWords) {
+  const auto shown = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const auto line = [&] { return shown("Toast/line"); };
+  Toast::Show("At 10 dirty plates the kitchen stops cooking.");
+  RunFor(0.5f);
+  const engine::Rect box = shown("PlotPanel/box").Union(shown("PlotPanel/speaker"));
+  EXPECT_FALSE(line().Overlaps(box)) << "the line lies over her words";
+  EXPECT_FALSE(line().Overlaps(shown("PlotPanel/words")));
+  constexpr float kTopBar = 230;  // screen pixels from the top that the top bar takes
+  EXPECT_LE(line().max.y, engine::Screen::kHeight - kTopBar);
+  const float raised = line().min.y;
+  Korvel::UIManager::Instance().Hide<PlotPanel>();
+  RunFor(0.2f);
+  ASSERT_FALSE(Shows("PlotPanel/box"));
+  EXPECT_LT(line().min.y, raised - 100) << "without her words, the line goes back to its own place";
 }
 
 // Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the
