@@ -267,6 +267,21 @@ bool MarketGameController::IsResearchCapReached() {
   return capped;
 }
 
+bool MarketGameController::MayPayResearch(int commodityId) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const auto row = tables.GetCommodityConfigById(commodityId);
+  if (!row) return false;
+  const bool drink = row->name == 1;
+  for (int i = 0; i < row->getItem.Count(); ++i) {
+    const int rewardId = row->getItem[i];
+    const auto reward = tables.GetSupermarketConfigById(rewardId);
+    if (!reward || !IsResearchItem(reward->getItem)) continue;
+    if (!row->getweight.HasIndex(i) || row->getweight[i] <= 0) continue;
+    if (drink ? DrinkNum() != 0 : GetLimitMax(rewardId) != 0) return true;
+  }
+  return false;
+}
+
 void MarketGameController::RestCraftMap() {
   auto caps = engine::MakeShared<engine::OrderedMap<int, int>>();
   for (const auto& row : GameDataHelp::Instance().GetAllSupermarketConfig()) {

@@ -70,7 +70,19 @@ void TableCheckLockHudItem::Describe(engine::Type<TableCheckLockHudItem>& type) 
 
 void TableCheckLockHudItem::Init(engine::Ref<Table> checkTable) {
   table = checkTable;
+  OnLanguageChange();
+}
+
+void TableCheckLockHudItem::OnLanguageChange() {
   lockText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::Checkpoint));
+}
+
+void TableCheckLockHudItem::OnEnable() {
+  Korvel::LocalizationManager::Listen({this, &TableCheckLockHudItem::OnLanguageChange});
+}
+
+void TableCheckLockHudItem::OnDisable() {
+  Korvel::LocalizationManager::Unlisten({this, &TableCheckLockHudItem::OnLanguageChange});
 }
 
 // The toast is the one every shut feature gives.

@@ -60,5 +60,10 @@ class TableCheckLockHudItem : public TableHudItem {
   void OnTapLock();
 
  private:
+  // The sign's words follow the language chosen while it stands.
+  void OnLanguageChange();
+  void OnEnable() override;
+  void OnDisable() override;
+
   engine::Ref<engine::Label> lockText;
 };

@@ -185,6 +185,37 @@ TEST_F(DiningTest, GuestsWaitForTheirBillEvenWhileItLiesOpen) {
   EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupLeaveState);
 }
 
+// A receipt comes in a run of taps on bubbles: a press that lands on it in its first moment was aimed at the next
+// bubble, and neither pays nor closes it. Once it has been seen, its buttons answer.
+TEST_F(DiningTest, AReceiptThatATapOpenedAnswersNoPressOfItsFirstMoment) {
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+  AwaitOrderState(OrderState::AwaitCheckout);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  TapWhenShown("PayBillHudItem/bubble");
+  Await([] { return play::FindTapPoint("BillPanel/pay").has_value(); });
+  // Pressed at once, as the next tap of a run lands: raw presses, which wait for nothing.
+  for (const char* button : {"BillPanel/pay", "BillPanel/close"}) {
+    SCOPED_TRACE(button);
+    const auto point = play::FindTapPoint(button);
+    ASSERT_TRUE(point);
+    engine::Input::Press(*point);
+    Step(2);
+    engine::Input::Release(*point);
+    Step();
+    EXPECT_FALSE(play::FindShown("BillPanel/pay").empty()) << "the receipt stays";
+    EXPECT_TRUE(FirstTable().IsBillOpen());
+  }
+  EXPECT_FALSE(play::FindShown("BillPanel/why").empty()) << "it says why this table asks";
+  RunFor(1.1f);
+  TapWhenShown("BillPanel/pay");
+  Step(2);
+  ASSERT_TRUE(group);
+  EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupLeaveState);
+}
+
 // Groups of the same kinds share their members. Each member keeps its kind, but a guest with a name is about only
 // once: a second of her shows a face from the street, and her own face comes back once she has gone.
 TEST_F(DiningTest, ANamedGuestIsOnePersonHoweverManyGroupsOfHerKindCome) {

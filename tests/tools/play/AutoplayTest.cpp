@@ -212,6 +212,8 @@ TEST(AutoplayTest, ItSlidesDownTheTasksToAClaimBelowTheRowsInSight) {
   for (const auto& task : {top, bottom}) task->data.task_count = task->cfg->num;
   panel->OnTagSelected();
   runner.Game().Step(2);
+  // The list came by itself: a finger reaches it once its moment of grace is over, however the run before ended.
+  runner.Game().SeeWhatCame();
   const auto claim = [](const TaskManager::LiveTask& task) {
     return FindTapPoint("normalList/" + std::to_string(task->ID) + "/claim");
   };

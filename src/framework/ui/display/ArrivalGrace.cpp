@@ -19,6 +19,7 @@ namespace {
 
 struct Arrivals {
   double last = -std::numeric_limits<double>::infinity();
+  double hold = -std::numeric_limits<double>::infinity();
   // A hit test that looks for what lies beneath the panels that have just come, or for what of their own they hold
   // at the point, as if the hand's aim counted for nothing.
   enum class Look { Plain, Below, Own } look = Look::Plain;
@@ -97,6 +98,10 @@ void ArrivalGrace::Arrive(bool byItself) {
 }
 
 double ArrivalGrace::LastArrival() { return engine::PerRun<Arrivals>().last; }
+
+void ArrivalGrace::HoldPresses() { engine::PerRun<Arrivals>().hold = engine::Time::RealNow(); }
+
+double ArrivalGrace::LastHold() { return engine::PerRun<Arrivals>().hold; }
 
 std::optional<double> ArrivalGrace::CameByItselfAt(const engine::Node& node) {
   for (const engine::Node* up = &node; up; up = up->ParentNode()) {

@@ -29,6 +29,10 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   static constexpr double kAnswerSeconds = 0.4;
   // The real time at which the last panel, or part of one, came by itself, as a player sees it come.
   static double LastArrival();
+  // A panel that a tap opened, and that answers no press of its first moment (IsUnseenBy), as a receipt opened in a
+  // run of taps does, says so as it comes; a hand that means to tap it waits until the last such moment is over.
+  static void HoldPresses();
+  static double LastHold();
 
   static void Describe(engine::Type<ArrivalGrace>& type);
   bool StopsTapAt(engine::Vec2 screen) const override;
