@@ -206,18 +206,6 @@ void MonopolyManager::InitCellLevelConfig() {
   }
 }
 
-float MonopolyManager::BoardBonus(int itemId) {
-  const auto levelCfg = StreetLevelCfg();
-  float bonus = 0;
-  for (const CellRow& cfg : _cellLevelConfigs) {
-    if (!cfg || cfg->type != static_cast<int>(InvestType::FinalRewardIncrease) || cfg->param2.empty()) continue;
-    if (!cfg->param1.Contains(itemId)) continue;
-    const int street = levelCfg ? EntryOf(levelCfg->attr, cfg->sub_id - 1) : 0;
-    bonus += static_cast<float>(cfg->param2[0] + street) / 10000.0f;
-  }
-  return bonus;
-}
-
 void MonopolyManager::InitTimeGold() {
   const MonopolyGlobal& global = MonopolyGlobal::Instance();
   _diceTime = static_cast<float>(global.DiceTime());

@@ -68,9 +68,6 @@ class MonopolyManager : public Korvel::ComponentManagerBase<MonopolyManager> {
   // The investments' share of the dispatch bonus; a staff member's dispatch rate is
   // (StreetLevelCfg.attr[5] / 10000 + StaffSkillAdd + 1) x its own.
   float StaffSkillAdd() const { return _staffSkillAdd; }
-  // The share that the street fair adds to what a square pays of that item: its level's hundredths of a percent with
-  // the street level's own, as its line in the street's list shows them; 0 for an item that it does not raise.
-  float BoardBonus(int itemId);
   // The dispatch multiplier above, as one number.
   float DispatchRate();
   // Seconds that a branch store keeps earning while nobody collects.

@@ -107,9 +107,8 @@ void MonopolyItem::OnGetGridReward() {
 void MonopolyItem::GetFixedReward(float rate) {
   if (!_cfg) return;
   const auto& pairs = _cfg->fixed_rewards;
-  MonopolyManager& street = MonopolyManager::Instance();
   for (int i = 0; i + 1 < pairs.Count(); i += 2) {
-    GetReward(pairs[i], engine::ToInt(pairs[i + 1] * rate * (1 + street.BoardBonus(pairs[i]))), true);
+    GetReward(pairs[i], engine::ToInt(pairs[i + 1] * rate), true);
   }
 }
 

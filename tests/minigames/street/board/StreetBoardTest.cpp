@@ -22,7 +22,6 @@
 #include "data/save/sections/SideGameSections.h"
 #include "engine/core/Content.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/input/Gestures.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/Camera.h"
@@ -2036,9 +2035,6 @@ TEST_F(StreetSquaresTest, EachPlainSquarePaysItsRewardsAndItsScoreAndTheStartPay
       << "a new restaurant adds nothing to the street's gold";
   const int fixed = RingIndexOf(FixedReward), task = RingIndexOf(TaskItem), tax = RingIndexOf(TaxCash);
   ASSERT_TRUE(fixed > 0 && task > 0 && tax > 0);
-  // The street fair's first level raises the gold of every square by 5%, and nothing else.
-  EXPECT_FLOAT_EQ(MonopolyManager::Instance().BoardBonus(PropsManager::ItemId::Cash), 0.05f);
-  EXPECT_FLOAT_EQ(MonopolyManager::Instance().BoardBonus(PropsManager::ItemId::Diamond), 0);
   const auto data = MonopolyMapMgr::Instance().GetMonopolyMapData(1);
   const int last = data->GetMonopolyGridDataList().Count() - 1;
   struct Paid {
@@ -2072,9 +2068,7 @@ TEST_F(StreetSquaresTest, EachPlainSquarePaysItsRewardsAndItsScoreAndTheStartPay
     for (const Paid& paid : c.paid) {
       const auto row = data->GetMonopolyGridData(paid.index + 1)->GridCfg();
       for (int i = 0; i + 1 < row->fixed_rewards.Count(); i += 2) {
-        const int item = row->fixed_rewards[i];
-        items[item] +=
-            engine::ToInt(row->fixed_rewards[i + 1] * paid.rate * (1 + MonopolyManager::Instance().BoardBonus(item)));
+        items[row->fixed_rewards[i]] += static_cast<int>(row->fixed_rewards[i + 1] * paid.rate);
       }
       ASSERT_EQ(row->score.Count(), 2);
       leastScore += static_cast<int>(row->score[0] * paid.rate);
