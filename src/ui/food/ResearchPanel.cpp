@@ -512,14 +512,15 @@ ResearchNoticePanel::Queueing::Queueing() { queueingFrom = LevelManager::Instanc
 ResearchNoticePanel::Queueing::~Queueing() { queueingFrom = -1; }
 
 int ResearchNoticePanel::FlavourStillToShow() {
-  int sum =
-      queueingFrom < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - queueingFrom);
-  if (!Korvel::UIManager::Find()) return sum;
+  // While the research panel is open, the dishes that it and the market over it bring wait for their cards, and go
+  // with the panel. Dishes that come another way (a match in a market opened from home, a task) may wait long for a
+  // calm moment: those are counted at once, as before.
+  if (!Korvel::UIManager::Find()) return 0;
   const Korvel::UIManager& panels = Korvel::UIManager::Instance();
   const auto shown = [](const auto& panel) { return panel && panel->GetNode().IsActiveInHierarchy(); };
-  // The research's results wait for their cards while its panel is open, and go with it. Dishes that come another way
-  // (a market match, a task) may wait long for a calm moment: those are counted at once, as before.
-  if (!shown(panels.FindUI<ResearchPanel>()) || !FoodManager::HasInstance()) return sum;
+  if (!shown(panels.FindUI<ResearchPanel>()) || !FoodManager::HasInstance()) return 0;
+  int sum =
+      queueingFrom < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - queueingFrom);
   for (const auto& result : FoodManager::Instance().FoodShowList()) {
     if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion) continue;
     if (const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId); row && !row->score.empty())
