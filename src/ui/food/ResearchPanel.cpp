@@ -1,6 +1,7 @@
 #include "ui/food/ResearchPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigTables.h"
@@ -213,8 +214,12 @@ FoodManager::ResearchFoodResult ResearchPanel::ResearchOne() {
   FoodManager& book = FoodManager::Instance();
   const int done = save.GetResearchNum();
   const engine::List<int> fixed = MarketConstant(kFixedResearchesRow);
-  const auto result = done < fixed.Count() ? book.ResearchOneFood(fixed[done], 0) : book.RateFood();
-  book.FoodShowList().push_back(result);
+  const auto result = [&] {
+    const ResearchNoticePanel::Queueing queueing;
+    auto researched = done < fixed.Count() ? book.ResearchOneFood(fixed[done], 0) : book.RateFood();
+    book.FoodShowList().push_back(researched);
+    return researched;
+  }();
   save.SetResearchNum(done + 1);
   save.AddResearchCount(1);
   Analytics::game_research(result.foodId, save.GetResearchCount());
@@ -492,11 +497,44 @@ void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& resu
 
 void ResearchNoticePanel::OnHidePanel() {
   if (!FoodManager::Instance().FoodShowList().empty()) return ShowNext();
+  const int sum = std::exchange(scoreSum_, 0);  // from here the card tells it
   Hide();
   // The story of a dish that a story handed over follows its card.
   if (!Held().stories.empty()) ShowHeld();
-  if (scoreSum_ <= 0) return;
+  if (sum <= 0) return;
   const int score = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
-  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - scoreSum_, scoreSum_,
-                                                        GetNode().Position());
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - sum, sum, GetNode().Position());
+}
+
+// Put away without its card, as a screen that closes every panel does: nothing is left to tell.
+void ResearchNoticePanel::OnHide() {
+  scoreSum_ = 0;
+  BaseUI::OnHide();
+}
+
+namespace {
+int queueingFrom = -1;  // the flavour stored as a dish began to be queued; -1 while none is
+}  // namespace
+
+ResearchNoticePanel::Queueing::Queueing() { queueingFrom = LevelManager::Instance().GetLevelScore(ScoreType::Recipe); }
+
+ResearchNoticePanel::Queueing::~Queueing() { queueingFrom = -1; }
+
+int ResearchNoticePanel::FlavourStillToShow() {
+  // While the research panel is open, the dishes that it and the market over it bring wait for their cards, and go
+  // with the panel. Dishes that come another way (a match in a market opened from home, a task) may wait long for a
+  // calm moment: those are counted at once, as before.
+  if (!Korvel::UIManager::Find()) return 0;
+  const Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto shown = [](const auto& panel) { return panel && panel->GetNode().IsActiveInHierarchy(); };
+  if (!shown(panels.FindUI<ResearchPanel>()) || !FoodManager::HasInstance()) return 0;
+  int sum =
+      queueingFrom < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - queueingFrom);
+  for (const auto& result : FoodManager::Instance().FoodShowList()) {
+    if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion) continue;
+    if (const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId); row && !row->score.empty())
+      sum += row->score[0];
+  }
+  if (const auto notice = panels.FindUI<ResearchNoticePanel>(); shown(notice)) sum += notice->scoreSum_;
+  return sum;
 }
