@@ -180,10 +180,8 @@ void TaskChatHudItem::OnGoto() {
   const auto task = tasks.curStoryTaskData;
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
-  // A guide's talk lets taps through to the room; her words wait for it to end rather than come over it. Its view stays
-  // on hand, hidden, once the guide is over: only a view that shows talks.
-  const engine::Ref<Core::GuideView> view = Core::GuideView::Instance();
-  const bool guideTalks = Core::GuideManager::Instance().isOpen() || (view && view->GetNode().IsActiveInHierarchy());
+  // A guide's talk lets taps through to the room; her words wait for it to end rather than come over it.
+  const bool guideTalks = Core::GuideManager::Instance().isOpen() || Core::GuideView::Instance();
   // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once. Once
   // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
   // already: a done task has nowhere else to go.

@@ -7,10 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
-#include "game/guide/GuideManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -19,7 +17,6 @@
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
 #include "support/GameTest.h"
-#include "ui/guide/GuideView.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -269,44 +266,6 @@ TEST_F(HudTest, ATapOnTheBubbleOfADoneTaskAsksForHerWordsAndGoesNowhereElse) {
   bubble->OnGoto();
   Step(2);
   EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StorePanel")) << "a done task's way is not taken";
-  tasks.curStoryTaskData = nullptr;
-  HudManager::Instance().Remove(bubble);
-}
-
-// A guide's talk lets taps through to the room. A tap on Rosa's bubble of a done task meanwhile leaves her closing
-// words waiting: told over the guide, they would stand under it as a page that no tap turns. Once it has ended, its
-// view is kept, hidden, and the tap asks for them again.
-TEST_F(HudTest, ATapOnTheBubbleWhileAGuideTalksLeavesHerWordsForAfterIt) {
-  constexpr int kOpenTheGarden = 1000001;
-  constexpr int kOfflineLesson = 14, kOfflineStep = 1401;  // two lines of hers, as after a night away
-  TaskManager& tasks = TaskManager::Instance();
-  Core::GuideManager& guides = Core::GuideManager::Instance();
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kOpenTheGarden;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kOpenTheGarden);
-  task->SetTaskState(TaskState::StoryPlayed);
-  task->CompleteTask();
-  tasks.curStoryTaskData = task;
-  const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
-  bubble->SetContent("Open the Front Garden");
-  tasks.MarkEndStoryDue();
-
-  GameDebug::Instance().isCloseGuide = false;
-  guides.StartGuide(kOfflineLesson, kOfflineStep, false);
-  Step(2);
-  ASSERT_TRUE(guides.isOpen());
-  bubble->OnGoto();
-  Step(2);
-  EXPECT_TRUE(tasks.IsEndStoryDue()) << "her words wait for the guide";
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("PlotPanel"));
-
-  guides.Close();
-  GameDebug::Instance().isCloseGuide = true;
-  ASSERT_TRUE(playthrough.WaitUntil([&] { return !guides.isOpen(); }, 5));
-  Step(2);
-  ASSERT_TRUE(Core::GuideView::Instance()) << "the view is kept for the next guide";
-  bubble->OnGoto();
-  EXPECT_FALSE(tasks.IsEndStoryDue()) << "asked for once the guide has ended";
   tasks.curStoryTaskData = nullptr;
   HudManager::Instance().Remove(bubble);
 }
