@@ -128,6 +128,8 @@ class Autoplayer {
   const Sight::Spot* BubbleToTap(const Sight& sight, std::string_view name);
   void TapBubble(const Sight::Spot& bubble);
   bool GoShopping(const Sight& sight);
+  // Out of plates, the wash under way is tapped on to its end.
+  bool HurryTheWash(const Sight& sight);
   // A purchase closes the store; the home screen then offers more for a few seconds while the gold buys more there.
   bool BuyMore(const Sight& sight);
   // Once decor no longer holds the next level, the errand to what still does, the first time at this level; else none.

@@ -318,9 +318,9 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
 }
 
 // Her words before a task done ahead of her, told short and left open on her remark that it is done, go on there while
-// the game runs. A restart forgets that the player was ahead, and tells them whole: from their start, and never on her
-// call for the step that the short words left out, which stands where her remark stood.
-TEST_F(StoryGuideTest, ShortWordsLeftOpenOverARestartNeverGoOnAtTheCallTheyLeftOut) {
+// the game runs, and after a restart too: the save keeps that the player was ahead, so her call for the step stays
+// left out and she does not ask for what is done.
+TEST_F(StoryGuideTest, ShortWordsLeftOpenGoOnAtHerRemarkAfterARestartToo) {
   const auto panels = []() -> Korvel::UIManager& { return Korvel::UIManager::Instance(); };  // one for each run
   const auto tell = [&](const engine::List<engine::Ptr<const Korvel::StoryConfig>>& pages) {
     Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
@@ -350,10 +350,11 @@ TEST_F(StoryGuideTest, ShortWordsLeftOpenOverARestartNeverGoOnAtTheCallTheyLeftO
   tasks.curStoryTaskData = tasks.GetTaskData(kAssignTask);
   ASSERT_TRUE(tasks.curStoryTaskData->CanComplete());
   StoryTaskManager::Instance().OnOpenTaskStory(story);
-  const auto whole = StoryTaskManager::Instance().storyConfigs;
-  ASSERT_EQ(whole.Count(), 2) << "told whole";
-  ASSERT_TRUE(AsksForTheStep(*whole[1]));
-  EXPECT_EQ(tell(whole), words(*whole[0])) << "from the start, not on her call";
+  const auto again = StoryTaskManager::Instance().storyConfigs;
+  ASSERT_EQ(again.Count(), 2);
+  EXPECT_FALSE(AsksForTheStep(*again[1])) << "her call for the step done ahead stays left out";
+  ASSERT_TRUE(IsDoneAlreadyLine(again[1]->talk));
+  EXPECT_EQ(tell(again), words(*again[1])) << "after a restart: on her remark, where they were left";
   tasks.curStoryTaskData = nullptr;
 }
 

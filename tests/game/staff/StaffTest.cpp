@@ -18,6 +18,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/guide/LessonPacer.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
@@ -33,6 +34,7 @@
 #include "game/world/camera/RestaurantCamera.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "play/FullRestaurant.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -507,6 +509,44 @@ TEST_F(SinkTest, OutOfPlatesTheTagSaysSoWithinSecondsAndATapOnItGoesToTheSink) {
   Tap("HomePanel/stalled");
   RunFor(2);
   EXPECT_LT(offCentre(), away / 4) << "the view has gone back to the sink";
+}
+
+// The gold's tag and the hold on Rosa's words ask the kitchen the one question: is the sink on the floor in view full?
+// A full sink on the other floor holds up neither, and each floor's own sink is the one named.
+TEST_F(SinkTest, TheTagAndTheLessonsWaitOnlyForAFullSinkOnTheFloorInView) {
+  play::FurnishEverything();
+  // With nobody at work, so that only the player washes up and no guest brings more plates.
+  for (const auto& member : StaffManager::Instance().GetWorkStaffList()) Dismiss(member->WorkConfigId());
+  ASSERT_TRUE(StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty());
+  Korvel::UIManager::Instance().Show("HomePanel");
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto downstairs = kitchen.GetWashSink(FloorType::FirstFloor);
+  const auto upstairs = kitchen.GetWashSink(FloorType::SecondFloor);
+  ASSERT_TRUE(downstairs && upstairs && upstairs != downstairs) << "each floor has its own sink";
+  const auto tagShows = [] { return !play::FindShown("HomePanel/stalled/text").empty(); };
+  const struct {
+    FloorType full;
+    RestaurantRegion viewed;
+    engine::Ref<WashSink> holdsUp;
+  } cases[] = {
+      {FloorType::FirstFloor, RestaurantRegion::None, downstairs},  // the first floor's camera
+      {FloorType::FirstFloor, RestaurantRegion::SecondFloor, nullptr},
+      {FloorType::SecondFloor, RestaurantRegion::None, nullptr},
+      {FloorType::SecondFloor, RestaurantRegion::SecondFloor, upstairs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "full on floor " << static_cast<int>(c.full) << ", viewing region "
+                                    << static_cast<int>(c.viewed));
+    for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) kitchen.ClearWashing(true, floor);
+    CameraController::Instance().SwitchCameraByRegion(c.viewed);
+    RunFor(1);
+    ASSERT_FALSE(tagShows());
+    for (int i = 0; i < KitchenManager::kMaxDirtyDishes; ++i) kitchen.AddDirtyDiskCount(c.full);
+    RunFor(4);
+    EXPECT_EQ(kitchen.FullSinkInView(), c.holdsUp);
+    EXPECT_EQ(LessonPacer::IsSinkWaitingOnThePlayer(), c.holdsUp != nullptr) << "the hold on lessons";
+    EXPECT_EQ(tagShows(), c.holdsUp != nullptr) << "the gold's tag";
+  }
 }
 
 // The street's board is shown over the restaurant, which goes on behind it: with the home screen, the bubbles and the

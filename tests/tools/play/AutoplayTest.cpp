@@ -19,6 +19,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Autoplay.h"
 #include "play/Commands.h"
@@ -256,6 +257,30 @@ TEST(AutoplayTest, AfterAPurchaseItTakesTheOfferToBuyMore) {
   });
   ASSERT_EQ(opened.size(), 2u) << output.str();
   EXPECT_LT(opened[1] - opened[0], 15) << "the second visit waited for the round of errands";
+}
+
+// Out of plates, with the wash started, the kitchen stands still until the wash ends: autoplay taps it on to its end,
+// as the words under its bar ask, before it goes on with its errands, though gold waits to be spent in the store; with
+// the bar out of sight it waits for it rather than go off on an errand.
+TEST(AutoplayTest, OutOfPlatesItTapsTheWashToItsEnd) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  AtLevelThree(runner);
+  KitchenManager& kitchen = KitchenManager::Instance();
+  for (int dish = 0; dish < KitchenManager::kMaxDirtyDishes; ++dish) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+  Autoplayer autoplayer(runner.Game(), output);
+  double started = -1, ended = -1;
+  autoplayer.Play(1, [&] {
+    if (started < 0 && kitchen.IsWashing()) started = runner.Game().Seconds();
+    if (started >= 0 && !kitchen.IsDirtyHaveDishMax()) ended = runner.Game().Seconds();
+    return ended >= 0;
+  });
+  ASSERT_GE(started, 0) << output.str();
+  ASSERT_GE(ended, 0) << output.str();
+  // By itself the first sink washes up in 20 s; seven taps, a fifth of a second apart, do it in under two. Rosa's words
+  // as the wash starts, and a few seconds with the bar out of sight, come between; an errand to the store between
+  // taps costs more than those.
+  EXPECT_LT(ended - started, 12) << output.str();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
@@ -162,7 +163,11 @@ void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
   if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
   if (Core::GuideManager::Instance().isOpen()) return;
-  if (!doneAheadOfHer.Contains(task->ID)) doneAheadOfHer.push_back(task->ID);
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::DoneAheadOfHer + task->ID, 1);
+}
+
+bool TaskManager::WasDoneAheadOfHer(int taskId) const {
+  return GameData::Any()->GetInt(Core::Data::AnyDataDefine::DoneAheadOfHer + taskId) != 0;
 }
 
 void TaskManager::OnCounted(const LiveTask& task) {
