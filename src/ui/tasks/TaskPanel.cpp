@@ -6,6 +6,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/services/Strings.h"
@@ -53,6 +54,7 @@ void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this,
 void TaskPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void TaskPanel::OnShow(const std::any&) {
+  GameData::Instance().NoteTasksOpened();  // Rosa's lesson on the list need not ask for it to be opened
   if (!std::exchange(wasShown_, true)) {
     // Only now are the lists ready for a selection.
     normalList->Init(0, {this, &TaskPanel::OnItemRender});

@@ -8,6 +8,9 @@
 #include "framework/core/singletons/SingletonBase.h"
 
 class GuideRole;
+namespace Korvel {
+struct TaskConfig;
+}
 
 // The guide character who hands out the story tasks, and the dialogues before and after each. Which task is in hand is
 // TaskManager's business.
@@ -57,6 +60,10 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // The words before a task that the player has already done say so after the task's own words, rather than ask for
   // it as if it were still to do.
   void SayIfDoneAlready(int storyId);
+  // A task to reach the next level, while every score already meets that level's mark.
+  static bool IsItsLevelDue(const Korvel::TaskConfig& task);
+  // Her words before such a task say that the level is there to take, in place of what to do for it.
+  void SayTheLevelIsDue(int storyId);
   void CheckAddStoryTask();
   // While the plot panel is up: whether its pages are not this story's, but a guide's story, say, or a guest's.
   bool IsPlotPanelTellingAnother() const;

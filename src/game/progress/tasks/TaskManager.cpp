@@ -153,16 +153,22 @@ void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int n
   SavaData();
 }
 
+bool TaskManager::WasDoneAheadOfHer(int taskId) const { return GameData::Instance().WasDoneAheadOfHer(taskId); }
+
 void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   if (task->taskCategory != TaskCategory::Story || !task->IsUntold() || !task->CanComplete()) return;
   // Once the task in hand is done, what follows it (its reward's level, her words' next step) came on her lead; but
-  // while her words at its end still wait to be told, what the player does is their own.
+  // while her words at its end still wait to be told, what the player does is their own. So is the task in hand
+  // itself, done while she is still on her way to ask for it. Kept with the save, so that her words after a restart
+  // are the same.
   const LiveTask& inHand = curStoryTaskData;
-  if (!inHand || inHand == task) return;
-  const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
-  if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
+  if (!inHand) return;
+  if (inHand != task) {
+    const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
+    if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
+  }
   if (Core::GuideManager::Instance().isOpen()) return;
-  if (!doneAheadOfHer.Contains(task->ID)) doneAheadOfHer.push_back(task->ID);
+  GameData::Instance().NoteDoneAheadOfHer(task->ID);
 }
 
 void TaskManager::OnCounted(const LiveTask& task) {

@@ -35,7 +35,7 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   // The story task was done by the player's own hand before Rosa came to it: while she was busy with another task
   // that was still to do, and no lesson led them. A task done on her last words, in a lesson, or on the way to the
   // step she asked for was not.
-  bool WasDoneAheadOfHer(int taskId) const { return doneAheadOfHer.Contains(taskId); }
+  bool WasDoneAheadOfHer(int taskId) const;
   // The first completes a task that has reached its target, the second any task. Neither pays.
   void CompleteTask(int id);
   void SetTaskComplete(LiveTask task);
@@ -137,6 +137,5 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   engine::OrderedMap<TaskCategory, Tasks> taskDataMap;
   engine::OrderedMap<int, Row> taskCfgMap;
   engine::OrderedMap<TaskCategory, engine::List<Row>> taskCfgGroupMap;
-  int modify = 0;                    // a bit for each category that has changed
-  engine::List<int> doneAheadOfHer;  // story tasks, for as long as the game runs
+  int modify = 0;  // a bit for each category that has changed
 };
