@@ -211,8 +211,8 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
     bool saysSo;
   } cases[] = {
       {"still to do", Done::Not, false},
-      {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
       {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
+      {"done between her last words, which did not ask for it, and her taking it up", Done::WithNoTaskInHand, true},
       {"done once she had it in hand, its bubble up, before her words for it", Done::AsTheTaskInHand, true},
       {"done while her words at the end of the one in hand waited", Done::WhileHerEndWaited, true},
       {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
@@ -303,7 +303,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "still to do: every page";
 
-    CountDone(task, nullptr);
+    CountDone(task, BusyTask(1));
     tasks.curStoryTaskData = task;
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "done on her lead: every page";
@@ -384,6 +384,17 @@ TEST_F(StoryGuideTest, NoneOfHerWordsAsksForAStepThatIsDoneAlready) {
     ASSERT_FALSE(story.storyConfigs.empty());
     EXPECT_TRUE(asksNothing());
     EXPECT_TRUE(IsDoneAlreadyLine(story.storyConfigs.back()->talk));
+  }
+  {
+    SCOPED_TRACE("cleared the table that her words at the end of the bill asked for, before she took it up");
+    constexpr int kBill = 1000006, kClearTable = 1000007;
+    tasks.GetTaskData(kBill)->SetTaskState(TaskState::RewardClaimed);
+    const auto task = tasks.GetTaskData(kClearTable);
+    CountDone(task, nullptr);
+    tasks.curStoryTaskData = task;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty());
+    EXPECT_FALSE(IsDoneAlreadyLine(story.storyConfigs.back()->talk)) << "done on her lead";
   }
   tasks.SaveData(TaskCategory::Story);
   Restart();

@@ -193,10 +193,11 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 void StoryTaskManager::LeaveOutTheAsk() {
   // Her words name the thing to do in colour, in every language: a page that does so asks for the step. Asked for a
   // step that is done, it would read as if she had not seen it; the pages about the people and the bistro stay.
-  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) {
-    return page->option.empty() &&
-           Korvel::LocalizationManager::GetString(page->talk).find("<color=") != std::string::npos;
-  });
+  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) { return AsksForAStep(*page); });
+}
+
+bool StoryTaskManager::AsksForAStep(const Korvel::StoryConfig& page) {
+  return page.option.empty() && Korvel::LocalizationManager::GetString(page.talk).find("<color=") != std::string::npos;
 }
 
 void StoryTaskManager::SayIfDoneAlready(int storyId) {

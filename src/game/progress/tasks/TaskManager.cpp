@@ -1,6 +1,9 @@
 #include "game/progress/tasks/TaskManager.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
 #include "engine/services/Random.h"
@@ -162,13 +165,27 @@ void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   // itself, done while she is still on her way to ask for it. Kept with the save, so that her words after a restart
   // are the same.
   const LiveTask& inHand = curStoryTaskData;
-  if (!inHand) return;
-  if (inHand != task) {
+  if (!inHand) {
+    // Between her words at the end of one task and her taking up the next: her own lead, if those words asked for it.
+    if (HerLastWordsAskedForTheNext(task)) return;
+  } else if (inHand != task) {
     const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
     if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
   }
   if (Core::GuideManager::Instance().isOpen()) return;
   GameData::Instance().NoteDoneAheadOfHer(task->ID);
+}
+
+bool TaskManager::HerLastWordsAskedForTheNext(const LiveTask& task) const {
+  LiveTask before;
+  for (const LiveTask& story : GetTaskList(TaskCategory::Story)) {
+    if (story == task) break;
+    before = story;
+  }
+  if (!before || before->GetTaskState() != TaskState::RewardClaimed) return false;
+  Korvel::RowList<Korvel::StoryConfig> words;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(before->cfg->end_story, words);
+  return std::ranges::any_of(words, [](const auto& page) { return StoryTaskManager::AsksForAStep(*page); });
 }
 
 void TaskManager::OnCounted(const LiveTask& task) {
