@@ -150,12 +150,6 @@ class ProgressAccess {
   // How many times Rosa has said that a task was done before she asked for it.
   int GetDoneAlreadySaid() const { return Record().doneAlreadySaid; }
   void AddDoneAlreadySaid() { Count(Record().doneAlreadySaid, 1); }
-  bool WasDoneAheadOfHer(int taskId) const { return Record().doneAheadOfHer.Contains(taskId); }
-  void NoteDoneAheadOfHer(int taskId) {
-    if (!WasDoneAheadOfHer(taskId)) Append(Record().doneAheadOfHer, taskId);
-  }
-  bool WereTasksOpened() const { return Record().tasksOpened; }
-  void NoteTasksOpened() { Store(Record().tasksOpened, true); }
 
   // --- Items, tasks and guides ---
   SavedList<engine::Shared<PropsData>> GetPropsDataList() const { return Record().propsDatas; }

@@ -134,8 +134,6 @@ class SerializationGameData : public Section<SerializationGameData> {
   SavedList<DiningTableRecord> diningTables;          // the tables that guests held
   IntList plotPage;                                   // the conversation open, the page it had reached, its words
   int doneAlreadySaid = 0;                            // Rosa's remarks on a task done before she asked
-  IntList doneAheadOfHer;                             // story tasks the player did before her words asked for them
-  bool tasksOpened = false;                           // the task list has been looked at
   std::string restaurantTitle;
   int billNumber = 0;
   int guideIndex = -1;

@@ -4,7 +4,9 @@
 
 #include "data/config/ConfigTables.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionOpenId.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ constexpr Goal kGoals[] = {
     {"StaffWorkPanel_btn_Assign", &TheFirstPostIsTaken},
 };
 
-bool TheTasksWereOpened() { return GameData::Instance().WereTasksOpened(); }
+bool TheTasksWereOpened() {
+  return GameData::Any()->GetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task)) != 0;
+}
 bool SomethingWasResearched() { return GameData::Instance().GetResearchCount() > 0; }
 
 // Lines of talk that ask for something the game can see done, by their step.

@@ -79,6 +79,8 @@ inline constexpr int PlatesTaught = 102;  // 1 once the player has washed up at 
 // The dirty dishes of a floor as they last stood: those left when the game ended were washed while it was closed.
 inline constexpr int DirtyDishesDownstairs = 103;
 inline constexpr int DirtyDishesUpstairs = 104;
+// The story tasks that the player did before Rosa's words asked for them, their ids separated by commas.
+inline constexpr int DoneAheadOfHer = 105;
 // Plus a feature's id: 1 once the player has used that feature by themselves, before its walkthrough told them how.
 inline constexpr int FeatureUsed = 10000;
 }  // namespace Core::Data::AnyDataDefine

@@ -6,6 +6,7 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
@@ -156,7 +157,21 @@ void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int n
   SavaData();
 }
 
-bool TaskManager::WasDoneAheadOfHer(int taskId) const { return GameData::Instance().WasDoneAheadOfHer(taskId); }
+namespace {
+
+std::string DoneAheadOfHer() {
+  return GameData::Any()->GetString(Core::Data::AnyDataDefine::DoneAheadOfHer).value_or(std::string());
+}
+
+}  // namespace
+
+bool TaskManager::WasDoneAheadOfHer(int taskId) const {
+  const std::string id = std::to_string(taskId);
+  for (const std::string& done : engine::Split(DoneAheadOfHer(), ',')) {
+    if (done == id) return true;
+  }
+  return false;
+}
 
 void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   if (task->taskCategory != TaskCategory::Story || !task->IsUntold() || !task->CanComplete()) return;
@@ -173,7 +188,10 @@ void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
     if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
   }
   if (Core::GuideManager::Instance().isOpen()) return;
-  GameData::Instance().NoteDoneAheadOfHer(task->ID);
+  if (WasDoneAheadOfHer(task->ID)) return;
+  const std::string done = DoneAheadOfHer();
+  GameData::Any()->SetString(Core::Data::AnyDataDefine::DoneAheadOfHer,
+                             done.empty() ? std::to_string(task->ID) : done + "," + std::to_string(task->ID));
 }
 
 bool TaskManager::HerLastWordsAskedForTheNext(const LiveTask& task) const {
