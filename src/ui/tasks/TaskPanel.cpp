@@ -6,6 +6,8 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/services/Strings.h"
@@ -18,6 +20,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/FunctionOpenId.h"
 #include "ui/tasks/TaskCell.h"
 #include "ui/tasks/TaskWeekView.h"
 
@@ -53,6 +56,8 @@ void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this,
 void TaskPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void TaskPanel::OnShow(const std::any&) {
+  // Rosa's lesson on the list need not ask for it to be opened.
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task), 1);
   if (!std::exchange(wasShown_, true)) {
     // Only now are the lists ready for a selection.
     normalList->Init(0, {this, &TaskPanel::OnItemRender});

@@ -15,6 +15,8 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -212,9 +214,9 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
     bool saysSo;
   } cases[] = {
       {"still to do", Done::Not, false},
-      {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
       {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
-      {"done once she had it in hand, its bubble up", Done::AsTheTaskInHand, false},
+      {"done between her last words, which did not ask for it, and her taking it up", Done::WithNoTaskInHand, true},
+      {"done once she had it in hand, its bubble up, before her words for it", Done::AsTheTaskInHand, true},
       {"done while her words at the end of the one in hand waited", Done::WhileHerEndWaited, true},
       {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
   };
@@ -289,6 +291,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
       {1000018, "put a dishwasher to work: Pip's plates, then her call", 1},
       {1000024, "buy the oven: the pizza page, then her call", 1},
       {1000020, "reach level 4: the soup, and no call", 0},
+      {1000016, "reach level 3: her call to look at the level", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,7 +306,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "still to do: every page";
 
-    CountDone(task, nullptr);
+    CountDone(task, BusyTask(1));
     tasks.curStoryTaskData = task;
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "done on her lead: every page";
@@ -356,6 +359,88 @@ TEST_F(StoryGuideTest, ShortWordsLeftOpenGoOnAtHerRemarkAfterARestartToo) {
   ASSERT_TRUE(IsDoneAlreadyLine(again[1]->talk));
   EXPECT_EQ(tell(again), words(*again[1])) << "after a restart: on her remark, where they were left";
   tasks.curStoryTaskData = nullptr;
+}
+
+// The lines that came after the player had done what they ask: steps done while Rosa had the task in hand but was
+// still on her way to ask for it (her bubble up, her words held back a moment), and after a restart; and a level whose
+// marks are all met, which she does not send the player to look for. None of her words then asks for what is done.
+TEST_F(StoryGuideTest, NoneOfHerWordsAsksForAStepThatIsDoneAlready) {
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  const struct {
+    int task;
+    const char* what;
+  } ahead[] = {
+      {1000002, "opened the dining room before \"Now the dining room\""},
+      {1000006, "paid the bill before \"tap the bill\""},
+      {1000008, "bought the second table before \"Buy a second table\""},
+      {1000021, "hired the second waiter before \"Recruit a second waiter\""},
+  };
+  const auto asksNothing = [&] {
+    return std::ranges::none_of(story.storyConfigs, [](const auto& page) { return AsksForTheStep(*page); });
+  };
+  for (const auto& c : ahead) {
+    SCOPED_TRACE(c.what);
+    const auto task = tasks.GetTaskData(c.task);
+    CountDone(task, task);
+    tasks.isGoStoryPos = false;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty());
+    EXPECT_TRUE(asksNothing());
+    EXPECT_TRUE(IsDoneAlreadyLine(story.storyConfigs.back()->talk));
+  }
+  {
+    SCOPED_TRACE("cleared the table that her words at the end of the bill asked for, before she took it up");
+    constexpr int kBill = 1000006, kClearTable = 1000007;
+    tasks.GetTaskData(kBill)->SetTaskState(TaskState::RewardClaimed);
+    const auto task = tasks.GetTaskData(kClearTable);
+    CountDone(task, nullptr);
+    tasks.curStoryTaskData = task;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty());
+    EXPECT_FALSE(IsDoneAlreadyLine(story.storyConfigs.back()->talk)) << "done on her lead";
+  }
+  tasks.SaveData(TaskCategory::Story);
+  Restart();
+  {
+    SCOPED_TRACE("the second waiter, after a restart");
+    TaskManager& restarted = TaskManager::Instance();
+    restarted.curStoryTaskData = restarted.GetTaskData(1000021);
+    ASSERT_TRUE(restarted.curStoryTaskData->CanComplete());
+    StoryTaskManager::Instance().OnOpenTaskStory(restarted.curStoryTaskData->cfg->start_story);
+    EXPECT_TRUE(std::ranges::none_of(StoryTaskManager::Instance().storyConfigs,
+                                     [](const auto& page) { return AsksForTheStep(*page); }));
+    EXPECT_TRUE(IsDoneAlreadyLine(StoryTaskManager::Instance().storyConfigs.back()->talk));
+    restarted.curStoryTaskData = nullptr;
+  }
+
+  // "Reach level 2" at level 1: with its marks still to meet she says what they are; with all of them met, that the
+  // level is there to take.
+  constexpr int kReachLevel2 = 1000011, kLevelDueLine = 470194;
+  StoryTaskManager& after = StoryTaskManager::Instance();
+  TaskManager& now = TaskManager::Instance();
+  const auto level = now.GetTaskData(kReachLevel2);
+  level->SetTaskState(TaskState::Accepted);
+  now.curStoryTaskData = level;
+  after.OnOpenTaskStory(level->cfg->start_story);
+  ASSERT_FALSE(after.storyConfigs.empty());
+  EXPECT_TRUE(AsksForTheStep(*after.storyConfigs.front())) << "still to do: her words on the three legs";
+  EXPECT_NE(after.storyConfigs.back()->talk, kLevelDueLine);
+
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager::Instance().SetStaffToWork(StaffManager::Instance().AddOneStaffData(kPip), kWaiterPost);
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  ASSERT_FALSE(level->CanComplete());
+  after.OnOpenTaskStory(level->cfg->start_story);
+  EXPECT_TRUE(std::ranges::none_of(after.storyConfigs, [](const auto& page) { return AsksForTheStep(*page); }));
+  ASSERT_FALSE(after.storyConfigs.empty());
+  EXPECT_EQ(after.storyConfigs.back()->talk, kLevelDueLine);
+  EXPECT_FALSE(Korvel::LocalizationManager::GetString(kLevelDueLine).empty());
+  now.curStoryTaskData = nullptr;
 }
 
 // Rosa's bubble for a task whose words are still to come follows its count: a level reached while it shows ticks it at

@@ -8,12 +8,15 @@
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Strings.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/guide/LessonPacer.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/progress/tasks/TaskType.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
@@ -187,6 +190,10 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     const bool hasWords = !storyConfigs.empty();
     LeaveOutTheAsk();
     if (hasWords) SayIfDoneAlready(storyId);
+  } else if (storyId == task->cfg->start_story && IsItsLevelDue(*task->cfg) && !storyConfigs.empty()) {
+    // Everything the level asks for is there: her words do not send the player to look for what is lacking.
+    LeaveOutTheAsk();
+    SayTheLevelIsDue(storyId);
   }
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
@@ -204,10 +211,11 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 void StoryTaskManager::LeaveOutTheAsk() {
   // Her words name the thing to do in colour, in every language: a page that does so asks for the step. Asked for a
   // step that is done, it would read as if she had not seen it; the pages about the people and the bistro stay.
-  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) {
-    return page->option.empty() &&
-           Korvel::LocalizationManager::GetString(page->talk).find("<color=") != std::string::npos;
-  });
+  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) { return AsksForAStep(*page); });
+}
+
+bool StoryTaskManager::AsksForAStep(const Korvel::StoryConfig& page) {
+  return page.option.empty() && Korvel::LocalizationManager::GetString(page.talk).find("<color=") != std::string::npos;
 }
 
 void StoryTaskManager::SayIfDoneAlready(int storyId) {
@@ -223,8 +231,26 @@ void StoryTaskManager::SayIfDoneAlready(int storyId) {
   storyConfigs.push_back(&doneAlready);
 }
 
+bool StoryTaskManager::IsItsLevelDue(const Korvel::TaskConfig& task) {
+  if (static_cast<TaskType>(task.type) != TaskType::UpToLevel) return false;
+  LevelManager& levels = LevelManager::Instance();
+  return engine::ParseInt(task.param) == levels.PlayerLevel() + 1 && levels.IsCheckUpLevel();
+}
+
+void StoryTaskManager::SayTheLevelIsDue(int storyId) {
+  constexpr int kRosa = 900;
+  constexpr int kLevelDueText = 470194;  // "Everything the next level asks for is here already..."
+  doneAlready = Korvel::StoryConfig{};
+  doneAlready.sub_id = storyId;
+  doneAlready.roleID = {kRosa};
+  doneAlready.talk = kLevelDueText;
+  doneAlready.role_action = "happy";
+  storyConfigs.push_back(&doneAlready);
+}
+
 void StoryTaskManager::OnDoneAlreadyTold(int storyId) {
   if (doneAlready.sub_id != storyId || storyConfigs.empty() || storyConfigs.back() != &doneAlready) return;
+  if (doneAlready.talk == 470194) return;  // the level that is due, which is not one of her remarks
   GameData::Instance().AddDoneAlreadySaid();
 }
 

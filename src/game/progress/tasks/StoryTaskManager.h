@@ -8,6 +8,9 @@
 #include "framework/core/singletons/SingletonBase.h"
 
 class GuideRole;
+namespace Korvel {
+struct TaskConfig;
+}
 
 // The guide character who hands out the story tasks, and the dialogues before and after each. Which task is in hand is
 // TaskManager's business.
@@ -45,6 +48,10 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // The start story `storyId` has been told to its end with the task done already: its remark that says so, if it had
   // one, has been heard, and the next such remark is another.
   void OnDoneAlreadyTold(int storyId);
+  // Her words name the thing to do in colour, in every language: a page that does so asks for a step.
+  static bool AsksForAStep(const Korvel::StoryConfig& page);
+  // The words before a task done ahead of her are told short: without the pages that ask for it.
+  void LeaveOutTheAsk();
 
   engine::Ref<GuideRole> guideRole;
   engine::List<engine::Ptr<const Korvel::StoryConfig>> storyConfigs;  // the pages of the story being shown
@@ -61,11 +68,13 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   static bool IsOpening();
   // While she walks in at the opening, the view goes with her.
   void FollowOpeningWalk();
-  // The words before a task done ahead of her are told short: without the pages that ask for it.
-  void LeaveOutTheAsk();
   // The words before a task that the player has already done say so after the task's own words, rather than ask for
   // it as if it were still to do.
   void SayIfDoneAlready(int storyId);
+  // A task to reach the next level, while every score already meets that level's mark.
+  static bool IsItsLevelDue(const Korvel::TaskConfig& task);
+  // Her words before such a task say that the level is there to take, in place of what to do for it.
+  void SayTheLevelIsDue(int storyId);
   void CheckAddStoryTask();
   // While the plot panel is up: whether its pages are not this story's, but a guide's story, say, or a guest's.
   bool IsPlotPanelTellingAnother() const;

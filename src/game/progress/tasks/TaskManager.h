@@ -128,6 +128,8 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void DrawDailyTasks();
   void InitTaskGroup();
   void OnCounted(const LiveTask& task);
+  // Whether her words at the end of the story task before this one, told already, asked for the step it counts.
+  bool HerLastWordsAskedForTheNext(const LiveTask& task) const;
   void NoteIfDoneAheadOfHer(const LiveTask& task);
   void Mark(TaskCategory category) { modify |= BitOf(category); }
   static int BitOf(TaskCategory category) { return 1 << static_cast<int>(category); }
