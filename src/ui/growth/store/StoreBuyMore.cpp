@@ -10,6 +10,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/LessonPacer.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
@@ -115,8 +116,11 @@ void StoreBuyMore::ComeBackIfWatched() {
       (hovered && *hovered + kSameMoment < sinceBought)) {
     return giveUp();
   }
+  // What the purchase brought has its turn first: Rosa's words on the task it finished, as she comes to say them, or a
+  // lesson that waits for the hand. The player then goes on from them, and finds the button.
   waitedFor_ += engine::Time::DeltaTime();
-  if (waitedFor_ > kLongestWaitSeconds) return giveUp();
+  const auto story = TaskManager::Instance().curStoryTaskData;
+  if (waitedFor_ > kLongestWaitSeconds || HandRest::IsWaiting() || (story && story->CanComplete())) return giveUp();
   if (!LessonPacer::IsHomeCalm()) return;
   const auto cameras = CameraController::Find();
   const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
