@@ -70,6 +70,7 @@ void StoreBuyMore::Update() {
   if (place && !std::exchange(hadPlace_, true)) {
     engine::PerRun<ComingBack>().isDue = true;
     boughtAt_ = engine::Time::RealNow();
+    boughtFrame_ = engine::Time::FrameCount();
     waitedFor_ = 0;
     revealedFor_ = 0;
   }
@@ -112,8 +113,9 @@ void StoreBuyMore::ComeBackIfWatched() {
   constexpr double kSameMoment = 0.05;
   const double sinceBought = engine::Time::RealNow() - boughtAt_;
   const std::optional<double> hovered = engine::Input::SecondsSinceHover();
-  if (engine::Input::PointerWentDown() || engine::Input::IsPointerHeld() ||
-      (hovered && *hovered + kSameMoment < sinceBought)) {
+  // A click's press and release may come in the frame of the purchase that it made: only a later press counts.
+  const bool pressedSince = engine::Input::PointerWentDown() && engine::Time::FrameCount() != boughtFrame_;
+  if (pressedSince || engine::Input::IsPointerHeld() || (hovered && *hovered + kSameMoment < sinceBought)) {
     return giveUp();
   }
   // What the purchase brought has its turn first: Rosa's words on the task it finished, as she comes to say them, or a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Node.h"
 
 // The home screen's way back into the store once a purchase has closed it: while the gold still buys something more,
@@ -37,6 +39,7 @@ class StoreBuyMore : public engine::Component {
   int goldSeen_ = 0;  // when the offer was last looked at
   bool hadPlace_ = false;
   double boughtAt_ = 0;  // real time
+  int64_t boughtFrame_ = -1;
   float waitedFor_ = 0;
   float revealedFor_ = 0;
 };
