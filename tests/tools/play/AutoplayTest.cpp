@@ -218,6 +218,8 @@ TEST(AutoplayTest, ItSlidesDownTheTasksToAClaimBelowTheRowsInSight) {
   const auto claim = [](const TaskManager::LiveTask& task) {
     return FindTapPoint("normalList/" + std::to_string(task->ID) + "/claim");
   };
+  // What the opening minute brought last, such as a toast, may still lie over the list a moment.
+  for (int frame = 0; frame < 180 && !claim(top); ++frame) runner.Game().Step(1);
   ASSERT_TRUE(claim(top));
   ASSERT_FALSE(claim(bottom)) << "the lower claim stands below the rows in sight";
 

@@ -40,10 +40,11 @@ constexpr engine::Vec2 kPlainViewMargin{0.12f, 0.2f};
 // is where the work she speaks of goes on: the kitchen's stove and sink stand clear of the buttons.
 constexpr float kGuideBelowMiddle = 0.08f;
 
-void GlideTo(const GuideRole& guide, engine::Callback onArrived = {}) {
+void GlideTo(const GuideRole& guide, engine::Callback onArrived = {},
+             RestaurantCamera::Moment moment = RestaurantCamera::Moment::AtRest) {
   const auto camera = CameraController::Instance().CurrentVirtualCamera();
   const engine::Vec3 point = guide.GetNode().Position() + engine::Vec3(0, kGuideBelowMiddle * camera->ViewHeight(), 0);
-  camera->LookMoveAt(point, std::move(onArrived), kGlideSeconds);
+  camera->LookMoveAt(point, std::move(onArrived), kGlideSeconds, moment);
 }
 
 // Whether the view shows her already, well inside the screen and clear of the bars at its edges.
@@ -199,7 +200,9 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
     // player holds it, under the bubble they were about to tap.
-    if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole);
+    // Nothing comes with it to hold the screen, so it waits for a hand at rest, and never moves the room under the
+    // next tap of a player at work.
+    if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole, {}, RestaurantCamera::Moment::AloneAtRest);
   } else if (guideRole) {
     gliding = storyId;
     // The words at a task's end answer what the player just did, and give them back the view that they had.
