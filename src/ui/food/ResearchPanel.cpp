@@ -513,12 +513,17 @@ void ResearchNoticePanel::OnHide() {
 }
 
 namespace {
-int queueingFrom = -1;  // the flavour stored as a dish began to be queued; -1 while none is
+struct Queued {
+  int from = -1;  // the flavour stored as a dish began to be queued; -1 while none is
+};
+int& QueueingFrom() { return engine::PerRun<Queued>().from; }
 }  // namespace
 
-ResearchNoticePanel::Queueing::Queueing() { queueingFrom = LevelManager::Instance().GetLevelScore(ScoreType::Recipe); }
+ResearchNoticePanel::Queueing::Queueing() {
+  QueueingFrom() = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
+}
 
-ResearchNoticePanel::Queueing::~Queueing() { queueingFrom = -1; }
+ResearchNoticePanel::Queueing::~Queueing() { QueueingFrom() = -1; }
 
 int ResearchNoticePanel::FlavourStillToShow() {
   // While the research panel is open, the dishes that it and the market over it bring wait for their cards, and go
@@ -528,8 +533,8 @@ int ResearchNoticePanel::FlavourStillToShow() {
   const Korvel::UIManager& panels = Korvel::UIManager::Instance();
   const auto shown = [](const auto& panel) { return panel && panel->GetNode().IsActiveInHierarchy(); };
   if (!shown(panels.FindUI<ResearchPanel>()) || !FoodManager::HasInstance()) return 0;
-  int sum =
-      queueingFrom < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - queueingFrom);
+  const int from = QueueingFrom();
+  int sum = from < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - from);
   for (const auto& result : FoodManager::Instance().FoodShowList()) {
     if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion) continue;
     if (const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId); row && !row->score.empty())

@@ -65,11 +65,14 @@ int HoldText(ScoreType type) {
 }
 
 // The level panel has stepped aside for a purchase made in the store opened over it.
+// Its wait to come back holds it: a wait that went with the panel (a scene's change) leaves it away no more.
 struct PanelAway {
   bool isAway = false;
+  Core::Timer::TimerRef comeBack;
 };
 
-bool& AwayForAPurchase() { return engine::PerRun<PanelAway>().isAway; }
+PanelAway& Away() { return engine::PerRun<PanelAway>(); }
+bool& AwayForAPurchase() { return Away().isAway; }
 
 }  // namespace
 
@@ -187,7 +190,10 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
-bool PlayerLevelPanel::IsAwayForAPurchase() { return AwayForAPurchase(); }
+bool PlayerLevelPanel::IsAwayForAPurchase() {
+  const Core::Timer::TimerRef& wait = Away().comeBack;
+  return AwayForAPurchase() && wait && wait->IsValid() && !wait->isRemoved();
+}
 
 void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
@@ -212,6 +218,7 @@ void PlayerLevelPanel::OnFacilityBought() {
                                                          _awayFor += kComeBackLook;
                                                          WaitToComeBack();
                                                        }});
+  Away().comeBack = _comeBack;
 }
 
 void PlayerLevelPanel::WaitToComeBack() {

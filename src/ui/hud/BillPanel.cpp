@@ -93,7 +93,10 @@ bool BillPanel::HasCashierFor(const Table& table) const {
   return false;
 }
 
-bool BillPanel::IsTooSoon(double pressedAt) const { return ArrivalGrace::IsUnseenBy(pressedAt, shownAt_); }
+// A tap whose press came before the receipt could be seen; a key (Esc on the close) is no such tap.
+bool BillPanel::IsTooSoon(double pressedAt) const {
+  return engine::Input::PointerWentUp() && ArrivalGrace::IsUnseenBy(pressedAt, shownAt_);
+}
 
 void BillPanel::OnHide() {
   // Closed without taking payment: the guests still want to pay, and without their bubble nobody could settle them.

@@ -19,6 +19,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/FunctionOpenId.h"
 #include "ui/tasks/TaskCell.h"
@@ -56,8 +57,11 @@ void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this,
 void TaskPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void TaskPanel::OnShow(const std::any&) {
-  // Rosa's lesson on the list need not ask for it to be opened.
-  GameData::Any()->SetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task), 1);
+  // Opened by the player's own hand, not on a lesson's lead: Rosa's lesson on the list need not ask for it to be
+  // opened.
+  if (!Core::GuideManager::Instance().isOpen()) {
+    GameData::Any()->SetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task), 1);
+  }
   if (!std::exchange(wasShown_, true)) {
     // Only now are the lists ready for a selection.
     normalList->Init(0, {this, &TaskPanel::OnItemRender});

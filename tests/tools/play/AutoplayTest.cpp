@@ -280,9 +280,9 @@ TEST(AutoplayTest, OutOfPlatesItTapsTheWashToItsEnd) {
   ASSERT_GE(started, 0) << output.str();
   ASSERT_GE(ended, 0) << output.str();
   // By itself the first sink washes up in 20 s; seven taps, a fifth of a second apart, do it in under two. Rosa's words
-  // as the wash starts, and a few seconds with the bar out of sight, come between; an errand to the store between
-  // taps costs more than those.
-  EXPECT_LT(ended - started, 12) << output.str();
+  // as the wash starts, a glide of the game's own that waits for the busy hand to rest, and a few seconds with the bar
+  // out of sight come between; an errand to the store between taps costs more than those.
+  EXPECT_LT(ended - started, 16) << output.str();
 }
 
 }  // namespace

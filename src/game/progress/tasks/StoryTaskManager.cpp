@@ -115,9 +115,10 @@ void StoryTaskManager::CheckAddStoryTask() {
   if (tasks.IsGetStoryTask()) {
     // Her words wait for the loading screen to go and the player's hand to rest, leave a breather, and let a lesson
     // that waits go first.
-    // Asked for by a tap on her bubble, they come as soon as she stands there.
+    // Asked for by a tap on her bubble, they come as soon as she stands there and the lesson or the stopped kitchen
+    // before them has had its turn, without waiting for a calm hand.
     const bool asked = IsStartAsked();
-    if (Launcher::Find() || (!asked && (!LessonPacer::MayTellStory() || !HandRest::MayTalk()))) return;
+    if (Launcher::Find() || !LessonPacer::MayTellStory() || (!asked && !HandRest::MayTalk())) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
