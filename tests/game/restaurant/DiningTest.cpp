@@ -33,21 +33,6 @@ class DiningTest : public RestaurantTest {
     playthrough.Tap(*play::FindTapPoint(name));
   }
 
-  // Serves the next order of a group of regulars who have a story to tell, and looks at their table as they eat.
-  engine::Shared<OrderForm> OfferAStory() {
-    const auto order = CookNextOrder();
-    const auto kind = order->GetCustomerGroup()->Config();
-    EXPECT_FALSE(kind->storyID.empty());
-    for (int i = 0; i < kind->storyLimit[0]; ++i) GameData::Instance().AddCustomerGroupConsumeCount(kind->id);
-    const_cast<Korvel::CustomerGroupConfig&>(*kind).storyPr[0] = 100;
-    KitchenManager::Instance().ServerOrder(order);
-    order->ServerFood(true);
-    AwaitOrderState(OrderState::Dining);
-    CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
-    Step(2);
-    return order;
-  }
-
   // Serves the order, and once its guests have eaten, taps their bill's bubble with their table in view.
   void OpenTheBill(const engine::Shared<OrderForm>& order) {
     KitchenManager::Instance().ServerOrder(order);
@@ -321,31 +306,6 @@ TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
 
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
   AwaitOrderState(OrderState::AwaitCheckout);
-}
-
-// A guest's story offered while a panel or Rosa's words cover the home screen waits for the player: the meal does not
-// end under the cover, and once the screen is clear the bubble stays a few seconds to be tapped.
-TEST_F(DiningTest, AGuestsStoryWaitsBehindACoverUntilThePlayerCanTapIt) {
-  const auto order = OfferAStory();
-  ASSERT_TRUE(play::FindTapPoint("PlotHudItem")) << "no story was offered";
-  Korvel::UIManager::Instance().Show("TaskPanel");
-  RunFor(order->GetCustomerGroup()->EatTime() + 2);
-  EXPECT_EQ(order->State(), OrderState::Dining) << "the meal ended under the panel";
-  Korvel::UIManager::Instance().Hide("TaskPanel");
-  RunFor(4);
-  EXPECT_TRUE(play::FindTapPoint("PlotHudItem")) << "the bubble went as the panel closed";
-  RunFor(2);
-  EXPECT_TRUE(play::FindShown("PlotHudItem").empty()) << "an untapped story holds the table";
-  AwaitOrderState(OrderState::AwaitCheckout);
-}
-
-// A screen that stays covered for a minute lets the meal end all the same, so that no table waits for ever.
-TEST_F(DiningTest, APanelLeftOpenHoldsAGuestsStoryOnlySoLong) {
-  const auto order = OfferAStory();
-  ASSERT_TRUE(play::FindTapPoint("PlotHudItem")) << "no story was offered";
-  Korvel::UIManager::Instance().Show("TaskPanel");
-  RunFor(60 + order->GetCustomerGroup()->EatTime() + 1);
-  EXPECT_EQ(order->State(), OrderState::AwaitCheckout) << "a panel left open kept the table";
 }
 
 // Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in the time

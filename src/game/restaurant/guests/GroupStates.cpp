@@ -1,11 +1,8 @@
 #include "game/restaurant/guests/GroupStates.h"
 
-#include <algorithm>
-
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/LevelRows.h"
 #include "engine/services/Random.h"
-#include "game/guide/LessonPacer.h"
 #include "game/managers/food/FoodData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/challenges/CheckpointMgr.h"
@@ -29,10 +26,6 @@ constexpr float kDoorSpacing = 0.5f;
 constexpr float kBriefWait = 1;
 constexpr float kCheckpointMealSeconds = 60;
 constexpr float kCheckStaffSeconds = 1.5f;  // how long each picked staff shows over the judges' table
-// A guest's story that is offered while a dialog or a panel covers the home screen is still there for this long once
-// the screen is clear, as the meal waits for it; a screen that stays covered holds the meal no longer than the second.
-constexpr float kStorySeenSeconds = 5;
-constexpr float kStoryHeldSeconds = 60;
 
 // What the restaurant's bonuses add to the speed of ordering at this table.
 float OrderingReduction(const Table& table) {
@@ -217,7 +210,6 @@ void GroupEatingState::DidEnter(State*) {
   const Table& table = *group->GetTable();
   _index = 0;
   _staffTime = 0;
-  _storyHeld = 0;
   if (table.IsCheck()) {
     const int picked = CheckpointMgr::Instance().GetStaffIdCount();
     _dayle = picked > 0 ? kCheckpointMealSeconds / static_cast<float>(picked) : kCheckpointMealSeconds;
@@ -275,10 +267,6 @@ void GroupEatingState::Update(float dt) {
   GroupBaseState::Update(dt);
   if (timeLeft_ > 0 && group->IsPloting()) return;
   timeLeft_ -= dt;
-  if (plotHudItem && _storyHeld < kStoryHeldSeconds && !LessonPacer::IsHomeCalm()) {
-    _storyHeld += dt;
-    timeLeft_ = std::max(timeLeft_, kStorySeenSeconds);
-  }
   if (group->GetTable()->IsCheck()) UpdateCheckStaff(dt);
   if (timeLeft_ > 0) return;
   SwitchAll(CustomerState::CustomerSeatState);

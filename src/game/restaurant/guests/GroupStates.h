@@ -134,7 +134,6 @@ class GroupEatingState : public GroupTimedState {
   float _dayle = 0;      // seconds between two staff
   float _staffTime = 0;  // seconds since the last one showed
   bool _isShowStaff = false;
-  float _storyHeld = 0;  // seconds that a covered screen has held the meal for its story's bubble
 };
 
 class GroupWaitBillState : public GroupBaseState {
