@@ -23,6 +23,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
@@ -30,6 +31,7 @@
 #include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
+#include "ui/hud/ProgressHudItems.h"
 
 namespace play {
 
@@ -64,6 +66,11 @@ constexpr std::array<std::string_view, 7> kBubbles = {
 };
 // The bars of work in progress, which a tap hurries.
 constexpr std::string_view kWorkBar = "hurry";
+// The words under the wash's bar, which hurry it as well.
+constexpr std::string_view kWashHurry = "SliderHudItem/hint";
+// The tag under the income that says what holds the gold up; a tap takes the view there.
+constexpr std::string_view kHoldUpTag = "HomePanel/stalled";
+constexpr float kGlideSeconds = 1;  // for the view to get there
 
 // The home screen's buttons that the errands start from, in turn. The floor switch is one once there are two floors.
 constexpr std::string_view kFloorSwitch = "floors/closed";
@@ -237,6 +244,7 @@ bool Autoplayer::OnHome(const Sight& sight) {
   for (std::string_view name : kBubbles) {
     if (const Sight::Spot* bubble = BubbleToTap(sight, name)) return TapBubble(*bubble), true;
   }
+  if (HurryTheWash(sight)) return true;
   if (BuyMore(sight) || MeetMerchant(sight) || ChangeFloor(sight) || FollowPin(sight) || LookAround(sight) ||
       VisitMailAndSignIn(sight) || VisitReviews(sight) || VisitGifts(sight) || VisitStreet(sight) ||
       VisitBonds(sight) || VisitMarket(sight) || PlayChallenges(sight) || VisitCommissions(sight) ||
@@ -328,6 +336,35 @@ bool Autoplayer::FollowTask(const Sight& sight) {
   return true;
 }
 
+bool Autoplayer::HurryTheWash(const Sight& sight) {
+  // Out of plates the kitchen stands still until the wash is over: a player who has started it taps it on to its end,
+  // as the words under its bar count the taps down, before going about anything else. The bar and its words both
+  // hurry it; whichever of them a tap reaches will do.
+  const Ref<KitchenManager> kitchen = KitchenManager::Find();
+  if (!kitchen || !kitchen->IsWashing() || !kitchen->IsDirtyHaveDishMax()) return false;
+  for (const Sight::Spot& spot : sight.spots) {
+    if (!spot.node || !(HasName(*spot.node, kWorkBar) || HasName(*spot.node, kWashHurry))) continue;
+    // Only the wash's bar has words under it.
+    const Ref<SliderHudItem> bar = spot.node->GetComponentInParent<SliderHudItem>();
+    const auto words = bar ? bar->GetNode().Find("hint") : nullptr;
+    if (!words || !words->IsActiveSelf()) continue;
+    isRoutineTap_ = true;
+    Tap(spot);
+    return true;
+  }
+  // With the bar out of sight, the tag under the income that says the gold waits on the sink takes the view there at
+  // a tap; else the player waits a moment for the bar. The wash ends by itself in any case.
+  const Sight::Spot* tag = kitchen->FullSinkInView() ? sight.Find(kHoldUpTag) : nullptr;
+  if (tag) {
+    isRoutineTap_ = true;
+    Tap(*tag);
+    playthrough_.Wait(kGlideSeconds);
+    return true;
+  }
+  playthrough_.Wait(kIdleSeconds);
+  return true;
+}
+
 bool Autoplayer::BuyMore(const Sight& sight) {
   // While the furnishings still hold the next level, a player who has just bought one takes the offer to buy more.
   const Sight::Spot* more = sight.Find(kBuyMore);
@@ -389,6 +426,7 @@ void Autoplayer::BeginErrand() {
   isTaskErrand_ = false;
   storeRegion_ = 0;
   storeSlides_ = 0;
+  taskSlides_ = 0;
   tried_.clear();
   isStreetTraining_ = false;
   BeginDetailWalk();

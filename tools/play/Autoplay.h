@@ -128,6 +128,8 @@ class Autoplayer {
   const Sight::Spot* BubbleToTap(const Sight& sight, std::string_view name);
   void TapBubble(const Sight::Spot& bubble);
   bool GoShopping(const Sight& sight);
+  // Out of plates, the wash under way is tapped on to its end.
+  bool HurryTheWash(const Sight& sight);
   // A purchase closes the store; the home screen then offers more for a few seconds while the gold buys more there.
   bool BuyMore(const Sight& sight);
   // Once decor no longer holds the next level, the errand to what still does, the first time at this level; else none.
@@ -157,6 +159,8 @@ class Autoplayer {
   bool Promote(const Sight& sight);
   // Claims each finished task once.
   bool ClaimTasks(const Sight& sight);
+  // Slides the list of tasks down towards a claim that it holds below the rows in sight.
+  bool SlideToAClaim(const Sight& sight);
   // The commissions and the talents (AutoplayCommissions.cpp): a look in now and then from the home screen, collecting
   // and sending on the list, staffing one job, the order books, and the talents whose cards have come in.
   bool VisitCommissions(const Sight& sight);
@@ -322,6 +326,7 @@ class Autoplayer {
   int storeVisit_ = 0;            // which region of the store the next visit looks at
   size_t storeRegion_ = 0;        // regions walked on this visit
   int storeSlides_ = 0;           // down the region's list; 0 before its tab is tapped
+  int taskSlides_ = 0;            // down the list of tasks, for a claim that stands lower than it shows
   std::optional<float> listTop_;  // where the list stood before the last slide
   double lastTaskTap_ = -1e9, lastShopping_ = -1e9, lastClaim_ = -1e9, lastReport_ = -1e9, lastPan_ = -1e9;
   double lastWorldTap_ = -1e9;

@@ -36,6 +36,7 @@ constexpr int kLevelUpsEach = 4;         // a detail panel: taps on one page's l
 constexpr int kMostDetailLooks = 240;    // and all the looks that its pages get on one errand
 constexpr double kMostSaving = 20 * 60;  // seconds of saving for a purchase before the gold goes elsewhere again
 constexpr int kMostSlides = 12;          // down one region's list of the store
+constexpr int kMostTaskSlides = 4;       // down the list of tasks on one visit
 constexpr float kStill = 0.001f;         // world units that a list moves by when it is at its end
 constexpr float kTabSeconds = 0.5f;      // for a tab's page to fill
 constexpr float kSettleStep = 0.1f;      // between looks at a sliding list
@@ -128,10 +129,11 @@ Ref<Node> AreaList() {
   return lists.empty() ? nullptr : lists[0];
 }
 
-// Lets the store's list come to rest: the buttons in a sliding list take no tap, only its cells do.
-void WaitUntilStill(Playthrough& playthrough) {
+// Lets a list come to rest, the store's unless told: the buttons in a sliding list take no tap, only its cells do.
+void WaitUntilStill(Playthrough& playthrough, std::string_view content = "StorePanel/areas/content") {
   for (int step = 0; step < kMostSettleSteps; ++step) {
-    const Ref<Node> list = AreaList();
+    const List<Ref<Node>> lists = FindShown(content);
+    const Ref<Node> list = lists.empty() ? nullptr : lists[0];
     if (!list) return;
     const float before = list->Position().y;
     playthrough.Wait(kSettleStep);
@@ -361,11 +363,11 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
     return nullptr;
   };
   if (const Sight::Spot* claim = claimable(sight)) return Tap(*claim), true;
-  // The task just claimed keeps its row, marked done, for a moment after its reward card; then the list settles, and
-  // the task that takes the row waits a moment more before it takes a tap. A player watches the list settle and reads
-  // the new row before deciding that nothing is left.
+  // The task just claimed keeps its row, marked done, while the panel is open; a moment after its reward card the list
+  // settles, and the next task of its group comes at the list's end. A player watches the list settle and reads it
+  // before deciding that nothing is left.
   const auto tasks = Korvel::UIManager::Instance().FindUI<TaskPanel>();
-  if (!tasks || !tasks->IsSettling()) return Close(sight);
+  if (!tasks || !tasks->IsSettling()) return SlideToAClaim(sight) || Close(sight);
   const auto isSettled = [&tasks] {
     const auto cells = tasks->GetNode().GetComponentsInChildren<TaskCell>();
     return !tasks->IsSettling() && std::ranges::none_of(cells, [](const auto& cell) { return cell->IsGoHeld(); });
@@ -375,7 +377,32 @@ bool Autoplayer::ClaimTasks(const Sight& sight) {
   const Sight settled = Sight::Look();
   if (settled.panel != sight.panel) return true;
   if (const Sight::Spot* claim = claimable(settled)) return Tap(*claim), true;
-  return Close(settled);
+  return SlideToAClaim(settled) || Close(settled);
+}
+
+bool Autoplayer::SlideToAClaim(const Sight& sight) {
+  // A claimed task keeps its row while the panel is open, so a claim lower down stays where it stood, under the last
+  // row in view. The Tasks button's dot brought the player here for every claim, and they slide down the list for one
+  // that it holds out of sight, rather than leave it for the next visit.
+  const auto tasks = Korvel::UIManager::Instance().FindUI<TaskPanel>();
+  if (!tasks || taskSlides_ >= kMostTaskSlides) return false;
+  const auto inSight = [&sight](const TaskManager::LiveTask& task) {
+    return std::ranges::any_of(sight.spots, [&](const Sight::Spot& spot) {
+      return spot.node && spot.panel == sight.panel && HasName(*spot.node, std::to_string(task->ID) + "/Rect/claim");
+    });
+  };
+  const bool waitsBelow = std::ranges::any_of(
+      tasks->Shown(), [&](const TaskManager::LiveTask& task) { return task->IsClaimable() && !inSight(task); });
+  if (!waitsBelow) return false;
+  for (const std::string_view list : {"TaskPanel/normalList", "TaskPanel/dailyList"}) {
+    const Sight::Spot* cell = SpotWithin(sight, list);
+    if (!cell) continue;
+    ++taskSlides_;
+    Drag(*cell, kScrollDown);
+    WaitUntilStill(playthrough_, fmt::format("{}/content", list));
+    return true;
+  }
+  return false;
 }
 
 bool Autoplayer::BrowseMenu(const Sight& sight) {

@@ -120,6 +120,10 @@ void Playthrough::Away(float hours) {
 }
 
 void Playthrough::Tap(Vec2 point) {
+  // A panel that holds the presses of its first moment, as a receipt does, is read before it is tapped.
+  if (const double since = Time::RealNow() - ArrivalGrace::LastHold(); since < ArrivalGrace::kAimSeconds) {
+    Wait(static_cast<float>(ArrivalGrace::kAimSeconds - since) + 0.02f);
+  }
   Input::Press(point);
   Step(kTapFrames);
   Input::Release(point);

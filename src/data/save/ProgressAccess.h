@@ -133,11 +133,17 @@ class ProgressAccess {
   // The page that the conversation of `storyId` had reached when it was last left open; 0 for any other.
   int GetPlotPage(int storyId) const {
     const IntList& open = Record().plotPage;
-    return open.Count() == 2 && open[0] == storyId ? open[1] : 0;
+    return open.Count() >= 2 && open[0] == storyId ? open[1] : 0;
+  }
+  // The words of that page, which find it again in a telling of the story that holds more pages or fewer than the one
+  // it was left in. 0 when not known, as in a save from before they were kept.
+  int GetPlotPageTalk(int storyId) const {
+    const IntList& open = Record().plotPage;
+    return open.Count() >= 3 && open[0] == storyId ? open[2] : 0;
   }
   // A story id of 0 says that no conversation is open.
-  void SetPlotPage(int storyId, int page) {
-    IntList open = storyId > 0 ? IntList{storyId, page} : IntList{};
+  void SetPlotPage(int storyId, int page, int talk = 0) {
+    IntList open = storyId > 0 ? IntList{storyId, page, talk} : IntList{};
     if (open != Record().plotPage) Store(Record().plotPage, std::move(open));
   }
 

@@ -132,7 +132,7 @@ class SerializationGameData : public Section<SerializationGameData> {
   int travelMerchantDayCount = 0;
   engine::Shared<MerchantVisitRecord> merchantVisit;  // null between visits
   SavedList<DiningTableRecord> diningTables;          // the tables that guests held
-  IntList plotPage;                                   // the conversation open, and the page it had reached
+  IntList plotPage;                                   // the conversation open, the page it had reached, its words
   int doneAlreadySaid = 0;                            // Rosa's remarks on a task done before she asked
   std::string restaurantTitle;
   int billNumber = 0;

@@ -3,7 +3,10 @@
 #include <string_view>
 
 #include "data/config/ConfigTables.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/progress/features/FunctionOpenId.h"
 
 namespace {
 
@@ -22,6 +25,30 @@ bool TheFirstPostIsTaken() {
 constexpr Goal kGoals[] = {
     {"StaffWorkPanel_btn_Assign", &TheFirstPostIsTaken},
 };
+
+bool TheTasksWereOpened() {
+  return GameData::Any()->GetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task)) != 0;
+}
+bool SomethingWasResearched() { return GameData::Instance().GetResearchCount() > 0; }
+
+// Lines of talk that ask for something the game can see done, by their step.
+struct Said {
+  int step;
+  bool (*done)();
+};
+
+constexpr Said kSaid[] = {
+    {1701, &TheTasksWereOpened},     // "Open Tasks and take a reward for each job done"
+    {201, &SomethingWasResearched},  // what inspiration is for: research
+    {202, &SomethingWasResearched},  // "Spend it on Research"
+};
+
+bool IsSaidAlready(int stepId) {
+  for (const Said& said : kSaid) {
+    if (said.step == stepId) return said.done();
+  }
+  return false;
+}
 
 const Goal* GoalOf(std::string_view target) {
   for (const Goal& goal : kGoals) {
@@ -42,4 +69,14 @@ bool GuideGoals::IsReached(const Korvel::GuideConfig& guide) {
     step = step->nextId > 0 ? steps[step->nextId] : decltype(step){};
   }
   return last && last->holds();
+}
+
+int GuideGoals::FirstStepToSay(int stepId) {
+  const auto& steps = game::cfg().GuideStepConfig();
+  auto step = steps[stepId];
+  for (int left = steps.DataList().Count(); step && left > 0; --left) {
+    if (!IsSaidAlready(step->id)) return step->id;
+    step = step->nextId > 0 ? steps[step->nextId] : decltype(step){};
+  }
+  return step ? step->id : 0;
 }

@@ -19,7 +19,6 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/input/HandRest.h"
 #include "ui/guide/ParallelGuides.h"
-#include "ui/hud/bubbles/BubbleLayout.h"
 
 namespace {
 
@@ -93,14 +92,8 @@ bool LessonPacer::IsHomeCalm() {
 bool LessonPacer::IsSinkWaitingOnThePlayer() {
   // Asked on every frame while words wait: the staff list is looked at only once a sink in view is full.
   const auto kitchen = KitchenManager::Find();
-  if (!kitchen || kitchen->IsWashing()) return false;
-  const bool fullInView =
-      std::ranges::any_of(std::array{FloorType::FirstFloor, FloorType::SecondFloor}, [&](FloorType floor) {
-        // A floor out of sight says nothing of its sink: its words would wait on what the player cannot see.
-        const auto sink = kitchen->GetWashSink(floor);
-        return sink && kitchen->IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode());
-      });
-  return fullInView && StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty();
+  if (!kitchen || kitchen->IsWashing() || !kitchen->FullSinkInView()) return false;
+  return StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty();
 }
 
 bool LessonPacer::MayBegin(double dueSince) {

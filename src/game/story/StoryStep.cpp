@@ -188,7 +188,8 @@ void StoryCameraMove::OnEnter() {
     case EStepCameraMoveType::targetPos: point = {cameraMoveConfig->movePos[0], cameraMoveConfig->movePos[1], 0}; break;
     default: return;
   }
-  CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(point, {}, kCameraGlideSeconds);
+  CameraController::Instance().CurrentVirtualCamera()->LookMoveAt(point, {}, kCameraGlideSeconds,
+                                                                  RestaurantCamera::Moment::WithTheScene);
 }
 
 void StoryCameraMove::OnExit() { game::event().Send(EventId::StoryMoveSignal); }

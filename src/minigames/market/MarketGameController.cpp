@@ -107,15 +107,18 @@ void MarketGameController::SetMarketCurExp(int value) {
   const auto cfg = SuperLevelCfg();
   if (!cfg || value < cfg->exp) {
     marketCurExp = value;
-  } else {
-    marketCurExp = value - cfg->exp;
-    SetLevel(Level() + 1);
-    gridIds.clear();
-    gridCount = 0;
-    GridCount();
-    game::event().Send(MsgType::MarketLevelUp);
+    GameData::Instance().SetMarketCurExp(marketCurExp);
+    return;
   }
+  // The save holds the new level's experience before anyone hears of the level: a screen that reads it then (the
+  // research panel under the market does) would show the old level's count against the new level's need.
+  marketCurExp = value - cfg->exp;
   GameData::Instance().SetMarketCurExp(marketCurExp);
+  SetLevel(Level() + 1);
+  gridIds.clear();
+  gridCount = 0;
+  GridCount();
+  game::event().Send(MsgType::MarketLevelUp);
 }
 
 void MarketGameController::AddMarketExp() { SetMarketCurExp(marketCurExp + MarketGameGlobal::Instance().AddMarketExp); }
@@ -265,6 +268,21 @@ bool MarketGameController::IsResearchCapReached() {
     capped = true;
   }
   return capped;
+}
+
+bool MarketGameController::MayPayResearch(int commodityId) {
+  GameDataHelp& tables = GameDataHelp::Instance();
+  const auto row = tables.GetCommodityConfigById(commodityId);
+  if (!row) return false;
+  const bool drink = row->name == 1;
+  for (int i = 0; i < row->getItem.Count(); ++i) {
+    const int rewardId = row->getItem[i];
+    const auto reward = tables.GetSupermarketConfigById(rewardId);
+    if (!reward || !IsResearchItem(reward->getItem)) continue;
+    if (!row->getweight.HasIndex(i) || row->getweight[i] <= 0) continue;
+    if (drink ? DrinkNum() != 0 : GetLimitMax(rewardId) != 0) return true;
+  }
+  return false;
 }
 
 void MarketGameController::RestCraftMap() {

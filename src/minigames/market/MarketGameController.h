@@ -97,6 +97,9 @@ class MarketGameController : public Korvel::ComponentSingleton<MarketGameControl
   // The research item the market screen counts, and whether every reward row paying it is used up for the day.
   static bool IsResearchItem(int itemId);
   bool IsResearchCapReached();
+  // Whether a clear of that good may pay the research item today: one of its rewards pays it, has a weight, and is
+  // not used up, as a clear draws them.
+  bool MayPayResearch(int commodityId);
   void SetLimitMax(int rewardId);
   // The day's reset: every reward's cap anew, and the drinks.
   void RestCraftMap();

@@ -17,6 +17,7 @@ void MarketUIItem::Describe(engine::Type<MarketUIItem>& type) {
       .Field("iconImg", &MarketUIItem::iconImg)
       .Field("anim", &MarketUIItem::anim)
       .Field("showEffect", &MarketUIItem::showEffect)
+      .Field("ideaBadge", &MarketUIItem::ideaBadge)
       .Action("OnShowIcon", &MarketUIItem::OnShowIcon)
       .Action("OnMarketCheckMatch", &MarketUIItem::OnMarketCheckMatch);
 }
@@ -30,6 +31,7 @@ void MarketUIItem::RefreshUI() {
   if (!iconImg) iconImg = GetComponentInChildren<engine::Image>(true);
   if (!itemData) {
     if (iconImg) iconImg->SetSprite({});
+    if (ideaBadge) ideaBadge->SetActive(false);
     ShowEffect({});
     return;
   }
@@ -40,6 +42,7 @@ void MarketUIItem::RefreshUI() {
   const auto row = GameDataHelp::Instance().GetCommodityConfigById(itemData->id);
   ShowGood(row ? row->icon : std::string(), row ? row->precious : std::string());
   const auto controller = MarketGameController::Find();
+  if (ideaBadge) ideaBadge->SetActive(row && controller && controller->MayPayResearch(itemData->id));
   if (controller && controller->DragData == itemData && iconImg) {
     iconImg->GetNode().SetActive(false);
     if (gameObjEff) gameObjEff->SetActive(false);
@@ -52,6 +55,7 @@ void MarketUIItem::ShowGood(const std::string& icon, const std::string& effect) 
     iconImg->GetNode().SetActive(!icon.empty());
     if (!icon.empty()) EngineEx::SetSprite(iconImg, icon);
   }
+  if (ideaBadge && icon.empty()) ideaBadge->SetActive(false);
   ShowEffect(icon.empty() || !showEffect ? std::string() : effect);
 }
 

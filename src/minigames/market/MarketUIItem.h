@@ -49,6 +49,8 @@ class MarketUIItem : public engine::Component {
   void ShowEffect(const std::string& path);
 
   engine::Ref<engine::Image> iconImg;
+  // A bulb on a good whose clear may bring inspiration today.
+  engine::Ref<engine::Node> ideaBadge;
   engine::Ref<engine::Node> gameObjEff;  // the precious good's effect, made from `effectPath`
   std::string effectPath;
   engine::Ref<engine::ClipPlayer> anim;

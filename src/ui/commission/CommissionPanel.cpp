@@ -1,7 +1,12 @@
 #include "ui/commission/CommissionPanel.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,6 +17,7 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/TimeTool.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "online/GameTime.h"
 #include "ui/commission/CommissionCell.h"
 #include "ui/commission/CommissionPrivilegePanel.h"
@@ -20,6 +26,8 @@
 namespace {
 
 int64_t NowSeconds() { return GameTime::GetCurrentTime() / 1000; }
+
+constexpr int kComeAtLevelText = 2094032, kComeAtRenewalText = 2094033;
 
 }  // namespace
 
@@ -31,6 +39,7 @@ void CommissionPanel::Describe(engine::Type<CommissionPanel>& type) {
       .Required("refreshText", &Self::refreshText)
       .Required("closedText", &Self::closedText)
       .Required("freeText", &Self::freeText)
+      .Field("noneText", &Self::noneText)
       .Required("freeButton", &Self::freeButton)
       .Required("payButton", &Self::payButton)
       .Required("payButtonPress", &Self::payButtonPress)
@@ -80,6 +89,12 @@ void CommissionPanel::RefreshUI() {
   shown_ = CommissionMgr::Instance().GetCommissionList();
   // A job collected or sent leaves the list where the player had scrolled it.
   taskList->SetCount(shown_.Count(), /*resetPosition=*/false);
+  if (noneText) {
+    const int first = CommissionMgr::FirstUnlockLevel();
+    noneText->SetText(first > LevelManager::Instance().PlayerLevel() && first < std::numeric_limits<int>::max()
+                          ? engine::Format(Korvel::LocalizationManager::GetString(kComeAtLevelText), first)
+                          : Korvel::LocalizationManager::GetString(kComeAtRenewalText));
+  }
   RefreshButtons();
 }
 

@@ -36,6 +36,8 @@ class CommissionPanel : public Korvel::BaseUI {
 
   engine::Ref<engine::ListView> taskList;
   engine::Ref<engine::Label> countdownText, refreshText, closedText, freeText;
+  // What an empty list says: the level that brings the first jobs, or that new ones come with the renewal.
+  engine::Ref<engine::Label> noneText;
   engine::Ref<engine::Node> freeButton, payButton;
   engine::Ref<engine::Button> payButtonPress;
   engine::Ref<engine::Image> payButtonFace;

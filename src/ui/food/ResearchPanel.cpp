@@ -1,6 +1,7 @@
 #include "ui/food/ResearchPanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/config/ConfigMgr.h"
 #include "data/config/ConfigTables.h"
@@ -213,8 +214,12 @@ FoodManager::ResearchFoodResult ResearchPanel::ResearchOne() {
   FoodManager& book = FoodManager::Instance();
   const int done = save.GetResearchNum();
   const engine::List<int> fixed = MarketConstant(kFixedResearchesRow);
-  const auto result = done < fixed.Count() ? book.ResearchOneFood(fixed[done], 0) : book.RateFood();
-  book.FoodShowList().push_back(result);
+  const auto result = [&] {
+    const ResearchNoticePanel::Queueing queueing;
+    auto researched = done < fixed.Count() ? book.ResearchOneFood(fixed[done], 0) : book.RateFood();
+    book.FoodShowList().push_back(researched);
+    return researched;
+  }();
   save.SetResearchNum(done + 1);
   save.AddResearchCount(1);
   Analytics::game_research(result.foodId, save.GetResearchCount());
@@ -289,9 +294,12 @@ namespace {
 
 // Dishes that a story brought, waiting for the home screen, and the food stories that follow their cards.
 struct HeldReveals {
+  struct Dish {
+    FoodManager::ResearchFoodResult result;
+    int taskText = 0;  // the task whose reward the dish is
+  };
   int holds = 0;
-  int taskText = 0;  // the task whose reward the held dishes are
-  engine::List<FoodManager::ResearchFoodResult> results;
+  engine::List<Dish> results;
   engine::List<FoodStoryMgr::TypeRow> stories;
 };
 
@@ -299,16 +307,18 @@ HeldReveals& Held() { return engine::PerRun<HeldReveals>(); }
 
 }  // namespace
 
-ResearchNoticePanel::Hold::Hold(int taskText) : queued_(FoodManager::Instance().FoodShowList().Count()) {
+ResearchNoticePanel::Hold::Hold(int taskText)
+    : queued_(FoodManager::Instance().FoodShowList().Count()), taskText_(taskText) {
   ++Held().holds;
-  if (taskText != 0) Held().taskText = taskText;
 }
 
 ResearchNoticePanel::Hold::~Hold() {
   --Held().holds;
+  // Each dish keeps the name of the task that gave it: a task claimed later, whose card comes first or that gave no
+  // dish at all, does not take it over.
   auto& queue = FoodManager::Instance().FoodShowList();
   while (queue.Count() > queued_) {
-    Held().results.push_back(queue[queued_]);
+    Held().results.push_back({queue[queued_], taskText_});
     queue.RemoveAt(queued_);
   }
 }
@@ -328,9 +338,13 @@ bool ResearchNoticePanel::ShowHeld() {
   HeldReveals& held = Held();
   if (held.holds > 0 || !Korvel::UIManager::Find()) return false;
   if (!held.results.empty()) {
+    // One card for each task's dishes, which it names; the next task's come on a card of their own.
     auto& queue = FoodManager::Instance().FoodShowList();
-    for (const auto& result : std::exchange(held.results, {})) queue.push_back(result);
-    const int task = std::exchange(held.taskText, 0);
+    const int task = held.results[0].taskText;
+    while (!held.results.empty() && held.results[0].taskText == task) {
+      queue.push_back(held.results[0].result);
+      held.results.RemoveAt(0);
+    }
     Korvel::UIManager::Instance().Show<ResearchNoticePanel>({.param = TaskReward{task}});
     return true;
   }
@@ -483,11 +497,49 @@ void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& resu
 
 void ResearchNoticePanel::OnHidePanel() {
   if (!FoodManager::Instance().FoodShowList().empty()) return ShowNext();
+  const int sum = std::exchange(scoreSum_, 0);  // from here the card tells it
   Hide();
   // The story of a dish that a story handed over follows its card.
   if (!Held().stories.empty()) ShowHeld();
-  if (scoreSum_ <= 0) return;
+  if (sum <= 0) return;
   const int score = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
-  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - scoreSum_, scoreSum_,
-                                                        GetNode().Position());
+  LevelManager::Instance().OnOpenPlayerLevelDetailPanel(ScoreType::Recipe, score - sum, sum, GetNode().Position());
+}
+
+// Put away without its card, as a screen that closes every panel does: nothing is left to tell.
+void ResearchNoticePanel::OnHide() {
+  scoreSum_ = 0;
+  BaseUI::OnHide();
+}
+
+namespace {
+struct Queued {
+  int from = -1;  // the flavour stored as a dish began to be queued; -1 while none is
+};
+int& QueueingFrom() { return engine::PerRun<Queued>().from; }
+}  // namespace
+
+ResearchNoticePanel::Queueing::Queueing() {
+  QueueingFrom() = LevelManager::Instance().GetLevelScore(ScoreType::Recipe);
+}
+
+ResearchNoticePanel::Queueing::~Queueing() { QueueingFrom() = -1; }
+
+int ResearchNoticePanel::FlavourStillToShow() {
+  // While the research panel is open, the dishes that it and the market over it bring wait for their cards, and go
+  // with the panel. Dishes that come another way (a match in a market opened from home, a task) may wait long for a
+  // calm moment: those are counted at once, as before.
+  if (!Korvel::UIManager::Find()) return 0;
+  const Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  const auto shown = [](const auto& panel) { return panel && panel->GetNode().IsActiveInHierarchy(); };
+  if (!shown(panels.FindUI<ResearchPanel>()) || !FoodManager::HasInstance()) return 0;
+  const int from = QueueingFrom();
+  int sum = from < 0 ? 0 : std::max(0, LevelManager::Instance().GetLevelScore(ScoreType::Recipe) - from);
+  for (const auto& result : FoodManager::Instance().FoodShowList()) {
+    if (result.type != FoodManager::ResearchFoodResult::ResultType::NoConversion) continue;
+    if (const auto row = GameDataHelp::Instance().GetFoodConfigById(result.foodId); row && !row->score.empty())
+      sum += row->score[0];
+  }
+  if (const auto notice = panels.FindUI<ResearchNoticePanel>(); shown(notice)) sum += notice->scoreSum_;
+  return sum;
 }

@@ -86,7 +86,8 @@ class ResearchNoticePanel : public Korvel::BaseUI {
     Hold& operator=(const Hold&) = delete;
 
    private:
-    int queued_;  // the results that waited already, which are not this hold's
+    int queued_;    // the results that waited already, which are not this hold's
+    int taskText_;  // the task that the dishes of this hold are the reward of, or 0
   };
   static bool IsHolding();
   // The food story of a dish that came while a hold lived: it follows the dish's card.
@@ -99,7 +100,21 @@ class ResearchNoticePanel : public Korvel::BaseUI {
     int taskText = 0;
   };
 
+  // The flavour of new dishes that is stored already and whose score card is still to come: the dishes that wait to be
+  // shown, and those that an open notice has shown. The top bar counts it once the card does.
+  static int FlavourStillToShow();
+  // While one lives, a dish is researched and then queued for its card: the flavour that it stores meanwhile is the
+  // card's to tell, too.
+  class Queueing {
+   public:
+    Queueing();
+    ~Queueing();
+    Queueing(const Queueing&) = delete;
+    Queueing& operator=(const Queueing&) = delete;
+  };
+
   void OnShow(const std::any&) override;
+  void OnHide() override;
   void OnHidePanel();
   // Shows every result that still waits on one card, with what each brought, and closes the notice.
   void OnShowAll();

@@ -193,9 +193,10 @@ void GuideView::DoneStep() {
 
 void GuideView::OnTapBtnScreen() {
   // A finger that went down as the words came was aimed at what stood there before: it does not go on past them.
+  // The press is held, and says so: a tap that seemed to do nothing would be tried again, or thought lost.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
-  if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return;
-  if (cameByThemselves && ArrivalGrace::IsUnseenBy(pressedAt, wordsShownAt)) return;
+  if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return ShowBlockedHint(false);
+  if (cameByThemselves && ArrivalGrace::IsUnseenBy(pressedAt, wordsShownAt)) return ShowBlockedHint(false);
   if (IsCurrentStep()) step->DoneStep();
 }
 
@@ -216,7 +217,10 @@ void GuideView::OnBlockedTap() {
   if (GuideStep& pending = GuideManager::Instance().Step(); pending.IsWaiting() && pending.ui.Get() == this) {
     return pending.ShowNow();
   }
-  const bool points = IsCurrentStep() && target() && fingerManager && fingerManager->GetNode().IsActiveSelf();
+  ShowBlockedHint(IsCurrentStep() && target() && fingerManager && fingerManager->GetNode().IsActiveSelf());
+}
+
+void GuideView::ShowBlockedHint(bool points) {
   blockedText->SetText(Korvel::LocalizationManager::GetString(points ? kPointsText : kSpeaksText));
   blockedHint->SetActive(true);
   engine::Tweens::Kill(*blockedHint);

@@ -275,6 +275,8 @@ class GuideView : public engine::Component {
   void Reset();
   // A tap that the overlay kept from the game: it says why, so that a held tap never looks like a dead game.
   void OnBlockedTap();
+  // Says why a tap was held: she points at where to tap, or she is speaking.
+  void ShowBlockedHint(bool points);
   // Whether its Skip or Later shows: the way out that the screen offers while it does.
   bool OffersAWayOut() const {
     return (btnSkip && btnSkip->IsActiveInHierarchy()) || (btnCloseGuide && btnCloseGuide->IsActiveInHierarchy());

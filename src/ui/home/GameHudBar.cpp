@@ -37,6 +37,7 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/PraiseManager.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/home/LevelPanels.h"
 #include "ui/hud/HudPanel.h"
 #include "ui/hud/bubbles/BubbleRole.h"
@@ -70,6 +71,15 @@ std::optional<ScoreType> FurthestBehind() {
 
 bool LeadSeen(int lead) { return GameData::FlagData()->IsFlag(FlagDefine::TopBarLesson, lead); }
 
+// A score as the player has been told of it: the flavour of a new dish is stored as it is researched, but told by the
+// dish's card and then by the score card after it. Counted before, the pill read "43/60" over a card that rolled on
+// from 30.
+int CountedScore(ScoreType type) {
+  const int score = LevelScoreOf(type);
+  if (type != ScoreType::Recipe) return score;
+  return score - std::clamp(ResearchNoticePanel::FlavourStillToShow(), 0, std::max(score, 0));
+}
+
 }  // namespace
 
 void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
@@ -94,6 +104,8 @@ void GameHudBar::Describe(engine::Type<GameHudBar>& type) {
       .Field("gainAnim", &GameHudBar::gainAnim)
       .Field("spentText", &GameHudBar::spentText)
       .Field("spentAnim", &GameHudBar::spentAnim)
+      .Field("diamondSpentText", &GameHudBar::diamondSpentText)
+      .Field("diamondSpentAnim", &GameHudBar::diamondSpentAnim)
       .Field("kindIcons", &GameHudBar::kindIcons)
       .Field("lead", &GameHudBar::lead)
       .Field("leadText", &GameHudBar::leadText)
@@ -125,13 +137,15 @@ void GameHudBar::OnEnable() {
   enabledAt_ = engine::Time::Now();
   if (gainAnim) gainAnim->GetNode().SetActive(false);
   if (spentAnim) spentAnim->GetNode().SetActive(false);
+  if (diamondSpentAnim) diamondSpentAnim->GetNode().SetActive(false);
   if (lead) lead->SetActive(false);
   RefreshUI();
   Core::Event::EventManager& events = game::event();
   events.Add(this, MsgType::PlayerLevelChange, {this, &GameHudBar::RefreshPlayerLevel});
   events.Add(this, MsgType::PlayerExpChange, {this, &GameHudBar::OnExpChange});
   events.Add(this, MsgType::PlayerScoreChange, {this, &GameHudBar::OnScoreChange});
-  events.Add(this, MsgType::LevelCardScoreShown, {this, &GameHudBar::ShowHolder});  // it follows the card's roll
+  // The pill follows the card's roll; a card's first number may also tell a gain that waited for it.
+  events.Add(this, MsgType::LevelCardScoreShown, {this, &GameHudBar::OnCardScoreShown});
   events.Add(this, MsgType::GoldChange, {this, &GameHudBar::OnGoldChange});
   events.Add(this, MsgType::DiamondChange, {this, &GameHudBar::OnDiamondChange});
   events.Add(this, MsgType::PraiseChange, {this, &GameHudBar::RefreshPraise});
@@ -246,7 +260,7 @@ void GameHudBar::ShowHolder() {
     EngineEx::SetSprite(holdsIcon, kindIcons[static_cast<int>(type) - 1]);
   // While the level's score card rolls a gain of this score up, the pill reads the card's number, never one ahead.
   const auto card = Korvel::UIManager::Instance().FindUI<PlayerLevelDetailPanel>();
-  const int score = (card ? card->ShownScore(type) : std::nullopt).value_or(LevelScoreOf(type));
+  const int score = (card ? card->ShownScore(type) : std::nullopt).value_or(CountedScore(type));
   // The words name the score beside its icon: the icon alone was read as the level's own count.
   const std::string kind = engine::Texts::Get(kScoreKindText[static_cast<int>(type) - 1]);
   holdsText->SetText(engine::Format(engine::Texts::Get(kScoreText), kind, score, mark));
@@ -292,8 +306,9 @@ void GameHudBar::EndLead() {
 }
 
 void GameHudBar::KeepScores() {
+  stillToShow_ = ResearchNoticePanel::FlavourStillToShow();
   for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff})
-    scores_[static_cast<int>(type) - 1] = LevelScoreOf(type);
+    scores_[static_cast<int>(type) - 1] = CountedScore(type);
 }
 
 // What was added rises beside the pill that names the score, in the colour of gains, and the score's icon and the star
@@ -324,11 +339,13 @@ void GameHudBar::OnLanguageChange() {
   OnScoreChange();
 }
 
+void GameHudBar::OnCardScoreShown() { OnScoreChange(); }
+
 void GameHudBar::OnScoreChange() {
   // The score that grew the most is the one to name.
   std::optional<std::pair<ScoreType, int>> grown;
   for (const ScoreType type : {ScoreType::Decor, ScoreType::Recipe, ScoreType::Staff}) {
-    const int gain = LevelScoreOf(type) - scores_[static_cast<int>(type) - 1];
+    const int gain = CountedScore(type) - scores_[static_cast<int>(type) - 1];
     if (gain > 0 && (!grown || gain > grown->second)) grown = std::pair{type, gain};
   }
   KeepScores();
@@ -340,6 +357,13 @@ void GameHudBar::OnScoreChange() {
 // word, such as a new dish's: the bar shows what is stored by the end of the frame, never the count of a level gone.
 // While icons fly in, it shows them arrive and catches up with their last.
 void GameHudBar::LateUpdate() {
+  // Flavour that waited for its card is counted with the card (which tells the pill itself), or once its dishes are
+  // dropped unshown, as a research panel that closes drops them: then without a gain, as nothing told of it.
+  if (const int still = ResearchNoticePanel::FlavourStillToShow(); still != stillToShow_) {
+    stillToShow_ = still;
+    KeepScores();
+    ShowHolder();
+  }
   RefreshLead();
   // Once a grown score has been named long enough, the pill goes back to what holds the level back.
   if (focus_ && engine::Time::Now() >= focusUntil_) {
@@ -387,23 +411,29 @@ void GameHudBar::OnGoldChange(engine::Vec3 position, int code) {
     return;
   }
   const int gold = GameData::Instance().GetGold();
-  // A spend is seen to go: the price drops away under the gold, and the gold counts down to what is left.
-  if (const int spent = goldText->Target() - gold; spent > 0) {
-    goldText->CountDown(gold);
-    if (!spentText || !spentAnim) return;
-    spentText->SetText("-" + UtilTool::GetGoldStr(spent, /*isCost=*/true));
-    spentAnim->GetNode().SetActive(true);
-    spentAnim->Restart();
-    game::timer().Cancel(spentTimer_);
-    spentTimer_ =
-        game::timer().Once(this, spentAnim->Length(), {this, [this] { spentAnim->GetNode().SetActive(false); }});
-    return;
-  }
-  FlyTo(*goldText, gold, position, code);
+  if (!ShowSpent(*goldText, gold, spentText, spentAnim, spentTimer_)) FlyTo(*goldText, gold, position, code);
+}
+
+// A spend is seen to go: the price drops away under the counter, and the counter counts down to what is left. Gold
+// and diamonds go alike, so that a one-tap purchase never passes unseen.
+bool GameHudBar::ShowSpent(RollAndFly& counter, int now, engine::Ref<engine::Label> text,
+                           engine::Ref<engine::ClipPlayer> anim, Core::Timer::TimerRef& timer) {
+  const int spent = counter.Target() - now;
+  if (spent <= 0) return false;
+  counter.CountDown(now);
+  if (!text || !anim) return true;
+  text->SetText("-" + UtilTool::GetGoldStr(spent, /*isCost=*/true));
+  anim->GetNode().SetActive(true);
+  anim->Restart();
+  game::timer().Cancel(timer);
+  timer = game::timer().Once(this, anim->Length(), {this, [anim] { anim->GetNode().SetActive(false); }});
+  return true;
 }
 
 void GameHudBar::OnDiamondChange(engine::Vec3 position, int code) {
-  FlyTo(*diamondText, GameData::Instance().GetDiamond(), position, code);
+  const int diamonds = GameData::Instance().GetDiamond();
+  if (!ShowSpent(*diamondText, diamonds, diamondSpentText, diamondSpentAnim, diamondSpentTimer_))
+    FlyTo(*diamondText, diamonds, position, code);
 }
 
 void GameHudBar::OnPraiseRoll(engine::Vec3 position, int count) {

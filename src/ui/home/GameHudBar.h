@@ -65,9 +65,13 @@ class GameHudBar : public engine::Component {
   void FlyTo(RollAndFly& counter, int amount, engine::Vec3 position, int code) const;
   void OnGoldChange(engine::Vec3 position, int code);
   void OnDiamondChange(engine::Vec3 position, int code);
+  // A drop of a counter: the counter counts down to `now` and the drop pops out under it. False when nothing dropped.
+  bool ShowSpent(RollAndFly& counter, int now, engine::Ref<engine::Label> text, engine::Ref<engine::ClipPlayer> anim,
+                 Core::Timer::TimerRef& timer);
   void OnPraiseRoll(engine::Vec3 position, int count);
   void OnExpChange(engine::Vec3 position, int gained);
   void OnScoreChange();
+  void OnCardScoreShown();
   // A score that has just grown: the pill names it for a while, with what was added rising beside it.
   void ShowGain(ScoreType type, int gain);
   // The scores as the bar last saw them, to tell which grew.
@@ -96,11 +100,14 @@ class GameHudBar : public engine::Component {
   engine::Ref<engine::ClipPlayer> gainAnim;
   engine::Ref<engine::Label> spentText;  // under the gold: what a purchase has just taken
   engine::Ref<engine::ClipPlayer> spentAnim;
+  engine::Ref<engine::Label> diamondSpentText;  // and under the diamonds
+  engine::Ref<engine::ClipPlayer> diamondSpentAnim;
   engine::List<std::string> kindIcons;  // the decor, recipe and staff scores, and experience
   engine::Ref<engine::Node> lead;       // the note under the pill
   engine::Ref<engine::Label> leadText;
   int shownLevel_ = 0, shownExp_ = 0;  // the experience that the bar shows
   std::array<int, 3> scores_{};        // decor, recipes, staff as last seen
+  int stillToShow_ = 0;                // the flavour that waited for its card then
   std::optional<ScoreType> focus_;     // the score that grew last, which the pill names until `focusUntil_`
   double focusUntil_ = 0;
   static constexpr int kNoMeaning = -2;  // not yet shown
@@ -111,6 +118,7 @@ class GameHudBar : public engine::Component {
   double enabledAt_ = 0, meaningAt_ = 0;  // when the bar was enabled, and when the pill took its meaning
   Core::Timer::TimerRef gainTimer_;       // puts the "+N" away once its clip has played
   Core::Timer::TimerRef spentTimer_;      // and the "-N" under the gold
+  Core::Timer::TimerRef diamondSpentTimer_;
 };
 
 // Shows or hides buttons by whether their features are open.

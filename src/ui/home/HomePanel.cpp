@@ -298,9 +298,11 @@ void HomePanel::OnStoryTaskItemAdd(engine::Vec3 position, int itemId, int count)
 void HomePanel::OnFacility() { Panels().Show<StorePanel>(); }
 
 void HomePanel::OnIncome() {
-  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051, kStaffAloneText = 2147052;
+  constexpr int kIncomeText = 2147013, kAwayRateText = 2147051, kStaffAloneText = 2147052, kWindowText = 2147060;
   std::string tip = engine::Format(Korvel::LocalizationManager::GetString(kIncomeText),
                                    UtilTool::GetGoldStr(GameWorld::Instance().UnitIncome()));
+  // The figure averages a window of minutes that starts again every ten: the tip says why it can jump.
+  tip += "\n" + Korvel::LocalizationManager::GetString(kWindowText);
   // The staff serve as well while the player is on the street as at home, but the player's own taps on bills, dishes
   // and brooms are missed there: the rate earned with them falls back on the way home, and the tip says why.
   if (FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Street)) {

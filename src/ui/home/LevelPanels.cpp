@@ -8,6 +8,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
@@ -31,6 +32,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
+#include "ui/growth/store/StoreBuyMore.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 
@@ -61,6 +63,16 @@ int HoldText(ScoreType type) {
   }
   return 0;
 }
+
+// The level panel has stepped aside for a purchase made in the store opened over it.
+// Its wait to come back holds it: a wait that went with the panel (a scene's change) leaves it away no more.
+struct PanelAway {
+  bool isAway = false;
+  Core::Timer::TimerRef comeBack;
+};
+
+PanelAway& Away() { return engine::PerRun<PanelAway>(); }
+bool& AwayForAPurchase() { return Away().isAway; }
 
 }  // namespace
 
@@ -178,9 +190,15 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
+bool PlayerLevelPanel::IsAwayForAPurchase() {
+  const Core::Timer::TimerRef& wait = Away().comeBack;
+  return AwayForAPurchase() && wait && wait->IsValid() && !wait->isRemoved();
+}
+
 void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
   game::timer().Cancel(_comeBack);
+  AwayForAPurchase() = false;
   game::event().Add(this, MsgType::FacilityUnlock,
                     {this, [this](engine::Shared<FacilityData>) { OnFacilityBought(); }});
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
@@ -193,21 +211,27 @@ void PlayerLevelPanel::OnEnable() {
 void PlayerLevelPanel::OnFacilityBought() {
   if (!Korvel::UIManager::Instance().FindUI<StorePanel>()) return;
   Hide();
+  AwayForAPurchase() = true;
   _awayFor = 0;
   _revealedFor = 0;
   _comeBack = game::timer().Loop(this, kComeBackLook, {this, [this] {
                                                          _awayFor += kComeBackLook;
                                                          WaitToComeBack();
                                                        }});
+  Away().comeBack = _comeBack;
 }
 
 void PlayerLevelPanel::WaitToComeBack() {
-  const auto stop = [this] { game::timer().Cancel(_comeBack); };
+  const auto stop = [this] {
+    game::timer().Cancel(_comeBack);
+    AwayForAPurchase() = false;
+  };
   // The player has gone on to another panel, or waited long: the panel stays away.
   if (_awayFor > kLongestAwaySeconds || Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1) return stop();
   const auto camera = CameraController::Instance().CurrentVirtualCamera();
   const bool viewMoves = camera && (camera->IsGliding() || camera->HasHeldGlide());
-  if (viewMoves || !CameraController::Instance().IsFacilityUnlockOver()) return;
+  // The store that comes back by itself brings the panel with it.
+  if (viewMoves || !CameraController::Instance().IsFacilityUnlockOver() || StoreBuyMore::BringsTheStoreBack()) return;
   // A level's card, a story or a lesson that has come meanwhile keeps the screen.
   if (!LessonPacer::IsHomeCalm()) return stop();
   _revealedFor += kComeBackLook;

@@ -68,6 +68,8 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   static constexpr float kRevealSeconds = 1.2f;
   // The longest that the panel waits for the view, the hand and the home screen before it gives up coming back.
   static constexpr float kLongestAwaySeconds = 6.0f;
+  // It has stepped aside for a purchase, and waits to come back.
+  static bool IsAwayForAPurchase();
 
  protected:
   // While it shows, what it says follows the level, the experience and the scores, also those that a purchase made

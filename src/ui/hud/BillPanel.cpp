@@ -5,16 +5,22 @@
 #include "data/config/rows/FoodRows.h"
 #include "data/config/rows/RegionRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/food/FoodData.h"
+#include "game/managers/staff/StaffData.h"
 #include "game/progress/tasks/TaskUtil.h"
+#include "game/restaurant/Restaurant.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/restaurant/tables/Table.h"
+#include "game/roles/staff/Staff.h"
 #include "online/GameTime.h"
 
 using Korvel::LocalizationManager;
@@ -23,6 +29,8 @@ namespace {
 
 // The region's name, then the table's.
 constexpr int kPlaceText = 2030001;
+// Why the receipt asks: a cashier may still take the bill, or none serves the table.
+constexpr int kCashierMayTakeText = 2030019, kNoCashierText = 2030020;
 
 }  // namespace
 
@@ -43,11 +51,15 @@ void BillPanel::Describe(engine::Type<BillPanel>& type) {
       .Required("ingredientsText", &BillPanel::ingredientsText)
       .Required("earnText", &BillPanel::earnText)
       .Field("payText", &BillPanel::payText)
-      .Action("OnBill", &BillPanel::OnBill);
+      .Field("whyText", &BillPanel::whyText)
+      .Action("OnBill", &BillPanel::OnBill)
+      .Action("OnClose", &BillPanel::OnClose);
 }
 
 void BillPanel::OnShow(const std::any& arg) {
   order = std::any_cast<engine::Shared<OrderForm>>(arg);
+  shownAt_ = engine::Time::RealNow();
+  ArrivalGrace::HoldPresses();
   order->SetState(OrderState::CheckingOut);
   order->UpdateBill();
 
@@ -63,6 +75,27 @@ void BillPanel::OnShow(const std::any& arg) {
   ingredientsText->SetText(order->TotalCost() > 0 ? "-" + std::to_string(order->TotalCost()) : "0");
   earnText->SetText(std::to_string(order->Profit()));
   if (payText) payText->SetText(earnText->Text());
+  if (whyText && order->GetTable()) {
+    whyText->SetText(
+        LocalizationManager::GetString(HasCashierFor(*order->GetTable()) ? kCashierMayTakeText : kNoCashierText));
+  }
+}
+
+bool BillPanel::HasCashierFor(const Table& table) const {
+  for (const StaffJobType job : {StaffJobType::Waiter, StaffJobType::Cashier, StaffJobType::Greeter,
+                                 StaffJobType::Washer, StaffJobType::KitchenHelper, StaffJobType::Chef}) {
+    for (const engine::Ref<Staff>& staff : Restaurant::Instance().GetStaffListByJob(job)) {
+      if (staff && staff->IsContainsState(StaffState::StaffStateBill) && staff->ContainRegion(table.Region())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// A tap whose press came before the receipt could be seen; a key (Esc on the close) is no such tap.
+bool BillPanel::IsTooSoon(double pressedAt) const {
+  return engine::Input::PointerWentUp() && ArrivalGrace::IsUnseenBy(pressedAt, shownAt_);
 }
 
 void BillPanel::OnHide() {
@@ -100,9 +133,14 @@ void BillPanel::FillLine(const engine::ListCell& cell) {
 }
 
 void BillPanel::OnBill() {
-  if (!order) return;
+  if (!order || IsTooSoon(engine::Time::RealNow() - engine::Input::SecondsSincePress())) return;
   order->GetTable()->PayTheBill();
   TaskUtil::Send(TaskType::ManualBill);
+  Hide();
+}
+
+void BillPanel::OnClose() {
+  if (IsTooSoon(engine::Time::RealNow() - engine::Input::SecondsSincePress())) return;
   Hide();
 }
 

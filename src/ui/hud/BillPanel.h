@@ -11,6 +11,7 @@ struct ListCell;
 }  // namespace engine
 class FoodData;
 class OrderForm;
+class Table;
 
 // The receipt of one table, shown with its `engine::Shared<OrderForm>`. Once it has been opened, cashiers leave the
 // bill to the player; closed unpaid, it goes back to waiting on its table, bubble and all.
@@ -20,12 +21,18 @@ class BillPanel : public Korvel::BaseUI {
 
   void OnShow(const std::any& arg) override;
   void OnHide() override;
-  // Settles the bill and closes.
+  // Settles the bill and closes; closes it unpaid. Neither answers a press that began in the receipt's first moment:
+  // one aimed at the next bubble of a run of taps, before the receipt came, keeps it standing for the player to read.
   void OnBill();
+  void OnClose();
+  // Whether a press that began at that real time came too soon after the receipt opened to be aimed at it.
+  bool IsTooSoon(double pressedAt) const;
 
  private:
   void WriteHeading();
   void FillLine(const engine::ListCell& cell);
+  // Whether a cashier at work may still take this table's bill, so that the receipt can say why it asks.
+  bool HasCashierFor(const Table& table) const;
 
   engine::Ref<engine::Label> tableText;
   engine::Ref<engine::Label> pNumText;
@@ -44,6 +51,8 @@ class BillPanel : public Korvel::BaseUI {
   engine::Ref<engine::Node> sharedNote;        // says that guests may share a plate, when fewer came than guests
   engine::Ref<engine::Label> earnText;         // what the till keeps: the total less the ingredients
   engine::Ref<engine::Label> payText;          // the same on the pay button, so a tap promises what it brings
+  engine::Ref<engine::Label> whyText;          // why this table asks the player: no cashier has it yet, or none can
+  double shownAt_ = 0;                         // real time
   engine::Shared<OrderForm> order;
   engine::List<int> dataIds;  // the dish of each line
 };

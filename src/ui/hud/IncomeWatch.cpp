@@ -45,12 +45,8 @@ void IncomeWatch::OnEnable() {
 
 IncomeWatch::HoldUp IncomeWatch::FindHoldUp() {
   // The kitchen first: out of plates nothing more is cooked, whoever bills, until the sink is washed.
-  KitchenManager& kitchen = KitchenManager::Instance();
-  for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
-    const auto sink = kitchen.GetWashSink(floor);
-    if (!sink || !kitchen.IsDirtyDishMax(floor) || !BubbleLayout::IsOnFloorInView(sink->GetNode())) continue;
+  if (const auto sink = KitchenManager::Instance().FullSinkInView())
     return {.isKitchen = true, .count = 1, .place = engine::Ref<engine::Node>(&sink->GetNode())};
-  }
   HoldUp found;
   const auto manager = HudManager::Find();
   if (!manager) return found;

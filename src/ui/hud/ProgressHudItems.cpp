@@ -43,7 +43,7 @@ constexpr int kPlatesLessonText = 2089013;   // "Out of clean plates! Tap the sp
 constexpr int kWasherComesText = 2089014;    // "to wash: {0} washes at {1}"
 constexpr int kPostAWasherText = 2089015;    // "to wash: few plates left, post a dishwasher"
 constexpr int kWashedClosedText = 2089017;   // "to wash: washed up while we were closed"
-constexpr int kFirstWashText = 2089018;      // "washing up by itself: tap the bar or the sink to hurry"
+constexpr int kFirstWashText = 2089018;      // "washing up by itself"; the bar under it says how to hurry it
 constexpr int kOutBetterSinkText = 2089016;  // "Out of clean plates: wash up! The Store's {0} washes faster."
 constexpr int kTapToHurryText = 2089019;     // "Tap to hurry"
 constexpr int kTapsLeftText = 2089023;       // "Tap to hurry: {0} taps left"
@@ -271,7 +271,8 @@ void WashHudItem::OnWashing() {
   if (!_isDirtyDishMax || _isWashing) return;
   KitchenManager& kitchen = KitchenManager::Instance();
   _isWashing = true;
-  // The first wash by a tap says what the tap did: the sink washes up by itself, and more taps only hurry it.
+  // The first wash by a tap says what the tap did: the sink washes up by itself. How taps hurry it, the bar's words
+  // alone say, so that one hint shows at a time.
   _explainsWash = GameData::Any()->GetInt(kPlatesTaught) == 0;
   GameData::Any()->SetInt(kPlatesTaught, 1);
   ShowLesson(false);

@@ -39,6 +39,7 @@ void RegisterUiHud() {
   engine::Register<StaffSkillHudItem>("StaffSkillHudItem");
   engine::Register<StaffUseSkillHudItem>("StaffUseSkillHudItem");
   engine::Register<TableCheckHudItem>("TableCheckHudItem");
+  engine::Register<TableCheckLockHudItem>("TableCheckLockHudItem");
   engine::Register<TaskChatHudItem>("TaskChatHudItem");
   engine::Register<TextTipsHudItem>("TextTipsHudItem");
   engine::Register<TipsHudItem>("TipsHudItem");

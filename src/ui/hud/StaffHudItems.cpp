@@ -2,11 +2,14 @@
 
 #include "data/config/rows/StaffRows.h"
 #include "engine/core/Time.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "ui/items/ItemGridCell.h"
@@ -21,10 +24,19 @@ void StaffBillHudItem::OnUpdate(int itemId, int amount) { itemGridCell->UpdateDa
 
 // --- The call ---
 
+namespace {
+
+// "Otto's skill" under the skill's name, and what a tap tells: whose it is, its name and what it does.
+constexpr int kOwnerText = 430190, kAboutText = 430191;
+
+}  // namespace
+
 void StaffSkillHudItem::Describe(engine::Type<StaffSkillHudItem>& type) {
   type.Base<BaseHudItem>()
       .Required("contentText", &StaffSkillHudItem::contentText)
-      .Required("skillIcon", &StaffSkillHudItem::skillIcon);
+      .Required("skillIcon", &StaffSkillHudItem::skillIcon)
+      .Field("ownerText", &StaffSkillHudItem::ownerText)
+      .Action("OnTap", &StaffSkillHudItem::OnTap);
 }
 
 void StaffSkillHudItem::SetContent(const std::string& text, const std::string& icon, float seconds) {
@@ -32,6 +44,21 @@ void StaffSkillHudItem::SetContent(const std::string& text, const std::string& i
   autoRemoveByTime = seconds > 0;
   contentText->SetText(text);
   EngineEx::SetSprite(skillIcon, icon);
+  name_ = text;
+  SetAbout({}, {});
+}
+
+void StaffSkillHudItem::SetAbout(const std::string& whose, const std::string& about) {
+  whose_ = whose;
+  about_ = about;
+  if (!ownerText) return;
+  ownerText->GetNode().SetActive(!whose.empty());
+  if (!whose.empty()) ownerText->SetText(engine::Format(engine::Texts::Get(kOwnerText), whose));
+}
+
+void StaffSkillHudItem::OnTap() {
+  if (about_.empty()) return;
+  Toast::Show(engine::Format(engine::Texts::Get(kAboutText), whose_, name_, about_));
 }
 
 void StaffSkillHudItem::OnUpdate() {

@@ -30,11 +30,16 @@ class StaffSkillHudItem : public BaseHudItem {
 
   // With no time above 0, the bubble stays until its owner removes it.
   void SetContent(const std::string& text, const std::string& icon, float seconds);
+  // Whose skill the words name, under them, and what it does, which a tap on the bubble tells.
+  void SetAbout(const std::string& whose, const std::string& about);
   void OnUpdate() override;
+  void OnTap();
 
  private:
   engine::Ref<engine::Label> contentText;
   engine::Ref<engine::Image> skillIcon;
+  engine::Ref<engine::Label> ownerText;
+  std::string name_, whose_, about_;
   float duration = 0;
   bool autoRemoveByTime = false;
 };

@@ -62,6 +62,34 @@ void TableCheckHudItem::Init(engine::Ref<Table> checkTable) {
   checkText->SetText(row ? engine::Format(Korvel::LocalizationManager::GetString(row->name), row->id) : std::string());
 }
 
+void TableCheckLockHudItem::Describe(engine::Type<TableCheckLockHudItem>& type) {
+  type.Base<BaseHudItem>()
+      .Required("lockText", &TableCheckLockHudItem::lockText)
+      .Action("OnTapLock", &TableCheckLockHudItem::OnTapLock);
+}
+
+void TableCheckLockHudItem::Init(engine::Ref<Table> checkTable) {
+  table = checkTable;
+  OnLanguageChange();
+}
+
+void TableCheckLockHudItem::OnLanguageChange() {
+  lockText->SetText(FunctionMgr::Instance().LockText(FunctionOpenId::Checkpoint));
+}
+
+void TableCheckLockHudItem::OnEnable() {
+  Korvel::LocalizationManager::Listen({this, &TableCheckLockHudItem::OnLanguageChange});
+}
+
+void TableCheckLockHudItem::OnDisable() {
+  Korvel::LocalizationManager::Unlisten({this, &TableCheckLockHudItem::OnLanguageChange});
+}
+
+// The toast is the one every shut feature gives.
+void TableCheckLockHudItem::OnTapLock() {
+  FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint, /*isShowTips=*/true);
+}
+
 void TableCheckHudItem::OnCheckpoint() {
   if (!table || !CheckpointMgr::Instance().CheckCfg()) return;
   if (!FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint, /*isShowTips=*/true)) return;

@@ -51,3 +51,19 @@ class TableCheckHudItem : public TableHudItem {
 
 // The judges are on their way.
 class WaitPatronHudItem : public TableHudItem {};
+
+// Over the judges' table while the stage challenges are still shut: what opens them, said again on a tap.
+class TableCheckLockHudItem : public TableHudItem {
+ public:
+  static void Describe(engine::Type<TableCheckLockHudItem>& type);
+  void Init(engine::Ref<Table> checkTable);
+  void OnTapLock();
+
+ private:
+  // The sign's words follow the language chosen while it stands.
+  void OnLanguageChange();
+  void OnEnable() override;
+  void OnDisable() override;
+
+  engine::Ref<engine::Label> lockText;
+};

@@ -5,6 +5,7 @@
 
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -77,6 +78,7 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Required("slideText", &TaskChatHudItem::slideText)
       .Required("contentText", &TaskChatHudItem::contentText)
       .Required("itemGrid", &TaskChatHudItem::itemGrid)
+      .Field("moreGrid", &TaskChatHudItem::moreGrid)
       .Required("completeNode", &TaskChatHudItem::completeNode)
       .Field("needText", &TaskChatHudItem::needText)
       .Field("readyNode", &TaskChatHudItem::readyNode)
@@ -154,9 +156,21 @@ void TaskChatHudItem::RefreshReady() {
   const bool told = static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel"));
   const bool done = task && (task->GetTaskState() == TaskState::Completed || (task->IsUntold() && task->CanComplete()));
   const bool waits = done && !told;
+  // Once a tap has asked for her words, the bubble no longer asks for one.
+  const bool asks = waits && !StoryTaskManager::Instance().IsStartAsked();
+  if (readyWord && readyWord->IsActiveSelf() != asks) readyWord->SetActive(asks);
   if (readyNode->IsActiveSelf() == waits) return;
   readyNode->SetActive(waits);
-  if (readyWord) readyWord->SetActive(waits);
+}
+
+void TaskChatHudItem::AnswerTheAsk() {
+  // The bubble jumps to the tap, and its "Tap!" goes: her words are on their way.
+  const engine::Ref<engine::Node> bubble = GetNode().Find("bubble");
+  if (!bubble) return;
+  engine::Tweens::Kill(*bubble);
+  bubble->SetLocalScale({1, 1, 1});
+  engine::Tweens::PunchScale(*bubble, {0.12f, 0.12f, 0}, kAnswerPunchSeconds);
+  RefreshReady();
 }
 
 void TaskChatHudItem::RefreshNeed() {
@@ -173,6 +187,11 @@ void TaskChatHudItem::RefreshReward() {
   const bool hasReward = task && task->cfg->reward.Count() > 1;
   itemGrid->GetNode().SetActive(hasReward);
   if (hasReward) itemGrid->UpdateData(task->cfg->reward[0], task->cfg->reward[1]);
+  // What else the claim gives stands beside it, such as the new dish that comes with a level's bulbs.
+  if (!moreGrid) return;
+  const bool hasMore = hasReward && task->cfg->reward.Count() > 3;
+  moreGrid->GetNode().SetActive(hasMore);
+  if (hasMore) moreGrid->UpdateData(task->cfg->reward[2], task->cfg->reward[3]);
 }
 
 void TaskChatHudItem::OnGoto() {
@@ -181,7 +200,9 @@ void TaskChatHudItem::OnGoto() {
   if (!task) return;
   const bool rewardsOnTap = task->cfg->done == 1;
   // A guide's talk lets taps through to the room; her words wait for it to end rather than come over it.
-  const bool guideTalks = Core::GuideManager::Instance().isOpen() || Core::GuideView::Instance();
+  // Its view outlives it, hidden till the next lesson: only a view that shows talks.
+  const engine::Ref<Core::GuideView> view = Core::GuideView::Instance();
+  const bool guideTalks = Core::GuideManager::Instance().isOpen() || (view && view->GetNode().IsActiveInHierarchy());
   // Rosa's words at a task's end wait for the player's hand to rest; a tap on her bubble asks for them at once. Once
   // they are on their way, a tap that reaches her bubble (as one does that was aimed at it as they came) has them
   // already: a done task has nowhere else to go.
@@ -190,9 +211,14 @@ void TaskChatHudItem::OnGoto() {
     return;
   }
   // Done before her words about it: the tap asks for them, short, and with them the task ends. Where they cannot come
-  // yet (she is on her way, a panel is up), they come at the next calm moment: the task's way leads nowhere now.
+  // yet (she is on her way, a guide of hers talks), the bubble answers the tap at once and her words come as soon as
+  // she can say them: the task's way leads nowhere now.
   if (task->IsUntold() && task->CanComplete()) {
-    if (!guideTalks) StoryTaskManager::Instance().TellStartNow();
+    StoryTaskManager& story = StoryTaskManager::Instance();
+    if (guideTalks || !story.TellStartNow()) {
+      story.AskForStart();
+      AnswerTheAsk();
+    }
     return;
   }
   if (!rewardsOnTap || task->GetTaskState() != TaskState::Completed) {

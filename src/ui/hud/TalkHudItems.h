@@ -52,6 +52,9 @@ class TaskChatHudItem : public BaseHudItem {
   void RefreshProgress();
   // A task that is done and waits for a tap on the bubble, for its reward or for Rosa's words, says so.
   void RefreshReady();
+  // A tap asked for her words that cannot come yet: the bubble shows that it heard it.
+  void AnswerTheAsk();
+  static constexpr float kAnswerPunchSeconds = 0.35f;
   // Its size as the view zooms out.
   void FollowZoom();
   // A task to reach a level says which of the level's scores are still short, and by how much.
@@ -63,6 +66,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Label> slideText;
   engine::Ref<engine::Label> contentText;
   engine::Ref<ItemGridCell> itemGrid;
+  engine::Ref<ItemGridCell> moreGrid;  // the second of a task's rewards
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
   engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap

@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Texts.h"
 #include "framework/reddot/RedDotChecker.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
@@ -101,6 +102,8 @@ void StaffJobTagCell::OnShowTips() {
   const bool wasShown = tips->IsActiveSelf();
   if (onToggle_) onToggle_();
   if (!wasShown) tips->SetActive(true);
+  // The tag stands in a strip that its tip overhangs, so the trait's name is said in a toast as well.
+  Toast::Show(tipsText->Text());
 }
 
 void StaffJobTagCell::SetJobNumText(int cur, int max) {

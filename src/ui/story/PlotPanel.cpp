@@ -200,8 +200,9 @@ void PlotPanel::OnShow(const std::any&) {
   cameByItselfAt_ = ArrivalGrace::CameByItselfAt(GetNode());
   if (storyConfigs.empty()) return OnClosePanel();
   // A conversation that a restart broke off goes on from its page.
-  const int reached = GameData::Instance().GetPlotPage(storyConfigs.front()->sub_id);
-  currentPage = storyConfigs.HasIndex(reached) ? reached : 0;
+  const int story = storyConfigs.front()->sub_id;
+  const GameData& save = GameData::Instance();
+  currentPage = PageToGoOnFrom(storyConfigs, save.GetPlotPage(story), save.GetPlotPageTalk(story));
   SetTalkSpeed(0);
   RefreshUI();
 
@@ -228,6 +229,13 @@ void PlotPanel::RefreshUI() {
   // a frame, or for as long as a slow first frame takes.
   typing.Restart();
   TypeUpTo(typing.Type(talkStr, 0, 0, talkRate));
+}
+
+int PlotPanel::PageToGoOnFrom(const engine::List<StoryPage>& pages, int page, int talk) {
+  if (talk == 0) return pages.HasIndex(page) ? page : 0;
+  if (pages.HasIndex(page) && pages[page]->talk == talk) return page;
+  const auto same = std::ranges::find_if(pages, [talk](const StoryPage& other) { return other->talk == talk; });
+  return same == pages.end() ? 0 : static_cast<int>(same - pages.begin());
 }
 
 size_t PlotPanel::EndOfLetter(std::string_view text, size_t at) {
@@ -327,7 +335,7 @@ void PlotPanel::OnNext() {
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
-    GameData::Instance().SetPlotPage(Page().sub_id, currentPage);
+    GameData::Instance().SetPlotPage(Page().sub_id, currentPage, Page().talk);
     RefreshUI();
   } else if (Page().option.empty()) {
     Conclude({});

@@ -125,6 +125,11 @@ class PlotPanel : public Korvel::BaseUI {
   // after the closing tag that follows it, so that "<color=#E8594A>hot</color>" shows at once; a "<" with no closing
   // tag after it is an ordinary letter.
   static size_t EndOfLetter(std::string_view text, size_t at);
+  // The page of `pages` at which a conversation goes on that was left at page `page`, whose words are `talk` (0 when
+  // not known). Told anew, a story may hold fewer pages or more than it did (Rosa's call for a step leaves her words
+  // once the player has done it ahead of her): the page is found by its words, and a page that this telling does not
+  // hold starts it from its first.
+  static int PageToGoOnFrom(const engine::List<StoryPage>& pages, int page, int talk);
 
  private:
   void Update() override;

@@ -19,7 +19,7 @@ void CheckpointBadge::Update() {
   if (wait > 0) return;
   wait = kBadgeCheckSeconds;
   if (!table) table = GetComponentInParent<Table>();
-  // The badge invites only once the challenges are open, and while one is left.
+  // The badge invites once the challenges are open, and while one is left; before, a sign says what opens them.
   const bool isOpen = FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Checkpoint);
-  if (table) table->ShowCheckBadge(isOpen && CheckpointMgr::Instance().CheckCfg() != nullptr);
+  if (table) table->ShowCheckBadge(CheckpointMgr::Instance().CheckCfg() != nullptr, isOpen);
 }

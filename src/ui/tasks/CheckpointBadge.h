@@ -5,7 +5,7 @@
 class Table;
 
 // Placed on the judges' table: keeps the stage challenge's badge over the table whenever the table is free and the
-// challenges are open, and takes it away once the last checkpoint is won.
+// challenges are open, a sign of what opens them while they are shut, and neither once the last checkpoint is won.
 class CheckpointBadge : public engine::Component {
  public:
   static void Describe(engine::Type<CheckpointBadge>& type);

@@ -1,10 +1,13 @@
 #include "ui/tasks/TaskPanel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/core/Time.h"
 #include "engine/services/Format.h"
 #include "engine/services/Strings.h"
@@ -16,7 +19,9 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/GraphicEx.h"
+#include "game/guide/GuideManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/features/FunctionOpenId.h"
 #include "ui/tasks/TaskCell.h"
 #include "ui/tasks/TaskWeekView.h"
 
@@ -52,6 +57,11 @@ void TaskPanel::OnEnable() { game::event().Add(this, MsgType::TaskChange, {this,
 void TaskPanel::OnDisable() { game::event().RemoveAll(this); }
 
 void TaskPanel::OnShow(const std::any&) {
+  // Opened by the player's own hand, not on a lesson's lead: Rosa's lesson on the list need not ask for it to be
+  // opened.
+  if (!Core::GuideManager::Instance().isOpen()) {
+    GameData::Any()->SetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task), 1);
+  }
   if (!std::exchange(wasShown_, true)) {
     // Only now are the lists ready for a selection.
     normalList->Init(0, {this, &TaskPanel::OnItemRender});
@@ -92,11 +102,55 @@ void TaskPanel::Update() {
   claimedRow_ = -1;
 }
 
+namespace {
+
+// The goals to show where the list stands, from those shown (`shown`) and those there are now (`now`): while the panel
+// stays open no row moves under the finger. Each row keeps its task; a claimed task keeps its row, marked done, so that
+// the player sees each claim go through and a tap that follows it at the same spot finds nothing there to take it, not
+// the go of the next task of its group, which would close the panel. That task, and any new to the list, come at its
+// end. A row whose task went otherwise takes the next task of its group. The list closes up as it is filled anew, on a
+// tab or when the panel opens.
+TaskManager::Tasks KeptInPlace(const TaskManager::Tasks& shown, const TaskManager::Tasks& now) {
+  TaskManager::Tasks kept;
+  std::vector<bool> placed(now.Count(), false);
+  const auto take = [&](const auto& fits) -> TaskManager::LiveTask {
+    for (int i = 0; i < now.Count(); ++i) {
+      if (placed[i] || !fits(*now[i])) continue;
+      placed[i] = true;
+      return now[i];
+    }
+    return nullptr;
+  };
+  for (const auto& task : shown) {
+    if (auto same = take([&](const RuntimeTaskData& other) { return other.ID == task->ID; })) {
+      kept.push_back(same);
+    } else if (task->Complete()) {
+      kept.push_back(task);
+    } else if (auto next = take([&](const RuntimeTaskData& other) {
+                 return other.cfg && task->cfg && other.cfg->sub_id == task->cfg->sub_id &&
+                        !shown.Find([&](const auto& s) { return s->ID == other.ID; });
+               })) {
+      kept.push_back(next);
+    }
+  }
+  for (int i = 0; i < now.Count(); ++i) {
+    if (!placed[i]) kept.push_back(now[i]);
+  }
+  return kept;
+}
+
+}  // namespace
+
 bool TaskPanel::FillList(bool keepPlace) {
   const TaskCategory category = CategoryOf(*tabs);
   TaskManager& tasks = TaskManager::Instance();
+  const TaskManager::Tasks shown = taskList;
   const auto fill = [&](engine::ListView& list) {
-    if (keepPlace) return list.SetCount(taskList.Count(), /*resetPosition=*/false);
+    if (keepPlace) {
+      // The day's tasks are sorted with those to claim first: the next claim comes to where the finger is.
+      if (category == TaskCategory::Normal) taskList = KeptInPlace(shown, taskList);
+      return list.SetCount(taskList.Count(), /*resetPosition=*/false);
+    }
     UtilTool::RefreshListView(list, taskList.Count());
   };
   if (category == TaskCategory::Normal) {
@@ -153,8 +207,8 @@ void TaskPanel::OnItemRender(const engine::ListCell& entry) {
 
 void TaskPanel::OnComplete(TaskManager::LiveTask task) {
   if (!task->CanComplete()) return;
-  // The claim saves the tasks; the list fills again where it stands once the claim has settled, and the task that then
-  // takes the claimed one's row, under the finger, waits a moment before it takes a tap.
+  // The claim saves the tasks; the list fills again where it stands once the claim has settled, and a task that then
+  // takes the claimed one's row, under the finger, as the day's sorted tasks do, waits a moment before it takes a tap.
   claimedRow_ = taskList.IndexOf(task);
   settleIn_ = kClaimSettleSeconds;
   TaskManager::Instance().GetTaskReward(task);

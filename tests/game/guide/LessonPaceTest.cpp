@@ -18,6 +18,7 @@
 #include "game/restaurant/kitchen/WashSink.h"
 #include "support/GameTest.h"
 #include "ui/guide/ParallelGuides.h"
+#include "ui/tasks/TaskPanel.h"
 
 namespace {
 
@@ -161,6 +162,49 @@ INSTANTIATE_TEST_SUITE_P(Posts, FirstPostLessonTest,
                                            FirstPostCase{"PipWaitsAndSoDoesOtto", false, true, true},
                                            FirstPostCase{"PipPosted", true, false, false},
                                            FirstPostCase{"PipPostedOttoWaits", true, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A lesson's line that asks for what the player has already done is not said: the tasks lesson after the list was
+// opened begins at its second line, on the points bar; the research lesson after a research is passed, saved as
+// finished. A player who has not done it hears each lesson from its first line.
+struct DoneAlreadyCase {
+  const char* name;
+  int lesson;
+  bool done;
+  int firstStep;  // 0: passed
+};
+
+class LessonDoneAlreadyTest : public LessonPaceTest, public ::testing::WithParamInterface<DoneAlreadyCase> {};
+
+TEST_P(LessonDoneAlreadyTest, BeginsPastTheLinesThatAskForIt) {
+  constexpr int kTasksLesson = 17, kResearchLesson = 2, kReachLevel2 = 1000011;
+  const DoneAlreadyCase& c = GetParam();
+  Core::GuideManager& guides = Core::GuideManager::Instance();
+  PassLessonsBut({c.lesson});
+  if (c.done && c.lesson == kTasksLesson) {
+    Korvel::UIManager::Instance().Show<TaskPanel>();  // the player found the list before her lesson on it
+    Step();
+    Korvel::UIManager::Instance().Hide<TaskPanel>();
+  }
+  if (c.done && c.lesson == kResearchLesson) GameData::Instance().AddResearchCount(3);
+  if (c.lesson == kTasksLesson) game::event().Send(MsgType::FuncOpen, kTasksLesson);
+  if (c.lesson == kResearchLesson) game::event().Send(MsgType::TaskFinish, kReachLevel2);
+  const bool led = playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == c.lesson; }, 15);
+  ASSERT_EQ(led, c.firstStep != 0);
+  if (led) {
+    EXPECT_EQ(guides.Step().id, c.firstStep);
+  }
+  int last = game::cfg().GuideConfig()[c.lesson]->stepId;
+  while (game::cfg().GuideStepConfig()[last]->nextId > 0) last = game::cfg().GuideStepConfig()[last]->nextId;
+  EXPECT_EQ(GameData::GuideGameData()->GetStepState(c.lesson, last) == Core::EGuideStepState::End, !led)
+      << "saved as finished only when passed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonDoneAlreadyTest,
+                         ::testing::Values(DoneAlreadyCase{"TasksNeverOpened", 17, false, 1701},
+                                           DoneAlreadyCase{"TasksOpenedBefore", 17, true, 1702},
+                                           DoneAlreadyCase{"NothingResearched", 2, false, 201},
+                                           DoneAlreadyCase{"ResearchedThreeTimes", 2, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A player who never leaves the home screen calm for long, a panel opened again and again, still hears a lesson that

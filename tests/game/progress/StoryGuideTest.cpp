@@ -7,11 +7,16 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Label.h"
+#include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/facilities/FacilityInstanceManager.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/staff/StaffManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/StoryTaskManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
@@ -22,6 +27,7 @@
 #include "game/world/input/HandRest.h"
 #include "online/launcher/Launcher.h"
 #include "support/GameTest.h"
+#include "ui/guide/GuideView.h"
 #include "ui/hud/bubbles/BubbleRole.h"
 #include "ui/story/PlotPanel.h"
 
@@ -208,9 +214,9 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerSaySoInEachOfHerWaysInTu
     bool saysSo;
   } cases[] = {
       {"still to do", Done::Not, false},
-      {"done on her last words, before she took it up", Done::WithNoTaskInHand, false},
       {"done with the step she asked for, as its level or its reward", Done::WithTheTaskInHandDone, false},
-      {"done once she had it in hand, its bubble up", Done::AsTheTaskInHand, false},
+      {"done between her last words, which did not ask for it, and her taking it up", Done::WithNoTaskInHand, true},
+      {"done once she had it in hand, its bubble up, before her words for it", Done::AsTheTaskInHand, true},
       {"done while her words at the end of the one in hand waited", Done::WhileHerEndWaited, true},
       {"done while she was busy with another step", Done::WhileSheWasBusy, true},  // last: it is kept for the game
   };
@@ -285,6 +291,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
       {1000018, "put a dishwasher to work: Pip's plates, then her call", 1},
       {1000024, "buy the oven: the pizza page, then her call", 1},
       {1000020, "reach level 4: the soup, and no call", 0},
+      {1000016, "reach level 3: her call to look at the level", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,7 +306,7 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "still to do: every page";
 
-    CountDone(task, nullptr);
+    CountDone(task, BusyTask(1));
     tasks.curStoryTaskData = task;
     story.OnOpenTaskStory(task->cfg->start_story);
     EXPECT_EQ(story.storyConfigs.Count(), own.Count()) << "done on her lead: every page";
@@ -311,6 +318,129 @@ TEST_F(StoryGuideTest, TheWordsBeforeATaskDoneAheadOfHerLeaveOutTheAskAndKeepThe
     for (const auto& page : story.storyConfigs) EXPECT_FALSE(AsksForTheStep(*page)) << page->id;
   }
   tasks.curStoryTaskData = nullptr;
+}
+
+// Her words before a task done ahead of her, told short and left open on her remark that it is done, go on there while
+// the game runs, and after a restart too: the save keeps that the player was ahead, so her call for the step stays
+// left out and she does not ask for what is done.
+TEST_F(StoryGuideTest, ShortWordsLeftOpenGoOnAtHerRemarkAfterARestartToo) {
+  const auto panels = []() -> Korvel::UIManager& { return Korvel::UIManager::Instance(); };  // one for each run
+  const auto tell = [&](const engine::List<engine::Ptr<const Korvel::StoryConfig>>& pages) {
+    Core::UI::GetModel<PlotPanelModel>().SetData(pages, /*showsSpeed=*/true);
+    panels().Show<PlotPanel>();
+    Tap("PlotPanel/page");  // writes the page out
+    Step();
+    return play::FindShown("PlotPanel/words").at(0)->GetComponent<engine::Label>()->Text();
+  };
+  const auto words = [](const Korvel::StoryConfig& page) { return Korvel::LocalizationManager::GetString(page.talk); };
+
+  const auto task = MakeCurrentTaskDoneAlready(kAssignTask);  // Pip's plates, then her call
+  TaskManager::Instance().SaveData(TaskCategory::Story);
+  const int story = task->cfg->start_story;
+  StoryTaskManager::Instance().OnOpenTaskStory(story);
+  const auto shortWords = StoryTaskManager::Instance().storyConfigs;
+  ASSERT_EQ(shortWords.Count(), 2);
+  ASSERT_TRUE(IsDoneAlreadyLine(shortWords[1]->talk));
+  tell(shortWords);
+  for (int i = 0; i < 5 && GameData::Instance().GetPlotPage(story) == 0; ++i) Tap("PlotPanel/page");
+  ASSERT_EQ(GameData::Instance().GetPlotPage(story), 1) << "read on to her remark";
+  panels().Hide<PlotPanel>();
+  EXPECT_EQ(tell(shortWords), words(*shortWords[1])) << "told again while the game runs: on her remark";
+  panels().Hide<PlotPanel>();
+
+  Restart();
+  TaskManager& tasks = TaskManager::Instance();
+  tasks.curStoryTaskData = tasks.GetTaskData(kAssignTask);
+  ASSERT_TRUE(tasks.curStoryTaskData->CanComplete());
+  StoryTaskManager::Instance().OnOpenTaskStory(story);
+  const auto again = StoryTaskManager::Instance().storyConfigs;
+  ASSERT_EQ(again.Count(), 2);
+  EXPECT_FALSE(AsksForTheStep(*again[1])) << "her call for the step done ahead stays left out";
+  ASSERT_TRUE(IsDoneAlreadyLine(again[1]->talk));
+  EXPECT_EQ(tell(again), words(*again[1])) << "after a restart: on her remark, where they were left";
+  tasks.curStoryTaskData = nullptr;
+}
+
+// The lines that came after the player had done what they ask: steps done while Rosa had the task in hand but was
+// still on her way to ask for it (her bubble up, her words held back a moment), and after a restart; and a level whose
+// marks are all met, which she does not send the player to look for. None of her words then asks for what is done.
+TEST_F(StoryGuideTest, NoneOfHerWordsAsksForAStepThatIsDoneAlready) {
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  TaskManager& tasks = TaskManager::Instance();
+  const struct {
+    int task;
+    const char* what;
+  } ahead[] = {
+      {1000002, "opened the dining room before \"Now the dining room\""},
+      {1000006, "paid the bill before \"tap the bill\""},
+      {1000008, "bought the second table before \"Buy a second table\""},
+      {1000021, "hired the second waiter before \"Recruit a second waiter\""},
+  };
+  const auto asksNothing = [&] {
+    return std::ranges::none_of(story.storyConfigs, [](const auto& page) { return AsksForTheStep(*page); });
+  };
+  for (const auto& c : ahead) {
+    SCOPED_TRACE(c.what);
+    const auto task = tasks.GetTaskData(c.task);
+    CountDone(task, task);
+    tasks.isGoStoryPos = false;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty());
+    EXPECT_TRUE(asksNothing());
+    EXPECT_TRUE(IsDoneAlreadyLine(story.storyConfigs.back()->talk));
+  }
+  {
+    SCOPED_TRACE("cleared the table that her words at the end of the bill asked for, before she took it up");
+    constexpr int kBill = 1000006, kClearTable = 1000007;
+    tasks.GetTaskData(kBill)->SetTaskState(TaskState::RewardClaimed);
+    const auto task = tasks.GetTaskData(kClearTable);
+    CountDone(task, nullptr);
+    tasks.curStoryTaskData = task;
+    story.OnOpenTaskStory(task->cfg->start_story);
+    ASSERT_FALSE(story.storyConfigs.empty());
+    EXPECT_FALSE(IsDoneAlreadyLine(story.storyConfigs.back()->talk)) << "done on her lead";
+  }
+  tasks.SaveData(TaskCategory::Story);
+  Restart();
+  {
+    SCOPED_TRACE("the second waiter, after a restart");
+    TaskManager& restarted = TaskManager::Instance();
+    restarted.curStoryTaskData = restarted.GetTaskData(1000021);
+    ASSERT_TRUE(restarted.curStoryTaskData->CanComplete());
+    StoryTaskManager::Instance().OnOpenTaskStory(restarted.curStoryTaskData->cfg->start_story);
+    EXPECT_TRUE(std::ranges::none_of(StoryTaskManager::Instance().storyConfigs,
+                                     [](const auto& page) { return AsksForTheStep(*page); }));
+    EXPECT_TRUE(IsDoneAlreadyLine(StoryTaskManager::Instance().storyConfigs.back()->talk));
+    restarted.curStoryTaskData = nullptr;
+  }
+
+  // "Reach level 2" at level 1: with its marks still to meet she says what they are; with all of them met, that the
+  // level is there to take.
+  constexpr int kReachLevel2 = 1000011, kLevelDueLine = 470194;
+  StoryTaskManager& after = StoryTaskManager::Instance();
+  TaskManager& now = TaskManager::Instance();
+  const auto level = now.GetTaskData(kReachLevel2);
+  level->SetTaskState(TaskState::Accepted);
+  now.curStoryTaskData = level;
+  after.OnOpenTaskStory(level->cfg->start_story);
+  ASSERT_FALSE(after.storyConfigs.empty());
+  EXPECT_TRUE(AsksForTheStep(*after.storyConfigs.front())) << "still to do: her words on the three legs";
+  EXPECT_NE(after.storyConfigs.back()->talk, kLevelDueLine);
+
+  constexpr int kPip = 101, kWaiterPost = 1;
+  StaffManager::Instance().SetStaffToWork(StaffManager::Instance().AddOneStaffData(kPip), kWaiterPost);
+  LevelManager& levels = LevelManager::Instance();
+  const auto& row = *levels.PlayerLevelConfig();
+  levels.AddLevelScore(ScoreType::Decor, row.build);
+  levels.AddLevelScore(ScoreType::Recipe, row.food);
+  ASSERT_TRUE(levels.IsCheckUpLevel());
+  ASSERT_FALSE(level->CanComplete());
+  after.OnOpenTaskStory(level->cfg->start_story);
+  EXPECT_TRUE(std::ranges::none_of(after.storyConfigs, [](const auto& page) { return AsksForTheStep(*page); }));
+  ASSERT_FALSE(after.storyConfigs.empty());
+  EXPECT_EQ(after.storyConfigs.back()->talk, kLevelDueLine);
+  EXPECT_FALSE(Korvel::LocalizationManager::GetString(kLevelDueLine).empty());
+  now.curStoryTaskData = nullptr;
 }
 
 // Rosa's bubble for a task whose words are still to come follows its count: a level reached while it shows ticks it at
@@ -351,6 +481,77 @@ TEST_F(StoryGuideTest, ABubbleForATaskMetBeforeHerWordsTicksAtOnceAndATapBringsT
     return panels.FindUI("PlotPanel") && !pages.empty() && pages.front()->sub_id == task->cfg->start_story;
   };
   ASSERT_TRUE(playthrough.WaitUntil(told, 1)) << "her words come at the tap, in the breather";
+  EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));
+  panels.Hide("PlotPanel");
+  tasks.curStoryTaskData = nullptr;
+}
+
+// A bubble that says "Tap!" answers its tap. A lesson of hers that has come and gone leaves its view behind, hidden:
+// that does not hold her words. Where they cannot come at once, as while she walks to the task's spot, the "Tap!" goes
+// at the tap and her words come as she gets there, without the wait for a calm moment that words that come by
+// themselves keep.
+TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
+  constexpr int kReachLevel4 = 1000020;
+  TaskManager& tasks = TaskManager::Instance();
+  StoryTaskManager& story = StoryTaskManager::Instance();
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  ASSERT_TRUE(story.guideRole);
+  const auto shows = [](const char* name) { return !play::FindShown(std::string("TaskChatHudItem/") + name).empty(); };
+  const engine::Vec2 middle = CameraController::Instance().Main()->ViewRect().Center();
+  // Rosa at `from`, on her way to the middle of the view, with "Reach level 4" met before her words.
+  const auto metAhead = [&](engine::Vec2 from) {
+    const auto task = tasks.GetTaskData(kReachLevel4);
+    task->SetTaskState(TaskState::Accepted);
+    task->data.task_count = 0;
+    tasks.curStoryTaskData = task;
+    tasks.isGoStoryPos = false;
+    story.guideRole->GetNode().SetActive(true);
+    story.guideRole->SetPosition(engine::Vec3(from, 0));
+    story.guideRole->SetDestinationNode(DestinationNode(engine::Vec3(middle, 0)));
+    HandRest::NoteTalkOver();  // her last words have just closed: words that come by themselves wait for a breather
+    story.guideRole->StoryTalk();
+    Step(2);
+    tasks.AddTaskData(TaskType::UpToLevel, "4", 1);
+    Step(2);
+    return task;
+  };
+  const auto told = [&](const TaskManager::LiveTask& task) {
+    const auto& pages = Core::UI::GetModel<PlotPanelModel>().StoryConfigs;
+    return panels.FindUI("PlotPanel") && !pages.empty() && pages.front()->sub_id == task->cfg->start_story;
+  };
+
+  // She is on her way, and her story goes on by itself, as in the game.
+  GameDebug::Instance().isCloseGuide = false;
+  auto task = metAhead(middle + engine::Vec2(3, 0));
+  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_FALSE(story.guideRole->ReachedEndOfPath());
+  Click("TaskChatHudItem/bubble");
+  const double tapped = engine::Time::RealNow();
+  Step(2);
+  EXPECT_FALSE(told(task));
+  EXPECT_FALSE(shows("tapToClaim")) << "the bubble has heard the tap";
+  EXPECT_TRUE(shows("readyDot"));
+  ASSERT_TRUE(playthrough.WaitUntil([&] { return story.guideRole->ReachedEndOfPath(); }, 10));
+  const double arrived = engine::Time::RealNow() - tapped;
+  // Past the moment just after a tap, and well before a long rest of the hand or the end of the breather.
+  ASSERT_GT(arrived, HandRest::kLookSeconds + 0.2);
+  ASSERT_LT(arrived, HandRest::kBreatherSeconds - 0.5);
+  // As she gets there: the view's glide to her, then her words.
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 0.5f)) << "arrived " << arrived << " s after the tap";
+  panels.Hide("PlotPanel");
+  GameDebug::Instance().isCloseGuide = true;
+  Step(2);
+
+  // A lesson came and went before: its view stays, hidden.
+  panels.Show("GuidePanel", {.layer = Korvel::PanelLayer::kTop, .useMask = false, .useInstance = true});
+  Step(2);
+  panels.Hide("GuidePanel");
+  Step(2);
+  ASSERT_TRUE(Core::GuideView::Instance()) << "the view is kept for the next lesson";
+  task = metAhead(middle);
+  ASSERT_TRUE(shows("tapToClaim"));
+  Click("TaskChatHudItem/bubble");
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 1)) << "her words come at the tap";
   EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));
   panels.Hide("PlotPanel");
   tasks.curStoryTaskData = nullptr;

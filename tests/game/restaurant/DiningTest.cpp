@@ -33,6 +33,15 @@ class DiningTest : public RestaurantTest {
     playthrough.Tap(*play::FindTapPoint(name));
   }
 
+  // Serves the order, and once its guests have eaten, taps their bill's bubble with their table in view.
+  void OpenTheBill(const engine::Shared<OrderForm>& order) {
+    KitchenManager::Instance().ServerOrder(order);
+    order->ServerFood(true);
+    AwaitOrderState(OrderState::AwaitCheckout);
+    CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+    TapWhenShown("PayBillHudItem/bubble");
+  }
+
   void ServeAndSettle(const engine::Shared<OrderForm>& order) {
     KitchenManager::Instance().ServerOrder(order);
     order->ServerFood(true);
@@ -94,11 +103,7 @@ TEST_F(DiningTest, TheReceiptsLinesTipsAndBonusAddUpToItsTotal) {
   FacilityManager::Instance().UnlockItemFacility(kBrightLamp);
   Restaurant::Instance().UpdateAttributes();
   const engine::Shared<OrderForm> order = CookNextOrder();
-  KitchenManager::Instance().ServerOrder(order);
-  order->ServerFood(true);
-  AwaitOrderState(OrderState::AwaitCheckout);
-  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
-  TapWhenShown("PayBillHudItem/bubble");
+  OpenTheBill(order);
   Await([] { return !play::FindShown("BillPanel/total/text").empty(); });
   const auto number = [](const engine::Ref<engine::Node>& node) {
     return std::stoi(node->GetComponent<engine::Label>()->Text());
@@ -154,11 +159,7 @@ TEST_F(DiningTest, AGroupWithoutMembersEndsAtOnce) {
 TEST_F(DiningTest, GuestsWaitForTheirBillEvenWhileItLiesOpen) {
   const engine::Shared<OrderForm> order = CookNextOrder();
   const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
-  KitchenManager::Instance().ServerOrder(order);
-  order->ServerFood(true);
-  AwaitOrderState(OrderState::AwaitCheckout);
-  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
-  TapWhenShown("PayBillHudItem/bubble");
+  OpenTheBill(order);
   RunFor(300);
   ASSERT_TRUE(group);
   EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupWaitBillState);
@@ -167,6 +168,39 @@ TEST_F(DiningTest, GuestsWaitForTheirBillEvenWhileItLiesOpen) {
 
   TapWhenShown("BillPanel/pay");
   Step(2);
+  EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupLeaveState);
+}
+
+// A receipt comes in a run of taps on bubbles: a press that lands on it in its first moment was aimed at the next
+// bubble, and neither pays nor closes it. Once it has been seen, its buttons answer.
+TEST_F(DiningTest, AReceiptThatATapOpenedAnswersNoPressOfItsFirstMoment) {
+  const engine::Shared<OrderForm> order = CookNextOrder();
+  const engine::Ref<CustomerGroup> group = order->GetCustomerGroup();
+  OpenTheBill(order);
+  Await([] { return play::FindTapPoint("BillPanel/pay").has_value(); });
+  // Pressed at once, as the next tap of a run lands: raw presses, which wait for nothing.
+  for (const char* button : {"BillPanel/pay", "BillPanel/close"}) {
+    SCOPED_TRACE(button);
+    const auto point = play::FindTapPoint(button);
+    ASSERT_TRUE(point);
+    engine::Input::Press(*point);
+    Step(2);
+    engine::Input::Release(*point);
+    Step();
+    EXPECT_FALSE(play::FindShown("BillPanel/pay").empty()) << "the receipt stays";
+    EXPECT_TRUE(FirstTable().IsBillOpen());
+  }
+  EXPECT_FALSE(play::FindShown("BillPanel/why").empty()) << "it says why this table asks";
+  // A key is no stray tap: Esc closes it at once, also after presses that it let go by.
+  engine::Input::PressKey(engine::Key::Back);
+  Step(2);
+  EXPECT_TRUE(play::FindShown("BillPanel/pay").empty()) << "Esc closes the receipt";
+  EXPECT_TRUE(FirstTable().IsBillOpen()) << "and the bill still waits";
+  TapWhenShown("PayBillHudItem/bubble");
+  RunFor(1.1f);
+  TapWhenShown("BillPanel/pay");
+  Step(2);
+  ASSERT_TRUE(group);
   EXPECT_EQ(group->CurrentState(), CustomerGroupState::GroupLeaveState);
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/scene/CameraEx.h"
+#include "game/guide/LessonPacer.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/restaurant/RestaurantConfiguration.h"
@@ -33,6 +34,7 @@
 #include "game/world/camera/RestaurantCamera.h"
 #include "minigames/street/MonopolyManager.h"
 #include "minigames/street/MonopolyMapMgr.h"
+#include "play/FullRestaurant.h"
 #include "ui/hud/HudAddProgressUI.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/ProgressHudItems.h"
@@ -254,10 +256,16 @@ class SinkTest : public StaffTest {
   }
 };
 
-// The first wash by a tap keeps the count up and says that the sink finishes by itself, and that taps only hurry it;
-// later washes show the bar alone. Plates of meals served before the sink filled still come back to it, and the count
-// stops at its ten all the same.
+// The first wash by a tap keeps the count up and says that the sink finishes by itself, while the bar's words alone
+// say that taps hurry it, and how many finish it: one hint at a time, not two that say it differently. Later washes
+// show the bar alone. Plates of meals served before the sink filled still come back to it, and the count stops at its
+// ten all the same.
 TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
+  // The words over the sink and under its bar that say to tap.
+  const auto hurryHints = [] {
+    const bool countSays = Shows("count") && Text("count/what").find("hurry") != std::string::npos;
+    return (countSays ? 1 : 0) + static_cast<int>(play::FindShown("SliderHudItem/hint").Count());
+  };
   for (const bool first : {true, false}) {
     Fill(KitchenManager::kMaxDirtyDishes + 1);
     Sink()->OnWashing();
@@ -268,6 +276,7 @@ TEST_F(SinkTest, TheFirstWashSaysItRunsToItsEndByItself) {
                 engine::Format("{0}/{1}", KitchenManager::kMaxDirtyDishes, KitchenManager::kMaxDirtyDishes));
       EXPECT_EQ(Text("count/what"), engine::Texts::Get(2089018));
     }
+    EXPECT_EQ(hurryHints(), 1) << (first ? "the first wash" : "a later wash") << ": one hint says to tap";
     Await([] { return KitchenManager::Instance().DirtyDishCount(FloorType::FirstFloor) == 0; });
     Step();
     EXPECT_TRUE(Shows("count"));
@@ -500,6 +509,44 @@ TEST_F(SinkTest, OutOfPlatesTheTagSaysSoWithinSecondsAndATapOnItGoesToTheSink) {
   Tap("HomePanel/stalled");
   RunFor(2);
   EXPECT_LT(offCentre(), away / 4) << "the view has gone back to the sink";
+}
+
+// The gold's tag and the hold on Rosa's words ask the kitchen the one question: is the sink on the floor in view full?
+// A full sink on the other floor holds up neither, and each floor's own sink is the one named.
+TEST_F(SinkTest, TheTagAndTheLessonsWaitOnlyForAFullSinkOnTheFloorInView) {
+  play::FurnishEverything();
+  // With nobody at work, so that only the player washes up and no guest brings more plates.
+  for (const auto& member : StaffManager::Instance().GetWorkStaffList()) Dismiss(member->WorkConfigId());
+  ASSERT_TRUE(StaffManager::Instance().GetWorkStaffList(StaffJobType::Washer).empty());
+  Korvel::UIManager::Instance().Show("HomePanel");
+  KitchenManager& kitchen = KitchenManager::Instance();
+  const auto downstairs = kitchen.GetWashSink(FloorType::FirstFloor);
+  const auto upstairs = kitchen.GetWashSink(FloorType::SecondFloor);
+  ASSERT_TRUE(downstairs && upstairs && upstairs != downstairs) << "each floor has its own sink";
+  const auto tagShows = [] { return !play::FindShown("HomePanel/stalled/text").empty(); };
+  const struct {
+    FloorType full;
+    RestaurantRegion viewed;
+    engine::Ref<WashSink> holdsUp;
+  } cases[] = {
+      {FloorType::FirstFloor, RestaurantRegion::None, downstairs},  // the first floor's camera
+      {FloorType::FirstFloor, RestaurantRegion::SecondFloor, nullptr},
+      {FloorType::SecondFloor, RestaurantRegion::None, nullptr},
+      {FloorType::SecondFloor, RestaurantRegion::SecondFloor, upstairs},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "full on floor " << static_cast<int>(c.full) << ", viewing region "
+                                    << static_cast<int>(c.viewed));
+    for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) kitchen.ClearWashing(true, floor);
+    CameraController::Instance().SwitchCameraByRegion(c.viewed);
+    RunFor(1);
+    ASSERT_FALSE(tagShows());
+    for (int i = 0; i < KitchenManager::kMaxDirtyDishes; ++i) kitchen.AddDirtyDiskCount(c.full);
+    RunFor(4);
+    EXPECT_EQ(kitchen.FullSinkInView(), c.holdsUp);
+    EXPECT_EQ(LessonPacer::IsSinkWaitingOnThePlayer(), c.holdsUp != nullptr) << "the hold on lessons";
+    EXPECT_EQ(tagShows(), c.holdsUp != nullptr) << "the gold's tag";
+  }
 }
 
 // The street's board is shown over the restaurant, which goes on behind it: with the home screen, the bubbles and the

@@ -1,6 +1,8 @@
 #include <map>
 #include <string>
 
+#include "data/config/GameDataHelp.h"
+#include "data/config/rows/MarketRows.h"
 #include "data/save/GameData.h"
 #include "data/save/records/MarketBoxData.h"
 #include "data/save/sections/SideGameSections.h"
@@ -12,6 +14,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "minigames/market/MarketGameController.h"
 #include "minigames/market/MarketGridBoard.h"
@@ -25,6 +28,7 @@
 #include "minigames/market/panels/OnekeyPanelUI.h"
 #include "minigames/slots/FruitSlots.h"
 #include "support/GameTest.h"
+#include "ui/food/ResearchPanel.h"
 
 namespace market_panels_test {
 
@@ -186,6 +190,27 @@ TEST_F(MarketPanelsTest, TheLevelWindowsShowTheDishesOfTheNextLevelOrOfTheLevelR
             "+2");
   EXPECT_EQ(play::FindShown("MarketLevelUpPanel/new/research/points/text")[0]->GetComponent<engine::Label>()->Text(),
             "+3");
+}
+
+// A match that fills the level: the research panel, open under the market, reads the new level's experience, as the
+// market's own bar does, not the old level's count against the new level's need.
+TEST_F(MarketPanelsTest, ALevelGainedShowsOneCountOnEveryScreen) {
+  FunctionMgr::Instance().OpenAllFunction();
+  MarketGameController& market = StartMarket({});
+  const int need = GameDataHelp::Instance().GetSupermarketLevelById(1)->exp;
+  market.SetMarketCurExp(need - 1);
+  Panels().Show<ResearchPanel>();
+  Step();
+  ASSERT_FALSE(play::FindShown("ResearchPanel/marketExp/text").empty());
+  market.AddMarketExp();
+  Step();
+  ASSERT_EQ(market.Level(), 2);
+  ASSERT_EQ(market.MarketCurExp(), 0);
+  const auto shown = play::FindShown("ResearchPanel/marketExp/text");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0]->GetComponent<engine::Label>()->Text(),
+            fmt::format("0/{}", GameDataHelp::Instance().GetSupermarketLevelById(2)->exp));
+  EXPECT_EQ(GameData::Instance().GetMarketCurExp(), 0);
 }
 
 // The level-up card reads from the level left to the level reached, as the restaurant's own does: old, arrow, new,

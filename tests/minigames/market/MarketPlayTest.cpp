@@ -272,6 +272,18 @@ TEST_F(MarketCappedTest, ACappedGoodStillCountsItsClearAndADealOfCappedGoodsIsOn
   EXPECT_TRUE(market.itemIds.Any([](int id) { return id > 0; }));
 }
 
+// The board marks a good whose clear may pay inspiration: it may while one of its rewards pays it and is left today.
+TEST_F(MarketCappedTest, AGoodMayPayInspirationUntilItsRewardIsUsedUpForTheDay) {
+  MarketGameController& market = Start(kOneMoveFromAClear);
+  EXPECT_TRUE(market.MayPayResearch(1));
+  market.SetLimitMax(1);
+  EXPECT_FALSE(market.MayPayResearch(1));
+  EXPECT_TRUE(market.MayPayResearch(2));
+  EXPECT_FALSE(market.MayPayResearch(99)) << "no such good";
+  market.RestCraftMap();
+  EXPECT_TRUE(market.MayPayResearch(1));
+}
+
 // The clear that pays the day's last inspiration says so; one that leaves some to pay says nothing.
 TEST_F(MarketCappedTest, TheDaysLastInspirationIsSaidWhereItIsPaid) {
   MarketGameController& market = Start(kOneMoveFromAClear);

@@ -19,8 +19,10 @@
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/world/GameWorld.h"
 #include "play/Autoplay.h"
+#include "play/Commands.h"
 #include "play/NodeNames.h"
 #include "play/Runner.h"
 #include "ui/tasks/TaskPanel.h"
@@ -195,6 +197,38 @@ TEST(AutoplayTest, ItClaimsTheTaskThatTakesAClaimedOnesRow) {
   EXPECT_TRUE(next->Complete()) << "the list was closed before it settled\n" << output.str();
 }
 
+// A claimed task keeps its row while the list is open, so a claim lower down stays below the rows in sight: the list is
+// slid down to it, as a player who came for the Tasks button's dot does, and it is claimed on the same visit.
+TEST(AutoplayTest, ItSlidesDownTheTasksToAClaimBelowTheRowsInSight) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  runner.Game().Start();
+  for (const Step& step : Script::Parse("claims", "gone Launcher 60\nautoplay 1").steps) runner.Take(step);
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  const auto panel = Korvel::UIManager::Instance().Show<TaskPanel>();
+  runner.Game().Step(2);
+  ASSERT_GE(panel->Shown().Count(), 2);
+  const TaskManager::LiveTask top = panel->Shown().front(), bottom = panel->Shown().back();
+  for (const auto& task : {top, bottom}) task->data.task_count = task->cfg->num;
+  panel->OnTagSelected();
+  runner.Game().Step(2);
+  // The list came by itself: a finger reaches it once its moment of grace is over, however the run before ended.
+  runner.Game().SeeWhatCame();
+  const auto claim = [](const TaskManager::LiveTask& task) {
+    return FindTapPoint("normalList/" + std::to_string(task->ID) + "/claim");
+  };
+  // What the opening minute brought last, such as a toast, may still lie over the list a moment.
+  for (int frame = 0; frame < 180 && !claim(top); ++frame) runner.Game().Step(1);
+  ASSERT_TRUE(claim(top));
+  ASSERT_FALSE(claim(bottom)) << "the lower claim stands below the rows in sight";
+
+  Autoplayer autoplayer(runner.Game(), output);
+  autoplayer.Play(0.5f, [] { return !Korvel::UIManager::Instance().FindUI<TaskPanel>(); });
+  ASSERT_TRUE(top->Complete()) << output.str();
+  EXPECT_TRUE(bottom->Complete()) << "the list was closed with a claim out of sight\n" << output.str();
+}
+
 // Level 3, with decor and the staff short of it, and gold for more than one furnishing.
 void AtLevelThree(Runner& runner) {
   runner.Game().Start();
@@ -225,6 +259,30 @@ TEST(AutoplayTest, AfterAPurchaseItTakesTheOfferToBuyMore) {
   });
   ASSERT_EQ(opened.size(), 2u) << output.str();
   EXPECT_LT(opened[1] - opened[0], 15) << "the second visit waited for the round of errands";
+}
+
+// Out of plates, with the wash started, the kitchen stands still until the wash ends: autoplay taps it on to its end,
+// as the words under its bar ask, before it goes on with its errands, though gold waits to be spent in the store; with
+// the bar out of sight it waits for it rather than go off on an errand.
+TEST(AutoplayTest, OutOfPlatesItTapsTheWashToItsEnd) {
+  std::ostringstream output;
+  Runner runner({.seed = 1}, output);
+  AtLevelThree(runner);
+  KitchenManager& kitchen = KitchenManager::Instance();
+  for (int dish = 0; dish < KitchenManager::kMaxDirtyDishes; ++dish) kitchen.AddDirtyDiskCount(FloorType::FirstFloor);
+  Autoplayer autoplayer(runner.Game(), output);
+  double started = -1, ended = -1;
+  autoplayer.Play(1, [&] {
+    if (started < 0 && kitchen.IsWashing()) started = runner.Game().Seconds();
+    if (started >= 0 && !kitchen.IsDirtyHaveDishMax()) ended = runner.Game().Seconds();
+    return ended >= 0;
+  });
+  ASSERT_GE(started, 0) << output.str();
+  ASSERT_GE(ended, 0) << output.str();
+  // By itself the first sink washes up in 20 s; seven taps, a fifth of a second apart, do it in under two. Rosa's words
+  // as the wash starts, a glide of the game's own that waits for the busy hand to rest, and a few seconds with the bar
+  // out of sight come between; an errand to the store between taps costs more than those.
+  EXPECT_LT(ended - started, 16) << output.str();
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ note)";
 // comes once a table has waited on its bill a while; how soon after autoplay that is depends on the bills it paid.
 TEST(SeededRunTest, TapsOnBubblesEndTheSameWhetherEveryFrameIsLaidOutOrNot) {
   const std::string script = R"(gone Launcher 60
-autoplay 2.4
+autoplay 2.3
 until HomePanel/stalled 120
 until PayBillHudItem[1] 60
 settle

@@ -1,5 +1,7 @@
+#include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/services/Clock.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/commissions/CommissionMgr.h"
@@ -71,6 +73,17 @@ TEST_F(CommissionScreensTest, ACommissionIsSentFinishedForDiamondsAndPaysOnce) {
   EXPECT_EQ(Count(kGold), gold + 6000);
   EXPECT_FALSE(Find(1));
   EXPECT_TRUE(CommissionMgr::Instance().StaffList().empty());
+}
+
+// Below the level of the first job the list is empty, and says when jobs come, not that nobody fits one.
+TEST_F(CommissionScreensTest, AnEmptyListBelowTheFirstJobsLevelSaysWhenTheyCome) {
+  const int first = CommissionMgr::FirstUnlockLevel();
+  ASSERT_GT(first, 1);
+  ASSERT_LT(first, 100);
+  LevelManager::Instance().SetPlayerLevel(first - 1);
+  Tap("HomePanel/commissions");
+  Await("CommissionPanel/none/text");
+  EXPECT_EQ(Text("CommissionPanel/none/text"), engine::Format(Korvel::LocalizationManager::GetString(2094032), first));
 }
 
 TEST_F(CommissionScreensTest, TheFastPriceRoundsTheTimeLeftUpToWholeDiamonds) {

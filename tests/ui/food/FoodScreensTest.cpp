@@ -280,6 +280,30 @@ TEST_F(FoodScreensTest, ADishFromAStoryWaitsForACalmHomeScreenAndItsStoryFollows
   EXPECT_FALSE(Shows("ResearchNoticePanel/why"));
 }
 
+// Claims in a row: each dish's card names the task that gave it, whatever was claimed after it, and the dishes of two
+// tasks come on two cards. The oven's coffee once came named after the prep cook's task, claimed just after it.
+TEST_F(FoodScreensTest, EachHeldDishsCardNamesTheTaskThatGaveIt) {
+  constexpr int kCoffeeRecipe = 11002, kCoffee = 20002, kTeaRecipe = 11003, kTea = 20003;
+  constexpr int kBuyTheOven = 460024, kPrepCookAtWork = 460025, kReachLevel7 = 460029;  // the tasks' texts
+  const auto why = [](int task) { return engine::Format(engine::Texts::Get(410337), engine::Texts::Get(task)); };
+  TaskManager& tasks = TaskManager::Instance();
+  Korvel::UIManager::Instance().Show("StaffRecruitPanel");  // the cards wait for a calm home screen
+  tasks.OnAddReward({kCoffeeRecipe, 1}, kBuyTheOven);
+  tasks.OnAddReward({kCookie, 25}, kPrepCookAtWork);
+  tasks.OnAddReward({kTeaRecipe, 1, kCash, 30}, kReachLevel7);
+  Korvel::UIManager::Instance().Hide("StaffRecruitPanel");
+
+  Await("ResearchNoticePanel");
+  EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kCoffee));
+  EXPECT_EQ(Text("ResearchNoticePanel/why"), why(kBuyTheOven));
+  EXPECT_FALSE(Shows("ResearchNoticePanel/all")) << "the next task's dish is not this card's";
+  Tap("ResearchNoticePanel/next");
+  for (int i = 0; i < 3 && Shows("FoodStoryPanel"); ++i) Korvel::UIManager::Instance().Hide("FoodStoryPanel");
+  Await("ResearchNoticePanel");
+  EXPECT_EQ(Text("ResearchNoticePanel/name"), DishName(kTea));
+  EXPECT_EQ(Text("ResearchNoticePanel/why"), why(kReachLevel7));
+}
+
 // A result card over the research, or over the food story that a new dish opened, takes that window's frame: one
 // banner and one close button show, not two of each. Alone, it keeps its own size. Its numbers are named.
 TEST_F(FoodScreensTest, AResultCardCoversTheWindowItComesOverBannerAndCloseAndNamesItsNumbers) {

@@ -462,9 +462,12 @@ TEST_F(GuideViewTest, APressJustAfterRosasWordsCameByThemselvesDoesNotGoPastThem
   for (int frame = 0; frame < 200 && !Shows("GuidePanel/guider"); ++frame) Step();
   ASSERT_TRUE(Shows("GuidePanel/guider")) << "her first words come by themselves";
   const engine::Vec2 screen = *play::FindTapPoint("GuidePanel/screen");
+  ASSERT_FALSE(Shows("GuidePanel/blocked"));
   RunFor(0.6f);
   playthrough.Tap(screen);
   EXPECT_EQ(StepId(), 1401) << "a press that began before she could be read";
+  // The press is held, and says so, rather than seem lost.
+  EXPECT_TRUE(Shows("GuidePanel/blocked"));
   RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.6f);
   playthrough.Tap(screen);
   EXPECT_EQ(StepId(), 1402) << "one once her words have stood a moment goes on";

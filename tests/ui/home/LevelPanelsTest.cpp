@@ -19,9 +19,11 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
+#include "ui/food/ResearchPanel.h"
 #include "ui/home/HomePanel.h"
 #include "ui/home/LevelPanels.h"
 
@@ -463,6 +465,43 @@ TEST_F(LevelPanelsTest, TheScoreCardAndThePillReadTheSameNumberAsAGainRollsUp) {
   EXPECT_GT(rolled.size(), 2u) << "the card rolls its number up";
   EXPECT_EQ(rolled.back(), std::to_string(before + kGain));
   EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Decor, before + kGain, row.build));
+}
+
+// A new dish's flavour is stored as it is researched, but the player hears of it from the dish's card and then from the
+// score card: the pill counts it with the score card, not before it (it used to read "43/60" over a card that rolled on
+// from 30).
+TEST_F(LevelPanelsTest, TheFlavourOfANewDishReachesThePillWithItsScoreCard) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto& row = *LevelManager::Instance().PlayerLevelConfig();
+  const int before = LevelScoreOf(ScoreType::Recipe);
+  PropsManager::Instance().AddProps(PropsManager::ItemId::CookingInspiration, 10);
+  RunFor(kPastAGain);
+  Panels().Show<ResearchPanel>();
+  Step();
+  Tap("ResearchPanel/researchOne");
+  for (int i = 0; i < 10 * 60 && !IsShown("ResearchNoticePanel/next"); ++i) {
+    if (IsShown("FoodStoryPanel/close")) Tap("FoodStoryPanel/close");
+    Step();
+  }
+  ASSERT_TRUE(IsShown("ResearchNoticePanel/next"));
+  Step(2);
+  const int after = LevelScoreOf(ScoreType::Recipe);
+  ASSERT_GT(after, before) << "the dish's flavour is stored";
+  EXPECT_FALSE(IsShown("HomePanel/top/gain/amount")) << "no gain on the pill before the score card";
+  EXPECT_NE(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Recipe, after, row.food));
+
+  Tap("ResearchNoticePanel/next");
+  Await("PlayerLevelDetailPanel/current");
+  Step(2);
+  ASSERT_TRUE(IsShown("HomePanel/top/gain/amount")) << "the gain is told with the card";
+  EXPECT_EQ(TextOf("HomePanel/top/gain/amount/text"), "+" + std::to_string(after - before));
+  for (int frame = 0; frame < 4 * 60 && IsShown("PlayerLevelDetailPanel/current"); ++frame) {
+    const std::string card = TextOf("PlayerLevelDetailPanel/current");
+    EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Recipe, std::stoi(card), row.food))
+        << "frame " << frame;
+    Step();
+  }
+  EXPECT_EQ(TextOf("HomePanel/top/holds/text"), Pill(ScoreType::Recipe, after, row.food));
 }
 
 // A card put away in the middle of its roll, as a screen that closes every panel does, leaves the pill on the score,

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSpace.h"
@@ -565,6 +566,38 @@ TEST_F(BubbleLayoutTest, ATaskWaitingForItsTapKeepsItsPlaceByTheHudWhileRosaWalk
     rosa->HideStoryTalk();
     RunFor(0.5f);
   }
+  TaskManager::Instance().curStoryTaskData = nullptr;
+}
+
+// A widget of the HUD that comes over the docked card, as "Buy more" does after a purchase, does not hide it: the card
+// docks anew, clear of the widget, and keeps its new place from then on.
+TEST_F(BubbleLayoutTest, ATaskWaitingForItsTapDocksAnewWhenAWidgetComesOverIt) {
+  constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
+  const engine::Ref<GuideRole> rosa = StoryTaskManager::Instance().guideRole;
+  ASSERT_TRUE(rosa);
+  const auto task = TaskInHand(kBuySecondStove, nullptr, /*done=*/true);
+  const engine::Vec3 from(task->cfg->position[0], task->cfg->position[1], 0);
+  rosa->GetNode().SetActive(true);
+  rosa->SetPosition(from);
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(from);
+  rosa->StoryTalk();
+  RunFor(1);
+  const engine::Node& bubble = *play::FindShown("TaskChatHudItem/bubble").at(0);
+  const engine::Rect docked = *BubbleLayout::BoundsOf(bubble);
+  const engine::Ref<engine::Node> layer = play::FindShown("HudPanel").at(0);
+  const engine::Ref<engine::Node> widget =
+      engine::Templates::Parse(R"(<Rect size="0"><HudEdges edges="#block"/><Rect name="block" size="300,100"/></Rect>)")
+          ->Clone(layer);
+  widget->SetPosition(engine::Vec3(engine::UiSpace::ToWorld(docked.Center()), 0));
+  RunFor(1);
+  const engine::Rect block = engine::UiSpace::ToScreen(widget->Find("block")->GetRect()->WorldRect());
+  ASSERT_TRUE(block.Overlaps(docked));
+  const engine::Rect now = *BubbleLayout::BoundsOf(bubble);
+  EXPECT_FALSE(now.Overlaps(block)) << "the widget hides the card";
+  for (const engine::Rect& edge : HudEdges::ShownEdges()) EXPECT_FALSE(now.Overlaps(edge)) << "under the HUD";
+  RunFor(1);
+  EXPECT_NEAR(BubbleLayout::BoundsOf(bubble)->min.y, now.min.y, 1) << "it keeps its new place";
+  rosa->HideStoryTalk();
   TaskManager::Instance().curStoryTaskData = nullptr;
 }
 

@@ -63,6 +63,8 @@ TEST(BubblePlacementTest, ATaskWaitingForItsTapDocksInOnePlaceBesideTheSideButto
   const Rect column{{16, 700}, {130, 1750}};
   const Rect tallColumn{{16, 40}, {130, 1750}};
   const Rect income{{400, 1680}, {680, 1750}};
+  // Low at the side, the store's "Buy more", and the bar across the screen's foot, which a lesson may hide a while.
+  const Rect buyMore{{0, 206}, {300, 306}}, shelf{{0, 0}, {1080, 132}};
   const struct {
     const char* what;
     std::vector<Rect> edges;
@@ -71,6 +73,9 @@ TEST(BubblePlacementTest, ATaskWaitingForItsTapDocksInOnePlaceBesideTheSideButto
       {"under the column", {kTopBar, column, income}, {{12, 694 - 140}, {12 + 380, 694}}},
       // Under the top bar, and under the income pill that it would meet there.
       {"beside a column down the whole side", {kTopBar, tallColumn, income}, {{136, 1674 - 140}, {516, 1674}}},
+      // Not under the button low at the side, down by the bar or under it, where it was cut off.
+      {"under the column, over Buy more", {kTopBar, column, income, buyMore, shelf}, {{12, 694 - 140}, {392, 694}}},
+      {"under the column, over Buy more, the bar hidden", {kTopBar, column, income, buyMore}, {{12, 554}, {392, 694}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -359,9 +364,9 @@ TEST(BubblePlacementTest, ABubbleWithAPlaceOfItsOwnNeverStepsAside) {
   EXPECT_FALSE(away.hidden);
 }
 
-// The sink's plate count says why the kitchen waits ("10/10 washing up by itself: tap the bar or the sink"), and its
-// place is fixed by the sink: the task bubble, which may stand anywhere near Rosa, steps aside for it, in whichever
-// order the two come, rather than take that place and hide it. A bell still has the place before it.
+// The sink's plate count says why the kitchen waits ("10/10 washing up by itself"), and its place is fixed by the
+// sink: the task bubble, which may stand anywhere near Rosa, steps aside for it, in whichever order the two come,
+// rather than take that place and hide it. A bell still has the place before it.
 TEST(BubblePlacementTest, TheTaskBubbleLeavesTheSinksPlateCountItsPlace) {
   const Vec2 sink{500, 900};
   BubbleBox count = Over(sink, BubbleKind::Note, {380, 60});

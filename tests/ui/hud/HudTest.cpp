@@ -207,6 +207,33 @@ TEST_F(HudTest, ALevelTaskBubbleSaysWhatTheLevelStillAsks) {
   HudManager::Instance().Remove(bubble);
 }
 
+// Rosa's bubble shows all that a task gives: a level's task that gives bulbs and a new dish shows both, bulbs first,
+// so that the dish at the claim is no surprise; a task that gives one thing shows one.
+TEST_F(HudTest, ATaskBubbleShowsEveryRewardOfItsTask) {
+  constexpr int kReachLevel3 = 1000016, kBuySecondStove = 1000014, kOpenTheGarden = 1000001;
+  const auto count = [](const engine::Ref<TaskChatHudItem>& bubble, const char* cell) {
+    const auto node = bubble->GetNode().FindDeep(cell);
+    if (!node || !node->IsActiveInHierarchy()) return std::string("-");
+    return node->Find("count")->GetComponent<engine::Label>()->Text();
+  };
+  for (const int id : {kReachLevel3, kBuySecondStove, kOpenTheGarden}) {
+    auto task = engine::MakeShared<RuntimeTaskData>();
+    task->ID = task->data.id = id;
+    task->cfg = GameDataHelp::Instance().GetTaskConfigById(id);
+    TaskManager::Instance().curStoryTaskData = task;
+    const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
+    bubble->SetContent("A task");
+    Step();
+    const auto& reward = task->cfg->reward;
+    SCOPED_TRACE(id);
+    ASSERT_GE(reward.Count(), 2);
+    EXPECT_EQ(count(bubble, "reward"), std::to_string(reward[1])) << "the first reward, as the task's row gives it";
+    EXPECT_EQ(count(bubble, "moreReward"), reward.Count() > 3 ? std::to_string(reward[3]) : "-");
+    TaskManager::Instance().curStoryTaskData = nullptr;
+    HudManager::Instance().Remove(bubble);
+  }
+}
+
 // A story task that is done and waits for a tap on Rosa's bubble, for its reward or her words, says so on the bubble.
 TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble

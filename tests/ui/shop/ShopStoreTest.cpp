@@ -111,24 +111,38 @@ TEST_F(ShopStoreTest, AGoodSellsOncePerRollForItsFirstPrice) {
   EXPECT_TRUE(Shows(CellOf(6) + "/buy"));
 }
 
-// A good is bought at one tap, and the price is seen to go: it drops away under the gold, and the gold counts down to
-// what is left rather than jumping there.
-TEST_F(ShopStoreTest, AGoldPriceIsSeenToLeaveTheGold) {
+// A good is bought at one tap, and the price is seen to go: it drops away under the gold or the diamonds that paid it,
+// and the counter counts down to what is left rather than jumping there.
+TEST_F(ShopStoreTest, APriceIsSeenToLeaveTheGoldOrTheDiamonds) {
+  const struct {
+    const char* counter;
+    int good;
+    int price;
+    int (*held)();
+  } cases[] = {{"gold", 1, 100, [] { return GameData::Instance().GetGold(); }},
+               {"diamonds", 5, 7, [] { return GameData::Instance().GetDiamond(); }}};
   Open();
-  const auto shown = [] { return std::stoi(Text("HomePanel/top/Row/gold/amount")); };
-  const int gold = GameData::Instance().GetGold();
-  ASSERT_EQ(shown(), gold);
-  EXPECT_FALSE(Shows("HomePanel/gold/spent/amount"));
-  Tap(CellOf(1) + "/buy");
-  Step(2);
-  ASSERT_EQ(GameData::Instance().GetGold(), gold - 100);
-  EXPECT_TRUE(Shows("HomePanel/gold/spent/amount"));
-  EXPECT_EQ(Text("HomePanel/gold/spent/amount/text"), "-100");
-  EXPECT_GT(shown(), gold - 100) << "the gold counts down";
-  EXPECT_LT(shown(), gold);
-  RunFor(2);
-  EXPECT_EQ(shown(), GameData::Instance().GetGold());
-  EXPECT_FALSE(Shows("HomePanel/gold/spent/amount")) << "the price has dropped away";
+  for (const auto& spend : cases) {
+    SCOPED_TRACE(spend.counter);
+    const std::string counter = std::string("HomePanel/top/Row/") + spend.counter;
+    const std::string pill = std::string("HomePanel/") + spend.counter + "/spent/amount";
+    const auto shown = [&] { return std::stoi(Text(counter + "/amount")); };
+    const int before = spend.held();
+    ASSERT_EQ(shown(), before);
+    EXPECT_FALSE(Shows(pill));
+    Tap(CellOf(spend.good) + "/buy");
+    Step(2);
+    ASSERT_EQ(spend.held(), before - spend.price);
+    EXPECT_TRUE(Shows(pill));
+    EXPECT_EQ(Text(pill + "/text"), "-" + std::to_string(spend.price));
+    EXPECT_GT(shown(), before - spend.price) << "the counter counts down";
+    EXPECT_LT(shown(), before);
+    RunFor(2);
+    EXPECT_EQ(shown(), spend.held());
+    EXPECT_FALSE(Shows(pill)) << "the price has dropped away";
+    Korvel::UIManager::Instance().Hide("GetEverythingPanel");
+    RunFor(0.5f);
+  }
 }
 
 TEST_F(ShopStoreTest, TheDailyGiftIsTakenOnceADayAndTheDayRollsAgain) {

@@ -91,6 +91,30 @@ TEST_F(StaffScreensTest, ADrawIsChargedOnceAndIntroducesEachNewcomer) {
   EXPECT_FALSE(Shows("StaffNoticePanel"));
 }
 
+// Somebody already on the team who is drawn again becomes badges; their card says so, whether or not they were ever
+// introduced, and a newcomer after them is still a new face.
+TEST_F(StaffScreensTest, SomebodyDrawnAgainIsShownAsTheBadgesTheyBecame) {
+  const auto known = Hire(kWaiter);
+  ASSERT_TRUE(known->isNew) << "hired without a notice, as a gift or an old save leaves them";
+  const int badges = known->StaffConfig()->fragment[1];
+  Roster().GetStaffItemData({.itemId = kWaiter});
+  Roster().GetStaffItemData({.itemId = kOtherWaiter});
+  StaffNoticePanel::ShowIfAny();
+
+  Await("StaffNoticePanel");
+  EXPECT_TRUE(Shows("StaffNoticePanel/known"));
+  EXPECT_FALSE(Shows("StaffNoticePanel/new"));
+  EXPECT_EQ(Text("StaffNoticePanel/again"), engine::Format("{0} again: +{1} badges", known->Name(), badges));
+  EXPECT_FALSE(Shows("StaffNoticePanel/welcome"));
+  Tap("StaffNoticePanel/takeBadges");
+
+  EXPECT_EQ(Text("StaffNoticePanel/plate/name"), Roster().GetStaffData(kOtherWaiter)->Name());
+  EXPECT_TRUE(Shows("StaffNoticePanel/new"));
+  EXPECT_FALSE(Shows("StaffNoticePanel/again"));
+  Tap("StaffNoticePanel/welcome");
+  EXPECT_FALSE(Shows("StaffNoticePanel"));
+}
+
 // One recruit, two cards in the order the draw shows them: the new face, then what the draw brought. The second comes
 // forward with its own pop as the first closes, so that it reads as a card of its own and not as the screen behind.
 TEST_F(StaffScreensTest, TheRewardCardUnderANewFaceComesForwardWhenTheFaceCloses) {
@@ -518,6 +542,23 @@ TEST_F(StaffScreensTest, FragmentsHireSomebodyWhoThenGrowsAndIsPagedBackTo) {
   Tap("StaffDetailStarPanel/promote");
   EXPECT_EQ(staff->Star(), 1);
   EXPECT_EQ(Text("StaffDetailStarPanel/bonus"), "10.00%");
+}
+
+// A chef whose school lifts the kitchen's ability while they work: the profile shows the ability their card shows.
+TEST_F(StaffScreensTest, AProfileShowsTheAbilityOnTheCardSkillsAtWorkAndAll) {
+  constexpr int kSchoolingChef = 208;
+  FunctionMgr::Instance().OpenAllFunction();
+  GameData::Instance().UnlockWorkId(kStovePost);
+  const auto chef = Hire(kSchoolingChef);
+  chef->OnUpLevel(20);
+  Roster().SetStaffToWork(chef, kStovePost);
+  ASSERT_NE(chef->Score(), engine::ToInt(StaffManager::GetStaffScore(kSchoolingChef, chef->Level(), chef->Star())))
+      << "the school counts only at work, so the two ways of reckoning part";
+
+  StaffPanel::Open(StaffPanelType::Staff);
+  EXPECT_EQ(Text("teamPage/cell0/score/text"), std::to_string(chef->Score()));
+  Tap("teamPage/cell0");
+  EXPECT_EQ(Text("StaffDetailPanel/score/text"), std::to_string(chef->Score()));
 }
 
 // The attribute rows are put in order at the front of their well; none of them may slide under its pattern.

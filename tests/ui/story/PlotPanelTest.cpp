@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
@@ -161,6 +162,27 @@ TEST_F(PlotPanelTest, ThePagesFirstLetterComesWithTheBox) {
   EXPECT_EQ(Text("PlotPanel/words"), Korvel::LocalizationManager::GetString(470002).substr(0, 1));
 }
 
+// A line said while she speaks, such as what a tap on the sink says, stands clear of her box and her words, under the
+// top bar, rather than over the words as if the box had none; once she is done, lines stand in their own place again.
+TEST_F(PlotPanelTest, ALineSaidWhileSheSpeaksStandsClearOfHerWords) {
+  const auto shown = [](const std::string& name) {
+    return engine::UiSpace::ToScreen(play::FindShown(name).at(0)->GetRect()->WorldRect());
+  };
+  const auto line = [&] { return shown("Toast/line"); };
+  Toast::Show("At 10 dirty plates the kitchen stops cooking.");
+  RunFor(0.5f);
+  const engine::Rect box = shown("PlotPanel/box").Union(shown("PlotPanel/speaker"));
+  EXPECT_FALSE(line().Overlaps(box)) << "the line lies over her words";
+  EXPECT_FALSE(line().Overlaps(shown("PlotPanel/words")));
+  constexpr float kTopBar = 230;  // screen pixels from the top that the top bar takes
+  EXPECT_LE(line().max.y, engine::Screen::kHeight - kTopBar);
+  const float raised = line().min.y;
+  Korvel::UIManager::Instance().Hide<PlotPanel>();
+  RunFor(0.2f);
+  ASSERT_FALSE(Shows("PlotPanel/box"));
+  EXPECT_LT(line().min.y, raised - 100) << "without her words, the line goes back to its own place";
+}
+
 // Her words are written out about as fast as they are read, thirty letters a second: one who reads along has the
 // whole page by the time they tap, and the tap turns it. A busy machine that draws a third as many frames types as
 // many letters a second.
@@ -266,6 +288,31 @@ TEST_F(PlotPanelTest, ClosingWordsThatAnotherScreenHidesAreToldAgainAtHome) {
   tasks.CheckStoryTaskGet();
   ASSERT_TRUE(tasks.curStoryTaskData);
   EXPECT_NE(tasks.curStoryTaskData, task) << "the story moves on";
+}
+
+// A conversation left open goes on at the page it had reached, found by its words in the story as it is told now,
+// which may hold more pages or fewer; a page that it no longer holds starts it again, and a save that kept only the
+// page's place goes on there.
+TEST(PlotPanelPagesTest, AConversationGoesOnAtThePageItsWordsStandOn) {
+  Korvel::StoryConfig rows[4];
+  for (int i = 0; i < 4; ++i) rows[i].talk = 1 + i;
+  const StoryPage a = &rows[0], b = &rows[1], c = &rows[2], call = &rows[3];  // and her remark, 5, told no more
+  const struct {
+    const char* what;
+    engine::List<StoryPage> pages;
+    int page, talk, expected;
+  } cases[] = {
+      {"told as it was", {a, b, c}, 2, 3, 2},
+      {"told with a page more before it", {a, call, b}, 1, 2, 2},
+      {"told with a page fewer before it", {a, b}, 2, 2, 1},
+      {"left on a page that it no longer holds", {a, call}, 1, 5, 0},
+      {"left on a page past its end", {a, call}, 4, 5, 0},
+      {"kept by its place alone", {a, b}, 1, 0, 1},
+      {"kept by a place past its end", {a, b}, 2, 0, 0},
+  };
+  for (const auto& told : cases) {
+    EXPECT_EQ(PlotPanel::PageToGoOnFrom(told.pages, told.page, told.talk), told.expected) << told.what;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/LevelRows.h"
 #include "data/save/GameData.h"
+#include "engine/ui/Label.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/managers/food/FoodData.h"
@@ -57,6 +59,32 @@ class CheckpointTest : public RestaurantTest {
     RunFor(0.5f);
   }
 };
+
+// A restaurant short of the challenges' level: the judges' table says what opens them and says it again on a tap, and
+// turns to the challenge's badge once they open.
+class ShutCheckpointTest : public CheckpointTest {
+ protected:
+  void SetUp() override { RestaurantTest::SetUp(); }
+};
+
+TEST_F(ShutCheckpointTest, TheJudgesTableSaysWhatOpensTheChallengesTillTheyOpen) {
+  const std::string terms = FunctionMgr::Instance().LockText(FunctionOpenId::Checkpoint);
+  ASSERT_FALSE(terms.empty());
+  SkipMgr::LookAtCheckpoint();
+  Await("TableCheckLockHudItem/lock");
+  EXPECT_FALSE(Shows("TableCheckHudItem/bubble"));
+  EXPECT_EQ(play::FindShown("TableCheckLockHudItem/lock/sign/text").at(0)->GetComponent<engine::Label>()->Text(),
+            terms);
+  Tap("TableCheckLockHudItem/lock");
+  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->GetNode().GetComponentInChildren<engine::Label>()->Text(), terms);
+  EXPECT_FALSE(Shows("LevelPanel"));
+
+  FunctionMgr::Instance().OpenAllFunction();
+  Await("TableCheckHudItem/bubble");
+  EXPECT_FALSE(Shows("TableCheckLockHudItem/lock"));
+}
 
 TEST_F(CheckpointTest, TheTeamIsPickedByJobAndScoresItsDishesAndItsStaff) {
   Checkpoint().InitStaffSelect(Checkpoint().GetStaffList());

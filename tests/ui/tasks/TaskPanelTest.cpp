@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -94,48 +95,51 @@ TEST_F(TaskPanelTest, AChestsBubbleStaysInsideThePointsCard) {
 // Claiming row after row: the claimed row shows that it is claimed, and takes no tap, while its reward card shows and a
 // moment after; only then does the group's next task take its place, and that row's Go waits a moment more before a tap
 // acts on it. A toast that showed before takes nothing from either moment.
-TEST_F(TaskPanelTest, AGoThatAClaimSlidUnderTheFingerWaitsAMomentBeforeItActs) {
+// A hand that claims row after row taps where the last claim was. That row stays, done, while the panel is open: the
+// player sees the claim went through, and the next tap there finds no go of the group's next task, which would close
+// the panel under the finger and send the view away. That task comes at the list's end, and takes the group's row once
+// the list is filled anew.
+TEST_F(TaskPanelTest, AClaimedGoalKeepsItsRowDoneAndTheTapThatFollowsLeavesThePanelOpen) {
   FunctionMgr::Instance().OpenAllFunction();
   LevelManager::Instance().SetPlayerLevel(3);
-  Toast::Show("Soup is ready");
   const auto panel = Open();
   ASSERT_FALSE(panel->Shown().empty());
   const auto claimed = panel->Shown().front();
   claimed->data.task_count = claimed->cfg->num;
   panel->OnTagSelected();
-  const engine::Ref<engine::Node> row = play::FindShown("normalList/" + std::to_string(claimed->ID)).at(0);
-  Tap("normalList/" + std::to_string(claimed->ID) + "/claim");
+  RunFor(1);  // the panel has come in
+  const std::string row = "normalList/" + std::to_string(claimed->ID);
+  const std::optional<engine::Vec2> claimPoint = play::FindTapPoint(row + "/claim");
+  ASSERT_TRUE(claimPoint);
+  playthrough.Tap(*claimPoint);
   RunFor(1.5f);
-  ASSERT_EQ(row->Name(), std::to_string(claimed->ID)) << "the claimed task keeps its row under the reward card";
-  EXPECT_TRUE(Shows("normalList/" + row->Name() + "/done"));
-  EXPECT_FALSE(Shows("normalList/" + row->Name() + "/claim"));
-
+  EXPECT_TRUE(Shows(row + "/done")) << "marked claimed under the reward card";
   Tap("GetEverythingPanel/close");
-  RunFor(TaskPanel::kClaimSettleSeconds / 2);
-  EXPECT_EQ(row->Name(), std::to_string(claimed->ID)) << "the list settles a moment after the card";
-  RunFor(TaskPanel::kClaimSettleSeconds / 2 + 0.05f);
-  ASSERT_NE(row->Name(), std::to_string(claimed->ID)) << "the row shows the group's next task";
-  const std::string go = "normalList/" + row->Name() + "/go";
-  ASSERT_TRUE(Shows(go));
-  const auto goButton = play::FindShown(go).at(0)->GetComponent<engine::Button>();
-  EXPECT_FALSE(goButton->IsInteractable());
-  RunFor(0.2f);
-  const std::optional<engine::Vec2> point = play::FindTapPoint(go);
-  ASSERT_TRUE(point);
-  playthrough.Tap(*point);
-  RunFor(0.1f);
-  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>()) << "a tap in the moment after the claim stays here";
-  RunFor(TaskCell::kGoSettleSeconds);
-  EXPECT_TRUE(goButton->IsInteractable());
+  // The newcomer's next tap came some 1.7 s after the card's.
+  RunFor(TaskPanel::kClaimSettleSeconds + TaskCell::kGoSettleSeconds + 1.0f);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_TRUE(Shows(row + "/done")) << "the claimed row lost its mark";
+  EXPECT_FALSE(Shows(row + "/go"));
+  const auto& shown = panel->Shown();
+  ASSERT_EQ(shown.front(), claimed) << "another task took the claimed row";
+  const auto next = shown.back();
+  ASSERT_NE(next->ID, claimed->ID);
+  EXPECT_EQ(next->cfg->sub_id, claimed->cfg->sub_id) << "the group's next task comes at the end";
 
-  // Rows that no claim refilled take a tap at once.
+  playthrough.Tap(*claimPoint);
+  RunFor(0.5f);
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>()) << "a tap where the claim was closed the panel";
+  EXPECT_FALSE(next->Complete());
+
   panel->OnTagSelected();
   Step();
-  EXPECT_TRUE(play::FindShown(go).at(0)->GetComponent<engine::Button>()->IsInteractable());
+  EXPECT_EQ(panel->Shown().front(), next) << "filled anew, the group shows its next task in its place";
+  EXPECT_FALSE(Shows(row));
 }
 
 // The goals keep their order by group: the panel opens at the first one that waits for its reward, lit. A claim there
-// fills the list again where it stands, and when the group has nothing more for the level, no other row's go is held.
+// fills the list again where it stands; when the group has nothing more for the level, its row stays, done, and no
+// other row's go is held. The list closes up when it is filled anew.
 TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   constexpr int kLevelStaffTwice = 2000701;  // the next of its group waits for level 3
   FunctionMgr::Instance().OpenAllFunction();
@@ -160,12 +164,53 @@ TEST_F(TaskPanelTest, TheListOpensAtATaskToClaimAndAClaimLeavesItInPlace) {
   RunFor(1);
   Tap("GetEverythingPanel/close");
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
-  EXPECT_FALSE(Shows(row));
-  EXPECT_GT(list.Offset().y, 0);
-  EXPECT_LE(list.Offset().y, offset);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_TRUE(Shows(row + "/done")) << "the list moved under the finger";
+  EXPECT_EQ(list.Offset().y, offset);
   for (const auto& cell : panel->GetNode().GetComponentsInChildren<TaskCell>()) {
     EXPECT_FALSE(cell->IsGoHeld()) << cell->GetNode().Name() << " took no claimed row's place";
   }
+  panel->OnTagSelected();
+  Step();
+  EXPECT_FALSE(Shows(row));
+}
+
+// The player's hand claims row after row: a claim whose group has nothing more for the level leaves the rows below
+// where they were, and a tap at the next claim, where the finger waits, takes it at once.
+TEST_F(TaskPanelTest, AClaimLeavesTheNextClaimUnderTheWaitingFinger) {
+  constexpr int kUpper = 2000601, kLower = 2000701;  // the next of each group waits for level 3
+  FunctionMgr::Instance().OpenAllFunction();
+  LevelManager::Instance().SetPlayerLevel(2);
+  for (const int id : {kUpper, kLower}) {
+    const auto task = TaskManager::Instance().GetTaskData(id);
+    ASSERT_TRUE(task);
+    task->data.task_count = task->cfg->num;
+  }
+  const auto panel = Open();
+  Step(2);
+  const auto& shown = panel->Shown();
+  const auto upper = std::find_if(shown.begin(), shown.end(), [](const auto& task) { return task->ID == kUpper; });
+  ASSERT_NE(upper, shown.end());
+  ASSERT_NE(upper + 1, shown.end());
+  ASSERT_EQ((*(upper + 1))->ID, kLower) << "the two claims stand one over the other";
+  const std::string lower = "normalList/" + std::to_string(kLower) + "/claim";
+  play::FindShown("TaskPanel/normalList")
+      .at(0)
+      ->GetComponent<engine::ListView>()
+      ->BringIntoView(static_cast<int>(upper - shown.begin()) + 1);
+  RunFor(0.5f);
+  const std::optional<engine::Vec2> aim = play::FindTapPoint(lower);
+  ASSERT_TRUE(aim) << Shows(lower) << Shows("normalList/" + std::to_string(kLower));
+
+  Tap("normalList/" + std::to_string(kUpper) + "/claim");
+  RunFor(1);
+  Tap("GetEverythingPanel/close");
+  RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_EQ(play::FindTapPoint(lower), aim) << "the next claim moved from under the finger";
+  playthrough.Tap(*aim);
+  RunFor(0.5f);
+  EXPECT_TRUE(TaskManager::Instance().GetTaskData(kLower)->Complete()) << "the tap at the next claim was lost";
 }
 
 // A guide's window over the panel does not hold the list still after a claim; only the claim's reward card does.
@@ -176,7 +221,7 @@ TEST_F(TaskPanelTest, AClaimSettlesUnderAWindowOnTheTopLayerButNotUnderItsReward
   const auto task = TaskManager::Instance().GetTaskData(kLevelStaffTwice);
   ASSERT_TRUE(task);
   task->data.task_count = task->cfg->num;
-  Open();
+  const auto panel = Open();
   Step(2);
   const std::string row = "normalList/" + std::to_string(kLevelStaffTwice);
   Tap(row + "/claim");
@@ -186,7 +231,7 @@ TEST_F(TaskPanelTest, AClaimSettlesUnderAWindowOnTheTopLayerButNotUnderItsReward
   Korvel::UIManager::Instance().Show("PlayerLevelPanel",
                                      {.layer = Korvel::PanelLayer::kTop, .useMask = false, .exclusive = false});
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
-  EXPECT_FALSE(Shows(row)) << "the list did not settle under a window of the top layer, as a guide's";
+  EXPECT_FALSE(panel->IsSettling()) << "the list did not settle under a window of the top layer, as a guide's";
 }
 
 // However far down the goal to claim stands, the list shows its words and its claim and never a task cut at the top:

@@ -81,4 +81,7 @@ inline constexpr int DirtyDishesDownstairs = 103;
 inline constexpr int DirtyDishesUpstairs = 104;
 // Plus a feature's id: 1 once the player has used that feature by themselves, before its walkthrough told them how.
 inline constexpr int FeatureUsed = 10000;
+// Plus a story task's id: 1 once the player has done it ahead of Rosa, before she asked for it. Kept over a restart,
+// so that her words before it still say it is done rather than ask for it.
+inline constexpr int DoneAheadOfHer = 20000000;
 }  // namespace Core::Data::AnyDataDefine

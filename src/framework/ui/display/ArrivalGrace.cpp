@@ -19,6 +19,7 @@ namespace {
 
 struct Arrivals {
   double last = -std::numeric_limits<double>::infinity();
+  double hold = -std::numeric_limits<double>::infinity();
   // A hit test that looks for what lies beneath the panels that have just come, or for what of their own they hold
   // at the point, as if the hand's aim counted for nothing.
   enum class Look { Plain, Below, Own } look = Look::Plain;
@@ -98,6 +99,10 @@ void ArrivalGrace::Arrive(bool byItself) {
 
 double ArrivalGrace::LastArrival() { return engine::PerRun<Arrivals>().last; }
 
+void ArrivalGrace::HoldPresses() { engine::PerRun<Arrivals>().hold = engine::Time::RealNow(); }
+
+double ArrivalGrace::LastHold() { return engine::PerRun<Arrivals>().hold; }
+
 std::optional<double> ArrivalGrace::CameByItselfAt(const engine::Node& node) {
   for (const engine::Node* up = &node; up; up = up->ParentNode()) {
     const engine::Ref<ArrivalGrace> grace = up->GetComponent<ArrivalGrace>();
@@ -150,18 +155,28 @@ bool ArrivalGraceOfPanel::StopsTapAt(engine::Vec2 screen) const {
   return true;
 }
 
+void AsksAChoice::Describe(engine::Type<AsksAChoice>& type) { type.Base<engine::Component>(); }
+
 void ArrivalAnswer::Describe(engine::Type<ArrivalAnswer>& type) { type.Base<engine::Component>(); }
 
 void ArrivalAnswer::OnUnheardTap(const engine::PointerEvent& event) {
   const engine::Node& shell = GetNode();
+  if (!event.hit || !event.hit->IsUnder(shell)) return;
+  const auto isClose = [](const engine::Ref<engine::Button>& button) { return button->GetNode().Name() == "close"; };
+  if (shell.GetComponentInChildren<AsksAChoice>()) {
+    // The close button is no choice of what the panel asks.
+    return Pulse(ShownButtons(shell).Where([&](const auto& button) { return !isClose(button); }));
+  }
   const engine::Ref<ArrivalGrace> grace = shell.GetComponent<ArrivalGrace>();
-  if (!grace || !grace->IsEnabled() || !event.hit || !event.hit->IsUnder(shell)) return;
+  if (!grace || !grace->IsEnabled()) return;
   if (!SpansTheScreen(*event.hit) || IsOnThePanel(shell, event.position)) return;
   const engine::List<engine::Ref<engine::Button>> buttons = ShownButtons(shell);
-  if (const auto close = buttons.Find([](const auto& button) { return button->GetNode().Name() == "close"; })) {
-    return close->OnPointerClick(event);
-  }
+  if (const auto close = buttons.Find(isClose)) return close->OnPointerClick(event);
   // With no way to close it, it stays for the player to choose, and shows where the choice is made.
+  Pulse(buttons);
+}
+
+void ArrivalAnswer::Pulse(const engine::List<engine::Ref<engine::Button>>& buttons) {
   for (const engine::Tween& pulse : std::exchange(pulses_, {})) pulse.Complete();
   for (const engine::Ref<engine::Button>& button : buttons) {
     pulses_.push_back(

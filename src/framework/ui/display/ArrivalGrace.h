@@ -8,6 +8,10 @@
 #include "engine/ui/UnheardTap.h"
 #include "engine/ui/Widget.h"
 
+namespace engine {
+class Button;
+}  // namespace engine
+
 // For a moment after its node shows, what is on and below it lets through a tap that began by then, so that a panel
 // which came by itself, such as the next words of the story, never takes a tap aimed at what was under the finger
 // before it came. A finger that went down in that moment keeps going to what lies below until it lifts. For as long
@@ -25,6 +29,10 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   static constexpr double kAnswerSeconds = 0.4;
   // The real time at which the last panel, or part of one, came by itself, as a player sees it come.
   static double LastArrival();
+  // A panel that a tap opened, and that answers no press of its first moment (IsUnseenBy), as a receipt opened in a
+  // run of taps does, says so as it comes; a hand that means to tap it waits until the last such moment is over.
+  static void HoldPresses();
+  static double LastHold();
 
   static void Describe(engine::Type<ArrivalGrace>& type);
   bool StopsTapAt(engine::Vec2 screen) const override;
@@ -62,9 +70,18 @@ class ArrivalGraceOfPanel : public engine::Widget, public engine::TapFilter {
   bool StopsTapAt(engine::Vec2 screen) const override;
 };
 
+// On a panel that the player's tap opened to ask one more choice of them before it is done, such as how to take a
+// reward: a tap that reaches nothing, on the panel or beside it, pulses the buttons that make the choice, so that a
+// hand that expected the thing done sees what still waits for it.
+class AsksAChoice : public engine::Component {
+ public:
+  static void Describe(engine::Type<AsksAChoice>& type);
+};
+
 // On a panel's shell: a tap on the dimming beside a panel that came by itself is answered there, and never reaches what
 // shows through. A panel with a close button closes as that button would; one without keeps standing and pulses the
-// buttons that end it, so that the eye finds them. A panel that the player opened keeps such a tap as before.
+// buttons that end it, so that the eye finds them. A panel that the player opened keeps such a tap as before, unless it
+// asks a choice (AsksAChoice).
 class ArrivalAnswer : public engine::Component, public engine::UnheardTapHandler {
  public:
   static constexpr float kPulseSeconds = 0.45f;
@@ -73,5 +90,7 @@ class ArrivalAnswer : public engine::Component, public engine::UnheardTapHandler
   void OnUnheardTap(const engine::PointerEvent& event) override;
 
  private:
+  void Pulse(const engine::List<engine::Ref<engine::Button>>& buttons);
+
   engine::List<engine::Tween> pulses_;
 };

@@ -13,6 +13,7 @@ void RegisterFrameworkUiDisplay() {
   Register<AnyCountListener>("AnyCountListener");
   Register<ArrivalAnswer>("ArrivalAnswer");
   Register<ArrivalGrace>("ArrivalGrace");
+  Register<AsksAChoice>("AsksAChoice");
   Register<DynamicFitText>("DynamicFitText");
   Register<ItemGroup>("ItemGroup");
   Register<Korvel::MeshRenderLayer>("Korvel.MeshRenderLayer");

@@ -1,5 +1,8 @@
 #include "game/managers/commissions/CommissionMgr.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/CommissionRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -109,6 +112,14 @@ int CommissionMgr::UnlockLevel(const Korvel::ContractsConfig& row) {
 
 bool CommissionMgr::IsEligible(const Korvel::ContractsConfig& row) {
   return UnlockLevel(row) <= LevelManager::Instance().PlayerLevel();
+}
+
+int CommissionMgr::FirstUnlockLevel() {
+  int first = std::numeric_limits<int>::max();
+  for (const auto& row : GameDataHelp::Instance().GetAllContractsConfig()) {
+    if (row) first = std::min(first, UnlockLevel(*row));
+  }
+  return first;
 }
 
 // --- The lists ---

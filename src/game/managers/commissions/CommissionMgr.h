@@ -52,6 +52,8 @@ class CommissionMgr : public Korvel::Singleton<CommissionMgr> {
   // The player level that offers the row, with the privileges owned.
   static int UnlockLevel(const Korvel::ContractsConfig& row);
   static bool IsEligible(const Korvel::ContractsConfig& row);
+  // The lowest player level that offers any row, with the privileges owned; the int's maximum when none ever does.
+  static int FirstUnlockLevel();
 
   // --- The lists ---
   Commissions& CommissionDatas();

@@ -229,7 +229,10 @@ FoodManager::ResearchFoodResult FoodManager::RateFood() {
 }
 
 void FoodManager::ResearchDrinks(int foodId, int num, bool isShowPanel) {
-  for (int i = 0; i < num; ++i) _foodShowList.push_back(ResearchOneFood(foodId));
+  for (int i = 0; i < num; ++i) {
+    const ResearchNoticePanel::Queueing queueing;  // its card tells what a new drink adds
+    _foodShowList.push_back(ResearchOneFood(foodId));
+  }
   if (isShowPanel) Korvel::UIManager::Instance().Show<ResearchNoticePanel>();
 }
 

@@ -90,7 +90,10 @@ std::optional<RewardItemData> StaffManager::GrantShards(int configId) {
   const IntList& shards = StaffRow(configId).fragment;
   if (shards.empty()) return {};
   PropsManager::Instance().AddProps(shards[0], shards[1]);
-  _staffShowList.push_back(GetStaffData(configId));
+  // Drawn again: the notice shows them as one of the team, whether or not they were ever introduced.
+  const StaffPtr staff = GetStaffData(configId);
+  staff->isNew = false;
+  _staffShowList.push_back(staff);
   return PropsManager::Instance().GetEverythingItemData(shards[0], shards[1]);
 }
 

@@ -6,13 +6,17 @@
 #include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Strings.h"
 #include "framework/core/debug/GameDebug.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
 #include "game/guide/LessonPacer.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
+#include "game/progress/tasks/TaskType.h"
 #include "game/restaurant/Restaurant.h"
 #include "game/roles/GuideRole.h"
 #include "game/roles/RoleManager.h"
@@ -36,10 +40,11 @@ constexpr engine::Vec2 kPlainViewMargin{0.12f, 0.2f};
 // is where the work she speaks of goes on: the kitchen's stove and sink stand clear of the buttons.
 constexpr float kGuideBelowMiddle = 0.08f;
 
-void GlideTo(const GuideRole& guide, engine::Callback onArrived = {}) {
+void GlideTo(const GuideRole& guide, engine::Callback onArrived = {},
+             RestaurantCamera::Moment moment = RestaurantCamera::Moment::AtRest) {
   const auto camera = CameraController::Instance().CurrentVirtualCamera();
   const engine::Vec3 point = guide.GetNode().Position() + engine::Vec3(0, kGuideBelowMiddle * camera->ViewHeight(), 0);
-  camera->LookMoveAt(point, std::move(onArrived), kGlideSeconds);
+  camera->LookMoveAt(point, std::move(onArrived), kGlideSeconds, moment);
 }
 
 // Whether the view shows her already, well inside the screen and clear of the bars at its edges.
@@ -110,7 +115,10 @@ void StoryTaskManager::CheckAddStoryTask() {
   if (tasks.IsGetStoryTask()) {
     // Her words wait for the loading screen to go and the player's hand to rest, leave a breather, and let a lesson
     // that waits go first.
-    if (Launcher::Find() || !LessonPacer::MayTellStory() || !HandRest::MayTalk()) return;
+    // Asked for by a tap on her bubble, they come as soon as she stands there and the lesson or the stopped kitchen
+    // before them has had its turn, without waiting for a calm hand.
+    const bool asked = IsStartAsked();
+    if (Launcher::Find() || !LessonPacer::MayTellStory() || (!asked && !HandRest::MayTalk())) return;
     OnOpenTaskStory(task->cfg->start_story);
     guideRole->StoryTalk();
   } else if (task->GetTaskState() == TaskState::StoryPlayed || task->GetTaskState() == TaskState::Completed) {
@@ -133,6 +141,21 @@ bool StoryTaskManager::TellStartNow() {
   Core::GuideRunning& flags = Core::GuideTargetManager::Instance().guideRunning;
   flags = flags | Core::GuideRunning::Story;
   return true;
+}
+
+void StoryTaskManager::AskForStart() {
+  TaskManager& tasks = TaskManager::Instance();
+  const auto task = tasks.curStoryTaskData;
+  if (!task || !task->IsUntold()) return;
+  askedTask = task->ID;
+  askedAt = engine::Time::RealNow();
+  // Not yet sent to its spot: she sets off now, where the home screen would send her.
+  if (tasks.isGoStoryPos && Korvel::UIManager::Instance().GetLayerCount("HomePanel") == 1) tasks.GoGetStoryTask();
+}
+
+bool StoryTaskManager::IsStartAsked() const {
+  const auto task = TaskManager::Instance().curStoryTaskData;
+  return task && askedTask == task->ID && task->IsUntold() && engine::Time::RealNow() - askedAt < kAskHoldsSeconds;
 }
 
 void StoryTaskManager::GuideRoleMove(const engine::List<float>& pos) {
@@ -169,12 +192,18 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     const bool hasWords = !storyConfigs.empty();
     LeaveOutTheAsk();
     if (hasWords) SayIfDoneAlready(storyId);
+  } else if (storyId == task->cfg->start_story && IsItsLevelDue(*task->cfg) && !storyConfigs.empty()) {
+    // Everything the level asks for is there: her words do not send the player to look for what is lacking.
+    LeaveOutTheAsk();
+    SayTheLevelIsDue(storyId);
   }
   if (storyConfigs.empty()) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
     // player holds it, under the bubble they were about to tap.
-    if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole);
+    // Nothing comes with it to hold the screen, so it waits for a hand at rest, and never moves the room under the
+    // next tap of a player at work.
+    if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole, {}, RestaurantCamera::Moment::AloneAtRest);
   } else if (guideRole) {
     gliding = storyId;
     // The words at a task's end answer what the player just did, and give them back the view that they had.
@@ -186,10 +215,11 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
 void StoryTaskManager::LeaveOutTheAsk() {
   // Her words name the thing to do in colour, in every language: a page that does so asks for the step. Asked for a
   // step that is done, it would read as if she had not seen it; the pages about the people and the bistro stay.
-  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) {
-    return page->option.empty() &&
-           Korvel::LocalizationManager::GetString(page->talk).find("<color=") != std::string::npos;
-  });
+  std::erase_if(storyConfigs, [](const engine::Ptr<const Korvel::StoryConfig>& page) { return AsksForAStep(*page); });
+}
+
+bool StoryTaskManager::AsksForAStep(const Korvel::StoryConfig& page) {
+  return page.option.empty() && Korvel::LocalizationManager::GetString(page.talk).find("<color=") != std::string::npos;
 }
 
 void StoryTaskManager::SayIfDoneAlready(int storyId) {
@@ -205,8 +235,26 @@ void StoryTaskManager::SayIfDoneAlready(int storyId) {
   storyConfigs.push_back(&doneAlready);
 }
 
+bool StoryTaskManager::IsItsLevelDue(const Korvel::TaskConfig& task) {
+  if (static_cast<TaskType>(task.type) != TaskType::UpToLevel) return false;
+  LevelManager& levels = LevelManager::Instance();
+  return engine::ParseInt(task.param) == levels.PlayerLevel() + 1 && levels.IsCheckUpLevel();
+}
+
+void StoryTaskManager::SayTheLevelIsDue(int storyId) {
+  constexpr int kRosa = 900;
+  constexpr int kLevelDueText = 470194;  // "Everything the next level asks for is here already..."
+  doneAlready = Korvel::StoryConfig{};
+  doneAlready.sub_id = storyId;
+  doneAlready.roleID = {kRosa};
+  doneAlready.talk = kLevelDueText;
+  doneAlready.role_action = "happy";
+  storyConfigs.push_back(&doneAlready);
+}
+
 void StoryTaskManager::OnDoneAlreadyTold(int storyId) {
   if (doneAlready.sub_id != storyId || storyConfigs.empty() || storyConfigs.back() != &doneAlready) return;
+  if (doneAlready.talk == 470194) return;  // the level that is due, which is not one of her remarks
   GameData::Instance().AddDoneAlreadySaid();
 }
 
@@ -239,6 +287,7 @@ void StoryTaskManager::OnLookMoveEnd() {
   Core::UI::GetModel<PlotPanelModel>().SetData(storyConfigs, /*showsSpeed=*/true);
   Korvel::UIManager::Instance().Show<PlotPanel>();
   TalkCamera::Instance().ShowSubject();
+  askedTask = 0;  // what a tap asked for has come
 }
 
 bool StoryTaskManager::IsPlotPanelTellingAnother() const {

@@ -8,6 +8,9 @@
 #include "framework/core/singletons/SingletonBase.h"
 
 class GuideRole;
+namespace Korvel {
+struct TaskConfig;
+}
 
 // The guide character who hands out the story tasks, and the dialogues before and after each. Which task is in hand is
 // TaskManager's business.
@@ -20,6 +23,13 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // A tap on her bubble asks for her words before a task that is done already, at once rather than at the next calm
   // moment, once she stands at its spot with the home screen alone. False when they cannot come now.
   bool TellStartNow();
+  // The same tap, when her words cannot come at once (she is on her way, a panel or a guide of hers is up): she sets
+  // off to the task's spot if she has yet to, and her words come as soon as nothing holds them, without the wait for a
+  // calm moment that her words that come by themselves keep. The tap asked for them; the ask lapses after a while.
+  void AskForStart();
+  // A tap asked for her words before the task in hand, and they are still to come.
+  bool IsStartAsked() const;
+  static constexpr double kAskHoldsSeconds = 20;
   // Shows the character and walks to {x, y}.
   void GuideRoleMove(const engine::List<float>& pos);
   // The same for a task that she has told already, as the game starts: the player left her standing at its spot, so
@@ -38,6 +48,10 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   // The start story `storyId` has been told to its end with the task done already: its remark that says so, if it had
   // one, has been heard, and the next such remark is another.
   void OnDoneAlreadyTold(int storyId);
+  // Her words name the thing to do in colour, in every language: a page that does so asks for a step.
+  static bool AsksForAStep(const Korvel::StoryConfig& page);
+  // The words before a task done ahead of her are told short: without the pages that ask for it.
+  void LeaveOutTheAsk();
 
   engine::Ref<GuideRole> guideRole;
   engine::List<engine::Ptr<const Korvel::StoryConfig>> storyConfigs;  // the pages of the story being shown
@@ -45,6 +59,8 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   int gliding = 0;                                                    // the story whose glide is under way
   Korvel::StoryConfig doneAlready;                                    // the page that says so, of the story told
   std::optional<engine::Vec3> openingWalk;  // while the view follows her walk in: where it last looked, once it has
+  int askedTask = 0;                        // the task whose words a tap asked for, and when (real time)
+  double askedAt = 0;
 
  private:
   void LoadGuidePerson();
@@ -52,11 +68,13 @@ class StoryTaskManager : public SingletonBase<StoryTaskManager> {
   static bool IsOpening();
   // While she walks in at the opening, the view goes with her.
   void FollowOpeningWalk();
-  // The words before a task done ahead of her are told short: without the pages that ask for it.
-  void LeaveOutTheAsk();
   // The words before a task that the player has already done say so after the task's own words, rather than ask for
   // it as if it were still to do.
   void SayIfDoneAlready(int storyId);
+  // A task to reach the next level, while every score already meets that level's mark.
+  static bool IsItsLevelDue(const Korvel::TaskConfig& task);
+  // Her words before such a task say that the level is there to take, in place of what to do for it.
+  void SayTheLevelIsDue(int storyId);
   void CheckAddStoryTask();
   // While the plot panel is up: whether its pages are not this story's, but a guide's story, say, or a guest's.
   bool IsPlotPanelTellingAnother() const;

@@ -1,8 +1,12 @@
 #include "game/progress/tasks/TaskManager.h"
 
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
+#include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
 #include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/services/Random.h"
 #include "engine/services/Strings.h"
 #include "framework/core/events/MsgType.h"
@@ -156,13 +160,35 @@ void TaskManager::AddTaskData(TaskType taskType, const std::string& param, int n
 void TaskManager::NoteIfDoneAheadOfHer(const LiveTask& task) {
   if (task->taskCategory != TaskCategory::Story || !task->IsUntold() || !task->CanComplete()) return;
   // Once the task in hand is done, what follows it (its reward's level, her words' next step) came on her lead; but
-  // while her words at its end still wait to be told, what the player does is their own.
+  // while her words at its end still wait to be told, what the player does is their own. So is the task in hand
+  // itself, done while she is still on her way to ask for it. Kept with the save, so that her words after a restart
+  // are the same.
   const LiveTask& inHand = curStoryTaskData;
-  if (!inHand || inHand == task) return;
-  const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
-  if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
+  if (!inHand) {
+    // Between her words at the end of one task and her taking up the next: her own lead, if those words asked for it.
+    if (HerLastWordsAskedForTheNext(task)) return;
+  } else if (inHand != task) {
+    const bool endWaits = inHand->GetTaskState() == TaskState::Completed && IsEndStoryDue();
+    if (!endWaits && (inHand->GetTaskState() > TaskState::StoryPlayed || inHand->CanComplete())) return;
+  }
   if (Core::GuideManager::Instance().isOpen()) return;
-  if (!doneAheadOfHer.Contains(task->ID)) doneAheadOfHer.push_back(task->ID);
+  GameData::Any()->SetInt(Core::Data::AnyDataDefine::DoneAheadOfHer + task->ID, 1);
+}
+
+bool TaskManager::WasDoneAheadOfHer(int taskId) const {
+  return GameData::Any()->GetInt(Core::Data::AnyDataDefine::DoneAheadOfHer + taskId) != 0;
+}
+
+bool TaskManager::HerLastWordsAskedForTheNext(const LiveTask& task) const {
+  LiveTask before;
+  for (const LiveTask& story : GetTaskList(TaskCategory::Story)) {
+    if (story == task) break;
+    before = story;
+  }
+  if (!before || before->GetTaskState() != TaskState::RewardClaimed) return false;
+  Korvel::RowList<Korvel::StoryConfig> words;
+  GameDataHelp::Instance().GetStoryConfigsBySubId(before->cfg->end_story, words);
+  return std::ranges::any_of(words, [](const auto& page) { return StoryTaskManager::AsksForAStep(*page); });
 }
 
 void TaskManager::OnCounted(const LiveTask& task) {

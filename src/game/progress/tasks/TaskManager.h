@@ -34,8 +34,9 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void AddTaskData(TaskType taskType, const std::string& param = {}, int num = 1);
   // The story task was done by the player's own hand before Rosa came to it: while she was busy with another task
   // that was still to do, and no lesson led them. A task done on her last words, in a lesson, or on the way to the
-  // step she asked for was not.
-  bool WasDoneAheadOfHer(int taskId) const { return doneAheadOfHer.Contains(taskId); }
+  // step she asked for was not. It is kept in the save, so that a restart between the step and her words about it
+  // changes nothing.
+  bool WasDoneAheadOfHer(int taskId) const;
   // The first completes a task that has reached its target, the second any task. Neither pays.
   void CompleteTask(int id);
   void SetTaskComplete(LiveTask task);
@@ -127,6 +128,8 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   void DrawDailyTasks();
   void InitTaskGroup();
   void OnCounted(const LiveTask& task);
+  // Whether her words at the end of the story task before this one, told already, asked for the step it counts.
+  bool HerLastWordsAskedForTheNext(const LiveTask& task) const;
   void NoteIfDoneAheadOfHer(const LiveTask& task);
   void Mark(TaskCategory category) { modify |= BitOf(category); }
   static int BitOf(TaskCategory category) { return 1 << static_cast<int>(category); }
@@ -137,6 +140,5 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   engine::OrderedMap<TaskCategory, Tasks> taskDataMap;
   engine::OrderedMap<int, Row> taskCfgMap;
   engine::OrderedMap<TaskCategory, engine::List<Row>> taskCfgGroupMap;
-  int modify = 0;                    // a bit for each category that has changed
-  engine::List<int> doneAheadOfHer;  // story tasks, for as long as the game runs
+  int modify = 0;  // a bit for each category that has changed
 };

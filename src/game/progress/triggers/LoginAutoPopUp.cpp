@@ -12,6 +12,7 @@
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
+#include "game/guide/GuideGoals.h"
 #include "game/guide/GuideManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/OfflineReward.h"
@@ -48,8 +49,14 @@ void GuideTaskQueue::OnPlay() {
   if (!GameDebug::Instance().isCloseGuide) {
     Korvel::UIManager::Instance().HideAllPanel();
     Core::GuideManager& guides = Core::GuideManager::Instance();
-    guides.StartGuide(guideId, stepId, isInterrupt);
-    if (guides.isOpen() && guides.GuideId() == guideId) return;
+    // Taken up again after a restart, a lesson still leaves out what the player has done meanwhile.
+    const int first = GuideGoals::FirstStepToSay(stepId);
+    if (first == 0) {
+      guides.PassGuide(guideId);
+    } else {
+      guides.StartGuide(guideId, first, isInterrupt);
+      if (guides.isOpen() && guides.GuideId() == guideId) return;
+    }
   }
   if (state == ETaskState::Doing) DoEnd();
 }

@@ -89,8 +89,11 @@ void GuideTriggerReceiver::Begin() {
   const bool inPlaceOfAWindow = LessonPacer::FollowsAWindow();
   LessonPacer::Began();
   const int saved = GameData::GuideGameData()->GetStepId(guide->id);
+  // A lesson on what the player has already found by themselves does not ask for it.
+  const int first = GuideGoals::FirstStepToSay(saved != 0 ? saved : guide->stepId);
+  if (first == 0) return GuideManager::Instance().PassGuide(guide->id);
   GuideManager& guides = GuideManager::Instance();
-  guides.StartGuide(guide->id, saved != 0 ? saved : guide->stepId, /*isInterrupt=*/false);
+  guides.StartGuide(guide->id, first, /*isInterrupt=*/false);
   // In the place of the card that has just closed, her first words come at once: a wait with the screen held and
   // nothing on it would only take the player's next tap.
   if (inPlaceOfAWindow && guides.Step().IsWaiting()) guides.Step().ShowNow();

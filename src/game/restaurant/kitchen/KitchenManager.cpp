@@ -20,6 +20,7 @@
 #include "game/roles/staff/Staff.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/effects/EffectHelp.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 
 using engine::Node;
 using engine::Ref;
@@ -129,6 +130,14 @@ void KitchenManager::ClearWashing(bool stop, FloorType floor) {
 
 Ref<WashSink> KitchenManager::GetWashSink(FloorType floor) const {
   return floor == FloorType::SecondFloor && upstairsSink_ ? upstairsSink_ : washSink;
+}
+
+Ref<WashSink> KitchenManager::FullSinkInView() const {
+  for (const FloorType floor : {FloorType::FirstFloor, FloorType::SecondFloor}) {
+    const auto sink = GetWashSink(floor);
+    if (sink && IsDirtyDishMax(floor) && BubbleLayout::IsOnFloorInView(sink->GetNode())) return sink;
+  }
+  return nullptr;
 }
 
 void KitchenManager::OnFacilityInstanceChange(Ref<FacilityInstance> facility) {

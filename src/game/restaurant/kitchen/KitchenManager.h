@@ -46,6 +46,9 @@ class KitchenManager : public Korvel::ComponentSingleton<KitchenManager> {
   // The floor's dishes are clean. `stop` also ends the run's own timer.
   void ClearWashing(bool stop, FloorType floor);
   bool IsWashing() const { return isWashing_; }
+  // The sink on the floor in view when it is full: the kitchen there has stopped cooking until it is washed. A full
+  // sink on the floor out of sight is not counted, since the player cannot see what it holds up. Null otherwise.
+  engine::Ref<WashSink> FullSinkInView() const;
   // The floor had dirty dishes when the game last ended, which were washed up while it was closed, and has had none
   // since.
   bool WashedWhileClosed(FloorType floor) { return LeftAtQuit().Contains(floor); }

@@ -274,16 +274,24 @@ void Table::ShowHud() {
 
 void Table::WaitPatron() { ShowHud<WaitPatronHudItem>(); }
 
-void Table::ShowCheckBadge(bool hasChallenge) {
+void Table::ShowCheckBadge(bool hasChallenge, bool isOpen) {
   if (!IsCheck() || orderForm || customerGroup) return;
-  const bool shown = hud && dynamic_cast<TableCheckHudItem*>(hud.Get());
+  const bool badge = hud && dynamic_cast<TableCheckHudItem*>(hud.Get());
+  const bool lock = hud && dynamic_cast<TableCheckLockHudItem*>(hud.Get());
   if (!hasChallenge) {
-    if (shown) RemoveHud();
+    if (badge || lock) RemoveHud();
     return;
   }
-  if (hud) return;
+  if (isOpen ? badge : lock) return;
+  if (hud && !badge && !lock) return;
+  // While the challenges are shut the table says what opens them, as a locked room does.
+  if (!isOpen) {
+    ShowHud<TableCheckLockHudItem>();
+    if (auto* sign = dynamic_cast<TableCheckLockHudItem*>(hud.Get())) sign->Init(this);
+    return;
+  }
   ShowHud<TableCheckHudItem>();
-  if (auto* badge = dynamic_cast<TableCheckHudItem*>(hud.Get())) badge->Init(this);
+  if (auto* sign = dynamic_cast<TableCheckHudItem*>(hud.Get())) sign->Init(this);
 }
 
 void Table::UpdateHud() {

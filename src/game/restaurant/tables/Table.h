@@ -59,8 +59,9 @@ class Table : public FacilityInstance, public IHudAddProgress {
   // --- For the checkpoint ---
   void WaitPatron();
   void OnCheckOver();
-  // Puts the challenge's badge over an idle judges' table, and takes it away when no challenge is left.
-  void ShowCheckBadge(bool hasChallenge);
+  // Puts the challenge's badge over an idle judges' table, or while the challenges are shut a sign of what opens
+  // them, and takes either away when no challenge is left.
+  void ShowCheckBadge(bool hasChallenge, bool isOpen = true);
 
   void UpdateHud();
   void RemoveHud();

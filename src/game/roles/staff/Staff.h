@@ -139,7 +139,9 @@ class Staff : public RoleBase {
   void Talk();
   void ResetTalkInterval();
   // Calls out a skill, unless the last call still shows.
-  void SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr);
+  // `about`: what the skill does, which a tap on its call tells, with whose it is.
+  void SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr,
+                 const std::string& about = {});
   void SetActorShowGoActive(bool active);
   engine::Ref<FlyCell> FlyGoldCell() const { return _flyGoldCell; }
 

@@ -1,4 +1,5 @@
 #include "data/config/rows/StaffRows.h"
+#include "data/localization/LocalizationManager.h"
 #include "engine/anim/WorldFigure.h"
 #include "engine/core/Time.h"
 #include "framework/assets/Assets.h"
@@ -60,7 +61,7 @@ void Staff::ShowSkill(StaffSkill& skill) {
   const Korvel::StaffSkillConfig& row = *skill.SkillConfig();
   if (HasEffect(skill)) OnAddSkillEffDic(row.effect);
   if (skill.IsShowSkillName()) {
-    SkillTalk(row.talk, row.icon, skill.Name());
+    SkillTalk(row.talk, row.icon, skill.Name(), Korvel::LocalizationManager::GetString(row.desc));
     skill.SetShowSkillName();
   }
   if (skill.Type() == SkillType::Burst) OnAddActorSnap();
@@ -111,12 +112,14 @@ void Staff::OnRemoveActorSnap() {
   if (_actorSnap) std::exchange(_actorSnap, nullptr)->enableAfterImage = false;
 }
 
-void Staff::SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr) {
+void Staff::SkillTalk(float talkTime, const std::string& skillIcon, const std::string& talkStr,
+                      const std::string& about) {
   if (_talkTime > 0) return;
   _talkTime = talkTime;
   if (talkStr.empty()) return;
   _staffSkillHudItem = HudManager::Instance().AddHud<StaffSkillHudItem>(chatHudHolder);
   _staffSkillHudItem->SetContent(talkStr, skillIcon, talkTime);
+  if (!about.empty() && staffData) _staffSkillHudItem->SetAbout(staffData->Name(), about);
 }
 
 void Staff::RefreshUseSkillHud(const Shared<StaffSkill>& skill) {

@@ -84,13 +84,18 @@ float RestaurantCamera::ViewHeight() const { return 2 * virtualCamera->orthograp
 
 void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point)); }
 
-void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds) {
+bool RestaurantCamera::MayStart(Moment moment) {
+  if (moment == Moment::WithTheScene) return HandRest::MayBeat();
+  return HandRest::MayGlide(/*withHerWords=*/moment == Moment::AtRest);
+}
+
+void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds, Moment moment) {
   // A later glide takes the place of one that waits: that one is over for whoever asked for it.
   if (auto superseded = std::exchange(held_, std::nullopt)) superseded->onArrived();
   // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
   // her words, starts with it.
-  if (!engine::TapAnswer::IsAnswering() && !HandRest::MayBeat()) {
-    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position()};
+  if (!engine::TapAnswer::IsAnswering() && !MayStart(moment)) {
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), moment};
     return;
   }
   Glide(point, std::move(onArrived), seconds);
@@ -99,7 +104,7 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
 void RestaurantCamera::UpdateHeldGlide() {
   // Words that come by themselves wait until the view has come to rest.
   if (IsGliding()) HandRest::NoteViewGliding();
-  if (!held_ || !HandRest::MayBeat()) return;
+  if (!held_ || !MayStart(held_->moment)) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
   if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);

@@ -37,7 +37,12 @@ class RestaurantCamera : public engine::Component {
   // is a beat too (HandRest): it never starts under a finger that is down or has just lifted, but once the hand has
   // rested, and it is dropped when the view has moved meanwhile, as the player has put it where they want it.
   // `onArrived` is called also for a dropped glide, and for one that the player's drag cuts short.
-  void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds);
+  //
+  // When such a glide may start: under a hand at rest or with Rosa's words (HandRest::MayGlide); under a hand at rest
+  // only, for one that brings nothing with it and only shows a place; with the beats, for a story scene's own camera
+  // work, which the scene's panel holds the screen for.
+  enum class Moment { AtRest, AloneAtRest, WithTheScene };
+  void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds, Moment moment = Moment::AtRest);
   // World units: a view that has moved further is no longer where it was.
   static constexpr float kMovedAway = 0.01f;
   // Whether the point stands well inside the view, clear of its edges where the HUD lies.
@@ -90,7 +95,9 @@ class RestaurantCamera : public engine::Component {
     engine::Callback onArrived;
     float seconds = 0;
     engine::Vec3 viewWhenAsked;
+    Moment moment = Moment::AtRest;
   };
+  static bool MayStart(Moment moment);
   std::optional<HeldGlide> held_;
   engine::Tween glide_{};
   engine::Callback onGlideEnd_;

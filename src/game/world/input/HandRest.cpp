@@ -54,6 +54,14 @@ bool HandRest::MayBeat() {
          waited >= kRestlessSeconds || Waits();
 }
 
+bool HandRest::MayGlide(bool withHerWords) {
+  const bool mayBeat = MayBeat();  // shares the beats' wait
+  if (withHerWords && engine::PerRun<Waiting>().grantedFrame == engine::Time::FrameCount()) return true;
+  const bool atRest = !engine::Input::IsPointerHeld() && engine::Input::SecondsSinceTouch() >= kGlideRestSeconds &&
+                      SecondsStill() >= kStillSeconds;
+  return (mayBeat && atRest) || Waits();
+}
+
 bool HandRest::IsWaiting() { return engine::Time::FrameCount() - engine::PerRun<Waiting>().waitingFrame <= 1; }
 
 void HandRest::NoteWaiting() { Waits(); }

@@ -24,6 +24,12 @@ class HandRest {
   // Asked on every frame by a beat that is due, as long as it is due and nothing covers the screen: true once it may
   // come.
   static bool MayBeat();
+  // The view glides by itself only under a hand at rest: as MayBeat, and never while a finger is down, nor within
+  // kGlideRestSeconds after a touch, nor while the pointer moves, however long the glide has waited, as a player who
+  // taps fast, such as at the sink, or aims at the next thing, has the next tap on its way and would find what they
+  // aimed at moved. A glide that comes with Rosa's words, which take the screen and the next tap, comes with them.
+  static constexpr double kGlideRestSeconds = kRestSeconds;
+  static bool MayGlide(bool withHerWords);
   // A beat is due and waits for the hand: it was told so in this frame or the last. A hand that keeps still a moment
   // lets it come. A beat that waits by a rule of its own that also asks for a resting hand, as a lesson does, says so.
   static bool IsWaiting();

@@ -1,6 +1,7 @@
 #include "minigames/street/panels/InvestPanel.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StreetRows.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr int kGoldItem = 1;
 constexpr int kNotEnoughText = 9000;
+// "Next level: " and what it gives.
+constexpr int kNextLevelText = 2200040;
 
 int FirstOf(const engine::List<int>& values) { return values.empty() ? 0 : values.front(); }
 
@@ -68,6 +71,7 @@ std::string Description(const Korvel::CellLevelConfig& cfg) {
 void InvestCell::Describe(engine::Type<InvestCell>& type) {
   type.Required("gridNameText", &InvestCell::gridNameText)
       .Field("desText", &InvestCell::desText)
+      .Field("nextText", &InvestCell::nextText)
       .Required("levelText", &InvestCell::levelText)
       .Field("costNumText", &InvestCell::costNumText)
       .Field("icon", &InvestCell::icon)
@@ -89,6 +93,11 @@ void InvestCell::UpdateData(Row cfg, int index, bool selected) {
   if (price) price->Show({kGoldItem, _cfg->cost});
   EngineEx::SetSprite(icon, _cfg->icon);
   if (desText) desText->SetText(Description(*_cfg));
+  if (nextText) {
+    const auto next = MonopolyManager::Instance().GetCellByLevelConfig(_cfg->sub_id, _cfg->level + 1);
+    nextText->GetNode().SetActive(next != nullptr);
+    if (next) nextText->SetText(engine::Format(LocalizationManager::GetString(kNextLevelText), Description(*next)));
+  }
   _isMax = MonopolyManager::Instance().IsInvsetMax(*_cfg);
   if (maxGroup) maxGroup->SetActive(_isMax);
   if (noMaxGroup) noMaxGroup->SetActive(!_isMax);
@@ -134,7 +143,13 @@ float InvestAttrCell::ShownValue(const Korvel::CellLevelConfig& cfg) {
 }
 
 void InvestAttrCell::UpdateData(const Korvel::CellLevelConfig& cfg) {
-  desText->SetText(engine::Format(LocalizationManager::GetString(cfg.desc), ShownValue(cfg)));
+  const float value = ShownValue(cfg);
+  // A die's wait reads in whole seconds: a fifth of one is nothing to a player.
+  if (static_cast<InvestType>(cfg.type) == InvestType::DiceRecoveryTimeShortening) {
+    return desText->SetText(
+        engine::Format(LocalizationManager::GetString(cfg.desc), static_cast<int>(std::lround(value))));
+  }
+  desText->SetText(engine::Format(LocalizationManager::GetString(cfg.desc), value));
 }
 
 // --- StreetLevelCell ---

@@ -37,6 +37,8 @@ class InvestCell : public engine::Component {
 
  private:
   engine::Ref<engine::Label> gridNameText, desText, levelText, costNumText;
+  // What the level that the price buys will give, so that a level that gives nothing yet still says what is bought.
+  engine::Ref<engine::Label> nextText;
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Node> maxGroup, noMaxGroup, selectImg;
   engine::Ref<PriceTag> price;  // greys the price while the gold is short

@@ -171,6 +171,21 @@ bool AreaHasSomethingToBuy(const AreaConfig& area) {
       [](const auto& facility) { return !facility->type.empty() && facility->type[0] != 0 && CanBuyNow(*facility); });
 }
 
+bool AreaOffersWhatTheLevelOpened(const AreaConfig& area) {
+  if (area.facilityConfig.empty()) return false;
+  // The first level has no card: everything on sale then was there from the start.
+  const int level = LevelManager::Instance().PlayerLevel();
+  if (level <= 1) return false;
+  const auto openedNow = [level](const FacilityConfig& facility) {
+    return !facility.lv.empty() && facility.lv[0] == level && StoreRules::IsMet(facility.lv);
+  };
+  if (!GameData::Instance().GetAreaUnlock(area.id)) return openedNow(*area.facilityConfig[0]);
+  return area.facilityConfig.Any([&](const auto& facility) {
+    return !facility->type.empty() && facility->type[0] != 0 && openedNow(*facility) &&
+           !FacilityManager::Instance().IsUnlockFacility(facility->id) && StoreRules::IsOnSale(*facility);
+  });
+}
+
 bool CanBuyNow(const FacilityConfig& facility) {
   return !FacilityManager::Instance().IsUnlockFacility(facility.id) && StoreRules::IsOnSale(facility) &&
          CanPay(facility.gold);

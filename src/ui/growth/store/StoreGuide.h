@@ -24,6 +24,9 @@ bool HasSomethingToBuy(int region);
 bool HasSomethingToBuyAnywhere();
 // Whether the area can be bought at once while it is locked, or offers a facility that can once it is open.
 bool AreaHasSomethingToBuy(const Korvel::AreaConfig& area);
+// Whether the area offers, locked or open, something that the level just reached (from the second on) put on sale and
+// that is not owned yet: what the level's card named, which the player looks for whether or not the gold buys it yet.
+bool AreaOffersWhatTheLevelOpened(const Korvel::AreaConfig& area);
 // On sale, not owned, and paid for by what the player holds.
 bool CanBuyNow(const Korvel::FacilityConfig& facility);
 

@@ -157,6 +157,7 @@ void StorePanel::OnHide() {
 
 StorePanel::Place StorePanel::Here(int anchorArea) const {
   Place place{floorTabs->SelectedIndex(), regionTabs->SelectedIndex(), areaList->Offset().y};
+  place.level = LevelManager::Instance().PlayerLevel();
   if (const auto depth = DepthOf(anchorArea)) {
     place.anchorArea = anchorArea;
     place.anchorDepth = *depth;
@@ -179,7 +180,10 @@ void StorePanel::OpenAtNextStep() {
   floorTabs->Selected(kDownstairsTab);
   // What a task asks for comes first, wherever the list stood.
   if (const auto asked = StoreGuide::TaskTarget()) return GoTo(*asked);
-  const auto& place = LastPlace();
+  // A level reached since the player left the list has put new things on sale, which its card named: the store opens
+  // where they are to be seen rather than where it stood.
+  std::optional<Place> place = LastPlace();
+  if (place && place->level < LevelManager::Instance().PlayerLevel()) place.reset();
   const auto next = StoreGuide::NextStep(place ? RegionAt(*place) : 0);
   // A list that moved between two visits puts another row under the finger that remembers where the last one was: the
   // store stays where the player left it while the next step lies on the same list, and points at it there.
@@ -188,7 +192,7 @@ void StorePanel::OpenAtNextStep() {
     return ReturnTo(*place);
   }
   // Else where the player's next step is, rather than on a list of locks.
-  if (next) GoTo(*next);
+  if (next) GoTo(*next, /*newInSight=*/true);
 }
 
 void StorePanel::ComeBackForMore(const Place& place) {
@@ -196,9 +200,10 @@ void StorePanel::ComeBackForMore(const Place& place) {
   // more is taken to the next thing to buy. On the list the purchase closed, that list comes back as it stood and
   // scrolls on to the row if it is out of sight; on another list, the store goes there.
   const auto next = StoreGuide::NextStep(RegionAt(place));
-  if (next && !IsOnList(place, RegionOf(*next))) {
+  const bool isLevelNew = place.level < LevelManager::Instance().PlayerLevel();
+  if (next && (isLevelNew || !IsOnList(place, RegionOf(*next)))) {
     floorTabs->Selected(kDownstairsTab);
-    return GoTo(*next);
+    return GoTo(*next, /*newInSight=*/true);
   }
   if (next) PointAt(*next);
   ReturnTo(place, /*bringPointedIntoSight=*/next.has_value());
@@ -237,7 +242,7 @@ void StorePanel::PointAt(const Target& target) {
   }
 }
 
-void StorePanel::GoTo(const Target& target) {
+void StorePanel::GoTo(const Target& target, bool newInSight) {
   PointAt(target);
   auto area = RowOf<AreaConfig>(target);
   if (const auto facility = RowOf<FacilityConfig>(target)) {
@@ -250,7 +255,19 @@ void StorePanel::GoTo(const Target& target) {
   for (int i = 0; i < tabs.Count(); ++i) {
     if (tabs[i]->TabTag() == std::to_string(region)) regionTabs->Selected(i);
   }
-  if (areas_.Contains(area)) ScrollAreas(areas_.IndexOf(area));
+  if (!areas_.Contains(area)) return;
+  int index = areas_.IndexOf(area);
+  // What the level's card named is what a player who has just read it looks for first, though the gold may not buy it
+  // yet: the list opens there, its price telling what is short, and the hand shows the way on to what the gold buys.
+  if (newInSight) {
+    for (int above = 0; above < index; ++above) {
+      if (StoreGuide::AreaOffersWhatTheLevelOpened(*areas_[above])) {
+        index = above;
+        break;
+      }
+    }
+  }
+  ScrollAreas(index);
 }
 
 void StorePanel::ReturnTo(const Place& place, bool bringPointedIntoSight) {
@@ -336,8 +353,11 @@ void StorePanel::RefreshAreas() {
   RefreshHeader();
   RefreshBadges();
   areaList->Init(areas_.Count(), {this, &StorePanel::FillArea});
-  // The list opens at the first area that holds something to buy now, whatever lies above it.
-  const auto ready = areas_.Find([](const auto& area) { return StoreGuide::AreaHasSomethingToBuy(*area); });
+  // The list opens at the first area that holds something to buy now, or that the level just reached opened, whatever
+  // lies above it.
+  const auto ready = areas_.Find([](const auto& area) {
+    return StoreGuide::AreaHasSomethingToBuy(*area) || StoreGuide::AreaOffersWhatTheLevelOpened(*area);
+  });
   if (ready) ScrollAreas(areas_.IndexOf(ready));
 }
 

@@ -41,6 +41,7 @@ class StorePanel : public Korvel::BaseUI {
     float offset = 0;
     int anchorArea = 0;
     float anchorDepth = 0;  // of the row's top below the top of the list
+    int level = 0;          // the player's level when the store stood there
   };
 
   static void Describe(engine::Type<StorePanel>& type);
@@ -66,7 +67,9 @@ class StorePanel : public Korvel::BaseUI {
   void Update() override;
 
  private:
-  void GoTo(const Target& target);
+  // With `newInSight`, a row that the level just reached opened and that lies above the target is what the list
+  // opens at, the hand showing the way on from there.
+  void GoTo(const Target& target, bool newInSight = false);
   // Back at a place; with the row that the hand points at scrolled into sight, if asked and it is out of it.
   void ReturnTo(const Place& place, bool bringPointedIntoSight = false);
   // Reopened after a purchase: at the next thing to buy, on the list as it stood if that lies on it.

@@ -453,6 +453,13 @@ void BubbleLayout::Place() {
       if (const std::optional<Rect> box = BoundsOf(node)) {
         const Shown* shown = shown_.Find(node.InstanceId());
         dockedAt = shown ? shown->dockedAt : std::nullopt;
+        // A widget of the HUD that has come since, such as "Buy more" or the bar at the foot of the screen back from
+        // a lesson, does not cover it: it docks anew, clear of it.
+        if (dockedAt) {
+          const Rect kept{*dockedAt, *dockedAt + (box->max - box->min)};
+          if (std::any_of(edges.begin(), edges.end(), [&](const Rect& edge) { return kept.Overlaps(edge); }))
+            dockedAt.reset();
+        }
         if (!dockedAt) {
           // With room for the grid that the layout measures it on.
           const Rect measured = box->Expanded(kSnap);

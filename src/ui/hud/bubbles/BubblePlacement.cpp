@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -207,21 +208,23 @@ std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span
   // The widgets down the left side: those that start at the screen's left edge and are no band across it, such as the
   // top bar.
   constexpr float kSideReach = 48;
-  float sideBottom = room.max.y, sideRight = room.min.x - kBubbleGap;
-  bool anySide = false;
+  float sideRight = room.min.x - kBubbleGap;
+  std::vector<float> sideBottoms;
   for (const Rect& edge : edges) {
     if (edge.IsEmpty() || edge.min.x > screen.min.x + kSideReach || edge.Width() > screen.Width() / 3) continue;
-    anySide = true;
-    sideBottom = std::min(sideBottom, edge.min.y);
+    sideBottoms.push_back(edge.min.y);
     sideRight = std::max(sideRight, edge.max.x);
   }
   const auto freeAt = [&](const Rect& at) {
     return Inside(at, room) && std::none_of(edges.begin(), edges.end(),
                                             [&](const Rect& edge) { return Meet(at, edge.Expanded(kBubbleGap)); });
   };
-  // Under the side's widgets, at the screen's left edge.
+  // Under the side's widgets, at the screen's left edge: just under the highest of them with room below, so that it
+  // stays by the buttons down from the top, and a button low at the side, such as the store's "Buy more", does not
+  // send it down under the bar at the foot of the screen.
   const Vec2 size = box.max - box.min;
-  if (anySide) {
+  std::sort(sideBottoms.begin(), sideBottoms.end(), std::greater<>());
+  for (const float sideBottom : sideBottoms) {
     const Rect under{Vec2(room.min.x, sideBottom - kBubbleGap - size.y),
                      Vec2(room.min.x + size.x, sideBottom - kBubbleGap)};
     if (freeAt(under)) return under.min - box.min;

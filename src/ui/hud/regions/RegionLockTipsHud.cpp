@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
+#include "framework/ui/panels/Toast.h"
 #include "game/progress/levels/LevelManager.h"
 
 namespace {
@@ -13,7 +14,9 @@ constexpr int kOpenInStoreText = 330017;
 }  // namespace
 
 void RegionLockTipsHud::Describe(engine::Type<RegionLockTipsHud>& type) {
-  type.Base<BaseHudItem>().Required("tipsText", &RegionLockTipsHud::tipsText);
+  type.Base<BaseHudItem>()
+      .Required("tipsText", &RegionLockTipsHud::tipsText)
+      .Action("OnTapLock", &RegionLockTipsHud::OnTapLock);
 }
 
 void RegionLockTipsHud::Awake() {
@@ -29,6 +32,10 @@ void RegionLockTipsHud::OnEnable() {
 
 void RegionLockTipsHud::OnDisable() {
   game::event().Remove(MsgType::PlayerLevelChange, {this, &RegionLockTipsHud::WriteText});
+}
+
+void RegionLockTipsHud::OnTapLock() {
+  if (!tipsText->Text().empty()) Toast::Show(tipsText->Text());
 }
 
 void RegionLockTipsHud::OnShow(const engine::List<int>& level) {

@@ -13,6 +13,8 @@ class RegionLockTipsHud : public BaseHudItem {
 
   using BaseHudItem::OnShow;
   void OnShow(const engine::List<int>& level);
+  // Says the terms again, in a toast.
+  void OnTapLock();
 
  protected:
   void Awake() override;

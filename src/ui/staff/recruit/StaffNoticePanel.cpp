@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kPostAtLevelText = 2050056;   // no post for them yet: it opens at level {0}
 constexpr int kPostWithRoomText = 2050057;  // no post for them yet: it opens with the {0}
+constexpr int kAgainText = 2050060;         // {0} again: +{1} badges
 
 }  // namespace
 
@@ -52,6 +53,9 @@ void StaffNoticePanel::Describe(engine::Type<StaffNoticePanel>& type) {
       .Required("newTitle", &StaffNoticePanel::newTitle)
       .Required("knownTitle", &StaffNoticePanel::knownTitle)
       .Field("postText", &StaffNoticePanel::postText)
+      .Field("againText", &StaffNoticePanel::againText)
+      .Field("welcomeButton", &StaffNoticePanel::welcomeButton)
+      .Field("againButton", &StaffNoticePanel::againButton)
       .Action("OnHidePanel", &StaffNoticePanel::OnHidePanel);
 }
 
@@ -77,12 +81,22 @@ void StaffNoticePanel::RefshUI() {
   descriptionText->SetText(engine::Texts::Get(row.content));
   jobText->SetText(engine::Texts::Get(GameDataHelp::Instance().GetJobConfigById(row.job)->job_name));
   // A newcomer whose post has not opened yet would stand about with no word: the card says when it opens.
+  const bool again = !staff->isNew;
   if (postText) {
-    const std::string line = PostOpeningLine(row.job);
+    const std::string line = again ? "" : PostOpeningLine(row.job);
     postText->SetText(line);
     postText->GetNode().SetActive(!line.empty());
   }
-  newTitle->SetActive(staff->isNew);
-  knownTitle->SetActive(!staff->isNew);
+  // Somebody already on the team came out of the draw as their badges: the card says so, not hello.
+  if (againText) {
+    againText->SetText(again && row.fragment.size() >= 2
+                           ? engine::Format(engine::Texts::Get(kAgainText), staff->Name(), row.fragment[1])
+                           : "");
+    againText->GetNode().SetActive(again);
+  }
+  if (welcomeButton) welcomeButton->SetActive(!again);
+  if (againButton) againButton->SetActive(again);
+  newTitle->SetActive(!again);
+  knownTitle->SetActive(again);
   staff->isNew = false;
 }

@@ -7,7 +7,7 @@ namespace engine {
 class UiFigure;
 }
 
-// Introduces the staff who have just joined, one after the other.
+// Introduces the staff who have just joined, one after the other; one drawn again is shown with the badges they became.
 class StaffNoticePanel : public Korvel::BaseUI {
  public:
   static void Describe(engine::Type<StaffNoticePanel>& type);
@@ -25,6 +25,6 @@ class StaffNoticePanel : public Korvel::BaseUI {
 
   engine::Ref<StaffFace> face;
   engine::Ref<engine::UiFigure> figure;
-  engine::Ref<engine::Label> descriptionText, jobText, postText;
-  engine::Ref<engine::Node> newTitle, knownTitle;
+  engine::Ref<engine::Label> descriptionText, jobText, postText, againText;
+  engine::Ref<engine::Node> newTitle, knownTitle, welcomeButton, againButton;
 };

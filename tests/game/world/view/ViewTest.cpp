@@ -249,6 +249,51 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
   EXPECT_FALSE(talk.HeldView()) << "and the way back is forgotten";
 }
 
+// However long a glide of the game's own has waited, it never starts just after a tap: a player who taps fast, as at
+// the sink, has the next tap on its way, aimed at what stands there now. A glide that only shows a place waits for the
+// hand to rest also when Rosa's words come; one that comes with her words, which take the screen, comes with them.
+TEST_F(ViewTest, TheGamesOwnGlidesNeverStartUnderTheTapsOfABusyHand) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const Vec2 start = View().Center();
+  const engine::Vec3 there(start + Vec2(3, 1), 0);
+  const Vec2 beside{-50, -50};  // where a tap meets nothing
+  const auto tap = [&] {
+    engine::Input::Press(beside);
+    Step(3);
+    engine::Input::Release(beside);
+  };
+  const auto at = [&](Vec2 point) { return glm::distance(View().Center(), point) < 1e-3f; };
+
+  tap();
+  camera->LookMoveAt(there, {}, 0.2f);  // asked for by the game just as the taps begin
+  bool moved = false;
+  for (double t = 0; t < 2 * HandRest::kRestlessSeconds; t += 0.3) {
+    tap();
+    RunFor(0.25f);
+    moved = moved || !at(start);
+  }
+  EXPECT_FALSE(moved) << "not between the taps of a busy hand, however long it waited";
+  RunFor(static_cast<float>(HandRest::kGlideRestSeconds) + 0.3f);
+  EXPECT_TRUE(at(Vec2(there))) << "once the hand has rested";
+
+  const auto whenHerWordsCome = [&](RestaurantCamera::Moment moment, engine::Vec3 to) {
+    RunFor(static_cast<float>(HandRest::kBreatherSeconds));
+    tap();
+    RunFor(0.6f);
+    ASSERT_TRUE(HandRest::MayTalk());
+    camera->LookMoveAt(to, {}, 0.2f, moment);
+    RunFor(0.3f);
+  };
+  whenHerWordsCome(RestaurantCamera::Moment::AloneAtRest, engine::Vec3(start, 0));
+  EXPECT_TRUE(at(Vec2(there))) << "a glide that only shows a place waits for the hand";
+  RunFor(static_cast<float>(HandRest::kGlideRestSeconds));
+  EXPECT_TRUE(at(start));
+  whenHerWordsCome(RestaurantCamera::Moment::AtRest, there);
+  EXPECT_TRUE(at(Vec2(there))) << "one that comes with her words comes with them";
+}
+
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {
   Spawn(R"(<RestaurantCameras><InputController leaveTime="1"/></RestaurantCameras>)");
   RunFor(1.1);

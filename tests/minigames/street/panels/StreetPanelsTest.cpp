@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/BattleRows.h"
@@ -458,6 +460,30 @@ TEST_F(StreetPanelsTest, TheAttributeListShowsEachKindInItsUnitAndSkipsLockedPro
   EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(12)), 20 + 5);                   // branch kitchen, desc2 20
   EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(17)), (0 + 200) / 100.0f);       // street office, param1 200
   EXPECT_FLOAT_EQ(InvestAttrCell::ShownValue(row(27)), (200 + 60000) / 1000.0f);  // dice workshop, param1 60000
+}
+
+// A project's card says what the level that its price buys will give, also at a level that gives nothing yet; the
+// street's list reads the dice's wait in whole seconds, where the sum is one of thousandths.
+TEST_F(StreetPanelsTest, TheChosenProjectSaysWhatItsNextLevelGivesAndDiceReadInWholeSeconds) {
+  EnterStreet();
+  Tap("MonopolyPanel/invest");
+  Await("InvestPanel/detail/next");
+  EXPECT_EQ(ShownText("InvestPanel/detail/desc"), "Every staff member gains 0% cooking and preparing speed.");
+  EXPECT_EQ(ShownText("InvestPanel/detail/next"),
+            "Next level: Every staff member gains 1% cooking and preparing speed.");
+  Panels().Hide("InvestPanel");
+
+  // Level 2 of the street takes the workshop to its level 3: 90000 thousandths and the street's 200.
+  Street().GmAddStreetLevel(2);
+  Panels().Show<InvestPanel>();
+  Await("InvestPanel/gifts");
+  const auto gifts = play::FindShown("InvestPanel/gifts");
+  ASSERT_FALSE(gifts.empty());
+  std::vector<std::string> lines;
+  for (const auto& label : gifts.front()->GetComponentsInChildren<engine::Label>()) {
+    lines.emplace_back(label->Text());
+  }
+  EXPECT_THAT(lines, testing::Contains("You get each new die 90 s sooner."));
 }
 
 class StreetLockedProjectTest : public StreetPanelsTest {

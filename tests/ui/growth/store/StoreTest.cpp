@@ -459,6 +459,46 @@ TEST_F(StoreTest, ARegionsListOpensAtTheFirstThingTheGoldBuysAndLightsIt) {
   EXPECT_FALSE(Cell(kMarbleTable)->FindDeep("ready")->IsActiveInHierarchy()) << "its level is not reached";
 }
 
+// What the level's card named is in sight when the store opens, though the gold falls short of it: at level 2 with 170
+// gold, the third table (190) above the rows that the gold buys, its price short, and the hand showing the way on.
+TEST_F(StoreTest, WhatTheLevelOpenedIsInSightWhenTheStoreOpensThoughTheGoldFallsShort) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  FacilityManager::Instance().UnlockArea(kSecondTableArea, /*isAuto=*/true);
+  LevelManager::Instance().SetPlayerLevel(2);
+  TaskManager::Instance().RestStoryTask();
+  const int third = Rows().GetAreaConfigById(kThirdTableArea)->facilityConfig[0]->gold[1];
+  SetGold(third - 20);
+  {
+    const engine::TapAnswer::Scope tap;
+    Korvel::UIManager::Instance().Show<StorePanel>();
+  }
+  RunFor(0.5f);
+  ASSERT_TRUE(Showing<StorePanel>());
+  ASSERT_TRUE(Cell(kThirdTableArea) && InView(kThirdTableArea)) << "what the level's card named";
+  EXPECT_FALSE(IsReady(kThirdTableArea)) << "dearer than the gold";
+  const auto pointed = StorePanel::TipsObj();
+  ASSERT_TRUE(pointed);
+  EXPECT_NE(*pointed, (StorePanel::TipsData{TaskType::UnlockArea, kThirdTableArea}))
+      << "the hand is on what the gold buys";
+  if (!Cell(pointed->Id) || !InView(pointed->Id)) {
+    EXPECT_EQ(play::FindShown("StorePanel/toNext").size(), 1u) << "the way on to it";
+  }
+
+  // A level that opened nothing on this list leaves the list at what the gold buys, as before.
+  Korvel::UIManager::Instance().Hide<StorePanel>();
+  StorePanel::LastPlace().reset();
+  FacilityManager::Instance().UnlockArea(kThirdTableArea, /*isAuto=*/true);
+  FacilityManager::Instance().UnlockArea(kThirdTableArea + 8, /*isAuto=*/true);  // the pictures
+  {
+    const engine::TapAnswer::Scope tap;
+    Korvel::UIManager::Instance().Show<StorePanel>();
+  }
+  RunFor(0.5f);
+  ASSERT_TRUE(StorePanel::TipsObj());
+  ASSERT_TRUE(Cell(StorePanel::TipsObj()->Id));
+  EXPECT_TRUE(InView(StorePanel::TipsObj()->Id));
+}
+
 // A purchase closes the store, and "Buy more" on the home screen brings it back where it stood, while the gold still
 // buys something and for a few seconds of the home screen.
 TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
@@ -508,6 +548,9 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   Step(2);
   ASSERT_TRUE(Cell(kFourthTableArea));
   Tap(Cell(kFourthTableArea)->FindDeep("unlock"));
+  // The hand moves on after the purchase, so that the store does not come back by itself and the button waits.
+  RunFor(0.3f);
+  engine::Input::Move({540, 1100});
   Await("HomePanel/buyMore");
   RunFor(2 * StoreBuyMore::kOfferSeconds);
   ASSERT_TRUE(play::FindShown("HomePanel/buyMore").Count()) << "a player who looked the screen over still finds it";
@@ -544,6 +587,67 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   keepMoving({540, 1100}, StoreBuyMore::kOfferSeconds + 0.5f);
   EXPECT_FALSE(play::FindShown("HomePanel/buyMore").Count()) << "its moment has passed";
   EXPECT_FALSE(StorePanel::PlaceLeft());
+}
+
+// A purchase closes the store and the view goes to what was bought. A player who watches it come, the hand still, is
+// taken back to the store once it has been seen, on the list as it stood; one who presses or moves meanwhile has turned
+// to something else, and finds "Buy more". Opened over the level panel, the store comes back over it.
+TEST_F(StoreTest, AWatchedPurchaseComesBackToTheStoreOnceTheNewThingHasBeenSeen) {
+  FacilityManager::Instance().UnlockRegion(kDiningRoom);
+  LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
+  TaskManager::Instance().RestStoryTask();
+  const struct {
+    const char* what;
+    int area;
+    bool fromLevelPanel;
+    bool presses;
+    bool moves;
+  } cases[] = {
+      {"the player watches", kSecondTableArea, false, false, false},
+      {"the player watches, from the level panel", kThirdTableArea, true, false, false},
+      {"the player presses elsewhere", kFourthTableArea, false, true, false},
+      {"the player's pointer moves on", kTenthArea, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Gold to spare after the purchase, so that there is something to come back for.
+    SetGold(Rows().GetAreaConfigById(c.area)->facilityConfig[0]->gold[1] + 10000);
+    if (c.fromLevelPanel) {
+      Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
+      Await("PlayerLevelPanel/decor");
+    }
+    OpenStore(Rows().GetAreaConfigById(c.area));
+    Step(2);
+    ASSERT_TRUE(Cell(c.area));
+    Tap(Cell(c.area)->FindDeep("unlock"));
+    ASSERT_FALSE(Showing<StorePanel>()) << "the purchase closes the store";
+    RunFor(0.3f);
+    if (c.presses) playthrough.Tap({-50, -50});
+    if (c.moves) engine::Input::Move({300, 300});
+    RunFor(StoreBuyMore::kRevealSeconds - 0.6f);
+    EXPECT_FALSE(Showing<StorePanel>()) << "not before the new thing has been seen";
+    float away = 0;
+    for (; away < StoreBuyMore::kLongestWaitSeconds + 1 && !Showing<StorePanel>(); away += 0.1f) RunFor(0.1f);
+    const bool watched = !c.presses && !c.moves;
+    EXPECT_EQ(static_cast<bool>(Showing<StorePanel>()), watched) << "after " << away << " s more";
+    if (watched && Showing<StorePanel>()) {
+      EXPECT_EQ(
+          Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
+          std::to_string(kDiningRoom));
+      EXPECT_TRUE(play::FindShown("HomePanel/buyMore").empty());
+      if (c.fromLevelPanel) {
+        ASSERT_TRUE(Showing<PlayerLevelPanel>()) << "under the store";
+        Korvel::UIManager::Instance().Hide<StorePanel>();
+        Step(2);
+        EXPECT_TRUE(Showing<PlayerLevelPanel>()) << "the store closed onto it";
+      }
+    } else if (!watched) {
+      EXPECT_EQ(play::FindShown("HomePanel/buyMore").size(), 1u) << "the way back waits on the home screen";
+    }
+    Korvel::UIManager::Instance().HideAllPanel();
+    StorePanel::PlaceLeft().reset();
+    RunFor(1);
+  }
 }
 
 // "Buy more" stands only while the gold buys something: gold spent elsewhere meanwhile, on a dish's star or a

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,39 @@ TEST_F(PraisePanelTest, EnoughPointsOpenTheClaimAndTodaysLastClaimHidesTheReward
   EXPECT_FALSE(IsShown("PraisePanel/reward"));
   EXPECT_FALSE(IsShown("PraisePanel/bar"));
   EXPECT_TRUE(IsShown("PraisePanel/allClaimed"));
+}
+
+// Claim opens one more choice, how to take the reward. A hand that expected the reward at once taps on: where its
+// card's Collect would be, beside the dialog, and where the wheel's Spin was, on the dialog. Neither takes the reward
+// nor spins, and each shows the buttons that the dialog waits for.
+TEST_F(PraisePanelTest, TapsThatMissTheClaimsChoiceShowWhereItIsMade) {
+  GameData::Instance().AddPraisePoint(50);
+  Open();
+  const int diamonds = PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Diamond);
+  Tap("PraisePanel/claim");
+  Await("GetPraisePanel/claim");
+  // The wheel's Spin lies under the dialog's rewards, beside the items that show their tips.
+  const std::optional<engine::Vec2> item = play::FindTapPoint("GetPraisePanel/rewards/item");
+  ASSERT_TRUE(item);
+  const engine::Vec2 onTheDialog(item->x - 300, item->y);
+  const auto scaleOf = [](const std::string& name) { return play::FindShown(name).at(0)->LocalScale().x; };
+  for (const engine::Vec2& point : {engine::Vec2(540, 1700), onTheDialog}) {
+    SCOPED_TRACE(testing::Message() << point.x << "," << point.y);
+    RunFor(1);
+    ASSERT_FLOAT_EQ(scaleOf("GetPraisePanel/claim"), 1);
+    playthrough.Tap(point);
+    RunFor(0.1f);
+    EXPECT_TRUE(Panels().FindUI<GetPraisePanel>()) << "the dialog closed";
+    EXPECT_EQ(GameData::Instance().GetPraisePoint(), 50) << "the reward was taken";
+    EXPECT_EQ(PropsManager::Instance().GetPropsCount(PropsManager::ItemId::Diamond), diamonds) << "the wheel spun";
+    EXPECT_GT(scaleOf("GetPraisePanel/claim"), 1.03f) << "Claim did not show itself";
+    EXPECT_GT(scaleOf("GetPraisePanel/watch"), 1.03f);
+  }
+  RunFor(1);
+  EXPECT_FLOAT_EQ(play::FindShown("GetPraisePanel/close").at(0)->LocalScale().x, 1) << "closing is no choice";
+  Tap("GetPraisePanel/claim");
+  Step(2);
+  EXPECT_EQ(TextOf("PraisePanel/points"), "0/50");
 }
 
 TEST_F(PraisePanelTest, AReviewNamesItsDishAndItsGuestAndTheGuestOpensTheHandbook) {
