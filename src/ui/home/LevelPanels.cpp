@@ -8,7 +8,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
@@ -23,16 +22,11 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
-#include "game/guide/LessonPacer.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
-#include "game/world/camera/CameraController.h"
-#include "game/world/camera/RestaurantCamera.h"
-#include "game/world/input/HandRest.h"
-#include "ui/growth/store/StoreBuyMore.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 
@@ -41,9 +35,6 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
-
-// How often a panel that stepped away for a purchase looks whether it may come back, in seconds.
-constexpr float kComeBackLook = 0.1f;
 
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
@@ -63,16 +54,6 @@ int HoldText(ScoreType type) {
   }
   return 0;
 }
-
-// The level panel has stepped aside for a purchase made in the store opened over it.
-// Its wait to come back holds it: a wait that went with the panel (a scene's change) leaves it away no more.
-struct PanelAway {
-  bool isAway = false;
-  Core::Timer::TimerRef comeBack;
-};
-
-PanelAway& Away() { return engine::PerRun<PanelAway>(); }
-bool& AwayForAPurchase() { return Away().isAway; }
 
 }  // namespace
 
@@ -190,15 +171,8 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
-bool PlayerLevelPanel::IsAwayForAPurchase() {
-  const Core::Timer::TimerRef& wait = Away().comeBack;
-  return AwayForAPurchase() && wait && wait->IsValid() && !wait->isRemoved();
-}
-
 void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
-  game::timer().Cancel(_comeBack);
-  AwayForAPurchase() = false;
   game::event().Add(this, MsgType::FacilityUnlock,
                     {this, [this](engine::Shared<FacilityData>) { OnFacilityBought(); }});
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
@@ -209,36 +183,7 @@ void PlayerLevelPanel::OnEnable() {
 // The store closes on a purchase and the view glides to what was bought: with this panel left standing, the player
 // would see the glide and the new thing come only behind it.
 void PlayerLevelPanel::OnFacilityBought() {
-  if (!Korvel::UIManager::Instance().FindUI<StorePanel>()) return;
-  Hide();
-  AwayForAPurchase() = true;
-  _awayFor = 0;
-  _revealedFor = 0;
-  _comeBack = game::timer().Loop(this, kComeBackLook, {this, [this] {
-                                                         _awayFor += kComeBackLook;
-                                                         WaitToComeBack();
-                                                       }});
-  Away().comeBack = _comeBack;
-}
-
-void PlayerLevelPanel::WaitToComeBack() {
-  const auto stop = [this] {
-    game::timer().Cancel(_comeBack);
-    AwayForAPurchase() = false;
-  };
-  // The player has gone on to another panel, or waited long: the panel stays away.
-  if (_awayFor > kLongestAwaySeconds || Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1) return stop();
-  const auto camera = CameraController::Instance().CurrentVirtualCamera();
-  const bool viewMoves = camera && (camera->IsGliding() || camera->HasHeldGlide());
-  // The store that comes back by itself brings the panel with it.
-  if (viewMoves || !CameraController::Instance().IsFacilityUnlockOver() || StoreBuyMore::BringsTheStoreBack()) return;
-  // A level's card, a story or a lesson that has come meanwhile keeps the screen.
-  if (!LessonPacer::IsHomeCalm()) return stop();
-  _revealedFor += kComeBackLook;
-  // Once the new thing has been seen, and never under a hand at work.
-  if (_revealedFor < kRevealSeconds || !HandRest::MayBeat()) return;
-  stop();
-  Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
+  if (Korvel::UIManager::Instance().FindUI<StorePanel>()) Hide();
 }
 
 void PlayerLevelPanel::OnLevelChange() { Browse(_playerLevel == _levelInHand ? Levels().PlayerLevel() : _playerLevel); }
