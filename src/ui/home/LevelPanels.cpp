@@ -5,6 +5,7 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
@@ -27,6 +28,7 @@
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 
@@ -53,6 +55,33 @@ int HoldText(ScoreType type) {
     case ScoreType::Staff: return 2147004;
   }
   return 0;
+}
+
+constexpr int kExpSourcesText = 2147131;         // where experience comes from, and what serving brings instead
+constexpr int kStaffOpenWithTaskText = 2147132;  // "Staff and Recruit open with the story task “{0}” ..."
+constexpr int kStaffOpenInTasksText = 2147133;   // "... open after {0} story tasks, the last “{1}” ..."
+constexpr int kStaffOpenLaterText = 2147134;     // "... open later ({0}) ..."
+
+// The staff mark asks for staff at work, which nobody can recruit or post while recruiting is shut: the line says what
+// opens it rather than send the player to a locked button.
+std::string StaffHoldLine() {
+  FunctionMgr& features = FunctionMgr::Instance();
+  if (features.GetFunctionOpenState(FunctionOpenId::Recruit)) return engine::Texts::Get(HoldText(ScoreType::Staff));
+  const FunctionMgr::Row row = features.ConditionOf(FunctionOpenId::Recruit);
+  const auto task = row && row->type == static_cast<int>(FunctionOpenType::TaskId)
+                        ? TaskManager::Instance().GetTaskData(row->param)
+                        : nullptr;
+  if (task && task->cfg) {
+    const std::string name = Korvel::LocalizationManager::GetString(task->cfg->info);
+    const int toGo = TaskManager::Instance().GetStoryTaskList(row->param);
+    return toGo > 1 ? engine::Format(engine::Texts::Get(kStaffOpenInTasksText), toGo, name)
+                    : engine::Format(engine::Texts::Get(kStaffOpenWithTaskText), name);
+  }
+  return engine::Format(engine::Texts::Get(kStaffOpenLaterText), features.LockText(FunctionOpenId::Recruit));
+}
+
+std::string HoldLine(ScoreType type) {
+  return type == ScoreType::Staff ? StaffHoldLine() : engine::Texts::Get(HoldText(type));
 }
 
 }  // namespace
@@ -227,7 +256,11 @@ void PlayerLevelPanel::ShowExpNote(int level, int exp, int need) {
   if (!expNoteText) return;
   const bool shows = need > 0 && level == Levels().PlayerLevel() && RowOf(level + 1);
   expNoteText->GetNode().SetActive(shows);
-  if (shows) expNoteText->SetText(engine::Format(engine::Texts::Get(kExpWayText), level + 1, std::max(need - exp, 0)));
+  // Serving pays gold and no experience, which a player watching the bar after a meal would not guess.
+  if (shows) {
+    expNoteText->SetText(engine::Format(engine::Texts::Get(kExpWayText), level + 1, std::max(need - exp, 0)) + "\n" +
+                         engine::Texts::Get(kExpSourcesText));
+  }
 }
 
 void PlayerLevelPanel::ShowWhatHolds(int level) {
@@ -248,7 +281,7 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   std::string lines;
   for (const ScoreType type : ScoresHoldingBack(*row)) {
     if (!lines.empty()) lines += "\n";
-    lines += engine::Texts::Get(HoldText(type));
+    lines += HoldLine(type);
   }
   holdText->SetText(lines.empty() ? engine::Texts::Get(kReadyText) : lines);
 }

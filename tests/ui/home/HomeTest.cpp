@@ -45,17 +45,38 @@ TEST_F(FirstStartTest, AnEmptyDataFolderEndsOnTheHomePanelAndItsStartRoutineRuns
   Await("StorePanel");
 }
 
+// Every padlocked control of a new game's home screen opens nothing, and a tap on it says at once what opens it.
 TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing) {
   Step(2);
-  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Staff));
-  EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
   EXPECT_TRUE(play::FindShown("HomePanel/store/lock").empty());
-  Tap("HomePanel/staff");
-  Step(2);
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StaffPanel"));
-  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
-  ASSERT_TRUE(toast);
-  EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
+  const struct {
+    const char* button;
+    const char* lock;
+    FunctionOpenId feature;
+    const char* panel;
+  } locked[] = {
+      {"HomePanel/staff", "HomePanel/staff/lock", FunctionOpenId::Staff, "StaffPanel"},
+      {"HomePanel/recruit", "HomePanel/recruit/lock", FunctionOpenId::Recruit, "StaffRecruitPanel"},
+      {"HomePanel/research", "HomePanel/research/lock", FunctionOpenId::Research, "ResearchPanel"},
+      {"HomePanel/market", "HomePanel/market/lock", FunctionOpenId::Supermarket, "MarketPanel"},
+      {"floors/closed", "floors/lock", FunctionOpenId::SecondFloor, "floors/list"},
+  };
+  for (const auto& [button, lock, feature, panel] : locked) {
+    SCOPED_TRACE(button);
+    ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(feature));
+    EXPECT_FALSE(play::FindShown(lock).empty());
+    RunFor(4);  // the last one's toast has gone
+    ASSERT_TRUE(play::FindShown("Toast/lines/line").empty());
+    Tap(button);
+    Step(2);
+    EXPECT_FALSE(Korvel::UIManager::Instance().FindUI(panel));
+    EXPECT_TRUE(play::FindShown(panel).empty());
+    const auto lines = play::FindShown("Toast/lines/line/text");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string why = FunctionMgr::Instance().LockText(feature);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(lines.front()->GetComponent<engine::Label>()->Text(), why);
+  }
 }
 
 TEST_F(FirstStartTest, AFeatureThatOpensLiftsItsPadlockAndShowsItsButton) {

@@ -2,6 +2,7 @@
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/FlagSections.h"
@@ -21,6 +22,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/food/ResearchPanel.h"
@@ -382,8 +384,53 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   Tap("HomePanel/top/holds");
   Await("PlayerLevelPanel/decor");
   const std::string holds = TextOf("PlayerLevelPanel/hold");
-  EXPECT_EQ(holds.rfind(engine::Texts::Get(2147004), 0), 0u) << holds;
+  // Recruiting is still shut on a new game, so the staff's line says what opens it.
+  constexpr int kOpeningTask = 1000008;
+  const auto opening = TaskManager::Instance().GetTaskData(kOpeningTask);
+  ASSERT_TRUE(opening);
+  EXPECT_EQ(
+      holds.rfind(engine::Format(engine::Texts::Get(2147133), TaskManager::Instance().GetStoryTaskList(kOpeningTask),
+                                 Korvel::LocalizationManager::GetString(opening->cfg->info)),
+                  0),
+      0u)
+      << holds;
   EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
+}
+
+// The staff mark counts staff at work, and nobody can be recruited or posted while recruiting is shut: the panel says
+// what opens it, the story tasks to go and the one that opens it, and once it is open it sends the player to recruit.
+TEST_F(LevelPanelsTest, TheStaffLineSaysWhatOpensRecruitingWhileItIsShut) {
+  constexpr int kOpeningTask = 1000008;  // the story task that opens Staff and Recruit
+  TaskManager& tasks = TaskManager::Instance();
+  ASSERT_TRUE(tasks.GetTaskData(kOpeningTask));
+  const std::string name = Korvel::LocalizationManager::GetString(tasks.GetTaskData(kOpeningTask)->cfg->info);
+  const auto holds = [this] {
+    Panels().HideAllPanel();
+    Panels().Show<PlayerLevelPanel>();
+    Await("PlayerLevelPanel/hold");
+    return TextOf("PlayerLevelPanel/hold");
+  };
+  const auto says = [](const std::string& text, const std::string& line) {
+    return text.find(line) != std::string::npos;
+  };
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Recruit));
+  const int toGo = tasks.GetStoryTaskList(kOpeningTask);
+  ASSERT_GT(toGo, 1);
+  std::string text = holds();
+  EXPECT_TRUE(says(text, engine::Format(engine::Texts::Get(2147133), toGo, name))) << text;
+  EXPECT_FALSE(says(text, engine::Texts::Get(2147004))) << "no recruiting to send the player to: " << text;
+
+  for (int id = 1000001; id < kOpeningTask; ++id) {
+    if (const auto task = tasks.GetTaskData(id); task && !task->Complete()) tasks.SetTaskComplete(task);
+  }
+  ASSERT_EQ(tasks.GetStoryTaskList(kOpeningTask), 1);
+  text = holds();
+  EXPECT_TRUE(says(text, engine::Format(engine::Texts::Get(2147132), name))) << text;
+
+  FunctionMgr::Instance().OpenAllFunction();
+  text = holds();
+  EXPECT_TRUE(says(text, engine::Texts::Get(2147004))) << text;
+  EXPECT_FALSE(says(text, name)) << text;
 }
 
 // A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at
@@ -567,8 +614,9 @@ TEST_F(LevelPanelsTest, TheBarCountsExperienceAndThePillTheScoreBehindWhicheverI
   }
   Panels().Show<PlayerLevelPanel>();
   Await("PlayerLevelPanel/expNote");
-  EXPECT_EQ(TextOf("PlayerLevelPanel/expNote"),
-            engine::Format(engine::Texts::Get(2147082), 2, need - levels.PlayerExp()));
+  EXPECT_EQ(
+      TextOf("PlayerLevelPanel/expNote"),
+      engine::Format(engine::Texts::Get(2147082), 2, need - levels.PlayerExp()) + "\n" + engine::Texts::Get(2147131));
   Tap("PlayerLevelPanel/next");
   EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
