@@ -138,11 +138,17 @@ void RestaurantCamera::OnGlideEnd() {
   if (auto arrived = std::exchange(onGlideEnd_, nullptr)) arrived();
 }
 
-void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
+bool RestaurantCamera::ShowsAlready(Vec3 point) const {
   const auto restaurant = Restaurant::Find();
   const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
   const bool onThisFloor = upstairs == (region == RestaurantRegion::SecondFloor);
-  if (onThisFloor && ShowsWell(point) && !glide_ && !held_) return;
+  return onThisFloor && ShowsWell(point) && !glide_.IsActive() && !held_;
+}
+
+void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
+  if (ShowsAlready(point)) return;
+  const auto restaurant = Restaurant::Find();
+  const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
   game::event().Send(MsgType::HomeChangeSwitchRegion, upstairs ? RestaurantRegion::SecondFloor : RestaurantRegion::None,
                      point);
 }

@@ -56,6 +56,8 @@ class RestaurantCamera : public engine::Component {
   // Asks the home screen to show a point, on whichever floor it lies. One that the view already shows well on this
   // floor leaves the view still: a tap on a bubble over what is in sight does not slide the room.
   void LookFloorMoveAt(engine::Vec3 point);
+  // Whether LookFloorMoveAt would leave the view as it is, as it shows the point well on this floor already.
+  bool ShowsAlready(engine::Vec3 point) const;
 
   // Panning, by screen positions. The view stops when the finger does.
   void OnScrollStart(engine::Vec2 position);
