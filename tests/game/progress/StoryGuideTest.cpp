@@ -8,6 +8,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
@@ -33,7 +34,17 @@
 
 namespace {
 
-using StoryGuideTest = GameTest;
+class StoryGuideTest : public GameTest {
+ protected:
+  // The player's tap on nothing, as the one that ends a task: a glide that only shows a place goes as they look at
+  // what it did.
+  void TapAside() {
+    constexpr engine::Vec2 kAside{-50, -50};
+    engine::Input::Press(kAside);
+    RunFor(0.05f);
+    engine::Input::Release(kAside);
+  }
+};
 
 constexpr int kAssignTask = 1000018;  // put a dishwasher to work; it ends at her bubble, with no words
 
@@ -71,6 +82,7 @@ TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
     story.guideRole->SetPosition(engine::Vec3(view().Center() + offset, 0));
     const engine::Vec2 before = view().Center();
     story.OnOpenTaskStory(task->cfg->end_story);
+    TapAside();
     RunFor(1);
     return glm::distance(view().Center(), before);
   };
@@ -99,6 +111,7 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
   // A task whose end has no words: the view only glides to her.
   const auto task = MakeCurrentAssignTask(TaskState::Completed);
   story.OnOpenTaskStory(task->cfg->end_story);
+  TapAside();
   RunFor(1);
   tasks.curStoryTaskData = nullptr;
 

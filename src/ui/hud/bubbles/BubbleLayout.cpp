@@ -622,8 +622,9 @@ void BubbleLayout::Place() {
         if (const engine::Ref<engine::Camera> camera = CameraEx::Scene()) way = TaskWayOnScreen(*camera);
       }
       pin.Show(box, way.value_or(boxes[i].anchor), target, catches, !spot.outOfSight || way, drawnBoxes);
-      pin.AlsoPresses(catches && role && role->actsAsItGlides ? node.GetComponentInChildren<engine::Button>()
-                                                              : nullptr);
+      const engine::Ref<engine::Button> own = catches ? node.GetComponentInChildren<engine::Button>() : nullptr;
+      pin.AlsoPresses(role && role->actsAsItGlides ? own : nullptr);
+      pin.PressesInView(own);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }
