@@ -79,7 +79,7 @@ TEST_F(PlotPanelTest, TheSpeakerStandsInTheBoxBesideTheWords) {
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   // Past the moment in which a tap was aimed at what lay under the words, which came by themselves.
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) + 0.05f);
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");
@@ -106,7 +106,7 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
 // A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
 // finishes the page all the same, and only a later click turns it. The caret under the words says which a click does.
 TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) + 0.05f);
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "no caret while the words are typed";
   Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
@@ -244,7 +244,7 @@ TEST_F(PlotPanelTest, APressAsTheWordsComeByThemselvesLeavesThemToBeReadFromTheS
   RunFor(0.2f);
   Click("PlotPanel/page");
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "a click as they came turned them";
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.7f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) - 0.7f);
   TapPage();
   Step();
   EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole)

@@ -561,7 +561,7 @@ TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextT
   Step(2);
   EXPECT_EQ(step.id, 501) << "a tap as they came does not go past her first words";
   EXPECT_EQ(Owned(kDice), dice);
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.5f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) - 0.5f);
   playthrough.Tap(roll);
   Step(2);
   EXPECT_EQ(step.id, 502) << "the tap goes on to her next words";
