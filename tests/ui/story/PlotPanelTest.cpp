@@ -251,6 +251,30 @@ TEST_F(PlotPanelTest, APressAsTheWordsComeByThemselvesLeavesThemToBeReadFromTheS
       << "a tap once they have stood a moment";
 }
 
+// Words that came by themselves are found before a press beside them turns them: in their first moments such a press,
+// aimed at the restaurant, leaves them, and one on them turns them. Later, any press turns them (the tests above).
+TEST_F(PlotPanelTest, APressBesideWordsThatCameByThemselvesTurnsThemOnlyOnceTheyAreFound) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  const engine::Rect box = engine::UiSpace::ToScreen(play::FindShown("PlotPanel/box").at(0)->GetRect()->WorldRect());
+  const engine::Vec2 beside = *play::FindTapPoint("PlotPanel/page");
+  ASSERT_FALSE(box.Contains(beside));
+  // A bare press and lift, as a hand makes it, without the script's wait for what has just come.
+  const auto press = [this](engine::Vec2 at) {
+    engine::Input::Press(at);
+    Step(2);
+    engine::Input::Release(at);
+    Step();
+  };
+  RunFor(0.5f);
+  press(box.Center());
+  ASSERT_EQ(Text("PlotPanel/words"), whole) << "a press on words that type writes them out";
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.5f);
+  press(beside);
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a press beside them a second after they came";
+  press(box.Center());
+  EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole) << "a press on them turns them";
+}
+
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {
   for (int i = 0; i < 4; ++i) Tap("PlotPanel/page");
   const int gold = GameData::Instance().GetGold(), diamonds = Count(kDiamond);
