@@ -7,6 +7,7 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -332,6 +333,11 @@ void PlotPanel::OnNext() {
   // type does, but never turns them: the first page is read from its start.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (cameByItselfAt_ && ArrivalGrace::IsUnseenBy(pressedAt, *cameByItselfAt_)) return;
+  // In the moments the player takes to find them, a press beside the words was aimed at the restaurant: the words
+  // give a start, to say where they are, and a press on them goes on.
+  if (cameByItselfAt_ && ArrivalGrace::IsBesideUnread(pressedAt, *cameByItselfAt_, IsPressOnTheWords())) {
+    return PunchTheWords();
+  }
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
@@ -340,6 +346,19 @@ void PlotPanel::OnNext() {
   } else if (Page().option.empty()) {
     Conclude({});
   }
+}
+
+bool PlotPanel::IsPressOnTheWords() const {
+  if (!box || !box->GetNode().IsActiveInHierarchy()) return true;
+  return engine::UiSpace::ToScreen(box->WorldRect()).Contains(engine::Input::PointerPosition());
+}
+
+void PlotPanel::PunchTheWords() {
+  if (!box) return;
+  engine::Node& node = box->GetNode();
+  engine::Tweens::Kill(node);
+  node.SetLocalScale({1, 1, 1});
+  engine::Tweens::PunchScale(node, {0.04f, 0.04f, 0}, 0.35f);
 }
 
 void PlotPanel::SetTalkSpeed(int index) {

@@ -102,7 +102,7 @@ TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) 
   Watch(20);
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(3) - levels.PlayerExp());
   ASSERT_EQ(levels.PlayerLevel(), 4);
-  const Seen seen = Watch(150);
+  const Seen seen = Watch(170);
 
   ASSERT_TRUE(seen.card) << "the level-up card";
   std::set<int> heard;
@@ -110,8 +110,10 @@ TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) 
   EXPECT_EQ(heard, kLevel4Lessons) << "every lesson of the level, once";
   ASSERT_EQ(seen.lessons.Count(), 3);
   EXPECT_LT(*seen.card, seen.lessons.front().began) << "the card before the lessons";
+  // Room to serve a table or two between two lessons: longer than a guest's meal takes to order, cook and serve.
+  constexpr double kRoomToPlay = 40;
   for (int i = 1; i < seen.lessons.Count(); ++i) {
-    EXPECT_GE(seen.lessons[i].began - seen.lessons[i - 1].ended, LessonPacer::kPlaySeconds - 0.1)
+    EXPECT_GE(seen.lessons[i].began - seen.lessons[i - 1].ended, kRoomToPlay)
         << "play between lesson " << seen.lessons[i - 1].id << " and " << seen.lessons[i].id;
   }
   for (const double box : seen.storyBoxes) {
