@@ -147,8 +147,10 @@ bool TaskPanel::FillList(bool keepPlace) {
   const TaskManager::Tasks shown = taskList;
   const auto fill = [&](engine::ListView& list) {
     if (keepPlace) {
-      // The day's tasks are sorted with those to claim first: the next claim comes to where the finger is.
-      if (category == TaskCategory::Normal) taskList = KeptInPlace(shown, taskList);
+      // Both tabs alike: while the panel stays open a claimed task keeps its row, done, on the day's tab as on the
+      // goals, so that the next claim the player aims at is where they saw it. The day's sort, those to claim first,
+      // comes back at the next fill of the tab.
+      taskList = KeptInPlace(shown, taskList);
       return list.SetCount(taskList.Count(), /*resetPosition=*/false);
     }
     UtilTool::RefreshListView(list, taskList.Count());

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "data/config/rows/LevelRows.h"
@@ -138,6 +141,39 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   RunFor(1);
   EXPECT_EQ(TextAt("top/exp/text"), "20");
   EXPECT_EQ(play::FindShown("top/exp").front()->GetComponent<engine::Slider>()->Value(), 1);
+}
+
+// A new dish's experience is stored when the dish comes, and the bar shows it then; its card later flies the same
+// experience in. The number never counts back for it, here or when a flight comes while another is on its way.
+TEST_F(FirstStartTest, ExperienceThatTheBarShowsAlreadyFliesInWithoutTheNumberGoingBack) {
+  Step(2);
+  LevelManager& levels = LevelManager::Instance();
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  const auto shown = [] {
+    const std::string text = TextAt("top/exp/text");
+    return std::stoi(text.substr(0, text.find('/')));
+  };
+  levels.AddPlayerExp(20);  // stored without a word
+  RunFor(0.5f);
+  ASSERT_EQ(shown(), 20);
+  game::event().Send(MsgType::PlayerExpChange, inView, 15);  // its card
+  int lowest = shown(), last = lowest;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    lowest = std::min(lowest, shown());
+    last = shown();
+  }
+  EXPECT_EQ(lowest, 20) << "the bar counted back to the experience before the dish";
+  EXPECT_EQ(last, 20);
+
+  // A gain while another still flies in.
+  levels.AddPlayerExp(5, inView);
+  Step(3);
+  const int midway = shown();
+  levels.AddPlayerExp(4, inView);
+  EXPECT_GE(shown(), midway);
+  RunFor(5);
+  EXPECT_EQ(shown(), 29);
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {
