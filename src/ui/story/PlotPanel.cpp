@@ -22,8 +22,10 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
@@ -367,7 +369,12 @@ void PlotPanel::SetTalkSpeed(int index) {
 }
 
 void PlotPanel::GetReward(int option) {
-  Conclude({Page().option_reward[2 * option], Page().option_reward[2 * option + 1]});
+  const int item = Page().option_reward[2 * option];
+  const int amount = Page().option_reward[2 * option + 1];
+  Conclude({item, amount});
+  // A choice may say no more than "Something shiny": a line names what it gave, as it flies in.
+  const RewardItemData line = PropsManager::Instance().GetEverythingItemData(item, amount);
+  if (!line.name.empty()) Toast::Show(fmt::format("+{} {}", amount, line.name));
 }
 
 void PlotPanel::GetAdReward() {

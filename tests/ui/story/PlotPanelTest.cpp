@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
@@ -101,6 +103,25 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_FALSE(Shows("PlotPanel"));
   EXPECT_EQ(Count(kDiamond), diamonds + 5);
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
+}
+
+// A choice may be named only by a hint ("Something shiny"): a line says what it gave.
+TEST_F(PlotPanelTest, WhatAChoiceGaveIsNamed) {
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  for (int i = 0; i < 8 && !Shows("PlotPanel/option1"); ++i) {
+    TapPage();
+    RunFor(static_cast<float>(PageReading::kHoldSeconds) + 0.05f);
+  }
+  ASSERT_TRUE(Shows("PlotPanel/option1"));
+  const int diamonds = Count(kDiamond);
+  Tap("PlotPanel/option1");
+  Step();
+  EXPECT_EQ(Count(kDiamond), diamonds + 5);
+  const std::string named = "+5 " + Korvel::LocalizationManager::GetString(400006);
+  const auto lines = play::FindShown("Toast/line");
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const engine::Ref<engine::Node>& line) {
+    return line->GetComponentInChildren<engine::Label>()->Text() == named;
+  })) << named;
 }
 
 // A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
