@@ -1,8 +1,12 @@
 #include "ui/growth/store/StoreBuyMore.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/BaseUI.h"
@@ -50,7 +54,30 @@ bool IsHandElsewhere(const engine::Node& button) {
 }  // namespace
 
 void StoreBuyMore::Describe(engine::Type<StoreBuyMore>& type) {
-  type.Base<engine::Component>().Required("button", &StoreBuyMore::button).Action("OnTap", &StoreBuyMore::OnTap);
+  type.Base<engine::Component>()
+      .Required("button", &StoreBuyMore::button)
+      .Field("bar", &StoreBuyMore::bar)
+      .Field("barButtons", &StoreBuyMore::barButtons)
+      .Action("OnTap", &StoreBuyMore::OnTap);
+}
+
+void StoreBuyMore::Berth() {
+  constexpr float kGap = 24;  // design pixels between it and the first of the big buttons
+  const auto rect = button->GetRect();
+  if (!bar || !barButtons || !rect || !bar->GetRect()) return;
+  if (!rest_) rest_ = rect->AnchoredPosition();
+  float firstLeft = std::numeric_limits<float>::max();
+  for (const engine::Node* big : barButtons->ChildNodes()) {
+    if (big->IsActiveSelf() && big->GetRect())
+      firstLeft = std::min(firstLeft, engine::UiSpace::ToScreen(big->GetRect()->WorldRect()).min.x);
+  }
+  const engine::Rect at = engine::UiSpace::ToScreen(rect->WorldRect());
+  const engine::Rect foot = engine::UiSpace::ToScreen(bar->GetRect()->WorldRect());
+  // Its own place, from the window's corner, and down on the bar where the big buttons leave room beside them.
+  engine::Vec2 place = *rest_;
+  if (at.max.x + kGap <= firstLeft)
+    place.y += foot.Center().y - (at.Center().y - (rect->AnchoredPosition().y - place.y));
+  if (place != rect->AnchoredPosition()) rect->SetAnchoredPosition(place);
 }
 
 void StoreBuyMore::Update() {
@@ -80,6 +107,7 @@ void StoreBuyMore::Update() {
   if (inPlainView && turnedAway_ && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();
   if (shownFor_ >= kOfferSeconds) place.reset();
   button->SetActive(place && isCalm);
+  if (button->IsActiveSelf()) Berth();
 }
 
 void StoreBuyMore::OnTap() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 
 // The home screen's way back into the store once a purchase has closed it: while the gold still buys something more,
@@ -21,7 +23,15 @@ class StoreBuyMore : public engine::Component {
   void Update() override;
 
  private:
+  // In a window wider than the screen the bar at the foot runs on past its big buttons: the button stands on the bar
+  // there, at the window's corner, over nothing of the restaurant. Where the big buttons leave it no room, it stands
+  // where the template puts it, just above the bar.
+  void Berth();
+
   engine::Ref<engine::Node> button;
+  engine::Ref<engine::Node> bar;         // the bar across the foot of the screen
+  engine::Ref<engine::Node> barButtons;  // the row of big buttons on it
+  std::optional<engine::Vec2> rest_;     // the button's own place, as the template puts it
   bool isOffered_ = false;
   bool turnedAway_ = false;  // the player has pressed away from it since it came
   float shownFor_ = 0;

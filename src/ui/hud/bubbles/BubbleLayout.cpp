@@ -461,9 +461,11 @@ void BubbleLayout::Place() {
             dockedAt.reset();
         }
         if (!dockedAt) {
-          // With room for the grid that the layout measures it on.
+          // With room for the grid that the layout measures it on, and clear of the tables where it can be: it stays.
           const Rect measured = box->Expanded(kSnap);
-          if (const auto shift = TaskDockShift(measured, engine::Screen::Reach(), edges)) dockedAt = box->min + *shift;
+          const std::vector<Rect> tables = TablesAndPeople().tables;
+          if (const auto shift = TaskDockShift(measured, engine::Screen::Reach(), edges, tables))
+            dockedAt = box->min + *shift;
         }
         if (dockedAt)
           node.SetPosition(node.Position() + engine::Vec3((*dockedAt - box->min) / engine::UiSpace::kPixelsPerUnit, 0));

@@ -91,9 +91,11 @@ std::vector<engine::Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::
 // Where the task bubble docks while its task waits for a tap: the move that takes its box (`box`) to the left edge of
 // the free part of the screen, just under the widgets that stand down its left side, or beside them just under the
 // top bar where there is no room below. It stays there while it waits, wherever Rosa walks, so that a tap aimed at it
-// lands. Nothing when neither place has room.
+// lands. Of these places, the first that covers none of `keepClear`, such as the tables and the bubbles to tap, which
+// it would keep out of reach while it waits. Nothing when neither place has room.
 std::optional<engine::Vec2> TaskDockShift(const engine::Rect& box, const engine::Rect& screen,
-                                          std::span<const engine::Rect> edges);
+                                          std::span<const engine::Rect> edges,
+                                          std::span<const engine::Rect> keepClear = {});
 
 // Whether a bubble of this kind stands at the edge for a thing out of sight.
 inline bool IsPinnedKind(BubbleKind kind) { return kind == BubbleKind::Act || kind == BubbleKind::Guide; }

@@ -686,8 +686,10 @@ TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
 }
 
 // "Buy more" keeps to the window's corner, as the side buttons do: in a window wider than the screen the camera brings
-// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. In the
-// screen's own shape it stands above the Store button, as before, and a tap reaches it either way.
+// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. There it
+// stands on the bar at the foot, beside the big buttons, where it covers nothing of the restaurant; in the screen's own
+// shape, where the big buttons fill the bar, it stands above the Store button, as before, and a tap reaches it either
+// way.
 TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
   ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
   const auto rectOf = [](const std::string& name) {
@@ -701,9 +703,13 @@ TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
     const engine::Rect button = rectOf("HomePanel/buyMore"), store = rectOf("HomePanel/store");
     EXPECT_NEAR(button.min.x - engine::Screen::Reach().min.x,
                 rectOf("HomePanel/bag").min.x - engine::Screen::Reach().min.x, 6);
-    EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
+    const engine::Rect bar = rectOf("HomePanel/shelf");
     if (reach > 1) {
       EXPECT_LT(button.max.x, store.min.x) << "beside the screen, not over the room's middle";
+      EXPECT_GE(button.min.y, bar.min.y) << "on the bar";
+      EXPECT_LE(button.max.y, bar.max.y) << "on the bar, clear of the floor";
+    } else {
+      EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
     }
   }
   engine::Screen::SetReachWidth(engine::Screen::kWidth);
