@@ -59,7 +59,7 @@ grep -q 'look again' "$WINDOW_PLAY/held" || fail "a held click did not say why: 
 "$play" changed 640 870 | grep -q 'blocks changed' || fail "changed did not compare"
 # Rosa's first words: a click on her box goes on, and the game still runs
 "$play" run - <<'SCRIPT' || fail "a script of commands did not run"
-click --anyway 640 870
+click 640 870
 wait 1
 key Escape
 SCRIPT

@@ -22,11 +22,13 @@
 #   resize WxH             gives the window a new size
 #   alive                  succeeds while the game runs
 #   stop                   quits the game as the window's close button does, then the X screen
-#   run SCRIPT|-           runs the commands above, one a line; a line that starts with # is a comment
+#   run SCRIPT|-           runs the commands above, one a line; a line that starts with # is a comment. A script was
+#                          written before the screen it meets, so its clicks click as --anyway does
 # The session lives in $WINDOW_PLAY (/tmp/window-play unless set): the game's log is game.log there.
 set -euo pipefail
 
 session=${WINDOW_PLAY:-/tmp/window-play}
+in_script=0
 root=$(realpath "$(dirname "$0")/../..")
 
 fail() {
@@ -67,7 +69,8 @@ start() {
   [[ -x $bin/bistro ]] || fail "no bistro in $bin: build it (./run.sh builds it) or give --bin"
   local width=${size%x*} height=${size#*x}
   mkdir -p "$session" "$data"
-  rm -f "$session/display" "$session/window"
+  # A new game has been seen by nobody yet: its first click is not held against the last game's screen.
+  rm -f "$session/display" "$session/window" "$session/seen"
   # The X screen is a little larger than the window, so that a resized window still fits.
   setsid Xvfb -displayfd 3 -screen 0 $((width + 200))x$((height + 200))x24 -fbdir "$session" -nolisten tcp \
     3>"$session/display" </dev/null >/dev/null 2>&1 &
@@ -238,6 +241,7 @@ act() {
     alive) running ;;
     run)
       local line words
+      in_script=1
       while IFS= read -r line || [[ -n $line ]]; do
         read -ra words <<<"$line"
         ((${#words[@]})) && [[ ${words[0]} != \#* ]] || continue
@@ -252,6 +256,8 @@ act() {
         click)
           if [[ $1 == --anyway ]]; then
             shift
+          elif ((in_script)); then
+            :
           elif ! report=$(changes "$1" "$2"); then
             echo "window-play: no click: $report" >&2
             exit 3

@@ -27,6 +27,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/GraphicEx.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -475,7 +476,8 @@ void ResearchNoticePanel::OnShowAll() {
 void ResearchNoticePanel::ShowLevelReached(int layer) {
   LevelManager& levels = LevelManager::Instance();
   const std::optional<int> from = levels.LevelReachedByExperience();
-  if (!from) return;
+  // A lesson, a walkthrough or a facility's unveiling keeps the screen: the home screen gives the card its moment.
+  if (!from || !LessonPacer::IsQuiet()) return;
   levels.ForgetLevelReachedByExperience();
   Korvel::UIManager::Instance().Show<PlayerLevelupPanel>({.layer = layer, .param = PlayerLevelupPanel::Reached{*from}});
 }

@@ -457,6 +457,8 @@ void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
   ShowExp(level, start);
   expRoll->Set(start);
   const bool fromWorld = FromWorld(*expRoll, position);
+  // What the bar shows already still flies in from where it was earned, its number standing.
+  if (start >= end) return expRoll->Play(gained, *from, {}, fromWorld);
   expRoll->Fly(end, *from, {}, fromWorld);
 }
 

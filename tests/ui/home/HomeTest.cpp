@@ -157,6 +157,8 @@ TEST_F(FirstStartTest, ExperienceThatTheBarShowsAlreadyFliesInWithoutTheNumberGo
   RunFor(0.5f);
   ASSERT_EQ(shown(), 20);
   game::event().Send(MsgType::PlayerExpChange, inView, 15);  // its card
+  const auto roll = play::FindShown("top/level").at(0)->GetComponent<RollAndFly>();
+  EXPECT_TRUE(roll->IsFlying()) << "its icons fly in all the same";
   int lowest = shown(), last = lowest;
   for (int frame = 0; frame < 300; ++frame) {
     Step();

@@ -107,13 +107,18 @@ void RestaurantCamera::UpdateHeldGlide() {
   // Words that come by themselves wait until the view has come to rest.
   if (IsGliding()) HandRest::NoteViewGliding();
   if (!held_) return;
-  const bool forgotten =
-      held_->moment == Moment::AloneAtRest && engine::Time::RealNow() - held_->askedAt > kAloneWaitSeconds;
-  if (forgotten) return std::exchange(held_, std::nullopt)->onArrived();
+  // One that only shows a place and found no look after a tap in time goes at the next rest of the hand, as the
+  // glides that bring something do: it is never lost.
+  if (held_->moment == Moment::AloneAtRest && engine::Time::RealNow() - held_->askedAt > kAloneWaitSeconds)
+    held_->moment = Moment::AtRest;
   if (!MayStart(held_->moment)) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
   if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);
+}
+
+void RestaurantCamera::DropHeldGlide() {
+  if (auto held = std::exchange(held_, std::nullopt)) held->onArrived();
 }
 
 bool RestaurantCamera::ShowsWell(Vec3 point) const {

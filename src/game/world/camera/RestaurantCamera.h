@@ -40,11 +40,14 @@ class RestaurantCamera : public engine::Component {
   //
   // When such a glide may start: under a hand at rest or with Rosa's words (HandRest::MayGlide); for one that brings
   // nothing with it and only shows a place, only as the player looks at what a tap just did (HandRest::MayGlideAlone),
-  // and not at all once kAloneWaitSeconds have passed without such a moment, as the task bubble shows the way there;
+  // and once kAloneWaitSeconds have passed without such a moment, under a hand at rest as the others;
   // with the beats, for a story scene's own camera work, which the scene's panel holds the screen for.
   enum class Moment { AtRest, AloneAtRest, WithTheScene };
   static constexpr double kAloneWaitSeconds = 10.0;
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds, Moment moment = Moment::AtRest);
+  // A tap of the player's that moves or works on what is in view goes before a glide of the game's own that waits:
+  // that one is over for whoever asked for it.
+  void DropHeldGlide();
   // World units: a view that has moved further is no longer where it was.
   static constexpr float kMovedAway = 0.01f;
   // Whether the point stands well inside the view, clear of its edges where the HUD lies.

@@ -449,7 +449,9 @@ void BubbleLayout::Place() {
     // It is placed by its lower left corner, as measured without the grid, which the beat of its dot never moves, and
     // once docked it keeps that spot while it waits.
     std::optional<Vec2> dockedAt;
-    if (const auto* task = dynamic_cast<const TaskChatHudItem*>(item.Get()); task && task->WaitsForTap()) {
+    const auto* task = dynamic_cast<const TaskChatHudItem*>(item.Get());
+    const bool waitsForTap = task && task->WaitsForTap();
+    if (waitsForTap) {
       if (const std::optional<Rect> box = BoundsOf(node)) {
         const Shown* shown = shown_.Find(node.InstanceId());
         dockedAt = shown ? shown->dockedAt : std::nullopt;
@@ -504,6 +506,7 @@ void BubbleLayout::Place() {
     docks.push_back(dockedAt);
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
     if (const auto role = node.GetComponent<BubbleRole>()) placed.fixed = role->keepsPlace;
+    placed.waitsForTap = waitsForTap;
     if (docked) {
       // About its own spot, where it needs no arrow.
       placed.fixed = true;

@@ -79,6 +79,7 @@ void BubblePin::OnTap() {
   if (!target_ || !CameraController::Find()) return;
   if (owner_) owner_->OnGlide(*target_);
   const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  if (camera) camera->DropHeldGlide();
   const bool inView = camera && camera->ShowsAlready(target_->Position());
   if (camera) camera->LookFloorMoveAt(target_->Position());
   const auto presses = [](const engine::Ref<engine::Button>& button) {

@@ -469,7 +469,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     // there is room. Where it only comes closer to its neighbours than the gap kept between bubbles, it shows.
     const Rect drawn = spot.pinned ? found.box.Expanded(-kPinRoom) : found.box;
     const auto meets = [&](const Rect& other) { return Meet(drawn, other); };
-    const bool guideWaits = bubble.kind == BubbleKind::Guide && !found.free &&
+    const bool guideWaits = bubble.kind == BubbleKind::Guide && !bubble.waitsForTap && !found.free &&
                             (std::any_of(tapsAnywhere.begin(), tapsAnywhere.end(), meets) ||
                              std::any_of(edges.begin(), edges.end(), meets));
     if ((!IsPinnedKind(bubble.kind) && givesWay) || waitsOutOfSight || guideWaits) {

@@ -42,6 +42,8 @@ struct BubbleBox {
   // own, the task bubble docked by the HUD while it waits for its tap, is placed before even those, so that it never
   // moves under the finger: the others step aside from it.
   bool fixed = false;
+  // A task done that waits for its tap, the one way to end it: it never waits hidden for room, as other guides do.
+  bool waitsForTap = false;
 };
 
 // Kept free around a bubble that stands off or at the edge, for the arrow that points at its thing.
