@@ -91,6 +91,9 @@ void StaffDetailAttributeCell::ShowValue() {
                             : 0;
   const bool isLifted = lift && std::abs(lifted) > 1e-4f;
   if (boostText) {
+    // The lifted figure takes the lift's colour, so that it reads as lifted and not as the member's own.
+    if (!valueColor_) valueColor_ = valueText->GetColor();
+    valueText->SetColor(isLifted ? boostText->GetColor() : *valueColor_);
     boostText->GetNode().SetActive(isLifted);
     if (isLifted) {
       const std::string amount = ValueText(attribute_, lifted);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "framework/ui/display/ListItemCell.h"
 #include "game/restaurant/attributes/IndivAttribute.h"
@@ -26,6 +29,7 @@ class StaffDetailAttributeCell : public ListItemCell {
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Label> nameText, valueText, addText;
   engine::Ref<engine::Label> boostText;
+  std::optional<engine::Color> valueColor_;
   float addTextShowTime = 5;
   // The value without lifts that last a while, at the previous refresh: a gain is what a level added, and a lift
   // that ended in between must not read as a loss.
