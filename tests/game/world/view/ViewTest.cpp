@@ -334,12 +334,12 @@ TEST_F(ViewTest, AGlideThatOnlyShowsAPlaceGoesJustAfterATapAndNeverUnderALooking
   const Vec2 from = View().Center();
   bool told = false;
   camera->LookMoveAt(engine::Vec3(from + Vec2(-3, 0), 0), engine::Callback([&told] { told = true; }), 0.2f, kAlone);
-  RunFor(static_cast<float>(RestaurantCamera::kAloneWaitSeconds) + 0.5f);
-  EXPECT_TRUE(told) << "a glide that no tap let go is given up";
+  RunFor(static_cast<float>(RestaurantCamera::kAloneWaitSeconds) - 0.5f);
+  EXPECT_TRUE(at(from)) << "a glide that no tap let go waits a while";
+  RunFor(1.5f);
+  EXPECT_TRUE(told) << "and then goes under the hand at rest, as the glides that bring something do";
+  EXPECT_TRUE(at(from + Vec2(-3, 0)));
   EXPECT_FALSE(camera->HasHeldGlide());
-  tap();
-  RunFor(0.8f);
-  EXPECT_TRUE(at(from)) << "and does not come with a later tap";
 }
 
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {
