@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -761,6 +764,32 @@ TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
   EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
   const auto& rows = GameDataHelp::Instance().GetAllPlayerLevelConfig();
   for (int i = 1; i < rows.Count(); ++i) EXPECT_NE(rows[i]->des, rows[i - 1]->des) << "level " << rows[i]->id;
+}
+
+// The confetti falls past the card, behind it: a piece never lies over its words, as over "new recipes".
+TEST_F(LevelPanelsTest, TheLevelUpConfettiFallsBehindTheCardsWords) {
+  Panels().Show<PlayerLevelupPanel>();
+  Await("PlayerLevelupPanel/brings/text");
+  RunFor(0.5f);
+  const auto items = engine::Canvas::AllItems();
+  const auto order = [&](const engine::Node& node) {
+    return std::find_if(
+               items.begin(), items.end(),
+               [&](const engine::Canvas::Item& item) { return item.widget && &item.widget->GetNode() == &node; }) -
+           items.begin();
+  };
+  const auto confetti = play::FindShown("PlayerLevelupPanel/confetti");
+  const auto words = play::FindShown("PlayerLevelupPanel/brings/text");
+  ASSERT_EQ(confetti.size(), 1u);
+  ASSERT_EQ(words.size(), 1u);
+  const auto drawn = static_cast<std::ptrdiff_t>(items.size());
+  ASSERT_LT(order(*words.front()), drawn);
+  ASSERT_FALSE(confetti.front()->ChildNodes().empty());
+  for (const engine::Node* piece : confetti.front()->ChildNodes()) {
+    ASSERT_LT(order(*piece), drawn) << play::PathOf(*piece);
+    EXPECT_LT(order(*piece), order(*words.front())) << play::PathOf(*piece);
+  }
+  Panels().Hide<PlayerLevelupPanel>();
 }
 
 // However a level comes, it comes with the one card and its one "OK": scores whose marks are met on the home screen
