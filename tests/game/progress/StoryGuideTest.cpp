@@ -486,7 +486,8 @@ TEST_F(StoryGuideTest, ABubbleForATaskMetBeforeHerWordsTicksAtOnceAndATapBringsT
   Step(2);
   EXPECT_TRUE(shows("done")) << "ticked as the level came";
   EXPECT_TRUE(shows("readyDot"));
-  EXPECT_TRUE(shows("tapToClaim"));
+  EXPECT_TRUE(shows("rosaComing")) << "her words come by themselves; a tap only brings them sooner";
+  EXPECT_FALSE(shows("tapToClaim"));
 
   Click("TaskChatHudItem/bubble");
   const auto told = [&] {
@@ -536,13 +537,14 @@ TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
   // She is on her way, and her story goes on by itself, as in the game.
   GameDebug::Instance().isCloseGuide = false;
   auto task = metAhead(middle + engine::Vec2(3, 0));
-  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_TRUE(shows("rosaComing"));
   ASSERT_FALSE(story.guideRole->ReachedEndOfPath());
   Click("TaskChatHudItem/bubble");
   const double tapped = engine::Time::RealNow();
   Step(2);
   EXPECT_FALSE(told(task));
-  EXPECT_FALSE(shows("tapToClaim")) << "the bubble has heard the tap";
+  EXPECT_FALSE(shows("tapToClaim"));
+  EXPECT_TRUE(shows("rosaComing")) << "she is on her way";
   EXPECT_TRUE(shows("readyDot"));
   ASSERT_TRUE(playthrough.WaitUntil([&] { return story.guideRole->ReachedEndOfPath(); }, 10));
   const double arrived = engine::Time::RealNow() - tapped;
@@ -562,7 +564,7 @@ TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
   Step(2);
   ASSERT_TRUE(Core::GuideView::Instance()) << "the view is kept for the next lesson";
   task = metAhead(middle);
-  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_TRUE(shows("rosaComing"));
   Click("TaskChatHudItem/bubble");
   EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 1)) << "her words come at the tap";
   EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));

@@ -995,6 +995,50 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   rosa->HideStoryTalk();
 }
 
+// The spot of the table to buy, where the task bubble's arrow and trail lead, answers a tap as the bubble's "go" does:
+// the store opens at the table. A tap beside it, or a drag of the view that ends on it, opens nothing.
+TEST_F(BubbleLayoutTest, ATapOnTheSpotThatTheTaskLeadsToOpensTheStoreThere) {
+  constexpr int kBuyTable2 = 1000008;
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  row.param = "203";
+  const auto task = TaskInHand(kBuyTable2, &row);
+  const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
+  ASSERT_TRUE(slot);
+  const auto standIns = Placeholder::ShownFor(*slot);
+  ASSERT_THAT(standIns, ::testing::SizeIs(1));
+  const engine::Rect rug = standIns[0]->GetNode().GetComponentInChildren<engine::Renderer>()->WorldBounds();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(1);
+  const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
+  ASSERT_TRUE(spot);
+  const engine::Vec2 onSpot = spot->Center();
+  const engine::Vec2 beside{onSpot.x, spot->max.y + 260};  // bare floor above it
+
+  playthrough.Tap(beside);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a tap beside the spot";
+  playthrough.Tap(onSpot);
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(panels.FindUI("StorePanel")); }, 1))
+      << "a tap on the spot opens the store";
+  panels.Hide("StorePanel");
+  RunFor(1);
+
+  playthrough.Drag(beside, onSpot);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a drag of the view that ends on the spot buys nothing";
+
+  // Bought, the task is done: its spot leads nowhere more.
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(2);
+  task->CompleteTask();
+  playthrough.Tap(onSpot);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a done task's spot";
+  TaskManager::Instance().curStoryTaskData = nullptr;
+}
+
 // Zoomed out, the task bubble shrinks with the view, to a readable least, so that it covers no more of the room than
 // it did; zoomed in, it keeps its size.
 TEST_F(BubbleLayoutTest, TheTaskBubbleShrinksWithTheViewAsItZoomsOut) {
