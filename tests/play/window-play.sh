@@ -1,9 +1,10 @@
 #!/bin/bash
 # Plays a few moments through tools/scripts/window-play.sh, as a tester at a desktop would: the game starts in its
 # 1280 x 1100 window, a screenshot shows the window at that size with the game drawn in it, a click reaches the game,
-# and stop closes it through its quit, which saves. Then a second game loses its X server, and the window with it: it
-# ends as a quit ends it, with the save that a quit makes, where the X library would end it on the spot and lose what
-# the player did since the last save.
+# a click on a screen that changed since the last shot waits for a new look, and stop closes the game through its
+# quit, which saves. Then a second game loses its X server, and the window with it: it ends as a quit ends it, with
+# the save that a quit makes, where the X library would end it on the spot and lose what the player did since the
+# last save.
 # Usage: window-play.sh BIN_DIR
 set -euo pipefail
 
@@ -43,6 +44,19 @@ PY
 "$play" shot "$WINDOW_PLAY/first.png"
 [[ $(size "$WINDOW_PLAY/first.png") == "1280 1100" ]] || fail "the shot is $(size "$WINDOW_PLAY/first.png")"
 (($(colours "$WINDOW_PLAY/first.png") > 20)) || fail "the window shows no game"
+# A click waits for a look when the screen changed since the last shot: here the shot is made to have seen a black
+# window. A moment after a true shot, the same click goes through.
+python3 - "$WINDOW_PLAY/seen" <<'PY'
+import sys
+seen = open(sys.argv[1], 'rb').read()
+open(sys.argv[1], 'wb').write(seen[:8] + bytes(len(seen) - 8))
+PY
+status=0
+"$play" click 640 870 2>"$WINDOW_PLAY/held" || status=$?
+((status == 3)) || fail "a click on a changed screen ended with $status"
+grep -q 'look again' "$WINDOW_PLAY/held" || fail "a held click did not say why: $(cat "$WINDOW_PLAY/held")"
+"$play" shot "$WINDOW_PLAY/second.png"
+"$play" changed 640 870 | grep -q 'blocks changed' || fail "changed did not compare"
 # Rosa's first words: a click on her box goes on, and the game still runs
 "$play" run - <<'SCRIPT' || fail "a script of commands did not run"
 click 640 870

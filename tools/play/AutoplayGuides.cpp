@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -51,6 +52,14 @@ std::string GuideWords() {
   return "";
 }
 
+// The middle of the guide's words on the screen, when it shows words.
+std::optional<Vec2> GuideWordsMiddle() {
+  for (std::string_view name : kGuideWords) {
+    for (const Ref<Node>& words : FindShown(name)) return ScreenRect(*words).Center();
+  }
+  return std::nullopt;
+}
+
 // The rectangle of the tutorial's hole, when a step has cut one.
 std::optional<Rect> TutorialHole() {
   for (std::string_view name : kGuideShapes) {
@@ -78,7 +87,12 @@ const Sight::Spot* SpotInHole(const Sight& sight, const Rect& hole, std::string_
 
 bool Autoplayer::FollowGuide(const Sight& sight) {
   if (!HasRead(GuideWords())) return false;
-  if (const Sight::Spot* screen = sight.Find("GuidePanel/screen", kTutorial)) return TapAndRead(*screen), true;
+  if (const Sight::Spot* screen = sight.Find("GuidePanel/screen", kTutorial)) {
+    // A reader goes on with a tap on the words they have read, which reaches the tap-anywhere beneath them.
+    Sight::Spot onWords = *screen;
+    if (const std::optional<Vec2> words = GuideWordsMiddle()) onWords.point = *words;
+    return TapAndRead(onWords), true;
+  }
   if (const std::optional<Rect> hole = TutorialHole()) {
     if (const Sight::Spot* target = SpotInHole(sight, *hole, kTutorial)) return TapAndRead(*target), true;
     // A target in the world, such as a table, has no widget: the finger lands in the middle of the hole.

@@ -7,7 +7,12 @@
 #   start [--lang en|zh] [--data DIR] [--size WxH] [--bin DIR]
 #                          starts the game (from an empty save unless DIR holds one; the default DIR is kept in
 #                          the session folder, so that stop and start go on with the same save)
-#   click X Y              a left click at window pixel X Y, as measured on a screenshot from the top left
+#   click X Y              a left click at window pixel X Y, as measured on a screenshot from the top left. A player
+#                          stops their hand when the screen changes under it: so does click. When, since the last shot,
+#                          something large came on the screen (a window, a card, Rosa's words) or the view moved, or
+#                          what lies under the pointer changed, it does not click, says so, and ends with status 3:
+#                          take a new shot and look again. click --anyway X Y clicks whatever the screen shows.
+#   changed X Y            says what click would find changed since the last shot, without clicking
 #   drag X1 Y1 X2 Y2       presses at the first point, moves in steps to the second and lets go
 #   wheel up|down X Y [N]  turns the wheel N notches (1) over a point
 #   key KEY...             presses keys, named as xdotool names them: Escape, Return, ctrl+a, BackSpace
@@ -17,11 +22,13 @@
 #   resize WxH             gives the window a new size
 #   alive                  succeeds while the game runs
 #   stop                   quits the game as the window's close button does, then the X screen
-#   run SCRIPT|-           runs the commands above, one a line; a line that starts with # is a comment
+#   run SCRIPT|-           runs the commands above, one a line; a line that starts with # is a comment. A script was
+#                          written before the screen it meets, so its clicks click as --anyway does
 # The session lives in $WINDOW_PLAY (/tmp/window-play unless set): the game's log is game.log there.
 set -euo pipefail
 
 session=${WINDOW_PLAY:-/tmp/window-play}
+in_script=0
 root=$(realpath "$(dirname "$0")/../..")
 
 fail() {
@@ -62,7 +69,8 @@ start() {
   [[ -x $bin/bistro ]] || fail "no bistro in $bin: build it (./run.sh builds it) or give --bin"
   local width=${size%x*} height=${size#*x}
   mkdir -p "$session" "$data"
-  rm -f "$session/display" "$session/window"
+  # A new game has been seen by nobody yet: its first click is not held against the last game's screen.
+  rm -f "$session/display" "$session/window" "$session/seen"
   # The X screen is a little larger than the window, so that a resized window still fits.
   setsid Xvfb -displayfd 3 -screen 0 $((width + 200))x$((height + 200))x24 -fbdir "$session" -nolisten tcp \
     3>"$session/display" </dev/null >/dev/null 2>&1 &
@@ -126,6 +134,86 @@ png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', shown_width,
 png += chunk(b'IDAT', zlib.compress(b''.join(rows), 6)) + chunk(b'IEND', b'')
 open(target, 'wb').write(png)
 EOF
+  sample "$session/seen"
+}
+
+# sample FILE: a coarse picture of the window (every fourth pixel of every fourth row) for click to compare with.
+sample() {
+  geometry
+  python3 - "$session/Xvfb_screen0" "$1" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'EOF'
+import struct, sys
+source, target, left, top, width, height = sys.argv[1], sys.argv[2], *map(int, sys.argv[3:])
+data = open(source, 'rb').read()
+header_size, = struct.unpack('>I', data[:4])
+fields = struct.unpack('>25I', data[:100])
+screen_width, screen_height, line_bytes, colours = fields[4], fields[5], fields[12], fields[19]
+pixels = header_size + 12 * colours
+width, height = min(width, screen_width - left), min(height, screen_height - top)
+out = bytearray(struct.pack('>II', width, height))
+for y in range(top, top + height, 4):
+    start = pixels + y * line_bytes + 4 * left
+    line = data[start:start + 4 * width]
+    out += line[0::16] + line[1::16] + line[2::16]
+open(target, 'wb').write(out)
+EOF
+}
+
+# changes X Y: compares the window with the last shot; prints what changed and fails when a click at X Y should wait.
+# The window is looked at in blocks of 40 x 40 pixels: a block changed when a third of its samples did. Guests walk
+# and steam rises in a few scattered blocks; a window, a card or Rosa's words change a large patch of joined blocks,
+# a glide of the view changes most of them, and a new thing under the pointer changes the blocks around it.
+changes() {
+  [[ -f $session/seen ]] || return 0
+  sample "$session/now"
+  python3 - "$session/seen" "$session/now" "$1" "$2" <<'EOF'
+import struct, sys
+seen, now = (open(name, 'rb').read() for name in sys.argv[1:3])
+x, y = map(int, sys.argv[3:5])
+if seen[:8] != now[:8]:
+    print('the window has a new size since the last shot: look again')
+    sys.exit(1)
+width, height = struct.unpack('>II', seen[:8])
+columns = (width + 3) // 4
+rows = (len(seen) - 8) // (3 * columns)
+block = 10
+grid_w, grid_h = (columns + block - 1) // block, (rows + block - 1) // block
+moved = [[0] * grid_w for _ in range(grid_h)]
+total = [[0] * grid_w for _ in range(grid_h)]
+for r in range(rows):
+    at = 8 + r * 3 * columns
+    line_moved, line_total = moved[r // block], total[r // block]
+    for c in range(columns):
+        line_total[c // block] += 1
+        if max(abs(seen[at + k * columns + c] - now[at + k * columns + c]) for k in range(3)) > 48:
+            line_moved[c // block] += 1
+changed = [[3 * moved[j][i] >= total[j][i] for i in range(grid_w)] for j in range(grid_h)]
+largest, done = 0, set()
+for j in range(grid_h):
+    for i in range(grid_w):
+        if not changed[j][i] or (i, j) in done:
+            continue
+        size, stack = 0, [(i, j)]
+        done.add((i, j))
+        while stack:
+            ci, cj = stack.pop()
+            size += 1
+            for ni, nj in ((ci + 1, cj), (ci - 1, cj), (ci, cj + 1), (ci, cj - 1)):
+                if 0 <= ni < grid_w and 0 <= nj < grid_h and changed[nj][ni] and (ni, nj) not in done:
+                    done.add((ni, nj))
+                    stack.append((ni, nj))
+        largest = max(largest, size)
+pi, pj = x // (4 * block), y // (4 * block)
+near = sum(changed[j][i] for j in range(max(0, pj - 2), min(grid_h, pj + 3))
+           for i in range(max(0, pi - 2), min(grid_w, pi + 3)))
+count = sum(map(sum, changed))
+print(f'{count} of {grid_w * grid_h} blocks changed, the largest patch {largest}, {near} of the 25 around {x} {y}')
+if largest >= 40:
+    print('something large changed on the screen since the last shot (a window, a card, words, or the view moved): look again')
+    sys.exit(1)
+if near >= 12:
+    print(f'what lies under {x} {y} changed since the last shot: look again')
+    sys.exit(1)
+EOF
 }
 
 stop() {
@@ -153,6 +241,7 @@ act() {
     alive) running ;;
     run)
       local line words
+      in_script=1
       while IFS= read -r line || [[ -n $line ]]; do
         read -ra words <<<"$line"
         ((${#words[@]})) && [[ ${words[0]} != \#* ]] || continue
@@ -165,9 +254,18 @@ act() {
       attach
       case $name in
         click)
+          if [[ $1 == --anyway ]]; then
+            shift
+          elif ((in_script)); then
+            :
+          elif ! report=$(changes "$1" "$2"); then
+            echo "window-play: no click: $report" >&2
+            exit 3
+          fi
           move "$1" "$2"
           xdotool click 1
           ;;
+        changed) changes "$1" "$2" || true ;;
         drag)
           move "$1" "$2"
           xdotool mousedown 1

@@ -30,6 +30,10 @@ bool TheTasksWereOpened() {
   return GameData::Any()->GetInt(Core::Data::AnyDataDefine::FeatureUsed + static_cast<int>(FunctionOpenId::Task)) != 0;
 }
 bool SomethingWasResearched() { return GameData::Instance().GetResearchCount() > 0; }
+// Each claim of the recruiter's reward moves it to its next level; past the last one it loops.
+bool TheRecruitersRewardWasClaimed() {
+  return StaffManager::Instance().RecruitLevel() > 1 || GameData::Instance().GetLoopReward();
+}
 
 // Lines of talk that ask for something the game can see done, by their step.
 struct Said {
@@ -41,6 +45,10 @@ constexpr Said kSaid[] = {
     {1701, &TheTasksWereOpened},     // "Open Tasks and take a reward for each job done"
     {201, &SomethingWasResearched},  // what inspiration is for: research
     {202, &SomethingWasResearched},  // "Spend it on Research"
+    // "Every recruit now counts towards the recruiter's reward... Fill it and tap it", and Aldo's socks after it: a
+    // player who has filled and claimed it already has found it.
+    {1501, &TheRecruitersRewardWasClaimed},
+    {1502, &TheRecruitersRewardWasClaimed},
 };
 
 bool IsSaidAlready(int stepId) {

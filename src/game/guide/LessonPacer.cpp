@@ -104,7 +104,8 @@ bool LessonPacer::MayBegin(double dueSince) {
   const double now = engine::Time::Now();
   const int64_t frame = engine::Time::FrameCount();
   pace.comingFrame = frame;
-  // Due together with the last one: it waits for some play after that one.
+  // Due together with the last one, or while it talked: it waits for some play after that one. One that the player's
+  // own play brought due since comes as soon as the moment is calm.
   if (dueSince <= pace.endedAt && now - pace.endedAt < kPlaySeconds) return false;
   // In the place of a window that has just closed, it comes at once.
   if (pace.calm && pace.begunFrame != frame && FollowsAWindow()) return true;

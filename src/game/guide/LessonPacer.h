@@ -11,8 +11,9 @@ class LessonPacer {
  public:
   // How long the home screen has been calm before a lesson begins.
   static constexpr double kSettleSeconds = 1.5;
-  // How long the player plays between two lessons that were due together, as the lessons of one level are.
-  static constexpr double kPlaySeconds = 20;
+  // How long the player plays between two lessons that were due together, as the lessons of one level are: a level that
+  // opens three features brings three lessons a good while apart, with the guests served in between.
+  static constexpr double kPlaySeconds = 45;
   // How long the story waits after a lesson has ended, so that her words do not come as one chain.
   static constexpr double kBreathSeconds = 3;
   // A lesson that has waited this long for a calm home screen no longer waits for the calm to last: it comes at the

@@ -513,6 +513,7 @@ void MarketPanel::AddReward(int item, int amount, engine::Ref<MarketUICell> cell
   PropsManager& props = PropsManager::Instance();
   if (item == PropsManager::ItemId::Diamond) {
     GameData::Instance().AddDiamond(amount, WorldOf(cell));
+    if (cell) OnItemFly(item, amount, WorldOf(cell));
   } else {
     props.AddProps(item, amount);
     if (cell) OnItemFly(item, amount, WorldOf(cell));
@@ -533,6 +534,9 @@ void MarketPanel::OnItemFly(int item, int amount, engine::Vec3 from) {
     shopItemBtn->Fly(props.GetPropsCount(item), from, {});
   } else if (item == PropsManager::ItemId::Cash && goldCounter) {
     goldCounter->Fly(GameData::Instance().GetGold(), from, ItemIcon(item));
+  } else if (item == PropsManager::ItemId::Diamond) {
+    // The market has no diamond counter of its own for them to fly to: where they were paid, they say so.
+    TipsItemMoveManager::Instance().AddItem(item, amount, from, &GetNode());
   } else if (bagBtn && bagBtn->GetNode().IsActiveInHierarchy()) {
     bagBtn->Play(amount, from, ItemIcon(item));
   }

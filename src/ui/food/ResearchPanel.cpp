@@ -1,6 +1,7 @@
 #include "ui/food/ResearchPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "data/config/ConfigMgr.h"
@@ -26,6 +27,7 @@
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
 #include "framework/util/widgets/GraphicEx.h"
+#include "game/guide/LessonPacer.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
@@ -35,6 +37,7 @@
 #include "ui/food/FoodDetailModel.h"
 #include "ui/food/FoodStoryPanel.h"
 #include "ui/food/MenuPanel.h"
+#include "ui/home/LevelPanels.h"
 #include "ui/rewards/FlyCell.h"
 #include "ui/rewards/GetEverythingPanel.h"
 #include "ui/shop/goods/ShopFoodPanel.h"
@@ -458,9 +461,25 @@ void ResearchNoticePanel::OnShowAll() {
     dishes.push_back(std::move(line));
   }
   for (auto& line : items) dishes.push_back(std::move(line));
-  const int layer = Korvel::UIManager::Instance().FindUILayerInfo(engine::Ref<Korvel::BaseUI>(this));
+  const int layer = std::max(Korvel::UIManager::Instance().FindUILayerInfo(engine::Ref<Korvel::BaseUI>(this)),
+                             Korvel::PanelLayer::kMain);
+  isShowingAll_ = true;
   OnHidePanel();
-  if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, std::max(layer, Korvel::PanelLayer::kMain));
+  isShowingAll_ = false;
+  if (!dishes.empty()) GetEverythingPanel::ShowPanel(std::move(dishes), {}, layer);
+  ShowLevelReached(layer);
+}
+
+// A level that the results reached has its moment at the tap that answers one of them: its card comes over what the
+// results still have to show, which waits dimmed under it until the card is answered. Left to the home screen, it
+// would come only after every result and the rest's card, long after the level was reached.
+void ResearchNoticePanel::ShowLevelReached(int layer) {
+  LevelManager& levels = LevelManager::Instance();
+  const std::optional<int> from = levels.LevelReachedByExperience();
+  // A lesson, a walkthrough or a facility's unveiling keeps the screen: the home screen gives the card its moment.
+  if (!from || !LessonPacer::IsQuiet()) return;
+  levels.ForgetLevelReachedByExperience();
+  Korvel::UIManager::Instance().Show<PlayerLevelupPanel>({.layer = layer, .param = PlayerLevelupPanel::Reached{*from}});
 }
 
 void ResearchNoticePanel::ShowNewDish(const Korvel::FoodConfig& row) {
@@ -496,9 +515,15 @@ void ResearchNoticePanel::ShowRepeat(const FoodManager::ResearchFoodResult& resu
 }
 
 void ResearchNoticePanel::OnHidePanel() {
-  if (!FoodManager::Instance().FoodShowList().empty()) return ShowNext();
+  const int layer = std::max(Korvel::UIManager::Instance().FindUILayerInfo(engine::Ref<Korvel::BaseUI>(this)),
+                             Korvel::PanelLayer::kMain);
+  if (!FoodManager::Instance().FoodShowList().empty()) {
+    ShowNext();
+    return ShowLevelReached(layer);
+  }
   const int sum = std::exchange(scoreSum_, 0);  // from here the card tells it
   Hide();
+  if (!isShowingAll_) ShowLevelReached(layer);
   // The story of a dish that a story handed over follows its card.
   if (!Held().stories.empty()) ShowHeld();
   if (sum <= 0) return;

@@ -125,6 +125,8 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   int Waiting() const;
   void ShowNewDish(const Korvel::FoodConfig& row);
   void ShowRepeat(const FoodManager::ResearchFoodResult& result, const Korvel::FoodConfig& row);
+  // The card of a level that the results have reached, over what follows them.
+  void ShowLevelReached(int layer);
 
   engine::Ref<engine::Image> icon, qualityBg, amountIcon;
   engine::Ref<engine::Label> nameText, infoText;
@@ -139,5 +141,6 @@ class ResearchNoticePanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> titleText, whyText;
 
   int scoreSum_ = 0;
-  FrameCover cover_;  // over the research or a food story, one frame, banner and close show
+  bool isShowingAll_ = false;  // the rest goes on one card, which the level's card then covers
+  FrameCover cover_;           // over the research or a food story, one frame, banner and close show
 };

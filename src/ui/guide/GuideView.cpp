@@ -7,6 +7,8 @@
 #include "data/config/ConfigTables.h"
 #include "data/config/rows/GuideRows.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/save/GameData.h"
+#include "data/save/sections/SmallSections.h"
 #include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/PerRun.h"
@@ -138,6 +140,7 @@ void GuideView::Describe(engine::Type<GuideView>& type) {
       .Required("btnCloseGuide", &Self::btnCloseGuide)
       .Required("btnScreen", &Self::btnScreen)
       .Field("screenHint", &Self::screenHint)
+      .Field("waysHint", &Self::waysHint)
       .Required("compRoot", &Self::compRoot)
       .Required("blockedHint", &Self::blockedHint)
       .Required("blockedText", &Self::blockedText)
@@ -197,16 +200,50 @@ void GuideView::OnTapBtnScreen() {
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (pressedAt < wordsShownAt + ArrivalGrace::kGraceSeconds) return ShowBlockedHint(false);
   if (cameByThemselves && ArrivalGrace::IsUnseenBy(pressedAt, wordsShownAt)) return ShowBlockedHint(false);
+  // Words that came by themselves are not gone before they are found: a press beside them in their first moments was
+  // aimed at the restaurant, and her box says where to tap instead.
+  if (cameByThemselves && ArrivalGrace::IsBesideUnread(pressedAt, wordsShownAt, IsPressOnHerWords())) {
+    ShowBlockedHint(false);
+    return PunchWords();
+  }
   if (IsCurrentStep()) step->DoneStep();
 }
 
+bool GuideView::IsPressOnHerWords() const {
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
+    const engine::Node& node = dialogue->GetNode();
+    if (!node.IsActiveSelf() || !node.GetRect()) continue;
+    if (engine::UiSpace::ToScreen(node.GetRect()->WorldRect()).Contains(engine::Input::PointerPosition())) return true;
+  }
+  return !IsShowingWords();  // with no words of hers, any tap is on what the step shows
+}
+
+void GuideView::PunchWords() {
+  for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
+    engine::Node& node = dialogue->GetNode();
+    if (!node.IsActiveSelf()) continue;
+    engine::Tweens::Kill(node);
+    node.SetLocalScale({1, 1, 1});
+    engine::Tweens::PunchScale(node, {0.04f, 0.04f, 0}, kHintPunchSeconds);
+  }
+}
+
+void GuideView::NoteWaysRead() {
+  GameData::Any()->SetInt(Data::AnyDataDefine::LessonWaysRead, 1);
+  if (waysHint) waysHint->SetActive(false);
+}
+
 void GuideView::OnTapSkipGuide() {
+  NoteWaysRead();
   const int skipped = stepId;
   GuideManager::Instance().OnGuideEnd();
   GuideManager::Instance().OnSkipGuideEnd(skipped);
 }
 
-void GuideView::OnTapBtnCloseGuide() { GuideManager::Instance().OnGuideEnd(); }
+void GuideView::OnTapBtnCloseGuide() {
+  NoteWaysRead();
+  GuideManager::Instance().OnGuideEnd();
+}
 
 void GuideView::OnBackKey() {
   if (IsCurrentStep() && !step->isForce) OnTapBtnCloseGuide();
@@ -249,6 +286,8 @@ void GuideView::Reset() {
   blockedHint->SetActive(false);
   btnScreen->SetActive(false);
   if (screenHint) screenHint->SetActive(false);
+  if (waysHint) waysHint->SetActive(false);
+  saidFirstLine = false;
   if (dim) dim->SetActive(false);
   forbidTouch->SetActive(true);
   if (fingerManager) fingerManager->Hide();
@@ -284,6 +323,14 @@ void GuideView::UpdateView() {
         engine::TapAnswer::IsAnswering() ||
         (!engine::Input::IsPointerHeld() && engine::Input::SecondsSinceTouch() < ArrivalGrace::kAnswerSeconds);
     cameByThemselves = !answers;
+    // Words that come by themselves give a start as they come, so that a player who looks elsewhere sees them come.
+    if (cameByThemselves) PunchWords();
+    // The first line of a lesson says, at the foot of her box, what Later and Skip do, until the player has used one.
+    const bool firstLine = !std::exchange(saidFirstLine, true);
+    if (waysHint) {
+      waysHint->SetActive(firstLine && OffersAWayOut() && btnCloseGuide->IsActiveSelf() &&
+                          GameData::Any()->GetInt(Data::AnyDataDefine::LessonWaysRead) == 0);
+    }
     PlayActions();
   }
   UpdateTargetAction();

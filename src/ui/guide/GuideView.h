@@ -277,6 +277,8 @@ class GuideView : public engine::Component {
   void OnBlockedTap();
   // Says why a tap was held: she points at where to tap, or she is speaking.
   void ShowBlockedHint(bool points);
+  // Whether the press that is being answered landed on her words (her box or speech bubble), or the step shows none.
+  bool IsPressOnHerWords() const;
   // Whether its Skip or Later shows: the way out that the screen offers while it does.
   bool OffersAWayOut() const {
     return (btnSkip && btnSkip->IsActiveInHierarchy()) || (btnCloseGuide && btnCloseGuide->IsActiveInHierarchy());
@@ -307,11 +309,16 @@ class GuideView : public engine::Component {
   void UpdateTargetAction();
   void RemoveListeners();
   bool IsCurrentStep() const;
+  // Her words give a short start, to say where they are.
+  void PunchWords();
+  // Later or Skip has been used: the player knows what they do.
+  void NoteWaysRead();
 
   engine::Ref<engine::Node> forbidTouch;
   engine::Ref<GuideFingerManager> fingerManager;
   engine::Ref<engine::Node> btnSkip, btnCloseGuide, btnScreen;
   engine::Ref<engine::Node> screenHint;  // says that a tap anywhere goes on, while one does
+  engine::Ref<engine::Node> waysHint;    // says what Later and Skip do
   engine::Ref<engine::Node> compRoot;
   engine::Ref<engine::Node> blockedHint;  // says why a tap went nowhere
   engine::Ref<engine::Label> blockedText;
@@ -330,6 +337,7 @@ class GuideView : public engine::Component {
   // They came by themselves, not in answer to a tap: a press that begins in their first moment is kept and does
   // nothing, so that they are read from their start.
   bool cameByThemselves = false;
+  bool saidFirstLine = false;  // the lesson now running has shown its first line
   engine::Ref<engine::Button> hookedButton;
   IGuideHandleAction* hookedAction = nullptr;
   bool isCollected = false;

@@ -449,10 +449,17 @@ void GameHudBar::OnExpChange(engine::Vec3 position, int gained) {
   int level = Levels().PlayerLevel();
   int start = Levels().PlayerExp() - gained;
   if (start < 0 && level > 1) start += Levels().GetUpLevelNeedExp(--level);
+  const int end = start + gained;
+  // The number never counts back. Experience that the bar shows already, such as a new dish's, stored when the dish
+  // came and flown in when its card shows, or a gain that another flight is still bringing in, flies in from where the
+  // bar stands.
+  if (shownLevel_ == level && shownExp_ > start) start = std::min(shownExp_, end);
   ShowExp(level, start);
   expRoll->Set(start);
   const bool fromWorld = FromWorld(*expRoll, position);
-  expRoll->Fly(start + gained, *from, {}, fromWorld);
+  // What the bar shows already still flies in from where it was earned, its number standing.
+  if (start >= end) return expRoll->Play(gained, *from, {}, fromWorld);
+  expRoll->Fly(end, *from, {}, fromWorld);
 }
 
 // While the icons of a level-up arrive, the bar first fills the old level and then wraps.

@@ -5,10 +5,10 @@
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/FacilityRows.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/Tweens.h"
-#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
@@ -23,16 +23,12 @@
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/UtilTool.h"
 #include "framework/util/widgets/EngineEx.h"
-#include "game/guide/LessonPacer.h"
 #include "game/managers/facilities/FacilityData.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/features/SkipMgr.h"
-#include "game/world/camera/CameraController.h"
-#include "game/world/camera/RestaurantCamera.h"
-#include "game/world/input/HandRest.h"
-#include "ui/growth/store/StoreBuyMore.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/staff/StaffPanel.h"
 
@@ -41,9 +37,6 @@ namespace {
 LevelManager& Levels() { return LevelManager::Instance(); }
 
 LevelManager::Row RowOf(int level) { return GameDataHelp::Instance().GetPlayerLevelConfigByLevel(level); }
-
-// How often a panel that stepped away for a purchase looks whether it may come back, in seconds.
-constexpr float kComeBackLook = 0.1f;
 
 // Full when nothing is needed.
 float Share(int have, int need) { return need > 0 ? static_cast<float>(have) / static_cast<float>(need) : 1; }
@@ -64,15 +57,32 @@ int HoldText(ScoreType type) {
   return 0;
 }
 
-// The level panel has stepped aside for a purchase made in the store opened over it.
-// Its wait to come back holds it: a wait that went with the panel (a scene's change) leaves it away no more.
-struct PanelAway {
-  bool isAway = false;
-  Core::Timer::TimerRef comeBack;
-};
+constexpr int kExpSourcesText = 2147131;         // where experience comes from, and what serving brings instead
+constexpr int kStaffOpenWithTaskText = 2147132;  // "Staff and Recruit open with the story task “{0}” ..."
+constexpr int kStaffOpenInTasksText = 2147133;   // "... open after {0} story tasks, the last “{1}” ..."
+constexpr int kStaffOpenLaterText = 2147134;     // "... open later ({0}) ..."
 
-PanelAway& Away() { return engine::PerRun<PanelAway>(); }
-bool& AwayForAPurchase() { return Away().isAway; }
+// The staff mark asks for staff at work, which nobody can recruit or post while recruiting is shut: the line says what
+// opens it rather than send the player to a locked button.
+std::string StaffHoldLine() {
+  FunctionMgr& features = FunctionMgr::Instance();
+  if (features.GetFunctionOpenState(FunctionOpenId::Recruit)) return engine::Texts::Get(HoldText(ScoreType::Staff));
+  const FunctionMgr::Row row = features.ConditionOf(FunctionOpenId::Recruit);
+  const auto task = row && row->type == static_cast<int>(FunctionOpenType::TaskId)
+                        ? TaskManager::Instance().GetTaskData(row->param)
+                        : nullptr;
+  if (task && task->cfg) {
+    const std::string name = Korvel::LocalizationManager::GetString(task->cfg->info);
+    const int toGo = TaskManager::Instance().GetStoryTaskList(row->param);
+    return toGo > 1 ? engine::Format(engine::Texts::Get(kStaffOpenInTasksText), toGo, name)
+                    : engine::Format(engine::Texts::Get(kStaffOpenWithTaskText), name);
+  }
+  return engine::Format(engine::Texts::Get(kStaffOpenLaterText), features.LockText(FunctionOpenId::Recruit));
+}
+
+std::string HoldLine(ScoreType type) {
+  return type == ScoreType::Staff ? StaffHoldLine() : engine::Texts::Get(HoldText(type));
+}
 
 }  // namespace
 
@@ -190,15 +200,8 @@ void PlayerLevelPanel::Describe(engine::Type<PlayerLevelPanel>& type) {
       .Action("OnOpenCheckPanel", &Self::OnOpenCheckPanel);
 }
 
-bool PlayerLevelPanel::IsAwayForAPurchase() {
-  const Core::Timer::TimerRef& wait = Away().comeBack;
-  return AwayForAPurchase() && wait && wait->IsValid() && !wait->isRemoved();
-}
-
 void PlayerLevelPanel::OnEnable() {
   BaseUI::OnEnable();
-  game::timer().Cancel(_comeBack);
-  AwayForAPurchase() = false;
   game::event().Add(this, MsgType::FacilityUnlock,
                     {this, [this](engine::Shared<FacilityData>) { OnFacilityBought(); }});
   game::event().Add(this, MsgType::PlayerScoreChange, {this, &PlayerLevelPanel::Refresh});
@@ -209,36 +212,7 @@ void PlayerLevelPanel::OnEnable() {
 // The store closes on a purchase and the view glides to what was bought: with this panel left standing, the player
 // would see the glide and the new thing come only behind it.
 void PlayerLevelPanel::OnFacilityBought() {
-  if (!Korvel::UIManager::Instance().FindUI<StorePanel>()) return;
-  Hide();
-  AwayForAPurchase() = true;
-  _awayFor = 0;
-  _revealedFor = 0;
-  _comeBack = game::timer().Loop(this, kComeBackLook, {this, [this] {
-                                                         _awayFor += kComeBackLook;
-                                                         WaitToComeBack();
-                                                       }});
-  Away().comeBack = _comeBack;
-}
-
-void PlayerLevelPanel::WaitToComeBack() {
-  const auto stop = [this] {
-    game::timer().Cancel(_comeBack);
-    AwayForAPurchase() = false;
-  };
-  // The player has gone on to another panel, or waited long: the panel stays away.
-  if (_awayFor > kLongestAwaySeconds || Korvel::UIManager::Instance().GetLayerCount("HomePanel") > 1) return stop();
-  const auto camera = CameraController::Instance().CurrentVirtualCamera();
-  const bool viewMoves = camera && (camera->IsGliding() || camera->HasHeldGlide());
-  // The store that comes back by itself brings the panel with it.
-  if (viewMoves || !CameraController::Instance().IsFacilityUnlockOver() || StoreBuyMore::BringsTheStoreBack()) return;
-  // A level's card, a story or a lesson that has come meanwhile keeps the screen.
-  if (!LessonPacer::IsHomeCalm()) return stop();
-  _revealedFor += kComeBackLook;
-  // Once the new thing has been seen, and never under a hand at work.
-  if (_revealedFor < kRevealSeconds || !HandRest::MayBeat()) return;
-  stop();
-  Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
+  if (Korvel::UIManager::Instance().FindUI<StorePanel>()) Hide();
 }
 
 void PlayerLevelPanel::OnLevelChange() { Browse(_playerLevel == _levelInHand ? Levels().PlayerLevel() : _playerLevel); }
@@ -282,7 +256,11 @@ void PlayerLevelPanel::ShowExpNote(int level, int exp, int need) {
   if (!expNoteText) return;
   const bool shows = need > 0 && level == Levels().PlayerLevel() && RowOf(level + 1);
   expNoteText->GetNode().SetActive(shows);
-  if (shows) expNoteText->SetText(engine::Format(engine::Texts::Get(kExpWayText), level + 1, std::max(need - exp, 0)));
+  // Serving pays gold and no experience, which a player watching the bar after a meal would not guess.
+  if (shows) {
+    expNoteText->SetText(engine::Format(engine::Texts::Get(kExpWayText), level + 1, std::max(need - exp, 0)) + "\n" +
+                         engine::Texts::Get(kExpSourcesText));
+  }
 }
 
 void PlayerLevelPanel::ShowWhatHolds(int level) {
@@ -303,7 +281,7 @@ void PlayerLevelPanel::ShowWhatHolds(int level) {
   std::string lines;
   for (const ScoreType type : ScoresHoldingBack(*row)) {
     if (!lines.empty()) lines += "\n";
-    lines += engine::Texts::Get(HoldText(type));
+    lines += HoldLine(type);
   }
   holdText->SetText(lines.empty() ? engine::Texts::Get(kReadyText) : lines);
 }

@@ -63,14 +63,6 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   // The level in hand is due: its card comes at once, in place of this panel.
   void OnLevelUp();
 
-  // After a purchase in the store opened from the decor bar, how long the new thing shows, once the view has come to
-  // it, before the panel comes back.
-  static constexpr float kRevealSeconds = 1.2f;
-  // The longest that the panel waits for the view, the hand and the home screen before it gives up coming back.
-  static constexpr float kLongestAwaySeconds = 6.0f;
-  // It has stepped aside for a purchase, and waits to come back.
-  static bool IsAwayForAPurchase();
-
  protected:
   // While it shows, what it says follows the level, the experience and the scores, also those that a purchase made
   // from its own shortcut changed behind it.
@@ -78,10 +70,10 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   void OnDisable() override;
 
  private:
-  // A purchase in the store that stands over the panel: the panel steps away while the view goes to what was bought,
-  // so that the player sees it come, and comes back once it has been seen, if the home screen is still alone.
+  // A purchase in the store that stands over the panel: the panel closes with the store, as the path through its
+  // decor bar has led where it was going, and the view goes to what was bought in plain sight. It does not come back
+  // by itself: the player goes on from the home screen, where "Buy more" leads back to the store.
   void OnFacilityBought();
-  void WaitToComeBack();
   void Browse(int level);
   void Refresh() { Browse(_playerLevel); }
   // A panel that showed the level in hand goes on with the level reached.
@@ -102,10 +94,7 @@ class PlayerLevelPanel : public Korvel::BaseUI {
   engine::Ref<engine::Label> starsNoteText;  // what the stars under the title count
   engine::Ref<engine::Node> levelUpButton;   // shows while the level in hand is due
   int _playerLevel = 1;
-  int _levelInHand = 1;    // the player's level when the panel last drew
-  float _awayFor = 0;      // seconds since it stepped away for a purchase
-  float _revealedFor = 0;  // seconds that the view has rested on what was bought
-  Core::Timer::TimerRef _comeBack;
+  int _levelInHand = 1;  // the player's level when the panel last drew
 };
 
 // Sets the present level beside the next, and raises it.

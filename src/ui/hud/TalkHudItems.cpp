@@ -83,6 +83,7 @@ void TaskChatHudItem::Describe(engine::Type<TaskChatHudItem>& type) {
       .Field("needText", &TaskChatHudItem::needText)
       .Field("readyNode", &TaskChatHudItem::readyNode)
       .Field("readyWord", &TaskChatHudItem::readyWord)
+      .Field("comingWord", &TaskChatHudItem::comingWord)
       .Action("OnGoto", &TaskChatHudItem::OnGoto);
 }
 
@@ -156,9 +157,13 @@ void TaskChatHudItem::RefreshReady() {
   const bool told = static_cast<bool>(Korvel::UIManager::Instance().FindUI("PlotPanel"));
   const bool done = task && (task->GetTaskState() == TaskState::Completed || (task->IsUntold() && task->CanComplete()));
   const bool waits = done && !told;
-  // Once a tap has asked for her words, the bubble no longer asks for one.
-  const bool asks = waits && !StoryTaskManager::Instance().IsStartAsked();
+  // Only a task whose reward the tap takes asks for a tap. Her words at the others' end, or before a task done ahead of
+  // them, come by themselves once the player's hand rests, and a tap only brings them sooner: the bubble says that she
+  // is on her way, rather than promise a tap that her coming may beat.
+  const bool asks = waits && task->GetTaskState() == TaskState::Completed && task->cfg->done == 1;
+  const bool comes = waits && !asks;
   if (readyWord && readyWord->IsActiveSelf() != asks) readyWord->SetActive(asks);
+  if (comingWord && comingWord->IsActiveSelf() != comes) comingWord->SetActive(comes);
   if (readyNode->IsActiveSelf() == waits) return;
   readyNode->SetActive(waits);
 }
@@ -208,6 +213,7 @@ void TaskChatHudItem::OnGoto() {
   // already: a done task has nowhere else to go.
   if (!rewardsOnTap && task->GetTaskState() == TaskState::Completed) {
     if (tasks.IsEndStoryDue() && !guideTalks) tasks.StoryTaskEnd();
+    AnswerTheAsk();
     return;
   }
   // Done before her words about it: the tap asks for them, short, and with them the task ends. Where they cannot come

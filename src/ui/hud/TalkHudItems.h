@@ -41,7 +41,7 @@ class TaskChatHudItem : public BaseHudItem {
   void OnGoto();
   void OnRestShow() override { RefreshProgress(); }
   void OnUpdate() override;
-  // The task is done and waits for a tap on the bubble, which says "Tap!".
+  // The task is done and waits for a tap on the bubble, or for her words that a tap on it brings at once.
   bool WaitsForTap() const { return readyNode && readyNode->IsActiveSelf(); }
 
  protected:
@@ -70,6 +70,7 @@ class TaskChatHudItem : public BaseHudItem {
   engine::Ref<engine::Node> completeNode;
   engine::Ref<engine::Label> needText;
   engine::Ref<engine::Node> readyNode, readyWord;  // the marks of a task that waits for a tap
+  engine::Ref<engine::Node> comingWord;            // done, and her words are on their way by themselves
   int shownTask = 0, shownCount = -1;              // the task and count that the bubble reads
 };
 

@@ -110,17 +110,14 @@ void GetEverythingPanel::OnShow(const std::any& arg) {
     const float shorter = *frameHeight - frame->SizeDelta().y;
     frame->SetAnchoredPosition({framePlace->x, framePlace->y - shorter / 2});
   }
-  // Over a window, such as the food stories or the task list, the window's banner and close button step back while
-  // the card shows: one banner, and one button to answer.
-  header_.Apply(*this);
+  // Over a window, such as the food stories or the task list, the window keeps its whole look, banner and close
+  // included, dimmed under the card: the player sees where they are and what they come back to.
 
   // Free routines, since a panel on a higher layer may switch this one off before they end.
   engine::StopRoutines(*this);
   engine::StartRoutine(AllowClosingLater(), this);
   engine::StartRoutine(ShowLines(), this);
 }
-
-void GetEverythingPanel::OnHide() { header_.Restore(); }
 
 // Shown under another card, such as the new face of a recruit, it comes forward with its own small pop once that card
 // closes, so that the player sees a second card rather than take it for the screen behind.

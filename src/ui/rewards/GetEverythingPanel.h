@@ -6,7 +6,6 @@
 #include "framework/core/pools/UObjectPool.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "game/progress/items/RewardItemData.h"
-#include "ui/widgets/FrameCover.h"
 
 namespace engine {
 class Button;
@@ -46,7 +45,6 @@ class GetEverythingPanel : public Korvel::BaseUI {
   static void ShowPanel(const RewardItemData& reward, engine::Callback callback, int layer);
 
   void OnShow(const std::any& arg) override;
-  void OnHide() override;
   void OnFocus() override;
   void OnLostFocus() override;
   void OnShowAllItem() { _isShowAll = true; }
@@ -88,5 +86,4 @@ class GetEverythingPanel : public Korvel::BaseUI {
   std::optional<float> frameWidth;         // as the template lays it out, for three lines a row
   std::optional<engine::Vec2> framePlace;  // where the template puts the frame
   std::optional<float> frameHeight;        // as the template lays it out: the tallest card, whose foot all keep
-  HeaderCover header_;                     // over a window, only the card's banner and Collect show
 };

@@ -7,6 +7,7 @@
 #include "data/config/rows/StoryRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/anim/UiFigure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,8 +22,10 @@
 #include "framework/core/events/EventId.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/ui/display/ArrivalGrace.h"
+#include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/progress/items/PropsManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/guests/CustomerGroup.h"
 #include "game/world/GameWorld.h"
@@ -332,6 +335,11 @@ void PlotPanel::OnNext() {
   // type does, but never turns them: the first page is read from its start.
   const double pressedAt = engine::Time::RealNow() - engine::Input::SecondsSincePress();
   if (cameByItselfAt_ && ArrivalGrace::IsUnseenBy(pressedAt, *cameByItselfAt_)) return;
+  // In the moments the player takes to find them, a press beside the words was aimed at the restaurant: the words
+  // give a start, to say where they are, and a press on them goes on.
+  if (cameByItselfAt_ && ArrivalGrace::IsBesideUnread(pressedAt, *cameByItselfAt_, IsPressOnTheWords())) {
+    return PunchTheWords();
+  }
   if (reading.Holds()) return;
   if (storyConfigs.HasIndex(currentPage + 1)) {
     ++currentPage;
@@ -342,13 +350,31 @@ void PlotPanel::OnNext() {
   }
 }
 
+bool PlotPanel::IsPressOnTheWords() const {
+  if (!box || !box->GetNode().IsActiveInHierarchy()) return true;
+  return engine::UiSpace::ToScreen(box->WorldRect()).Contains(engine::Input::PointerPosition());
+}
+
+void PlotPanel::PunchTheWords() {
+  if (!box) return;
+  engine::Node& node = box->GetNode();
+  engine::Tweens::Kill(node);
+  node.SetLocalScale({1, 1, 1});
+  engine::Tweens::PunchScale(node, {0.04f, 0.04f, 0}, 0.35f);
+}
+
 void PlotPanel::SetTalkSpeed(int index) {
   currentSpeedIndex = index;
   speedText->SetText(fmt::format("{}x", talkSpeedRate[index]));
 }
 
 void PlotPanel::GetReward(int option) {
-  Conclude({Page().option_reward[2 * option], Page().option_reward[2 * option + 1]});
+  const int item = Page().option_reward[2 * option];
+  const int amount = Page().option_reward[2 * option + 1];
+  Conclude({item, amount});
+  // A choice may say no more than "Something shiny": a line names what it gave, as it flies in.
+  const RewardItemData line = PropsManager::Instance().GetEverythingItemData(item, amount);
+  if (!line.name.empty()) Toast::Show(fmt::format("+{} {}", amount, line.name));
 }
 
 void PlotPanel::GetAdReward() {

@@ -138,6 +138,9 @@ class PlotPanel : public Korvel::BaseUI {
   void TypeUpTo(size_t length);
   void ShowOpention();
   void SetTalkSpeed(int index);
+  // Whether the press being answered landed on the words' panel.
+  bool IsPressOnTheWords() const;
+  void PunchTheWords();
   void Conclude(const engine::List<int>& rewards);
   bool StepsAside() const;
   void KeepClearOfTheBoardsRoll();

@@ -145,10 +145,19 @@ bool TaskPanel::FillList(bool keepPlace) {
   const TaskCategory category = CategoryOf(*tabs);
   TaskManager& tasks = TaskManager::Instance();
   const TaskManager::Tasks shown = taskList;
+  // The day's tasks are claimed and stay in the day's list: one that has left it means a new day's tasks were drawn,
+  // which come in their own order.
+  const auto sameDay = [&] {
+    return std::all_of(shown.begin(), shown.end(), [&](const auto& task) {
+      return taskList.Find([&](const auto& now) { return now->ID == task->ID; }) != nullptr;
+    });
+  };
   const auto fill = [&](engine::ListView& list) {
-    if (keepPlace) {
-      // The day's tasks are sorted with those to claim first: the next claim comes to where the finger is.
-      if (category == TaskCategory::Normal) taskList = KeptInPlace(shown, taskList);
+    if (keepPlace && (category == TaskCategory::Normal || sameDay())) {
+      // Both tabs alike: while the panel stays open a claimed task keeps its row, done, on the day's tab as on the
+      // goals, so that the next claim the player aims at is where they saw it. The day's sort, those to claim first,
+      // comes back at the next fill of the tab.
+      taskList = KeptInPlace(shown, taskList);
       return list.SetCount(taskList.Count(), /*resetPosition=*/false);
     }
     UtilTool::RefreshListView(list, taskList.Count());

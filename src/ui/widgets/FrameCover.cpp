@@ -48,26 +48,3 @@ bool FrameCover::Apply(Korvel::BaseUI& panel, bool onlyLarger) {
   rect->SetAnchoredPosition(at);
   return theirs != nullptr;
 }
-
-bool HeaderCover::Apply(Korvel::BaseUI& panel) {
-  Restore();
-  const auto own = panel.GetNode().Find("frame");
-  const auto rect = own ? own->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return false;
-  // Every window beneath: one under another of its size would show its banner once the other hid its own.
-  for (const auto& frame : FramesBeneath(panel, rect->SizeDelta())) {
-    for (const char* part : {"ribbon", "close"}) {
-      const auto node = frame->Find(part);
-      if (!node || !node->IsActiveSelf()) continue;
-      node->SetActive(false);
-      hidden_.push_back(node);
-    }
-  }
-  return !hidden_.empty();
-}
-
-void HeaderCover::Restore() {
-  for (const auto& node : std::exchange(hidden_, {})) {
-    if (node) node->SetActive(true);
-  }
-}

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "data/config/ConfigMgr.h"
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/ActivityRows.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/Label.h"
 #include "framework/core/events/EventManager.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/reddot/RedDotChecker.h"
@@ -434,6 +437,42 @@ TEST_F(RedDotCheckTest, TheTaskButtonAlsoPointsAtTheNormalTabsClaims) {
   EXPECT_FALSE(Check(Type::TaskRewardClaimable));
   TaskManager::Instance().GetTaskReward(task);
   EXPECT_FALSE(dotShows());
+}
+
+// The dot says how many rewards wait, and beats when one more comes, not when one is claimed: a dot that has been on
+// for long still tells of a new claim.
+TEST_F(RedDotCheckTest, TheTaskButtonsDotCountsTheClaimsAndBeatsWhenOneMoreComes) {
+  FunctionMgr::Instance().OpenAllFunction();
+  Save().SetPlayerLevel(5);
+  TaskManager::Tasks ladders;
+  TaskManager::Instance().GetTaskListByCategory(TaskCategory::Normal, ladders, /*subFilter=*/true);
+  ASSERT_GE(ladders.Count(), 2);
+  RunFor(0.5f);
+  ASSERT_EQ(TaskRedDot::Waiting(), 0);
+  const auto dot = [] { return play::FindShown("HomePanel/taskDot"); };
+  const auto number = [&] { return dot().at(0)->GetComponentInChildren<engine::Label>()->Text(); };
+  const auto beats = [&] { return std::abs(dot().at(0)->LocalScale().x - 1.0f) > 0.02f; };
+  const auto ready = [&](int i) {
+    ladders.at(i)->data.task_count = ladders.at(i)->cfg->num;
+    Send(MsgType::TaskChange);
+  };
+
+  ready(0);
+  ASSERT_EQ(dot().size(), 1u);
+  EXPECT_EQ(number(), "1");
+  RunFor(TaskRedDot::kBeatSeconds + 0.2f);
+  ASSERT_FALSE(beats());
+  ready(1);
+  EXPECT_EQ(number(), "2");
+  RunFor(0.1f);
+  EXPECT_TRUE(beats()) << "one more to claim and the dot stood still";
+  RunFor(TaskRedDot::kBeatSeconds + 0.2f);
+  EXPECT_FALSE(beats());
+
+  TaskManager::Instance().GetTaskReward(ladders.at(0));
+  EXPECT_EQ(number(), "1");
+  RunFor(0.1f);
+  EXPECT_FALSE(beats()) << "a claim is no news";
 }
 
 // The Research button points at a research that the inspiration held pays for, once research is open.

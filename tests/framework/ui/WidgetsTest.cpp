@@ -92,6 +92,58 @@ TEST_F(KitTest, CoinsLandOnTheCounterIconWhereItIsNow) {
   }
 }
 
+// Icons on their way to a counter once hid numbers as they counted: a thumb on its way to the praise lay over the
+// diamonds' number, and coins coming in from the right lay over the gold's own. Over the digits of any counter an icon
+// in flight shows faint, and it is whole again away from them.
+TEST_F(KitTest, IconsInFlightShowFaintOverTheDigitsOfEveryCounter) {
+  engine::Node& row = Place(
+      "<Row anchor='top' gap='16'><FlyingCounter name='left' sound='' spread='0,0' wait='0,0'/>"
+      "<FlyingCounter name='right' sound='' spread='0,0' wait='0,0'/></Row>");
+  playthrough.Step(2);
+  const auto digits = [](const engine::Node& counter) {
+    const engine::Label& label = *counter.Find("amount")->GetComponent<engine::Label>();
+    const engine::Rect shown = engine::UiSpace::ToScreen(label.GetNode().GetRect()->WorldRect());
+    const float half = std::min(shown.Width(), label.PreferredWidth() * label.FitScale()) / 2;
+    return engine::Rect{{shown.Center().x - half, shown.min.y}, {shown.Center().x + half, shown.max.y}};
+  };
+  engine::Node& left = *row.Find("left");
+  engine::Node& right = *row.Find("right");
+  left.GetComponent<RollAndFly>()->Set(88888);
+  right.GetComponent<RollAndFly>()->Set(99999);
+  playthrough.Step(2);
+  // Level with the row: icons for the right counter cross the left one's number, and those for the left its own.
+  const float level = digits(left).Center().y;
+  const struct {
+    engine::Node& counter;
+    float fromX;
+  } flights[] = {{right, digits(left).min.x - 600}, {left, digits(right).max.x + 600}};
+  for (const auto& [counter, fromX] : flights) {
+    RollAndFly& roll = *counter.GetComponent<RollAndFly>();
+    roll.Fly(roll.Target() + 5, engine::Vec3(engine::UiSpace::ToWorld({fromX, level}), 0), "ui_coin");
+    int overDigits = 0, clear = 0;
+    for (int frame = 0; frame < 600 && roll.IsFlying(); ++frame) {
+      playthrough.Step();
+      for (const engine::Ref<engine::Image>& image : counter.GetComponentsInChildren<engine::Image>()) {
+        const engine::Node& coin = image->GetNode();
+        if (!coin.Name().starts_with("flyer") || !coin.IsActiveInHierarchy()) continue;
+        const engine::Vec2 at = engine::UiSpace::ToScreen(engine::Vec2(coin.Position()));
+        if (digits(left).Contains(at) || digits(right).Contains(at)) {
+          ++overDigits;
+          EXPECT_LE(image->Alpha(), 0.5f) << "a coin over a number at " << at.x << "," << at.y;
+        } else if (!digits(left).Expanded(80).Contains(at) && !digits(right).Expanded(80).Contains(at)) {
+          ++clear;
+          EXPECT_EQ(image->Alpha(), 1.0f) << "a coin away from the numbers at " << at.x << "," << at.y;
+        }
+      }
+    }
+    EXPECT_FALSE(roll.IsFlying());
+    EXPECT_GT(overDigits, 0) << "no coin crossed a number";
+    EXPECT_GT(clear, 0) << "no coin flew clear of the numbers";
+  }
+  EXPECT_EQ(left.GetComponent<RollAndFly>()->CurValue(), 88893);
+  EXPECT_EQ(right.GetComponent<RollAndFly>()->CurValue(), 100004);
+}
+
 TEST_F(KitTest, ACountdownPausesResumesAndEndsOnce) {
   engine::Node& node = Place("<Countdown/>");
   UITextCountDown& countdown = *node.GetComponent<UITextCountDown>();

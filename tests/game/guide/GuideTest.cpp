@@ -114,7 +114,7 @@ class GuideAtStartTest : public GuideTest {
 
 TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverReplayed) {
   ASSERT_TRUE(AwaitStep(101));
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // Rosa's first words came by themselves
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // Rosa's first words came by themselves
   Tap("GuidePanel/screen");
   EXPECT_EQ(Saved().GetStepState(1, 0), EGuideStepState::End) << "a first step without save is kept as step 0";
   EXPECT_EQ(StepId(), 102);
@@ -122,13 +122,13 @@ TEST_F(GuideAtStartTest, AGuideIsSavedStepByStepResumedAfterARestartAndNeverRepl
   EXPECT_EQ(ShownStepId(), 101) << "a delay of 0.5 s shows the step after 0.7 s";
   RunFor(0.2f);
   EXPECT_EQ(ShownStepId(), 102);
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // shown after its delay, by itself
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // shown after its delay, by itself
   Tap("GuidePanel/screen");
   EXPECT_EQ(Saved().GetStepId(1), 102);
 
   Restart();
   ASSERT_TRUE(AwaitStep(103)) << "resumed after the last saved step";
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // resumed by itself
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // resumed by itself
   Tap("GuidePanel/screen");
   EXPECT_FALSE(Guide().isOpen());
   EXPECT_FALSE(Core::GameModule::Get<Core::TaskQueue::TaskQueueManager>()->IsHaveTask());
@@ -208,7 +208,7 @@ TEST_F(GuideTest, AResumedGuideWalksBackToAnAbsentTargetWithoutSavingTheWay) {
 
 TEST_F(GuideTest, AStepThatWaitsForTheNextTargetEndsWhenItRegisters) {
   Guide().StartGuide(4, 401, false);
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // the words came by themselves
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // the words came by themselves
   Tap("GuidePanel/screen");
   EXPECT_EQ(StepId(), 401);
   EXPECT_EQ(Guide().Step().state, EGuideStepState::Done);

@@ -102,7 +102,7 @@ TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) 
   Watch(20);
   levels.AddPlayerExp(levels.GetUpLevelNeedExp(3) - levels.PlayerExp());
   ASSERT_EQ(levels.PlayerLevel(), 4);
-  const Seen seen = Watch(150);
+  const Seen seen = Watch(170);
 
   ASSERT_TRUE(seen.card) << "the level-up card";
   std::set<int> heard;
@@ -110,8 +110,10 @@ TEST_F(LessonPaceTest, ALevelByExperienceShowsItsCardFirstAndSpreadsItsLessons) 
   EXPECT_EQ(heard, kLevel4Lessons) << "every lesson of the level, once";
   ASSERT_EQ(seen.lessons.Count(), 3);
   EXPECT_LT(*seen.card, seen.lessons.front().began) << "the card before the lessons";
+  // Room to serve a table or two between two lessons: longer than a guest's meal takes to order, cook and serve.
+  constexpr double kRoomToPlay = 40;
   for (int i = 1; i < seen.lessons.Count(); ++i) {
-    EXPECT_GE(seen.lessons[i].began - seen.lessons[i - 1].ended, LessonPacer::kPlaySeconds - 0.1)
+    EXPECT_GE(seen.lessons[i].began - seen.lessons[i - 1].ended, kRoomToPlay)
         << "play between lesson " << seen.lessons[i - 1].id << " and " << seen.lessons[i].id;
   }
   for (const double box : seen.storyBoxes) {
@@ -165,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(Posts, FirstPostLessonTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A lesson's line that asks for what the player has already done is not said: the tasks lesson after the list was
-// opened begins at its second line, on the points bar; the research lesson after a research is passed, saved as
-// finished. A player who has not done it hears each lesson from its first line.
+// opened begins at its second line, on the points bar; the research lesson after a research, and the recruiter's
+// reward's after it was claimed, are passed, saved as finished. A player who has not done it hears each lesson from its
+// first line.
 struct DoneAlreadyCase {
   const char* name;
   int lesson;
@@ -177,7 +180,7 @@ struct DoneAlreadyCase {
 class LessonDoneAlreadyTest : public LessonPaceTest, public ::testing::WithParamInterface<DoneAlreadyCase> {};
 
 TEST_P(LessonDoneAlreadyTest, BeginsPastTheLinesThatAskForIt) {
-  constexpr int kTasksLesson = 17, kResearchLesson = 2, kReachLevel2 = 1000011;
+  constexpr int kTasksLesson = 17, kResearchLesson = 2, kRecruiterLesson = 15, kReachLevel2 = 1000011;
   const DoneAlreadyCase& c = GetParam();
   Core::GuideManager& guides = Core::GuideManager::Instance();
   PassLessonsBut({c.lesson});
@@ -187,7 +190,8 @@ TEST_P(LessonDoneAlreadyTest, BeginsPastTheLinesThatAskForIt) {
     Korvel::UIManager::Instance().Hide<TaskPanel>();
   }
   if (c.done && c.lesson == kResearchLesson) GameData::Instance().AddResearchCount(3);
-  if (c.lesson == kTasksLesson) game::event().Send(MsgType::FuncOpen, kTasksLesson);
+  if (c.done && c.lesson == kRecruiterLesson) StaffManager::Instance().SetRecruitLevel(2);  // filled and claimed
+  if (c.lesson == kTasksLesson || c.lesson == kRecruiterLesson) game::event().Send(MsgType::FuncOpen, c.lesson);
   if (c.lesson == kResearchLesson) game::event().Send(MsgType::TaskFinish, kReachLevel2);
   const bool led = playthrough.WaitUntil([&] { return guides.isOpen() && guides.GuideId() == c.lesson; }, 15);
   ASSERT_EQ(led, c.firstStep != 0);
@@ -204,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonDoneAlreadyTest,
                          ::testing::Values(DoneAlreadyCase{"TasksNeverOpened", 17, false, 1701},
                                            DoneAlreadyCase{"TasksOpenedBefore", 17, true, 1702},
                                            DoneAlreadyCase{"NothingResearched", 2, false, 201},
-                                           DoneAlreadyCase{"ResearchedThreeTimes", 2, true, 0}),
+                                           DoneAlreadyCase{"ResearchedThreeTimes", 2, true, 0},
+                                           DoneAlreadyCase{"RecruitersRewardNeverClaimed", 15, false, 1501},
+                                           DoneAlreadyCase{"RecruitersRewardClaimed", 15, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A player who never leaves the home screen calm for long, a panel opened again and again, still hears a lesson that

@@ -8,6 +8,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Label.h"
@@ -33,7 +34,17 @@
 
 namespace {
 
-using StoryGuideTest = GameTest;
+class StoryGuideTest : public GameTest {
+ protected:
+  // The player's tap on nothing, as the one that ends a task: a glide that only shows a place goes as they look at
+  // what it did.
+  void TapAside() {
+    constexpr engine::Vec2 kAside{-50, -50};
+    engine::Input::Press(kAside);
+    RunFor(0.05f);
+    engine::Input::Release(kAside);
+  }
+};
 
 constexpr int kAssignTask = 1000018;  // put a dishwasher to work; it ends at her bubble, with no words
 
@@ -71,6 +82,7 @@ TEST_F(StoryGuideTest, AWordlessTaskEndMovesTheViewOnlyToFindRosa) {
     story.guideRole->SetPosition(engine::Vec3(view().Center() + offset, 0));
     const engine::Vec2 before = view().Center();
     story.OnOpenTaskStory(task->cfg->end_story);
+    TapAside();
     RunFor(1);
     return glm::distance(view().Center(), before);
   };
@@ -99,6 +111,7 @@ TEST_F(StoryGuideTest, WhenTheViewFindsRosaTheKitchenStationsStandClearOfTheButt
   // A task whose end has no words: the view only glides to her.
   const auto task = MakeCurrentAssignTask(TaskState::Completed);
   story.OnOpenTaskStory(task->cfg->end_story);
+  TapAside();
   RunFor(1);
   tasks.curStoryTaskData = nullptr;
 
@@ -473,7 +486,8 @@ TEST_F(StoryGuideTest, ABubbleForATaskMetBeforeHerWordsTicksAtOnceAndATapBringsT
   Step(2);
   EXPECT_TRUE(shows("done")) << "ticked as the level came";
   EXPECT_TRUE(shows("readyDot"));
-  EXPECT_TRUE(shows("tapToClaim"));
+  EXPECT_TRUE(shows("rosaComing")) << "her words come by themselves; a tap only brings them sooner";
+  EXPECT_FALSE(shows("tapToClaim"));
 
   Click("TaskChatHudItem/bubble");
   const auto told = [&] {
@@ -523,13 +537,14 @@ TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
   // She is on her way, and her story goes on by itself, as in the game.
   GameDebug::Instance().isCloseGuide = false;
   auto task = metAhead(middle + engine::Vec2(3, 0));
-  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_TRUE(shows("rosaComing"));
   ASSERT_FALSE(story.guideRole->ReachedEndOfPath());
   Click("TaskChatHudItem/bubble");
   const double tapped = engine::Time::RealNow();
   Step(2);
   EXPECT_FALSE(told(task));
-  EXPECT_FALSE(shows("tapToClaim")) << "the bubble has heard the tap";
+  EXPECT_FALSE(shows("tapToClaim"));
+  EXPECT_TRUE(shows("rosaComing")) << "she is on her way";
   EXPECT_TRUE(shows("readyDot"));
   ASSERT_TRUE(playthrough.WaitUntil([&] { return story.guideRole->ReachedEndOfPath(); }, 10));
   const double arrived = engine::Time::RealNow() - tapped;
@@ -549,7 +564,7 @@ TEST_F(StoryGuideTest, ATapOnABubbleThatSaysTapIsAnsweredAtOnce) {
   Step(2);
   ASSERT_TRUE(Core::GuideView::Instance()) << "the view is kept for the next lesson";
   task = metAhead(middle);
-  ASSERT_TRUE(shows("tapToClaim"));
+  ASSERT_TRUE(shows("rosaComing"));
   Click("TaskChatHudItem/bubble");
   EXPECT_TRUE(playthrough.WaitUntil([&] { return told(task); }, 1)) << "her words come at the tap";
   EXPECT_FALSE(panels.FindUI("PlayerLevelPanel"));

@@ -6,7 +6,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/managers/facilities/FacilityManager.h"
 #include "game/managers/food/FoodData.h"
 #include "game/progress/features/FunctionMgr.h"
@@ -21,6 +23,7 @@
 #include "online/GameTime.h"
 #include "play/Commands.h"
 #include "support/RestaurantTest.h"
+#include "ui/hud/BaseHudItem.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/story/PlotPanel.h"
 
@@ -306,6 +309,49 @@ TEST_F(DiningTest, RegularsTellTheirStoryOnATapAndEatOnOnlyAfterwards) {
 
   Korvel::UIManager::Instance().FindUI<PlotPanel>()->OnClosePanel();
   AwaitOrderState(OrderState::AwaitCheckout);
+}
+
+// A meal lasts seconds, and the guests tell their story only over it. Their bubble says what it is from its first
+// moment, its bar runs down with the meal (and with the taps that hurry it), and a first story left unheard is offered
+// again at the next meal of that kind.
+TEST_F(DiningTest, AGuestsStorySaysWhatItIsAtOnceRunsDownWithTheMealAndComesBackWhenMissed) {
+  const auto order = CookNextOrder();
+  const auto kind = order->GetCustomerGroup()->Config();
+  ASSERT_FALSE(kind->storyID.empty());
+  for (int i = 0; i < kind->storyLimit[0]; ++i) GameData::Instance().AddCustomerGroupConsumeCount(kind->id);
+  const_cast<Korvel::CustomerGroupConfig&>(*kind).storyPr[0] = 100;
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(FirstTable().GetNode().Position());
+  KitchenManager::Instance().ServerOrder(order);
+  order->ServerFood(true);
+  AwaitOrderState(OrderState::Dining);
+
+  RunFor(0.3f);
+  ASSERT_FALSE(play::FindShown("PlotHudItem/why").empty()) << "it says what it is long before its meal is over";
+  EXPECT_TRUE(engine::UiQuery::IsVisible(*play::FindShown("PlotHudItem/why").front()));
+  const auto bar = play::FindShown("PlotHudItem/stay").at(0)->GetComponent<engine::Slider>();
+  ASSERT_TRUE(bar);
+  const float early = bar->Value();
+  EXPECT_GT(early, 0.8f);
+  EXPECT_LT(early, 1.0f);
+  RunFor(1);
+  const float later = bar->Value();
+  EXPECT_LT(later, early);
+
+  // A tap on the meal's bar hurries it, and the story's time with it.
+  const auto slider = play::FindShown("SliderHudItem");
+  ASSERT_EQ(slider.size(), 1u) << "the meal's bar is the only one";
+  slider.front()->GetComponent<BaseHudItem>()->hudAddProgress()->AddProgress(0.25f);
+  Step();
+  EXPECT_NEAR(bar->Value(), later - 0.25f, 0.05f);
+
+  AwaitOrderState(OrderState::AwaitCheckout);
+  EXPECT_TRUE(play::FindShown("PlotHudItem").empty()) << "the bubble goes with the meal";
+  EXPECT_EQ(GameData::Instance().GetCustomerGroupStoryCount(kind->id), 0) << "a story not opened is not counted";
+  const engine::Ref<CustomerGroup> next = RoleManager::Instance().CreateCustomerGroup(kind);
+  CustomerGroup::Stories stories;
+  EXPECT_TRUE(next->CheckCanPlot(stories)) << "the next meal of the kind offers it again";
+  EXPECT_FALSE(stories.empty());
+  RoleManager::Instance().DestroyCustomerGroup(*next);
 }
 
 // Rosa's words may come just as the player reaches for a bill. A finger that went down before they came, or in the time

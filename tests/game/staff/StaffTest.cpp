@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
 #include "game/restaurant/kitchen/WashSink.h"
+#include "game/roles/staff/Staff.h"
 #include "game/roles/staff/StaffSkill.h"
 #include "game/staff/StaffedRestaurantTest.h"
 #include "game/world/GameScenes.h"
@@ -41,6 +43,7 @@
 #include "ui/hud/StaffHudItems.h"
 #include "ui/hud/TalkHudItems.h"
 #include "ui/hud/bubbles/BubbleRole.h"
+#include "ui/rewards/FlyCell.h"
 
 namespace {
 
@@ -231,6 +234,35 @@ TEST_F(StaffTest, TheSinkWarnsAsThePlatesRunLowAndTeachesTheSpongeOnce) {
 }
 
 // The sink's count and lines, with nobody at work unless a test posts someone.
+// A cashier who bills from afar draws the bill's gold to her: the coins go from the table to her in one stream, and do
+// not scatter over the room and the trees first, where they read as coins that lie about to be picked up.
+TEST_F(StaffTest, TheCashiersCoinsFlyFromTheTableToHerInOneStream) {
+  const engine::Ref<Staff> cashier = Employ(kCashier, kCashierPost);
+  const engine::Ref<FlyCell> coins = cashier->FlyGoldCell();
+  ASSERT_TRUE(coins);
+  const engine::Vec2 from(FirstTable().GetNode().Position());
+  const engine::Vec2 to = engine::Vec2(cashier->GetNode().Position() + coins->EndSkewPos());
+  const float length = glm::distance(from, to);
+  ASSERT_GT(length, 1) << "the table stands away from the desk";
+  coins->Play(cashier->GetNode(), engine::Vec3(from, 0), "", 10);
+  ASSERT_EQ(coins->Count(), 10);
+  // How far a coin strays from the straight way, at most.
+  const auto offTheWay = [&](engine::Vec2 at) {
+    const float along = std::clamp(glm::dot(at - from, to - from) / (length * length), 0.0f, 1.0f);
+    return glm::distance(at, from + (to - from) * along);
+  };
+  float strayed = 0;
+  for (int frame = 0; frame < 600 && coins->Count() > 0; ++frame) {
+    Step();
+    for (const engine::Node* child : cashier->GetNode().ChildNodes()) {
+      if (child->Name().starts_with("coin") && child->IsActiveSelf())
+        strayed = std::max(strayed, offTheWay(engine::Vec2(child->Position())));
+    }
+  }
+  EXPECT_EQ(coins->Count(), 0) << "every coin arrives";
+  EXPECT_LT(strayed, std::max(1.5f, length / 3)) << "of a way " << length << " long";
+}
+
 class SinkTest : public StaffTest {
  protected:
   static constexpr int kSteelSink = 3042, kSteelSinkName = 310302;  // the kitchen's second sink, from level 3

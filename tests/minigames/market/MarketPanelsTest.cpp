@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/Game.h"
 #include "framework/core/events/MsgType.h"
 #include "framework/ui/panels/Toast.h"
@@ -296,6 +298,23 @@ TEST_F(MarketPanelsTest, TheBackKeyClosesEachWindowAndASpinCutShortIsPaidOnce) {
   // The slots draw's free first spin was running: closing hands out its 10 research items, once.
   RunFor(kOneDraw);
   EXPECT_EQ(Owned(10008), research + 10);
+}
+
+// Beside its clock the small box's time read as a time of day: it says that it counts down to the box's end.
+TEST_F(MarketPanelsTest, TheSmallBoxsTimeReadsAsACountdown) {
+  StartMarket({});
+  auto waiting = engine::MakeShared<MarketBoxData>();
+  waiting->cfgId = 1;
+  waiting->endTime = MarketGameController::NowSeconds() + 9 * 60 + 16;  // within the box's 10 minutes
+  GameData::MarketData()->SetMarketBoxData(waiting);
+  const auto panel = Panels().Show<MarketPanel>();
+  ASSERT_TRUE(panel);
+  Step(2);
+  const auto small = panel->GetComponentInChildren<MarketBoxUI>(true);
+  ASSERT_TRUE(small);
+  const auto label = small->GetNode().FindDeep("time")->GetComponentInChildren<engine::Label>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->Text(), engine::Format(engine::Texts::Get(2160031), "09:16"));
 }
 
 // The screen shows a waiting box and hides it when its time runs out. A clear that wins a new box flies it from the

@@ -1,5 +1,7 @@
 #include <initializer_list>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,7 @@
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/world/effects/TipsItemMoveUI.h"
 #include "minigames/market/MarketCellData.h"
 #include "minigames/market/MarketDragController.h"
 #include "minigames/market/MarketGameController.h"
@@ -581,6 +584,29 @@ TEST_F(MarketScreenTest, GoldWonOnTheShelvesFliesToTheGoldCounter) {
   EXPECT_EQ(counter->CurValue(), before + 65);
 }
 
+// Diamonds that a shelf pays have no counter on the market screen to fly to: a label with their number rises from the
+// shelf, so that diamonds found later in the restaurant's bar have been seen coming in.
+TEST_F(MarketScreenTest, DiamondsWonOnTheShelvesSayHowManyWhereTheyArePaid) {
+  Open();
+  if (HasFatalFailure()) return;
+  Step(2);
+  const int before = GameData::Instance().GetDiamond();
+  const auto cells = board->GetNode().GetComponentsInChildren<MarketUICell>();
+  ASSERT_FALSE(cells.empty());
+  const auto labels = [&] {
+    std::vector<std::string> texts;
+    for (const auto& tip : panel->GetNode().GetComponentsInChildren<TipsItemMoveUI>()) {
+      if (!tip->GetNode().IsActiveInHierarchy()) continue;
+      for (const auto& label : tip->GetNode().GetComponentsInChildren<engine::Label>()) texts.push_back(label->Text());
+    }
+    return texts;
+  };
+  ASSERT_TRUE(labels().empty());
+  game::event().Send(MsgType::MarketAddReward, static_cast<int>(PropsManager::ItemId::Diamond), 5, cells[0]);
+  RunFor(0.5f);
+  EXPECT_EQ(GameData::Instance().GetDiamond(), before + 5);
+  EXPECT_THAT(labels(), ::testing::Contains("+5")) << "the diamonds came in without a word";
+}
 }  // namespace
 
 namespace {

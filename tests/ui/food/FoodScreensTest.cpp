@@ -18,6 +18,7 @@
 #include "game/managers/food/FoodManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
+#include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "support/GameTest.h"
 #include "ui/food/FoodDetailModel.h"
@@ -95,9 +96,15 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   ASSERT_EQ(waiting.Count(), 4);
   ASSERT_TRUE(Shows("ResearchNoticePanel/all"));
   EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 4));
+  // The dishes' experience may bring a level, whose card comes first at the tap: it is answered as it comes.
+  const auto answerALevel = [&] {
+    Step();
+    if (Shows("PlayerLevelupPanel/confirm")) Tap("PlayerLevelupPanel/confirm");
+    RunFor(0.5f);
+  };
   const engine::Rect next = onScreen("ResearchNoticePanel/next");
   Tap("ResearchNoticePanel/next");
-  Step();
+  answerALevel();
   EXPECT_EQ(Text("ResearchNoticePanel/all/caption"), engine::Format(engine::Texts::Get(410333), 3));
   EXPECT_NEAR(onScreen("ResearchNoticePanel/next").Center().y, next.Center().y, 0.01f);
 
@@ -108,6 +115,7 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
   Tap("ResearchNoticePanel/all");
   EXPECT_FALSE(Shows("ResearchNoticePanel"));
   EXPECT_TRUE(waiting.empty());
+  answerALevel();
   Await("GetEverythingPanel/close");
   RunFor(1);
   // Every dish of the rest is on the card, and so is what a dish that came again brought besides.
@@ -140,18 +148,68 @@ TEST_F(FoodScreensTest, TheResultsThatWaitCanGoByOnOneCard) {
     }
   }
   EXPECT_EQ(GameData::Instance().GetResearchNum(), 5);
-  // Over the research, the card is the one banner and the one button to answer; the research's come back after it.
-  // Over the research, or the story that a new dish opened there, the card is the one banner and the one button to
-  // answer; the window's come back after it.
+  // Over the research, or the story that a new dish opened there, the window keeps its whole look, banner and close
+  // included, dimmed under the card, which is the one thing lit to answer.
   const auto window =
       Korvel::UIManager::Instance().FindUI(Shows("FoodStoryPanel") ? "FoodStoryPanel" : "ResearchPanel");
+  const auto card = Korvel::UIManager::Instance().FindUI("GetEverythingPanel");
   ASSERT_TRUE(window);
-  EXPECT_FALSE(window->GetNode().Find("frame/ribbon")->IsActiveSelf());
-  EXPECT_FALSE(window->GetNode().Find("frame/close")->IsActiveSelf());
+  ASSERT_TRUE(card);
+  EXPECT_TRUE(window->GetNode().Find("frame/ribbon")->IsActiveInHierarchy()) << "the window keeps its banner";
+  EXPECT_TRUE(window->GetNode().Find("frame/close")->IsActiveInHierarchy()) << "and its close";
+  const auto dim = card->GetNode().Parent()->Find("MaskLayer");
+  ASSERT_TRUE(dim) << "the dimming lies over the window, right under the card";
+  EXPECT_TRUE(dim->IsActiveInHierarchy());
   Tap("GetEverythingPanel/close");
   Step();
-  EXPECT_TRUE(window->GetNode().Find("frame/ribbon")->IsActiveSelf());
-  EXPECT_TRUE(window->GetNode().Find("frame/close")->IsActiveSelf());
+  EXPECT_TRUE(window->GetNode().Find("frame/ribbon")->IsActiveInHierarchy());
+  EXPECT_TRUE(window->GetNode().Find("frame/close")->IsActiveInHierarchy());
+}
+
+// A level that the results reach has its moment first: the tap that answers a result brings the level's card, lit
+// alone, and what the results still had to show waits dimmed under it until the card is answered, one thing at a time.
+TEST_F(FoodScreensTest, ALevelTheResultsReachHasItsCardBeforeWhatTheyStillShow) {
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  LevelManager& levels = LevelManager::Instance();
+  // The window the player answers: the last shown on the highest layer, a passing score card aside.
+  const auto inFront = [&](const char* name) {
+    const Korvel::UIInfo* front = nullptr;
+    for (const auto& info : panels.ShowingList()) {
+      if (!info.ui || info.ui->PanelName() == "PlayerLevelDetailPanel" || info.ui->PanelName() == "Toast") continue;
+      if (!front || info.layer >= front->layer) front = &info;
+    }
+    return front && front->ui->PanelName() == name;
+  };
+  for (const bool all : {true, false}) {
+    SCOPED_TRACE(all ? "the rest on one card" : "the next result");
+    Set(kInspiration, 50);
+    const int before = levels.PlayerLevel();
+    levels.AddPlayerExp(levels.GetUpLevelNeedExp(before) - levels.PlayerExp() - 1);
+    panels.Show<ResearchPanel>();
+    Tap("ResearchPanel/researchFive");
+    Await("ResearchNoticePanel");
+    RunFor(5);  // the first dish is read; its experience has brought the level
+    ASSERT_EQ(levels.PlayerLevel(), before + 1);
+    EXPECT_FALSE(panels.FindUI("PlayerLevelupPanel")) << "not over the card that is being read";
+    Tap(all ? "ResearchNoticePanel/all" : "ResearchNoticePanel/next");
+    const char* follows = all ? "GetEverythingPanel" : "ResearchNoticePanel";
+    bool levelCame = false;
+    for (int frame = 0; frame < 90; ++frame) {
+      Step();
+      if (inFront("PlayerLevelupPanel")) levelCame = true;
+      ASSERT_FALSE(inFront(follows) && !levelCame) << follows << " came first, at frame " << frame;
+    }
+    ASSERT_TRUE(levelCame);
+    EXPECT_TRUE(inFront("PlayerLevelupPanel")) << "it stands until it is answered";
+    Tap("PlayerLevelupPanel/confirm");
+    RunFor(1);
+    EXPECT_FALSE(panels.FindUI("PlayerLevelupPanel"));
+    EXPECT_EQ(levels.PlayerLevel(), before + 1) << "the card only marks the moment";
+    EXPECT_TRUE(inFront(follows)) << "what the results still show comes next";
+    panels.HideAllPanel();
+    Book().FoodShowList().clear();
+    RunFor(1);
+  }
 }
 
 // Over a window of a higher layer, as a won battle's, the rest comes on a card that shows there, not under it.

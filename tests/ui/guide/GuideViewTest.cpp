@@ -328,7 +328,7 @@ TEST_F(GuideViewTest, LaterAndSkipStandInRosasBoxAndHerWordsAloneDimTheScreen) {
     EXPECT_FALSE(onScreen("GuidePanel/close").Overlaps(onScreen("GuidePanel/guider/words"))) << where;
     EXPECT_FALSE(onScreen("GuidePanel/skip").Overlaps(onScreen("GuidePanel/guider/hint"))) << where;
     EXPECT_TRUE(Shows("GuidePanel/dim")) << where << ": her words hold the screen";
-    RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // her first words came by themselves
+    RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // her first words came by themselves
     Tap("GuidePanel/screen");
     Step(2);
   }
@@ -352,8 +352,8 @@ TEST_F(GuideViewTest, RosasBoxHoldsHerWordsAndTheHintInside) {
   for (const int guide : {13, 15}) {
     Guide().StartGuide(guide, guide * 100 + 1, false);
     if (guide == 13) {
-      RunFor(static_cast<float>(ArrivalGrace::kAimSeconds));  // her first words came by themselves
-      Tap("GuidePanel/screen");                               // on to her line from her usual place
+      RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // her first words came by themselves
+      Tap("GuidePanel/screen");                                // on to her line from her usual place
     }
     Step(2);
     const engine::Rect box = onScreen("GuidePanel/guider"), hint = onScreen("GuidePanel/hint");
@@ -455,22 +455,69 @@ TEST_F(GuideViewTest, ATapAsRosasWordsComeBringsThemAndDoesNotGoPastThem) {
   EXPECT_EQ(StepId(), 1402) << "one made once they stand goes on";
 }
 
-// Words that came by themselves keep, for the moment in which a hand that was on its way to something else still
-// lands, a press on the screen, and do not go past their first line for it: the player reads it from its start.
-TEST_F(GuideViewTest, APressJustAfterRosasWordsCameByThemselvesDoesNotGoPastThem) {
-  Guide().StartGuide(14, 1401, false);
-  for (int frame = 0; frame < 200 && !Shows("GuidePanel/guider"); ++frame) Step();
-  ASSERT_TRUE(Shows("GuidePanel/guider")) << "her first words come by themselves";
-  const engine::Vec2 screen = *play::FindTapPoint("GuidePanel/screen");
-  ASSERT_FALSE(Shows("GuidePanel/blocked"));
-  RunFor(0.6f);
-  playthrough.Tap(screen);
-  EXPECT_EQ(StepId(), 1401) << "a press that began before she could be read";
-  // The press is held, and says so, rather than seem lost.
-  EXPECT_TRUE(Shows("GuidePanel/blocked"));
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.6f);
-  playthrough.Tap(screen);
-  EXPECT_EQ(StepId(), 1402) << "one once her words have stood a moment goes on";
+// Words that came by themselves keep a press of the moment in which a hand on its way to something else still lands,
+// and, while the player finds them, a press beside them, which was aimed at the restaurant: her box gives a start and
+// the pill says that she speaks. A press on her words after the first moment goes on, and so does any press once they
+// have been found. Taps are made at once, and 0.3 s, 1 s and 5 s after her words came.
+TEST_F(GuideViewTest, RosasLineThatCameByItselfGoesOnOnlyAtAPressMeantForIt) {
+  struct Case {
+    float after;
+    bool onHerWords, goesOn;
+  };
+  const Case cases[] = {
+      {0.05f, false, false}, {0.05f, true, false}, {0.3f, false, false}, {0.3f, true, false},
+      {1.1f, false, false},  {1.1f, true, true},   {5.0f, false, true},  {5.0f, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.onHerWords ? "on her words, " : "beside them, ") << c.after << " s after");
+    Guide().StartGuide(14, 1401, false);
+    for (int frame = 0; frame < 200 && !Shows("GuidePanel/guider"); ++frame) Step();
+    ASSERT_TRUE(Shows("GuidePanel/guider")) << "her first words come by themselves";
+    const engine::Rect words = engine::UiSpace::ToScreen(Shown("GuidePanel/guider")->GetRect()->WorldRect());
+    const engine::Vec2 beside = *play::FindTapPoint("GuidePanel/screen");
+    ASSERT_FALSE(words.Contains(beside));
+    ASSERT_FALSE(Shows("GuidePanel/blocked"));
+    RunFor(c.after);
+    // A bare press and lift, as a hand makes it, without the script's wait for what has just come.
+    const engine::Vec2 at = c.onHerWords ? words.Center() : beside;
+    engine::Input::Press(at);
+    Step(2);
+    engine::Input::Release(at);
+    Step();
+    EXPECT_EQ(StepId(), c.goesOn ? 1402 : 1401);
+    // A press that is held says so, rather than seem lost.
+    if (!c.goesOn) {
+      EXPECT_TRUE(Shows("GuidePanel/blocked"));
+    }
+    Guide().OnGuideEnd();
+    RunFor(1.0f);
+  }
+}
+
+// The first line of a lesson says what Later and Skip do, until the player has used one of them.
+TEST_F(GuideViewTest, ALessonsFirstLineSaysWhatLaterAndSkipDoUntilOneIsUsed) {
+  const auto begin = [this] {
+    Guide().StartGuide(14, 1401, false);
+    for (int frame = 0; frame < 200 && !Shows("GuidePanel/guider"); ++frame) Step();
+    RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));
+  };
+  begin();
+  ASSERT_TRUE(Shows("GuidePanel/close"));
+  EXPECT_TRUE(Shows("GuidePanel/guider/ways")) << "her first line";
+  EXPECT_FALSE(Shown("GuidePanel/guider/ways")
+                   ->GetRect()
+                   ->WorldRect()
+                   .Overlaps(Shown("GuidePanel/guider/hint")->GetRect()->WorldRect()))
+      << "beside the hint to tap, not over it";
+  Tap("GuidePanel/screen");
+  ASSERT_EQ(StepId(), 1402);
+  EXPECT_FALSE(Shows("GuidePanel/guider/ways")) << "her next line";
+  Tap("GuidePanel/close");
+  EXPECT_FALSE(Guide().isOpen()) << "Later ends the lesson";
+  RunFor(1.0f);
+  begin();
+  EXPECT_FALSE(Shows("GuidePanel/guider/ways")) << "once Later has been used";
+  Guide().OnGuideEnd();
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include <fmt/core.h>
 
 #include "data/config/rows/LevelRows.h"
@@ -45,17 +48,38 @@ TEST_F(FirstStartTest, AnEmptyDataFolderEndsOnTheHomePanelAndItsStartRoutineRuns
   Await("StorePanel");
 }
 
+// Every padlocked control of a new game's home screen opens nothing, and a tap on it says at once what opens it.
 TEST_F(FirstStartTest, ALockedFeatureKeepsItsButtonUnderAPadlockAndOpensNothing) {
   Step(2);
-  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Staff));
-  EXPECT_FALSE(play::FindShown("HomePanel/staff/lock").empty());
   EXPECT_TRUE(play::FindShown("HomePanel/store/lock").empty());
-  Tap("HomePanel/staff");
-  Step(2);
-  EXPECT_FALSE(Korvel::UIManager::Instance().FindUI("StaffPanel"));
-  const auto toast = Korvel::UIManager::Instance().FindUI<Toast>();
-  ASSERT_TRUE(toast);
-  EXPECT_FALSE(toast->GetNode().GetComponentInChildren<engine::Label>()->Text().empty());
+  const struct {
+    const char* button;
+    const char* lock;
+    FunctionOpenId feature;
+    const char* panel;
+  } locked[] = {
+      {"HomePanel/staff", "HomePanel/staff/lock", FunctionOpenId::Staff, "StaffPanel"},
+      {"HomePanel/recruit", "HomePanel/recruit/lock", FunctionOpenId::Recruit, "StaffRecruitPanel"},
+      {"HomePanel/research", "HomePanel/research/lock", FunctionOpenId::Research, "ResearchPanel"},
+      {"HomePanel/market", "HomePanel/market/lock", FunctionOpenId::Supermarket, "MarketPanel"},
+      {"floors/closed", "floors/lock", FunctionOpenId::SecondFloor, "floors/list"},
+  };
+  for (const auto& [button, lock, feature, panel] : locked) {
+    SCOPED_TRACE(button);
+    ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(feature));
+    EXPECT_FALSE(play::FindShown(lock).empty());
+    RunFor(4);  // the last one's toast has gone
+    ASSERT_TRUE(play::FindShown("Toast/lines/line").empty());
+    Tap(button);
+    Step(2);
+    EXPECT_FALSE(Korvel::UIManager::Instance().FindUI(panel));
+    EXPECT_TRUE(play::FindShown(panel).empty());
+    const auto lines = play::FindShown("Toast/lines/line/text");
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string why = FunctionMgr::Instance().LockText(feature);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(lines.front()->GetComponent<engine::Label>()->Text(), why);
+  }
 }
 
 TEST_F(FirstStartTest, AFeatureThatOpensLiftsItsPadlockAndShowsItsButton) {
@@ -117,6 +141,41 @@ TEST_F(FirstStartTest, ExperienceAcrossALevelFillsTheOldLevelThenWrapsAsTheIcons
   RunFor(1);
   EXPECT_EQ(TextAt("top/exp/text"), "20");
   EXPECT_EQ(play::FindShown("top/exp").front()->GetComponent<engine::Slider>()->Value(), 1);
+}
+
+// A new dish's experience is stored when the dish comes, and the bar shows it then; its card later flies the same
+// experience in. The number never counts back for it, here or when a flight comes while another is on its way.
+TEST_F(FirstStartTest, ExperienceThatTheBarShowsAlreadyFliesInWithoutTheNumberGoingBack) {
+  Step(2);
+  LevelManager& levels = LevelManager::Instance();
+  const engine::Vec3 inView(CameraController::Instance().Main()->ViewRect().Center(), 0);
+  const auto shown = [] {
+    const std::string text = TextAt("top/exp/text");
+    return std::stoi(text.substr(0, text.find('/')));
+  };
+  levels.AddPlayerExp(20);  // stored without a word
+  RunFor(0.5f);
+  ASSERT_EQ(shown(), 20);
+  game::event().Send(MsgType::PlayerExpChange, inView, 15);  // its card
+  const auto roll = play::FindShown("top/level").at(0)->GetComponent<RollAndFly>();
+  EXPECT_TRUE(roll->IsFlying()) << "its icons fly in all the same";
+  int lowest = shown(), last = lowest;
+  for (int frame = 0; frame < 300; ++frame) {
+    Step();
+    lowest = std::min(lowest, shown());
+    last = shown();
+  }
+  EXPECT_EQ(lowest, 20) << "the bar counted back to the experience before the dish";
+  EXPECT_EQ(last, 20);
+
+  // A gain while another still flies in.
+  levels.AddPlayerExp(5, inView);
+  Step(3);
+  const int midway = shown();
+  levels.AddPlayerExp(4, inView);
+  EXPECT_GE(shown(), midway);
+  RunFor(5);
+  EXPECT_EQ(shown(), 29);
 }
 
 TEST_F(FirstStartTest, AToastDuringTheLoginDoesNotHoldUpTheStartRoutine) {

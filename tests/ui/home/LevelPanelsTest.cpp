@@ -1,13 +1,17 @@
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/LevelRows.h"
+#include "data/config/rows/TaskRows.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/save/GameData.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/services/Format.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -21,6 +25,7 @@
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "play/LayoutCheck.h"
 #include "support/GameTest.h"
 #include "ui/food/ResearchPanel.h"
@@ -382,8 +387,53 @@ TEST_F(LevelPanelsTest, ThePanelFirstNamesTheScoreThatTheTopBarNames) {
   Tap("HomePanel/top/holds");
   Await("PlayerLevelPanel/decor");
   const std::string holds = TextOf("PlayerLevelPanel/hold");
-  EXPECT_EQ(holds.rfind(engine::Texts::Get(2147004), 0), 0u) << holds;
+  // Recruiting is still shut on a new game, so the staff's line says what opens it.
+  constexpr int kOpeningTask = 1000008;
+  const auto opening = TaskManager::Instance().GetTaskData(kOpeningTask);
+  ASSERT_TRUE(opening);
+  EXPECT_EQ(
+      holds.rfind(engine::Format(engine::Texts::Get(2147133), TaskManager::Instance().GetStoryTaskList(kOpeningTask),
+                                 Korvel::LocalizationManager::GetString(opening->cfg->info)),
+                  0),
+      0u)
+      << holds;
   EXPECT_NE(holds.find(engine::Texts::Get(2147002)), std::string::npos) << holds;
+}
+
+// The staff mark counts staff at work, and nobody can be recruited or posted while recruiting is shut: the panel says
+// what opens it, the story tasks to go and the one that opens it, and once it is open it sends the player to recruit.
+TEST_F(LevelPanelsTest, TheStaffLineSaysWhatOpensRecruitingWhileItIsShut) {
+  constexpr int kOpeningTask = 1000008;  // the story task that opens Staff and Recruit
+  TaskManager& tasks = TaskManager::Instance();
+  ASSERT_TRUE(tasks.GetTaskData(kOpeningTask));
+  const std::string name = Korvel::LocalizationManager::GetString(tasks.GetTaskData(kOpeningTask)->cfg->info);
+  const auto holds = [this] {
+    Panels().HideAllPanel();
+    Panels().Show<PlayerLevelPanel>();
+    Await("PlayerLevelPanel/hold");
+    return TextOf("PlayerLevelPanel/hold");
+  };
+  const auto says = [](const std::string& text, const std::string& line) {
+    return text.find(line) != std::string::npos;
+  };
+  ASSERT_FALSE(FunctionMgr::Instance().GetFunctionOpenState(FunctionOpenId::Recruit));
+  const int toGo = tasks.GetStoryTaskList(kOpeningTask);
+  ASSERT_GT(toGo, 1);
+  std::string text = holds();
+  EXPECT_TRUE(says(text, engine::Format(engine::Texts::Get(2147133), toGo, name))) << text;
+  EXPECT_FALSE(says(text, engine::Texts::Get(2147004))) << "no recruiting to send the player to: " << text;
+
+  for (int id = 1000001; id < kOpeningTask; ++id) {
+    if (const auto task = tasks.GetTaskData(id); task && !task->Complete()) tasks.SetTaskComplete(task);
+  }
+  ASSERT_EQ(tasks.GetStoryTaskList(kOpeningTask), 1);
+  text = holds();
+  EXPECT_TRUE(says(text, engine::Format(engine::Texts::Get(2147132), name))) << text;
+
+  FunctionMgr::Instance().OpenAllFunction();
+  text = holds();
+  EXPECT_TRUE(says(text, engine::Texts::Get(2147004))) << text;
+  EXPECT_FALSE(says(text, name)) << text;
 }
 
 // A purchase made through the panel's own shortcut lands while the panel waits behind the store: the panel says so at
@@ -567,8 +617,9 @@ TEST_F(LevelPanelsTest, TheBarCountsExperienceAndThePillTheScoreBehindWhicheverI
   }
   Panels().Show<PlayerLevelPanel>();
   Await("PlayerLevelPanel/expNote");
-  EXPECT_EQ(TextOf("PlayerLevelPanel/expNote"),
-            engine::Format(engine::Texts::Get(2147082), 2, need - levels.PlayerExp()));
+  EXPECT_EQ(
+      TextOf("PlayerLevelPanel/expNote"),
+      engine::Format(engine::Texts::Get(2147082), 2, need - levels.PlayerExp()) + "\n" + engine::Texts::Get(2147131));
   Tap("PlayerLevelPanel/next");
   EXPECT_FALSE(IsShown("PlayerLevelPanel/expNote")) << "only for the level in hand";
 }
@@ -713,6 +764,32 @@ TEST_F(LevelPanelsTest, EachLevelUpCardSaysWhatItsLevelOpens) {
   EXPECT_NE(preview(2), preview(3)) << "the rows tell the levels of one rank apart";
   const auto& rows = GameDataHelp::Instance().GetAllPlayerLevelConfig();
   for (int i = 1; i < rows.Count(); ++i) EXPECT_NE(rows[i]->des, rows[i - 1]->des) << "level " << rows[i]->id;
+}
+
+// The confetti falls past the card, behind it: a piece never lies over its words, as over "new recipes".
+TEST_F(LevelPanelsTest, TheLevelUpConfettiFallsBehindTheCardsWords) {
+  Panels().Show<PlayerLevelupPanel>();
+  Await("PlayerLevelupPanel/brings/text");
+  RunFor(0.5f);
+  const auto items = engine::Canvas::AllItems();
+  const auto order = [&](const engine::Node& node) {
+    return std::find_if(
+               items.begin(), items.end(),
+               [&](const engine::Canvas::Item& item) { return item.widget && &item.widget->GetNode() == &node; }) -
+           items.begin();
+  };
+  const auto confetti = play::FindShown("PlayerLevelupPanel/confetti");
+  const auto words = play::FindShown("PlayerLevelupPanel/brings/text");
+  ASSERT_EQ(confetti.size(), 1u);
+  ASSERT_EQ(words.size(), 1u);
+  const auto drawn = static_cast<std::ptrdiff_t>(items.size());
+  ASSERT_LT(order(*words.front()), drawn);
+  ASSERT_FALSE(confetti.front()->ChildNodes().empty());
+  for (const engine::Node* piece : confetti.front()->ChildNodes()) {
+    ASSERT_LT(order(*piece), drawn) << play::PathOf(*piece);
+    EXPECT_LT(order(*piece), order(*words.front())) << play::PathOf(*piece);
+  }
+  Panels().Hide<PlayerLevelupPanel>();
 }
 
 // However a level comes, it comes with the one card and its one "OK": scores whose marks are met on the home screen

@@ -34,6 +34,7 @@
 #include "game/roles/staff/Staff.h"
 #include "game/world/InteractiveChecker.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/effects/NameFollowObject.h"
 #include "play/FullRestaurant.h"
 #include "play/LayoutCheck.h"
@@ -230,6 +231,45 @@ TEST_F(BubbleLayoutTest, ABubbleStepsAsideFromTheScoreCard) {
     EXPECT_FALSE(PlacedOf(bell).box.Overlaps(card)) << "at frame " << frame;
     EXPECT_FALSE(PlacedOf(bell).hidden);
   }
+  HudManager::RemoveAndClear(bell);
+}
+
+// A bubble whose thing stands in the middle of the view with only a widget of the HUD over it, as a card that rolls up
+// for a few seconds, is pinned beside it, with a pin that would take the camera there. The camera has nowhere to go, so
+// the tap that the player aimed at the bubble does the bubble's work, where before it did nothing at all: the bell of a
+// dish that waits at the pass just after a purchase.
+TEST_F(BubbleLayoutTest, APinnedBubbleWhoseThingIsInTheMiddleOfTheViewDoesItsWorkAtTheFirstTap) {
+  RunFor(0.5f);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const engine::Vec2 middle = engine::Screen::Size() / 2.0f;
+  const auto pass = ThingAt(middle);
+  engine::Lease<OrderHudItem> bell = HudManager::Instance().AddHud<OrderHudItem>(pass);
+  int worked = 0;
+  bell->GetNode().Find("bubble")->GetComponent<engine::Button>()->onClick.Add([&worked] { ++worked; });
+  RunFor(0.5f);
+  const engine::Ref<engine::Node> widget =
+      engine::Templates::Parse(R"(<Rect size="0"><HudEdges edges="#block"/><Rect name="block" size="200,200"/></Rect>)")
+          ->Clone(play::FindShown("HudPanel").at(0));
+  widget->SetPosition(engine::Vec3(engine::UiSpace::ToWorld(middle), 0));  // over the thing
+  RunFor(0.5f);
+  ASSERT_TRUE(PlacedOf(bell).pinned) << "the widget stands over the thing";
+  ASSERT_TRUE(PinOf(pass));
+  ASSERT_TRUE(camera->ShowsAlready(pass->Position()));
+  const engine::Vec3 view = camera->LookPoint();
+  ASSERT_TRUE(PinOf(pass)->GetNode().Find("catcher")->IsActiveInHierarchy()) << "the pin catches the tap";
+  PinOf(pass)->OnTap();
+  RunFor(0.5f);
+  EXPECT_EQ(worked, 1) << "the tap did the bubble's work";
+  EXPECT_LT(glm::distance(camera->LookPoint(), view), RestaurantCamera::kMovedAway) << "and the view stayed";
+
+  // A thing far off: the pin's tap takes the camera there, and does not act on what the player has not seen.
+  pass->SetPosition(CameraEx::Scene()->ScreenToWorldPoint(middle - engine::Vec2(3000, 0)));
+  RunFor(0.5f);
+  ASSERT_TRUE(PinOf(pass));
+  PinOf(pass)->OnTap();
+  RunFor(0.1f);
+  EXPECT_EQ(worked, 1);
+  widget->Destroy();
   HudManager::RemoveAndClear(bell);
 }
 
@@ -953,6 +993,50 @@ TEST_F(BubbleLayoutTest, TheTaskBubbleStandsBesideTheSpotOfTheTableToBuy) {
   EXPECT_GT(pinned, 0) << "the bubble never stood off, and its arrow went untried";
   TaskManager::Instance().curStoryTaskData = nullptr;
   rosa->HideStoryTalk();
+}
+
+// The spot of the table to buy, where the task bubble's arrow and trail lead, answers a tap as the bubble's "go" does:
+// the store opens at the table. A tap beside it, or a drag of the view that ends on it, opens nothing.
+TEST_F(BubbleLayoutTest, ATapOnTheSpotThatTheTaskLeadsToOpensTheStoreThere) {
+  constexpr int kBuyTable2 = 1000008;
+  Korvel::UIManager& panels = Korvel::UIManager::Instance();
+  FacilityManager::Instance().UnlockRegion(static_cast<int>(RestaurantRegion::Lobby));
+  Korvel::TaskConfig row = *GameDataHelp::Instance().GetTaskConfigById(kBuyTable2);
+  row.param = "203";
+  const auto task = TaskInHand(kBuyTable2, &row);
+  const engine::Ref<FacilityInstance> slot = TaskManager::WorldTargetOf(*task);
+  ASSERT_TRUE(slot);
+  const auto standIns = Placeholder::ShownFor(*slot);
+  ASSERT_THAT(standIns, ::testing::SizeIs(1));
+  const engine::Rect rug = standIns[0]->GetNode().GetComponentInChildren<engine::Renderer>()->WorldBounds();
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(1);
+  const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
+  ASSERT_TRUE(spot);
+  const engine::Vec2 onSpot = spot->Center();
+  const engine::Vec2 beside{onSpot.x, spot->max.y + 260};  // bare floor above it
+
+  playthrough.Tap(beside);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a tap beside the spot";
+  playthrough.Tap(onSpot);
+  EXPECT_TRUE(playthrough.WaitUntil([&] { return static_cast<bool>(panels.FindUI("StorePanel")); }, 1))
+      << "a tap on the spot opens the store";
+  panels.Hide("StorePanel");
+  RunFor(1);
+
+  playthrough.Drag(beside, onSpot);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a drag of the view that ends on the spot buys nothing";
+
+  // Bought, the task is done: its spot leads nowhere more.
+  CameraController::Instance().CurrentVirtualCamera()->LookAt(engine::Vec3(rug.Center(), 0));
+  RunFor(2);
+  task->CompleteTask();
+  playthrough.Tap(onSpot);
+  RunFor(0.5f);
+  EXPECT_FALSE(panels.FindUI("StorePanel")) << "a done task's spot";
+  TaskManager::Instance().curStoryTaskData = nullptr;
 }
 
 // Zoomed out, the task bubble shrinks with the view, to a readable least, so that it covers no more of the room than

@@ -89,6 +89,29 @@ TEST(BubblePlacementTest, ATaskWaitingForItsTapDocksInOnePlaceBesideTheSideButto
       for (const Rect& edge : c.edges) EXPECT_FALSE(docked.Overlaps(edge));
     }
   }
+  // A table under the dock by the column would be out of reach for as long as the task waits: it docks beside the
+  // buttons under the top bar instead, and where a table lies there too, under the column as before.
+  const Rect tableUnder{{40, 520}, {300, 640}}, tableBeside{{200, 1500}, {460, 1600}};
+  const struct {
+    const char* what;
+    std::vector<Rect> tables;
+    Rect expected;
+  } clear[] = {
+      {"a table under the column", {tableUnder}, {{136, 1674 - 140}, {516, 1674}}},
+      {"a table far off", {Rect{{600, 300}, {900, 420}}}, {{12, 554}, {392, 694}}},
+      {"tables at both", {tableUnder, tableBeside}, {{12, 554}, {392, 694}}},
+  };
+  for (const auto& c : clear) {
+    SCOPED_TRACE(c.what);
+    const Rect box = Rect::FromCenter({540, 900}, {380, 140});
+    const std::vector<Rect> edges = {kTopBar, column, income};
+    const std::optional<Vec2> shift = TaskDockShift(box, kScreen, edges, c.tables);
+    ASSERT_TRUE(shift);
+    const Rect docked{box.min + *shift, box.max + *shift};
+    EXPECT_NEAR(docked.min.x, c.expected.min.x, 0.5f);
+    EXPECT_NEAR(docked.max.y, c.expected.max.y, 0.5f);
+    for (const Rect& edge : edges) EXPECT_FALSE(docked.Overlaps(edge));
+  }
   // A screen that the HUD fills leaves no dock, and the bubble stays with Rosa.
   EXPECT_FALSE(TaskDockShift(Rect::FromCenter({540, 900}, {380, 140}), kScreen, std::vector<Rect>{kScreen}));
 }
@@ -129,6 +152,25 @@ TEST(BubblePlacementTest, AHeldTaskBubbleStepsAsideForAnOrderButNotForTalk) {
       EXPECT_FALSE(Placed(bubbles[0], spots[0]).Overlaps(Placed(bubbles[1], spots[1])));
     }
   }
+}
+
+// In a full hall the task bubble found room nowhere and lay over a dish at the pass for seconds, taking its taps. Where
+// no place on the screen is free of the bubbles to tap, it waits hidden, and it is back as soon as there is room.
+TEST(BubblePlacementTest, ATaskBubbleWithNoRoomLeftWaitsRatherThanLieOverADish) {
+  // The HUD leaves a strip too low for the task bubble with its arrow, and the dish in the strip's middle leaves too
+  // little of it at either side.
+  const std::vector<Rect> edges = {Rect{{0, 0}, {1080, 800}}, Rect{{0, 1100}, {1080, 1920}}};
+  const std::vector<BubbleBox> full = {Over({540, 880}, BubbleKind::Act),
+                                       Over({560, 880}, BubbleKind::Guide, {600, 200})};
+  const auto waits = PlaceBubbles(full, kScreen, edges);
+  EXPECT_FALSE(waits[0].hidden);
+  EXPECT_TRUE(waits[1].hidden || !Placed(full[1], waits[1]).Overlaps(Placed(full[0], waits[0])))
+      << "the task bubble lies over the dish";
+  EXPECT_TRUE(waits[1].hidden);
+  // With the bar at the foot gone there is room below, and it shows.
+  const auto back = PlaceBubbles(full, kScreen, std::vector<Rect>{edges[1]});
+  EXPECT_FALSE(back[1].hidden);
+  EXPECT_FALSE(Placed(full[1], back[1]).Overlaps(Placed(full[0], back[0])));
 }
 
 TEST(BubblePlacementTest, TalkWithNoRoomNearItsSpeakerGivesWay) {

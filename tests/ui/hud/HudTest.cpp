@@ -253,6 +253,7 @@ TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   Step(2);
   EXPECT_TRUE(shows("readyDot")) << "done, waiting for the tap";
   EXPECT_TRUE(shows("tapToClaim"));
+  EXPECT_FALSE(shows("rosaComing")) << "the tap takes the reward: she need not come";
 
   // Rosa's words are told: they are what the player taps now.
   Korvel::RowList<Korvel::StoryConfig> words;
@@ -269,6 +270,47 @@ TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   TaskManager::Instance().curStoryTaskData = nullptr;
   Step(2);
   EXPECT_FALSE(shows("readyDot"));
+  HudManager::Instance().Remove(bubble);
+}
+
+// A done task whose reward comes with Rosa's words at its end does not ask for a tap that her coming may beat: its
+// bubble says she is on her way, and a tap on it still brings her at once and shows that it was heard.
+TEST_F(HudTest, ATaskThatHerWordsEndSaysSheIsComingRatherThanTap) {
+  constexpr int kOpenTheGarden = 1000001;
+  TaskManager& tasks = TaskManager::Instance();
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = kOpenTheGarden;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kOpenTheGarden);
+  ASSERT_EQ(task->cfg->done, 0) << "her words end it";
+  task->SetTaskState(TaskState::StoryPlayed);
+  tasks.curStoryTaskData = task;
+  const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
+  bubble->SetContent("Open the Front Garden");
+  const auto shows = [&](const char* name) {
+    const auto node = bubble->GetNode().FindDeep(name);
+    return node && node->IsActiveInHierarchy();
+  };
+  Step(2);
+  EXPECT_FALSE(shows("rosaComing")) << "still to do";
+
+  task->CompleteTask();
+  tasks.MarkEndStoryDue();
+  Step(2);
+  EXPECT_TRUE(shows("readyDot"));
+  EXPECT_TRUE(shows("rosaComing"));
+  EXPECT_FALSE(shows("tapToClaim"));
+  if (const auto word = bubble->GetNode().FindDeep("rosaComing")) {
+    const std::string caption = word->GetComponent<engine::Label>()->Text();
+    EXPECT_NE(caption.find("Rosa"), std::string::npos) << caption;
+  }
+
+  const engine::Ref<engine::Node> face = bubble->GetNode().Find("bubble");
+  bubble->OnGoto();
+  EXPECT_FALSE(tasks.IsEndStoryDue()) << "the tap brings her words at once";
+  Step();
+  EXPECT_GT(face->LocalScale().x, 1.0f) << "the bubble jumps at the tap";
+  tasks.curStoryTaskData = nullptr;
+  tasks.endStory = TaskManager::EndStory::None;
   HudManager::Instance().Remove(bubble);
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,17 @@
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/managers/facilities/FacilityManager.h"
+#include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
 #include "game/progress/features/FunctionMgr.h"
 #include "game/progress/items/PropsManager.h"
 #include "game/progress/levels/LevelManager.h"
 #include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/Restaurant.h"
+#include "game/restaurant/attributes/IndivAttribute.h"
 #include "game/restaurant/kitchen/KitchenManager.h"
 #include "game/restaurant/kitchen/KitchenStation.h"
+#include "game/roles/staff/StaffSkill.h"
 #include "support/GameTest.h"
 #include "support/PointerCover.h"
 #include "support/RestaurantTest.h"
@@ -155,11 +159,11 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   EXPECT_FALSE(Text("StaffRecruitPanel/rewardLockText").empty());
   Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), full);
-  // Draws past a full bar while the box is shut count on, but the bar stops at its target.
+  // Draws past a full bar while the box is shut count on: the bar stops at its target and names what goes on.
   Roster().AddExp(1);
   Korvel::UIManager::Instance().Hide<StaffRecruitPanel>();
   Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
-  EXPECT_EQ(Text("StaffRecruitPanel/exp/text"), engine::Format("{0}/{1}", full, full));
+  EXPECT_EQ(Text("StaffRecruitPanel/exp/text"), engine::Format("{0}/{1} +1", full, full));
   Roster().AddExp(-1);
 
   FunctionMgr::Instance().OpenAllFunction();
@@ -176,6 +180,17 @@ TEST_F(StaffScreensTest, TheRecruitRewardIsClaimedOnlyOnceItsLevelIsFull) {
   Tap("StaffRecruitPanel/reward");
   EXPECT_EQ(Roster().RecruitExp(), 0);
   EXPECT_EQ(Roster().RecruitLevel(), level + 1);
+}
+
+// A draw past the target goes on to the next box: the full bar names it, and the next bar starts from it.
+TEST_F(StaffScreensTest, WhatIsDrawnPastAFullRecruitBarIsNamedAndCarriedToTheNext) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const int full = Roster().RecruitLevelCfg()->exp;
+  Roster().AddExp(full + 1);
+  Korvel::UIManager::Instance().Show<StaffRecruitPanel>();
+  EXPECT_EQ(Text("StaffRecruitPanel/exp/text"), engine::Format("{0}/{1} +1", full, full));
+  Tap("StaffRecruitPanel/reward");
+  EXPECT_EQ(Text("StaffRecruitPanel/exp/text"), engine::Format("1/{0}", Roster().RecruitLevelCfg()->exp));
 }
 
 // Each card of the team puts the member's head and shoulders on rays of their quality, under a tag that names it.
@@ -559,6 +574,68 @@ TEST_F(StaffScreensTest, AProfileShowsTheAbilityOnTheCardSkillsAtWorkAndAll) {
   EXPECT_EQ(Text("teamPage/cell0/score/text"), std::to_string(chef->Score()));
   Tap("teamPage/cell0");
   EXPECT_EQ(Text("StaffDetailPanel/score/text"), std::to_string(chef->Score()));
+}
+
+// A skill that lifts a figure for a while is named beside it with its time left, and a level's gain is counted
+// without it: a lift that ends must not read as the level taking something away.
+TEST_F(StaffScreensTest, ARunningSkillIsShownAsALiftBesideTheFigureAndNeverAsALevelsLoss) {
+  constexpr int kDishwasher = 205, kSinkPost = 5;
+  FunctionMgr::Instance().OpenAllFunction();
+  GameData::Instance().UnlockWorkId(kSinkPost);
+  const auto washer = Hire(kDishwasher);
+  Roster().SetStaffToWork(washer, kSinkPost);
+  const auto fire = [&] {
+    for (const auto& skill : washer->StaffSkills()) {
+      if (skill->TriggerType() != StaffSkill::SkillTriggerType::Trigger) continue;
+      for (int roll = 0; roll < 200 && !skill->UseSkill(); ++roll) {
+      }
+      return skill;
+    }
+    return engine::Shared<StaffSkill>{};
+  };
+  const auto own = [&](int level) {
+    return StaffManager::GetAttrBeanVal(IndivAttributeType::DishwashingEfficiency, kDishwasher, level, 0, {}, nullptr,
+                                        false, false);
+  };
+  const auto percent = [](float value) { return engine::Format("{0:f2}%", value * 100); };
+  const auto lift = fire();
+  ASSERT_TRUE(lift && lift->EndTime() > 0);
+
+  StaffPanel::Open(StaffPanelType::Staff);
+  Tap("teamPage/cell0");
+  Await("attributes/attribute/value");
+  const auto values = play::FindShown("attributes/value");
+  ASSERT_GE(values.size(), 2u);
+  const auto text = [&](int row, std::string_view name) {
+    const auto found = values[row]->ParentNode()->Find(name);
+    return found && found->IsActiveInHierarchy() ? found->GetComponent<engine::Label>()->Text() : std::string{};
+  };
+  // Washing and walking are both lifted by 80%, over figures of 78% and 6.5%.
+  EXPECT_EQ(text(0, "value"), "158.00%");
+  EXPECT_EQ(text(1, "value"), "86.50%");
+  const std::string left = std::to_string(static_cast<int>(std::ceil(lift->EndTime()))) + "s";
+  EXPECT_EQ(text(0, "boost"), lift->Name() + " +80.00% " + left);
+  EXPECT_EQ(text(1, "boost"), lift->Name() + " +80.00% " + left);
+
+  // Levelling up gives the member their skills anew, so the lift is over: the gain is still the level's own.
+  Set(kCash, washer->StaffLevelCfg()->cost[1]);
+  Tap("StaffDetailPanel/levelUp");
+  ASSERT_EQ(washer->Level(), 2);
+  ASSERT_GT(own(2), own(1));
+  EXPECT_EQ(text(0, "gain"), percent(own(2) - own(1)));
+  EXPECT_EQ(text(0, "value"), percent(own(2)));
+  EXPECT_EQ(text(0, "boost"), "");
+
+  // A lift that starts and ends while the profile is open comes and goes with it.
+  const auto again = fire();
+  ASSERT_TRUE(again && again->EndTime() > 0);
+  RunFor(0.5f);
+  EXPECT_EQ(text(0, "value"), percent(own(2) + 0.8f));
+  EXPECT_EQ(text(0, "boost").substr(0, again->Name().size() + 8), again->Name() + " +80.00%");
+  again->CheckSkillState(again->EndTime() + 1);
+  RunFor(0.5f);
+  EXPECT_EQ(text(0, "value"), percent(own(2)));
+  EXPECT_EQ(text(0, "boost"), "");
 }
 
 // The attribute rows are put in order at the front of their well; none of them may slide under its pattern.

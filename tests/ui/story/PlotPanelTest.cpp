@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/StoryRows.h"
 #include "data/config/rows/TaskRows.h"
@@ -79,7 +81,7 @@ TEST_F(PlotPanelTest, TheSpeakerStandsInTheBoxBesideTheWords) {
 
 TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   // Past the moment in which a tap was aimed at what lay under the words, which came by themselves.
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) + 0.05f);
   TapPage();
   Step();
   const std::string whole = Text("PlotPanel/words");
@@ -103,10 +105,29 @@ TEST_F(PlotPanelTest, ATapFinishesThePageAndTheNextTurnsItUntilAChoiceIsDue) {
   EXPECT_EQ(task->GetTaskState(), TaskState::StoryPlayed);
 }
 
+// A choice may be named only by a hint ("Something shiny"): a line says what it gave.
+TEST_F(PlotPanelTest, WhatAChoiceGaveIsNamed) {
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  for (int i = 0; i < 8 && !Shows("PlotPanel/option1"); ++i) {
+    TapPage();
+    RunFor(static_cast<float>(PageReading::kHoldSeconds) + 0.05f);
+  }
+  ASSERT_TRUE(Shows("PlotPanel/option1"));
+  const int diamonds = Count(kDiamond);
+  Tap("PlotPanel/option1");
+  Step();
+  EXPECT_EQ(Count(kDiamond), diamonds + 5);
+  const std::string named = "+5 " + Korvel::LocalizationManager::GetString(400006);
+  const auto lines = play::FindShown("Toast/line");
+  EXPECT_TRUE(std::ranges::any_of(lines, [&](const engine::Ref<engine::Node>& line) {
+    return line->GetComponentInChildren<engine::Label>()->Text() == named;
+  })) << named;
+}
+
 // A mouse's click reaches the game as a press and a release within one frame, where a finger's tap spans frames: it
 // finishes the page all the same, and only a later click turns it. The caret under the words says which a click does.
 TEST_F(PlotPanelTest, AMouseClickFinishesThePageAndALaterOneTurnsIt) {
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) + 0.05f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) + 0.05f);
   EXPECT_FALSE(Shows("PlotPanel/caret")) << "no caret while the words are typed";
   Click("PlotPanel/page");
   const std::string whole = Korvel::LocalizationManager::GetString(470001);
@@ -244,11 +265,35 @@ TEST_F(PlotPanelTest, APressAsTheWordsComeByThemselvesLeavesThemToBeReadFromTheS
   RunFor(0.2f);
   Click("PlotPanel/page");
   EXPECT_EQ(Text("PlotPanel/words"), whole) << "a click as they came turned them";
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.7f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) - 0.7f);
   TapPage();
   Step();
   EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole)
       << "a tap once they have stood a moment";
+}
+
+// Words that came by themselves are found before a press beside them turns them: in their first moments such a press,
+// aimed at the restaurant, leaves them, and one on them turns them. Later, any press turns them (the tests above).
+TEST_F(PlotPanelTest, APressBesideWordsThatCameByThemselvesTurnsThemOnlyOnceTheyAreFound) {
+  const std::string whole = Korvel::LocalizationManager::GetString(470001);
+  const engine::Rect box = engine::UiSpace::ToScreen(play::FindShown("PlotPanel/box").at(0)->GetRect()->WorldRect());
+  const engine::Vec2 beside = *play::FindTapPoint("PlotPanel/page");
+  ASSERT_FALSE(box.Contains(beside));
+  // A bare press and lift, as a hand makes it, without the script's wait for what has just come.
+  const auto press = [this](engine::Vec2 at) {
+    engine::Input::Press(at);
+    Step(2);
+    engine::Input::Release(at);
+    Step();
+  };
+  RunFor(0.5f);
+  press(box.Center());
+  ASSERT_EQ(Text("PlotPanel/words"), whole) << "a press on words that type writes them out";
+  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.5f);
+  press(beside);
+  EXPECT_EQ(Text("PlotPanel/words"), whole) << "a press beside them a second after they came";
+  press(box.Center());
+  EXPECT_NE(Shows("PlotPanel") ? Text("PlotPanel/words") : std::string(), whole) << "a press on them turns them";
 }
 
 TEST_F(PlotPanelTest, TheDoublingAdGrantsEveryChoiceTwice) {

@@ -52,7 +52,11 @@ TEST_F(TaskPanelTest, AClaimedDailyTaskFillsTheBarAndAChestOpensOnce) {
   RunFor(2.5f);
   Tap("GetEverythingPanel/close");
   RunFor(TaskPanel::kClaimSettleSeconds + 0.1f);
-  EXPECT_EQ(panel->Shown().back(), task);  // done, so listed last once the claim has settled
+  EXPECT_EQ(panel->Shown().front(), task) << "a claimed task keeps its row while the panel stays open";
+  EXPECT_TRUE(Shows("dailyList/" + std::to_string(task->ID) + "/done"));
+  panel->OnTagSelected();
+  Step();
+  EXPECT_EQ(panel->Shown().back(), task) << "done, so listed last when the tab is filled anew";
 
   TaskWeekView& bar = *panel->GetNode().GetComponentInChildren<TaskWeekView>();
   TaskWeekViewCell& first = *bar.Cells().Find([](const auto& cell) { return cell->Id() == 1; });
@@ -211,6 +215,36 @@ TEST_F(TaskPanelTest, AClaimLeavesTheNextClaimUnderTheWaitingFinger) {
   playthrough.Tap(*aim);
   RunFor(0.5f);
   EXPECT_TRUE(TaskManager::Instance().GetTaskData(kLower)->Complete()) << "the tap at the next claim was lost";
+}
+
+// The day's tab as the goals: the player claims row after row, and each claim leaves the next where it was aimed at.
+TEST_F(TaskPanelTest, OnTheDaysTabAClaimedTaskKeepsItsRowAndTheNextClaimStaysUnderTheFinger) {
+  FunctionMgr::Instance().OpenAllFunction();
+  const auto daily = TaskManager::Instance().GetTaskList(TaskCategory::Daily);
+  ASSERT_GE(daily.Count(), 3);
+  for (int i = 0; i < 2; ++i) daily[i]->data.task_count = daily[i]->cfg->num;
+  const auto panel = Open();
+  Tap("TaskPanel/daily");
+  RunFor(1);
+  const auto first = panel->Shown().at(0), second = panel->Shown().at(1);
+  ASSERT_TRUE(first->CanComplete() && second->CanComplete()) << "the day's tasks to claim come first";
+  const std::string secondClaim = "dailyList/" + std::to_string(second->ID) + "/claim";
+  const std::optional<engine::Vec2> aim = play::FindTapPoint(secondClaim);
+  ASSERT_TRUE(aim);
+
+  Tap("dailyList/" + std::to_string(first->ID) + "/claim");
+  RunFor(1);
+  Tap("GetEverythingPanel/close");
+  // The newcomer's next tap came some seconds after the card's.
+  RunFor(TaskPanel::kClaimSettleSeconds + TaskCell::kGoSettleSeconds + 1.0f);
+  ASSERT_FALSE(panel->IsSettling());
+  EXPECT_EQ(panel->Shown().at(0), first) << "the claimed task left its row";
+  EXPECT_TRUE(Shows("dailyList/" + std::to_string(first->ID) + "/done"));
+  EXPECT_EQ(play::FindTapPoint(secondClaim), aim) << "the next claim moved from under the finger";
+  playthrough.Tap(*aim);
+  RunFor(0.5f);
+  EXPECT_TRUE(second->Complete()) << "the tap aimed at the next claim took another row";
+  EXPECT_TRUE(Korvel::UIManager::Instance().FindUI<TaskPanel>());
 }
 
 // A guide's window over the panel does not hold the list still after a claim; only the claim's reward card does.

@@ -79,6 +79,8 @@ inline constexpr int PlatesTaught = 102;  // 1 once the player has washed up at 
 // The dirty dishes of a floor as they last stood: those left when the game ended were washed while it was closed.
 inline constexpr int DirtyDishesDownstairs = 103;
 inline constexpr int DirtyDishesUpstairs = 104;
+// 1 once the player has used Later or Skip in one of Rosa's lessons: her box no longer says what they do.
+inline constexpr int LessonWaysRead = 106;
 // Plus a feature's id: 1 once the player has used that feature by themselves, before its walkthrough told them how.
 inline constexpr int FeatureUsed = 10000;
 // Plus a story task's id: 1 once the player has done it ahead of Rosa, before she asked for it. Kept over a restart,

@@ -46,6 +46,13 @@ class ArrivalGrace : public engine::Widget, public engine::TapFilter {
   static bool IsUnseenBy(double pressedAt, double cameAt) {
     return pressedAt >= cameAt && pressedAt < cameAt + kAimSeconds;
   }
+  // Words that came by themselves are found in this: a press in it that lands beside them, on the screen around, was
+  // still the player's own, aimed at the restaurant, as a hand that saw them come goes on with what it began; only
+  // one on the words goes on past them.
+  static constexpr double kFindSeconds = 1.5;
+  static bool IsBesideUnread(double pressedAt, double cameAt, bool onTheWords) {
+    return !onTheWords && pressedAt >= cameAt && pressedAt < cameAt + kFindSeconds;
+  }
 
  protected:
   void OnEnable() override;

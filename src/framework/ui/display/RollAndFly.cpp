@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,20 @@ float AngleTo(engine::Vec2 from, engine::Vec2 to) {
 }
 
 float Draw(engine::Vec2 range) { return engine::Random::Range(range.x, range.y); }
+
+// The counters that show a number, which icons in flight keep from hiding.
+struct ShownCounters {
+  engine::List<engine::Ref<RollAndFly>> counters;
+};
+
+// Where a label's digits are drawn on the screen: the middle of its rectangle, as wide as the text.
+engine::Rect DigitsOf(const engine::Label& label) {
+  const auto rect = label.GetNode().GetRect();
+  if (!rect) return {};
+  const engine::Rect shown = engine::UiSpace::ToScreen(rect->WorldRect());
+  const float half = std::min(shown.Width(), label.PreferredWidth() * label.FitScale()) / 2;
+  return {{shown.Center().x - half, shown.min.y}, {shown.Center().x + half, shown.max.y}};
+}
 
 }  // namespace
 
@@ -57,7 +72,12 @@ void RollAndFly::Init() {
   icon->GetNode().SetActive(true);
 }
 
+void RollAndFly::OnEnable() {
+  if (text) engine::PerRun<ShownCounters>().counters.push_back(engine::Ref<RollAndFly>(this));
+}
+
 void RollAndFly::OnDisable() {
+  if (auto* shown = engine::FindPerRun<ShownCounters>()) shown->counters.Remove(engine::Ref<RollAndFly>(this));
   for (const FlyData& flight : _flyDatas) Layer(flight, /*home=*/true);
   pool.Clear();
   _flyDatas.clear();
@@ -109,6 +129,7 @@ void RollAndFly::Launch(int count, engine::Vec3 from, bool fromWorld) {
     PlaceUnderNumber(*copy);
     copy->SetPosition(from);
     if (!flyIcon.empty()) EngineEx::SetSprite(copy->GetComponent<engine::Image>(), flyIcon);
+    if (const auto image = copy->GetComponent<engine::Image>()) image->SetAlpha(1);
     const float angle = Draw(fly._randomAngle) + AngleTo(from, end);
     copy->SetLocalRotation(fly.rotate ? angle : 0);
     _flyDatas.push_back({._flyObj = copy,
@@ -137,6 +158,28 @@ void RollAndFly::PlaceUnderNumber(engine::Node& copy) const {
   if (!text || copy.Parent() != text->GetNode().Parent()) return;
   const int at = text->GetNode().SiblingIndex();
   if (copy.SiblingIndex() > at) copy.SetSiblingIndex(at);
+}
+
+void RollAndFly::FadeOverNumbers(engine::Node& copy) {
+  constexpr float kFaint = 0.25f;  // the icon's opacity over digits
+  constexpr float kFadeRate = 8;   // of opacity a second, as it leaves the digits
+  constexpr float kCore = 0.25f;   // of its size on each side, left out: a corner that grazes a digit hides nothing
+  const auto image = copy.GetComponent<engine::Image>();
+  const auto rect = copy.GetRect();
+  const auto* shown = engine::FindPerRun<ShownCounters>();
+  if (!image || !rect || !shown) return;
+  const engine::Rect box = engine::UiSpace::ToScreen(rect->WorldRect());
+  const engine::Rect core = box.Expanded(-kCore * std::min(box.Width(), box.Height()));
+  const bool over = std::any_of(shown->counters.begin(), shown->counters.end(), [&](const auto& counter) {
+    const engine::Label* number = counter ? counter->text.Get() : nullptr;
+    return number && number->GetNode().IsActiveInHierarchy() && !number->Text().empty() &&
+           DigitsOf(*number).Overlaps(core);
+  });
+  const float goal = over ? kFaint : 1.0f;
+  const float step = kFadeRate * engine::Time::DeltaTime();
+  const float alpha = image->Alpha();
+  // Faint at once over the digits, and back by degrees, so that an icon that crosses a number does not blink.
+  image->SetAlpha(alpha > goal ? goal : std::min(goal, alpha + step));
 }
 
 bool RollAndFly::FlyData::Update(const Flying& style, float deltaTime) {
@@ -193,6 +236,7 @@ void RollAndFly::StepFlight() {
     if (targetNode) _flyDatas[i]._endPos = end;
     if (!_flyDatas[i].Update(fly, engine::Time::DeltaTime())) {
       Layer(_flyDatas[i]);
+      FadeOverNumbers(*_flyDatas[i]._flyObj);
       continue;
     }
     Layer(_flyDatas[i], /*home=*/true);

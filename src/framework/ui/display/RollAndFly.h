@@ -54,6 +54,7 @@ class RollAndFly : public engine::Component {
 
  protected:
   void Awake() override { Init(); }
+  void OnEnable() override;
   void OnDisable() override;
   virtual void OnUpdate();
 
@@ -80,6 +81,10 @@ class RollAndFly : public engine::Component {
   void Layer(const FlyData& flight, bool home = false);
   // Icons fly under the number, which they never hide: a copy beside the number stands before it among its siblings.
   void PlaceUnderNumber(engine::Node& copy) const;
+  // Nor do they hide the number of another counter on their way, such as a thumb that crosses the diamonds on its way
+  // to the praise, nor blur their own as coins come in across it: over the digits of any counter they show faint, so
+  // that the number reads as it counts.
+  static void FadeOverNumbers(engine::Node& copy);
   void StepFlight();
   void StepRoll();
   void OnReach(bool end);

@@ -22,6 +22,8 @@ class FunctionMgr : public Korvel::Singleton<FunctionMgr> {
   bool GetFunctionOpenState(FunctionOpenId id, bool isShowTips = false);
   // What opens a locked feature, as its lock toast says it; empty for an open one.
   std::string LockText(FunctionOpenId id);
+  // The row that names what opens a feature; null for a feature that has none.
+  Row ConditionOf(FunctionOpenId id) const { return openMap.Get(id); }
   bool IsOpen(int id) { return GetFunctionOpenState(static_cast<FunctionOpenId>(id)); }
   // Whether the condition is met right now. A feature without a row is open.
   bool IsOpenFunction(FunctionOpenId id) const;

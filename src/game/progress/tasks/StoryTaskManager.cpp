@@ -201,8 +201,8 @@ void StoryTaskManager::OnOpenTaskStory(int storyId) {
     TaskManager::Instance().GetStoryReward(storyId);
     // With no words to say, the glide only shows where she stands: a view that shows her already stays where the
     // player holds it, under the bubble they were about to tap.
-    // Nothing comes with it to hold the screen, so it waits for a hand at rest, and never moves the room under the
-    // next tap of a player at work.
+    // Nothing comes with it to hold the screen, so it goes only as the player looks at what a tap just did: never
+    // under a hand at work, nor under one that rests while its player looks for the next thing to tap.
     if (guideRole && !InPlainView(*guideRole)) GlideTo(*guideRole, {}, RestaurantCamera::Moment::AloneAtRest);
   } else if (guideRole) {
     gliding = storyId;

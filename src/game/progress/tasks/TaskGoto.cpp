@@ -32,6 +32,7 @@
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
+#include "ui/hud/bubbles/BubbleLayout.h"
 #include "ui/shop/goods/ShopGoodsPanels.h"
 #include "ui/staff/StaffPanel.h"
 #include "ui/staff/recruit/StaffRecruitPanel.h"
@@ -222,6 +223,15 @@ engine::Ref<FacilityInstance> TaskManager::WorldTargetOf(const RuntimeTaskData& 
     }
     default: return nullptr;
   }
+}
+
+bool TaskManager::OnTapWorld(engine::Vec2 screen) {
+  const LiveTask task = curStoryTaskData;
+  if (!task || ButtonOf(*task) != "HomePanel_btn_Store") return false;
+  // The spot as the bubble's arrow and trail find it: the slot and what stands in for it while it is still to buy,
+  // rug and all.
+  const std::optional<engine::Rect> spot = BubbleLayout::TaskTargetInView();
+  return spot && spot->Contains(screen) && OnGoto(task);
 }
 
 std::string_view TaskManager::ButtonOf(const RuntimeTaskData& task) {

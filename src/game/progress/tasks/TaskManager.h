@@ -66,6 +66,10 @@ class TaskManager : public Korvel::Singleton<TaskManager> {
   // The name of the home screen's button that opens where the task is done while it is still to do, such as the
   // Menu's for a dish's star or the Store's for a table to buy; empty for a task done elsewhere.
   static std::string_view ButtonOf(const RuntimeTaskData& task);
+  // A tap on the world at `screen` (screen pixels) that lands on the spot where the story task in hand has something
+  // to buy, such as the spare chairs where its table will stand, where its bubble's arrow and trail lead: it opens the
+  // store there, as the task's "go" does. False for a tap elsewhere.
+  bool OnTapWorld(engine::Vec2 screen);
 
   // --- The story task in hand (TaskStory.cpp) ---
 

@@ -267,6 +267,7 @@ void GroupEatingState::Update(float dt) {
   GroupBaseState::Update(dt);
   if (timeLeft_ > 0 && group->IsPloting()) return;
   timeLeft_ -= dt;
+  if (BaseHudItem* bubble = plotHudItem.Get()) static_cast<PlotHudItem*>(bubble)->ShowTimeLeft(ShareLeft());
   if (group->GetTable()->IsCheck()) UpdateCheckStaff(dt);
   if (timeLeft_ > 0) return;
   SwitchAll(CustomerState::CustomerSeatState);

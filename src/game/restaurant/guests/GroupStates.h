@@ -49,6 +49,8 @@ class GroupTimedState : public GroupBaseState, public IHudAddProgress {
 
  protected:
   void StartTimer(float seconds, ProgressKind kind);
+  // The share of the set time that is left, from 1 down to 0.
+  float ShareLeft() const { return maxTime > 0 ? timeLeft_ / maxTime : 0; }
 
   float timeLeft_ = 0;
 
@@ -128,7 +130,7 @@ class GroupEatingState : public GroupTimedState {
   void ShowCheckStaff();
   void UpdateCheckStaff(float dt);
 
-  engine::Lease<BaseHudItem> plotHudItem;
+  engine::Lease<BaseHudItem> plotHudItem;  // a PlotHudItem
   engine::Lease<BaseHudItem> _staffHudItem;
   int _index = 0;
   float _dayle = 0;      // seconds between two staff

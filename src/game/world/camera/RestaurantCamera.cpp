@@ -5,6 +5,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/TapAnswer.h"
+#include "engine/core/Time.h"
 #include "engine/nav/Collider.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/Screen.h"
@@ -86,7 +87,8 @@ void RestaurantCamera::LookAt(Vec3 point) { follow->SetPosition(Limited(point));
 
 bool RestaurantCamera::MayStart(Moment moment) {
   if (moment == Moment::WithTheScene) return HandRest::MayBeat();
-  return HandRest::MayGlide(/*withHerWords=*/moment == Moment::AtRest);
+  if (moment == Moment::AloneAtRest) return HandRest::MayGlideAlone();
+  return HandRest::MayGlide(/*withHerWords=*/true);
 }
 
 void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float seconds, Moment moment) {
@@ -95,7 +97,7 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
   // It is one of the game's own beats, and shares their wait: one that comes with a beat, as the glide to Rosa with
   // her words, starts with it.
   if (!engine::TapAnswer::IsAnswering() && !MayStart(moment)) {
-    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), moment};
+    held_ = HeldGlide{point, std::move(onArrived), seconds, follow->Position(), moment, engine::Time::RealNow()};
     return;
   }
   Glide(point, std::move(onArrived), seconds);
@@ -104,10 +106,19 @@ void RestaurantCamera::LookMoveAt(Vec3 point, engine::Callback onArrived, float 
 void RestaurantCamera::UpdateHeldGlide() {
   // Words that come by themselves wait until the view has come to rest.
   if (IsGliding()) HandRest::NoteViewGliding();
-  if (!held_ || !MayStart(held_->moment)) return;
+  if (!held_) return;
+  // One that only shows a place and found no look after a tap in time goes at the next rest of the hand, as the
+  // glides that bring something do: it is never lost.
+  if (held_->moment == Moment::AloneAtRest && engine::Time::RealNow() - held_->askedAt > kAloneWaitSeconds)
+    held_->moment = Moment::AtRest;
+  if (!MayStart(held_->moment)) return;
   HeldGlide glide = std::move(*std::exchange(held_, std::nullopt));
   if (glm::distance(follow->Position(), glide.viewWhenAsked) > kMovedAway) return glide.onArrived();
   Glide(glide.point, std::move(glide.onArrived), glide.seconds);
+}
+
+void RestaurantCamera::DropHeldGlide() {
+  if (auto held = std::exchange(held_, std::nullopt)) held->onArrived();
 }
 
 bool RestaurantCamera::ShowsWell(Vec3 point) const {
@@ -132,11 +143,17 @@ void RestaurantCamera::OnGlideEnd() {
   if (auto arrived = std::exchange(onGlideEnd_, nullptr)) arrived();
 }
 
-void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
+bool RestaurantCamera::ShowsAlready(Vec3 point) const {
   const auto restaurant = Restaurant::Find();
   const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
   const bool onThisFloor = upstairs == (region == RestaurantRegion::SecondFloor);
-  if (onThisFloor && ShowsWell(point) && !glide_ && !held_) return;
+  return onThisFloor && ShowsWell(point) && !glide_.IsActive() && !held_;
+}
+
+void RestaurantCamera::LookFloorMoveAt(Vec3 point) {
+  if (ShowsAlready(point)) return;
+  const auto restaurant = Restaurant::Find();
+  const bool upstairs = restaurant && restaurant->configuration->GetRegion(point) == RestaurantRegion::SecondFloor;
   game::event().Send(MsgType::HomeChangeSwitchRegion, upstairs ? RestaurantRegion::SecondFloor : RestaurantRegion::None,
                      point);
 }

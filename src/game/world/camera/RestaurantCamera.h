@@ -38,11 +38,16 @@ class RestaurantCamera : public engine::Component {
   // rested, and it is dropped when the view has moved meanwhile, as the player has put it where they want it.
   // `onArrived` is called also for a dropped glide, and for one that the player's drag cuts short.
   //
-  // When such a glide may start: under a hand at rest or with Rosa's words (HandRest::MayGlide); under a hand at rest
-  // only, for one that brings nothing with it and only shows a place; with the beats, for a story scene's own camera
-  // work, which the scene's panel holds the screen for.
+  // When such a glide may start: under a hand at rest or with Rosa's words (HandRest::MayGlide); for one that brings
+  // nothing with it and only shows a place, only as the player looks at what a tap just did (HandRest::MayGlideAlone),
+  // and once kAloneWaitSeconds have passed without such a moment, under a hand at rest as the others;
+  // with the beats, for a story scene's own camera work, which the scene's panel holds the screen for.
   enum class Moment { AtRest, AloneAtRest, WithTheScene };
+  static constexpr double kAloneWaitSeconds = 10.0;
   void LookMoveAt(engine::Vec3 point, engine::Callback onArrived, float seconds, Moment moment = Moment::AtRest);
+  // A tap of the player's that moves or works on what is in view goes before a glide of the game's own that waits:
+  // that one is over for whoever asked for it.
+  void DropHeldGlide();
   // World units: a view that has moved further is no longer where it was.
   static constexpr float kMovedAway = 0.01f;
   // Whether the point stands well inside the view, clear of its edges where the HUD lies.
@@ -54,6 +59,8 @@ class RestaurantCamera : public engine::Component {
   // Asks the home screen to show a point, on whichever floor it lies. One that the view already shows well on this
   // floor leaves the view still: a tap on a bubble over what is in sight does not slide the room.
   void LookFloorMoveAt(engine::Vec3 point);
+  // Whether LookFloorMoveAt would leave the view as it is, as it shows the point well on this floor already.
+  bool ShowsAlready(engine::Vec3 point) const;
 
   // Panning, by screen positions. The view stops when the finger does.
   void OnScrollStart(engine::Vec2 position);
@@ -96,6 +103,7 @@ class RestaurantCamera : public engine::Component {
     float seconds = 0;
     engine::Vec3 viewWhenAsked;
     Moment moment = Moment::AtRest;
+    double askedAt = 0;  // real time
   };
   static bool MayStart(Moment moment);
   std::optional<HeldGlide> held_;

@@ -62,6 +62,11 @@ bool HandRest::MayGlide(bool withHerWords) {
   return (mayBeat && atRest) || Waits();
 }
 
+bool HandRest::MayGlideAlone() {
+  if (engine::Input::IsPointerHeld()) return false;
+  return SecondsStill() >= kStillSeconds && engine::Input::SecondsSinceTouch() <= kLookSeconds;
+}
+
 bool HandRest::IsWaiting() { return engine::Time::FrameCount() - engine::PerRun<Waiting>().waitingFrame <= 1; }
 
 void HandRest::NoteWaiting() { Waits(); }

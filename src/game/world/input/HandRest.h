@@ -30,6 +30,11 @@ class HandRest {
   // aimed at moved. A glide that comes with Rosa's words, which take the screen and the next tap, comes with them.
   static constexpr double kGlideRestSeconds = kRestSeconds;
   static bool MayGlide(bool withHerWords);
+  // A glide that brings nothing with it and only shows a place, such as where Rosa stands with a new task, comes only
+  // as the player looks at what a tap of theirs has just done (from kStillSeconds to kLookSeconds after the finger
+  // lifted, the pointer still since). A hand that has rested a while is a player looking the screen over for the next
+  // thing to tap, and the view stays as they see it. It never waits as a beat does: nothing else holds for it.
+  static bool MayGlideAlone();
   // A beat is due and waits for the hand: it was told so in this frame or the last. A hand that keeps still a moment
   // lets it come. A beat that waits by a rule of its own that also asks for a resting hand, as a lesson does, says so.
   static bool IsWaiting();

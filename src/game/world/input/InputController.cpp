@@ -3,6 +3,8 @@
 #include "engine/core/Application.h"
 #include "engine/input/Gestures.h"
 #include "engine/nav/Collider.h"
+#include "framework/ui/panels/UIManager.h"
+#include "game/progress/tasks/TaskManager.h"
 #include "game/restaurant/kitchen/WashSink.h"
 #include "game/roles/TravellingMerchantRole.h"
 #include "game/world/GameWorld.h"
@@ -63,13 +65,18 @@ void InputController::SendPoint2Scene(const Gesture& gesture) {
   const auto camera = CameraController::Instance().Main();
   if (!camera || !camera->IsActiveAndEnabled()) return;
   const engine::Vec2 point(camera->ScreenToWorldPoint(gesture.position));
+  // A drag of the view that ends on something moved the camera, and does nothing to it.
+  const bool isTap = glm::distance(gesture.position, gesture.startPosition) <= engine::Gestures::kSwipeDistance;
+  bool answered = false;  // one tap does one thing
   for (const auto& collider : engine::Collider::AllAt(point)) {
     if (!collider || collider->GetNode().Tag() != kTapCollider) continue;
-    if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole();
-    // A drag of the view that ends on the sink moved the camera, and washes nothing.
-    const bool isTap = glm::distance(gesture.position, gesture.startPosition) <= engine::Gestures::kSwipeDistance;
-    if (const auto sink = collider->GetComponent<WashSink>(); sink && isTap) sink->OnTap();
+    if (const auto merchant = collider->GetComponent<TravellingMerchantRole>()) merchant->TapRole(), answered = true;
+    if (const auto sink = collider->GetComponent<WashSink>(); sink && isTap) sink->OnTap(), answered = true;
   }
+  // The spot that the story task's arrow leads to answers a tap on the home screen, as its bubble does, where nothing
+  // of the world there took the tap.
+  if (isTap && !answered && Korvel::UIManager::Instance().GetLayerCount("HomePanel") == 1)
+    TaskManager::Instance().OnTapWorld(gesture.position);
 }
 
 void InputController::SendPoint2SceneMonopoly(const Gesture& gesture) {

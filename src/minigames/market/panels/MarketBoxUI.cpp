@@ -4,6 +4,7 @@
 #include "data/save/records/MarketBoxData.h"
 #include "engine/services/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Texts.h"
 #include "framework/core/update/UpdateSystem.h"
 #include "framework/util/TimeTool.h"
 #include "minigames/market/MarketBoxMgr.h"
@@ -11,6 +12,8 @@
 #include "ui/widgets/PropItemUI.h"
 
 namespace {
+
+constexpr int kEndsInText = 2160031;  // "Ends in {0}"
 
 // The box that waits; null when none does.
 engine::Shared<MarketBoxData> WaitingBox() {
@@ -53,7 +56,8 @@ void MarketBoxUI::OnRefreshUI() {
     box->SetActive(false);
     return;
   }
-  txtEndTime->SetText(TimeTool::FormatTimeStr(left));
+  // The clock form alone, beside the clock, read as a time of day: the words say that the box goes when it runs out.
+  txtEndTime->SetText(engine::Format(engine::Texts::Get(kEndsInText), TimeTool::FormatTimeStr(left)));
 }
 
 void MarketBoxUI::OnUpdate() {

@@ -1,28 +1,23 @@
 #include "ui/growth/store/StoreBuyMore.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/save/GameData.h"
-#include "engine/core/PerRun.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "framework/ui/panels/BaseUI.h"
 #include "framework/ui/panels/Toast.h"
 #include "framework/ui/panels/UIManager.h"
-#include "game/guide/LessonPacer.h"
-#include "game/progress/tasks/TaskManager.h"
-#include "game/world/camera/CameraController.h"
-#include "game/world/camera/RestaurantCamera.h"
 #include "game/world/input/HandRest.h"
 #include "ui/growth/store/StoreGuide.h"
 #include "ui/growth/store/StorePanel.h"
 #include "ui/home/LevelPanels.h"
 
 namespace {
-
-struct ComingBack {
-  bool isDue = false;
-};
 
 // A passing notice, which takes no tap: a toast, or the card of a score that the purchase raised, which rolls up while
 // the view goes to what was bought. The button comes, and works, under it.
@@ -59,23 +54,34 @@ bool IsHandElsewhere(const engine::Node& button) {
 }  // namespace
 
 void StoreBuyMore::Describe(engine::Type<StoreBuyMore>& type) {
-  type.Base<engine::Component>().Required("button", &StoreBuyMore::button).Action("OnTap", &StoreBuyMore::OnTap);
+  type.Base<engine::Component>()
+      .Required("button", &StoreBuyMore::button)
+      .Field("bar", &StoreBuyMore::bar)
+      .Field("barButtons", &StoreBuyMore::barButtons)
+      .Action("OnTap", &StoreBuyMore::OnTap);
 }
 
-bool StoreBuyMore::BringsTheStoreBack() { return engine::PerRun<ComingBack>().isDue; }
+void StoreBuyMore::Berth() {
+  constexpr float kGap = 24;  // design pixels between it and the first of the big buttons
+  const auto rect = button->GetRect();
+  if (!bar || !barButtons || !rect || !bar->GetRect()) return;
+  if (!rest_) rest_ = rect->AnchoredPosition();
+  float firstLeft = std::numeric_limits<float>::max();
+  for (const engine::Node* big : barButtons->ChildNodes()) {
+    if (big->IsActiveSelf() && big->GetRect())
+      firstLeft = std::min(firstLeft, engine::UiSpace::ToScreen(big->GetRect()->WorldRect()).min.x);
+  }
+  const engine::Rect at = engine::UiSpace::ToScreen(rect->WorldRect());
+  const engine::Rect foot = engine::UiSpace::ToScreen(bar->GetRect()->WorldRect());
+  // Its own place, from the window's corner, and down on the bar where the big buttons leave room beside them.
+  engine::Vec2 place = *rest_;
+  if (at.max.x + kGap <= firstLeft)
+    place.y += foot.Center().y - (at.Center().y - (rect->AnchoredPosition().y - place.y));
+  if (place != rect->AnchoredPosition()) rect->SetAnchoredPosition(place);
+}
 
 void StoreBuyMore::Update() {
   std::optional<StorePanel::Place>& place = StorePanel::PlaceLeft();
-  // A purchase has just closed the store.
-  if (place && !std::exchange(hadPlace_, true)) {
-    engine::PerRun<ComingBack>().isDue = true;
-    boughtAt_ = engine::Time::RealNow();
-    boughtFrame_ = engine::Time::FrameCount();
-    waitedFor_ = 0;
-    revealedFor_ = 0;
-  }
-  if (!place) hadPlace_ = false;
-  if (BringsTheStoreBack()) ComeBackIfWatched();
   if (!place) {
     isOffered_ = false;
     turnedAway_ = false;
@@ -101,40 +107,7 @@ void StoreBuyMore::Update() {
   if (inPlainView && turnedAway_ && IsHandElsewhere(*button)) shownFor_ += engine::Time::DeltaTime();
   if (shownFor_ >= kOfferSeconds) place.reset();
   button->SetActive(place && isCalm);
-}
-
-void StoreBuyMore::ComeBackIfWatched() {
-  bool& isDue = engine::PerRun<ComingBack>().isDue;
-  const auto giveUp = [&] { isDue = false; };
-  if (!StorePanel::PlaceLeft()) return giveUp();
-  // A hand that has pressed or moved since the purchase is at work on something else, and the store stays away. A
-  // level's card, a reward, Rosa's words or a lesson that the purchase brought keep the screen while they stand, and
-  // the press that puts them away is the player's turn to something else.
-  constexpr double kSameMoment = 0.05;
-  const double sinceBought = engine::Time::RealNow() - boughtAt_;
-  const std::optional<double> hovered = engine::Input::SecondsSinceHover();
-  // A click's press and release may come in the frame of the purchase that it made: only a later press counts.
-  const bool pressedSince = engine::Input::PointerWentDown() && engine::Time::FrameCount() != boughtFrame_;
-  if (pressedSince || engine::Input::IsPointerHeld() || (hovered && *hovered + kSameMoment < sinceBought)) {
-    return giveUp();
-  }
-  // What the purchase brought has its turn first: Rosa's words on the task it finished, as she comes to say them, or a
-  // lesson that waits for the hand. The player then goes on from them, and finds the button.
-  waitedFor_ += engine::Time::DeltaTime();
-  const auto story = TaskManager::Instance().curStoryTaskData;
-  if (waitedFor_ > kLongestWaitSeconds || HandRest::IsWaiting() || (story && story->CanComplete())) return giveUp();
-  if (!LessonPacer::IsHomeCalm()) return;
-  const auto cameras = CameraController::Find();
-  const auto camera = cameras ? cameras->CurrentVirtualCamera() : nullptr;
-  if ((camera && (camera->IsGliding() || camera->HasHeldGlide())) || (cameras && !cameras->IsFacilityUnlockOver())) {
-    return;
-  }
-  revealedFor_ += engine::Time::DeltaTime();
-  if (revealedFor_ < kRevealSeconds || !HandRest::MayBeat()) return;
-  giveUp();
-  // The level panel that the store was opened from steps aside for the purchase: it comes back under the store.
-  if (PlayerLevelPanel::IsAwayForAPurchase()) Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
-  StorePanel::Reopen();
+  if (button->IsActiveSelf()) Berth();
 }
 
 void StoreBuyMore::OnTap() {

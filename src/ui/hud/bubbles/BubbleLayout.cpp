@@ -449,7 +449,9 @@ void BubbleLayout::Place() {
     // It is placed by its lower left corner, as measured without the grid, which the beat of its dot never moves, and
     // once docked it keeps that spot while it waits.
     std::optional<Vec2> dockedAt;
-    if (const auto* task = dynamic_cast<const TaskChatHudItem*>(item.Get()); task && task->WaitsForTap()) {
+    const auto* task = dynamic_cast<const TaskChatHudItem*>(item.Get());
+    const bool waitsForTap = task && task->WaitsForTap();
+    if (waitsForTap) {
       if (const std::optional<Rect> box = BoundsOf(node)) {
         const Shown* shown = shown_.Find(node.InstanceId());
         dockedAt = shown ? shown->dockedAt : std::nullopt;
@@ -461,9 +463,11 @@ void BubbleLayout::Place() {
             dockedAt.reset();
         }
         if (!dockedAt) {
-          // With room for the grid that the layout measures it on.
+          // With room for the grid that the layout measures it on, and clear of the tables where it can be: it stays.
           const Rect measured = box->Expanded(kSnap);
-          if (const auto shift = TaskDockShift(measured, engine::Screen::Reach(), edges)) dockedAt = box->min + *shift;
+          const std::vector<Rect> tables = TablesAndPeople().tables;
+          if (const auto shift = TaskDockShift(measured, engine::Screen::Reach(), edges, tables))
+            dockedAt = box->min + *shift;
         }
         if (dockedAt)
           node.SetPosition(node.Position() + engine::Vec3((*dockedAt - box->min) / engine::UiSpace::kPixelsPerUnit, 0));
@@ -502,6 +506,7 @@ void BubbleLayout::Place() {
     docks.push_back(dockedAt);
     BubbleBox placed{*box, engine::UiSpace::ToScreen(Vec2(node.Position())), KindOf(*item)};
     if (const auto role = node.GetComponent<BubbleRole>()) placed.fixed = role->keepsPlace;
+    placed.waitsForTap = waitsForTap;
     if (docked) {
       // About its own spot, where it needs no arrow.
       placed.fixed = true;
@@ -622,8 +627,9 @@ void BubbleLayout::Place() {
         if (const engine::Ref<engine::Camera> camera = CameraEx::Scene()) way = TaskWayOnScreen(*camera);
       }
       pin.Show(box, way.value_or(boxes[i].anchor), target, catches, !spot.outOfSight || way, drawnBoxes);
-      pin.AlsoPresses(catches && role && role->actsAsItGlides ? node.GetComponentInChildren<engine::Button>()
-                                                              : nullptr);
+      const engine::Ref<engine::Button> own = catches ? node.GetComponentInChildren<engine::Button>() : nullptr;
+      pin.AlsoPresses(role && role->actsAsItGlides ? own : nullptr);
+      pin.PressesInView(own);
       if (target) stillPinned.push_back(target->InstanceId());
     }
   }

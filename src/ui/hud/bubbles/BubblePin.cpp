@@ -78,7 +78,16 @@ void BubblePin::Show(const engine::Rect& box, engine::Vec2 anchor, engine::Ref<e
 void BubblePin::OnTap() {
   if (!target_ || !CameraController::Find()) return;
   if (owner_) owner_->OnGlide(*target_);
-  if (const auto camera = CameraController::Instance().CurrentVirtualCamera())
-    camera->LookFloorMoveAt(target_->Position());
-  if (work_ && work_->GetNode().IsActiveInHierarchy() && work_->IsInteractable()) work_->onClick.Invoke();
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  if (camera) camera->DropHeldGlide();
+  const bool inView = camera && camera->ShowsAlready(target_->Position());
+  if (camera) camera->LookFloorMoveAt(target_->Position());
+  const auto presses = [](const engine::Ref<engine::Button>& button) {
+    return button && button->GetNode().IsActiveInHierarchy() && button->IsInteractable();
+  };
+  if (presses(work_)) {
+    work_->onClick.Invoke();
+  } else if (inView && presses(own_)) {
+    own_->onClick.Invoke();
+  }
 }

@@ -27,6 +27,10 @@ class BubblePin : public engine::Component {
   // The bubble's own button, for one whose tap at the edge does its work too (`BubbleRole::actsAsItGlides`): pressed
   // once the camera is on its way. Nothing for the others.
   void AlsoPresses(engine::Ref<engine::Button> work) { work_ = work; }
+  // The bubble's own button, for a tap that finds the thing in the middle of the view already, with only a panel of
+  // the HUD over it, such as the score card that rolls up after a purchase: the camera has nowhere to go, and the tap
+  // that the player aimed at the bubble does its work.
+  void PressesInView(engine::Ref<engine::Button> own) { own_ = own; }
   void OnTap();
 
   engine::Ref<engine::Node> target() const { return target_; }
@@ -39,5 +43,6 @@ class BubblePin : public engine::Component {
   engine::List<engine::Ref<engine::Node>> dots_;
   engine::Ref<engine::Node> target_;
   engine::Ref<engine::Button> work_;
+  engine::Ref<engine::Button> own_;
   engine::Ref<BubbleLayout> owner_;
 };

@@ -203,7 +203,8 @@ std::vector<size_t> MostNeededFirst(std::span<const BubbleBox> bubbles) {
 
 }  // namespace
 
-std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span<const Rect> edges) {
+std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span<const Rect> edges,
+                                  std::span<const Rect> keepClear) {
   const Rect room = screen.Expanded(-kScreenMargin);
   // The widgets down the left side: those that start at the screen's left edge and are no band across it, such as the
   // top bar.
@@ -223,11 +224,12 @@ std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span
   // stays by the buttons down from the top, and a button low at the side, such as the store's "Buy more", does not
   // send it down under the bar at the foot of the screen.
   const Vec2 size = box.max - box.min;
+  std::vector<Rect> spots;
   std::sort(sideBottoms.begin(), sideBottoms.end(), std::greater<>());
   for (const float sideBottom : sideBottoms) {
     const Rect under{Vec2(room.min.x, sideBottom - kBubbleGap - size.y),
                      Vec2(room.min.x + size.x, sideBottom - kBubbleGap)};
-    if (freeAt(under)) return under.min - box.min;
+    if (freeAt(under)) spots.push_back(under);
   }
   // Beside them, as high as the widgets across the top leave free.
   Rect beside{Vec2(sideRight + kBubbleGap, room.max.y - size.y), Vec2(sideRight + kBubbleGap + size.x, room.max.y)};
@@ -239,8 +241,14 @@ std::optional<Vec2> TaskDockShift(const Rect& box, const Rect& screen, std::span
     if (below == std::numeric_limits<float>::max()) break;
     beside = Moved(beside, Vec2(0, below - beside.max.y));
   }
-  if (freeAt(beside)) return beside.min - box.min;
-  return std::nullopt;
+  if (freeAt(beside)) spots.push_back(beside);
+  if (spots.empty()) return std::nullopt;
+  // It stays a while, and a table under it, or a bubble there to tap, would be out of reach all that time: the first of
+  // these places that leaves them clear, else the first.
+  const auto clear = std::find_if(spots.begin(), spots.end(), [&](const Rect& at) {
+    return std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& thing) { return Meet(at, thing); });
+  });
+  return (clear != spots.end() ? *clear : spots.front()).min - box.min;
 }
 
 std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const Rect& screen,
@@ -257,7 +265,8 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
   const Rect nowhere{Vec2(-1e6f), Vec2(-1e6f)};
   const size_t handAt = taken.size();
   taken.push_back(nowhere);
-  std::vector<Rect> taps;  // where the tap bubbles placed so far stand, which the next ones do not stack on
+  std::vector<Rect> taps;          // where the tap bubbles placed so far stand, which the next ones do not stack on
+  std::vector<Rect> tapsAnywhere;  // and those at the edge too, with their arrows: what a guide never lies over
   for (size_t index : order) {
     const BubbleBox& bubble = bubbles[index];
     BubbleSpot& spot = spots[index];
@@ -277,6 +286,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       if (Inside(held, room) && CoversNothing(held, taken) && !hidesPeople) {
         spot.shift = *bubble.heldShift;
         taken.push_back(held.Expanded(kBubbleGap));
+        if (bubble.kind == BubbleKind::Act) tapsAnywhere.push_back(held);
         continue;
       }
       spot = {};
@@ -303,6 +313,7 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
       if (Inside(own, room) && CoversNothing(own, taken)) {
         spot.shift = own.min - start.min;
         taken.push_back(own.Expanded(kBubbleGap));
+        if (bubble.kind == BubbleKind::Act) tapsAnywhere.push_back(own);
         if (bubble.kind == BubbleKind::Act) taps.push_back(own);
         continue;
       }
@@ -453,12 +464,21 @@ std::vector<BubbleSpot> PlaceBubbles(std::span<const BubbleBox> bubbles, const R
     // A tap bubble at the edge for something out of sight that finds no free place there waits until the player
     // looks that way: under a button or another bubble, its tap would go to them.
     const bool waitsOutOfSight = bubble.kind == BubbleKind::Act && spot.pinned && !found.free;
-    if ((!IsPinnedKind(bubble.kind) && givesWay) || waitsOutOfSight) {
+    // A guide that finds no free place on the whole screen, as in a full hall, waits too rather than lie over a bubble
+    // that a tap acts on, such as a dish at the pass, whose taps it would take, or run under the HUD: it is back once
+    // there is room. Where it only comes closer to its neighbours than the gap kept between bubbles, it shows.
+    const Rect drawn = spot.pinned ? found.box.Expanded(-kPinRoom) : found.box;
+    const auto meets = [&](const Rect& other) { return Meet(drawn, other); };
+    const bool guideWaits = bubble.kind == BubbleKind::Guide && !bubble.waitsForTap && !found.free &&
+                            (std::any_of(tapsAnywhere.begin(), tapsAnywhere.end(), meets) ||
+                             std::any_of(edges.begin(), edges.end(), meets));
+    if ((!IsPinnedKind(bubble.kind) && givesWay) || waitsOutOfSight || guideWaits) {
       spot.hidden = true;
       continue;
     }
     spot.shift = found.box.min - start.min;
     taken.push_back(found.box.Expanded(kBubbleGap));
+    if (bubble.kind == BubbleKind::Act) tapsAnywhere.push_back(found.box);
     if (bubble.kind == BubbleKind::Act && !spot.pinned) taps.push_back(found.box);
   }
   return spots;

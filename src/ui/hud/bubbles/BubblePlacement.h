@@ -42,6 +42,8 @@ struct BubbleBox {
   // own, the task bubble docked by the HUD while it waits for its tap, is placed before even those, so that it never
   // moves under the finger: the others step aside from it.
   bool fixed = false;
+  // A task done that waits for its tap, the one way to end it: it never waits hidden for room, as other guides do.
+  bool waitsForTap = false;
 };
 
 // Kept free around a bubble that stands off or at the edge, for the arrow that points at its thing.
@@ -91,9 +93,11 @@ std::vector<engine::Vec2> GlideBubbles(std::span<const BubbleBox> bubbles, std::
 // Where the task bubble docks while its task waits for a tap: the move that takes its box (`box`) to the left edge of
 // the free part of the screen, just under the widgets that stand down its left side, or beside them just under the
 // top bar where there is no room below. It stays there while it waits, wherever Rosa walks, so that a tap aimed at it
-// lands. Nothing when neither place has room.
+// lands. Of these places, the first that covers none of `keepClear`, such as the tables and the bubbles to tap, which
+// it would keep out of reach while it waits. Nothing when neither place has room.
 std::optional<engine::Vec2> TaskDockShift(const engine::Rect& box, const engine::Rect& screen,
-                                          std::span<const engine::Rect> edges);
+                                          std::span<const engine::Rect> edges,
+                                          std::span<const engine::Rect> keepClear = {});
 
 // Whether a bubble of this kind stands at the edge for a thing out of sight.
 inline bool IsPinnedKind(BubbleKind kind) { return kind == BubbleKind::Act || kind == BubbleKind::Guide; }

@@ -1,5 +1,7 @@
 #include "ui/staff/detail/StaffValueViews.h"
 
+#include <cmath>
+
 #include "data/config/GameDataHelp.h"
 #include "data/config/rows/AttributeRows.h"
 #include "data/config/rows/StaffRows.h"
@@ -8,7 +10,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Texts.h"
 #include "framework/util/widgets/EngineEx.h"
+#include "game/managers/staff/StaffData.h"
 #include "game/managers/staff/StaffManager.h"
+#include "game/roles/staff/StaffSkill.h"
 #include "ui/staff/detail/StaffDetailModel.h"
 
 namespace {
@@ -16,6 +20,7 @@ namespace {
 constexpr int kSecondsText = 9013;
 constexpr int kTimeDivisor = 1000;
 constexpr int kRateDivisor = 10000;
+constexpr float kBoostRedrawSeconds = 0.25f;
 
 }  // namespace
 
@@ -24,6 +29,7 @@ void StaffDetailAttributeCell::Describe(engine::Type<StaffDetailAttributeCell>& 
       .Required("nameText", &StaffDetailAttributeCell::nameText)
       .Required("valueText", &StaffDetailAttributeCell::valueText)
       .Required("addText", &StaffDetailAttributeCell::addText)
+      .Field("boostText", &StaffDetailAttributeCell::boostText)
       .Field("addTextShowTime", &StaffDetailAttributeCell::addTextShowTime);
 }
 
@@ -45,19 +51,70 @@ void StaffDetailAttributeCell::RefreshUI(const IndivAttribute& attribute, const 
     icon->SetAlpha(row->icon.empty() ? 0 : 1);
   }
   nameText->SetText(attribute.NameString());
+  attribute_ = attribute;
+  model_ = &model;
 
   const bool isAbility = attribute.AttributeType() == IndivAttributeType::Ability;
-  float val = StaffManager::GetAttrBeanVal(attribute.AttributeType(), model.Row().id, model.StaffLevel, model.Star, {},
-                                           model.Record().get(), /*isEfficient=*/isAbility, /*isShowProp=*/!isAbility);
-  if (isAbility) val = std::trunc(val);
-  valueText->SetText(ValueText(attribute, val));
-  addText->SetText(ValueText(attribute, val - std::exchange(oldVal, val)));
+  float base = StaffManager::GetAttrBeanVal(attribute.AttributeType(), model.Row().id, model.StaffLevel, model.Star, {},
+                                            model.Record().get(), /*isEfficient=*/isAbility, /*isShowProp=*/false);
+  if (isAbility) base = std::trunc(base);
+  addText->SetText(ValueText(attribute, base - std::exchange(oldVal, base)));
   addText->GetNode().SetActive(false);
+  addRoutine_.Stop();
+  boostRoutine_.Stop();
+  ShowValue();
+  boostRoutine_ = StartRoutine(FollowBoost());
+}
+
+void StaffDetailAttributeCell::ShowValue() {
+  const IndivAttributeType type = attribute_.AttributeType();
+  const StaffDetailModel& model = *model_;
+  const bool isAbility = type == IndivAttributeType::Ability;
+  float val = StaffManager::GetAttrBeanVal(type, model.Row().id, model.StaffLevel, model.Star, {}, model.Record().get(),
+                                           /*isEfficient=*/isAbility, /*isShowProp=*/!isAbility);
+  if (isAbility) val = std::trunc(val);
+  valueText->SetText(ValueText(attribute_, val));
+
+  // The skill of this member that lifts the value now, and how much that adds to what it would be without it.
+  const StaffSkill* lift = nullptr;
+  if (const auto record = model.Record(); record && !isAbility) {
+    for (const auto& skill : record->StaffSkills()) {
+      if (skill && skill->TriggerType() == StaffSkill::SkillTriggerType::Trigger && skill->EndTime() > 0 &&
+          skill->IsAttrId(type)) {
+        lift = skill.get();
+        break;
+      }
+    }
+  }
+  const float lifted = lift ? val - StaffManager::GetAttrBeanVal(type, model.Row().id, model.StaffLevel, model.Star, {},
+                                                                 model.Record().get(), false, false)
+                            : 0;
+  const bool isLifted = lift && std::abs(lifted) > 1e-4f;
+  if (boostText) {
+    // The lifted figure takes the lift's colour, so that it reads as lifted and not as the member's own.
+    if (!valueColor_) valueColor_ = valueText->GetColor();
+    valueText->SetColor(isLifted ? boostText->GetColor() : *valueColor_);
+    boostText->GetNode().SetActive(isLifted);
+    if (isLifted) {
+      const std::string amount = ValueText(attribute_, lifted);
+      boostText->SetText(engine::Format("{0} {1}{2} {3}{4}", lift->Name(), amount.starts_with('-') ? "" : "+", amount,
+                                        static_cast<int>(std::ceil(lift->EndTime())),
+                                        engine::Texts::Get(kSecondsText)));
+    }
+  }
+}
+
+// Lifts start and end while the profile is open: the value follows them, and the time left counts down.
+engine::Routine StaffDetailAttributeCell::FollowBoost() {
+  while (true) {
+    co_await engine::WaitSeconds(kBoostRedrawSeconds);
+    ShowValue();
+  }
 }
 
 void StaffDetailAttributeCell::PlayValueAnim() {
-  StopAllRoutines();
-  StartRoutine(OnShowAddText());
+  addRoutine_.Stop();
+  addRoutine_ = StartRoutine(OnShowAddText());
 }
 
 engine::Routine StaffDetailAttributeCell::OnShowAddText() {

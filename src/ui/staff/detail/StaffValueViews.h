@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "framework/ui/display/ListItemCell.h"
 #include "game/restaurant/attributes/IndivAttribute.h"
 
@@ -18,11 +22,21 @@ class StaffDetailAttributeCell : public ListItemCell {
 
  private:
   engine::Routine OnShowAddText();
+  // Draws the value; while a skill of the member lifts it for a while, names the lift and its time left beside it.
+  void ShowValue();
+  engine::Routine FollowBoost();
 
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::Label> nameText, valueText, addText;
+  engine::Ref<engine::Label> boostText;
+  std::optional<engine::Color> valueColor_;
   float addTextShowTime = 5;
+  // The value without lifts that last a while, at the previous refresh: a gain is what a level added, and a lift
+  // that ended in between must not read as a loss.
   float oldVal = 0;
+  IndivAttribute attribute_;
+  const StaffDetailModel* model_ = nullptr;
+  engine::RoutineHandle addRoutine_, boostRoutine_;
 };
 
 // The attributes of a staff member, except the ability, which is shown as their score.

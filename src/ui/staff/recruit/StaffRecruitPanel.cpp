@@ -33,12 +33,17 @@ constexpr int kManyDraws = 5;
 constexpr int kCertainCountEntry = 3;
 constexpr int kNotEnoughText = 9000;
 
-// A bar stops at its target: what is counted past it waits for the next box, and "4/3" would read as a fault.
-void ShowProgress(engine::Slider& bar, engine::Label& text, int value, int max) {
+// A bar stops at its target, and "4/3" would read as a fault. With `carries`, what is counted past the target is
+// named beside it ("3/3 +1"): it goes on to the next box, which then starts at that count rather than at nothing.
+void ShowProgress(engine::Slider& bar, engine::Label& text, int value, int max, bool carries = false) {
   const int shown = std::min(value, max);
   bar.SetMaxValue(static_cast<float>(max));
   bar.SetValue(static_cast<float>(shown));
-  text.SetText(engine::Format("{0}/{1}", shown, max));
+  if (carries && value > max) {
+    text.SetText(engine::Format("{0}/{1} +{2}", shown, max, value - max));
+  } else {
+    text.SetText(engine::Format("{0}/{1}", shown, max));
+  }
 }
 
 // A draw the player cannot pay for looks so; a tap on it still says what is missing.
@@ -91,7 +96,7 @@ void StaffRecruitPanel::OnUpdate() {
   fiveCost->OnShow2(PropsManager::ItemId::RecruitTicket, kManyDraws);
   ShowAffordable(*singleCost);
   ShowAffordable(*fiveCost);
-  ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp);
+  ShowProgress(*expBar, *expText, roster.RecruitExp(), roster.RecruitLevelCfg()->exp, /*carries=*/true);
   rewardCell->UpdateData(roster.RecruitRewardId(), roster.RecruitRewardVal());
   if (rewardRedDot) rewardRedDot->SetActive(RedDotChecker::IsVerify(RedDotChecker::RedDotType::RecruitRewardClaim));
   // A full bar whose box is still shut says what opens the box, rather than waiting for a tap to tell.

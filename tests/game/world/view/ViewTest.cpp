@@ -250,8 +250,8 @@ TEST_F(ViewTest, TheGamesOwnGlidesWaitForAStillHandAndNeverUndoThePlayersSlide) 
 }
 
 // However long a glide of the game's own has waited, it never starts just after a tap: a player who taps fast, as at
-// the sink, has the next tap on its way, aimed at what stands there now. A glide that only shows a place waits for the
-// hand to rest also when Rosa's words come; one that comes with her words, which take the screen, comes with them.
+// the sink, has the next tap on its way, aimed at what stands there now. One that comes with Rosa's words, which take
+// the screen, comes with them.
 TEST_F(ViewTest, TheGamesOwnGlidesNeverStartUnderTheTapsOfABusyHand) {
   Spawn("<RestaurantCameras/>");
   Step(2);
@@ -286,12 +286,60 @@ TEST_F(ViewTest, TheGamesOwnGlidesNeverStartUnderTheTapsOfABusyHand) {
     camera->LookMoveAt(to, {}, 0.2f, moment);
     RunFor(0.3f);
   };
-  whenHerWordsCome(RestaurantCamera::Moment::AloneAtRest, engine::Vec3(start, 0));
-  EXPECT_TRUE(at(Vec2(there))) << "a glide that only shows a place waits for the hand";
-  RunFor(static_cast<float>(HandRest::kGlideRestSeconds));
-  EXPECT_TRUE(at(start));
-  whenHerWordsCome(RestaurantCamera::Moment::AtRest, there);
-  EXPECT_TRUE(at(Vec2(there))) << "one that comes with her words comes with them";
+  whenHerWordsCome(RestaurantCamera::Moment::AtRest, engine::Vec3(start, 0));
+  EXPECT_TRUE(at(start)) << "one that comes with her words comes with them";
+}
+
+// A glide that only shows a place, such as where Rosa stands with a new task, never moves the room under a player who
+// looks it over before the next tap, however long they look: it goes as they look at what a tap of theirs just did,
+// and is given up when no tap comes.
+TEST_F(ViewTest, AGlideThatOnlyShowsAPlaceGoesJustAfterATapAndNeverUnderALookingHand) {
+  Spawn("<RestaurantCameras/>");
+  Step(2);
+  const auto camera = CameraController::Instance().CurrentVirtualCamera();
+  const Vec2 beside{-50, -50};  // where a tap meets nothing
+  const auto tap = [&] {
+    engine::Input::Press(beside);
+    Step(3);
+    engine::Input::Release(beside);
+  };
+  const auto at = [&](Vec2 point) { return glm::distance(View().Center(), point) < 1e-3f; };
+  constexpr auto kAlone = RestaurantCamera::Moment::AloneAtRest;
+
+  struct Case {
+    const char* what;
+    float lookSeconds;  // the hand rests this long before the glide is asked for, and after
+  };
+  float side = 1;
+  for (const Case& c : {Case{"a look at rest", 1.2f}, Case{"a longer look", 3.0f}, Case{"a long look", 4.5f}}) {
+    SCOPED_TRACE(c.what);
+    const Vec2 from = View().Center();
+    const engine::Vec3 there(from + Vec2(2 * side, side), 0);
+    side = -side;
+    tap();
+    RunFor(c.lookSeconds);
+    bool arrived = false;
+    camera->LookMoveAt(there, engine::Callback([&arrived] { arrived = true; }), 0.2f, kAlone);
+    RunFor(c.lookSeconds);
+    EXPECT_TRUE(at(from)) << "the room stays still under the player's look";
+    tap();
+    RunFor(0.2f);
+    EXPECT_TRUE(at(from)) << "nor does it move under the finger that has just lifted";
+    RunFor(0.6f);
+    EXPECT_TRUE(at(Vec2(there))) << "it goes as the player looks at what the tap did";
+    EXPECT_TRUE(arrived);
+  }
+
+  RunFor(static_cast<float>(HandRest::kLookSeconds));
+  const Vec2 from = View().Center();
+  bool told = false;
+  camera->LookMoveAt(engine::Vec3(from + Vec2(-3, 0), 0), engine::Callback([&told] { told = true; }), 0.2f, kAlone);
+  RunFor(static_cast<float>(RestaurantCamera::kAloneWaitSeconds) - 0.5f);
+  EXPECT_TRUE(at(from)) << "a glide that no tap let go waits a while";
+  RunFor(1.5f);
+  EXPECT_TRUE(told) << "and then goes under the hand at rest, as the glides that bring something do";
+  EXPECT_TRUE(at(from + Vec2(-3, 0)));
+  EXPECT_FALSE(camera->HasHeldGlide());
 }
 
 TEST_F(ViewTest, TheFrameRateDropsUntilTheNextTouch) {

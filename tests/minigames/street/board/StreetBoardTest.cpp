@@ -561,7 +561,7 @@ TEST_F(StreetBoardTest, RosasFirstWordsComeAsTheBoardIsThePlayersAndTakeTheNextT
   Step(2);
   EXPECT_EQ(step.id, 501) << "a tap as they came does not go past her first words";
   EXPECT_EQ(Owned(kDice), dice);
-  RunFor(static_cast<float>(ArrivalGrace::kAimSeconds) - 0.5f);
+  RunFor(static_cast<float>(ArrivalGrace::kFindSeconds) - 0.5f);
   playthrough.Tap(roll);
   Step(2);
   EXPECT_EQ(step.id, 502) << "the tap goes on to her next words";
@@ -607,7 +607,8 @@ void ExpectRosasWordsOnTheBoardKeepClear(play::Playthrough& playthrough, bool on
   playthrough.Step(3);
   for (int id = first; id < first + 4; ++id) {
     SCOPED_TRACE(testing::Message() << "step " << id);
-    playthrough.Wait(1);
+    // Her first words came by themselves: a tap beside them goes on once they have been found.
+    playthrough.Wait(id == first ? static_cast<float>(ArrivalGrace::kFindSeconds) : 1);
     ASSERT_EQ(step.id, id);
     const engine::Rect words = onScreen("GuidePanel/guider");
     ASSERT_FALSE(words.IsEmpty());
@@ -2201,6 +2202,7 @@ class StreetFirstWordsTest : public StreetBoardTest {
 
   // Her words, a tap each, up to the step that waits for a button.
   void ReadRosa() {
+    RunFor(static_cast<float>(ArrivalGrace::kFindSeconds));  // her first words came by themselves
     for (int page = 0; page < 3; ++page) {
       Tap("GuidePanel/screen");
       RunFor(2);

@@ -3,6 +3,7 @@
 #include "data/save/GameData.h"
 #include "data/save/sections/FlagSections.h"
 #include "engine/scene/Node.h"
+#include "framework/ui/display/ArrivalGrace.h"
 #include "framework/ui/panels/UIManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuideTargetManager.h"
@@ -18,6 +19,10 @@
 #include "ui/growth/bonds/BondsTexts.h"
 
 namespace {
+
+// Her first words come after their step's delay of a second, by themselves: a tap anywhere goes on past them once they
+// have been there long enough to be found.
+constexpr float kFound = 1.0f + static_cast<float>(ArrivalGrace::kFindSeconds) + 0.1f;
 
 using BondsRules::Kind;
 
@@ -161,7 +166,7 @@ TEST_F(BondsGuideTest, TheTapThatRosaAsksForOnAPictureCollectsItsCoins) {
                                  10);
   };
   ASSERT_TRUE(atStep(6001));
-  RunFor(2);                 // her words written out
+  RunFor(kFound);            // her words, after the step's delay, found
   Tap("GuidePanel/screen");  // anywhere, to go on
   ASSERT_TRUE(atStep(6002)) << guides.Step().id << " " << guides.IsGuideViewOpen();
   EXPECT_FALSE(BondsRules::IsEntryClaimed(Kind::Facility, owned[0]->id));
@@ -194,7 +199,7 @@ TEST_F(BondsGuideTest, RosasWordOnTheCoinsFindsTheCoinDownTheListOrGoesOnWithout
     // Heard once already, her guide is told again from its start.
     if (!guides.isOpen()) guides.StartGuide(BondsTexts::kBondsGuide, 6001, /*isInterrupt=*/false);
     EXPECT_TRUE(atStep(6001));
-    RunFor(2);
+    RunFor(kFound);
     Tap("GuidePanel/screen");
     EXPECT_TRUE(atStep(6002));
     RunFor(2);

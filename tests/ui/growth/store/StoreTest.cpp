@@ -589,10 +589,11 @@ TEST_F(StoreTest, BuyMoreReopensTheStoreWhereAPurchaseClosedIt) {
   EXPECT_FALSE(StorePanel::PlaceLeft());
 }
 
-// A purchase closes the store and the view goes to what was bought. A player who watches it come, the hand still, is
-// taken back to the store once it has been seen, on the list as it stood; one who presses or moves meanwhile has turned
-// to something else, and finds "Buy more". Opened over the level panel, the store comes back over it.
-TEST_F(StoreTest, AWatchedPurchaseComesBackToTheStoreOnceTheNewThingHasBeenSeen) {
+// A purchase closes the store and the view goes to what was bought. Nothing comes back by itself afterwards, however
+// still the hand, as it would rise under a tap that the player aims at the room: "Buy more" is the way back, and opens
+// the store on the list as it stood. Opened from the level panel's decor bar, the path closes as a whole, and the store
+// that "Buy more" opens closes onto the home screen.
+TEST_F(StoreTest, APurchaseLeavesTheWayBackToBuyMoreAndNothingComesBackByItself) {
   FacilityManager::Instance().UnlockRegion(kDiningRoom);
   LevelManager::Instance().SetPlayerLevel(4);  // before the daily sign-in opens
   TaskManager::Instance().RestStoryTask();
@@ -601,12 +602,10 @@ TEST_F(StoreTest, AWatchedPurchaseComesBackToTheStoreOnceTheNewThingHasBeenSeen)
     int area;
     bool fromLevelPanel;
     bool presses;
-    bool moves;
   } cases[] = {
-      {"the player watches", kSecondTableArea, false, false, false},
-      {"the player watches, from the level panel", kThirdTableArea, true, false, false},
-      {"the player presses elsewhere", kFourthTableArea, false, true, false},
-      {"the player's pointer moves on", kTenthArea, false, false, true},
+      {"the player watches", kSecondTableArea, false, false},
+      {"the player watches, from the level panel", kThirdTableArea, true, false},
+      {"the player presses elsewhere, from the level panel", kFourthTableArea, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -621,29 +620,27 @@ TEST_F(StoreTest, AWatchedPurchaseComesBackToTheStoreOnceTheNewThingHasBeenSeen)
     ASSERT_TRUE(Cell(c.area));
     Tap(Cell(c.area)->FindDeep("unlock"));
     ASSERT_FALSE(Showing<StorePanel>()) << "the purchase closes the store";
+    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "the view goes to what was bought in plain sight";
     RunFor(0.3f);
     if (c.presses) playthrough.Tap({-50, -50});
-    if (c.moves) engine::Input::Move({300, 300});
-    RunFor(StoreBuyMore::kRevealSeconds - 0.6f);
-    EXPECT_FALSE(Showing<StorePanel>()) << "not before the new thing has been seen";
-    float away = 0;
-    for (; away < StoreBuyMore::kLongestWaitSeconds + 1 && !Showing<StorePanel>(); away += 0.1f) RunFor(0.1f);
-    const bool watched = !c.presses && !c.moves;
-    EXPECT_EQ(static_cast<bool>(Showing<StorePanel>()), watched) << "after " << away << " s more";
-    if (watched && Showing<StorePanel>()) {
-      EXPECT_EQ(
-          Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
-          std::to_string(kDiningRoom));
-      EXPECT_TRUE(play::FindShown("HomePanel/buyMore").empty());
-      if (c.fromLevelPanel) {
-        ASSERT_TRUE(Showing<PlayerLevelPanel>()) << "under the store";
-        Korvel::UIManager::Instance().Hide<StorePanel>();
-        Step(2);
-        EXPECT_TRUE(Showing<PlayerLevelPanel>()) << "the store closed onto it";
-      }
-    } else if (!watched) {
-      EXPECT_EQ(play::FindShown("HomePanel/buyMore").size(), 1u) << "the way back waits on the home screen";
+    // Long past the glide and its rest, the hand still.
+    for (float t = 0; t < 8; t += 0.5f) {
+      RunFor(0.5f);
+      ASSERT_FALSE(Showing<StorePanel>()) << "the store came back by itself after " << t + 0.5f << " s";
+      ASSERT_FALSE(Showing<PlayerLevelPanel>()) << "the level panel came back by itself after " << t + 0.5f << " s";
     }
+    const auto buyMore = play::FindTapPoint("HomePanel/buyMore");
+    ASSERT_TRUE(buyMore) << "the way back waits on the home screen";
+    playthrough.Tap(*buyMore);
+    RunFor(0.5f);
+    ASSERT_TRUE(Showing<StorePanel>());
+    EXPECT_EQ(Showing<StorePanel>()->GetNode().FindDeep("regionTabs")->GetComponent<TabController>()->SelectedItemTag(),
+              std::to_string(kDiningRoom))
+        << "on the list as it stood";
+    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "nothing stands hidden under the store";
+    Korvel::UIManager::Instance().Hide<StorePanel>();
+    Step(2);
+    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "the store closes onto the home screen";
     Korvel::UIManager::Instance().HideAllPanel();
     StorePanel::PlaceLeft().reset();
     RunFor(1);
@@ -671,40 +668,6 @@ TEST_F(StoreTest, BuyMoreGoesOnceTheGoldSpentElsewhereBuysNothing) {
   EXPECT_FALSE(StorePanel::PlaceLeft());
 }
 
-// The store opened from the level panel's decor bar closes on a purchase, and the view goes to what was bought: the
-// level panel that stood under the store steps away for that, so that the player sees the new thing come, and comes
-// back once it has been seen. A panel that the player opens meanwhile keeps the screen, and the level panel stays away.
-TEST_F(StoreTest, APurchaseFromTheLevelPanelIsSeenBeforeThePanelComesBack) {
-  FacilityManager::Instance().UnlockRegion(kDiningRoom);
-  LevelManager::Instance().SetPlayerLevel(4);
-  TaskManager::Instance().RestStoryTask();
-  const auto priceOf = [](int area) { return Rows().GetAreaConfigById(area)->facilityConfig[0]->gold[1]; };
-  SetGold(priceOf(kSecondTableArea) + priceOf(kThirdTableArea));
-  for (const bool goesOn : {false, true}) {
-    SCOPED_TRACE(goesOn ? "the player opens another panel" : "the player watches");
-    const int area = goesOn ? kThirdTableArea : kSecondTableArea;
-    Korvel::UIManager::Instance().Show<PlayerLevelPanel>();
-    Await("PlayerLevelPanel/decor");
-    OpenStore(Rows().GetAreaConfigById(area));
-    Step(2);
-    ASSERT_TRUE(Cell(area));
-    Tap(Cell(area)->FindDeep("unlock"));
-    ASSERT_FALSE(Showing<StorePanel>()) << "the purchase closes the store";
-    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "the view goes to what was bought in plain sight";
-    RunFor(PlayerLevelPanel::kRevealSeconds);
-    EXPECT_FALSE(Showing<PlayerLevelPanel>()) << "not before the new thing has been seen";
-    if (goesOn) {
-      Tap("HomePanel/features/menu");
-      ASSERT_TRUE(Korvel::UIManager::Instance().FindUI("MenuPanel"));
-    }
-    float away = 0;
-    for (; away < PlayerLevelPanel::kLongestAwaySeconds + 1 && !Showing<PlayerLevelPanel>(); away += 0.1f) RunFor(0.1f);
-    EXPECT_EQ(static_cast<bool>(Showing<PlayerLevelPanel>()), !goesOn) << "after " << away << " s";
-    Korvel::UIManager::Instance().HideAllPanel();
-    Step(2);
-  }
-}
-
 // The purchase's decor rolls up on its score card while the view goes to what was bought: "Buy more" is there, and
 // takes the tap, from the first moment, under the card as under a toast.
 TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
@@ -723,8 +686,10 @@ TEST_F(StoreTest, BuyMoreTakesTheTapWhileThePurchasesScoreCardRollsUp) {
 }
 
 // "Buy more" keeps to the window's corner, as the side buttons do: in a window wider than the screen the camera brings
-// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. In the
-// screen's own shape it stands above the Store button, as before, and a tap reaches it either way.
+// what was bought to the middle and guests walk in at the door there, under a button beside the Store's. There it
+// stands on the bar at the foot, beside the big buttons, where it covers nothing of the restaurant; in the screen's own
+// shape, where the big buttons fill the bar, it stands above the Store button, as before, and a tap reaches it either
+// way.
 TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
   ASSERT_NO_FATAL_FAILURE(BuySecondTableWithGoldForTheTenthArea());
   const auto rectOf = [](const std::string& name) {
@@ -738,9 +703,13 @@ TEST_F(StoreTest, BuyMoreStandsAtTheWindowsCorner) {
     const engine::Rect button = rectOf("HomePanel/buyMore"), store = rectOf("HomePanel/store");
     EXPECT_NEAR(button.min.x - engine::Screen::Reach().min.x,
                 rectOf("HomePanel/bag").min.x - engine::Screen::Reach().min.x, 6);
-    EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
+    const engine::Rect bar = rectOf("HomePanel/shelf");
     if (reach > 1) {
       EXPECT_LT(button.max.x, store.min.x) << "beside the screen, not over the room's middle";
+      EXPECT_GE(button.min.y, bar.min.y) << "on the bar";
+      EXPECT_LE(button.max.y, bar.max.y) << "on the bar, clear of the floor";
+    } else {
+      EXPECT_GT(button.min.y, store.max.y) << "above the feature row";
     }
   }
   engine::Screen::SetReachWidth(engine::Screen::kWidth);
