@@ -126,6 +126,12 @@ Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elas
   return Swing(node, &Node::LocalScale, &Node::SetLocalScale, duration, std::move(offsets));
 }
 
+Tween PunchScaleAfresh(Node& node, Vec3 punch, float duration, int vibrato, float elasticity) {
+  Kill(node);
+  node.SetLocalScale(Vec3(1));
+  return PunchScale(node, punch, duration, vibrato, elasticity);
+}
+
 Tween ShakePosition(Node& node, float duration, const Shake& shake) {
   return Swing(node, &Node::LocalPosition, &Node::SetLocalPosition, duration, ShakeOffsets(shake, duration));
 }

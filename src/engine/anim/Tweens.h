@@ -60,6 +60,9 @@ Tween LocalRotateBy(Node& node, float degrees, float duration);
 
 // Springs out by `punch` and settles back. `elasticity`, from 0 to 1, is how far it swings past where it began.
 Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+// The same from the node's own size, for a punch that may come again before the last has settled: what still springs
+// on the node stops, and the new punch starts from scale 1 rather than from mid-swing.
+Tween PunchScaleAfresh(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 // These end where they began.
 Tween ShakePosition(Node& node, float duration, const Shake& shake);
 Tween ShakeRotation(Node& node, float duration, const Shake& shake);

@@ -87,9 +87,7 @@ void FuncButtonUI::ShowTime(bool shown) {
 
 void FuncButtonUI::ShowRenewed() {
   if (!objTimeBg || !objTimeBg->IsActiveInHierarchy()) return;
-  engine::Tweens::Kill(*objTimeBg);
-  objTimeBg->SetLocalScale(engine::Vec3(1, 1, 1));
-  engine::Tweens::PunchScale(*objTimeBg, engine::Vec3(0.35f, 0.35f, 0), 0.6f, 6, 0.5f);
+  engine::Tweens::PunchScaleAfresh(*objTimeBg, engine::Vec3(0.35f, 0.35f, 0), 0.6f, 6, 0.5f);
 }
 
 void FuncButtonUI::ShowDone(bool done) {

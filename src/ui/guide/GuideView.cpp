@@ -222,9 +222,7 @@ void GuideView::PunchWords() {
   for (const engine::Ref<IGuideDialogue>& dialogue : guideDialogues) {
     engine::Node& node = dialogue->GetNode();
     if (!node.IsActiveSelf()) continue;
-    engine::Tweens::Kill(node);
-    node.SetLocalScale({1, 1, 1});
-    engine::Tweens::PunchScale(node, {0.04f, 0.04f, 0}, kHintPunchSeconds);
+    engine::Tweens::PunchScaleAfresh(node, {0.04f, 0.04f, 0}, kHintPunchSeconds);
   }
 }
 
@@ -260,16 +258,12 @@ void GuideView::OnBlockedTap() {
 void GuideView::ShowBlockedHint(bool points) {
   blockedText->SetText(Korvel::LocalizationManager::GetString(points ? kPointsText : kSpeaksText));
   blockedHint->SetActive(true);
-  engine::Tweens::Kill(*blockedHint);
-  blockedHint->SetLocalScale({1, 1, 1});
-  engine::Tweens::PunchScale(*blockedHint, {0.15f, 0.15f, 0}, kHintPunchSeconds);
+  engine::Tweens::PunchScaleAfresh(*blockedHint, {0.15f, 0.15f, 0}, kHintPunchSeconds);
   game::timer().Cancel(this);
   game::timer().Delay(this, kHintSeconds, {this, [this] { blockedHint->SetActive(false); }});
   if (points) {
     engine::Node& finger = fingerManager->GetNode();
-    engine::Tweens::Kill(finger);
-    finger.SetLocalScale({1, 1, 1});
-    engine::Tweens::PunchScale(finger, {0.3f, 0.3f, 0}, kHintPunchSeconds);
+    engine::Tweens::PunchScaleAfresh(finger, {0.3f, 0.3f, 0}, kHintPunchSeconds);
   }
 }
 

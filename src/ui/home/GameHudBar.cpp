@@ -323,11 +323,7 @@ void GameHudBar::ShowGain(ScoreType type, int gain) {
     game::timer().Cancel(gainTimer_);
     gainTimer_ = game::timer().Once(this, gainAnim->Length(), {this, [this] { gainAnim->GetNode().SetActive(false); }});
   }
-  const auto bounce = [](engine::Node& node) {
-    engine::Tweens::Kill(node);
-    node.SetLocalScale({1, 1, 1});
-    engine::Tweens::PunchScale(node, {0.3f, 0.3f, 0}, 0.4f);
-  };
+  const auto bounce = [](engine::Node& node) { engine::Tweens::PunchScaleAfresh(node, {0.3f, 0.3f, 0}, 0.4f); };
   if (holdsIcon) bounce(holdsIcon->GetNode());
   const int next = Levels().PlayerLevelConfig()->star;  // the first star still dark
   if (star && next >= 0 && next < star->GetNode().ChildCount()) bounce(*star->GetNode().Child(next));

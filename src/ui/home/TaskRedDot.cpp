@@ -40,9 +40,7 @@ void TaskRedDot::OnChange() {
   if (count) count->SetText(waiting > 0 ? std::to_string(std::min(waiting, 99)) : std::string());
   // One more to claim than the dot said: it beats once, as a new thing does.
   if (shown_ >= 0 && waiting > shown_) {
-    engine::Tweens::Kill(*dot);
-    dot->SetLocalScale({1, 1, 1});
-    engine::Tweens::PunchScale(*dot, {0.45f, 0.45f, 0}, kBeatSeconds);
+    engine::Tweens::PunchScaleAfresh(*dot, {0.45f, 0.45f, 0}, kBeatSeconds);
   }
   shown_ = waiting;
 }

@@ -172,9 +172,7 @@ void TaskChatHudItem::AnswerTheAsk() {
   // The bubble jumps to the tap, and its "Tap!" goes: her words are on their way.
   const engine::Ref<engine::Node> bubble = GetNode().Find("bubble");
   if (!bubble) return;
-  engine::Tweens::Kill(*bubble);
-  bubble->SetLocalScale({1, 1, 1});
-  engine::Tweens::PunchScale(*bubble, {0.12f, 0.12f, 0}, kAnswerPunchSeconds);
+  engine::Tweens::PunchScaleAfresh(*bubble, {0.12f, 0.12f, 0}, kAnswerPunchSeconds);
   RefreshReady();
 }
 

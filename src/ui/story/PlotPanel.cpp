@@ -358,9 +358,7 @@ bool PlotPanel::IsPressOnTheWords() const {
 void PlotPanel::PunchTheWords() {
   if (!box) return;
   engine::Node& node = box->GetNode();
-  engine::Tweens::Kill(node);
-  node.SetLocalScale({1, 1, 1});
-  engine::Tweens::PunchScale(node, {0.04f, 0.04f, 0}, 0.35f);
+  engine::Tweens::PunchScaleAfresh(node, {0.04f, 0.04f, 0}, 0.35f);
 }
 
 void PlotPanel::SetTalkSpeed(int index) {
