@@ -37,6 +37,14 @@ class HudTest : public GameTest {
   engine::Ref<engine::Node> spot;
 };
 
+// A story task of the content by its id, as the task list holds it.
+auto StoryTask(int id) {
+  auto task = engine::MakeShared<RuntimeTaskData>();
+  task->ID = task->data.id = id;
+  task->cfg = GameDataHelp::Instance().GetTaskConfigById(id);
+  return task;
+}
+
 struct Work : engine::Object, IHudAddProgress {
   void AddProgress(float progress) override { done += progress; }
   float done = 0;
@@ -189,9 +197,7 @@ TEST_F(HudTest, ALevelTaskBubbleSaysWhatTheLevelStillAsks) {
   const Korvel::PlayerLevelConfig& row = *levels.PlayerLevelConfig();
   levels.AddLevelScore(ScoreType::Decor, row.build - 5);
   levels.AddLevelScore(ScoreType::Recipe, row.food);
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kReachLevel4;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kReachLevel4);
+  auto task = StoryTask(kReachLevel4);
   ASSERT_EQ(task->GetTaskType(), TaskType::UpToLevel);
   TaskManager::Instance().curStoryTaskData = task;
   const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
@@ -217,9 +223,7 @@ TEST_F(HudTest, ATaskBubbleShowsEveryRewardOfItsTask) {
     return node->Find("count")->GetComponent<engine::Label>()->Text();
   };
   for (const int id : {kReachLevel3, kBuySecondStove, kOpenTheGarden}) {
-    auto task = engine::MakeShared<RuntimeTaskData>();
-    task->ID = task->data.id = id;
-    task->cfg = GameDataHelp::Instance().GetTaskConfigById(id);
+    auto task = StoryTask(id);
     TaskManager::Instance().curStoryTaskData = task;
     const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
     bubble->SetContent("A task");
@@ -237,9 +241,7 @@ TEST_F(HudTest, ATaskBubbleShowsEveryRewardOfItsTask) {
 // A story task that is done and waits for a tap on Rosa's bubble, for its reward or her words, says so on the bubble.
 TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
   constexpr int kBuySecondStove = 1000014;  // rewarded from the bubble
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kBuySecondStove;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kBuySecondStove);
+  auto task = StoryTask(kBuySecondStove);
   task->SetTaskState(TaskState::StoryPlayed);
   TaskManager::Instance().curStoryTaskData = task;
   const auto bubble = HudManager::Instance().AddHud<TaskChatHudItem>(spot);
@@ -278,9 +280,7 @@ TEST_F(HudTest, ATaskThatIsDoneAndWaitsForATapShowsItsReadyMark) {
 TEST_F(HudTest, ATaskThatHerWordsEndSaysSheIsComingRatherThanTap) {
   constexpr int kOpenTheGarden = 1000001;
   TaskManager& tasks = TaskManager::Instance();
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kOpenTheGarden;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kOpenTheGarden);
+  auto task = StoryTask(kOpenTheGarden);
   ASSERT_EQ(task->cfg->done, 0) << "her words end it";
   task->SetTaskState(TaskState::StoryPlayed);
   tasks.curStoryTaskData = task;
@@ -319,9 +319,7 @@ TEST_F(HudTest, ATaskThatHerWordsEndSaysSheIsComingRatherThanTap) {
 TEST_F(HudTest, ATapOnTheBubbleOfADoneTaskAsksForHerWordsAndGoesNowhereElse) {
   constexpr int kOpenTheGarden = 1000001;  // its way leads to the store
   TaskManager& tasks = TaskManager::Instance();
-  auto task = engine::MakeShared<RuntimeTaskData>();
-  task->ID = task->data.id = kOpenTheGarden;
-  task->cfg = GameDataHelp::Instance().GetTaskConfigById(kOpenTheGarden);
+  auto task = StoryTask(kOpenTheGarden);
   ASSERT_EQ(task->cfg->done, 0) << "her words end it";
   task->SetTaskState(TaskState::StoryPlayed);
   task->CompleteTask();
